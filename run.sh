@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Torvane and runs the engine on the bundled
+# sample project.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+torvane_install_packages
+torvane_build
+
+host="$TORVANE_BUILD_DIR/bin/Torvane"
+if [ ! -x "$host" ]; then
+    torvane_log "the engine has no modules yet: only the math library is built ($TORVANE_BUILD_DIR/bin)."
+    exit 0
+fi
+
+torvane_ensure_display
+cd "$TORVANE_ROOT/sample/Bin"
+# Not exec: the virtual display started above must be stopped afterwards.
+set +e
+"$host" "$@"
+exit $?

@@ -1,0 +1,78 @@
+# Shared set-up of run.sh and test.sh: install what is missing, configure and
+# build, and give the engine a display. Sourced, not run.
+
+TORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TORVANE_BUILD_DIR="${TORVANE_BUILD_DIR:-$TORVANE_ROOT/build}"
+
+# Debian 12 packages the build, the tests and the engine need.
+TORVANE_PACKAGES=(
+    build-essential cmake ninja-build pkg-config ccache
+    xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libogre-1.12-dev ogre-1.12-tools
+    libcegui-mk2-dev libcegui-mk2-data fonts-cegui
+    libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev
+    xdotool imagemagick
+)
+
+torvane_log() {
+    printf '[torvane] %s\n' "$*"
+}
+
+# Installs every package of TORVANE_PACKAGES that is not installed yet.
+torvane_install_packages() {
+    local missing=() pkg
+    for pkg in "${TORVANE_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    torvane_log "installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Configures (once) and builds everything in TORVANE_BUILD_DIR.
+torvane_build() {
+    if [ ! -f "$TORVANE_BUILD_DIR/build.ninja" ]; then
+        cmake -S "$TORVANE_ROOT" -B "$TORVANE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    fi
+    cmake --build "$TORVANE_BUILD_DIR"
+}
+
+# Starts a virtual X server when there is no display, and stops it when the
+# calling script exits.
+torvane_ensure_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        return 0
+    fi
+    local n=99
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do
+        n=$((n + 1))
+    done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    TORVANE_XVFB_PID=$!
+    trap 'kill "$TORVANE_XVFB_PID" 2>/dev/null || true' EXIT
+    local i
+    for i in $(seq 1 100); do
+        if [ -e "/tmp/.X11-unix/X$n" ]; then
+            export DISPLAY=":$n"
+            torvane_log "started Xvfb on $DISPLAY"
+            return 0
+        fi
+        if ! kill -0 "$TORVANE_XVFB_PID" 2>/dev/null; then
+            break
+        fi
+        sleep 0.1
+    done
+    torvane_log "could not start Xvfb" >&2
+    return 1
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Torvane and runs the whole test suite.
+# Exits non-zero when anything fails.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+torvane_install_packages
+torvane_build
+torvane_ensure_display
+
+cd "$TORVANE_BUILD_DIR"
+ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
