@@ -9,7 +9,7 @@ torvane_build
 
 host="$TORVANE_BUILD_DIR/bin/Torvane"
 if [ ! -x "$host" ]; then
-    torvane_log "the engine has no modules yet: only the math library is built ($TORVANE_BUILD_DIR/bin)."
+    torvane_log "the engine has no host program or modules yet: only the math and core libraries are built ($TORVANE_BUILD_DIR/bin)."
     exit 0
 fi
 

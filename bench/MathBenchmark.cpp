@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkPairs.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -17,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace
 {
@@ -168,85 +169,17 @@ void BM_RotateVector_Ogre(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kBatch));
 }
 
-/// Each pair: our benchmark and Ogre's doing the same work.
-struct Pair
-{
-    const char* name;
-    const char* ours;
-    const char* ogre;
-};
-
-const Pair kPairs[] = {
-    {"EulerRoundTrip", "BM_EulerRoundTrip_Torvane", "BM_EulerRoundTrip_Ogre"},
-    {"Slerp", "BM_Slerp_Torvane", "BM_Slerp_Ogre"},
-    {"RotateVector", "BM_RotateVector_Torvane", "BM_RotateVector_Ogre"},
-};
-
-/// Prints as usual and keeps each benchmark's median real time per iteration.
-class CollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    // Colour only on a terminal, so logs stay readable.
-    CollectingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-        {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                mMedianRealTime[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    const std::map<std::string, double>& Times() const { return mMedianRealTime; }
-
-private:
-    std::map<std::string, double> mMedianRealTime;
-};
-
-void Register()
-{
-    using Fn = void (*)(benchmark::State&);
-    const std::pair<const char*, Fn> all[] = {
-        {"BM_EulerRoundTrip_Torvane", BM_EulerRoundTrip_Torvane}, {"BM_EulerRoundTrip_Ogre", BM_EulerRoundTrip_Ogre},
-        {"BM_Slerp_Torvane", BM_Slerp_Torvane},                   {"BM_Slerp_Ogre", BM_Slerp_Ogre},
-        {"BM_RotateVector_Torvane", BM_RotateVector_Torvane},     {"BM_RotateVector_Ogre", BM_RotateVector_Ogre},
-    };
-    // Five short repetitions and their median: steadier ratios than one long
-    // run, and the whole program stays within a few seconds.
-    for (const auto& b : all)
-        benchmark::RegisterBenchmark(b.first, b.second)
-            ->MinTime(0.1)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-}
-
 }
 
 int main(int argc, char** argv)
 {
     GetInputs();
-    Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("\n");
-    const auto& times = reporter.Times();
-    for (const Pair& pair : kPairs)
-    {
-        const auto ours = times.find(pair.ours);
-        const auto ogre = times.find(pair.ogre);
-        if (ours == times.end() || ogre == times.end() || ogre->second <= 0.0)
-            continue; // filtered out on the command line
-        std::printf("%s: Torvane/Ogre ratio = %.2f (target <= 1.10)\n", pair.name, ours->second / ogre->second);
-    }
-    return 0;
+    return BenchSupport::RunPairs(
+        argc, argv,
+        {
+            { "EulerRoundTrip", "BM_EulerRoundTrip_Torvane", BM_EulerRoundTrip_Torvane, "BM_EulerRoundTrip_Ogre", BM_EulerRoundTrip_Ogre },
+            { "Slerp", "BM_Slerp_Torvane", BM_Slerp_Torvane, "BM_Slerp_Ogre", BM_Slerp_Ogre },
+            { "RotateVector", "BM_RotateVector_Torvane", BM_RotateVector_Torvane, "BM_RotateVector_Ogre", BM_RotateVector_Ogre },
+        },
+        "Torvane/Ogre", 1.10);
 }

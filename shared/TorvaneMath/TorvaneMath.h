@@ -9,6 +9,7 @@
 #include "Matrix3.h"
 #include "Matrix4.h"
 #include "Quaternion.h"
+#include "Rectangle.h"
 #include "Vector2.h"
 #include "Vector3.h"
 #include "Vector4.h"

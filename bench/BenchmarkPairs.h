@@ -1,0 +1,95 @@
+#ifndef BENCH_BENCHMARKPAIRS_H
+#define BENCH_BENCHMARKPAIRS_H
+
+// Every benchmark here times the engine's way beside a plain baseline doing
+// the same work and prints the ratio of the two. This runs such pairs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace BenchSupport
+{
+
+typedef void (*Function)(benchmark::State&);
+
+/// One measurement: the engine's benchmark and its baseline.
+struct Pair
+{
+    const char* name;          ///< what the ratio line calls it
+    const char* ours;          ///< benchmark name of the engine's way
+    Function oursFunction;
+    const char* baseline;      ///< benchmark name of the plain way
+    Function baselineFunction;
+};
+
+/// Prints as usual and keeps each benchmark's median real time per iteration.
+class CollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Colour only on a terminal, so logs stay readable.
+    CollectingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+        {
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medianRealTime[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    const std::map<std::string, double>& Times() const { return medianRealTime; }
+
+private:
+    std::map<std::string, double> medianRealTime;
+};
+
+/// Registers both sides of every pair (five short repetitions, reported by
+/// their median: steadier than one long run, and quick), runs them and
+/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair.
+inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target)
+{
+    for (const Pair& pair : pairs)
+    {
+        for (const auto& side : { std::make_pair(pair.ours, pair.oursFunction),
+                                  std::make_pair(pair.baseline, pair.baselineFunction) })
+        {
+            benchmark::RegisterBenchmark(side.first, side.second)
+                ->MinTime(0.1)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    const std::map<std::string, double>& times = reporter.Times();
+    for (const Pair& pair : pairs)
+    {
+        const auto ours = times.find(pair.ours);
+        const auto baseline = times.find(pair.baseline);
+        if (ours == times.end() || baseline == times.end() || baseline->second <= 0.0)
+            continue;   // filtered out on the command line
+        std::printf("%s: %s ratio = %.2f (target <= %.2f)\n", pair.name, ratioLabel, ours->second / baseline->second,
+                    target);
+    }
+    return 0;
+}
+
+}
+
+#endif

@@ -1,0 +1,813 @@
+#include <Core/ParentModule.h>
+
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/EventsQueue.h>
+#include <Core/Log.h>
+#include <Core/ModuleCreationStruct.h>
+#include <Core/Notifiable.h>
+#include <Core/SerializableEvent.h>
+#include <Core/Threaded.h>
+#include <os/Clock.h>
+#include <os/DynamicLibrary.h>
+#include <os/Paths.h>
+
+#include "ExceptionText.h"
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <exception>
+#include <unistd.h>
+
+namespace Core
+{
+
+const char* const CParentModule::ModuleListFileName = "modules.cfg";
+
+namespace
+{
+
+/// Longest the main loop sleeps when nothing is due, in milliseconds.
+const int64_t kDefaultLoopWaitMilliseconds = 20;
+
+/// Set by SIGINT and SIGTERM; the main loop turns it into the quit event.
+/// A signal handler may do no more than this.
+volatile std::sig_atomic_t gQuitSignalled = 0;
+
+extern "C" void OnQuitSignal(int)
+{
+    gQuitSignalled = 1;
+}
+
+/// Installs the quit-signal handlers for the life of the main loop and
+/// puts the earlier ones back afterwards.
+class CQuitSignalScope
+{
+public:
+    CQuitSignalScope()
+    {
+        gQuitSignalled = 0;
+        struct sigaction action{};
+        action.sa_handler = OnQuitSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt);
+        sigaction(SIGTERM, &action, &previousTerminate);
+    }
+    ~CQuitSignalScope()
+    {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+    }
+
+private:
+    struct sigaction previousInterrupt{};
+    struct sigaction previousTerminate{};
+};
+
+/// The core library's notifiable for a child its parent gave none: raised
+/// events go to the parent's RaiseEvent, posted ones into its queue.
+class CParentNotifiable : public CNotifiable
+{
+public:
+    explicit CParentNotifiable(CParentModule* parent) : parent(parent) {}
+
+    int RaiseEvent(IEvent* event) override { return parent->RaiseEvent(event); }
+    int PostEvent(IEvent* event) override { return parent->PostEvent(event, this); }
+    int RegisterParentModule(IModule* module) override
+    {
+        parentModule = module;
+        return 0;
+    }
+
+private:
+    CParentModule* parent;
+};
+
+/// Runs one call into a module and turns anything it throws into a log
+/// line; `what` names the call in that line. Returns the call's result, or
+/// 1 when it threw.
+template <class Call>
+int Guarded(CParentModule& parent, const std::string& what, Call call)
+{
+    try
+    {
+        return call();
+    }
+    catch (...)
+    {
+        parent._LogMessage(what + " failed: " + DescribeCurrentException(), LMT_ERROR);
+        return 1;
+    }
+}
+
+bool FileExists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+/// The folder of the running program: module libraries are looked for
+/// beside it first.
+std::string GetExecutableDirectory()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0)
+        return std::string();
+    return Os::GetParentFolder(std::string(buffer, static_cast<size_t>(length)));
+}
+
+/// Library module lists name a library by its plain name ("Prismane"), by
+/// its file name ("libPrismane.so") or by a path.
+std::vector<std::string> LibraryCandidates(const std::string& entry)
+{
+    if (entry.find('/') != std::string::npos || entry.find('\\') != std::string::npos)
+        return { Os::NormalizePath(entry) };
+
+    std::vector<std::string> names = { entry };
+    if (entry.find(".so") == std::string::npos)
+    {
+        names.push_back("lib" + entry + ".so");
+        names.push_back(entry + ".so");
+    }
+
+    std::vector<std::string> candidates;
+    for (const std::string& folder : { GetExecutableDirectory(), Os::GetCurrentDirectory() })
+    {
+        if (folder.empty())
+            continue;
+        for (const std::string& name : names)
+        {
+            const std::string path = Os::JoinPath(folder, name);
+            if (FileExists(path))
+                candidates.push_back(path);
+        }
+    }
+    // Last, let the dynamic loader search its own path.
+    candidates.push_back(names.back() == entry ? entry : names[1]);
+    return candidates;
+}
+
+}
+
+CParentModule::CParentModule()
+    : defaultNotifiable(nullptr),
+      mainThreadTimeout(0),
+      eventsQueue(nullptr),
+      ownsDefaultQueue(false),
+      ownLog(nullptr),
+      quitRequested(false),
+      running(false)
+{
+}
+
+CParentModule::~CParentModule()
+{
+    _DestroyDefaultEventsQueue();
+    _DestroyLog();
+}
+
+// ---------------------------------------------------------------------------
+// Logging and queue
+
+void CParentModule::_LogMessage(std::string text, int type)
+{
+    if (log != nullptr)
+        log->Write("Core - " + text + "\n", type);
+}
+
+void CParentModule::_CreateDefaultEventsQueue()
+{
+    ownsDefaultQueue = true;
+    eventsQueue = new (std::nothrow) CEventsQueue(this, "Default");
+}
+
+void CParentModule::_DestroyDefaultEventsQueue()
+{
+    // A queue handed in with SetEventsQueue belongs to the caller.
+    if (eventsQueue != nullptr && ownsDefaultQueue)
+    {
+        delete eventsQueue;
+        eventsQueue = nullptr;
+    }
+}
+
+void CParentModule::SetEventsQueue(IEventsQueue* queue)
+{
+    if (ownsDefaultQueue && eventsQueue != nullptr)
+        delete eventsQueue;
+    eventsQueue = queue;
+    ownsDefaultQueue = false;
+}
+
+int CParentModule::_CreateLog(const std::string& fileName)
+{
+    _DestroyLog();
+    ownLog = new (std::nothrow) CLog(fileName);
+    log = ownLog;
+    return ownLog != nullptr ? 0 : 1;
+}
+
+void CParentModule::_DestroyLog()
+{
+    if (ownLog != nullptr)
+    {
+        if (log == ownLog)
+            log = nullptr;
+        delete ownLog;
+        ownLog = nullptr;
+    }
+}
+
+void CParentModule::SetLogLevel(int level)
+{
+    if (log != nullptr)
+        log->SetLogLevel(level);
+}
+
+IEventable* CParentModule::GetExternalIEventable(std::string eventableName) const
+{
+    for (const auto& entry : externalEventables)
+    {
+        if (entry.second != nullptr && entry.second->GetIEventableName() == eventableName)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+IEventable* CParentModule::GetExternalIEventable(unsigned int eventableId) const
+{
+    const auto found = externalEventables.find(eventableId);
+    return found != externalEventables.end() ? found->second : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Configuration and loading
+
+int CParentModule::LoadConfigFile()
+{
+    const int result = iniReader._ParseIniFile();
+    if (result != 0)
+    {
+        _LogMessage("Cannot read section '" + iniReader.chapter + "' of configuration file '" +
+                        iniReader.fileName + "'", LMT_ERROR);
+        return result;
+    }
+    return _DealWithIniProperties();
+}
+
+int CParentModule::_DealWithIniProperties()
+{
+    return 0;
+}
+
+void CParentModule::SetConfigFileName(const std::string& fileName)
+{
+    iniReader.fileName = fileName;
+}
+
+int CParentModule::CreateChildModules(int mode)
+{
+    if (mode == 0)
+        return 0;
+
+    // The module list lives beside this module's own configuration file.
+    const std::string folder = Os::GetParentFolder(iniReader.fileName);
+    const std::string listPath = Os::FindFileNoCase(folder.empty() ? "." : folder, ModuleListFileName);
+    if (listPath.empty())
+    {
+        _LogMessage(std::string("Module list '") + ModuleListFileName + "' not found", LMT_ERROR);
+        return 1;
+    }
+    loadedCfgFileName = Os::GetFileName(listPath);
+
+    std::vector<std::string> lines;
+    CINIReader list;
+    list.fileName = listPath;
+    if (list._ParseIniSectionLines("modules", lines) != 0)
+    {
+        _LogMessage("Module list '" + loadedCfgFileName + "' has no section [modules]", LMT_ERROR);
+        return 1;
+    }
+    libraryNames = lines;
+    for (const std::string& entry : libraryNames)
+    {
+        if (!LoadModuleLibrary(entry))
+            return 1;
+    }
+    return CreateInternalHandlers();
+}
+
+bool CParentModule::LoadModuleLibrary(const std::string& entry)
+{
+    std::unique_ptr<Os::CDynamicLibrary> library(new Os::CDynamicLibrary());
+    std::string error;
+    bool loaded = false;
+    for (const std::string& candidate : LibraryCandidates(entry))
+    {
+        if (library->Load(candidate))
+        {
+            loaded = true;
+            break;
+        }
+        if (error.empty())
+            error = library->GetError();
+    }
+    if (!loaded)
+    {
+        _LogMessage("Cannot load module library '" + entry + "': " + error, LMT_ERROR);
+        return false;
+    }
+
+    const auto create = reinterpret_cast<CreateExternalModuleFunction>(library->GetSymbol("CreateExternalModule"));
+    if (create == nullptr)
+    {
+        _LogMessage("Module library '" + entry + "' has no export CreateExternalModule", LMT_ERROR);
+        return false;
+    }
+
+    CModule_Creation_Struct* record = nullptr;
+    const int failed = Guarded(*this, "CreateExternalModule of '" + entry + "'", [&] {
+        record = create();
+        return 0;
+    });
+    if (failed != 0 || record == nullptr || record->count <= 0 || record->modules[0] == nullptr)
+    {
+        _LogMessage("Module library '" + entry + "' created no module", LMT_ERROR);
+        return false;
+    }
+
+    const int libraryIndex = static_cast<int>(libraries.size());
+    const int count = std::min(record->count, static_cast<int>(CModule_Creation_Struct::MaxModules));
+    for (int i = 0; i < count; ++i)
+    {
+        if (record->modules[i] != nullptr)
+        {
+            AddChildModule(record->modules[i]);
+            record->modules[i]->libraryIndex = libraryIndex;
+        }
+    }
+    libraries.push_back(std::move(library));
+    return true;
+}
+
+int CParentModule::AddChildModule(IModule* module)
+{
+    const int childId = static_cast<int>(children.size()) + 1;
+    module->SetID(childId);
+    children.push_back(module);
+
+    IEventable* eventable = module->GetIEventable();
+    if (eventable != nullptr)
+    {
+        if (eventable->GetIEventableName().empty())
+            eventable->SetIEventableName(module->GetName());
+        eventable->SetIEventableID(childId);
+        externalEventables[static_cast<unsigned int>(childId)] = eventable;
+    }
+    return childId;
+}
+
+int CParentModule::GetLoadedLibrariesCount() const
+{
+    return static_cast<int>(libraries.size());
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+int CParentModule::CreateInternalHandlers()
+{
+    return StoreInternalHandlers();
+}
+
+int CParentModule::StoreInternalHandlers()
+{
+    INotifiable* fallback = defaultNotifiable;
+    for (IModule* child : children)
+    {
+        INotifiable* handler = nullptr;
+        const auto found = internalHandlers.find(child->GetID());
+        if (found != internalHandlers.end())
+            handler = found->second;
+        if (handler == nullptr)
+        {
+            if (fallback == nullptr)
+            {
+                ownNotifiables.emplace_back(new CParentNotifiable(this));
+                fallback = ownNotifiables.back().get();
+                fallback->RegisterParentModule(this);
+            }
+            handler = fallback;
+        }
+        child->RegisterNotificationHandler(handler);
+    }
+    return 0;
+}
+
+int CParentModule::DestroyInternalHandlers()
+{
+    for (IModule* child : children)
+        child->RegisterNotificationHandler(nullptr);
+    internalHandlers.clear();
+    // The notifiable behind it is gone or going: nothing may reach it now.
+    defaultNotifiable = nullptr;
+    return 0;
+}
+
+int CParentModule::RegisterLogHandler(ILog* newLog)
+{
+    log = newLog;
+    return RegisterLogHandlerToChildren();
+}
+
+int CParentModule::RegisterLogHandlerToChildren()
+{
+    for (IModule* child : children)
+        Guarded(*this, "RegisterLogHandler of '" + child->GetName() + "'", [&] { return child->RegisterLogHandler(log); });
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+std::vector<IModule*> CParentModule::SortedChildren(float (IModule::*priority)() const) const
+{
+    std::vector<IModule*> sorted = children;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [priority](IModule* a, IModule* b) { return (a->*priority)() < (b->*priority)(); });
+    return sorted;
+}
+
+int CParentModule::InitializeData(CIniPairs* values)
+{
+    if (values != nullptr)
+    {
+        for (const auto& pair : *values)
+            iniReader.iniPairs[pair.first] = pair.second;
+    }
+    const CIniPairs rootPairs = iniReader.iniPairs;
+
+    RegisterLogHandlerToChildren();
+    for (IModule* child : children)
+    {
+        child->SetTimeManager(&engineTime);
+        child->SetResourceManager(&resources);
+    }
+
+    for (IModule* child : SortedChildren(&IModule::GetInitializationPriority))
+    {
+        const std::string childName = child->GetName();
+        if (Guarded(*this, "LoadConfigFile of '" + childName + "'", [&] { return child->LoadConfigFile(); }) != 0)
+            _LogMessage("Module '" + childName + "' reads no configuration section of its own", LMT_WARNING);
+
+        CIniPairs pairs = rootPairs;
+        for (const auto& pair : child->GetIniReader().iniPairs)
+            pairs[pair.first] = pair.second;
+
+        const int result = Guarded(*this, "InitializeData of '" + childName + "'",
+                                   [&] { return child->InitializeData(&pairs); });
+        if (result != 0)
+        {
+            _LogMessage("Module '" + childName + "' failed to initialize", LMT_ERROR);
+            return result;
+        }
+    }
+
+    for (IModule* child : SortedChildren(&IModule::GetRegisterInterfacesPriority))
+    {
+        Guarded(*this, "CreateInterfaces of '" + child->GetName() + "'", [&] { return child->CreateInterfaces(); });
+        CChildModule* childModule = dynamic_cast<CChildModule*>(child);
+        if (childModule != nullptr && interfaceRegistry.GetInstance(child->GetName()) == nullptr)
+            interfaceRegistry.AddInstance(child->GetName(), childModule->GetInterfaceCollection());
+    }
+    for (IModule* child : SortedChildren(&IModule::GetRegisterInterfacesPriority))
+    {
+        Guarded(*this, "RegisterAditionalInterfaces of '" + child->GetName() + "'",
+                [&] { return child->RegisterAditionalInterfaces(&interfaceRegistry); });
+    }
+
+    for (IModule* child : children)
+    {
+        Guarded(*this, "CreateDebugInformationInterface of '" + child->GetName() + "'",
+                [&] { return child->CreateDebugInformationInterface(); });
+        IDebugInformation* information = child->GetInternalDebugInformationInterface();
+        if (information != nullptr)
+            debugInterfaces.push_back(information);
+    }
+    for (IModule* child : children)
+    {
+        IDebugInformation* own = child->GetInternalDebugInformationInterface();
+        for (IDebugInformation* other : debugInterfaces)
+        {
+            if (other != own)
+                Guarded(*this, "RegisterAditionalDebugInformationInterface of '" + child->GetName() + "'",
+                        [&] { return child->RegisterAditionalDebugInformationInterface(other); });
+        }
+    }
+    Guarded(*this, "CreateDebugInformationInterface", [&] { return CreateDebugInformationInterface(); });
+
+    for (IModule* child : children)
+    {
+        Guarded(*this, "RegisterTasks of '" + child->GetName() + "'", [&] { return child->RegisterTasks(); });
+        child->ActivateModule();
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+int CParentModule::PostEvent(IEvent* event, INotifiable* notifiable)
+{
+    if (event == nullptr)
+        return 1;
+    if (eventsQueue == nullptr)
+        _CreateDefaultEventsQueue();
+    if (eventsQueue == nullptr || eventsQueue->AddQueueEvent(event, notifiable) != 0)
+    {
+        // The event was handed over: a refused one must not leak.
+        event->Destroy();
+        return 1;
+    }
+    return 0;
+}
+
+int CParentModule::RaiseEvent(IEvent* event)
+{
+    if (event == nullptr)
+        return 1;
+    unsigned int category = 0;
+    const unsigned int code = CEventable::TranslateEventType(event->GetType(), &category);
+    return ExecuteSpecificEvents(event, code, category);
+}
+
+int CParentModule::ExecuteSpecificEvents(IEvent* event, unsigned int, unsigned int category)
+{
+    switch (category)
+    {
+    case CET_LOAD:
+        RunSerialization(event, true);
+        return 0;
+    case CET_SAVE:
+        RunSerialization(event, false);
+        return 0;
+    case CET_QUIT:
+        BroadcastEvent(event);
+        quitRequested = true;
+        if (eventsQueue != nullptr)
+        {
+            CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue);
+            if (waitable != nullptr)
+                waitable->Wake();
+        }
+        return 0;
+    case CET_APPLICATION:
+        BroadcastEvent(event);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CParentModule::RunSerialization(IEvent* event, bool load)
+{
+    void* archive = nullptr;
+    ISerializableAdditionalData* additional = nullptr;
+    if (CSerializableEvent* serializable = dynamic_cast<CSerializableEvent*>(event))
+    {
+        archive = serializable->GetArchive();
+        additional = serializable->GetAdditionalData();
+    }
+    void* flags = event->GetData();
+    const std::vector<IModule*> order = SortedChildren(&IModule::GetSerializationPriority);
+
+    // Every module prepares before any module loads or saves, and every
+    // module has loaded or saved before any module finishes.
+    for (IModule* child : order)
+        if (ISerializable* s = child->GetISerializable())
+            Guarded(*this, "PreSerialize of '" + child->GetName() + "'",
+                    [&] { return s->PreSerialize(archive, load, flags, additional); });
+    for (IModule* child : order)
+        if (ISerializable* s = child->GetISerializable())
+            Guarded(*this, "Serialize of '" + child->GetName() + "'",
+                    [&] { return s->Serialize(archive, load, flags, additional); });
+    for (IModule* child : order)
+        if (ISerializable* s = child->GetISerializable())
+            Guarded(*this, "PostSerialize of '" + child->GetName() + "'",
+                    [&] { return s->PostSerialize(archive, load, flags, additional); });
+}
+
+void CParentModule::BroadcastEvent(IEvent* event)
+{
+    for (IModule* child : SortedChildren(&IModule::GetRunningPriority))
+        if (IEventable* eventable = child->GetIEventable())
+            Guarded(*this, "RaiseEvent of '" + child->GetName() + "'", [&] { return eventable->RaiseEvent(event); });
+}
+
+int CParentModule::_ExecuteQueueEvent(IEvent* event)
+{
+    unsigned int category = 0;
+    CEventable::TranslateEventType(event->GetType(), &category);
+    INotifiable* handler = event->GetCurrentHandlingInterface();
+    // The engine-wide categories are this module's to act on, whoever
+    // posted them; any other event goes to the notifiable it was posted with.
+    const bool engineWide =
+        category == CET_LOAD || category == CET_SAVE || category == CET_QUIT || category == CET_APPLICATION;
+    if (handler != nullptr && !engineWide)
+        return handler->RaiseEvent(event);
+    return RaiseEvent(event);
+}
+
+int CParentModule::_ProcessQueueEvents()
+{
+    if (eventsQueue == nullptr)
+        return 0;
+    // Only what is queued now: events posted while delivering wait for the
+    // next pass, so a handler that always posts cannot stall the loop.
+    for (int pending = eventsQueue->GetEventsNumber(); pending > 0; --pending)
+    {
+        IEvent* event = eventsQueue->GetEventFromQueue(-1);
+        if (event == nullptr)
+            break;
+        Guarded(*this, "Event delivery", [&] { return _ExecuteQueueEvent(event); });
+        eventsQueue->RemoveQueueEvent();
+    }
+    return 0;
+}
+
+void CParentModule::RequestQuit()
+{
+    CEvent* quit = new (std::nothrow) CEvent();
+    if (quit == nullptr)
+    {
+        quitRequested = true;
+        return;
+    }
+    quit->SetID(-1);
+    quit->SetType(CET_QUIT);
+    PostEvent(quit);
+}
+
+// ---------------------------------------------------------------------------
+// Main loop
+
+void CParentModule::StartChildThreads()
+{
+    for (IModule* child : SortedChildren(&IModule::GetRunningPriority))
+    {
+        if (IThreaded* threaded = dynamic_cast<IThreaded*>(child))
+        {
+            if (threaded->StartThread() != 0)
+                _LogMessage("Cannot start the thread of module '" + child->GetName() + "'", LMT_ERROR);
+        }
+    }
+}
+
+void CParentModule::StopChildThreads()
+{
+    for (IModule* child : SortedChildren(&IModule::GetEndingPriority))
+    {
+        if (IThreaded* threaded = dynamic_cast<IThreaded*>(child))
+            threaded->StopThread();
+    }
+}
+
+void CParentModule::UpdateChildren(int64_t now)
+{
+    for (IModule* child : SortedChildren(&IModule::GetUpdatingPriority))
+    {
+        if (dynamic_cast<IThreaded*>(child) != nullptr)
+            continue;
+        int64_t& last = lastUpdate[child];
+        const int64_t frame = static_cast<int64_t>(child->GetFixedUpdateFrameTime() * 1000.0f);
+        const int64_t elapsed = now - last;
+        if (elapsed < frame)
+            continue;
+        last = now;
+        child->SetCurrentFrameTime(static_cast<float>(elapsed) * 0.001f);
+        try
+        {
+            child->UpdateModule(elapsed);
+        }
+        catch (...)
+        {
+            // One line per module: an update that throws tends to throw every tick.
+            if (failingUpdates.insert(child).second)
+                _LogMessage("UpdateModule of '" + child->GetName() + "' failed: " + DescribeCurrentException(), LMT_ERROR);
+        }
+    }
+}
+
+int CParentModule::RunModule(void*)
+{
+    if (eventsQueue == nullptr)
+        _CreateDefaultEventsQueue();
+    CQuitSignalScope signals;
+    quitRequested = false;
+    running = true;
+
+    const int64_t start = Os::GetTickCount();
+    for (IModule* child : children)
+        lastUpdate[child] = start;
+    StartChildThreads();
+
+    while (!quitRequested)
+    {
+        if (gQuitSignalled)
+        {
+            gQuitSignalled = 0;
+            _LogMessage("Quit requested by signal", LMT_INFO);
+            RequestQuit();
+        }
+        _ProcessQueueEvents();
+        if (quitRequested)
+            break;
+
+        const int64_t now = Os::GetTickCount();
+        engineTime.Update();
+        UpdateChildren(now);
+        _OnMainLoopTick();
+        Guarded(*this, "UpdateDebugInformation", [&] { return UpdateDebugInformation(); });
+
+        // Sleep until the next update is due or an event arrives.
+        int64_t wait = mainThreadTimeout > 0 ? mainThreadTimeout : kDefaultLoopWaitMilliseconds;
+        for (IModule* child : children)
+        {
+            if (dynamic_cast<IThreaded*>(child) != nullptr)
+                continue;
+            const int64_t frame = static_cast<int64_t>(child->GetFixedUpdateFrameTime() * 1000.0f);
+            wait = std::min(wait, lastUpdate[child] + frame - Os::GetTickCount());
+        }
+        wait = std::max<int64_t>(wait, 1);
+        CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue);
+        if (waitable != nullptr)
+            waitable->WaitForEvent(static_cast<unsigned int>(wait));
+        else
+            Os::SleepMs(static_cast<unsigned int>(wait));
+    }
+
+    StopChildThreads();
+    running = false;
+    return 0;
+}
+
+void CParentModule::_OnMainLoopTick()
+{
+}
+
+int CParentModule::UpdateDebugInformation()
+{
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// End
+
+int CParentModule::EndModule()
+{
+    quitRequested = true;
+    StopChildThreads();
+
+    const std::vector<IModule*> order = SortedChildren(&IModule::GetEndingPriority);
+    for (IModule* child : order)
+    {
+        Guarded(*this, "UnregisterTasks of '" + child->GetName() + "'", [&] { return child->UnregisterTasks(); });
+        Guarded(*this, "DestroyDebugInformationInterface of '" + child->GetName() + "'",
+                [&] { return child->DestroyDebugInformationInterface(); });
+    }
+    debugInterfaces.clear();
+    for (IModule* child : order)
+        Guarded(*this, "DestroyInterfaces of '" + child->GetName() + "'", [&] { return child->DestroyInterfaces(); });
+    interfaceRegistry.Clear();
+
+    Guarded(*this, "DestroyInternalHandlers", [&] { return DestroyInternalHandlers(); });
+
+    for (IModule* child : order)
+    {
+        const std::string childName = child->GetName();
+        Guarded(*this, "EndModule of '" + childName + "'", [&] { return child->EndModule(); });
+    }
+    children.clear();
+    externalEventables.clear();
+    lastUpdate.clear();
+    failingUpdates.clear();
+
+    // Queued events may be of classes that the module libraries define:
+    // destroy them while the libraries are still there.
+    if (eventsQueue != nullptr)
+        eventsQueue->DestroyUnprocessedQueueEvents();
+    _DestroyDefaultEventsQueue();
+    ownNotifiables.clear();
+
+    // The libraries stay mapped until the process ends: a module library may
+    // have registered exit-time destructors or thread-local cleanup.
+    static std::vector<std::unique_ptr<Os::CDynamicLibrary>>* retired =
+        new std::vector<std::unique_ptr<Os::CDynamicLibrary>>();
+    for (auto& library : libraries)
+        retired->push_back(std::move(library));
+    libraries.clear();
+    return 0;
+}
+
+}

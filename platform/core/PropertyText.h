@@ -1,0 +1,119 @@
+#ifndef CORE_PROPERTYTEXT_H
+#define CORE_PROPERTYTEXT_H
+
+// Text forms of property values, shared by CCoreProperty and the typed
+// accessors of CPropertiesCollection. Numbers always use the C conventions
+// (a '.' decimal point, no grouping), whatever locale the process runs in:
+// saved files must read back the same on every machine. std::to_chars and
+// std::from_chars never consult the locale.
+
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
+namespace Core
+{
+namespace PropertyText
+{
+
+inline std::string FromBool(bool value) { return value ? "True" : "False"; }
+
+/// Only the exact text "True" is true.
+inline bool ToBool(const std::string& text) { return text == "True"; }
+
+/// Decimal text of an integer, or the shortest text that reads back to the
+/// same float or double.
+template <class T>
+std::string FromNumber(T value)
+{
+    char buffer[64];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, result.ptr);
+}
+
+/// Skips leading white space and one sign, as the C library readers do, so
+/// that " 12" and "+12" read as 12. Sets negative for a '-'.
+inline const char* SkipLead(const char* first, const char* last, bool& negative)
+{
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+        ++first;
+    negative = false;
+    if (first != last && (*first == '+' || *first == '-'))
+    {
+        negative = *first == '-';
+        ++first;
+    }
+    return first;
+}
+
+/// Reads the integer at the start of text ("12abc" and "12.7" read 12); 0 when
+/// the text does not start with a number. Values beyond the type's range
+/// saturate; a negative text read into an unsigned type wraps, as strtoul does.
+template <class T>
+T ToInteger(const std::string& text)
+{
+    static_assert(std::is_integral<T>::value, "integer types only");
+    const char* last = text.data() + text.size();
+    bool negative = false;
+    const char* first = SkipLead(text.data(), last, negative);
+    unsigned long long magnitude = 0;
+    const std::from_chars_result result = std::from_chars(first, last, magnitude);
+    if (result.ec == std::errc::invalid_argument)
+        return 0;
+    const bool overflow = result.ec == std::errc::result_out_of_range;
+
+    if constexpr (std::is_signed<T>::value)
+    {
+        typedef typename std::make_unsigned<T>::type U;
+        const unsigned long long maxPositive = static_cast<U>(std::numeric_limits<T>::max());
+        if (negative)
+        {
+            if (overflow || magnitude > maxPositive)
+                return std::numeric_limits<T>::min();   // max + 1 is exactly the minimum; beyond saturates
+            return static_cast<T>(-static_cast<T>(magnitude));
+        }
+        if (overflow || magnitude > maxPositive)
+            return std::numeric_limits<T>::max();
+        return static_cast<T>(magnitude);
+    }
+    else
+    {
+        if (overflow || magnitude > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+            return negative ? static_cast<T>(0) : std::numeric_limits<T>::max();
+        return negative ? static_cast<T>(0 - static_cast<T>(magnitude)) : static_cast<T>(magnitude);
+    }
+}
+
+/// Reads the floating-point number at the start of text ("2.5kg" reads 2.5;
+/// fixed and exponent forms, "inf" and "nan"); 0 when the text does not start
+/// with a number or the number is beyond even a double's range.
+template <class T>
+T ToFloating(const std::string& text)
+{
+    static_assert(std::is_floating_point<T>::value, "floating-point types only");
+    const char* last = text.data() + text.size();
+    bool negative = false;
+    const char* first = SkipLead(text.data(), last, negative);
+    if (first != last && *first == '-')
+        return 0;   // a second sign
+    T value = 0;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec == std::errc())
+        return negative ? -value : value;
+    if (result.ec == std::errc::result_out_of_range && !std::is_same<T, double>::value)
+    {
+        // Beyond a float but within a double: the conversion gives the
+        // infinity or zero a float reader would.
+        double wide = 0;
+        if (std::from_chars(first, last, wide).ec == std::errc())
+            return static_cast<T>(negative ? -wide : wide);
+    }
+    return 0;
+}
+
+}
+}
+
+#endif

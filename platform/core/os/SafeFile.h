@@ -1,0 +1,21 @@
+#ifndef CORE_OS_SAFEFILE_H
+#define CORE_OS_SAFEFILE_H
+
+#include <string>
+
+namespace Core
+{
+namespace Os
+{
+
+/// Writes `contents` to `path` so that the file is either fully replaced or
+/// left as it was: the text goes to a new temporary file in the same folder,
+/// which is renamed over `path` only once it is completely written. On any
+/// failure the temporary file is removed, `path` is untouched and the result
+/// is false. A file that already exists keeps its permission bits.
+bool WriteFileAtomically(const std::string& path, const std::string& contents);
+
+}
+}
+
+#endif

@@ -1,0 +1,170 @@
+// The INI reader on the engine's closed sections, plain INI files and the
+// plug-in list form.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <Core/INIReader.h>
+
+#include "TempFolder.h"
+
+using namespace Core;
+
+namespace
+{
+
+class IniReaderTest : public TestSupport::TempFolderTest
+{
+protected:
+    /// Parses `section` of the file at `path`; returns the result code.
+    int Parse(const std::string& path, const std::string& section)
+    {
+        reader.fileName = path;
+        reader.chapter = section;
+        return reader._ParseIniFile();
+    }
+
+    CINIReader reader;
+};
+
+typedef std::map<std::string, std::string> Pairs;
+
+}
+
+TEST_F(IniReaderTest, ClosedSectionsAsTheEngineWritesThem)
+{
+    std::string path = Write("settings.ini",
+                             "[graphics]\n"
+                             "Width = 1024\n"
+                             "Fullscreen = False\n"
+                             "[/graphics]\n"
+                             "[sound]\n"
+                             "Volume = 80\n"
+                             "[/sound]\n");
+    EXPECT_EQ(0, Parse(path, "graphics"));
+    EXPECT_EQ((Pairs{{"Fullscreen", "False"}, {"Width", "1024"}}), reader.iniPairs);
+    EXPECT_EQ(0, Parse(path, "sound"));
+    EXPECT_EQ((Pairs{{"Volume", "80"}}), reader.iniPairs);
+}
+
+TEST_F(IniReaderTest, PlainSectionsEndAtTheNextHeaderOrTheEndOfTheFile)
+{
+    std::string path = Write("Main.ini",
+                             "[engine]\n"
+                             "StartupScene = Scenes/Intro.xml\n"
+                             "\n"
+                             "[graphics]\n"
+                             "Width=800\n");
+    EXPECT_EQ(0, Parse(path, "engine"));
+    EXPECT_EQ((Pairs{{"StartupScene", "Scenes/Intro.xml"}}), reader.iniPairs);
+    EXPECT_EQ(0, Parse(path, "graphics"));
+    EXPECT_EQ((Pairs{{"Width", "800"}}), reader.iniPairs);
+}
+
+TEST_F(IniReaderTest, LineSyntax)
+{
+    std::string path = Write("syntax.ini",
+                             "\xEF\xBB\xBF; leading comment\r\n"
+                             "[logic]\r\n"
+                             "  Padded   =   value with inner  blanks  \r\n"
+                             "\tTabbed\t=\t1\r\n"
+                             "; Commented = 1\r\n"
+                             "# Hashed = 1\r\n"
+                             "Equation = a=b=c\r\n"
+                             "Empty =\r\n"
+                             "no separator here\r\n"
+                             "= orphan value\r\n"
+                             "Repeated = first\r\n"
+                             "Repeated = second\r\n"
+                             "Path = ..\\Media\\a;b.zip\r\n"
+                             "[/logic]\r\n");
+    EXPECT_EQ(0, Parse(path, "logic"));
+    EXPECT_EQ((Pairs{{"Empty", ""},
+                     {"Equation", "a=b=c"},
+                     {"Padded", "value with inner  blanks"},
+                     {"Path", "..\\Media\\a;b.zip"},
+                     {"Repeated", "second"},
+                     {"Tabbed", "1"}}),
+              reader.iniPairs);
+}
+
+TEST_F(IniReaderTest, MissingFileOrSectionYieldsNoPairAndAnError)
+{
+    std::string path = Write("small.ini", "[a]\nk = v\n[/a]\n[empty]\n[/empty]\n");
+    ASSERT_EQ(0, Parse(path, "a"));
+    ASSERT_EQ(1u, reader._GetIniPairMapSize());
+
+    EXPECT_NE(0, Parse(folder + "/absent.ini", "a"));
+    EXPECT_TRUE(reader.iniPairs.empty()); // the earlier pairs are gone too
+    EXPECT_FALSE(reader.lastError.empty());
+
+    EXPECT_NE(0, Parse(path, "b"));
+    EXPECT_TRUE(reader.iniPairs.empty());
+    EXPECT_NE(0, Parse(path, "A")); // section names are exact
+
+    EXPECT_EQ(0, Parse(path, "empty")); // present but empty is a success
+    EXPECT_TRUE(reader.iniPairs.empty());
+    EXPECT_TRUE(reader.lastError.empty());
+
+    EXPECT_NE(0, Parse("", "a"));
+}
+
+TEST_F(IniReaderTest, FileNameIgnoresCaseAndEitherSeparator)
+{
+    Write("Main.ini", "[engine]\nStartupScene = a.xml\n");
+    const std::string names[] = {folder + "/Main.ini", folder + "/main.ini", folder + "/MAIN.INI",
+                                 folder + "\\main.ini"};
+    for (const std::string& name : names)
+    {
+        EXPECT_EQ(0, Parse(name, "engine")) << name;
+        EXPECT_EQ("a.xml", reader._GetIniValue("StartupScene")) << name;
+        EXPECT_EQ(folder + "/Main.ini", reader.openedPath) << name;
+    }
+}
+
+TEST_F(IniReaderTest, PairAccessors)
+{
+    std::string path = Write("pairs.ini", "[s]\nbeta = 2\nalpha = 1\ngamma = 3\n[/s]\n");
+    ASSERT_EQ(0, Parse(path, "s"));
+    EXPECT_EQ(3u, reader._GetIniPairMapSize());
+    EXPECT_EQ("alpha", reader._GetIniProperty(0)); // key order, not file order
+    EXPECT_EQ("beta", reader._GetIniProperty(1));
+    EXPECT_EQ("gamma", reader._GetIniProperty(2));
+    EXPECT_EQ("", reader._GetIniProperty(3));
+    EXPECT_EQ("2", reader._GetIniValue("beta"));
+    EXPECT_EQ("", reader._GetIniValue("delta"));
+    EXPECT_EQ(3u, reader._GetIniPairMapSize()); // looking up an absent key adds nothing
+
+    CINIReader copy(reader);
+    reader._ClearIniPairsMap();
+    EXPECT_EQ(0u, reader._GetIniPairMapSize());
+    EXPECT_EQ(3u, copy._GetIniPairMapSize());
+    EXPECT_EQ("s", copy.chapter);
+}
+
+TEST_F(IniReaderTest, SectionLinesOfAPluginList)
+{
+    reader.fileName = Write("main.cfg",
+                            "# plug-ins Ogre loads at start-up\n"
+                            "[graphics_plugins]\n"
+                            "RenderSystem_GL\n"
+                            "\n"
+                            "   Plugin_ParticleFX   \n"
+                            "Plugin_OctreeSceneManager\n"
+                            "[/graphics_plugins]\n"
+                            "Ignored_After_The_Section\n");
+    std::vector<std::string> lines{"stale"};
+    EXPECT_EQ(0, reader._ParseIniSectionLines("graphics_plugins", lines));
+    EXPECT_EQ((std::vector<std::string>{"RenderSystem_GL", "Plugin_ParticleFX", "Plugin_OctreeSceneManager"}),
+              lines);
+    EXPECT_TRUE(reader.iniPairs.empty());
+
+    EXPECT_NE(0, reader._ParseIniSectionLines("other_plugins", lines));
+    EXPECT_TRUE(lines.empty());
+}

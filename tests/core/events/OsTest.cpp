@@ -1,0 +1,177 @@
+// Operating-system stand-ins: paths, safe names, atomic writes, locks,
+// dynamic libraries.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "os/CriticalSection.h"
+#include "os/DynamicLibrary.h"
+#include "os/Paths.h"
+#include "os/SafeFile.h"
+
+#include "TempFolder.h"
+
+using namespace Core::Os;
+
+namespace
+{
+
+class OsFileTest : public TestSupport::TempFolderTest
+{
+protected:
+    std::string Read(const std::string& path) const { return TestSupport::ReadFile(path); }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+}
+
+TEST(PathsTest, IsSafeName)
+{
+    struct Case
+    {
+        const char* name;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"Intro", true},     {"Level 1.xml", true}, {".hidden", true},   {"a.b.c", true},
+        {"", false},         {".", false},          {"..", false},       {"a/b", false},
+        {"a\\b", false},     {"../Main.ini", false}, {"..\\x", false},   {"/", false},
+        {"name..", false},   {"Scenes/", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.safe, IsSafeName(c.name)) << "'" << c.name << "'";
+}
+
+TEST(PathsTest, BothSeparatorsAreParsedAndSlashIsBuilt)
+{
+    EXPECT_EQ((std::vector<std::string>{"Media", "Scenes", "a.xml"}), SplitPath("Media\\Scenes//a.xml"));
+    EXPECT_EQ((std::vector<std::string>{"x"}), SplitPath("/x/"));
+    EXPECT_TRUE(IsAbsolutePath("/usr"));
+    EXPECT_FALSE(IsAbsolutePath("usr/lib"));
+
+    struct JoinCase
+    {
+        const char *folder, *name, *joined;
+    };
+    const JoinCase joins[] = {
+        {"..\\Media", "a.zip", "../Media/a.zip"}, {"dir/", "/x.ini", "dir/x.ini"}, {"", "x.ini", "x.ini"},
+        {"dir", "", "dir"},                       {"/", "etc", "/etc"},            {"a", "b\\c", "a/b/c"},
+    };
+    for (const JoinCase& j : joins)
+        EXPECT_EQ(j.joined, JoinPath(j.folder, j.name)) << j.folder << " + " << j.name;
+
+    EXPECT_EQ("../Projects", GetParentFolder("..\\Projects\\Demo.xml"));
+    EXPECT_EQ("Demo.xml", GetFileName("..\\Projects\\Demo.xml"));
+    EXPECT_EQ("", GetParentFolder("Main.ini"));
+    EXPECT_EQ("Main.ini", GetFileName("Main.ini"));
+    EXPECT_EQ("/", GetParentFolder("/Main.ini"));
+}
+
+TEST_F(OsFileTest, FindFileNoCasePrefersTheExactName)
+{
+    std::ofstream(folder + "/Main.ini") << "x";
+    EXPECT_EQ(folder + "/Main.ini", FindFileNoCase(folder, "main.ini"));
+    EXPECT_EQ(folder + "/Main.ini", FindFileNoCase(folder, "MAIN.INI"));
+    EXPECT_EQ("", FindFileNoCase(folder, "main.cfg"));
+    EXPECT_EQ("", FindFileNoCase(folder + "/absent", "main.ini"));
+
+    std::ofstream(folder + "/main.ini") << "y";
+    EXPECT_EQ(folder + "/main.ini", FindFileNoCase(folder, "main.ini"));
+    EXPECT_EQ(folder + "/Main.ini", FindFileNoCase(folder, "Main.ini"));
+}
+
+TEST_F(OsFileTest, AtomicWriteReplacesTheFileAndLeavesNothingElse)
+{
+    std::string path = folder + "/settings.ini";
+    EXPECT_TRUE(WriteFileAtomically(path, "first\n"));
+    EXPECT_EQ("first\n", Read(path));
+    ::chmod(path.c_str(), 0640);
+
+    EXPECT_TRUE(WriteFileAtomically(path, "second\n"));
+    EXPECT_EQ("second\n", Read(path));
+    struct stat info;
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_EQ(0640u, info.st_mode & 0777u); // the replaced file keeps its permissions
+    EXPECT_EQ((std::vector<std::string>{"settings.ini"}), Entries());
+}
+
+TEST_F(OsFileTest, FailedAtomicWriteKeepsTheOldFileAndRemovesTheTemporary)
+{
+    // Target folder missing: nothing can be written.
+    EXPECT_FALSE(WriteFileAtomically(folder + "/missing/settings.ini", "x"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+
+    // Target is a folder holding a file: the folder and its file stay.
+    std::filesystem::create_directory(folder + "/save.dat");
+    std::ofstream(folder + "/save.dat/old") << "old";
+    EXPECT_FALSE(WriteFileAtomically(folder + "/save.dat", "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/save.dat"));
+    EXPECT_EQ("old", Read(folder + "/save.dat/old"));
+    EXPECT_EQ((std::vector<std::string>{"save.dat"}), Entries());
+
+    EXPECT_FALSE(WriteFileAtomically("", "x"));
+}
+
+TEST(CriticalSectionTest, ReentrantForItsHolderExclusiveForOthers)
+{
+    CCriticalSection section;
+    auto tryFromOtherThread = [&section] {
+        return std::async(std::launch::async, [&section] {
+                   bool entered = section.TryEnter();
+                   if (entered)
+                       section.Leave();
+                   return entered;
+               })
+            .get();
+    };
+
+    section.Enter();
+    {
+        CScopedLock again(section); // same thread: enters again
+        EXPECT_TRUE(section.TryEnter());
+        section.Leave();
+        EXPECT_FALSE(tryFromOtherThread());
+    }
+    EXPECT_FALSE(tryFromOtherThread()); // still held once
+    section.Leave();
+    EXPECT_TRUE(tryFromOtherThread());
+}
+
+TEST(DynamicLibraryTest, LoadsResolvesAndReportsFailures)
+{
+    CDynamicLibrary missing;
+    EXPECT_FALSE(missing.Load("libTorvaneNoSuchModule.so"));
+    EXPECT_FALSE(missing.IsLoaded());
+    EXPECT_FALSE(missing.GetError().empty());
+    EXPECT_EQ(nullptr, missing.GetSymbol("CreateExternalModule"));
+
+    CDynamicLibrary math;
+    ASSERT_TRUE(math.Load("libm.so.6")) << math.GetError();
+    auto cosine = reinterpret_cast<double (*)(double)>(math.GetSymbol("cos"));
+    ASSERT_NE(nullptr, cosine);
+    EXPECT_DOUBLE_EQ(1.0, cosine(0.0));
+    EXPECT_EQ(nullptr, math.GetSymbol("CreateExternalModule"));
+    EXPECT_FALSE(math.GetError().empty());
+
+    CDynamicLibrary moved(std::move(math));
+    EXPECT_FALSE(math.IsLoaded());
+    EXPECT_TRUE(moved.IsLoaded());
+    EXPECT_TRUE(moved.Unload());
+    EXPECT_FALSE(moved.Unload());
+}

@@ -1,0 +1,414 @@
+// The module framework: loading module libraries through the module list,
+// start-up order, the main loop's event delivery and updates, threads,
+// signals and the parent module's own members.
+
+#include "../testmodules/TestInterfaces.h"
+
+#include <Core/ChildModule.h>
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/EventsQueue.h>
+#include <Core/Log.h>
+#include <Core/MultithreadedParentModule.h>
+#include <Core/Notifiable.h>
+#include <Core/SerializableEvent.h>
+#include <Core/Threaded.h>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
+
+/// The root module as a host makes it: Main.ini section "engine", its own log.
+class CTestRoot : public Core::CMultithreadedParentModule
+{
+public:
+    CTestRoot()
+    {
+        SetConfigFile("Main.ini", "engine");
+        _CreateLog("Main.log");
+    }
+    using CParentModule::GetExternalIEventable;
+    using CParentModule::externalEventables;
+};
+
+/// Ends RunModule after a while if the test's own quit never comes, so a
+/// fault shows as a failure rather than a hung test run.
+class Watchdog
+{
+public:
+    explicit Watchdog(Core::CParentModule& root) : root(root), thread([this] { Run(); }) {}
+    ~Watchdog()
+    {
+        done = true;
+        thread.join();
+    }
+    bool Fired() const { return fired; }
+
+private:
+    void Run()
+    {
+        for (int i = 0; i < 1000 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done)
+        {
+            fired = true;
+            root.RequestQuit();
+        }
+    }
+
+    Core::CParentModule& root;
+    std::atomic<bool> done{false};
+    std::atomic<bool> fired{false};
+    std::thread thread;
+};
+
+template <class Api>
+Api* FindApi(Core::CParentModule& root, const std::string& module, float version)
+{
+    for (Core::IModule* child : root.GetChildModules())
+    {
+        if (child->GetName() != module)
+            continue;
+        Core::CChildModule* childModule = dynamic_cast<Core::CChildModule*>(child);
+        return childModule ? dynamic_cast<Api*>(childModule->GetInterfaceCollection()->GetInterface(version)) : nullptr;
+    }
+    return nullptr;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line)
+{
+    for (const std::string& l : lines)
+        if (l == line)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+
+class ModuleLoading : public TestSupport::WorkingFolderTest {};
+
+TEST_F(ModuleLoading, LoadsLibrariesStartsThemAndRunsTheLoopUntilAModuleQuits)
+{
+    WriteFile("Main.ini", "[engine]\nColour = red\n\n[ping]\nQuitAfterUpdates = 5\n");
+    WriteFile("modules.cfg", "[modules]\nTestPong\nTestPing\n[/modules]\n");
+
+    CTestRoot* root = new CTestRoot();
+    ASSERT_EQ(root->LoadConfigFile(), 0);
+    ASSERT_EQ(root->CreateChildModules(1), 0);
+    ASSERT_EQ(root->GetChildModules().size(), 2u);
+    EXPECT_EQ(root->GetLoadedLibrariesCount(), 2);
+    EXPECT_EQ(root->GetLoadedCfgFileName(), "modules.cfg");
+    EXPECT_EQ(root->GetExternalIEventable("TestPing"), root->GetChildModules()[1]->GetIEventable());
+
+    Core::CIniPairs values = { { "ProjectDirectory", "/games/sample" } };
+    ASSERT_EQ(root->InitializeData(&values), 0);
+
+    // What the host posts before it enters the loop.
+    static const std::string scene = "Scenes/Intro.scene";
+    Core::CSerializableEvent* load = new Core::CSerializableEvent();
+    load->SetType(Core::CET_LOAD);
+    load->SetData(reinterpret_cast<void*>(0x42));
+    load->SetArchive(const_cast<std::string*>(&scene));
+    ASSERT_EQ(root->PostEvent(load), 0);
+    Core::CEvent* start = new Core::CEvent();
+    start->SetType(Core::CET_APPLICATION | Core::CET_START);
+    ASSERT_EQ(root->PostEvent(start), 0);
+
+    {
+        Watchdog watchdog(*root);
+        EXPECT_EQ(root->RunModule(nullptr), 0);
+        EXPECT_FALSE(watchdog.Fired()) << "the module's quit event never ended the loop";
+    }
+
+    // Three objects under nearly equal versions are three different objects.
+    ITestPing* ping = FindApi<ITestPing>(*root, "TestPing", 1.0f);
+    ITestPing* ping1001 = FindApi<ITestPing>(*root, "TestPing", 1.001f);
+    ITestPing* ping100001 = FindApi<ITestPing>(*root, "TestPing", 1.00001f);
+    ASSERT_NE(ping, nullptr);
+    ASSERT_NE(ping1001, nullptr);
+    ASSERT_NE(ping100001, nullptr);
+    EXPECT_EQ(ping->Which(), 1.0f);
+    EXPECT_EQ(ping1001->Which(), 1.001f);
+    EXPECT_EQ(ping100001->Which(), 1.00001f);
+    EXPECT_EQ(FindApi<ITestPing>(*root, "TestPing", 1.0001f), nullptr);
+
+    const std::vector<std::string>& journal = ping->Journal();
+    EXPECT_TRUE(Contains(journal, "InitializeData ProjectDirectory=/games/sample Colour=red"));
+    EXPECT_TRUE(Contains(journal, "found TestPong"));
+    EXPECT_TRUE(Contains(journal, "Ping Pre load 0x42 Scenes/Intro.scene"));
+    EXPECT_TRUE(Contains(journal, "Ping Serialize load 0x42 Scenes/Intro.scene"));
+    EXPECT_TRUE(Contains(journal, "Ping Post load 0x42 Scenes/Intro.scene"));
+    EXPECT_TRUE(Contains(journal, "event 0x10000101"));
+    EXPECT_TRUE(Contains(journal, "event 0x20000000"));
+
+    // Ping reached Pong's object, made in the other library, by dynamic_cast.
+    EXPECT_EQ(ping->PongAnswer(), 42);
+    ITestPong* pong = FindApi<ITestPong>(*root, "TestPong", 1.0f);
+    ASSERT_NE(pong, nullptr);
+    EXPECT_EQ(pong->GetPingCount(), 1);
+    EXPECT_GT(pong->GetUpdates(), 0) << "the threaded module's thread never updated it";
+
+    Core::IThreaded* pongThread = dynamic_cast<Core::IThreaded*>(root->GetChildModules()[0]);
+    ASSERT_NE(pongThread, nullptr);
+    EXPECT_FALSE(pongThread->IsThreadRunning());
+
+    // An exception thrown inside one library is caught here by its type.
+    try
+    {
+        pong->Fail();
+        ADD_FAILURE() << "no exception";
+    }
+    catch (const Core::CCoreException& e)
+    {
+        EXPECT_EQ(e.GetFullDescription(),
+                  "Exception with id 'E_ITEM_NOT_FOUND'. The source is 'CPongApi::Fail'. "
+                  "With error description 'Pong not found '");
+    }
+
+    EXPECT_EQ(root->EndModule(), 0);
+    EXPECT_TRUE(root->GetChildModules().empty());
+    delete root;
+}
+
+struct BadModuleList
+{
+    const char* name;
+    const char* moduleList;   ///< null: no modules.cfg at all
+    const char* expectedLogLine;
+};
+
+class ModuleLoadingFailure : public TestSupport::WorkingFolderTest, public ::testing::WithParamInterface<BadModuleList> {};
+
+TEST_P(ModuleLoadingFailure, FailsWithALogLineNamingTheCause)
+{
+    const BadModuleList& bad = GetParam();
+    WriteFile("Main.ini", "[engine]\n");
+    if (bad.moduleList != nullptr)
+        WriteFile("modules.cfg", bad.moduleList);
+
+    CTestRoot* root = new CTestRoot();
+    ASSERT_EQ(root->LoadConfigFile(), 0);
+    EXPECT_NE(root->CreateChildModules(1), 0);
+    root->EndModule();
+    delete root;   // closes Main.log
+
+    EXPECT_NE(ReadFile("Main.log").find(bad.expectedLogLine), std::string::npos) << ReadFile("Main.log");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModuleLoadingFailure,
+    ::testing::Values(
+        BadModuleList{ "NoModuleList", nullptr, "Module list 'modules.cfg' not found" },
+        BadModuleList{ "NoSection", "TestPing\n", "has no section [modules]" },
+        BadModuleList{ "MissingLibrary", "[modules]\nNoSuchModule\n[/modules]\n", "Cannot load module library 'NoSuchModule'" },
+        BadModuleList{ "NoExport", "[modules]\nMath\n[/modules]\n", "Module library 'Math' has no export CreateExternalModule" }),
+    [](const ::testing::TestParamInfo<BadModuleList>& info) { return std::string(info.param.name); });
+
+TEST_F(ModuleLoading, AMissingConfigurationFailsWithALogLine)
+{
+    CTestRoot* root = new CTestRoot();
+    EXPECT_NE(root->LoadConfigFile(), 0);
+    delete root;
+    EXPECT_NE(ReadFile("Main.log").find("Cannot read section 'engine' of configuration file 'Main.ini'"),
+              std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// In-process modules
+
+/// A module that writes every hook it sees into a shared journal.
+class CRecorder : public Core::CChildModule
+{
+public:
+    CRecorder(const std::string& moduleName, float serialization, std::vector<std::string>& journal)
+        : journal(journal)
+    {
+        SetModuleName(moduleName);
+        SetSerializationPriority(serialization);
+    }
+
+    int PreSerialize(void*, bool load, void*, Core::ISerializableAdditionalData*) override
+    {
+        journal.push_back(GetName() + (load ? " Pre load" : " Pre save"));
+        return 0;
+    }
+    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override
+    {
+        journal.push_back(GetName() + " Serialize");
+        return 0;
+    }
+    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override
+    {
+        journal.push_back(GetName() + " Post");
+        return 0;
+    }
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        char text[32];
+        std::snprintf(text, sizeof(text), " event 0x%x", event->GetType());
+        journal.push_back(GetName() + text);
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& journal;
+};
+
+TEST(ParentModule, LoadAndSaveRunEveryPhaseOverAllModulesInSerializationPriorityOrder)
+{
+    std::vector<std::string> journal;
+    Core::CParentModule root;
+    root.AddChildModule(new CRecorder("Physics", 0.9f, journal));
+    root.AddChildModule(new CRecorder("Unset", -1.0f, journal));
+    root.AddChildModule(new CRecorder("Logic", 0.11f, journal));
+    root.CreateInternalHandlers();
+
+    // Raised synchronously through a child's notifiable: all hooks run at once.
+    Core::CSerializableEvent save;
+    save.SetType(Core::CET_SAVE);
+    Core::INotifiable* handler = dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0])->GetNotificationHandler();
+    ASSERT_NE(handler, nullptr);
+    handler->RaiseEvent(&save);
+
+    const std::vector<std::string> expected = {
+        "Unset Pre save", "Logic Pre save", "Physics Pre save",
+        "Unset Serialize", "Logic Serialize", "Physics Serialize",
+        "Unset Post", "Logic Post", "Physics Post",
+    };
+    EXPECT_EQ(journal, expected);
+    root.EndModule();
+}
+
+TEST(ParentModule, PostedEventsWaitForTheLoopAndApplicationEventsReachEveryModule)
+{
+    std::vector<std::string> journal;
+    Core::CParentModule root;
+    root.AddChildModule(new CRecorder("A", 0.0f, journal));
+    root.AddChildModule(new CRecorder("B", 0.0f, journal));
+    root.CreateInternalHandlers();
+
+    Core::CEvent* stop = new Core::CEvent();
+    stop->SetType(Core::CET_APPLICATION | Core::CET_STOP);
+    Core::CChildModule* a = dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0]);
+    EXPECT_EQ(a->GetNotificationHandler()->PostEvent(stop), 0);
+    EXPECT_TRUE(journal.empty());
+
+    Core::CEvent* quit = new Core::CEvent();
+    quit->SetType(Core::CET_QUIT);
+    root.PostEvent(quit);
+    {
+        Watchdog watchdog(root);
+        root.RunModule(nullptr);
+        EXPECT_FALSE(watchdog.Fired());
+    }
+    const std::vector<std::string> expected = { "A event 0x10000102", "B event 0x10000102", "A event 0x20000000",
+                                                "B event 0x20000000" };
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(root.PostEvent(nullptr), 1);
+    root.EndModule();
+}
+
+TEST(ParentModule, SigintEndsTheMainLoopThroughTheQuitEvent)
+{
+    std::vector<std::string> journal;
+    Core::CParentModule root;
+    root.AddChildModule(new CRecorder("A", 0.0f, journal));
+    Watchdog watchdog(root);
+    std::thread interrupter([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(getpid(), SIGINT);
+    });
+    EXPECT_EQ(root.RunModule(nullptr), 0);
+    interrupter.join();
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_TRUE(Contains(journal, "A event 0x20000000"));
+    root.EndModule();
+}
+
+/// A log that keeps what is written, for the exact texts.
+class CMemoryLog : public Core::ILog
+{
+public:
+    int Write(const std::string& text, int type) override
+    {
+        writes.push_back({ text, type });
+        return 0;
+    }
+    void SetLogLevel(int) override {}
+    std::vector<std::pair<std::string, int>> writes;
+};
+
+TEST(ParentModule, LogMessageWritesOneLineWithTheCorePrefix)
+{
+    CMemoryLog memory;
+    Core::CParentModule root;
+    root._LogMessage("MainModule - EndModule", Core::LMT_INFO);   // no log yet: nothing, no failure
+    root.RegisterLogHandler(&memory);
+    root._LogMessage("MainModule - EndModule", Core::LMT_INFO);
+    root._LogMessage("banner\n", Core::LMT_WARNING);
+    ASSERT_EQ(memory.writes.size(), 2u);
+    EXPECT_EQ(memory.writes[0], std::make_pair(std::string("Core - MainModule - EndModule\n"), 0));
+    EXPECT_EQ(memory.writes[1], std::make_pair(std::string("Core - banner\n\n"), 2));
+}
+
+/// A queue that counts its own destruction.
+class CCountedQueue : public Core::CEventsQueue
+{
+public:
+    explicit CCountedQueue(int& destroyed) : Core::CEventsQueue(nullptr, "Counted"), destroyed(destroyed) {}
+    ~CCountedQueue() override { ++destroyed; }
+
+private:
+    int& destroyed;
+};
+
+TEST(ParentModule, AQueueSetFromOutsideIsNeverDeletedByTheModule)
+{
+    int destroyed = 0;
+    CCountedQueue first(destroyed);
+    CCountedQueue second(destroyed);
+    {
+        Core::CParentModule root;
+        root._CreateDefaultEventsQueue();
+        ASSERT_NE(root.GetEventsQueue(), nullptr);
+        root.SetEventsQueue(&first);     // deletes the default queue
+        root.SetEventsQueue(&second);    // deletes nothing
+        EXPECT_EQ(root.GetEventsQueue(), &second);
+        root._DestroyDefaultEventsQueue();
+        EXPECT_EQ(root.GetEventsQueue(), &second);
+    }
+    EXPECT_EQ(destroyed, 0);
+}
+
+TEST(ParentModule, ExternalEventablesAreFoundByExactNameLowestIdFirst)
+{
+    std::vector<std::string> journal;
+    Core::CParentModule root;
+    const int first = root.AddChildModule(new CRecorder("GraphicModule", 0.0f, journal));
+    const int second = root.AddChildModule(new CRecorder("GraphicModule", 0.0f, journal));
+    ASSERT_LT(first, second);
+    EXPECT_EQ(root.GetExternalIEventable(std::string("GraphicModule")),
+              root.GetExternalIEventable(static_cast<unsigned int>(first)));
+    EXPECT_EQ(root.GetExternalIEventable(std::string("graphicmodule")), nullptr);
+    EXPECT_EQ(root.GetExternalIEventable(99u), nullptr);
+    root.EndModule();
+}
+
+}
