@@ -9,12 +9,13 @@ torvane_build
 
 host="$TORVANE_BUILD_DIR/bin/Torvane"
 if [ ! -x "$host" ]; then
-    torvane_log "the engine has no host program or modules yet: only the math and core libraries are built ($TORVANE_BUILD_DIR/bin)."
-    exit 0
+    torvane_log "the host program was not built ($host)" >&2
+    exit 1
 fi
 
 torvane_ensure_display
 cd "$TORVANE_ROOT/sample/Bin"
+torvane_log "running the engine in $PWD (Ctrl+C ends it; see Main.log)"
 # Not exec: the virtual display started above must be stopped afterwards.
 set +e
 "$host" "$@"

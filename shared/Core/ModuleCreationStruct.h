@@ -1,6 +1,8 @@
 #ifndef CORE_MODULECREATIONSTRUCT_H
 #define CORE_MODULECREATIONSTRUCT_H
 
+#include <new>
+
 namespace Core
 {
 class IModule;
@@ -27,6 +29,18 @@ struct CModule_Creation_Struct
         count = 0;
     }
 };
+
+/// What every single-module library's CreateExternalModule does: clears
+/// the library's record, stores a new `Module` in its first place (null when
+/// it cannot be allocated), sets the count to 1 and returns the record.
+template <class Module>
+CModule_Creation_Struct* FillCreationRecord(CModule_Creation_Struct& record)
+{
+    record.Clear();
+    record.modules[0] = new (std::nothrow) Module();
+    record.count = 1;
+    return &record;
+}
 
 /// The signature of the export every module library offers under the plain
 /// name "CreateExternalModule".

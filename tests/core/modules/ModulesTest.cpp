@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingModule.h"
 #include "TempFolder.h"
 
 #include <atomic>
@@ -233,43 +234,7 @@ TEST_F(ModuleLoading, AMissingConfigurationFailsWithALogLine)
 // ---------------------------------------------------------------------------
 // In-process modules
 
-/// A module that writes every hook it sees into a shared journal.
-class CRecorder : public Core::CChildModule
-{
-public:
-    CRecorder(const std::string& moduleName, float serialization, std::vector<std::string>& journal)
-        : journal(journal)
-    {
-        SetModuleName(moduleName);
-        SetSerializationPriority(serialization);
-    }
-
-    int PreSerialize(void*, bool load, void*, Core::ISerializableAdditionalData*) override
-    {
-        journal.push_back(GetName() + (load ? " Pre load" : " Pre save"));
-        return 0;
-    }
-    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override
-    {
-        journal.push_back(GetName() + " Serialize");
-        return 0;
-    }
-    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override
-    {
-        journal.push_back(GetName() + " Post");
-        return 0;
-    }
-    int RaiseEvent(Core::IEvent* event) override
-    {
-        char text[32];
-        std::snprintf(text, sizeof(text), " event 0x%x", event->GetType());
-        journal.push_back(GetName() + text);
-        return 0;
-    }
-
-private:
-    std::vector<std::string>& journal;
-};
+using CRecorder = TestSupport::CRecordingModule;
 
 TEST(ParentModule, LoadAndSaveRunEveryPhaseOverAllModulesInSerializationPriorityOrder)
 {

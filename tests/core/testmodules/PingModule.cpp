@@ -138,8 +138,5 @@ Core::CModule_Creation_Struct creationRecord;
 
 extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
 {
-    creationRecord.Clear();
-    creationRecord.modules[0] = new CPingModule();
-    creationRecord.count = 1;
-    return &creationRecord;
+    return Core::FillCreationRecord<CPingModule>(creationRecord);
 }

@@ -66,8 +66,5 @@ Core::CModule_Creation_Struct creationRecord;
 
 extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
 {
-    creationRecord.Clear();
-    creationRecord.modules[0] = new CPongModule();
-    creationRecord.count = 1;
-    return &creationRecord;
+    return Core::FillCreationRecord<CPongModule>(creationRecord);
 }

@@ -1,0 +1,184 @@
+#include "Main.h"
+
+#include "ModuleNotifiables.h"
+
+#include <Core/Event.h>
+#include <Core/Log.h>
+#include <Core/SerializableEvent.h>
+#include <os/Paths.h>
+
+#include <cstdint>
+
+namespace
+{
+
+const char* const kVersionMajorMinor = "1.2";
+const char* const kVersionPatch = ".0";
+
+/// The project directory's parent folder: the text before its last
+/// separator (either "\" or "/"), or the whole text when it has none.
+std::string ProjectFolderOf(const std::string& projectDirectory)
+{
+    const std::string::size_type last = projectDirectory.find_last_of("\\/");
+    return last == std::string::npos ? projectDirectory : projectDirectory.substr(0, last);
+}
+
+}
+
+CMain::CMain()
+    : graphicNotifiable(nullptr),
+      scriptingNotifiable(nullptr),
+      logicNotifiable(nullptr),
+      databaseNotifiable(nullptr),
+      soundNotifiable(nullptr),
+      physicsNotifiable(nullptr),
+      catchAllNotifiable(nullptr)
+{
+    mainThreadTimeout = 0;
+    SetConfigFile("Main.ini", "engine");
+    projectDirectory = Core::Os::GetCurrentDirectory();
+    _CreateLog("Main.log");
+    WriteBanner("Started");
+    _LogMessage("Started in '" + projectDirectory + "'", Core::LMT_INFO);
+}
+
+CMain::~CMain()
+{
+    WriteBanner("Closed");
+    _DestroyLog();
+}
+
+void CMain::WriteBanner(const char* state)
+{
+    const std::string version = std::string(kVersionMajorMinor) + kVersionPatch;
+    SetLogLevel(3);
+    _LogMessage("****** Torvane Engine, Version " + version + " - " + state + " ******\n", Core::LMT_INFO);
+}
+
+int CMain::_DealWithIniProperties()
+{
+    const int result = Core::CMultithreadedParentModule::_DealWithIniProperties();
+    startupScene = iniReader._GetIniValue("StartupScene");
+    return result;
+}
+
+int CMain::InitializeData(Core::CIniPairs* values, const std::string& directory)
+{
+    iniReader.iniPairs["ProjectDirectory"] = directory;
+    return Core::CMultithreadedParentModule::InitializeData(values);
+}
+
+int CMain::_PostProjectEvent()
+{
+    if (projectDirectory.empty())
+        return 0;
+    // The core library reads the archive whenever it delivers the event:
+    // the text lives as long as the process.
+    static std::string projectFolder;
+    projectFolder = ProjectFolderOf(projectDirectory);
+
+    Core::CSerializableEvent* request = new Core::CSerializableEvent();
+    request->SetID(-1);
+    request->SetType(Core::CET_LOAD);
+    request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_PROJECT | Core::SF_BY_PATH)));
+    request->SetArchive(&projectFolder);
+    return PostEvent(request);
+}
+
+int CMain::_PostStartupSceneEvents()
+{
+    if (startupScene.empty())
+        return 0;
+    // The value is joined to the project folder as it stands: a value that
+    // starts with a separator names a path below the project folder.
+    static std::string scenePath;
+    scenePath = ProjectFolderOf(projectDirectory) + startupScene;
+
+    Core::CSerializableEvent* request = new Core::CSerializableEvent();
+    request->SetID(-1);
+    request->SetType(Core::CET_LOAD);
+    request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_SCENE | Core::SF_BY_PATH)));
+    request->SetArchive(&scenePath);
+    PostEvent(request);
+
+    Core::CEvent* start = new Core::CEvent();
+    start->SetID(-1);
+    start->SetType(Core::CET_APPLICATION | Core::CET_START);
+    return PostEvent(start);
+}
+
+int CMain::EndModule()
+{
+    _LogMessage("MainModule - EndModule", Core::LMT_INFO);
+    Core::CMultithreadedParentModule::EndModule();
+    _LogMessage("MainModule - EndModule - delete this module", Core::LMT_INFO);
+    delete this;
+    return 0;
+}
+
+int CMain::CreateInternalHandlers()
+{
+    graphicNotifiable = new CGraphicEngineNotifiable();
+    scriptingNotifiable = new CQuillexNotifiable();
+    logicNotifiable = new CAxilaneNotifiable();
+    databaseNotifiable = new CVaultaneNotifiable();
+    soundNotifiable = new CSoundModuleNotifiable();
+    physicsNotifiable = new CKinetarNotifiable();
+
+    // Which notifiable each engine module name gets, in the order tried.
+    const std::pair<const char*, CModuleNotifiable*> byName[] = {
+        { "GraphicModule", graphicNotifiable }, { "Vaultane", databaseNotifiable },
+        { "ScriptModule", scriptingNotifiable }, { "Axilane", logicNotifiable },
+        { "SoundModule", soundNotifiable },     { "PhysicModule", physicsNotifiable },
+    };
+
+    for (Core::IModule* child : GetChildModules())
+    {
+        const std::string childName = child->GetName();
+        Core::INotifiable* chosen = nullptr;
+        for (const auto& entry : byName)
+        {
+            if (childName == entry.first)
+            {
+                chosen = entry.second;
+                break;
+            }
+        }
+        if (chosen == nullptr)
+        {
+            if (catchAllNotifiable == nullptr)
+            {
+                catchAllNotifiable = new CMainNotifiable();
+                defaultNotifiable = catchAllNotifiable;
+            }
+            chosen = catchAllNotifiable;
+        }
+        _LogMessage("MainModule - RegisterInternalHandlers - register INotifiable for module : " + childName,
+                    Core::LMT_INFO);
+        chosen->RegisterParentModule(this);
+        internalHandlers.insert(std::make_pair(child->GetID(), chosen));
+    }
+
+    if (catchAllNotifiable == nullptr)
+    {
+        catchAllNotifiable = new CMainNotifiable();
+        defaultNotifiable = catchAllNotifiable;
+    }
+    catchAllNotifiable->RegisterParentModule(this);
+    return Core::CMultithreadedParentModule::CreateInternalHandlers();
+}
+
+int CMain::DestroyInternalHandlers()
+{
+    _LogMessage("MainModule - UnregisterInternalHandlers - delete all registered INotifiable in this module",
+                Core::LMT_INFO);
+    for (CModuleNotifiable** notifiable : { &graphicNotifiable, &scriptingNotifiable, &logicNotifiable,
+                                            &databaseNotifiable, &soundNotifiable, &physicsNotifiable })
+    {
+        delete *notifiable;
+        *notifiable = nullptr;
+    }
+    delete catchAllNotifiable;
+    catchAllNotifiable = nullptr;
+    return Core::CMultithreadedParentModule::DestroyInternalHandlers();
+}

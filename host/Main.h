@@ -1,0 +1,67 @@
+#ifndef HOST_MAIN_H
+#define HOST_MAIN_H
+
+#include <Core/MultithreadedParentModule.h>
+
+#include <string>
+
+class CModuleNotifiable;
+class CMainNotifiable;
+
+/// The root module of the host: it owns the engine modules through the core
+/// library, gives each of them its notifiable, posts the start-up load
+/// requests and publishes what the core library loaded as debug information.
+class CMain : public Core::CMultithreadedParentModule
+{
+public:
+    /// Sets up the configuration ("Main.ini", section "engine"), the log
+    /// "Main.log" and writes the start banner.
+    CMain();
+    /// Writes the close banner and closes the log.
+    ~CMain() override;
+
+    using Core::CMultithreadedParentModule::InitializeData;
+    /// Sets "ProjectDirectory" in this module's pairs to `projectDirectory`,
+    /// replacing any value from the file, then initializes every module.
+    int InitializeData(Core::CIniPairs* values, const std::string& projectDirectory);
+
+    /// Posts the project load request (the parent folder of the project
+    /// directory); 0 without posting when the project directory is empty.
+    int _PostProjectEvent();
+    /// Posts the start-up scene load request and the application start
+    /// event; 0 without posting when no start-up scene is set.
+    int _PostStartupSceneEvents();
+
+    /// Ends every module, then deletes this root module.
+    int EndModule() override;
+    /// Builds the debug-information tree of what is loaded.
+    int CreateDebugInformationInterface() override;
+    /// Refreshes the running worker threads and the queued messages.
+    int UpdateDebugInformation() override;
+    /// Creates the notifiables and binds each child module to one.
+    int CreateInternalHandlers() override;
+    /// Deletes the notifiables.
+    int DestroyInternalHandlers() override;
+    /// Reads "StartupScene" once the configuration is read.
+    int _DealWithIniProperties() override;
+
+    /// The current directory the host started in.
+    const std::string& GetProjectDirectory() const { return projectDirectory; }
+    /// The start-up scene of the configuration ("" when none).
+    const std::string& GetStartupScene() const { return startupScene; }
+
+private:
+    void WriteBanner(const char* state);
+
+    CModuleNotifiable* graphicNotifiable;
+    CModuleNotifiable* scriptingNotifiable;
+    CModuleNotifiable* logicNotifiable;
+    CModuleNotifiable* databaseNotifiable;
+    CModuleNotifiable* soundNotifiable;
+    CModuleNotifiable* physicsNotifiable;
+    CMainNotifiable* catchAllNotifiable;
+    std::string startupScene;
+    std::string projectDirectory;
+};
+
+#endif

@@ -1,0 +1,34 @@
+// Torvane: the process of the running engine. It creates the root module,
+// lets the core library load the engine modules, posts the start-up load
+// requests and runs the main loop until the engine ends.
+
+#include "Main.h"
+
+#include <os/Paths.h>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+int main()
+{
+    // The main thread asks for the highest normal priority. An unprivileged
+    // user may not raise it; the engine runs all the same.
+    setpriority(PRIO_PROCESS, 0, -5);
+
+    CMain* root = new CMain();
+    const std::string projectDirectory = root->GetProjectDirectory();
+
+    // A failed start-up ends the process at once; Main.log says why.
+    if (root->LoadConfigFile() != 0 || root->CreateChildModules(1) != 0 ||
+        root->InitializeData(nullptr, projectDirectory) != 0)
+    {
+        std::fprintf(stderr, "Torvane: start-up failed, see Main.log in %s\n", projectDirectory.c_str());
+        return -1;
+    }
+
+    root->_PostProjectEvent();
+    root->_PostStartupSceneEvents();
+    root->RunModule(nullptr);
+    root->EndModule();
+    return 0;
+}
