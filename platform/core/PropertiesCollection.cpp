@@ -53,12 +53,60 @@ CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollect
 
 CPropertiesCollection::~CPropertiesCollection()
 {
-    ReleaseProperties();
-    ReleaseCollections();
+    _DeleteEntries();
+}
+
+void CPropertiesCollection::_DeleteEntries()
+{
+    std::vector<CCoreProperty*> oldProperties;
+    oldProperties.swap(properties);
+    propertiesByName.clear();
+    for (CCoreProperty* property : oldProperties)
+        delete property;
+
+    CollectionMap oldCollections;
+    oldCollections.swap(collections);
+    for (auto& entry : oldCollections)
+        delete entry.second;
+}
+
+void CPropertiesCollection::_DeclareProperties()
+{
+}
+
+void CPropertiesCollection::_EnsureDeclared() const
+{
+    if (propertiesDeclared)
+        return;
+    // Set first: the declaration itself adds properties through the public
+    // operations, which come back here.
+    propertiesDeclared = true;
+    const_cast<CPropertiesCollection*>(this)->_DeclareProperties();
+}
+
+CCoreProperty* CPropertiesCollection::DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly,
+                                                      bool linked, const std::string& description)
+{
+    CCoreProperty* property = AddProperty(name);
+    property->SetType(type);
+    property->SetReadonly(readOnly);
+    property->SetLinked(linked);
+    property->SetDescription(description);
+    return property;
+}
+
+CCoreProperty* CPropertiesCollection::DeclareBoolProperty(const std::string& name, bool readOnly, bool linked,
+                                                          const std::string& description)
+{
+    CCoreProperty* property = DeclareProperty(name, CPT_BOOL, readOnly, linked, description);
+    property->AddOption("False");
+    property->AddOption("True");
+    return property;
 }
 
 void CPropertiesCollection::_ReplaceEntriesWithCopiesOf(const CPropertiesCollection& other)
 {
+    other._EnsureDeclared();
     // Build the copies before letting go of the current entries, so that
     // copying from one of our own sub-collections (or a failed allocation)
     // leaves nothing half done.
@@ -84,8 +132,10 @@ void CPropertiesCollection::_ReplaceEntriesWithCopiesOf(const CPropertiesCollect
         throw;
     }
 
-    ReleaseProperties();
-    ReleaseCollections();
+    _DeleteEntries();
+    // The table is the other's now: this class's declaration must not add
+    // its entries a second time.
+    propertiesDeclared = true;
 
     properties.swap(newProperties);
     propertiesByName.reserve(properties.size());
@@ -107,39 +157,61 @@ void CPropertiesCollection::_ReplaceEntriesWithCopiesOf(const CPropertiesCollect
 
 // ---- value access -----------------------------------------------------------
 
-CCoreProperty* CPropertiesCollection::_FindForValue(const std::string& name, CPropertiesCollection* collection,
-                                                    const char* function, int line)
+void CPropertiesCollection::_ThrowPropertyNotFound(const char* operation) const
 {
-    CPropertiesCollection* target = collection != nullptr ? collection : this;
-    CCoreProperty* property = target->GetProperty(name);
+    throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "Property not found",
+                         std::string(_PropertyOwnerClass()) + "::" + operation, _PropertySourceFile(), __LINE__);
+}
+
+CCoreProperty* CPropertiesCollection::_FindForValue(const std::string& name, CPropertiesCollection* collection,
+                                                    const char* operation)
+{
+    CCoreProperty* property = (collection != nullptr ? collection : this)->GetProperty(name);
     if (property == nullptr)
-        throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "Property not found", function,
-                             ".\\PropertiesCollection", line);
+        _ThrowPropertyNotFound(operation);
     return property;
 }
 
 CCoreProperty* CPropertiesCollection::_FindForValue(int index, CPropertiesCollection* collection,
-                                                    const char* function, int line)
+                                                    const char* operation)
 {
-    CPropertiesCollection* target = collection != nullptr ? collection : this;
-    CCoreProperty* property = target->GetProperty(index);
+    CCoreProperty* property = (collection != nullptr ? collection : this)->GetProperty(index);
     if (property == nullptr)
-        throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "Property not found", function,
-                             ".\\PropertiesCollection", line);
+        _ThrowPropertyNotFound(operation);
     return property;
+}
+
+void CPropertiesCollection::_WritePropertyValue(CCoreProperty& property, const std::string& value)
+{
+    property.SetValue(value);
+}
+
+std::string CPropertiesCollection::_ReadPropertyValue(CCoreProperty& property)
+{
+    return property.GetValue();
+}
+
+const char* CPropertiesCollection::_PropertyOwnerClass() const
+{
+    return "CPropertiesCollection";
+}
+
+const char* CPropertiesCollection::_PropertySourceFile() const
+{
+    return ".\\PropertiesCollection";
 }
 
 // Read-only properties are written too: the base collection has no linked
 // object to protect, and classes that care override these operations.
 void CPropertiesCollection::SetPropertyValue(int index, const std::string& value, CPropertiesCollection* collection)
 {
-    _FindForValue(index, collection, "CPropertiesCollection::SetPropertyValue", __LINE__)->SetValue(value);
+    _WritePropertyValue(*_FindForValue(index, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValue(const std::string& name, const std::string& value,
                                              CPropertiesCollection* collection)
 {
-    _FindForValue(name, collection, "CPropertiesCollection::SetPropertyValue", __LINE__)->SetValue(value);
+    _WritePropertyValue(*_FindForValue(name, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValueAsBool(int index, bool value)
@@ -184,12 +256,12 @@ void CPropertiesCollection::SetPropertyValueAsDouble(const std::string& name, do
 
 std::string CPropertiesCollection::GetPropertyValue(int index, CPropertiesCollection* collection)
 {
-    return _FindForValue(index, collection, "CPropertiesCollection::GetPropertyValue", __LINE__)->GetValue();
+    return _ReadPropertyValue(*_FindForValue(index, collection, "GetPropertyValue"));
 }
 
 std::string CPropertiesCollection::GetPropertyValue(const std::string& name, CPropertiesCollection* collection)
 {
-    return _FindForValue(name, collection, "CPropertiesCollection::GetPropertyValue", __LINE__)->GetValue();
+    return _ReadPropertyValue(*_FindForValue(name, collection, "GetPropertyValue"));
 }
 
 bool CPropertiesCollection::GetPropertyValueAsBool(int index)
@@ -255,6 +327,7 @@ void CPropertiesCollection::SetCollectionName(const std::string& name)
 
 CPropertiesCollection* CPropertiesCollection::AddCollection(const std::string& name)
 {
+    _EnsureDeclared();
     CollectionMap::iterator existing = collections.find(name);
     if (existing != collections.end())
         return existing->second;
@@ -267,12 +340,14 @@ CPropertiesCollection* CPropertiesCollection::AddCollection(const std::string& n
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(const std::string& name) const
 {
+    _EnsureDeclared();
     CollectionMap::const_iterator it = collections.find(name);
     return it == collections.end() ? nullptr : it->second;
 }
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(int index) const
 {
+    _EnsureDeclared();
     if (index < 0 || static_cast<size_t>(index) >= collections.size())
         return nullptr;
     return std::next(collections.begin(), index)->second;
@@ -280,6 +355,7 @@ CPropertiesCollection* CPropertiesCollection::GetCollection(int index) const
 
 void CPropertiesCollection::RemoveCollection(const std::string& name)
 {
+    _EnsureDeclared();
     CollectionMap::iterator it = collections.find(name);
     if (it == collections.end())
         return;
@@ -290,18 +366,24 @@ void CPropertiesCollection::RemoveCollection(const std::string& name)
 
 void CPropertiesCollection::ReleaseCollections()
 {
+    _EnsureDeclared();
     CollectionMap old;
     old.swap(collections);
     for (CollectionMap::value_type& entry : old)
         delete entry.second;
 }
 
-int CPropertiesCollection::GetNumCollections() const { return static_cast<int>(collections.size()); }
+int CPropertiesCollection::GetNumCollections() const
+{
+    _EnsureDeclared();
+    return static_cast<int>(collections.size());
+}
 
 // ---- properties -----------------------------------------------------------------
 
 CCoreProperty* CPropertiesCollection::AddProperty(const std::string& name)
 {
+    _EnsureDeclared();
     CCoreProperty* property = new CCoreProperty(name, this, static_cast<int>(properties.size()));
     property->ownedByParent = true;
     properties.push_back(property);
@@ -311,21 +393,28 @@ CCoreProperty* CPropertiesCollection::AddProperty(const std::string& name)
 
 CCoreProperty* CPropertiesCollection::GetProperty(const std::string& name) const
 {
+    _EnsureDeclared();
     std::unordered_map<std::string, CCoreProperty*>::const_iterator it = propertiesByName.find(name);
     return it == propertiesByName.end() ? nullptr : it->second;
 }
 
 CCoreProperty* CPropertiesCollection::GetProperty(int index) const
 {
+    _EnsureDeclared();
     if (index < 0 || static_cast<size_t>(index) >= properties.size())
         return nullptr;
     return properties[static_cast<size_t>(index)];
 }
 
-int CPropertiesCollection::GetNumProperties() const { return static_cast<int>(properties.size()); }
+int CPropertiesCollection::GetNumProperties() const
+{
+    _EnsureDeclared();
+    return static_cast<int>(properties.size());
+}
 
 void CPropertiesCollection::RemoveProperty(const std::string& name)
 {
+    _EnsureDeclared();
     CCoreProperty* property = GetProperty(name);
     if (property == nullptr)
         return;
@@ -339,6 +428,7 @@ void CPropertiesCollection::RemoveProperty(const std::string& name)
 
 void CPropertiesCollection::ReleaseProperties()
 {
+    _EnsureDeclared();
     std::vector<CCoreProperty*> old;
     old.swap(properties);
     propertiesByName.clear();

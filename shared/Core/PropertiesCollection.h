@@ -94,6 +94,13 @@ public:
 
     /// A new property named name, appended at index GetNumProperties().
     CCoreProperty* AddProperty(const std::string& name);
+    /// Adds a property with its type, flags and description: how classes
+    /// declare their property tables.
+    CCoreProperty* DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly, bool linked,
+                                   const std::string& description);
+    /// The same for a boolean property, with the options "False" and "True".
+    CCoreProperty* DeclareBoolProperty(const std::string& name, bool readOnly, bool linked,
+                                       const std::string& description);
     CCoreProperty* GetProperty(const std::string& name) const;
     /// The property at index, or null when out of range.
     CCoreProperty* GetProperty(int index) const;
@@ -106,14 +113,42 @@ public:
     void SetDestroyable(bool destroyable);
     bool GetDestroyable() const;
 
+protected:
+    /// Declares the class's own properties and sub-collections. Called once,
+    /// on the first access to the properties or sub-collections (never from
+    /// a constructor), so an object nobody inspects carries no table: most
+    /// engine objects are never shown to an editor, a serializer or a script.
+    /// An override calls its base class's first, then adds its own; values
+    /// that describe the object at construction are written here. Classes
+    /// must not touch their properties in their constructors.
+    virtual void _DeclareProperties();
+
+    // The value operations above find the property (in `collection`, or in
+    // this collection when it is null; a missing one throws code 5 "Property
+    // not found" naming the class and source file below), then hand it to
+    // these two hooks. A class whose properties live in its own fields
+    // (linked properties) overrides the hooks, not the eight operations.
+
+    /// Writes the value of a found property; the base stores the text.
+    virtual void _WritePropertyValue(CCoreProperty& property, const std::string& value);
+    /// Reads the value of a found property; the base returns the stored text.
+    virtual std::string _ReadPropertyValue(CCoreProperty& property);
+    /// The class a "Property not found" failure names ("CActor").
+    virtual const char* _PropertyOwnerClass() const;
+    /// The source file a "Property not found" failure names (".\\Actor").
+    virtual const char* _PropertySourceFile() const;
+
 private:
     friend class CCoreProperty;
 
     typedef std::map<std::string, CPropertiesCollection*> CollectionMap;
 
-    CCoreProperty* _FindForValue(const std::string& name, CPropertiesCollection* collection,
-                                 const char* function, int line);
-    CCoreProperty* _FindForValue(int index, CPropertiesCollection* collection, const char* function, int line);
+    CCoreProperty* _FindForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
+    CCoreProperty* _FindForValue(int index, CPropertiesCollection* collection, const char* operation);
+    [[noreturn]] void _ThrowPropertyNotFound(const char* operation) const;
+    /// Runs _DeclareProperties the first time the table is needed.
+    void _EnsureDeclared() const;
+    void _DeleteEntries();
     void _ReplaceEntriesWithCopiesOf(const CPropertiesCollection& other);
     int _PositionOf(const CCoreProperty* property) const;
     void _IndexName(CCoreProperty* property);
@@ -126,6 +161,7 @@ private:
     std::string collectionName;
     bool destroyable;
     bool ownedByParent;                        ///< true while the parent holds (and will delete) this one
+    mutable bool propertiesDeclared = false;   ///< _DeclareProperties has run (or the table was replaced)
     /// Name -> first property of that name, so that look-ups by name stay
     /// constant-time on large collections. Kept in step on add, remove and
     /// rename (a property tells its collection when it is renamed).

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -329,4 +330,72 @@ TEST(PropertiesCollection, AssigningToASubCollectionKeepsItsPlace)
     EXPECT_EQ(p->GetIndex(), 0);
     EXPECT_EQ(sub->GetProperty("Loose"), p);
     EXPECT_EQ(sub->GetProperty("P"), nullptr);
+}
+
+// ---- property tables declared on first use ----------------------------------------
+
+namespace
+{
+
+/// Declares two properties and a sub-collection, and counts declarations.
+class CDeclaringCollection : public Core::CPropertiesCollection
+{
+public:
+    int declarations = 0;
+
+protected:
+    void _DeclareProperties() override
+    {
+        CPropertiesCollection::_DeclareProperties();
+        ++declarations;
+        DeclareProperty("Name", Core::CPT_STRING, true, true, "The name")->SetValue("first");
+        DeclareBoolProperty("Visible", false, false, "Shown or not");
+        AddCollection("Position")->DeclareProperty("X", Core::CPT_FLOAT, false, true, "The X axis");
+    }
+};
+
+}
+
+TEST(PropertiesCollectionDeclaration, TheTableAppearsOnFirstUseWhateverTheAccess)
+{
+    // Each way in sees the same, complete table, declared once.
+    const std::vector<std::function<void(Core::CPropertiesCollection&)>> firstAccesses = {
+        [](Core::CPropertiesCollection& c) { c.GetNumProperties(); },
+        [](Core::CPropertiesCollection& c) { c.GetProperty(0); },
+        [](Core::CPropertiesCollection& c) { c.GetProperty("Visible"); },
+        [](Core::CPropertiesCollection& c) { c.GetCollection("Position"); },
+        [](Core::CPropertiesCollection& c) { c.GetNumCollections(); },
+        [](Core::CPropertiesCollection& c) { c.GetPropertyValue("Name"); },
+        [](Core::CPropertiesCollection& c) { c.AddProperty("Extra"); },
+    };
+    for (size_t i = 0; i < firstAccesses.size(); ++i)
+    {
+        CDeclaringCollection collection;
+        EXPECT_EQ(collection.declarations, 0);
+        firstAccesses[i](collection);
+        EXPECT_EQ(collection.declarations, 1) << "access " << i;
+        EXPECT_EQ(collection.GetProperty(0)->GetName(), "Name") << "declared entries come first, access " << i;
+        EXPECT_EQ(collection.GetPropertyValue("Name"), "first");
+        EXPECT_EQ(collection.GetProperty("Visible")->GetOptionsSize(), 2);
+        ASSERT_NE(collection.GetCollection("Position"), nullptr);
+        EXPECT_NE(collection.GetCollection("Position")->GetProperty("X"), nullptr);
+        EXPECT_EQ(collection.declarations, 1);
+    }
+}
+
+TEST(PropertiesCollectionDeclaration, CopiesAndReleasesDoNotDeclareAgain)
+{
+    CDeclaringCollection original;
+    CDeclaringCollection copy;
+    copy = original;   // declares the original; the copy takes its table as it is
+    EXPECT_EQ(original.declarations, 1);
+    copy.declarations = 0;   // the assignment copied the counter too
+    EXPECT_EQ(copy.GetNumProperties(), 2);
+    EXPECT_EQ(copy.declarations, 0);
+
+    original.ReleaseProperties();
+    original.ReleaseCollections();
+    EXPECT_EQ(original.GetNumProperties(), 0);
+    EXPECT_EQ(original.GetCollection("Position"), nullptr);
+    EXPECT_EQ(original.declarations, 1);
 }

@@ -1,0 +1,545 @@
+#include "Actor.h"
+
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <TorvaneApi/Behavior.h>
+#include <TorvaneApi/Scripting.h>
+
+#include "EventHandlerBlueprint.h"
+#include "PropertyText.h"
+
+#include <algorithm>
+#include <charconv>
+
+using Core::CCoreException;
+using Core::CCoreProperty;
+using Core::CPropertiesCollection;
+using TorvaneApi::IActor;
+using TorvaneApi::IBehavior;
+using TorvaneApi::IComponent;
+using TorvaneApi::IScriptingInterpretor;
+using TorvaneApi::IScriptingObject;
+
+namespace
+{
+
+const char* const SOURCE_FILE = ".\\Actor";
+
+const char* const NO_SUCH_COMPONENT = "There is no component part of this actor with the specified name";
+
+/// Declares one linked property of the actor.
+CCoreProperty* AddLinkedProperty(CPropertiesCollection& collection, const char* name, Core::COREPROPERTY_TYPE type,
+                                 bool readonly, const char* description)
+{
+    if (type == Core::CPT_BOOL)
+        return collection.DeclareBoolProperty(name, readonly, true, description);
+    return collection.DeclareProperty(name, type, readonly, true, description);
+}
+
+/// A coordinate as "%f" writes it (six decimals), in the C conventions
+/// whatever the process locale is.
+std::string FixedText(float value)
+{
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value), std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+/// The leading decimal integer of a text (0 when there is none), kept to its
+/// low 16 bits as the update timeout field stores it.
+int16_t TimeoutFromText(const std::string& text)
+{
+    return static_cast<int16_t>(Core::PropertyText::ToInteger<int>(text));
+}
+
+/// The index of an axis property ("X" 0 ... "W" 3), or -1.
+int AxisIndex(const std::string& name)
+{
+    if (name == "X")
+        return 0;
+    if (name == "Y")
+        return 1;
+    if (name == "Z")
+        return 2;
+    if (name == "W")
+        return 3;
+    return -1;
+}
+
+/// The components of any actor in name order, without touching its cursor.
+std::vector<IComponent*> ComponentsOf(IActor& actor)
+{
+    if (IComponentWalk* walk = dynamic_cast<IComponentWalk*>(&actor))
+        return walk->ComponentsInNameOrder();
+    const std::list<IComponent*> all = actor.ComponentGetAll();
+    std::vector<IComponent*> sorted(all.begin(), all.end());
+    sorted.erase(std::remove(sorted.begin(), sorted.end(), nullptr), sorted.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](IComponent* a, IComponent* b) { return a->GetName() < b->GetName(); });
+    return sorted;
+}
+
+}
+
+// ---- TorvaneApi::IActor -------------------------------------------------------
+
+namespace TorvaneApi
+{
+
+IActor::IActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
+               IComponentFactory* factory)
+    : IComponent(name, scriptingObject, typeName, factory),
+      archetypeParent(nullptr),
+      archetype(false),
+      acceptGeneralColliderCallback(false),
+      complete(false)
+{
+    typeID = CTID_ACTOR;
+}
+
+void IActor::_DeclareProperties()
+{
+    IComponent::_DeclareProperties();
+
+    AddLinkedProperty(*this, "Complete", Core::CPT_BOOL, true,
+                      "Tells us that this actor is complete in the way that it has all the components it needs to "
+                      "function properly and it doesn't accept adding or removing components to/from it. The actor "
+                      "should be declared as complete after all the components and subactors were attached");
+    AddLinkedProperty(*this, "Accept_general_collider_callback", Core::CPT_BOOL, true,
+                      "This tells us if the actor accepts general physics collider input. If true then this actor "
+                      "will receive physics collider events each time a child component is part of a physical "
+                      "interaction")
+        ->SetDefaultOptionIndex(0);
+
+    CPropertiesCollection* positionProperties = AddCollection("Position");
+    AddLinkedProperty(*positionProperties, "X", Core::CPT_FLOAT, false, "The X axis position of the actor");
+    AddLinkedProperty(*positionProperties, "Y", Core::CPT_FLOAT, false, "The Y axis position of the actor");
+    AddLinkedProperty(*positionProperties, "Z", Core::CPT_FLOAT, false, "The Z axis position of the actor");
+
+    CPropertiesCollection* orientationProperties = AddCollection("Orientation");
+    AddLinkedProperty(*orientationProperties, "X", Core::CPT_FLOAT, true, "The X component orientation of the actor");
+    AddLinkedProperty(*orientationProperties, "Y", Core::CPT_FLOAT, true, "The Y component orientation of the actor");
+    AddLinkedProperty(*orientationProperties, "Z", Core::CPT_FLOAT, true, "The Z component orientation of the actor");
+    AddLinkedProperty(*orientationProperties, "W", Core::CPT_FLOAT, true, "The W component orientation of the actor");
+
+    CPropertiesCollection* scaleProperties = AddCollection("Scale");
+    AddLinkedProperty(*scaleProperties, "X", Core::CPT_FLOAT, false, "The X axis scale of the actor");
+    AddLinkedProperty(*scaleProperties, "Y", Core::CPT_FLOAT, false, "The Y axis scale of the actor");
+    AddLinkedProperty(*scaleProperties, "Z", Core::CPT_FLOAT, false, "The Z axis scale of the actor");
+}
+
+IActor::~IActor() {}
+
+}
+
+// ---- CActor: construction -----------------------------------------------------
+
+CActor::CActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
+               TorvaneApi::IComponentFactory* factory)
+    : IActor(name, scriptingObject, typeName, factory), attachCounter(-1)
+{
+    blueprint = new CEventHandlerBlueprint(this);
+}
+
+CActor::~CActor()
+{
+    delete blueprint;
+    blueprint = nullptr;
+    components.Clear();
+    placeableComponents.clear();
+}
+
+// ---- components ---------------------------------------------------------------
+
+int CActor::ComponentAdd(IComponent* component)
+{
+    if (component == nullptr)
+        throw CCoreException(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd",
+                             SOURCE_FILE, __LINE__);
+    if (complete)
+        throw CCoreException(CCoreException::E_INVALID_OPERATION,
+                             "This actor is complete and it doesn't allow other components to be attached to it",
+                             "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+    if (component->GetParentActor() != nullptr)
+        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
+                             "This component already has a parent actor. Detach first", "CActor::ComponentAdd",
+                             SOURCE_FILE, __LINE__);
+    // An actor inside itself would make every update and propagation walk
+    // endless.
+    for (IActor* ancestor = this; ancestor != nullptr; ancestor = ancestor->GetParentActor())
+        if (static_cast<IComponent*>(ancestor) == component)
+            throw CCoreException(CCoreException::E_INVALID_OPERATION,
+                                 "An actor cannot be a component of itself or of its own components",
+                                 "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+    const std::string name = component->GetName();
+    if (components.GetInstance(name) != nullptr)
+        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
+                             "There is already a component part of this actor with the specified name",
+                             "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+
+    components.AddInstance(name, component);
+    component->SetParentActor(this);
+    component->SetAttachOrder(attachCounter);
+    ++attachCounter;
+    OnComponentAttached(component, &components);
+    return 0;
+}
+
+IComponent* CActor::ComponentGet(const std::string& name)
+{
+    IComponent* component = components.GetInstance(name);
+    if (component == nullptr)
+        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentGet", SOURCE_FILE, __LINE__);
+    return component;
+}
+
+void CActor::ComponentRemove(const std::string& name)
+{
+    IComponent* component = components.GetInstance(name);
+    if (component == nullptr)
+        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
+    _Detach(name, component);
+}
+
+void CActor::ComponentRemove(IComponent* component)
+{
+    // Found by identity: the component may have been renamed since it was
+    // added, and a different component of the same name must stay.
+    const std::string key = component != nullptr ? components.GetKey(component) : std::string();
+    if (component == nullptr || components.GetInstance(key) != component)
+        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
+    _Detach(key, component);
+}
+
+void CActor::ComponentRemoveAll()
+{
+    for (IComponent* component : ComponentsInNameOrder())
+    {
+        if (archetypeParent != nullptr)
+            for (IComponent* archetypeComponent : ComponentsOf(*archetypeParent))
+                archetypeComponent->OnComponentDetached(component, &components);
+        if (IActor* parent = component->GetParentActor())
+            parent->RemovePlaceableComponent(component);
+        component->SetParentActor(nullptr);
+        component->SetAttachOrder(-1);
+    }
+    components.Clear();
+}
+
+std::list<IComponent*> CActor::ComponentGetAll()
+{
+    std::vector<IComponent*> ordered = ComponentsInNameOrder();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](IComponent* a, IComponent* b) { return a->GetAttachOrder() < b->GetAttachOrder(); });
+    return std::list<IComponent*>(ordered.begin(), ordered.end());
+}
+
+IComponent* CActor::GetFirstComponent() { return components.GetFirstInstance(); }
+
+IComponent* CActor::GetNextComponent() { return components.GetNextInstance(); }
+
+void CActor::AddPlaceableComponent(IComponent* component)
+{
+    if (component == nullptr)
+        return;
+    placeable = true;
+    placeableComponents.push_back(component);
+    component->SetPlaceable(true);
+}
+
+void CActor::RemovePlaceableComponent(IComponent* component)
+{
+    const auto found = std::find(placeableComponents.begin(), placeableComponents.end(), component);
+    if (found == placeableComponents.end())
+        return;
+    component->SetPlaceable(false);
+    placeableComponents.erase(found);
+}
+
+void CActor::ForwardToParents(TorvaneApi::IContact* contact, IComponent* first, IComponent* second)
+{
+    if (parentActor != nullptr)
+        parentActor->ForwardToParents(contact, first, second);
+    if (archetypeParent != nullptr)
+        archetypeParent->ForwardToParents(contact, first, second);
+}
+
+std::vector<IComponent*> CActor::ComponentsInNameOrder()
+{
+    const std::list<IComponent*> all = components.GetAll();
+    return std::vector<IComponent*>(all.begin(), all.end());
+}
+
+void CActor::_Detach(const std::string& key, IComponent* component)
+{
+    OnComponentDetached(component, &components);
+    if (IActor* parent = component->GetParentActor())
+        parent->RemovePlaceableComponent(component);
+    component->SetParentActor(nullptr);
+    component->SetAttachOrder(-1);
+    components.ClearInstanceOf(key, component);
+}
+
+// ---- scripting object and type ID ---------------------------------------------
+
+void CActor::StoreScriptingObject(IScriptingObject* object) { scriptingObject = object; }
+
+IScriptingObject* CActor::FetchScriptingObject() { return scriptingObject; }
+
+void CActor::StoreTypeID(int) {}
+
+int CActor::FetchTypeID() { return typeID; }
+
+// ---- IComponent overrides -----------------------------------------------------
+
+void CActor::SetAutomaticUpdate(bool automatic)
+{
+    automaticUpdate = automatic;
+    CLogicManager::GetInstance()->ActorSetAutomaticUpdate(this, automatic);
+}
+
+void CActor::SetVisible(bool value)
+{
+    CComponents::CWalk walk(components);
+    while (IComponent* component = walk.Next())
+        component->SetVisible(value);
+}
+
+void CActor::Disable()
+{
+    static Core::CEvent event;
+    RaiseOwnEvent(event, 2);
+    enabled = false;
+}
+
+void CActor::Enable()
+{
+    static Core::CEvent event;
+    RaiseOwnEvent(event, 1);
+    enabled = true;
+}
+
+void CActor::SetPosition(const TorvaneMath::CVector3& value)
+{
+    const TorvaneMath::CVector3 offset = value - position;
+    position = value;
+    for (auto it = placeableComponents.begin(); it != placeableComponents.end();)
+    {
+        IComponent* component = *it++;
+        component->SetPosition(component->GetPosition() + offset);
+    }
+}
+
+void CActor::SetOrientation(const TorvaneMath::CQuaternion& value)
+{
+    orientation = value;
+    for (auto it = placeableComponents.begin(); it != placeableComponents.end();)
+        (*it++)->SetOrientation(value);
+}
+
+void CActor::SetScale(const TorvaneMath::CVector3& value)
+{
+    scale = value;
+    for (auto it = placeableComponents.begin(); it != placeableComponents.end();)
+        (*it++)->SetScale(value);
+}
+
+void CActor::SetDirection(const TorvaneMath::CVector3& value)
+{
+    direction = value;
+    for (auto it = placeableComponents.begin(); it != placeableComponents.end();)
+        (*it++)->SetDirection(value);
+}
+
+void CActor::Update(int elapsedMilliseconds)
+{
+    CComponents::CWalk walk(components);
+    while (IComponent* component = walk.Next())
+        component->Update(elapsedMilliseconds);
+}
+
+void CActor::PublishScriptingVariables()
+{
+    IScriptingObject* object = FetchScriptingObject();
+    if (object == nullptr)
+        return;
+    IScriptingInterpretor* interpretor = object->GetParentInterpretor();
+    if (interpretor == nullptr)
+        return;
+
+    interpretor->SetGlobal("_parent", static_cast<IActor&>(*this));
+    int componentCount = 0;
+    int behaviorCount = 0;
+    int actorCount = 0;
+    CComponents::CWalk walk(components);
+    while (IComponent* component = walk.Next())
+    {
+        switch (component->GetTypeID())
+        {
+        case TorvaneApi::CTID_COMPONENT:
+            interpretor->SetGlobal("_component" + std::to_string(componentCount++), *component);
+            break;
+        case TorvaneApi::CTID_BEHAVIOR:
+            if (IBehavior* behavior = dynamic_cast<IBehavior*>(component))
+                interpretor->SetGlobal("_behavior" + std::to_string(behaviorCount++), *behavior);
+            break;
+        case TorvaneApi::CTID_ACTOR:
+            if (IActor* actor = dynamic_cast<IActor*>(component))
+                interpretor->SetGlobal("_actor" + std::to_string(actorCount++), *actor);
+            break;
+        default:
+            break;
+        }
+    }
+    PublishAttachedBehaviors(interpretor);
+}
+
+void CActor::SetInstanced(bool instanced)
+{
+    IActor::SetInstanced(instanced);
+    CComponents::CWalk walk(components);
+    while (IComponent* component = walk.Next())
+        component->SetInstanced(instanced);
+}
+
+int CActor::RaiseEvent(Core::IEvent* event) { return DispatchEvent(*this, event, DispatchForm::Actor); }
+
+
+// ---- Core::ISerializable --------------------------------------------------------
+
+int CActor::PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }
+
+int CActor::Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }
+
+int CActor::PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }
+
+// ---- properties ---------------------------------------------------------------
+
+void CActor::_WritePropertyValue(CCoreProperty& property, const std::string& value)
+{
+    if (!property.GetLinked())
+    {
+        property.SetValue(value);
+        return;
+    }
+
+    const std::string name = property.GetName();
+    CPropertiesCollection* owner = property.GetCollectionParent();
+    if (owner != nullptr && owner != this)
+    {
+        const int axis = AxisIndex(name);
+        const float number = Core::PropertyText::ToFloating<float>(value);
+        const std::string& group = owner->GetCollectionName();
+        if (group == "Position" && axis >= 0 && axis < 3)
+        {
+            TorvaneMath::CVector3 moved = GetPosition();
+            moved[static_cast<size_t>(axis)] = number;
+            SetPosition(moved);
+        }
+        else if (group == "Scale" && axis >= 0 && axis < 3)
+        {
+            TorvaneMath::CVector3 scaled = GetScale();
+            scaled[static_cast<size_t>(axis)] = number;
+            SetScale(scaled);
+        }
+        else if (group == "Orientation" && axis >= 0)
+        {
+            TorvaneMath::CQuaternion turned = GetOrientation();
+            float* const parts[] = {&turned.x, &turned.y, &turned.z, &turned.w};
+            *parts[axis] = number;
+            SetOrientation(turned);
+        }
+        return;
+    }
+
+    const bool flag = value == "True";
+    if (name == "Locked")
+        locked = flag;
+    else if (name == "Accept_keyboard_input")
+        acceptKeyboardInput = flag;
+    else if (name == "Accept_mouse_input")
+        acceptMouseInput = flag;
+    else if (name == "Accept_joystick_input")
+        acceptJoystickInput = flag;
+    else if (name == "Accept_general_collider_callback")
+        acceptGeneralColliderCallback = flag;
+    else if (name == "Exact_execution_timeout")
+        exactExecutionTimeout = flag;
+    else if (name == "Placeable")
+        placeable = flag;
+    else if (name == "Persistent")
+        SetPersistent(flag);
+    else if (name == "Update_timeout")
+        updateTimeout = TimeoutFromText(value);
+    // "Name", "Type", "Automatic_update", "Type_ID", "Parent_actor",
+    // "Complete" and the scripting links are shown, never written.
+}
+
+std::string CActor::_ReadPropertyValue(CCoreProperty& property)
+{
+    if (!property.GetLinked())
+        return property.GetValue();
+
+    const std::string name = property.GetName();
+    CPropertiesCollection* owner = property.GetCollectionParent();
+    if (owner != nullptr && owner != this)
+    {
+        const int axis = AxisIndex(name);
+        const std::string& group = owner->GetCollectionName();
+        if (group == "Position" && axis >= 0 && axis < 3)
+            return FixedText(GetPosition()[static_cast<size_t>(axis)]);
+        if (group == "Scale" && axis >= 0 && axis < 3)
+            return FixedText(GetScale()[static_cast<size_t>(axis)]);
+        if (group == "Orientation" && axis >= 0)
+        {
+            const TorvaneMath::CQuaternion& current = GetOrientation();
+            const float parts[] = {current.x, current.y, current.z, current.w};
+            return FixedText(parts[axis]);
+        }
+        return property.GetValue();
+    }
+
+    if (name == "Name")
+        return GetName();
+    if (name == "Type")
+        return typeName;
+    if (name == "Automatic_update")
+        return Core::PropertyText::FromBool(automaticUpdate);
+    if (name == "Complete")
+        return Core::PropertyText::FromBool(complete);
+    if (name == "Locked")
+        return Core::PropertyText::FromBool(locked);
+    if (name == "Persistent")
+        return Core::PropertyText::FromBool(GetPersistent());
+    if (name == "Accept_keyboard_input")
+        return Core::PropertyText::FromBool(acceptKeyboardInput);
+    if (name == "Accept_mouse_input")
+        return Core::PropertyText::FromBool(acceptMouseInput);
+    if (name == "Accept_joystick_input")
+        return Core::PropertyText::FromBool(acceptJoystickInput);
+    if (name == "Accept_general_collider_callback")
+        return Core::PropertyText::FromBool(acceptGeneralColliderCallback);
+    if (name == "Exact_execution_timeout")
+        return Core::PropertyText::FromBool(exactExecutionTimeout);
+    if (name == "Placeable")
+        return Core::PropertyText::FromBool(placeable);
+    if (name == "Type_ID")
+        return std::to_string(typeID);
+    if (name == "Update_timeout")
+        return std::to_string(updateTimeout);
+    if (name == "Parent_actor")
+        return parentActor != nullptr ? parentActor->GetName() : std::string();
+
+    IScriptingObject* object = FetchScriptingObject();
+    IScriptingInterpretor* interpretor = object != nullptr ? object->GetParentInterpretor() : nullptr;
+    if (name == "Scripting_object")
+        return object != nullptr ? object->GetName() : std::string();
+    if (name == "Scripting_interpretor")
+        return interpretor != nullptr ? interpretor->GetName() : std::string();
+    if (name == "Scripting_process")
+        return interpretor != nullptr && interpretor->GetParentProcess() != nullptr
+                   ? interpretor->GetParentProcess()->GetName()
+                   : std::string();
+    return property.GetValue();
+}

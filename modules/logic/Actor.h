@@ -1,0 +1,127 @@
+#ifndef AXILANE_ACTOR_H
+#define AXILANE_ACTOR_H
+
+#include <Core/Event.h>
+#include <TorvaneApi/Actor.h>
+
+#include "EventDispatch.h"
+#include "LogicManager.h"
+
+#include <list>
+#include <string>
+#include <vector>
+
+namespace TorvaneApi
+{
+class IContact;
+}
+
+/// The actor of the logic module: a logic object that holds a named set of
+/// components, behaviors and sub-actors, moves its placeable components with
+/// itself, passes updates and visibility on to its components and publishes
+/// them to its scripting object.
+///
+/// The actor does not own its components: its collection only refers to them
+/// and the actor factory takes them apart before it destroys the actor.
+///
+/// Walks the actor makes itself (updates, visibility, instancing, publishing,
+/// event propagation) never use the shared GetFirstComponent /
+/// GetNextComponent cursor: a component reached by such a walk may start
+/// another walk over the same actor, which would move the outer walk's
+/// position. The cursor stays for outside callers only.
+class CActor : public TorvaneApi::IActor, public IComponentWalk
+{
+public:
+    /// The components of an actor; walks over it survive removals and nest.
+    typedef CLogicCollection<TorvaneApi::IComponent> CComponents;
+
+    CActor(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
+           TorvaneApi::IComponentFactory* factory);
+    /// Deletes the blueprint; the components are only forgotten.
+    ~CActor() override;
+
+    CActor(const CActor&) = delete;
+    CActor& operator=(const CActor&) = delete;
+
+    // --- components -------------------------------------------------------
+
+    /// Adds the component under its name and makes this actor its parent.
+    /// Throws code 7 when the actor is complete or the component is this
+    /// actor or one of its ancestors, code 6 when the component sits in an
+    /// actor already or the name is taken, code 2 for null.
+    int ComponentAdd(TorvaneApi::IComponent* component) override;
+    /// Throws code 1 when no component bears the name.
+    TorvaneApi::IComponent* ComponentGet(const std::string& name) override;
+    /// Throws code 1 when no component bears the name.
+    void ComponentRemove(const std::string& name) override;
+    /// Throws code 1 unless this very component is part of the actor.
+    void ComponentRemove(TorvaneApi::IComponent* component) override;
+    void ComponentRemoveAll() override;
+    /// The components in the order they were added.
+    std::list<TorvaneApi::IComponent*> ComponentGetAll() override;
+    /// The shared name-order cursor, for outside callers.
+    TorvaneApi::IComponent* GetFirstComponent() override;
+    TorvaneApi::IComponent* GetNextComponent() override;
+    void AddPlaceableComponent(TorvaneApi::IComponent* component) override;
+    void RemovePlaceableComponent(TorvaneApi::IComponent* component) override;
+    /// Hands the collision to the parent actor, then to the archetype parent.
+    void ForwardToParents(TorvaneApi::IContact* contact, TorvaneApi::IComponent* first,
+                          TorvaneApi::IComponent* second) override;
+
+    // --- scripting object and type ID as the property and collision code reads them
+
+    /// Stores the pointer only: the interpretor and process links stay as they are.
+    virtual void StoreScriptingObject(TorvaneApi::IScriptingObject* object);
+    virtual TorvaneApi::IScriptingObject* FetchScriptingObject();
+    /// The type ID is fixed: does nothing.
+    virtual void StoreTypeID(int typeID);
+    virtual int FetchTypeID();
+
+    // --- IComponent overrides ---------------------------------------------
+
+    void SetAutomaticUpdate(bool automatic) override;
+    /// Passes the flag to every component; the actor's own flag stays.
+    void SetVisible(bool visible) override;
+    void Disable() override;
+    void Enable() override;
+    /// Moves every placeable component by the same offset as the actor.
+    void SetPosition(const TorvaneMath::CVector3& position) override;
+    void SetOrientation(const TorvaneMath::CQuaternion& orientation) override;
+    void SetScale(const TorvaneMath::CVector3& scale) override;
+    void SetDirection(const TorvaneMath::CVector3& direction) override;
+    /// Updates every component in name order.
+    void Update(int elapsedMilliseconds) override;
+    void PublishScriptingVariables() override;
+    void SetInstanced(bool instanced) override;
+    int RaiseEvent(Core::IEvent* event) override;
+
+    // --- IComponentWalk ---------------------------------------------------
+
+    std::vector<TorvaneApi::IComponent*> ComponentsInNameOrder() override;
+
+    // --- Core::ISerializable: an actor keeps nothing of its own -----------
+
+    int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+
+    // --- properties -------------------------------------------------------
+    // The property is looked up in `collection` when given, else in the
+    // actor; a missing one throws code 5 "Property not found". Linked
+    // properties read and write the actor's fields.
+
+
+protected:
+    CComponents components;
+    /// The attach order the next added component receives.
+    int attachCounter;
+
+private:
+    /// Takes one component out (the steps every removal shares).
+    void _Detach(const std::string& key, TorvaneApi::IComponent* component);
+    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
+    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
+    const char* _PropertyOwnerClass() const override { return "CActor"; }
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include "BehaviorFactory.h"
+
+#include "Behavior.h"
+#include "EventHandlerBlueprint.h"
+
+namespace
+{
+
+/// The events behaviors support, in the order the blueprint lists them, at
+/// their system IDs.
+struct SupportedEvent
+{
+    const char* name;
+    int16_t id;
+};
+
+const SupportedEvent SUPPORTED_EVENTS[] = {
+    {"OnUpdate", 0},   {"OnKeyboardInput", 10}, {"OnMouseInput", 11}, {"OnJoystickInput", 12},
+    {"OnGeneralPhysicsCollision", 15}, {"OnEnable", 1}, {"OnDisable", 2}, {"OnStart", 4},
+    {"OnStop", 5},     {"OnPause", 6},          {"OnReset", 3},
+};
+
+}
+
+CBehaviorFactory::CBehaviorFactory()
+{
+    typeName = "Default";
+    blueprint = new CEventHandlerBlueprint(nullptr);
+    for (const SupportedEvent& event : SUPPORTED_EVENTS)
+        blueprint->AddEventHandler(event.name, 0, nullptr, event.id, true);
+}
+
+CBehaviorFactory::~CBehaviorFactory()
+{
+    delete blueprint;
+    blueprint = nullptr;
+}
+
+TorvaneApi::IComponent* CBehaviorFactory::Create(TorvaneApi::IScriptingObject* scriptingObject,
+                                                 const std::string& name)
+{
+    return new CBehavior(name, scriptingObject, typeName, this);
+}
+
+TorvaneApi::IComponent* CBehaviorFactory::CreateInstance(TorvaneApi::IScriptingObject* scriptingObject,
+                                                         const std::string& name)
+{
+    return new CBehavior(name, scriptingObject, typeName, this);
+}
+
+void CBehaviorFactory::Destroy(TorvaneApi::IComponent* object)
+{
+    if (object == nullptr)
+        return;
+    object->ReleaseApiObject();
+    delete object;
+}

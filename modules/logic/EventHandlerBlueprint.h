@@ -1,0 +1,45 @@
+#ifndef AXILANE_EVENTHANDLERBLUEPRINT_H
+#define AXILANE_EVENTHANDLERBLUEPRINT_H
+
+#include <TorvaneApi/EventHandler.h>
+
+#include <cstdint>
+#include <string>
+
+/// The table of event handlers of one logic object (or, without an owner,
+/// of one factory: the events its objects support). Indices below the first
+/// custom index are system events, the rest up to the slot count custom
+/// events. The blueprint owns its handlers.
+class CEventHandlerBlueprint : public TorvaneApi::IEventHandlerBlueprint
+{
+public:
+    explicit CEventHandlerBlueprint(TorvaneApi::IComponent* owner);
+    /// Deletes every handler (their listeners are detached first).
+    ~CEventHandlerBlueprint() override;
+
+    /// Adds a handler at `index`, or at the first free slot of its range for
+    /// -1. Throws code 7 for an index in the other range, code 6 for a taken
+    /// slot or a full range, code 5 for an index outside the table.
+    TorvaneApi::IEventHandler* AddEventHandler(const std::string& name, uint16_t callConvention,
+                                               TorvaneApi::IScriptingEvent* scriptingEvent, int16_t index,
+                                               bool system) override;
+    void AddEventHandler(const std::string& name, uint16_t callConvention) override;
+    /// Code 5 "Invalid event handler index" outside the table; an empty slot
+    /// is left as it is.
+    void RemoveEventHandler(int16_t index) override;
+    /// Nothing when no handler bears the name.
+    void RemoveEventHandler(const std::string& name) override;
+    void RemoveAllEventHandlers() override;
+    void Reserved() override;
+
+    /// The first empty slot of the system range (flag set) or of the custom
+    /// range; -1 when the range is full.
+    virtual int16_t FindFreeHandlerIndex(bool system);
+
+private:
+    /// Takes the handler's listeners off it on both sides, then deletes it:
+    /// a component must never keep a deleted handler among those it listens to.
+    static void _DetachAndDelete(TorvaneApi::IEventHandler* handler);
+};
+
+#endif

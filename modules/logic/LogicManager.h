@@ -1,0 +1,440 @@
+#ifndef AXILANE_LOGICMANAGER_H
+#define AXILANE_LOGICMANAGER_H
+
+// The logic manager: one object per process that owns the factory
+// registries and every logic object by name, the logic event queue, the
+// input and collision registrations, the per-tick update and the hand-over
+// of persistent objects across a scene change.
+
+#include <Core/Collection.h>
+#include <os/CriticalSection.h>
+
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/Behavior.h>
+#include <TorvaneApi/Component.h>
+#include <TorvaneApi/Graph.h>
+
+#include "LogicNotifiable.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace Core
+{
+class CEvent;
+class IEvent;
+class ILog;
+class INotifiable;
+class IPersistentContainer;
+}
+
+namespace TorvaneApi
+{
+class IGraphicsInterface;
+class IPhysicsInterface;
+class ISoundInterface;
+class IScriptingInterface;
+class ILogicInterface;
+class IGUIInterface;
+class IInputInterface;
+}
+
+/// A named collection whose walks survive removals. Objects reached by a
+/// walk may remove other objects (or themselves) from the collection, and
+/// walks may nest (an event raised during a broadcast raises another): each
+/// walk keeps its own position, and an entry leaving the collection moves
+/// every walk standing on it to the following entry. The collection's own
+/// cursors are left to other users.
+template <class V>
+class CLogicCollection : public Core::CCollection<std::string, V>
+{
+    typedef Core::CCollection<std::string, V> Base;
+    typedef typename Base::InstanceMap::iterator Iterator;
+
+public:
+    /// One walk in key order; lives on the stack of the walking function.
+    class CWalk
+    {
+    public:
+// The walk stores its own address in the collection and takes it out again
+// in its destructor, which the compiler's dangling-pointer analysis cannot
+// follow through the null check there.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+        explicit CWalk(CLogicCollection& walked)
+            : collection(&walked), next(walked.entries.begin()), outer(walked.walks)
+        {
+            walked.walks = this;
+        }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
+        CWalk(const CWalk&) = delete;
+        CWalk& operator=(const CWalk&) = delete;
+        ~CWalk()
+        {
+            if (collection != nullptr)
+                collection->walks = outer;
+        }
+
+        /// The next object, or null at the end (also once the collection
+        /// itself has been destroyed).
+        V* Next()
+        {
+            if (collection == nullptr || next == collection->entries.end())
+                return nullptr;
+            V* value = next->second;
+            ++next;
+            return value;
+        }
+
+    private:
+        friend class CLogicCollection;
+        CLogicCollection* collection;   ///< null once the collection is gone
+        Iterator next;
+        CWalk* outer;
+    };
+
+    CLogicCollection() : walks(nullptr) {}
+    CLogicCollection(const CLogicCollection&) = delete;
+    CLogicCollection& operator=(const CLogicCollection&) = delete;
+
+    /// An owner destroyed during a walk over its own collection (an actor
+    /// removed by one of its components' updates) ends that walk instead of
+    /// leaving it on freed memory.
+    ~CLogicCollection() override
+    {
+        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
+            walk->collection = nullptr;
+    }
+
+    bool RemoveInstance(std::string key) override
+    {
+        Iterator it = this->entries.find(key);
+        if (it == this->entries.end())
+            return false;
+        StepWalksPast(it);
+        delete this->_Erase(it);
+        return true;
+    }
+
+    bool ClearInstance(std::string key) override
+    {
+        Iterator it = this->entries.find(key);
+        if (it == this->entries.end())
+            return false;
+        StepWalksPast(it);
+        this->_Erase(it);
+        return true;
+    }
+
+    void Release() override
+    {
+        EndWalks();
+        Base::Release();
+        EndWalks();
+    }
+
+    void Clear() override
+    {
+        EndWalks();
+        Base::Clear();
+    }
+
+    /// Removes the entry of `key` only when it holds `value`.
+    bool ClearInstanceOf(const std::string& key, const V* value)
+    {
+        Iterator it = this->entries.find(key);
+        if (it == this->entries.end() || it->second != value)
+            return false;
+        StepWalksPast(it);
+        this->_Erase(it);
+        return true;
+    }
+
+    /// Every object in key order.
+    std::list<V*> GetAll()
+    {
+        std::list<V*> all;
+        for (const auto& entry : this->entries)
+            all.push_back(entry.second);
+        return all;
+    }
+
+    /// Every key in order.
+    std::list<std::string> GetKeys() const
+    {
+        std::list<std::string> keys;
+        for (const auto& entry : this->entries)
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+private:
+    void StepWalksPast(Iterator it)
+    {
+        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
+            if (walk->next == it)
+                ++walk->next;
+    }
+
+    void EndWalks()
+    {
+        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
+            walk->next = this->entries.end();
+    }
+
+    CWalk* walks;   ///< innermost first
+};
+
+class CLogicManager
+{
+public:
+    typedef CLogicCollection<TorvaneApi::IActorFactory> CActorFactories;
+    typedef CLogicCollection<TorvaneApi::IBehaviorFactory> CBehaviorFactories;
+    typedef CLogicCollection<TorvaneApi::IComponentFactory> CComponentFactories;
+    typedef CLogicCollection<TorvaneApi::IGraphFactory> CGraphFactories;
+    typedef CLogicCollection<Core::IPersistentContainer> CPersistentContainers;
+
+    /// The one manager, made on the first call and destroyed at process exit.
+    static CLogicManager* GetInstance();
+
+    CLogicManager(const CLogicManager&) = delete;
+    CLogicManager& operator=(const CLogicManager&) = delete;
+
+    // --- factory registries ---------------------------------------------------
+    // Registering a taken type throws code 6; unregistering hands the factory
+    // back (an unknown type does nothing); the remove-all operations delete
+    // every registered factory.
+
+    void ActorFactoryRegister(TorvaneApi::IActorFactory* factory);
+    void ActorFactoryUnregister(const std::string& typeName);
+    TorvaneApi::IActorFactory* ActorFactoryGet(const std::string& typeName);
+    std::list<TorvaneApi::IActorFactory*> ActorFactoryGetAll();
+    std::list<std::string> ActorGetRegisteredTypes();
+    void ActorFactoryRemoveAll();
+
+    void BehaviorFactoryRegister(TorvaneApi::IBehaviorFactory* factory);
+    void BehaviorFactoryUnregister(const std::string& typeName);
+    TorvaneApi::IBehaviorFactory* BehaviorFactoryGet(const std::string& typeName);
+    std::list<TorvaneApi::IBehaviorFactory*> BehaviorFactoryGetAll();
+    std::list<std::string> BehaviorGetRegisteredTypes();
+    void BehaviorFactoryRemoveAll();
+
+    void ComponentFactoryRegister(TorvaneApi::IComponentFactory* factory);
+    void ComponentFactoryUnregister(const std::string& typeName);
+    TorvaneApi::IComponentFactory* ComponentFactoryGet(const std::string& typeName);
+    std::list<TorvaneApi::IComponentFactory*> ComponentFactoryGetAll();
+    std::list<std::string> ComponentGetRegisteredTypes();
+    void ComponentFactoryRemoveAll();
+
+    void GraphFactoryRegister(TorvaneApi::IGraphFactory* factory);
+    void GraphFactoryUnregister(const std::string& typeName);
+    TorvaneApi::IGraphFactory* GraphFactoryGet(const std::string& typeName);
+    std::list<TorvaneApi::IGraphFactory*> GraphFactoryGetAll();
+    std::list<std::string> GraphGetRegisteredTypes();
+    void GraphFactoryRemoveAll();
+
+    // --- objects ----------------------------------------------------------------
+    // Failures throw Core::CCoreException (code 5 unless stated) before
+    // anything changes. Removing an object also takes it out of the input and
+    // collision lists, so that no dispatch reaches a destroyed object.
+
+    /// A new actor of the type (CreateActor), registered and automatically updated.
+    TorvaneApi::IActor* ActorAdd(const std::string& name, const std::string& typeName,
+                                 TorvaneApi::IScriptingObject* scriptingObject);
+    /// As ActorAdd, made with CreateArchetypeActor; a taken name throws code 6.
+    TorvaneApi::IActor* ActorCreate(const std::string& name, const std::string& typeName,
+                                    TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IActor* ActorGet(const std::string& name);
+    /// Unregisters the actor and hands it to its type's factory to destroy;
+    /// nothing for null.
+    void ActorRemove(TorvaneApi::IActor* actor);
+    void ActorRemove(const std::string& name);
+    /// Takes every actor out of its instance, then removes them in name order.
+    void ActorRemoveAll();
+    std::list<TorvaneApi::IActor*> ActorGetAll();
+    /// Adds a registered actor to, or takes it out of, the update walk.
+    void ActorSetAutomaticUpdate(TorvaneApi::IActor* actor, bool automatic);
+
+    TorvaneApi::IBehavior* BehaviorAdd(const std::string& name, const std::string& typeName,
+                                       TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IBehavior* BehaviorCreate(const std::string& name, const std::string& typeName,
+                                          TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IBehavior* BehaviorGet(const std::string& name);
+    void BehaviorRemove(TorvaneApi::IBehavior* behavior);
+    void BehaviorRemove(const std::string& name);
+    void BehaviorRemoveAll();
+    std::list<TorvaneApi::IBehavior*> BehaviorGetAll();
+    void BehaviorSetAutomaticUpdate(TorvaneApi::IBehavior* behavior, bool automatic);
+
+    TorvaneApi::IComponent* ComponentAdd(const std::string& name, const std::string& typeName,
+                                         TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IComponent* ComponentCreate(const std::string& name, const std::string& typeName,
+                                            TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IComponent* ComponentGet(const std::string& name);
+    void ComponentRemove(TorvaneApi::IComponent* component);
+    void ComponentRemove(const std::string& name);
+    void ComponentRemoveAll();
+    std::list<TorvaneApi::IComponent*> ComponentGetAll();
+
+    /// A new graph of the type; a taken name throws code 6.
+    TorvaneApi::IGraph* GraphAdd(const std::string& name, const std::string& typeName,
+                                 TorvaneApi::IScriptingObject* scriptingObject);
+    TorvaneApi::IGraph* GraphGet(const std::string& name);
+    void GraphRemove(TorvaneApi::IGraph* graph);
+    /// Lets the graph release what it holds, then removes it.
+    void GraphRemove(const std::string& name);
+    void GraphRemoveAll();
+    std::list<TorvaneApi::IGraph*> GraphGetAll();
+
+    // --- input and collision lists ---------------------------------------------
+    // Plain pointers in registration order; an object registered twice is
+    // listed twice. Unregistering removes the first occurrence and clears
+    // the flag; an object that is not listed is left alone.
+
+    void ComponentRegisterForKeyboardInput(TorvaneApi::IComponent* component);
+    void ComponentUnregisterForKeyboardInput(TorvaneApi::IComponent* component);
+    void ComponentRegisterForMouseInput(TorvaneApi::IComponent* component);
+    void ComponentUnregisterForMouseInput(TorvaneApi::IComponent* component);
+    void ComponentRegisterForJoystickInput(TorvaneApi::IComponent* component);
+    void ComponentUnregisterForJoystickInput(TorvaneApi::IComponent* component);
+    /// Appends a geometry component; its position in the list is the id a
+    /// collision finds it back by.
+    void GeometryComponentRegisterForGeneralCollider(TorvaneApi::IComponent* component);
+    /// Removes the first occurrence; answers the new length of the list.
+    int GeometryComponentUnregisterFromGeneralCollider(TorvaneApi::IComponent* component);
+    void ActorRegisterForGeneralCollider(TorvaneApi::IActor* actor);
+    void ActorUnregisterFromGeneralCollider(TorvaneApi::IActor* actor);
+
+    const std::vector<TorvaneApi::IComponent*>& GetKeyboardInputComponents() const { return keyboardInput; }
+    const std::vector<TorvaneApi::IComponent*>& GetMouseInputComponents() const { return mouseInput; }
+    const std::vector<TorvaneApi::IComponent*>& GetJoystickInputComponents() const { return joystickInput; }
+    const std::vector<TorvaneApi::IComponent*>& GetGeneralColliderComponents() const { return colliderComponents; }
+    const std::vector<TorvaneApi::IActor*>& GetGeneralColliderActors() const { return colliderActors; }
+
+    // --- update, events, resets --------------------------------------------------
+
+    /// One logic tick: drains the event queue, then updates the automatically
+    /// updated behaviors and actors whose timeout has run out.
+    void Update(int32_t elapsedMilliseconds);
+    /// Delivers an event at once: to its targets, else its handler, else
+    /// every actor in name order.
+    void DeliverEvent(Core::IEvent* event);
+
+    /// Before a project is loaded: empties the set-aside lists and removes
+    /// every behavior, component, actor and factory. Registering the built-in
+    /// factories again is the caller's next step.
+    void ResetProject();
+    /// Before a scene is loaded: sets the persistent objects' state aside,
+    /// removes every object and graph and empties the input and collision
+    /// lists.
+    void ResetScene();
+    /// After the new scene is read: hands each set-aside state to the new
+    /// object of the same name, warns in `log` (when not null) about each one
+    /// the scene lacks, and empties the set-aside lists.
+    void RestorePersistentObjects(Core::ILog* log);
+
+    // --- plain accessors ------------------------------------------------------
+
+    CLogicNotifiable* GetLogicNotifiable() { return &logicNotifiable; }
+    Core::Os::CCriticalSection& GetCriticalSection() { return criticalSection; }
+
+    TorvaneApi::IGraphicsInterface* GetGraphicsInterface() const { return graphicsInterface; }
+    void SetGraphicsInterface(TorvaneApi::IGraphicsInterface* value) { graphicsInterface = value; }
+    TorvaneApi::IPhysicsInterface* GetPhysicsInterface() const { return physicsInterface; }
+    void SetPhysicsInterface(TorvaneApi::IPhysicsInterface* value) { physicsInterface = value; }
+    TorvaneApi::ISoundInterface* GetSoundInterface() const { return soundInterface; }
+    void SetSoundInterface(TorvaneApi::ISoundInterface* value) { soundInterface = value; }
+    TorvaneApi::IScriptingInterface* GetScriptingInterface() const { return scriptingInterface; }
+    void SetScriptingInterface(TorvaneApi::IScriptingInterface* value) { scriptingInterface = value; }
+    TorvaneApi::ILogicInterface* GetLogicInterface() const { return logicInterface; }
+    void SetLogicInterface(TorvaneApi::ILogicInterface* value) { logicInterface = value; }
+    TorvaneApi::IGUIInterface* GetGUIInterface() const { return guiInterface; }
+    void SetGUIInterface(TorvaneApi::IGUIInterface* value) { guiInterface = value; }
+    TorvaneApi::IInputInterface* GetInputInterface() const { return inputInterface; }
+    void SetInputInterface(TorvaneApi::IInputInterface* value) { inputInterface = value; }
+    Core::INotifiable* GetModuleNotificationHandler() const { return moduleNotificationHandler; }
+    void SetModuleNotificationHandler(Core::INotifiable* value) { moduleNotificationHandler = value; }
+
+    /// The set-aside states of a scene change, by object name.
+    CPersistentContainers& GetPersistentComponents() { return persistentComponents; }
+    CPersistentContainers& GetPersistentActors() { return persistentActors; }
+    CPersistentContainers& GetPersistentBehaviors() { return persistentBehaviors; }
+
+private:
+    CLogicManager();
+    ~CLogicManager();
+
+    /// Throws code 5 when a component, actor or behavior already has the
+    /// name (code 6 for the create operations that make objects for an
+    /// instance).
+    void CheckNameIsFree(const std::string& name, int errorCode, const char* function);
+    /// Registers a new behavior under its name and initializes it.
+    TorvaneApi::IBehavior* RegisterBehavior(TorvaneApi::IBehaviorFactory* factory, TorvaneApi::IComponent* made,
+                                            const std::string& name, const char* function);
+    /// Registers a new component under its name.
+    TorvaneApi::IComponent* RegisterComponent(TorvaneApi::IComponent* made, const std::string& name,
+                                              const char* function);
+    /// Registers a new actor under its name, automatically updated.
+    TorvaneApi::IActor* RegisterActor(TorvaneApi::IActor* actor, const std::string& name);
+    /// Takes the object out of every input and collision list.
+    void ForgetInputRegistrations(TorvaneApi::IComponent* object);
+    /// The object is being destroyed: neither the update walk nor a queued
+    /// event may reach it any more.
+    void ForgetDestroyedObject(const TorvaneApi::IComponent* object);
+    /// One object's step of the update walk.
+    void UpdateObject(TorvaneApi::IComponent* object, int32_t elapsedMilliseconds, Core::CEvent& onUpdate);
+    /// Sets the persistent objects of one kind aside.
+    template <class V>
+    void SetAside(CLogicCollection<V>& objects, CPersistentContainers& setAside);
+    /// Hands one kind's set-aside states over and warns about the missing ones.
+    template <class V>
+    void Restore(CLogicCollection<V>& objects, CPersistentContainers& setAside, Core::ILog* log, const char* kind);
+
+    TorvaneApi::IGraphicsInterface* graphicsInterface;
+    TorvaneApi::IPhysicsInterface* physicsInterface;
+    TorvaneApi::ISoundInterface* soundInterface;
+    TorvaneApi::IScriptingInterface* scriptingInterface;
+    TorvaneApi::ILogicInterface* logicInterface;
+    TorvaneApi::IGUIInterface* guiInterface;
+    TorvaneApi::IInputInterface* inputInterface;
+    Core::Os::CCriticalSection criticalSection;
+
+    CActorFactories actorFactories;
+    CBehaviorFactories behaviorFactories;
+    CComponentFactories componentFactories;
+    CGraphFactories graphFactories;
+
+    CLogicCollection<TorvaneApi::IActor> actors;
+    CLogicCollection<TorvaneApi::IActor> automaticActors;
+    CLogicCollection<TorvaneApi::IBehavior> behaviors;
+    CLogicCollection<TorvaneApi::IBehavior> automaticBehaviors;
+    CLogicCollection<TorvaneApi::IComponent> components;
+
+    std::vector<TorvaneApi::IComponent*> keyboardInput;
+    std::vector<TorvaneApi::IComponent*> mouseInput;
+    std::vector<TorvaneApi::IComponent*> joystickInput;
+    std::vector<TorvaneApi::IComponent*> colliderComponents;
+    std::vector<TorvaneApi::IActor*> colliderActors;
+
+    CLogicNotifiable logicNotifiable;
+
+    CLogicCollection<TorvaneApi::IGraph> graphs;
+
+    CPersistentContainers persistentComponents;
+    CPersistentContainers persistentActors;
+    CPersistentContainers persistentBehaviors;
+
+    Core::INotifiable* moduleNotificationHandler;
+
+    /// The object whose Update runs now, and whether it was destroyed meanwhile.
+    const TorvaneApi::IComponent* updatingObject;
+    bool updatingObjectRemoved;
+};
+
+#endif

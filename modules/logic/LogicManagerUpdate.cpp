@@ -1,0 +1,144 @@
+// The moving half of the logic manager: event delivery and the per-tick walk.
+
+#include "LogicManager.h"
+
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+#include <TorvaneApi/EventHandler.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+
+/// The OnUpdate event of each walk: made once and reused, so a tick
+/// allocates nothing per object.
+Core::CEvent& BehaviorOnUpdateEvent()
+{
+    static Core::CEvent event;
+    return event;
+}
+
+Core::CEvent& ActorOnUpdateEvent()
+{
+    static Core::CEvent event;
+    return event;
+}
+
+const int16_t kOnUpdateEventID = 0;
+
+/// Takes the oldest queued event out once it has been delivered, also when
+/// the delivery throws: an event that keeps failing must not stay at the
+/// head of the queue and block every later one.
+class CQueueHeadRemover
+{
+public:
+    explicit CQueueHeadRemover(Core::IEventsQueue& queue) : queue(queue) {}
+    CQueueHeadRemover(const CQueueHeadRemover&) = delete;
+    CQueueHeadRemover& operator=(const CQueueHeadRemover&) = delete;
+    ~CQueueHeadRemover() { queue.RemoveQueueEvent(); }
+
+private:
+    Core::IEventsQueue& queue;
+};
+
+}
+
+void CLogicManager::DeliverEvent(Core::IEvent* event)
+{
+    if (event == nullptr)
+        return;
+    if (std::list<Core::IEventable*>* targets = event->GetTargetList())
+    {
+        for (Core::IEventable* target : *targets)
+            if (target != nullptr)   // a target removed since the event was queued
+                target->RaiseEvent(event);
+        return;
+    }
+    Core::INotifiable* handler = event->GetCurrentHandlingInterface();
+    // The logic notifiable as handler would hand the event straight back
+    // here: such an event goes to the actors like one without a handler.
+    if (handler != nullptr && handler != &logicNotifiable)
+    {
+        handler->RaiseEvent(event);
+        return;
+    }
+    CLogicCollection<TorvaneApi::IActor>::CWalk walk(actors);
+    while (TorvaneApi::IActor* actor = walk.Next())
+        static_cast<Core::IEventable*>(actor)->RaiseEvent(event);
+}
+
+void CLogicManager::UpdateObject(TorvaneApi::IComponent* object, int32_t elapsedMilliseconds,
+                                 Core::CEvent& onUpdate)
+{
+    if (!object->IsEnabled() || object->GetParentActor() != nullptr || !object->GetAutomaticUpdate())
+        return;
+    const int32_t timeout = object->GetUpdateTimeout();
+    if (timeout < 0)
+        return;
+    // 64 bits: a long pause must not wrap the sum round.
+    const int64_t elapsed = static_cast<int64_t>(object->GetTimeEllapsedSinceLastUpdate()) + elapsedMilliseconds;
+    if (elapsed <= timeout)
+    {
+        object->SetTimeEllapsedSinceLastUpdate(static_cast<int32_t>(elapsed));
+        return;
+    }
+    // With exact timing the time past the timeout counts towards the next
+    // update, so the object keeps its period on average. The carry is at
+    // most one period: after a long pause the object catches up by one
+    // update, not by one per tick until the backlog is spent.
+    const int64_t carried = object->GetFixedExecutionTimeout() ? std::min<int64_t>(elapsed - timeout, timeout) : 0;
+    object->SetTimeEllapsedSinceLastUpdate(static_cast<int32_t>(carried));
+
+    // The object may be removed (destroyed) by its own Update: remember it,
+    // so the OnUpdate event does not reach a destroyed object.
+    const TorvaneApi::IComponent* outerObject = updatingObject;
+    const bool outerRemoved = updatingObjectRemoved;
+    updatingObject = object;
+    updatingObjectRemoved = false;
+    struct CRestore
+    {
+        CLogicManager& manager;
+        const TorvaneApi::IComponent* object;
+        bool removed;
+        ~CRestore()
+        {
+            manager.updatingObject = object;
+            manager.updatingObjectRemoved = removed;
+        }
+    } restore{*this, outerObject, outerRemoved};
+
+    object->Update(elapsedMilliseconds);
+    if (updatingObjectRemoved)
+        return;
+    TorvaneApi::IEventHandlerBlueprint* blueprint = object->GetBlueprint();
+    if (blueprint != nullptr && blueprint->GetEventHandler(kOnUpdateEventID) != nullptr)
+    {
+        onUpdate.SetID(kOnUpdateEventID);
+        static_cast<Core::IEventable*>(object)->RaiseEvent(&onUpdate);
+    }
+}
+
+void CLogicManager::Update(int32_t elapsedMilliseconds)
+{
+    while (logicNotifiable.GetEventsNumber() != 0)
+    {
+        Core::IEvent* event = logicNotifiable.GetEventFromQueue(-1);
+        CQueueHeadRemover remover(logicNotifiable);
+        DeliverEvent(event);
+    }
+
+    {
+        Core::CEvent& onUpdate = BehaviorOnUpdateEvent();
+        CLogicCollection<TorvaneApi::IBehavior>::CWalk walk(automaticBehaviors);
+        while (TorvaneApi::IBehavior* behavior = walk.Next())
+            UpdateObject(behavior, elapsedMilliseconds, onUpdate);
+    }
+    {
+        Core::CEvent& onUpdate = ActorOnUpdateEvent();
+        CLogicCollection<TorvaneApi::IActor>::CWalk walk(automaticActors);
+        while (TorvaneApi::IActor* actor = walk.Next())
+            UpdateObject(actor, elapsedMilliseconds, onUpdate);
+    }
+}

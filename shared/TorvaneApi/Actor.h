@@ -1,0 +1,99 @@
+#ifndef TORVANEAPI_ACTOR_H
+#define TORVANEAPI_ACTOR_H
+
+// Actors: logic objects that own a named set of components, behaviors and
+// sub-actors; and the factories that make and take them apart.
+
+#include <Core/Serializable.h>
+
+#include "Archetype.h"
+#include "Component.h"
+
+#include <list>
+#include <string>
+
+
+namespace TorvaneApi
+{
+class IContact;
+
+/// A logic object carrying components (type ID 2).
+class IActor : public IComponent, public Core::ISerializable
+{
+public:
+    IActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
+           IComponentFactory* factory);
+    ~IActor() override;
+
+    /// Adds a component under its name; 0.
+    virtual int ComponentAdd(IComponent* component) = 0;
+    /// The component of that name.
+    virtual IComponent* ComponentGet(const std::string& name) = 0;
+    /// Takes the component of that name out (it is not destroyed).
+    virtual void ComponentRemove(const std::string& name) = 0;
+    /// Takes the component out (it is not destroyed).
+    virtual void ComponentRemove(IComponent* component) = 0;
+    /// Takes every component out.
+    virtual void ComponentRemoveAll() = 0;
+    /// The components in the order they were added.
+    virtual std::list<IComponent*> ComponentGetAll() = 0;
+    /// Starts a walk over the components in name order; null when empty.
+    virtual IComponent* GetFirstComponent() = 0;
+    /// The next component of the walk; null at the end.
+    virtual IComponent* GetNextComponent() = 0;
+    /// The component moves, turns and scales with the actor.
+    virtual void AddPlaceableComponent(IComponent* component) = 0;
+    /// The component no longer follows the actor.
+    virtual void RemovePlaceableComponent(IComponent* component) = 0;
+    /// The actor's reaction to a general physics collision it has no handler for.
+    virtual void ForwardToParents(IContact* contact, IComponent* first, IComponent* second) = 0;
+
+    IActor* GetArchetypeParent() const { return archetypeParent; }
+    void SetArchetypeParent(IActor* actor) { archetypeParent = actor; }
+    /// Marks the actor as made from an archetype; such an actor persists.
+    void SetArchetype(bool value)
+    {
+        archetype = value;
+        if (value)
+            SetPersistent(true);
+    }
+    bool IsArchetype() const { return archetype; }
+    void SetAcceptGeneralColliderCallback(bool accept) { acceptGeneralColliderCallback = accept; }
+    bool GetAcceptGeneralColliderCallback() const { return acceptGeneralColliderCallback; }
+    bool IsComplete() const { return complete; }
+    const std::list<IComponent*>& GetPlaceableComponents() const { return placeableComponents; }
+
+protected:
+    /// Declares the common table, then the actor's own properties and its
+    /// "Position", "Orientation" and "Scale" sub-collections.
+    void _DeclareProperties() override;
+
+    IActor* archetypeParent;
+    bool archetype;
+    bool acceptGeneralColliderCallback;
+    std::list<IComponent*> placeableComponents;
+    bool complete;
+};
+
+/// Makes actors and archetypes of one actor type and takes actors apart.
+class IActorFactory : public IComponentFactory
+{
+public:
+    /// A new actor; `archetype` marks it as made from an archetype.
+    virtual IActor* CreateActor(IScriptingObject* scriptingObject, const std::string& name, bool archetype) = 0;
+    /// A new actor marked as made from an archetype.
+    virtual IActor* CreateArchetypeActor(IScriptingObject* scriptingObject, const std::string& name,
+                                         bool unused = false) = 0;
+    /// A new archetype of this factory's type.
+    virtual IArchetype* CreateArchetype(const std::string& name, const std::string& actorName) = 0;
+
+    /// The archetypes of this factory by name.
+    Core::CCollection<std::string, IArchetype>& GetArchetypes() { return archetypes; }
+
+protected:
+    Core::CCollection<std::string, IArchetype> archetypes;
+};
+
+}
+
+#endif

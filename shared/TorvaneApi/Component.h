@@ -1,0 +1,239 @@
+#ifndef TORVANEAPI_COMPONENT_H
+#define TORVANEAPI_COMPONENT_H
+
+// The common base of every logic object (components, behaviors, actors) and
+// of their factories.
+
+#include <Core/Base.h>
+#include <Core/Collection.h>
+#include <Core/Eventable.h>
+#include <Core/Persistent.h>
+#include <Core/Stateable.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Vector3.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+namespace Core
+{
+class CEvent;
+class INotifiable;
+}
+
+namespace TorvaneApi
+{
+class IActor;
+class IBehavior;
+class IComponentFactory;
+class IControlExecutionInfo;
+class IEventHandler;
+class IEventHandlerBlueprint;
+class IScriptingInterpretor;
+class IScriptingObject;
+class IScriptingProcess;
+
+/// One diagnostic line of a logic object.
+struct CComponentMessage
+{
+    int type;            ///< log message type: 0 Info, 1 Error, 2 Warning
+    std::string text;
+};
+
+/// The type IDs that tell the three families of logic objects apart.
+enum COMPONENT_TYPE_ID
+{
+    CTID_COMPONENT = 0,
+    CTID_BEHAVIOR = 1,
+    CTID_ACTOR = 2
+};
+
+/// A component-based logic object: the state every component, behavior and
+/// actor shares and the common property table they show to editors,
+/// serializers and scripts.
+class IComponent : public Core::CBase, public Core::IPersistent, public Core::CEventable, public Core::CStateable
+{
+public:
+    /// The components of an actor by name.
+    typedef Core::CCollection<std::string, IComponent> CComponentsCollection;
+
+    IComponent(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
+               IComponentFactory* factory);
+    ~IComponent() override;
+
+    // --- operations every logic object offers, in their fixed order --------
+
+    /// Stores whether the object is updated by the logic manager's walk.
+    virtual void SetAutomaticUpdate(bool automatic);
+    /// Stores the visible flag.
+    virtual void SetVisible(bool visible);
+    /// Disables the object.
+    virtual void Disable();
+    /// Enables the object.
+    virtual void Enable();
+    virtual TorvaneMath::CVector3& GetPosition();
+    virtual TorvaneMath::CQuaternion& GetOrientation();
+    virtual TorvaneMath::CVector3& GetScale();
+    virtual void SetPosition(const TorvaneMath::CVector3& position);
+    virtual void SetOrientation(const TorvaneMath::CQuaternion& orientation);
+    virtual void SetScale(const TorvaneMath::CVector3& scale);
+    virtual TorvaneMath::CVector3& GetDirection();
+    virtual void SetDirection(const TorvaneMath::CVector3& direction);
+    /// Stores the actor the object sits in (null detaches).
+    virtual void SetParentActor(IActor* actor);
+    /// The engine object the object stands for, or null.
+    virtual Core::CBase* GetWrappedObject();
+    /// Becomes a target of the handler (both sides record the link).
+    virtual void ListenToHandler(IEventHandler* handler);
+    /// Stops being a target of the handler; nothing when it is not one.
+    virtual void StopListeningToHandler(IEventHandler* handler);
+    /// Stops being a target of every handler it listens to.
+    virtual void StopListeningToAllHandlers();
+    /// Hook: a handler dropped this object from its targets.
+    virtual void OnHandlerTargetRemoved(IEventHandler* handler);
+    /// Hook: a handler added this object to its targets.
+    virtual void OnHandlerTargetAdded(IEventHandler* handler);
+    /// Appends a behavior to the attached behaviors.
+    virtual void AttachBehavior(IBehavior* behavior);
+    /// Removes the first occurrence of a behavior from the attached behaviors.
+    virtual void DetachBehavior(IBehavior* behavior);
+    /// Hook: an actor gained a component.
+    virtual void OnComponentAttached(IComponent* component, CComponentsCollection* components);
+    /// Hook: an actor lost a component.
+    virtual void OnComponentDetached(IComponent* component, CComponentsCollection* components);
+    /// One update, with the milliseconds since the previous one.
+    virtual void Update(int elapsedMilliseconds);
+    /// Publishes the object and its attached behaviors as Lua globals of its
+    /// scripting object's interpretor.
+    virtual void PublishScriptingVariables();
+    /// Keyboard input for an object without an OnKeyboardInput handler.
+    virtual void HandleKeyboardInput(IControlExecutionInfo* state);
+    /// Mouse input for an object without an OnMouseInput handler.
+    virtual void HandleMouseInput(IControlExecutionInfo* state);
+    /// Joystick input for an object without an OnJoystickInput handler.
+    virtual void HandleJoystickInput(IControlExecutionInfo* state);
+    /// Appends the object's diagnostic messages.
+    virtual void GetDiagnostics(std::list<CComponentMessage>& messages);
+    /// Kept free for later use; does nothing.
+    virtual void Reserved();
+
+    // --- base-object overrides ------------------------------------------------
+
+    /// Logic objects are not cloned: null.
+    Core::CBase* Clone(const std::string& name, Core::CBase* base) override;
+    /// Sets the object's own "Instanced" flag and the wrapped object's.
+    void SetInstanced(bool instanced) override;
+    /// Tells every attached behavior to forget this object.
+    void ReleaseApiObject() override;
+
+    // --- inline accessors ---------------------------------------------------
+
+    /// Links a scripting object (its interpretor and process come with it); null unlinks.
+    void SetScriptingObject(IScriptingObject* object);
+    IScriptingObject* GetScriptingObject() const { return scriptingObject; }
+    IScriptingInterpretor* GetScriptingInterpretor() const { return scriptingInterpretor; }
+    IScriptingProcess* GetScriptingProcess() const { return scriptingProcess; }
+    int GetTypeID() const { return typeID; }
+    /// The type ID is fixed by the constructors: does nothing.
+    void SetTypeID(int) {}
+    bool GetAutomaticUpdate() const { return automaticUpdate; }
+    IEventHandlerBlueprint* GetBlueprint() const { return blueprint; }
+    bool GetVisible() const { return visible; }
+    bool IsEnabled() const { return enabled; }
+    const std::string& GetTypeName() const { return typeName; }
+    IActor* GetParentActor() const { return parentActor; }
+    IComponentFactory* GetFactory() const { return factory; }
+    std::list<IBehavior*>& GetAttachedBehaviors() { return attachedBehaviors; }
+    std::list<void*>& GetInputSlots() { return inputSlots; }
+    std::list<void*>& GetOutputSlots() { return outputSlots; }
+    const std::list<IEventHandler*>& GetListenedHandlers() const { return listenedHandlers; }
+    /// The notifiable the object posts its events to (the logic queue), or null.
+    Core::INotifiable* GetNotifiable() const { return notifiable; }
+    void SetNotifiable(Core::INotifiable* value) { notifiable = value; }
+    void SetUpdateTimeout(int16_t milliseconds) { updateTimeout = milliseconds; }
+    int16_t GetUpdateTimeout() const { return updateTimeout; }
+    void SetTimeEllapsedSinceLastUpdate(int32_t milliseconds) { timeElapsedSinceLastUpdate = milliseconds; }
+    int16_t GetTimeEllapsedSinceLastUpdate() const { return static_cast<int16_t>(timeElapsedSinceLastUpdate); }
+    void SetFixedExecutionTimeout(bool exact) { exactExecutionTimeout = exact; }
+    bool GetFixedExecutionTimeout() const { return exactExecutionTimeout; }
+    void SetAcceptKeyboardInput(bool accept) { acceptKeyboardInput = accept; }
+    bool GetAcceptKeyboardInput() const { return acceptKeyboardInput; }
+    void SetAcceptMouseInput(bool accept) { acceptMouseInput = accept; }
+    bool GetAcceptMouseInput() const { return acceptMouseInput; }
+    void SetAcceptJoystickInput(bool accept) { acceptJoystickInput = accept; }
+    bool GetAcceptJoystickInput() const { return acceptJoystickInput; }
+    bool GetPlaceable() const { return placeable; }
+    void SetPlaceable(bool value) { placeable = value; }
+    bool GetLocked() const { return locked; }
+    void SetLocked(bool value) { locked = value; }
+    int GetAttachOrder() const { return attachOrder; }
+    void SetAttachOrder(int order) { attachOrder = order; }
+
+protected:
+    /// Declares the common property table (on first access).
+    void _DeclareProperties() override;
+    /// Publishes "_a_behavior0", "_a_behavior1", ... in the interpretor.
+    void PublishAttachedBehaviors(IScriptingInterpretor* interpretor);
+    /// Raises the system event `id` on the object itself through `event` (a
+    /// reusable event of the caller's) when its blueprint has a handler for it.
+    void RaiseOwnEvent(Core::CEvent& event, int id);
+
+    std::string typeName;
+    IActor* parentActor;
+    IComponentFactory* factory;
+    bool enabled;
+    bool placeable;
+    Core::INotifiable* notifiable;
+    int32_t timeElapsedSinceLastUpdate;    ///< read as 16 bits
+    int16_t updateTimeout;
+    bool exactExecutionTimeout;
+    IScriptingProcess* scriptingProcess;
+    IScriptingInterpretor* scriptingInterpretor;
+    IScriptingObject* scriptingObject;
+    int typeID;
+    std::list<IBehavior*> attachedBehaviors;
+    bool automaticUpdate;
+    std::list<void*> inputSlots;
+    std::list<void*> outputSlots;
+    IEventHandlerBlueprint* blueprint;     ///< owned by the concrete class that creates it
+    bool acceptKeyboardInput;
+    bool acceptMouseInput;
+    bool acceptJoystickInput;
+    TorvaneMath::CVector3 position;
+    TorvaneMath::CQuaternion orientation;
+    TorvaneMath::CVector3 scale;
+    TorvaneMath::CVector3 direction;
+    bool visible;
+    int attachOrder;
+    std::list<IEventHandler*> listenedHandlers;
+    bool locked;
+};
+
+/// Makes, and destroys, the logic objects of one type.
+class IComponentFactory : public Core::CBase
+{
+public:
+    IComponentFactory();
+    ~IComponentFactory() override;
+
+    /// A new object of the factory's type (the logic manager's add operations).
+    virtual IComponent* Create(IScriptingObject* scriptingObject, const std::string& name) = 0;
+    /// A new object made for an instance (the logic manager's create operations).
+    virtual IComponent* CreateInstance(IScriptingObject* scriptingObject, const std::string& name) = 0;
+    /// Destroys an object of the factory; nothing for null.
+    virtual void Destroy(IComponent* object) = 0;
+
+    /// The type registries key the factory by.
+    const std::string& GetTypeName() const { return typeName; }
+    /// The events the factory's objects support.
+    IEventHandlerBlueprint* GetBlueprint() const { return blueprint; }
+
+protected:
+    std::string typeName;
+    IEventHandlerBlueprint* blueprint;     ///< owned by the concrete factory that creates it
+};
+
+}
+
+#endif

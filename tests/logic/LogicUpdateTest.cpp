@@ -1,0 +1,397 @@
+// The logic manager's tick: the event queue drained by the delivery rule,
+// then the walk over the automatically updated behaviors and actors with
+// their update timeouts and OnUpdate events.
+
+#include "Actor.h"
+#include "Behavior.h"
+#include "BehaviorFactory.h"
+#include "Component.h"
+#include "LogicManager.h"
+
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/Notifiable.h>
+#include <Core/TargetableEvent.h>
+#include <TorvaneApi/EventHandler.h>
+
+#include <gtest/gtest.h>
+
+#include "LogicFakes.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using TorvaneApi::IActor;
+using TorvaneApi::IBehavior;
+using TorvaneApi::IComponent;
+
+namespace
+{
+
+/// What reached the test objects, in order: "update A 50", "event A 7".
+std::vector<std::string> trace;
+/// Run inside an object's Update or RaiseEvent, by object name.
+std::map<std::string, std::function<void()>> onUpdate, onEvent;
+
+/// Records its updates and the events raised on it; events are not passed
+/// on to the object's own handling.
+template <class Base>
+class CProbe : public Base
+{
+public:
+    using Base::Base;
+
+    void Update(int elapsedMilliseconds) override
+    {
+        const std::string name = this->GetName();
+        trace.push_back("update " + name + " " + std::to_string(elapsedMilliseconds));
+        Base::Update(elapsedMilliseconds);
+        const auto hook = onUpdate.find(name);
+        if (hook != onUpdate.end())
+            hook->second();
+    }
+
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        const std::string name = this->GetName();
+        trace.push_back("event " + name + " " + std::to_string(event->GetID()));
+        const auto hook = onEvent.find(name);
+        if (hook != onEvent.end())
+            hook->second();
+        return 0;
+    }
+};
+
+typedef CProbe<CActor> CProbeActor;
+typedef CProbe<CBehavior> CProbeBehavior;
+
+class CProbeActorFactory : public LogicFakes::SimpleActorFactory<CProbeActor>
+{
+public:
+    CProbeActorFactory() : SimpleActorFactory("Probe") {}
+};
+
+class CProbeBehaviorFactory : public CBehaviorFactory
+{
+public:
+    IComponent* Create(TorvaneApi::IScriptingObject* object, const std::string& name) override
+    {
+        return new CProbeBehavior(name, object, typeName, this);
+    }
+    IComponent* CreateInstance(TorvaneApi::IScriptingObject* object, const std::string& name) override
+    {
+        return Create(object, name);
+    }
+};
+
+/// A notifiable that records the events handed to it.
+class CRecordingHandler : public Core::CNotifiable
+{
+public:
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        trace.push_back("handler " + std::to_string(event->GetID()));
+        return 0;
+    }
+};
+
+void AddOnUpdateHandler(IComponent* object)
+{
+    object->GetBlueprint()->AddEventHandler("OnUpdate", 0, nullptr, 0, true);
+}
+
+class LogicUpdate : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        trace.clear();
+        onUpdate.clear();
+        onEvent.clear();
+        manager->ActorFactoryRegister(new CProbeActorFactory());
+        manager->BehaviorFactoryRegister(new CProbeBehaviorFactory());
+    }
+
+    void TearDown() override
+    {
+        onUpdate.clear();
+        onEvent.clear();
+        manager->GetLogicNotifiable()->ClearEventsQueue();
+        manager->ResetScene();
+        manager->RestorePersistentObjects(nullptr);
+        manager->ResetProject();
+    }
+
+    IActor* Actor(const std::string& name) { return manager->ActorAdd(name, "Probe", nullptr); }
+    IBehavior* Behavior(const std::string& name) { return manager->BehaviorAdd(name, "Default", nullptr); }
+
+    /// Runs one tick and answers what it traced.
+    std::vector<std::string> Tick(int32_t milliseconds)
+    {
+        trace.clear();
+        manager->Update(milliseconds);
+        return trace;
+    }
+
+    CLogicManager* manager = CLogicManager::GetInstance();
+};
+
+typedef std::vector<std::string> Trace;
+
+// --- the update walk ------------------------------------------------------------------
+
+TEST_F(LogicUpdate, TheTimeoutDecidesWhichTicksUpdateAnObject)
+{
+    struct Step
+    {
+        int32_t tick;
+        bool updated;
+        int16_t elapsedAfter;
+    };
+    struct Case
+    {
+        const char* name;
+        int16_t timeout;
+        int16_t elapsed;
+        bool exact;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"exact timing carries the time past the timeout", 100, 60, true, {{50, true, 10}, {50, false, 60},
+                                                                           {50, true, 10}}},
+        {"reaching the timeout is not passing it", 100, 60, false, {{40, false, 100}, {1, true, 0}}},
+        {"without exact timing the count restarts at 0", 100, 60, false, {{50, true, 0}, {50, false, 50}}},
+        {"timeout 0 updates on every tick that has time", 0, 0, false, {{0, false, 0}, {16, true, 0}, {16, true, 0}}},
+        {"exact timeout 0 carries nothing", 0, 0, true, {{16, true, 0}, {16, true, 0}}},
+        {"a long pause carries one period at most", 100, 0, true, {{1000, true, 100}, {1, true, 1}, {1, false, 2}}},
+        {"a pause beyond 16 bits still updates once", 100, 0, false, {{70000, true, 0}, {50, false, 50}}},
+        {"a negative timeout is never updated", -1, 0, true, {{0, false, 0}, {50, false, 0}, {30000, false, 0}}},
+    };
+
+    for (bool asActor : {true, false})
+    {
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(asActor ? "actor: " : "behavior: ") + c.name);
+            IComponent* object = asActor ? static_cast<IComponent*>(Actor("O")) : Behavior("O");
+            object->SetUpdateTimeout(c.timeout);
+            object->SetTimeEllapsedSinceLastUpdate(c.elapsed);
+            object->SetFixedExecutionTimeout(c.exact);
+            for (const Step& step : c.steps)
+            {
+                const Trace expected = step.updated ? Trace{"update O " + std::to_string(step.tick)} : Trace{};
+                EXPECT_EQ(expected, Tick(step.tick)) << "tick " << step.tick;
+                EXPECT_EQ(step.elapsedAfter, object->GetTimeEllapsedSinceLastUpdate()) << "tick " << step.tick;
+            }
+            if (asActor)
+                manager->ActorRemove("O");
+            else
+                manager->BehaviorRemove("O");
+        }
+    }
+}
+
+TEST_F(LogicUpdate, BehaviorsAreUpdatedBeforeActorsEachInNameOrder)
+{
+    Actor("A2");
+    Actor("A1");
+    Behavior("B2");
+    Behavior("B1");
+    EXPECT_EQ((Trace{"update B1 5", "update B2 5", "update A1 5", "update A2 5"}), Tick(5));
+}
+
+TEST_F(LogicUpdate, OnlyEnabledTopLevelAutomaticObjectsAreWalked)
+{
+    Actor("Disabled")->Disable();
+    IComponent* flagOff = Actor("FlagOff");
+    flagOff->IComponent::SetAutomaticUpdate(false);   // the flag alone, still in the walk's set
+    Actor("Unlisted")->SetAutomaticUpdate(false);
+    Behavior("Quiet")->SetAutomaticUpdate(false);
+    IActor* parent = Actor("Parent");
+    IActor* child = Actor("Child");
+    parent->ComponentAdd(child);
+    CProbeActor stray("Stray", nullptr, "Probe", nullptr);
+    stray.SetAutomaticUpdate(true);   // not the manager's: never walked
+
+    EXPECT_EQ((Trace{"update Parent 10", "update Child 10"}), Tick(10))
+        << "a child is updated by its parent only";
+
+    manager->ActorGet("Unlisted")->SetAutomaticUpdate(true);
+    manager->BehaviorGet("Quiet")->SetAutomaticUpdate(true);
+    EXPECT_EQ((Trace{"update Quiet 10", "update Parent 10", "update Child 10", "update Unlisted 10"}), Tick(10));
+    parent->ComponentRemove(child);
+}
+
+TEST_F(LogicUpdate, AnObjectWithAnOnUpdateHandlerGetsTheEventAfterItsUpdate)
+{
+    AddOnUpdateHandler(Actor("Handled"));
+    Actor("Plain");
+    AddOnUpdateHandler(Behavior("Thinking"));
+    Behavior("Idle");
+    const Trace expected = {"update Idle 7",    "update Thinking 7", "event Thinking 0",
+                            "update Handled 7", "event Handled 0",   "update Plain 7"};
+    EXPECT_EQ(expected, Tick(7));
+    EXPECT_EQ(expected, Tick(7)) << "the reused event carries ID 0 again";
+}
+
+TEST_F(LogicUpdate, ObjectsRemovedDuringTheWalkAreNotReachedAgain)
+{
+    for (const char* name : {"A", "B", "C", "D"})
+        AddOnUpdateHandler(Actor(name));
+    Behavior("B1");
+    Behavior("B2");
+    onUpdate["A"] = [this] {
+        manager->ActorRemove("B");   // the next one
+        manager->ActorRemove("A");   // itself: no OnUpdate event for it any more
+    };
+    onUpdate["C"] = [this] { manager->ActorAdd("E", "Probe", nullptr); };
+    onUpdate["B1"] = [this] { manager->BehaviorRemove("B2"); };
+
+    const Trace first = Tick(1);
+    EXPECT_EQ((Trace{"update B1 1", "update A 1", "update C 1", "event C 0", "update D 1", "event D 0",
+                     "update E 1"}),
+              first);
+    onUpdate.clear();
+    EXPECT_EQ((Trace{"update B1 1", "update C 1", "event C 0", "update D 1", "event D 0", "update E 1"}), Tick(1));
+}
+
+TEST_F(LogicUpdate, AnActorRemovedByOneOfItsComponentsEndsItsOwnUpdate)
+{
+    IActor* doomed = Actor("A");
+    Actor("B");
+    AddOnUpdateHandler(doomed);
+    CProbe<CComponent> first("K1", nullptr, "Probe", nullptr);
+    CProbe<CComponent> second("K2", nullptr, "Probe", nullptr);
+    doomed->ComponentAdd(&first);
+    doomed->ComponentAdd(&second);
+    onUpdate["K1"] = [this] { manager->ActorRemove("A"); };
+
+    EXPECT_EQ((Trace{"update A 5", "update K1 5", "update B 5"}), Tick(5));
+    EXPECT_EQ(nullptr, second.GetParentActor());
+}
+
+// --- event delivery ---------------------------------------------------------------------
+
+TEST_F(LogicUpdate, EventsGoToTheirTargetsElseTheirHandlerElseEveryActor)
+{
+    IActor* a = Actor("A");
+    Actor("B");
+    IActor* c = Actor("C");
+    CRecordingHandler handler;
+
+    struct Case
+    {
+        const char* name;
+        std::function<Core::IEvent*()> make;
+        Trace expected;
+    };
+    CLogicNotifiable* logicQueue = manager->GetLogicNotifiable();
+    const std::vector<Case> cases = {
+        {"targets in list order",
+         [a, c] {
+             Core::CTargetableEvent* event = new Core::CTargetableEvent();
+             event->SetID(1);
+             event->AddTargetEventable(c);
+             event->AddTargetEventable(a);
+             return event;
+         },
+         {"event C 1", "event A 1"}},
+        {"no targets left: nobody", [] { return new Core::CTargetableEvent(); }, {}},
+        {"the handler",
+         [&handler] {
+             Core::CEvent* event = new Core::CEvent();
+             event->SetID(2);
+             event->SetCurrentHandlingInterface(&handler);
+             return event;
+         },
+         {"handler 2"}},
+        {"every actor",
+         [] {
+             Core::CEvent* event = new Core::CEvent();
+             event->SetID(3);
+             return event;
+         },
+         {"event A 3", "event B 3", "event C 3"}},
+        {"the logic queue as handler: every actor",
+         [logicQueue] {
+             Core::CEvent* event = new Core::CEvent();
+             event->SetID(4);
+             event->SetCurrentHandlingInterface(logicQueue);
+             return event;
+         },
+         {"event A 4", "event B 4", "event C 4"}},
+    };
+
+    for (const Case& delivery : cases)
+    {
+        SCOPED_TRACE(delivery.name);
+        trace.clear();
+        Core::IEvent* raised = delivery.make();
+        EXPECT_EQ(0, logicQueue->RaiseEvent(raised));
+        raised->Destroy();
+        EXPECT_EQ(delivery.expected, trace) << "raised";
+
+        trace.clear();
+        EXPECT_EQ(0, logicQueue->PostEvent(delivery.make()));
+        EXPECT_TRUE(trace.empty()) << "a posted event waits for the tick";
+        EXPECT_EQ(1, logicQueue->GetEventsNumber());
+        EXPECT_EQ(delivery.expected, Tick(0)) << "posted";
+        EXPECT_EQ(0, logicQueue->GetEventsNumber());
+    }
+}
+
+TEST_F(LogicUpdate, ObjectsPostThroughTheLogicQueueAndRemovalsDuringABroadcastAreRespected)
+{
+    Actor("A");
+    Actor("B");
+    Actor("C");
+    IBehavior* brain = Behavior("Brain");
+    brain->SetUpdateTimeout(-1);
+    for (const char* name : {"A", "B", "C"})
+        manager->ActorGet(name)->SetUpdateTimeout(-1);
+    onEvent["A"] = [this] { manager->ActorRemove("B"); };
+
+    Core::CEvent* event = new Core::CEvent();
+    event->SetID(9);
+    brain->PostEvent(event);
+    EXPECT_EQ((Trace{"event A 9", "event C 9"}), Tick(0));
+}
+
+TEST_F(LogicUpdate, AQueuedEventDoesNotReachTargetsRemovedBeforeOrDuringItsDelivery)
+{
+    IActor* a = Actor("A");
+    IActor* b = Actor("B");
+    IActor* c = Actor("C");
+    Core::CTargetableEvent* event = new Core::CTargetableEvent();
+    event->SetID(5);
+    for (IActor* target : {b, a, c})
+        event->AddTargetEventable(target);
+    manager->GetLogicNotifiable()->PostEvent(event);
+    onEvent["A"] = [this] { manager->ActorRemove("A"); };
+
+    manager->ActorRemove(b);
+    EXPECT_EQ((Trace{"event A 5", "event C 5"}), Tick(0));
+}
+
+TEST_F(LogicUpdate, AnEventWhoseDeliveryThrowsLeavesTheQueue)
+{
+    Actor("A")->SetUpdateTimeout(-1);
+    onEvent["A"] = [] { throw Core::CCoreException(7, "refused", "test", "test", 0); };
+    CLogicNotifiable* logicQueue = manager->GetLogicNotifiable();
+    for (int id : {1, 2})
+    {
+        Core::CEvent* event = new Core::CEvent();
+        event->SetID(id);
+        logicQueue->PostEvent(event);
+    }
+
+    EXPECT_THROW(manager->Update(0), Core::CCoreException);
+    EXPECT_EQ(1, logicQueue->GetEventsNumber()) << "the failed event is gone, the next one waits";
+    onEvent.clear();
+    EXPECT_EQ((Trace{"event A 2"}), Tick(0));
+}
+
+}
