@@ -6,15 +6,9 @@
 namespace
 {
 
-/// The events behaviors support, in the order the blueprint lists them, at
-/// their system IDs.
-struct SupportedEvent
-{
-    const char* name;
-    int16_t id;
-};
-
-const SupportedEvent SUPPORTED_EVENTS[] = {
+/// The events these objects support, in the order the blueprint lists
+/// them, at their system IDs.
+const SSystemEvent SUPPORTED_EVENTS[] = {
     {"OnUpdate", 0},   {"OnKeyboardInput", 10}, {"OnMouseInput", 11}, {"OnJoystickInput", 12},
     {"OnGeneralPhysicsCollision", 15}, {"OnEnable", 1}, {"OnDisable", 2}, {"OnStart", 4},
     {"OnStop", 5},     {"OnPause", 6},          {"OnReset", 3},
@@ -26,8 +20,7 @@ CBehaviorFactory::CBehaviorFactory()
 {
     typeName = "Default";
     blueprint = new CEventHandlerBlueprint(nullptr);
-    for (const SupportedEvent& event : SUPPORTED_EVENTS)
-        blueprint->AddEventHandler(event.name, 0, nullptr, event.id, true);
+    AddSupportedEvents(*blueprint, SUPPORTED_EVENTS);
 }
 
 CBehaviorFactory::~CBehaviorFactory()

@@ -42,4 +42,21 @@ private:
     static void _DetachAndDelete(TorvaneApi::IEventHandler* handler);
 };
 
+/// A system event that the objects of a factory answer: the handler's name
+/// and the index (the event's ID) it sits at in the blueprint.
+struct SSystemEvent
+{
+    const char* name;
+    int16_t id;
+};
+
+/// Lists supported events in a factory's blueprint, in order, each as a
+/// system handler at its ID with no call flags and no scripting event.
+template <class Events>
+void AddSupportedEvents(TorvaneApi::IEventHandlerBlueprint& blueprint, const Events& events)
+{
+    for (const SSystemEvent& event : events)
+        blueprint.AddEventHandler(event.name, 0, nullptr, event.id, true);
+}
+
 #endif

@@ -678,6 +678,8 @@ void CLogicManager::ResetProject()
     BehaviorRemoveAll();
     ComponentRemoveAll();
     ActorRemoveAll();
+    // Before the factories go: an archetype names its factory.
+    ArchetypeRemoveAll();
     ActorFactoryRemoveAll();
     BehaviorFactoryRemoveAll();
     ComponentFactoryRemoveAll();
@@ -708,6 +710,7 @@ void CLogicManager::ResetScene()
     ComponentRemoveAll();
     BehaviorRemoveAll();
     GraphRemoveAll();
+    GraphNodeRemoveAll();   // after the graphs, which unlink their nodes (LogicManagerGraphNodes.cpp)
     // The objects' accept flags stay as they are: the next scene's objects
     // register again.
     keyboardInput.clear();

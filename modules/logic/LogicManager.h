@@ -14,6 +14,7 @@
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Graph.h>
 
+#include "ArchetypesManager.h"
 #include "LogicNotifiable.h"
 
 #include <cstdint>
@@ -292,6 +293,32 @@ public:
     void GraphRemoveAll();
     std::list<TorvaneApi::IGraph*> GraphGetAll();
 
+    // --- graph nodes (LogicManagerGraphNodes.cpp) -------------------------------
+    // The manager owns its nodes: removal deletes them, after taking them out
+    // of every graph (segments, node lists, cycles) and unlinking them from
+    // every other node, so that nothing keeps a pointer to a deleted node.
+
+    /// A new CGraphNode holding the logic interface; a taken name throws code 5.
+    TorvaneApi::IGraphNode* GraphNodeAdd(const std::string& name);
+    TorvaneApi::IGraphNode* GraphNodeGet(const std::string& name);
+    /// Throws code 5 unless this very node is registered under its name;
+    /// nothing for null.
+    void GraphNodeRemove(TorvaneApi::IGraphNode* node);
+    void GraphNodeRemove(const std::string& name);
+    void GraphNodeRemoveAll();
+    std::list<TorvaneApi::IGraphNode*> GraphNodeGetAll();
+
+    // --- archetypes (LogicManagerArchetypes.cpp) --------------------------------
+    // An actor factory's CreateArchetype registers each archetype here too.
+
+    /// Drops the archetype from its factory's archetypes and from the
+    /// manager's, then deletes it; nothing for null. Throws code 5 when no
+    /// actor factory of its type is registered.
+    void ArchetypeRemove(TorvaneApi::IArchetype* archetype);
+    /// Removes every archetype, in name order.
+    void ArchetypeRemoveAll();
+    CArchetypesManager& GetArchetypesManager() { return archetypes; }
+
     // --- input and collision lists ---------------------------------------------
     // Plain pointers in registration order; an object registered twice is
     // listed twice. Unregistering removes the first occurrence and clears
@@ -327,7 +354,7 @@ public:
     void DeliverEvent(Core::IEvent* event);
 
     /// Before a project is loaded: empties the set-aside lists and removes
-    /// every behavior, component, actor and factory. Registering the built-in
+    /// every behavior, component, actor, archetype and factory. Registering the built-in
     /// factories again is the caller's next step.
     void ResetProject();
     /// Before a scene is loaded: sets the persistent objects' state aside,
@@ -424,6 +451,7 @@ private:
 
     CLogicNotifiable logicNotifiable;
 
+    CLogicCollection<TorvaneApi::IGraphNode> graphNodes;   // graph nodes: owned (LogicManagerGraphNodes.cpp)
     CLogicCollection<TorvaneApi::IGraph> graphs;
 
     CPersistentContainers persistentComponents;
@@ -431,6 +459,9 @@ private:
     CPersistentContainers persistentBehaviors;
 
     Core::INotifiable* moduleNotificationHandler;
+
+    /// Every archetype by name (LogicManagerArchetypes.cpp).
+    CArchetypesManager archetypes;
 
     /// The object whose Update runs now, and whether it was destroyed meanwhile.
     const TorvaneApi::IComponent* updatingObject;

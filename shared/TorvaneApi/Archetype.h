@@ -6,12 +6,47 @@
 
 #include <Core/Base.h>
 
+#include <string>
+
 namespace TorvaneApi
 {
+class IActor;
+class IActorFactory;
 
-/// A named actor template.
+/// A named actor template. The archetype's files are loaded by the database
+/// module on request; the archetype itself holds only where they are and
+/// which actor they make. Its properties "Name", "ActorName", "Type" and
+/// "Path" are read-only views of its fields.
 class IArchetype : public Core::CBase
 {
+public:
+    IArchetype(const std::string& name, const std::string& actorName, IActorFactory* factory);
+    ~IArchetype() override;
+
+    /// Loads the archetype as a new actor named name followed by the
+    /// archetype's name and answers that actor.
+    virtual IActor* CreateActor(const std::string& name) = 0;
+
+    /// Nothing to release: the archetype's owner deletes it.
+    void ReleaseApiObject() override {}
+
+    /// The creating factory; null once that factory is gone.
+    IActorFactory* GetFactory() const { return factory; }
+    /// The creating factory is being destroyed: the archetype forgets it.
+    void DetachFactory() { factory = nullptr; }
+    const std::string& GetPath() const { return path; }
+    /// The folder of the archetype's files, given by whoever knows it (the
+    /// database module's archetype resources).
+    void SetPath(const std::string& value) { path = value; }
+    const std::string& GetActorName() const { return actorName; }
+
+protected:
+    /// Declares "Name", "ActorName", "Type" and "Path".
+    void _DeclareProperties() override;
+
+    IActorFactory* factory;
+    std::string path;
+    std::string actorName;
 };
 
 }

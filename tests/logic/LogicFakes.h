@@ -243,6 +243,259 @@ protected:
     }
 };
 
+// ---- scene and physics stand-ins ----------------------------------------------
+// Graphics and physics objects as the logic module sees them, for picking
+// and collision tests:
+//
+//   LogicFakes::FakeGraphicsInterface graphics;   // manager->SetGraphicsInterface(&graphics)
+//   LogicFakes::FakeNode root("Root");
+//   LogicFakes::FakeMeshInstance hull("Hull");
+//   root.attached.push_back(&hull);
+//   LogicFakes::WrappingComponent mesh("Mesh", &hull);   // GetWrappedObject() == &hull
+//
+// Every scene object carries the boolean property "Instanced" (true unless
+// the constructor says otherwise).
+
+} // namespace LogicFakes
+
+#include "Component.h"
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Physics.h>
+#include <os/CriticalSection.h>
+
+#include <map>
+
+namespace LogicFakes
+{
+
+/// A named scene or physics object of interface `Base` with the property
+/// "Instanced" and the object type code of its kind.
+template <class Base, Core::BASE_OBJECT_TYPE Type = Core::BOT_NONE>
+class Instanced : public Base
+{
+public:
+    explicit Instanced(const std::string& name, bool instanced = true) : instancedAtStart(instanced)
+    {
+        this->SetName(name);
+        this->SetObjectType(Type);
+    }
+
+protected:
+    void _DeclareProperties() override
+    {
+        Base::_DeclareProperties();
+        this->DeclareBoolProperty("Instanced", false, false, "Made at run time")->SetValueAsBool(instancedAtStart);
+    }
+
+private:
+    bool instancedAtStart;
+};
+
+class FakeDynamicShape;
+
+class FakeNode : public Instanced<TorvaneApi::INode, Core::BOT_NODE>
+{
+public:
+    using Instanced::Instanced;
+    bool HasDynamicShapeAttached() override { return body != nullptr; }
+    TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return body; }
+    unsigned short NumChildren() override { return static_cast<unsigned short>(children.size()); }
+    TorvaneApi::INode* GetChildNode(unsigned short index) override { return children.at(index); }
+    std::vector<Core::CBase*> GetAttachedObjects() override
+    {
+        ++attachedObjectQueries;
+        if (onAttachedObjects)
+            onAttachedObjects();
+        return attached;
+    }
+
+    TorvaneApi::IDynamicShape* body = nullptr;
+    std::vector<TorvaneApi::INode*> children;
+    std::vector<Core::CBase*> attached;
+    int attachedObjectQueries = 0;
+    std::function<void()> onAttachedObjects;   ///< runs inside GetAttachedObjects
+};
+
+class FakeLight : public Instanced<TorvaneApi::ILight, Core::BOT_LIGHT>
+{
+public:
+    using Instanced::Instanced;
+};
+
+class FakeMeshInstance : public Instanced<TorvaneApi::IMeshInstance, Core::BOT_ENTITY>
+{
+public:
+    using Instanced::Instanced;
+    std::vector<TorvaneApi::IMeshInstance*> GetBoneAttachedMeshInstances(TorvaneApi::IBone*) override
+    {
+        return meshInstances;
+    }
+    std::vector<TorvaneApi::IParticleSystem*> GetBoneAttachedParticleSystems(TorvaneApi::IBone*) override
+    {
+        return {};
+    }
+    std::vector<TorvaneApi::IBillboardSet*> GetBoneAttachedBillboardSets(TorvaneApi::IBone*) override { return {}; }
+    std::vector<TorvaneApi::ILight*> GetBoneAttachedLights(TorvaneApi::IBone*) override
+    {
+        if (failLights)
+            throw Core::CCoreException(5, "Bone lights unavailable", "FakeMeshInstance", ".\\LogicFakes", __LINE__);
+        return lights;
+    }
+    std::vector<TorvaneApi::ICamera*> GetBoneAttachedCameras(TorvaneApi::IBone*) override { return {}; }
+    std::vector<TorvaneApi::IBillboardChain*> GetBoneAttachedBillboardChains(TorvaneApi::IBone*) override
+    {
+        return {};
+    }
+    std::vector<TorvaneApi::IRibbonTrail*> GetBoneAttachedRibbonTrails(TorvaneApi::IBone*) override
+    {
+        return ribbonTrails;
+    }
+    TorvaneApi::INode* GetParentNode() override { return parentNode; }
+
+    std::vector<TorvaneApi::IMeshInstance*> meshInstances;
+    std::vector<TorvaneApi::ILight*> lights;
+    std::vector<TorvaneApi::IRibbonTrail*> ribbonTrails;
+    TorvaneApi::INode* parentNode = nullptr;
+    bool failLights = false;   ///< the light list throws (and so do the lists after it)
+};
+
+class FakeSkeletonInstance : public Instanced<TorvaneApi::ISkeletonInstance>
+{
+public:
+    FakeSkeletonInstance(const std::string& name, TorvaneApi::IMeshInstance* entity) : Instanced(name), entity(entity) {}
+    TorvaneApi::IMeshInstance* GetParentEntity() override { return entity; }
+    TorvaneApi::IMeshInstance* entity;
+};
+
+class FakeBone : public Instanced<TorvaneApi::IBone>
+{
+public:
+    FakeBone(const std::string& name, TorvaneApi::ISkeletonInstance* skeleton) : Instanced(name), skeleton(skeleton) {}
+    TorvaneApi::ISkeletonInstance* GetParent() override { return skeleton; }
+    TorvaneApi::ISkeletonInstance* skeleton;
+};
+
+class FakeRibbonTrail : public Instanced<TorvaneApi::IRibbonTrail, Core::BOT_RIBBONTRAIL>
+{
+public:
+    using Instanced::Instanced;
+    std::vector<TorvaneApi::INode*> GetAttachedNodes() override { return nodes; }
+    std::vector<TorvaneApi::IBone*> GetAttachedBones() override { return bones; }
+    std::vector<TorvaneApi::INode*> nodes;
+    std::vector<TorvaneApi::IBone*> bones;
+};
+
+/// A geometry with a "Node_link" text property and an id.
+class FakeStaticShape : public Instanced<TorvaneApi::IStaticShape, Core::BOT_STATICSHAPE>
+{
+public:
+    explicit FakeStaticShape(const std::string& name, const std::string& nodeLink = std::string())
+        : Instanced(name), nodeLink(nodeLink)
+    {
+    }
+    TorvaneApi::IWorld* GetWorld() override { return nullptr; }
+    void SetId(float value) override { id = value; }
+    float GetId() override { return id; }
+
+    float id = 0.0f;
+
+protected:
+    void _DeclareProperties() override
+    {
+        Instanced::_DeclareProperties();
+        DeclareProperty("Node_link", Core::CPT_STRING, false, false, "Linked scene node")->SetValue(nodeLink);
+    }
+
+private:
+    std::string nodeLink;
+};
+
+/// A body with a "Node" text property, geometries and joints.
+class FakeDynamicShape : public Instanced<TorvaneApi::IDynamicShape, Core::BOT_DYNAMICSHAPE>
+{
+public:
+    explicit FakeDynamicShape(const std::string& name, const std::string& node = std::string())
+        : Instanced(name), node(node)
+    {
+    }
+    TorvaneApi::IWorld* GetWorld() override { return nullptr; }
+    unsigned int GetStaticShapeCount() override { return static_cast<unsigned int>(shapes.size()); }
+    TorvaneApi::IStaticShape* GetStaticShape(unsigned int index) override { return shapes.at(index); }
+    unsigned int GetJointCount() override { return static_cast<unsigned int>(joints.size()); }
+    TorvaneApi::IJoint* GetJoint(unsigned int index) override { return joints.at(index); }
+
+    std::vector<TorvaneApi::IStaticShape*> shapes;
+    std::vector<TorvaneApi::IJoint*> joints;
+
+protected:
+    void _DeclareProperties() override
+    {
+        Instanced::_DeclareProperties();
+        DeclareProperty("Node", Core::CPT_STRING, false, false, "Scene node")->SetValue(node);
+    }
+
+private:
+    std::string node;
+};
+
+class FakeJoint : public Instanced<TorvaneApi::IJoint, Core::BOT_JOINT>
+{
+public:
+    using Instanced::Instanced;
+    TorvaneApi::IWorld* GetWorld() override { return nullptr; }
+    TorvaneApi::IDynamicShape* GetFirstBody() override { return first; }
+    TorvaneApi::IDynamicShape* GetSecondBody() override { return second; }
+    TorvaneApi::IDynamicShape* first = nullptr;
+    TorvaneApi::IDynamicShape* second = nullptr;
+};
+
+/// Finds the nodes it was given by name (code 5 for others) and owns a
+/// render critical section; the removal and listing operations do nothing.
+class FakeGraphicsInterface : public TorvaneApi::IGraphicsInterface
+{
+public:
+    void EnterContext() override { context.Enter(); }
+    void LeaveContext() override { context.Leave(); }
+    Core::Os::CCriticalSection* GetContext() override { return &context; }
+    TorvaneApi::INode* NodeGet(const std::string& name) override
+    {
+        auto found = nodes.find(name);
+        if (found == nodes.end())
+            throw Core::CCoreException(5, "Node not found", "FakeGraphicsInterface::NodeGet", ".\\LogicFakes",
+                                       __LINE__);
+        return found->second;
+    }
+    void CameraRemove(TorvaneApi::ICamera*) override {}
+    void LightRemove(TorvaneApi::ILight*) override {}
+    void NodeRemove(TorvaneApi::INode*) override {}
+    void BillboardSetRemove(TorvaneApi::IBillboardSet*) override {}
+    void BillboardChainRemove(TorvaneApi::IBillboardChain*) override {}
+    void RibbonTrailRemove(TorvaneApi::IRibbonTrail*) override {}
+    void MeshInstanceRemove(TorvaneApi::IMeshInstance*) override {}
+    void ParticleSystemRemove(TorvaneApi::IParticleSystem*) override {}
+    void ParticleSystemGetAll(std::vector<TorvaneApi::IParticleSystem*>&) override {}
+    void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
+
+    void AddNode(TorvaneApi::INode* node) { nodes[node->GetName()] = node; }
+
+    std::map<std::string, TorvaneApi::INode*> nodes;
+    Core::Os::CCriticalSection context;
+};
+
+/// A plain component standing for an engine object (GetWrappedObject).
+class WrappingComponent : public CComponent
+{
+public:
+    WrappingComponent(const std::string& name, Core::CBase* wrapped)
+        : CComponent(name, nullptr, "Wrapping", nullptr), wrapped(wrapped)
+    {
+    }
+    Core::CBase* GetWrappedObject() override { return wrapped; }
+    Core::CBase* wrapped;
+};
+
 }
 
 #endif

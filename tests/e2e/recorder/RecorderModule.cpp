@@ -7,11 +7,22 @@
 //   QuitAfterUpdates  after that many updates the module posts the quit
 //                     event (absent or negative: never)
 //   FailInitialize    non-zero: InitializeData fails, before recording
+//   LogicTypes        non-zero: after each project load (PostSerialize) the
+//                     module asks the logic module's API object ("Axilane",
+//                     version 1.0) how many factories each family holds and
+//                     records "LogicTypes components N behaviors N actors N
+//                     graphs N" ("LogicTypes no Axilane" without one)
+//   ProjectLoadAfterUpdates
+//                     after that many updates the module posts a project
+//                     load request of the project folder, as the host does
+//                     at start (absent or negative: never)
 
 #include <Core/ChildModule.h>
 #include <Core/Event.h>
 #include <Core/ModuleCreationStruct.h>
 #include <Core/Notifiable.h>
+#include <Core/SerializableEvent.h>
+#include <TorvaneApi/Logic.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -56,8 +67,9 @@ public:
         Core::CINIReader& ini = GetIniReader();
         if (std::atoi(ini._GetIniValue("FailInitialize").c_str()) != 0)
             return 1;
-        const std::string quitAfter = ini._GetIniValue("QuitAfterUpdates");
-        quitAfterUpdates = quitAfter.empty() ? -1 : std::atoi(quitAfter.c_str());
+        quitAfterUpdates = Count(ini._GetIniValue("QuitAfterUpdates"));
+        projectLoadAfterUpdates = Count(ini._GetIniValue("ProjectLoadAfterUpdates"));
+        recordLogicTypes = std::atoi(ini._GetIniValue("LogicTypes").c_str()) != 0;
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
         return result;
     }
@@ -68,12 +80,21 @@ public:
         // turns SIGINT and SIGTERM into the quit event.
         if (updates++ == 0)
             Record("Ready");
+        if (projectLoadAfterUpdates >= 0 && updates == projectLoadAfterUpdates && GetNotificationHandler() != nullptr)
+            PostProjectLoad();
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
             Core::CEvent* quit = new Core::CEvent();
             quit->SetType(Core::CET_QUIT);
             GetNotificationHandler()->PostEvent(quit);
         }
+        return 0;
+    }
+
+    int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
+    {
+        // The core library keeps the registry for the whole run.
+        registry = interfaces;
         return 0;
     }
 
@@ -96,6 +117,8 @@ public:
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*) override
     {
         RecordSerialization("Post", archive, load, flags);
+        if (recordLogicTypes && load && (reinterpret_cast<uintptr_t>(flags) & Core::SF_PROJECT) != 0)
+            RecordLogicTypes();
         return 0;
     }
 
@@ -106,6 +129,38 @@ public:
     }
 
 private:
+    /// A count from the configuration; -1 when absent.
+    static int Count(const std::string& value) { return value.empty() ? -1 : std::atoi(value.c_str()); }
+
+    void PostProjectLoad()
+    {
+        // The event only points to its archive: the text must outlive it.
+        static std::string projectFolder;
+        const std::string directory = GetIniReader()._GetIniValue("ProjectDirectory");
+        projectFolder = directory.substr(0, directory.find_last_of("\\/"));
+        Core::CSerializableEvent* request = new Core::CSerializableEvent();
+        request->SetType(Core::CET_LOAD);
+        request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_PROJECT | Core::SF_BY_PATH)));
+        request->SetArchive(&projectFolder);
+        GetNotificationHandler()->PostEvent(request);
+    }
+
+    void RecordLogicTypes() const
+    {
+        Core::IInterfaceCollection* published = registry != nullptr ? registry->GetInstance("Axilane") : nullptr;
+        TorvaneApi::ILogicInterface* logic =
+            published != nullptr ? dynamic_cast<TorvaneApi::ILogicInterface*>(published->GetInterface(1.0f)) : nullptr;
+        if (logic == nullptr)
+        {
+            Record("LogicTypes no Axilane");
+            return;
+        }
+        Record("LogicTypes components " + std::to_string(logic->ComponentGetRegisteredTypes().size()) +
+               " behaviors " + std::to_string(logic->BehaviorGetRegisteredTypes().size()) + " actors " +
+               std::to_string(logic->ActorGetRegisteredTypes().size()) + " graphs " +
+               std::to_string(logic->GraphGetRegisteredTypes().size()));
+    }
+
     static void RecordSerialization(const char* hook, void* archive, bool load, void* flags)
     {
         const std::string path = archive != nullptr ? *static_cast<const std::string*>(archive) : "<none>";
@@ -114,6 +169,9 @@ private:
     }
 
     int quitAfterUpdates = -1;
+    int projectLoadAfterUpdates = -1;
+    bool recordLogicTypes = false;
+    Core::CInterfaceCollectionsByModule* registry = nullptr;
     int updates = 0;
 };
 

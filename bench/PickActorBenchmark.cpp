@@ -1,0 +1,116 @@
+// PickActor over 1,000 actors, each with a component standing for its own
+// mesh instance (with a light on a bone), beside a direct object-to-actor
+// std::unordered_map look-up of the same objects. The picks go round every
+// actor's mesh in turn, so a pick walks half the actors on average: the
+// logic API keeps no index from scene objects to actors (an index could not
+// follow the scene's links as they change) and searches each actor's scene
+// links in name order. The target allows the time of one map look-up per
+// actor in the scene.
+
+#include "Actor.h"
+#include "LogicAPIInterface.h"
+#include "LogicManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include "BenchmarkPairs.h"
+#include "LogicFakes.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+
+const int kActors = 1000;
+
+/// One actor's scene: its mesh instance and the light on one of its bones.
+struct CActorScene
+{
+    explicit CActorScene(const std::string& name) : mesh(name + "Mesh"), light(name + "Light")
+    {
+        mesh.lights.push_back(&light);
+    }
+    LogicFakes::FakeMeshInstance mesh;
+    LogicFakes::FakeLight light;
+};
+
+struct CBench
+{
+    TorvaneApi::CLogicAPIInterface api;
+    std::vector<std::unique_ptr<CActorScene>> scenes;
+    std::vector<std::unique_ptr<LogicFakes::WrappingComponent>> components;
+    std::vector<Core::CBase*> picked;
+    std::unordered_map<Core::CBase*, TorvaneApi::IActor*> owners;
+};
+
+CBench* bench = nullptr;
+
+std::string Name(const char* prefix, int index)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%s%04d", prefix, index);
+    return text;
+}
+
+void BuildScene()
+{
+    bench = new CBench();
+    bench->api.ActorFactoryRegister(new LogicFakes::SimpleActorFactory<CActor>("BenchActor"));
+    for (int a = 0; a < kActors; ++a)
+    {
+        const std::string name = Name("Actor", a);
+        bench->scenes.emplace_back(new CActorScene(name));
+        bench->components.emplace_back(new LogicFakes::WrappingComponent(name + "Mesh", &bench->scenes.back()->mesh));
+        TorvaneApi::IActor* actor = bench->api.ActorAdd(name, "BenchActor", nullptr);
+        actor->ComponentAdd(bench->components.back().get());
+        bench->picked.push_back(&bench->scenes.back()->mesh);
+        bench->owners[&bench->scenes.back()->mesh] = actor;
+    }
+}
+
+void RemoveEverything()
+{
+    for (auto& component : bench->components)
+        component->wrapped = nullptr;
+    bench->api.ActorRemoveAll();
+    bench->api.ActorFactoryRemoveAll();
+    delete bench;
+    bench = nullptr;
+}
+
+void PickActor(benchmark::State& state)
+{
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(bench->api.PickActor(bench->picked[next]));
+        next = (next + 1) % bench->picked.size();
+    }
+}
+
+void MapLookup(benchmark::State& state)
+{
+    size_t next = 0;
+    for (auto _ : state)
+    {
+        auto found = bench->owners.find(bench->picked[next]);
+        benchmark::DoNotOptimize(found != bench->owners.end() ? found->second : nullptr);
+        next = (next + 1) % bench->picked.size();
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    BuildScene();
+    const int result = BenchSupport::RunPairs(
+        argc, argv, {{"PickActor over 1,000 actors", "PickActor", PickActor, "MapLookup", MapLookup}},
+        "PickActor/map look-up", 1000.0);
+    RemoveEverything();
+    return result;
+}

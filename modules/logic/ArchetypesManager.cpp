@@ -1,0 +1,6 @@
+#include "ArchetypesManager.h"
+
+CArchetypesManager::~CArchetypesManager()
+{
+    archetypes.Clear();
+}

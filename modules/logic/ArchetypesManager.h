@@ -1,0 +1,29 @@
+#ifndef AXILANE_ARCHETYPESMANAGER_H
+#define AXILANE_ARCHETYPESMANAGER_H
+
+#include <Core/Collection.h>
+#include <TorvaneApi/Archetype.h>
+
+#include <string>
+
+/// The logic manager's named archetypes. It does not own them: the logic
+/// manager's archetype removal deletes them.
+class CArchetypesManager
+{
+public:
+    typedef Core::CCollection<std::string, TorvaneApi::IArchetype> CArchetypes;
+
+    CArchetypesManager() {}
+    /// Forgets the archetypes without deleting them.
+    virtual ~CArchetypesManager();
+
+    CArchetypesManager(const CArchetypesManager&) = delete;
+    CArchetypesManager& operator=(const CArchetypesManager&) = delete;
+
+    CArchetypes& GetArchetypes() { return archetypes; }
+
+private:
+    CArchetypes archetypes;
+};
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef AXILANE_GRAPHSEGMENT_H
+#define AXILANE_GRAPHSEGMENT_H
+
+#include <TorvaneApi/Graph.h>
+
+#include <string>
+
+/// A segment of a graph: joins a start node to an end node, with a weight, a
+/// direction and an activity flag. The graph that made it owns it.
+class CGraphSegment : public TorvaneApi::IGraphSegment
+{
+public:
+    /// Weight 0, both ways, active.
+    CGraphSegment(TorvaneApi::IGraphNode* startNode, TorvaneApi::IGraphNode* endNode, TorvaneApi::IGraph* graph);
+    ~CGraphSegment() override;
+
+    CGraphSegment(const CGraphSegment&) = delete;
+    CGraphSegment& operator=(const CGraphSegment&) = delete;
+
+    /// "Both" and "BothWays" (and any unknown text) give SD_BOTH;
+    /// "StartToEnd" and "EndToStart" their own value.
+    static SEGMENT_DIRECTION DirectionFromText(const std::string& text);
+    /// "EndToStart", "StartToEnd", and "Both" for any other value.
+    static std::string DirectionToText(int32_t direction);
+
+protected:
+    void _DeclareProperties() override;
+
+private:
+    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
+    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
+    const char* _PropertyOwnerClass() const override { return "CGraphSegment"; }
+    const char* _PropertySourceFile() const override { return ".\\GraphSegment"; }
+};
+
+#endif

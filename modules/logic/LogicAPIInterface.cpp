@@ -1,0 +1,870 @@
+#include "LogicAPIInterface.h"
+
+#include "LogicManager.h"
+
+#include <Core/CoreProperty.h>
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Physics.h>
+#include <os/CriticalSection.h>
+
+#include <vector>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+CLogicManager& Manager()
+{
+    return *CLogicManager::GetInstance();
+}
+
+/// Holds a critical section that may be missing (no graphics module).
+class CHeldSection
+{
+public:
+    explicit CHeldSection(Core::Os::CCriticalSection* section) : section(section)
+    {
+        if (section != nullptr)
+            section->Enter();
+    }
+    CHeldSection(const CHeldSection&) = delete;
+    CHeldSection& operator=(const CHeldSection&) = delete;
+    ~CHeldSection()
+    {
+        if (section != nullptr)
+            section->Leave();
+    }
+
+private:
+    Core::Os::CCriticalSection* section;
+};
+
+/// The graphics critical section, or null when there is no graphics module
+/// or it cannot give one.
+Core::Os::CCriticalSection* GraphicsContext()
+{
+    IGraphicsInterface* graphics = Manager().GetGraphicsInterface();
+    if (graphics == nullptr)
+        return nullptr;
+    try
+    {
+        return graphics->GetContext();
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
+/// A text property's value, or "" when the object has none or cannot read it.
+std::string TextProperty(Core::CBase& object, const char* name)
+{
+    try
+    {
+        if (object.GetProperty(name) == nullptr)
+            return std::string();
+        return object.GetPropertyValue(name);
+    }
+    catch (...)
+    {
+        return std::string();
+    }
+}
+
+/// Whether `get` finds an object: the API's Get operations throw for a
+/// name nobody bears.
+template <class Get>
+bool Finds(Get get)
+{
+    try
+    {
+        get();
+        return true;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+}
+
+CLogicAPIInterface::CLogicAPIInterface(Core::Os::CCriticalSection*) {}
+
+CLogicAPIInterface::~CLogicAPIInterface() {}
+
+// --- locking ---------------------------------------------------------------------
+
+void CLogicAPIInterface::EnterContext()
+{
+    Manager().GetCriticalSection().Enter();
+}
+
+void CLogicAPIInterface::LeaveContext()
+{
+    Manager().GetCriticalSection().Leave();
+}
+
+Core::Os::CCriticalSection* CLogicAPIInterface::GetContext()
+{
+    return &Manager().GetCriticalSection();
+}
+
+void CLogicAPIInterface::Log(const std::string&) {}
+
+// --- graphs and graph nodes ----------------------------------------------------------
+
+IGraph* CLogicAPIInterface::GraphAdd(const std::string& name, const std::string& typeName,
+                                     IScriptingObject* scriptingObject)
+{
+    return Manager().GraphAdd(name, typeName, scriptingObject);
+}
+
+IGraph* CLogicAPIInterface::GraphGet(const std::string& name)
+{
+    return Manager().GraphGet(name);
+}
+
+void CLogicAPIInterface::GraphRemove(const std::string& name)
+{
+    Manager().GraphRemove(name);
+}
+
+void CLogicAPIInterface::GraphRemove(IGraph* graph)
+{
+    Manager().GraphRemove(graph);
+}
+
+void CLogicAPIInterface::GraphRemoveAll()
+{
+    Manager().GraphRemoveAll();
+}
+
+std::list<IGraph*> CLogicAPIInterface::GraphGetAll()
+{
+    return Manager().GraphGetAll();
+}
+
+IGraphNode* CLogicAPIInterface::GraphNodeAdd(const std::string& name)
+{
+    return Manager().GraphNodeAdd(name);
+}
+
+IGraphNode* CLogicAPIInterface::GraphNodeGet(const std::string& name)
+{
+    return Manager().GraphNodeGet(name);
+}
+
+void CLogicAPIInterface::GraphNodeRemove(IGraphNode* node)
+{
+    Manager().GraphNodeRemove(node);
+}
+
+void CLogicAPIInterface::GraphNodeRemove(const std::string& name)
+{
+    Manager().GraphNodeRemove(name);
+}
+
+void CLogicAPIInterface::GraphNodeRemoveAll()
+{
+    Manager().GraphNodeRemoveAll();
+}
+
+std::list<IGraphNode*> CLogicAPIInterface::GraphNodeGetAll()
+{
+    return Manager().GraphNodeGetAll();
+}
+
+// --- actors, behaviors, components ----------------------------------------------------
+
+IActor* CLogicAPIInterface::ActorAdd(const std::string& name, const std::string& typeName,
+                                     IScriptingObject* scriptingObject)
+{
+    return Manager().ActorAdd(name, typeName, scriptingObject);
+}
+
+IActor* CLogicAPIInterface::ActorCreate(const std::string& name, const std::string& typeName,
+                                        IScriptingObject* scriptingObject)
+{
+    return Manager().ActorCreate(name, typeName, scriptingObject);
+}
+
+IActor* CLogicAPIInterface::ActorGet(const std::string& name)
+{
+    return Manager().ActorGet(name);
+}
+
+void CLogicAPIInterface::ActorRemove(const std::string& name)
+{
+    Manager().ActorRemove(name);
+}
+
+void CLogicAPIInterface::ActorRemove(IActor* actor)
+{
+    Manager().ActorRemove(actor);
+}
+
+void CLogicAPIInterface::ActorRemoveAll()
+{
+    Manager().ActorRemoveAll();
+}
+
+std::list<IActor*> CLogicAPIInterface::ActorGetAll()
+{
+    return Manager().ActorGetAll();
+}
+
+IBehavior* CLogicAPIInterface::BehaviorAdd(const std::string& name, const std::string& typeName,
+                                           IScriptingObject* scriptingObject)
+{
+    return Manager().BehaviorAdd(name, typeName, scriptingObject);
+}
+
+IBehavior* CLogicAPIInterface::BehaviorCreate(const std::string& name, const std::string& typeName,
+                                              IScriptingObject* scriptingObject)
+{
+    return Manager().BehaviorCreate(name, typeName, scriptingObject);
+}
+
+IBehavior* CLogicAPIInterface::BehaviorGet(const std::string& name)
+{
+    return Manager().BehaviorGet(name);
+}
+
+void CLogicAPIInterface::BehaviorRemove(const std::string& name)
+{
+    Manager().BehaviorRemove(name);
+}
+
+void CLogicAPIInterface::BehaviorRemove(IBehavior* behavior)
+{
+    Manager().BehaviorRemove(behavior);
+}
+
+void CLogicAPIInterface::BehaviorRemoveAll()
+{
+    Manager().BehaviorRemoveAll();
+}
+
+std::list<IBehavior*> CLogicAPIInterface::BehaviorGetAll()
+{
+    return Manager().BehaviorGetAll();
+}
+
+IComponent* CLogicAPIInterface::ComponentAdd(const std::string& name, const std::string& typeName,
+                                             IScriptingObject* scriptingObject)
+{
+    return Manager().ComponentAdd(name, typeName, scriptingObject);
+}
+
+IComponent* CLogicAPIInterface::ComponentCreate(const std::string& name, const std::string& typeName,
+                                                IScriptingObject* scriptingObject)
+{
+    return Manager().ComponentCreate(name, typeName, scriptingObject);
+}
+
+IComponent* CLogicAPIInterface::ComponentGet(const std::string& name)
+{
+    return Manager().ComponentGet(name);
+}
+
+void CLogicAPIInterface::ComponentRemove(const std::string& name)
+{
+    Manager().ComponentRemove(name);
+}
+
+void CLogicAPIInterface::ComponentRemove(IComponent* component)
+{
+    Manager().ComponentRemove(component);
+}
+
+void CLogicAPIInterface::ComponentRemoveAll()
+{
+    Manager().ComponentRemoveAll();
+}
+
+std::list<IComponent*> CLogicAPIInterface::ComponentGetAll()
+{
+    return Manager().ComponentGetAll();
+}
+
+// --- factories -------------------------------------------------------------------------
+
+void CLogicAPIInterface::ActorFactoryRegister(IActorFactory* factory)
+{
+    Manager().ActorFactoryRegister(factory);
+}
+
+void CLogicAPIInterface::BehaviorFactoryRegister(IBehaviorFactory* factory)
+{
+    Manager().BehaviorFactoryRegister(factory);
+}
+
+void CLogicAPIInterface::ComponentFactoryRegister(IComponentFactory* factory)
+{
+    Manager().ComponentFactoryRegister(factory);
+}
+
+void CLogicAPIInterface::GraphFactoryRegister(IGraphFactory* factory)
+{
+    Manager().GraphFactoryRegister(factory);
+}
+
+void CLogicAPIInterface::ActorFactoryUnregister(const std::string& typeName)
+{
+    Manager().ActorFactoryUnregister(typeName);
+}
+
+void CLogicAPIInterface::BehaviorFactoryUnregister(const std::string& typeName)
+{
+    Manager().BehaviorFactoryUnregister(typeName);
+}
+
+void CLogicAPIInterface::ComponentFactoryUnregister(const std::string& typeName)
+{
+    Manager().ComponentFactoryUnregister(typeName);
+}
+
+void CLogicAPIInterface::GraphFactoryUnregister(const std::string& typeName)
+{
+    Manager().GraphFactoryUnregister(typeName);
+}
+
+IComponentFactory* CLogicAPIInterface::ComponentFactoryGet(const std::string& typeName)
+{
+    return Manager().ComponentFactoryGet(typeName);
+}
+
+IBehaviorFactory* CLogicAPIInterface::BehaviorFactoryGet(const std::string& typeName)
+{
+    return Manager().BehaviorFactoryGet(typeName);
+}
+
+IActorFactory* CLogicAPIInterface::ActorFactoryGet(const std::string& typeName)
+{
+    return Manager().ActorFactoryGet(typeName);
+}
+
+IGraphFactory* CLogicAPIInterface::GraphFactoryGet(const std::string& typeName)
+{
+    return Manager().GraphFactoryGet(typeName);
+}
+
+void CLogicAPIInterface::ActorFactoryRemoveAll()
+{
+    Manager().ActorFactoryRemoveAll();
+}
+
+void CLogicAPIInterface::BehaviorFactoryRemoveAll()
+{
+    Manager().BehaviorFactoryRemoveAll();
+}
+
+void CLogicAPIInterface::ComponentFactoryRemoveAll()
+{
+    Manager().ComponentFactoryRemoveAll();
+}
+
+void CLogicAPIInterface::GraphFactoryRemoveAll()
+{
+    Manager().GraphFactoryRemoveAll();
+}
+
+std::list<IActorFactory*> CLogicAPIInterface::ActorFactoryGetAll()
+{
+    return Manager().ActorFactoryGetAll();
+}
+
+std::list<IBehaviorFactory*> CLogicAPIInterface::BehaviorFactoryGetAll()
+{
+    return Manager().BehaviorFactoryGetAll();
+}
+
+std::list<IComponentFactory*> CLogicAPIInterface::ComponentFactoryGetAll()
+{
+    return Manager().ComponentFactoryGetAll();
+}
+
+std::list<IGraphFactory*> CLogicAPIInterface::GraphFactoryGetAll()
+{
+    return Manager().GraphFactoryGetAll();
+}
+
+// Each family answers its own types (the manager's lists are per family).
+std::list<std::string> CLogicAPIInterface::ComponentGetRegisteredTypes()
+{
+    return Manager().ComponentGetRegisteredTypes();
+}
+
+std::list<std::string> CLogicAPIInterface::BehaviorGetRegisteredTypes()
+{
+    return Manager().BehaviorGetRegisteredTypes();
+}
+
+std::list<std::string> CLogicAPIInterface::ActorGetRegisteredTypes()
+{
+    return Manager().ActorGetRegisteredTypes();
+}
+
+std::list<std::string> CLogicAPIInterface::GraphGetRegisteredTypes()
+{
+    return Manager().GraphGetRegisteredTypes();
+}
+
+// --- update flags and free names ----------------------------------------------------------
+
+void CLogicAPIInterface::ActorSetAutomaticUpdate(IActor* actor, bool automatic)
+{
+    Manager().ActorSetAutomaticUpdate(actor, automatic);
+}
+
+void CLogicAPIInterface::BehaviorSetAutomaticUpdate(IBehavior* behavior, bool automatic)
+{
+    Manager().BehaviorSetAutomaticUpdate(behavior, automatic);
+}
+
+std::string CLogicAPIInterface::NextCandidateName(const std::string& name)
+{
+    size_t digitsStart = name.size();
+    while (digitsStart > 0 && name[digitsStart - 1] >= '0' && name[digitsStart - 1] <= '9')
+        --digitsStart;
+    // The number is counted up in decimal text, so a long run of digits
+    // cannot overflow into a name that was already tried.
+    std::string number = name.substr(digitsStart);
+    size_t firstSignificant = number.find_first_not_of('0');
+    number = firstSignificant == std::string::npos ? std::string() : number.substr(firstSignificant);
+    size_t position = number.size();
+    while (position > 0 && number[position - 1] == '9')
+        number[--position] = '0';
+    if (position == 0)
+        number.insert(number.begin(), '1');
+    else
+        ++number[position - 1];
+    return name.substr(0, digitsStart) + number;
+}
+
+// Components, behaviors and actors share one set of names in the manager,
+// so a name is free only when none of the three families bears it: a name
+// taken by a component would make ActorAdd fail. The search asks the API's
+// own Get operations, so that a subclass that answers for more objects is
+// asked too.
+bool CLogicAPIInterface::NameTaken(const std::string& name)
+{
+    return Finds([&] { ActorGet(name); }) || Finds([&] { BehaviorGet(name); }) ||
+           Finds([&] { ComponentGet(name); });
+}
+
+std::string CLogicAPIInterface::FirstFreeName(const std::string& name)
+{
+    std::string candidate = name;
+    while (NameTaken(candidate))
+        candidate = NextCandidateName(candidate);
+    return candidate;
+}
+
+std::string CLogicAPIInterface::ActorGetUniqueName(const std::string& name)
+{
+    return FirstFreeName(name);
+}
+
+std::string CLogicAPIInterface::BehaviorGetUniqueName(const std::string& name)
+{
+    return FirstFreeName(name);
+}
+
+std::string CLogicAPIInterface::ComponentGetUniqueName(const std::string& name)
+{
+    return FirstFreeName(name);
+}
+
+// --- properties --------------------------------------------------------------------------
+
+void CLogicAPIInterface::_WritePropertyValue(Core::CCoreProperty& property, const std::string& value)
+{
+    if (!property.GetLinked())
+        property.SetValue(value);
+}
+
+const char* CLogicAPIInterface::_PropertyOwnerClass() const
+{
+    return "TorvaneApi::CLogicAPIInterface";
+}
+
+const char* CLogicAPIInterface::_PropertySourceFile() const
+{
+    return ".\\LogicAPIInterface.cpp";
+}
+
+// --- picking ---------------------------------------------------------------------------------
+
+IActor* CLogicAPIInterface::PickActor(Core::CBase* object)
+{
+    if (object == nullptr || !object->IsInstanced())
+        return nullptr;
+    CHeldSection held(GetContext());
+    std::list<IActor*> actors;
+    try
+    {
+        actors = ActorGetAll();
+    }
+    catch (...)
+    {
+        actors.clear();
+    }
+    IActor* found = nullptr;
+    for (IActor* actor : actors)
+    {
+        if (actor != nullptr && ActorOwns(actor, object))
+        {
+            found = actor;
+            break;
+        }
+    }
+    visited.clear();
+    return found;
+}
+
+bool CLogicAPIInterface::ActorOwns(IActor* actor, Core::CBase* target)
+{
+    visited.clear();
+    std::list<IComponent*> components;
+    try
+    {
+        components = actor->ComponentGetAll();
+    }
+    catch (...)
+    {
+        return false;
+    }
+    for (IComponent* component : components)
+    {
+        if (component == nullptr || component->GetTypeID() == CTID_ACTOR || component->GetTypeID() == CTID_BEHAVIOR)
+            continue;
+        Core::CBase* wrapped = nullptr;
+        try
+        {
+            wrapped = component->GetWrappedObject();
+        }
+        catch (...)
+        {
+            continue;
+        }
+        if (wrapped == nullptr)
+            continue;
+        if (wrapped == target || Reaches(wrapped, target))
+            return true;
+    }
+    return false;
+}
+
+bool CLogicAPIInterface::Reaches(Core::CBase* object, Core::CBase* target)
+{
+    if (object == nullptr || !object->IsInstanced())
+        return false;
+    if (object == target)
+        return true;
+    // The object's type code says which kind to try first, saving the casts
+    // that would fail; most objects met are leaves (lights, cameras,
+    // particle systems) that no kind matches. An object without a type code,
+    // or whose code names another kind, goes through every kind in order.
+    switch (object->GetObjectType())
+    {
+    case Core::BOT_NODE:
+        if (INode* node = dynamic_cast<INode*>(object))
+            return NodeReaches(node, target);
+        break;
+    case Core::BOT_ENTITY:
+        if (IMeshInstance* meshInstance = dynamic_cast<IMeshInstance*>(object))
+            return MeshInstanceReaches(meshInstance, target);
+        break;
+    case Core::BOT_CAMERA:
+    case Core::BOT_PROJECTOR:
+    case Core::BOT_LIGHT:
+    case Core::BOT_BILLBOARDSET:
+    case Core::BOT_BILLBOARDCHAIN:
+    case Core::BOT_PARTICLESYSTEM:
+    case Core::BOT_STATICSHAPE:
+        Visit(object);
+        return false;
+    default:
+        break;
+    }
+    if (INode* node = dynamic_cast<INode*>(object))
+        return NodeReaches(node, target);
+    if (IMeshInstance* meshInstance = dynamic_cast<IMeshInstance*>(object))
+        return MeshInstanceReaches(meshInstance, target);
+    if (IRibbonTrail* trail = dynamic_cast<IRibbonTrail*>(object))
+        return RibbonTrailReaches(trail, target);
+    if (IDynamicShape* body = dynamic_cast<IDynamicShape*>(object))
+        return DynamicShapeReaches(body, target);
+    if (IJoint* joint = dynamic_cast<IJoint*>(object))
+        return JointReaches(joint, target);
+    Visit(object);
+    return false;
+}
+
+INode* CLogicAPIInterface::FindNode(const std::string& name)
+{
+    IGraphicsInterface* graphics = Manager().GetGraphicsInterface();
+    if (graphics == nullptr || name.empty())
+        return nullptr;
+    try
+    {
+        return graphics->NodeGet(name);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
+bool CLogicAPIInterface::NodeReaches(INode* node, Core::CBase* target)
+{
+    if (node == nullptr || visited.count(node) != 0)
+        return false;
+    if (node == target)
+        return true;
+    Visit(node);
+
+    IDynamicShape* body = nullptr;
+    try
+    {
+        if (node->HasDynamicShapeAttached())
+            body = node->GetAttachedDynamicShape();
+    }
+    catch (...)
+    {
+        body = nullptr;
+    }
+    if (body != nullptr && DynamicShapeReaches(body, target))
+        return true;
+
+    CHeldSection held(GraphicsContext());
+    unsigned short children = 0;
+    try
+    {
+        children = node->NumChildren();
+    }
+    catch (...)
+    {
+        children = 0;
+    }
+    for (unsigned short index = 0; index < children; ++index)
+    {
+        INode* child = nullptr;
+        try
+        {
+            child = node->GetChildNode(index);
+        }
+        catch (...)
+        {
+            continue;
+        }
+        if (NodeReaches(child, target))
+            return true;
+    }
+    std::vector<Core::CBase*> attached;
+    try
+    {
+        attached = node->GetAttachedObjects();
+    }
+    catch (...)
+    {
+        attached.clear();
+    }
+    for (Core::CBase* object : attached)
+        if (Reaches(object, target))
+            return true;
+    return false;
+}
+
+bool CLogicAPIInterface::MeshInstanceReaches(IMeshInstance* meshInstance, Core::CBase* target)
+{
+    if (meshInstance == nullptr || visited.count(meshInstance) != 0)
+        return false;
+    if (meshInstance == target)
+        return true;
+    Visit(meshInstance);
+
+    // Every list is fetched before any is searched; a failure leaves the
+    // lists not fetched yet empty.
+    std::vector<IMeshInstance*> meshInstances;
+    std::vector<IParticleSystem*> particleSystems;
+    std::vector<IBillboardSet*> billboardSets;
+    std::vector<ILight*> lights;
+    std::vector<ICamera*> cameras;
+    std::vector<IBillboardChain*> billboardChains;
+    std::vector<IRibbonTrail*> ribbonTrails;
+    try
+    {
+        meshInstances = meshInstance->GetBoneAttachedMeshInstances(nullptr);
+        particleSystems = meshInstance->GetBoneAttachedParticleSystems(nullptr);
+        billboardSets = meshInstance->GetBoneAttachedBillboardSets(nullptr);
+        lights = meshInstance->GetBoneAttachedLights(nullptr);
+        cameras = meshInstance->GetBoneAttachedCameras(nullptr);
+        billboardChains = meshInstance->GetBoneAttachedBillboardChains(nullptr);
+        ribbonTrails = meshInstance->GetBoneAttachedRibbonTrails(nullptr);
+    }
+    catch (...)
+    {
+    }
+    auto anyReaches = [this, target](const auto& objects) {
+        for (Core::CBase* object : objects)
+            if (Reaches(object, target))
+                return true;
+        return false;
+    };
+    return anyReaches(meshInstances) || anyReaches(particleSystems) || anyReaches(billboardSets) ||
+           anyReaches(lights) || anyReaches(cameras) || anyReaches(billboardChains) || anyReaches(ribbonTrails);
+}
+
+bool CLogicAPIInterface::RibbonTrailReaches(IRibbonTrail* trail, Core::CBase* target)
+{
+    if (trail == nullptr || visited.count(trail) != 0)
+        return false;
+    if (trail == target)
+        return true;
+    Visit(trail);
+
+    CHeldSection held(GraphicsContext());
+    std::vector<INode*> nodes;
+    try
+    {
+        nodes = trail->GetAttachedNodes();
+    }
+    catch (...)
+    {
+        nodes.clear();
+    }
+    for (INode* node : nodes)
+        if (Reaches(node, target))
+            return true;
+
+    std::vector<IBone*> bones;
+    try
+    {
+        bones = trail->GetAttachedBones();
+    }
+    catch (...)
+    {
+        bones.clear();
+    }
+    for (IBone* bone : bones)
+    {
+        IMeshInstance* meshInstance = nullptr;
+        INode* parentNode = nullptr;
+        try
+        {
+            ISkeletonInstance* skeleton = bone != nullptr ? bone->GetParent() : nullptr;
+            meshInstance = skeleton != nullptr ? skeleton->GetParentEntity() : nullptr;
+            parentNode = meshInstance != nullptr ? meshInstance->GetParentNode() : nullptr;
+        }
+        catch (...)
+        {
+        }
+        if (parentNode != nullptr ? Reaches(parentNode, target) : Reaches(meshInstance, target))
+            return true;
+    }
+    return false;
+}
+
+bool CLogicAPIInterface::DynamicShapeReaches(IDynamicShape* body, Core::CBase* target)
+{
+    if (body == nullptr || visited.count(body) != 0)
+        return false;
+    if (body == target)
+        return true;
+    Visit(body);
+
+    if (NodeReaches(FindNode(TextProperty(*body, "Node")), target))
+        return true;
+
+    unsigned int shapes = 0;
+    try
+    {
+        shapes = body->GetStaticShapeCount();
+    }
+    catch (...)
+    {
+        shapes = 0;
+    }
+    for (unsigned int index = 0; index < shapes; ++index)
+    {
+        IStaticShape* shape = nullptr;
+        try
+        {
+            shape = body->GetStaticShape(index);
+        }
+        catch (...)
+        {
+            continue;
+        }
+        if (shape == nullptr)
+            continue;
+        if (shape == target)
+            return true;
+        if (NodeReaches(FindNode(TextProperty(*shape, "Node_link")), target))
+            return true;
+    }
+
+    unsigned int joints = 0;
+    try
+    {
+        joints = body->GetJointCount();
+    }
+    catch (...)
+    {
+        joints = 0;
+    }
+    for (unsigned int index = 0; index < joints; ++index)
+    {
+        IJoint* joint = nullptr;
+        try
+        {
+            joint = body->GetJoint(index);
+        }
+        catch (...)
+        {
+            continue;
+        }
+        if (JointReaches(joint, target))
+            return true;
+    }
+    return false;
+}
+
+bool CLogicAPIInterface::JointReaches(IJoint* joint, Core::CBase* target)
+{
+    if (joint == nullptr || visited.count(joint) != 0)
+        return false;
+    if (joint == target)
+        return true;
+    Visit(joint);
+
+    IDynamicShape* first = nullptr;
+    IDynamicShape* second = nullptr;
+    try
+    {
+        first = joint->GetFirstBody();
+    }
+    catch (...)
+    {
+        first = nullptr;
+    }
+    if (DynamicShapeReaches(first, target))
+        return true;
+    try
+    {
+        second = joint->GetSecondBody();
+    }
+    catch (...)
+    {
+        second = nullptr;
+    }
+    return DynamicShapeReaches(second, target);
+}
+
+}

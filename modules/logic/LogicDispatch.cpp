@@ -1,0 +1,343 @@
+// The logic API's input and collision dispatch and its registrations. The
+// five lists live in the logic manager; the API adds what only it knows:
+// the geometry ids that a collision finds its components back by, and the
+// walk that hands input to each listed object.
+
+#include "LogicAPIInterface.h"
+
+#include "LogicManager.h"
+
+#include <Core/Event.h>
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/EventHandler.h>
+#include <TorvaneApi/Input.h>
+#include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Scripting.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+// The system events the dispatch raises.
+const int kOnKeyboardInput = 10;
+const int kOnMouseInput = 11;
+const int kOnJoystickInput = 12;
+const int kOnGeneralPhysicsCollision = 15;
+
+CLogicManager& Manager()
+{
+    return *CLogicManager::GetInstance();
+}
+
+/// One reusable event per kind of dispatch, made on first use.
+Core::CEvent& DispatchEventOf(int id)
+{
+    static Core::CEvent keyboard;
+    static Core::CEvent mouse;
+    static Core::CEvent joystick;
+    static Core::CEvent collision;
+    Core::CEvent& event = id == kOnKeyboardInput   ? keyboard
+                          : id == kOnMouseInput    ? mouse
+                          : id == kOnJoystickInput ? joystick
+                                                   : collision;
+    event.SetID(id);
+    return event;
+}
+
+bool Listed(const std::vector<IComponent*>& list, const IComponent* object)
+{
+    return object != nullptr && std::find(list.begin(), list.end(), object) != list.end();
+}
+
+/// A walk over one of the manager's lists that survives what the objects
+/// do when they are reached: it goes through a copy taken at the start and
+/// skips every object that has left the list meanwhile (an object removed
+/// from the manager leaves its lists before it is destroyed), so a removed
+/// object is never touched. Objects registered during the walk wait for
+/// the next dispatch.
+template <class T>
+class CListWalk
+{
+public:
+    explicit CListWalk(const std::vector<T*>& live) : live(live), snapshot(live) {}
+
+    T* Next()
+    {
+        while (position < snapshot.size())
+        {
+            T* object = snapshot[position];
+            size_t at = position++;
+            // Mostly the list is as it was: the same object at the same place.
+            if (at < live.size() && live[at] == object)
+                return object;
+            if (std::find(live.begin(), live.end(), object) != live.end())
+                return object;
+        }
+        return nullptr;
+    }
+
+private:
+    const std::vector<T*>& live;
+    std::vector<T*> snapshot;
+    size_t position = 0;
+};
+
+/// The object's handler for a system event, or null.
+IEventHandler* HandlerOf(IComponent& object, int id)
+{
+    IEventHandlerBlueprint* blueprint = object.GetBlueprint();
+    return blueprint != nullptr ? blueprint->GetEventHandler(static_cast<int16_t>(id)) : nullptr;
+}
+
+/// The interpretor of the handler's scripting event, or null when the
+/// handler runs no script.
+IScriptingInterpretor* ScriptInterpretorOf(IEventHandler& handler)
+{
+    IScriptingEvent* script = handler.GetScriptingEvent();
+    return script != nullptr ? script->GetParentInterpretor() : nullptr;
+}
+
+/// Publishes a collision side: the component, or false when there is none
+/// (a script tests it as it would nil, and never sees the component of an
+/// earlier collision).
+void SetComponentGlobal(IScriptingInterpretor& interpretor, const char* name, IComponent* component)
+{
+    if (component != nullptr)
+        interpretor.SetGlobal(name, *component);
+    else
+        interpretor.SetGlobal(name, false);
+}
+
+/// The geometry a collider-list entry stands for, or null for an entry that
+/// is not a geometry component or has none.
+IStaticShape* GeometryOf(IComponent* component)
+{
+    IComponentGeometry* geometryComponent = dynamic_cast<IComponentGeometry*>(component);
+    return geometryComponent != nullptr ? geometryComponent->GetGeometry() : nullptr;
+}
+
+/// Gives every entry from `from` on its position as its geometry's id.
+void Renumber(const std::vector<IComponent*>& list, size_t from)
+{
+    for (size_t position = from; position < list.size(); ++position)
+        if (IStaticShape* geometry = GeometryOf(list[position]))
+            geometry->SetId(static_cast<float>(position));
+}
+
+/// The listed component of a colliding geometry, or null.
+///
+/// The id is the component's position. An entry can still move without the
+/// API renumbering (the manager drops a destroyed component from the list
+/// itself), and a geometry that left the list keeps its last id: so the
+/// entry found must stand for this geometry. When it stands for another,
+/// the list is searched and renumbered.
+IComponent* ComponentOfGeometry(IStaticShape* geometry)
+{
+    if (geometry == nullptr)
+        return nullptr;
+    const std::vector<IComponent*>& list = Manager().GetGeneralColliderComponents();
+    float id = geometry->GetId();
+    if (id > -1.0f && id < static_cast<float>(list.size()))
+    {
+        IComponent* component = list[static_cast<size_t>(static_cast<int>(id))];
+        IStaticShape* listed = GeometryOf(component);
+        if (listed == nullptr || listed == geometry)
+            return component;
+    }
+    for (IComponent* component : list)
+    {
+        if (GeometryOf(component) == geometry)
+        {
+            Renumber(list, 0);
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+/// The shared step of the three input dispatches: raise the event on an
+/// object that handles it (after `publish` has set its script's globals),
+/// else hand the input to the object's own operation.
+template <class Publish, class Handle>
+void DispatchInput(const std::vector<IComponent*>& list, int id, Publish publish, Handle handle)
+{
+    CListWalk<IComponent> walk(list);
+    while (IComponent* component = walk.Next())
+    {
+        if (!component->IsEnabled())
+            continue;
+        IEventHandler* handler = HandlerOf(*component, id);
+        if (handler == nullptr)
+        {
+            handle(*component);
+            continue;
+        }
+        if (IScriptingInterpretor* interpretor = ScriptInterpretorOf(*handler))
+            publish(*interpretor);
+        component->RaiseEvent(&DispatchEventOf(id));
+    }
+}
+
+}
+
+// --- input -----------------------------------------------------------------------------
+
+void CLogicAPIInterface::DispatchKeyboardInput(IControlExecutionInfo* state)
+{
+    if (state == nullptr)
+        return;
+    DispatchInput(
+        Manager().GetKeyboardInputComponents(), kOnKeyboardInput,
+        [state](IScriptingInterpretor& interpretor) {
+            const unsigned char* key = static_cast<const unsigned char*>(state->GetData());
+            interpretor.SetGlobal("_keyboardState", state->GetState());
+            interpretor.SetGlobal("_keyboardModifiers", static_cast<int>(state->GetModifiers()));
+            interpretor.SetGlobal("_key", key != nullptr ? static_cast<int>(*key) : 0);
+        },
+        [state](IComponent& component) { component.HandleKeyboardInput(state); });
+}
+
+void CLogicAPIInterface::DispatchMouseInput(IControlExecutionInfo* state)
+{
+    if (state == nullptr)
+        return;
+    DispatchInput(
+        Manager().GetMouseInputComponents(), kOnMouseInput,
+        [state](IScriptingInterpretor& interpretor) {
+            IMouseControlStructure* mouse = static_cast<IMouseControlStructure*>(state->GetData());
+            const float* values = mouse != nullptr ? mouse->GetValues() : nullptr;
+            interpretor.SetGlobal("_keyboardState", state->GetState());
+            interpretor.SetGlobal("_keyboardModifiers", static_cast<int>(state->GetModifiers()));
+            interpretor.SetGlobal("_x", values != nullptr ? static_cast<double>(values[0]) : 0.0);
+            interpretor.SetGlobal("_y", values != nullptr ? static_cast<double>(values[1]) : 0.0);
+        },
+        [state](IComponent& component) { component.HandleMouseInput(state); });
+}
+
+void CLogicAPIInterface::DispatchJoystickInput(IControlExecutionInfo* state)
+{
+    if (state == nullptr)
+        return;
+    DispatchInput(
+        Manager().GetJoystickInputComponents(), kOnJoystickInput, [](IScriptingInterpretor&) {},
+        [state](IComponent& component) { component.HandleJoystickInput(state); });
+}
+
+void CLogicAPIInterface::ComponentRegisterForKeyboardInput(IComponent* component)
+{
+    Manager().ComponentRegisterForKeyboardInput(component);
+}
+
+void CLogicAPIInterface::ComponentRegisterForMouseInput(IComponent* component)
+{
+    Manager().ComponentRegisterForMouseInput(component);
+}
+
+void CLogicAPIInterface::ComponentRegisterForJoystickInput(IComponent* component)
+{
+    Manager().ComponentRegisterForJoystickInput(component);
+}
+
+void CLogicAPIInterface::ComponentUnregisterForKeyboardInput(IComponent* component)
+{
+    Manager().ComponentUnregisterForKeyboardInput(component);
+}
+
+void CLogicAPIInterface::ComponentUnregisterForMouseInput(IComponent* component)
+{
+    Manager().ComponentUnregisterForMouseInput(component);
+}
+
+void CLogicAPIInterface::ComponentUnregisterForJoystickInput(IComponent* component)
+{
+    Manager().ComponentUnregisterForJoystickInput(component);
+}
+
+// --- general collisions ---------------------------------------------------------------------
+
+void CLogicAPIInterface::GeometryComponentRegisterForGeneralCollider(IComponentGeometry* component)
+{
+    if (component == nullptr)
+        return;
+    CLogicManager& manager = Manager();
+    size_t position = manager.GetGeneralColliderComponents().size();
+    manager.GeometryComponentRegisterForGeneralCollider(component);
+    if (IStaticShape* geometry = component->GetGeometry())
+        geometry->SetId(static_cast<float>(position));
+    component->SetRegisteredForGeneralCollider(true);
+}
+
+int CLogicAPIInterface::GeometryComponentUnregisterFromGeneralCollider(IComponentGeometry* component)
+{
+    CLogicManager& manager = Manager();
+    const std::vector<IComponent*>& list = manager.GetGeneralColliderComponents();
+    std::vector<IComponent*>::const_iterator found =
+        std::find(list.begin(), list.end(), static_cast<IComponent*>(component));
+    if (component == nullptr || found == list.end())
+        return static_cast<int>(list.size());
+    size_t position = static_cast<size_t>(found - list.begin());
+    int remaining = manager.GeometryComponentUnregisterFromGeneralCollider(component);
+    component->SetRegisteredForGeneralCollider(false);
+    Renumber(list, position);
+    return remaining;
+}
+
+void CLogicAPIInterface::ActorRegisterForGeneralCollider(IActor* actor)
+{
+    Manager().ActorRegisterForGeneralCollider(actor);
+}
+
+void CLogicAPIInterface::ActorUnregisterFromGeneralCollider(IActor* actor)
+{
+    Manager().ActorUnregisterFromGeneralCollider(actor);
+}
+
+void CLogicAPIInterface::DispatchGeneralCollision(IContact* contact)
+{
+    if (contact == nullptr)
+        return;
+    CLogicManager& manager = Manager();
+    const std::vector<IComponent*>& components = manager.GetGeneralColliderComponents();
+    const std::vector<IActor*>& actors = manager.GetGeneralColliderActors();
+    if (components.empty() && actors.empty())
+        return;
+
+    IComponent* first = ComponentOfGeometry(contact->GetFirstGeometry());
+    IComponent* second = ComponentOfGeometry(contact->GetSecondGeometry());
+
+    if (first != nullptr && first->IsEnabled())
+        if (IComponentGeometry* geometryComponent = dynamic_cast<IComponentGeometry*>(first))
+            geometryComponent->HandleGeneralCollision(contact, second);
+
+    CListWalk<IActor> walk(actors);
+    while (IActor* actor = walk.Next())
+    {
+        // A component removed by an earlier receiver has left the list and
+        // may be gone: the later receivers hear of it as absent.
+        if (!Listed(components, first))
+            first = nullptr;
+        if (!Listed(components, second))
+            second = nullptr;
+        if (!actor->IsEnabled())
+            continue;
+        IEventHandler* handler = HandlerOf(*actor, kOnGeneralPhysicsCollision);
+        if (handler == nullptr)
+        {
+            actor->ForwardToParents(contact, first, second);
+            continue;
+        }
+        if (IScriptingInterpretor* interpretor = ScriptInterpretorOf(*handler))
+        {
+            SetComponentGlobal(*interpretor, "_hitComponent1", first);
+            SetComponentGlobal(*interpretor, "_hitComponent2", second);
+        }
+        actor->RaiseEvent(&DispatchEventOf(kOnGeneralPhysicsCollision));
+    }
+}
+
+}

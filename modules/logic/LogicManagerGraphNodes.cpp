@@ -1,0 +1,126 @@
+// The logic manager's graph nodes: made by name, owned, and destroyed only
+// after every graph and every other node has let go of them.
+
+#include "LogicManager.h"
+
+#include "GraphNode.h"
+
+#include <Core/CoreException.h>
+
+#include <vector>
+
+namespace
+{
+
+const char* const kSourceFile = ".\\LogicManager.cpp";
+const char* const kNoSuchNode = "There is no graph node with the supplied name";
+
+[[noreturn]] void Fail(const char* description, const char* function, int line)
+{
+    throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, description, function, kSourceFile, line);
+}
+
+/// The nodes `node` is linked with, collected before any of them changes.
+std::vector<TorvaneApi::IGraphNode*> LinkedNodesOf(TorvaneApi::IGraphNode* node)
+{
+    std::vector<TorvaneApi::IGraphNode*> linked;
+    for (TorvaneApi::IGraphNode* other = node->GetFirstLinkedNode(); other != nullptr;
+         other = node->GetNextLinkedNode())
+        linked.push_back(other);
+    return linked;
+}
+
+}
+
+TorvaneApi::IGraphNode* CLogicManager::GraphNodeAdd(const std::string& name)
+{
+    if (graphNodes.GetInstance(name) != nullptr)
+        Fail("There is already a graph node with the supplied name", "CLogicManager::GraphNodeAdd", __LINE__);
+    TorvaneApi::IGraphNode* node = new CGraphNode(name, logicInterface);
+    graphNodes.AddInstance(name, node);
+    return node;
+}
+
+TorvaneApi::IGraphNode* CLogicManager::GraphNodeGet(const std::string& name)
+{
+    TorvaneApi::IGraphNode* node = graphNodes.GetInstance(name);
+    if (node == nullptr)
+        Fail(kNoSuchNode, "CLogicManager::GraphNodeGet", __LINE__);
+    return node;
+}
+
+void CLogicManager::GraphNodeRemove(TorvaneApi::IGraphNode* node)
+{
+    if (node == nullptr)
+        return;
+    // The key it was registered under (the node may have been renamed since).
+    std::string key = node->GetName();
+    if (graphNodes.GetInstance(key) != node)
+        key = graphNodes.GetKey(node);
+    // Only a node the manager owns is deleted: another object of the same
+    // name is not the manager's to free.
+    if (graphNodes.GetInstance(key) != node)
+        Fail(kNoSuchNode, "CLogicManager::GraphNodeRemove", __LINE__);
+
+    // Segments, node lists and cycles of every graph hold plain pointers to
+    // their nodes: each graph lets go of this one first.
+    {
+        CLogicCollection<TorvaneApi::IGraph>::CWalk walk(graphs);
+        while (TorvaneApi::IGraph* graph = walk.Next())
+            graph->ForgetNode(node);
+    }
+    // Links outlive the segments that made them when a node was released on
+    // its own: the neighbours forget this node too, those it knows and every
+    // registered node that still names it.
+    for (TorvaneApi::IGraphNode* other : LinkedNodesOf(node))
+        if (other->IsLinkedWithNode(node))
+            other->_UnlinkFromNode(node, nullptr);
+    {
+        CLogicCollection<TorvaneApi::IGraphNode>::CWalk walk(graphNodes);
+        while (TorvaneApi::IGraphNode* other = walk.Next())
+            if (other != node && other->IsLinkedWithNode(node))
+                other->_UnlinkFromNode(node, nullptr);
+    }
+
+    node->ReleaseApiObject();
+    graphNodes.ClearInstanceOf(key, node);
+    delete node;
+}
+
+void CLogicManager::GraphNodeRemove(const std::string& name)
+{
+    TorvaneApi::IGraphNode* node = graphNodes.GetInstance(name);
+    if (node == nullptr)
+        Fail(kNoSuchNode, "CLogicManager::GraphNodeRemove", __LINE__);
+    GraphNodeRemove(node);
+}
+
+void CLogicManager::GraphNodeRemoveAll()
+{
+    // The same steps as removing the nodes one by one in name order, without
+    // asking every remaining node about each removed one: every registered
+    // node goes, so only the graphs and the unregistered neighbours must let
+    // go of them.
+    const std::list<TorvaneApi::IGraphNode*> all = graphNodes.GetAll();
+    {
+        CLogicCollection<TorvaneApi::IGraph>::CWalk walk(graphs);
+        while (TorvaneApi::IGraph* graph = walk.Next())
+            for (TorvaneApi::IGraphNode* node : all)
+                graph->ForgetNode(node);
+    }
+    for (TorvaneApi::IGraphNode* node : all)
+        for (TorvaneApi::IGraphNode* other : LinkedNodesOf(node))
+            if (other->IsLinkedWithNode(node))
+                other->_UnlinkFromNode(node, nullptr);
+    graphNodes.Clear();
+    for (TorvaneApi::IGraphNode* node : all)
+    {
+        node->ReleaseApiObject();
+        delete node;
+    }
+}
+
+std::list<TorvaneApi::IGraphNode*> CLogicManager::GraphNodeGetAll()
+{
+    return graphNodes.GetAll();
+}

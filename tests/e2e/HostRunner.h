@@ -1,0 +1,219 @@
+#ifndef TESTS_E2E_HOSTRUNNER_H
+#define TESTS_E2E_HOSTRUNNER_H
+
+// Runs the real Torvane program in a throw-away project folder <tmp>/Game/Bin
+// with the recording module library, and reads back what it left there.
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace HostRunner
+{
+
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
+
+const char* const HostPath = TORVANE_HOST_PATH;
+
+const std::string StartBanner = "Core - ****** Torvane Engine, Version 1.2.0 - Started ******\n\n";
+const std::string CloseBanner = "Core - ****** Torvane Engine, Version 1.2.0 - Closed ******\n\n";
+const std::string EndLine = "Core - MainModule - EndModule\n";
+const std::string DeleteLine = "Core - MainModule - EndModule - delete this module\n";
+
+const char* const RecorderList = "[modules]\nTestRecorder\n[/modules]\n";
+
+/// Longest the host may take for anything; past it the test kills it.
+const std::chrono::seconds HostTimeLimit(20);
+
+inline std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size())
+    {
+        std::string::size_type end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+inline bool EndsWith(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+/// How one run of the host ended.
+struct HostRun
+{
+    int status = 0;
+    bool timedOut = false;
+    bool signalSent = false;
+
+    /// "exit code N", "killed by signal N" or "hung": one text to compare,
+    /// readable in a failure message.
+    std::string Outcome() const
+    {
+        if (timedOut)
+            return "hung";
+        if (WIFEXITED(status))
+            return "exit code " + std::to_string(WEXITSTATUS(status));
+        if (WIFSIGNALED(status))
+            return "killed by signal " + std::to_string(WTERMSIG(status));
+        return "unknown status " + std::to_string(status);
+    }
+};
+
+class HostTest : public TestSupport::WorkingFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        WorkingFolderTest::SetUp();
+        // The host reports its directory as getcwd gives it: compare with the
+        // resolved path.
+        game = std::filesystem::canonical(folder).string() + "/Game";
+        bin = game + "/Bin";
+        std::filesystem::create_directories(bin);
+    }
+
+    void WriteBin(const std::string& name, const std::string& text) const { WriteFile(bin + "/" + name, text); }
+    std::string Log() const { return ReadFile(bin + "/Main.log"); }
+    std::string Recorded() const { return ReadFile(bin + "/Recorder.txt"); }
+
+    /// What the recorder saw, without its "Ready" marker.
+    std::vector<std::string> Observations() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines(Recorded()))
+            if (line != "Ready")
+                lines.push_back(line);
+        return lines;
+    }
+
+    /// The texts to show when an expectation fails.
+    std::string Diagnostics() const
+    {
+        return "\n--- Main.log ---\n" + Log() + "--- Recorder.txt ---\n" + Recorded() + "--- host output ---\n" +
+               ReadFile(folder + "/host.out");
+    }
+
+    /// Runs the host in the Bin folder until it ends. With a signal, sends it
+    /// once the recorder has had its first update (the main loop runs).
+    HostRun Run(int signal = 0) const
+    {
+        HostRun run;
+        const std::string output = folder + "/host.out";
+        const pid_t pid = ::fork();
+        if (pid < 0)
+        {
+            ADD_FAILURE() << "fork failed";
+            run.timedOut = true;
+            return run;
+        }
+        if (pid == 0)
+        {
+            // Only async-signal-safe calls between fork and exec.
+            if (::chdir(bin.c_str()) != 0)
+                ::_exit(126);
+            const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out >= 0)
+            {
+                ::dup2(out, STDOUT_FILENO);
+                ::dup2(out, STDERR_FILENO);
+                ::close(out);
+            }
+            char* const argv[] = { const_cast<char*>(HostPath), nullptr };
+            ::execv(HostPath, argv);
+            ::_exit(127);
+        }
+
+        const auto deadline = std::chrono::steady_clock::now() + HostTimeLimit;
+        for (;;)
+        {
+            if (::waitpid(pid, &run.status, WNOHANG) == pid)
+                return run;
+            if (signal != 0 && !run.signalSent)
+            {
+                const std::vector<std::string> lines = Lines(Recorded());
+                if (std::find(lines.begin(), lines.end(), "Ready") != lines.end())
+                {
+                    ::kill(pid, signal);
+                    run.signalSent = true;
+                }
+            }
+            if (std::chrono::steady_clock::now() > deadline)
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &run.status, 0);
+                run.timedOut = true;
+                return run;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    /// Every observation of a run from start to a quit: the project load
+    /// request, the scene load request and start event when there is a
+    /// scene, the quit event and the module's end.
+    std::vector<std::string> NormalRun(const std::string* scenePath) const
+    {
+        std::vector<std::string> lines = { "InitializeData ProjectDirectory=" + bin };
+        for (const char* hook : { "Pre", "Serialize", "Post" })
+            lines.push_back(std::string(hook) + " load 0x41 " + game);
+        if (scenePath != nullptr)
+        {
+            for (const char* hook : { "Pre", "Serialize", "Post" })
+                lines.push_back(std::string(hook) + " load 0x42 " + *scenePath);
+            lines.push_back("RaiseEvent 0x10000101");
+        }
+        lines.push_back("RaiseEvent 0x20000000");
+        lines.push_back("EndModule");
+        return lines;
+    }
+
+    /// Main.log begins with the start banner, an empty line and the folder.
+    void ExpectStartLines() const
+    {
+        EXPECT_TRUE(StartsWith(Log(), StartBanner + "Core - Started in '" + bin + "'\n")) << Diagnostics();
+    }
+
+    /// Main.log ends with the root module's two end lines and the close banner.
+    void ExpectNormalEnd() const
+    {
+        const std::string log = Log();
+        const std::string::size_type end = log.find(EndLine, StartBanner.size());
+        EXPECT_NE(end, std::string::npos) << Diagnostics();
+        EXPECT_TRUE(EndsWith(log, DeleteLine + CloseBanner)) << Diagnostics();
+        EXPECT_EQ(log.find(CloseBanner), log.size() - CloseBanner.size()) << "the close banner came more than once"
+                                                                           << Diagnostics();
+    }
+
+    std::string game;   ///< the project folder
+    std::string bin;    ///< its Bin folder, the host's working directory
+};
+
+}
+
+#endif
