@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <unistd.h>
 
@@ -345,6 +347,8 @@ bool CParentModule::LoadModuleLibrary(const std::string& entry)
         {
             AddChildModule(record->modules[i]);
             record->modules[i]->libraryIndex = libraryIndex;
+            _LogMessage("Module '" + record->modules[i]->GetName() + "' loaded from '" + library->GetPath() + "'",
+                        LMT_INFO);
         }
     }
     libraries.push_back(std::move(library));
@@ -581,6 +585,13 @@ void CParentModule::RunSerialization(IEvent* event, bool load)
     }
     void* flags = event->GetData();
     const std::vector<IModule*> order = SortedChildren(&IModule::GetSerializationPriority);
+
+    // What the archive holds is the request's business: only the kind and
+    // the flags are logged.
+    char request[64];
+    std::snprintf(request, sizeof(request), "%s request 0x%lx", load ? "Load" : "Save",
+                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(flags)));
+    _LogMessage(request, LMT_INFO);
 
     // Every module prepares before any module loads or saves, and every
     // module has loaded or saved before any module finishes.

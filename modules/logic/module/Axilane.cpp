@@ -264,6 +264,9 @@ int CAxilane::PreSerialize(void* archive, bool load, void* flags, Core::ISeriali
     {
         manager->ResetProject();
         RegisterBuiltInFactories(*manager);
+        // One line per project load, so that the log shows what the project starts with.
+        WriteLog("Registered " + std::to_string(manager->ComponentGetRegisteredTypes().size()) +
+                 " component factories and the built-in behavior, actor and graph factories");
     }
     if (IsSceneReplacement(load, bits))
         manager->ResetScene();
