@@ -46,13 +46,6 @@ std::string FixedText(float value)
     return std::string(buffer, result.ptr);
 }
 
-/// The leading decimal integer of a text (0 when there is none), kept to its
-/// low 16 bits as the update timeout field stores it.
-int16_t TimeoutFromText(const std::string& text)
-{
-    return static_cast<int16_t>(Core::PropertyText::ToInteger<int>(text));
-}
-
 /// The index of an axis property ("X" 0 ... "W" 3), or -1.
 int AxisIndex(const std::string& name)
 {
@@ -453,25 +446,15 @@ void CActor::_WritePropertyValue(CCoreProperty& property, const std::string& val
         return;
     }
 
+    if (_WriteCommonProperty(name, value))
+        return;
     const bool flag = value == "True";
-    if (name == "Locked")
-        locked = flag;
-    else if (name == "Accept_keyboard_input")
-        acceptKeyboardInput = flag;
-    else if (name == "Accept_mouse_input")
-        acceptMouseInput = flag;
-    else if (name == "Accept_joystick_input")
-        acceptJoystickInput = flag;
-    else if (name == "Accept_general_collider_callback")
+    if (name == "Accept_general_collider_callback")
         acceptGeneralColliderCallback = flag;
-    else if (name == "Exact_execution_timeout")
-        exactExecutionTimeout = flag;
     else if (name == "Placeable")
         placeable = flag;
     else if (name == "Persistent")
         SetPersistent(flag);
-    else if (name == "Update_timeout")
-        updateTimeout = TimeoutFromText(value);
     // "Name", "Type", "Automatic_update", "Type_ID", "Parent_actor",
     // "Complete" and the scripting links are shown, never written.
 }
@@ -500,46 +483,22 @@ std::string CActor::_ReadPropertyValue(CCoreProperty& property)
         return property.GetValue();
     }
 
-    if (name == "Name")
-        return GetName();
-    if (name == "Type")
-        return typeName;
     if (name == "Automatic_update")
         return Core::PropertyText::FromBool(automaticUpdate);
     if (name == "Complete")
         return Core::PropertyText::FromBool(complete);
-    if (name == "Locked")
-        return Core::PropertyText::FromBool(locked);
     if (name == "Persistent")
         return Core::PropertyText::FromBool(GetPersistent());
-    if (name == "Accept_keyboard_input")
-        return Core::PropertyText::FromBool(acceptKeyboardInput);
-    if (name == "Accept_mouse_input")
-        return Core::PropertyText::FromBool(acceptMouseInput);
-    if (name == "Accept_joystick_input")
-        return Core::PropertyText::FromBool(acceptJoystickInput);
     if (name == "Accept_general_collider_callback")
         return Core::PropertyText::FromBool(acceptGeneralColliderCallback);
-    if (name == "Exact_execution_timeout")
-        return Core::PropertyText::FromBool(exactExecutionTimeout);
     if (name == "Placeable")
         return Core::PropertyText::FromBool(placeable);
     if (name == "Type_ID")
         return std::to_string(typeID);
-    if (name == "Update_timeout")
-        return std::to_string(updateTimeout);
-    if (name == "Parent_actor")
-        return parentActor != nullptr ? parentActor->GetName() : std::string();
-
-    IScriptingObject* object = FetchScriptingObject();
-    IScriptingInterpretor* interpretor = object != nullptr ? object->GetParentInterpretor() : nullptr;
-    if (name == "Scripting_object")
-        return object != nullptr ? object->GetName() : std::string();
-    if (name == "Scripting_interpretor")
-        return interpretor != nullptr ? interpretor->GetName() : std::string();
-    if (name == "Scripting_process")
-        return interpretor != nullptr && interpretor->GetParentProcess() != nullptr
-                   ? interpretor->GetParentProcess()->GetName()
-                   : std::string();
+    // The scripting links through FetchScriptingObject: the actor may hold
+    // an object stored without its interpretor and process.
+    std::string value;
+    if (_ReadCommonProperty(name, FetchScriptingObject(), value))
+        return value;
     return property.GetValue();
 }

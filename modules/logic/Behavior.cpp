@@ -155,59 +155,17 @@ void CBehavior::_WritePropertyValue(CCoreProperty& property, const std::string& 
         property.SetValue(value);
         return;
     }
-    const std::string name = property.GetName();
-    const bool flag = value == "True";
-    if (name == "Locked")
-        locked = flag;
-    else if (name == "Accept_keyboard_input")
-        acceptKeyboardInput = flag;
-    else if (name == "Accept_mouse_input")
-        acceptMouseInput = flag;
-    else if (name == "Accept_joystick_input")
-        acceptJoystickInput = flag;
-    else if (name == "Exact_execution_timeout")
-        exactExecutionTimeout = flag;
-    else if (name == "Update_timeout")
-        updateTimeout = static_cast<int16_t>(Core::PropertyText::ToInteger<int>(value));
     // Every other linked property ("Persistent" and "Placeable" included)
     // is shown, never written, through this path.
+    _WriteCommonProperty(property.GetName(), value);
 }
 
 std::string CBehavior::_ReadPropertyValue(CCoreProperty& property)
 {
-    if (!property.GetLinked())
-        return property.GetValue();
-
-    const std::string name = property.GetName();
-    if (name == "Name")
-        return GetName();
-    if (name == "Type")
-        return typeName;
-    if (name == "Locked")
-        return Core::PropertyText::FromBool(locked);
-    if (name == "Accept_keyboard_input")
-        return Core::PropertyText::FromBool(acceptKeyboardInput);
-    if (name == "Accept_mouse_input")
-        return Core::PropertyText::FromBool(acceptMouseInput);
-    if (name == "Accept_joystick_input")
-        return Core::PropertyText::FromBool(acceptJoystickInput);
-    if (name == "Exact_execution_timeout")
-        return Core::PropertyText::FromBool(exactExecutionTimeout);
-    if (name == "Update_timeout")
-        return std::to_string(updateTimeout);
-    if (name == "Parent_actor")
-        return parentActor != nullptr ? parentActor->GetName() : std::string();
-
-    IScriptingInterpretor* interpretor = scriptingObject != nullptr ? scriptingObject->GetParentInterpretor() : nullptr;
-    if (name == "Scripting_object")
-        return scriptingObject != nullptr ? scriptingObject->GetName() : std::string();
-    if (name == "Scripting_interpretor")
-        return interpretor != nullptr ? interpretor->GetName() : std::string();
-    if (name == "Scripting_process")
-        return interpretor != nullptr && interpretor->GetParentProcess() != nullptr
-                   ? interpretor->GetParentProcess()->GetName()
-                   : std::string();
-    // "Persistent", "Automatic_update", "Placeable", "Type_ID": the text
-    // stored in the property.
+    std::string value;
+    if (property.GetLinked() && _ReadCommonProperty(property.GetName(), scriptingObject, value))
+        return value;
+    // Unlinked properties, and "Persistent", "Automatic_update", "Placeable",
+    // "Type_ID": the text stored in the property.
     return property.GetValue();
 }

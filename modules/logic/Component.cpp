@@ -1,10 +1,13 @@
 #include "Component.h"
 
+#include "PropertyText.h"
+
 #include "EventDispatch.h"
 #include "EventHandlerBlueprint.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Event.h>
+#include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/Scripting.h>
@@ -306,6 +309,62 @@ void IComponent::PublishAttachedBehaviors(IScriptingInterpretor* interpretor)
         if (behavior != nullptr)
             interpretor->SetGlobal(globalName, *behavior);
     }
+}
+
+bool IComponent::_WriteCommonProperty(const std::string& name, const std::string& value)
+{
+    const bool flag = value == "True";
+    if (name == "Locked")
+        locked = flag;
+    else if (name == "Accept_keyboard_input")
+        acceptKeyboardInput = flag;
+    else if (name == "Accept_mouse_input")
+        acceptMouseInput = flag;
+    else if (name == "Accept_joystick_input")
+        acceptJoystickInput = flag;
+    else if (name == "Exact_execution_timeout")
+        exactExecutionTimeout = flag;
+    else if (name == "Update_timeout")
+        updateTimeout = static_cast<int16_t>(Core::PropertyText::ToInteger<int>(value));   // kept to 16 bits
+    else
+        return false;
+    return true;
+}
+
+bool IComponent::_ReadCommonProperty(const std::string& name, IScriptingObject* object, std::string& value)
+{
+    if (name == "Name")
+        value = GetName();
+    else if (name == "Type")
+        value = typeName;
+    else if (name == "Locked")
+        value = Core::PropertyText::FromBool(locked);
+    else if (name == "Accept_keyboard_input")
+        value = Core::PropertyText::FromBool(acceptKeyboardInput);
+    else if (name == "Accept_mouse_input")
+        value = Core::PropertyText::FromBool(acceptMouseInput);
+    else if (name == "Accept_joystick_input")
+        value = Core::PropertyText::FromBool(acceptJoystickInput);
+    else if (name == "Exact_execution_timeout")
+        value = Core::PropertyText::FromBool(exactExecutionTimeout);
+    else if (name == "Update_timeout")
+        value = std::to_string(updateTimeout);
+    else if (name == "Parent_actor")
+        value = parentActor != nullptr ? parentActor->GetName() : std::string();
+    else if (name == "Scripting_object" || name == "Scripting_interpretor" || name == "Scripting_process")
+    {
+        IScriptingInterpretor* interpretor = object != nullptr ? object->GetParentInterpretor() : nullptr;
+        TorvaneApi::IScriptingProcess* process = interpretor != nullptr ? interpretor->GetParentProcess() : nullptr;
+        if (name == "Scripting_object")
+            value = object != nullptr ? object->GetName() : std::string();
+        else if (name == "Scripting_interpretor")
+            value = interpretor != nullptr ? interpretor->GetName() : std::string();
+        else
+            value = process != nullptr ? process->GetName() : std::string();
+    }
+    else
+        return false;
+    return true;
 }
 
 void IComponent::RaiseOwnEvent(Core::CEvent& event, int id)

@@ -175,6 +175,15 @@ protected:
     void _DeclareProperties() override;
     /// Publishes "_a_behavior0", "_a_behavior1", ... in the interpretor.
     void PublishAttachedBehaviors(IScriptingInterpretor* interpretor);
+    /// Writes a linked common property that every family keeps in the same
+    /// field ("Locked", the three accept flags, "Exact_execution_timeout",
+    /// "Update_timeout"); false for any other name.
+    bool _WriteCommonProperty(const std::string& name, const std::string& value);
+    /// Reads a linked common property every family shows from its fields
+    /// ("Name", "Type", "Locked", the three accept flags,
+    /// "Exact_execution_timeout", "Update_timeout", "Parent_actor" and the
+    /// three scripting links of `object`); false for any other name.
+    bool _ReadCommonProperty(const std::string& name, IScriptingObject* object, std::string& value);
     /// Raises the system event `id` on the object itself through `event` (a
     /// reusable event of the caller's) when its blueprint has a handler for it.
     void RaiseOwnEvent(Core::CEvent& event, int id);
