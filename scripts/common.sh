@@ -7,7 +7,7 @@ TORVANE_BUILD_DIR="${TORVANE_BUILD_DIR:-$TORVANE_ROOT/build}"
 # Debian 12 packages the build, the tests and the engine need.
 TORVANE_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
-    xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
+    xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils libx11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libogre-1.12-dev ogre-1.12-tools
     libcegui-mk2-dev libcegui-mk2-data fonts-cegui
