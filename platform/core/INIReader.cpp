@@ -44,7 +44,8 @@ int CINIReader::ReadSectionLines(const std::string& section, std::vector<std::st
     std::ifstream in;
     if (!path.empty())
         in.open(path, std::ios::in | std::ios::binary);
-    if (!in)
+    // A stream that was never opened still tests as good: ask it directly.
+    if (path.empty() || !in.is_open())
     {
         lastError = "Cannot open the file '" + fileName + "'";
         return PARSE_FILE_NOT_FOUND;

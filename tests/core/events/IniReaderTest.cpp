@@ -100,11 +100,11 @@ TEST_F(IniReaderTest, MissingFileOrSectionYieldsNoPairAndAnError)
     ASSERT_EQ(0, Parse(path, "a"));
     ASSERT_EQ(1u, reader._GetIniPairMapSize());
 
-    EXPECT_NE(0, Parse(folder + "/absent.ini", "a"));
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, Parse(folder + "/absent.ini", "a"));
     EXPECT_TRUE(reader.iniPairs.empty()); // the earlier pairs are gone too
     EXPECT_FALSE(reader.lastError.empty());
 
-    EXPECT_NE(0, Parse(path, "b"));
+    EXPECT_EQ(CINIReader::PARSE_SECTION_NOT_FOUND, Parse(path, "b"));
     EXPECT_TRUE(reader.iniPairs.empty());
     EXPECT_NE(0, Parse(path, "A")); // section names are exact
 
@@ -112,7 +112,7 @@ TEST_F(IniReaderTest, MissingFileOrSectionYieldsNoPairAndAnError)
     EXPECT_TRUE(reader.iniPairs.empty());
     EXPECT_TRUE(reader.lastError.empty());
 
-    EXPECT_NE(0, Parse("", "a"));
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, Parse("", "a"));
 }
 
 TEST_F(IniReaderTest, FileNameIgnoresCaseAndEitherSeparator)

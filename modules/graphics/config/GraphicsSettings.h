@@ -1,0 +1,111 @@
+#ifndef PRISMANE_GRAPHICSSETTINGS_H
+#define PRISMANE_GRAPHICSSETTINGS_H
+
+// The graphics module's settings: the keys of the "graphics" section of
+// Main.ini, turned into values with their defaults. The module, the
+// application manager and the control manager take their values from here;
+// no Ogre type is involved, so the parsing is tested without a display.
+
+#include <Core/Module.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CGraphicsSettings
+{
+public:
+    /// Which graphics application the module runs ("Program").
+    enum PROGRAM
+    {
+        PROGRAM_NONE = 0, ///< "Program" absent or neither of the two names
+        PROGRAM_ENGINE,   ///< "Engine"
+        PROGRAM_EDITOR    ///< "Editor"
+    };
+
+    /// Measures the monitor the render window opens on, for the resolution
+    /// "Default". Answers false when there is no monitor to measure.
+    typedef std::function<bool(int& width, int& height)> MonitorSizeQuery;
+
+    /// Every value at its default; no log line.
+    CGraphicsSettings();
+
+    /// Resets every value to its default, then applies the pairs of the
+    /// section in the order of the map (the order the module's INI reader
+    /// walks them). Keys are compared exactly, case included; unknown keys
+    /// are ignored. For each logged key a line "read .ini property : <key>
+    /// with value : <value>" joins logLines, in that same order.
+    ///
+    /// The resolution "Default" is replaced by "<width> x <height> @ 32-bit
+    /// colour" from `monitorSize`, and that text is what is stored and
+    /// logged; without a monitor (no query, or the query fails) it becomes
+    /// empty, so the render system keeps its own video mode.
+    ///
+    /// Integers are read as a leading decimal integer in the C locale
+    /// ("12px" is 12, a value that does not start with a number is 0) and
+    /// held to the range of their field. Bad values never fail the read.
+    void Read(const Core::CIniPairs& pairs, const MonitorSizeQuery& monitorSize = MonitorSizeQuery());
+
+    /// The leading decimal integer of `text`: optional blanks, an optional
+    /// sign, digits; 0 when it does not start with a number. Held to
+    /// [minimum, maximum].
+    static long long ParseInteger(const std::string& text, long long minimum, long long maximum);
+
+    // The module object.
+    PROGRAM program;             ///< "Program"
+    std::string startupScene;    ///< "StartupScene"; empty by default
+    int16_t numberOfThreads;     ///< "NumberOfThreads"; 2 by default
+    bool useDebugInformationGiven; ///< true when "UseDebugInformation" is present
+    bool useDebugInformation;    ///< "UseDebugInformation" non-zero; meaningful only when given
+
+    // The debug overlay of the application manager. Colours stay names
+    // here; the manager turns them into colours ("Black" when unknown).
+    int16_t characterSize;       ///< "CharacterSize"; 12
+    std::string headColour;      ///< "HeadColour"; "Black"
+    std::string textColour;      ///< "TextColour"; "White"
+    std::string specialColour;   ///< "SpecialColour"; "Red"
+    std::string moduleColour;    ///< "ModuleColour"; "Cyan"
+    std::string readonlyColour;  ///< "ReadonlyColour"; "Blue"
+
+    // The control manager.
+    bool defaultInput;           ///< "DefaultInput" non-zero; true
+    bool multiInput;             ///< "MultiInput" non-zero; false
+    std::string miceMapping;     ///< "MiceMapping"; empty
+    std::string keyboardMapping; ///< "KeyboardMapping"; empty
+    int16_t initialMiceCount;    ///< "InitialMiceCount"; 0
+    int16_t initialKeyboardsCount; ///< "InitialKeyboardsCount"; 0
+
+    // The application manager.
+    int16_t swapMice;            ///< "SwapMice"; 0
+    int showMessageBoxes;        ///< "ShowMessageBoxes"; 1
+    /// "ShowLoadingScreen"; 0, since showing it renders a frame from the
+    /// thread that loads, which a project switches on knowingly.
+    int showLoadingScreen;
+    int showHUD;                 ///< "ShowHUD"; 0
+    std::string guiLayout;       ///< "GUILayout"
+    std::string guiSchemeName;   ///< "GUISchemeName"
+    std::string guiLookNFeel;    ///< "GUILookNFeel"
+    std::string guiFontFileName; ///< "GUIFontFileName"
+    std::string guiFontName;     ///< "GUIFontName"
+    std::string guiMouseArrowName;     ///< "GUIMouseArrorName" (the key is spelt so)
+    std::string guiMouseArrowImageSet; ///< "GUIMouseArrorImageSet"
+    std::string postProcessEffects;    ///< "PostProcessEffects"
+    bool keyboardExclusive;      ///< "KeyboardMode" is "Exclusive"; true
+    bool mouseExclusive;         ///< "MouseMode" is "Exclusive"; true
+
+    // The Ogre application.
+    std::string driver;          ///< "Driver": the render system's name; empty
+    std::string resolution;      ///< "Resolution": Ogre's "Video Mode" text; empty
+    std::string fsaa;            ///< "FSAA": Ogre's "Anti aliasing"; empty
+    bool fullscreen;             ///< "Fullscreen" is "1"; false
+    bool vsync;                  ///< "Sync" is "1"; false
+    bool perfHUD;                ///< "PerfHUD" is "1"; false
+    std::string sceneManagerType; ///< "SceneManagerType"; "DefaultSceneManager"
+    std::string windowName;      ///< "WindowName": the render window's title; empty
+
+    /// The lines the module logs for the keys read, in the order read.
+    std::vector<std::string> logLines;
+};
+
+#endif

@@ -1,0 +1,340 @@
+// The "graphics" section of Main.ini: each key with good and bad values, the
+// defaults, the log lines the module writes, and the resolution "Default".
+
+#include "GraphicsSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+typedef std::function<std::string(const CGraphicsSettings&)> Getter;
+
+std::string Text(bool value) { return value ? "true" : "false"; }
+std::string Text(int value) { return std::to_string(value); }
+std::string Text(const std::string& value) { return value; }
+
+#define FIELD(member) [](const CGraphicsSettings& s) { return Text(s.member); }
+
+/// A key of the section: the value it sets, that value's default, and
+/// whether the module logs the key.
+struct SField
+{
+    const char* key;
+    Getter get;
+    const char* defaultValue;
+    bool logged;
+};
+
+const std::vector<SField>& Fields()
+{
+    static const std::vector<SField> fields = {
+        {"CharacterSize", FIELD(characterSize), "12", false},
+        {"HeadColour", FIELD(headColour), "Black", false},
+        {"TextColour", FIELD(textColour), "White", false},
+        {"SpecialColour", FIELD(specialColour), "Red", false},
+        {"ModuleColour", FIELD(moduleColour), "Cyan", false},
+        {"ReadonlyColour", FIELD(readonlyColour), "Blue", false},
+        {"DefaultInput", FIELD(defaultInput), "true", true},
+        {"MultiInput", FIELD(multiInput), "false", true},
+        {"MiceMapping", FIELD(miceMapping), "", true},
+        {"KeyboardMapping", FIELD(keyboardMapping), "", true},
+        {"InitialMiceCount", FIELD(initialMiceCount), "0", true},
+        {"InitialKeyboardsCount", FIELD(initialKeyboardsCount), "0", true},
+        {"SwapMice", FIELD(swapMice), "0", true},
+        {"ShowMessageBoxes", FIELD(showMessageBoxes), "1", true},
+        {"ShowLoadingScreen", FIELD(showLoadingScreen), "0", true},
+        {"ShowHUD", FIELD(showHUD), "0", true},
+        {"GUILayout", FIELD(guiLayout), "", true},
+        {"GUISchemeName", FIELD(guiSchemeName), "", true},
+        {"GUILookNFeel", FIELD(guiLookNFeel), "", true},
+        {"GUIFontFileName", FIELD(guiFontFileName), "", true},
+        {"GUIFontName", FIELD(guiFontName), "", true},
+        {"GUIMouseArrorName", FIELD(guiMouseArrowName), "", true},
+        {"GUIMouseArrorImageSet", FIELD(guiMouseArrowImageSet), "", true},
+        {"PostProcessEffects", FIELD(postProcessEffects), "", true},
+        {"Driver", FIELD(driver), "", true},
+        {"Resolution", FIELD(resolution), "", true},
+        {"FSAA", FIELD(fsaa), "", true},
+        {"Fullscreen", FIELD(fullscreen), "false", true},
+        {"Sync", FIELD(vsync), "false", true},
+        {"PerfHUD", FIELD(perfHUD), "false", true},
+        {"SceneManagerType", FIELD(sceneManagerType), "DefaultSceneManager", true},
+        {"WindowName", FIELD(windowName), "", true},
+        {"KeyboardMode", FIELD(keyboardExclusive), "true", true},
+        {"MouseMode", FIELD(mouseExclusive), "true", true},
+        {"StartupScene", FIELD(startupScene), "", false},
+        {"NumberOfThreads", FIELD(numberOfThreads), "2", false},
+        {"Program", FIELD(program), "0", false},
+        {"UseDebugInformation", FIELD(useDebugInformationGiven), "false", false},
+    };
+    return fields;
+}
+
+const SField& FieldOf(const std::string& key)
+{
+    for (const SField& field : Fields())
+    {
+        if (key == field.key)
+            return field;
+    }
+    throw std::invalid_argument("no field for " + key);
+}
+
+/// Every field other than `key`'s holds its default.
+void ExpectOthersAtDefault(const CGraphicsSettings& settings, const std::string& key)
+{
+    for (const SField& field : Fields())
+    {
+        if (key != field.key)
+        {
+            EXPECT_EQ(field.defaultValue, field.get(settings)) << field.key << " changed by " << key;
+        }
+    }
+}
+
+std::string LogLine(const std::string& key, const std::string& value)
+{
+    return "read .ini property : " + key + " with value : " + value;
+}
+
+bool Monitor1920x1080(int& width, int& height)
+{
+    width = 1920;
+    height = 1080;
+    return true;
+}
+
+}
+
+TEST(GraphicsSettingsTest, WithoutKeysEveryValueIsItsDefaultAndNothingIsLogged)
+{
+    CGraphicsSettings settings;
+    settings.Read(Core::CIniPairs());
+    ExpectOthersAtDefault(settings, "");
+    EXPECT_TRUE(settings.logLines.empty());
+    EXPECT_EQ(CGraphicsSettings::PROGRAM_NONE, settings.program);
+}
+
+TEST(GraphicsSettingsTest, EachKeySetsOnlyItsValueAndLogsAsTheModuleDoes)
+{
+    struct SCase
+    {
+        const char* key;
+        const char* value;
+        const char* expected;
+    };
+    const SCase cases[] = {
+        // Integers: the leading decimal integer, held to the field's range.
+        {"CharacterSize", "16", "16"},
+        {"CharacterSize", "20px", "20"},
+        {"CharacterSize", "-4", "-4"},
+        {"CharacterSize", "+7", "7"},
+        {"CharacterSize", "abc", "0"},
+        {"CharacterSize", "", "0"},
+        {"CharacterSize", "px20", "0"},
+        {"CharacterSize", "99999", "32767"},
+        {"CharacterSize", "-99999", "-32768"},
+        {"CharacterSize", "123456789012345678901234567890", "32767"},
+        {"InitialMiceCount", "3", "3"},
+        {"InitialKeyboardsCount", "2 keyboards", "2"},
+        {"SwapMice", "1", "1"},
+        {"ShowMessageBoxes", "0", "0"},
+        {"ShowMessageBoxes", "off", "0"},
+        {"ShowLoadingScreen", "1", "1"},
+        {"ShowHUD", "5", "5"},
+        {"ShowHUD", "3000000000", "2147483647"},
+        {"NumberOfThreads", "4", "4"},
+        {"NumberOfThreads", "many", "0"},
+        // Integer switches: any non-zero number is on.
+        {"DefaultInput", "0", "false"},
+        {"DefaultInput", "2", "true"},
+        {"DefaultInput", "-1", "true"},
+        {"DefaultInput", "yes", "false"},
+        {"MultiInput", "1", "true"},
+        {"MultiInput", "true", "false"},
+        // "1" and nothing else is on.
+        {"Fullscreen", "1", "true"},
+        {"Fullscreen", "true", "false"},
+        {"Fullscreen", "Yes", "false"},
+        {"Fullscreen", "01", "false"},
+        {"Fullscreen", "0", "false"},
+        {"Sync", "1", "true"},
+        {"Sync", "2", "false"},
+        {"PerfHUD", "1", "true"},
+        {"PerfHUD", "", "false"},
+        // "Exclusive", case included, and nothing else is exclusive.
+        {"KeyboardMode", "Exclusive", "true"},
+        {"KeyboardMode", "exclusive", "false"},
+        {"KeyboardMode", "NonExclusive", "false"},
+        {"KeyboardMode", "", "false"},
+        {"MouseMode", "Exclusive", "true"},
+        {"MouseMode", "Buffered", "false"},
+        // Colours stay names, even unknown ones: the manager reads them.
+        {"HeadColour", "Gold", "Gold"},
+        {"TextColour", "gold", "gold"},
+        {"SpecialColour", "Yellow", "Yellow"},
+        {"ModuleColour", "Pink", "Pink"},
+        {"ReadonlyColour", "Wheat", "Wheat"},
+        // Texts, kept as written.
+        {"MiceMapping", "Mouse0;Mouse1", "Mouse0;Mouse1"},
+        {"KeyboardMapping", "Keyboard0", "Keyboard0"},
+        {"GUILayout", "Sample.layout", "Sample.layout"},
+        {"GUISchemeName", "TaharezLook", "TaharezLook"},
+        {"GUILookNFeel", "TaharezLook.looknfeel", "TaharezLook.looknfeel"},
+        {"GUIFontFileName", "DejaVuSans-10.font", "DejaVuSans-10.font"},
+        {"GUIFontName", "DejaVuSans-10", "DejaVuSans-10"},
+        {"GUIMouseArrorName", "MouseArrow", "MouseArrow"},
+        {"GUIMouseArrorImageSet", "TaharezLook", "TaharezLook"},
+        {"PostProcessEffects", "HDR,DOF", "HDR,DOF"},
+        {"Driver", "OpenGL Rendering Subsystem", "OpenGL Rendering Subsystem"},
+        {"Resolution", "800 x 600 @ 32-bit colour", "800 x 600 @ 32-bit colour"},
+        {"Resolution", "default", "default"},
+        {"FSAA", "4", "4"},
+        {"SceneManagerType", "OctreeSceneManager", "OctreeSceneManager"},
+        {"SceneManagerType", "", ""},
+        {"WindowName", "Torvane = sample", "Torvane = sample"},
+        {"StartupScene", "/Scenes/Start.scene", "/Scenes/Start.scene"},
+        // The application to run: exactly one of two names.
+        {"Program", "Engine", "1"},
+        {"Program", "Editor", "2"},
+        {"Program", "editor", "0"},
+        {"Program", "Game", "0"},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(std::string(test.key) + " = \"" + test.value + "\"");
+        const SField& field = FieldOf(test.key);
+        CGraphicsSettings settings;
+        settings.Read({{test.key, test.value}});
+        EXPECT_EQ(test.expected, field.get(settings));
+        ExpectOthersAtDefault(settings, test.key);
+        if (field.logged)
+            EXPECT_EQ(std::vector<std::string>{LogLine(test.key, test.value)}, settings.logLines);
+        else
+            EXPECT_TRUE(settings.logLines.empty());
+    }
+}
+
+TEST(GraphicsSettingsTest, DebugInformationSwitchIsRememberedOnlyWhenGiven)
+{
+    struct SCase
+    {
+        const char* value; // null: the key is absent
+        bool given;
+        bool on;
+    };
+    const SCase cases[] = {
+        {nullptr, false, false}, {"1", true, true}, {"7", true, true},
+        {"0", true, false},      {"on", true, false},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.value ? test.value : "(absent)");
+        Core::CIniPairs pairs;
+        if (test.value)
+            pairs["UseDebugInformation"] = test.value;
+        CGraphicsSettings settings;
+        settings.Read(pairs);
+        EXPECT_EQ(test.given, settings.useDebugInformationGiven);
+        EXPECT_EQ(test.on, settings.useDebugInformation);
+        EXPECT_TRUE(settings.logLines.empty());
+    }
+}
+
+TEST(GraphicsSettingsTest, KeysAreComparedWithTheirCaseAndUnknownOnesAreIgnored)
+{
+    CGraphicsSettings settings;
+    settings.Read({{"fullscreen", "1"}, {"FULLSCREEN", "1"}, {"Fullscreen ", "1"},
+                   {"ShowFPS", "1"}, {"", "1"}});
+    ExpectOthersAtDefault(settings, "");
+    EXPECT_TRUE(settings.logLines.empty());
+}
+
+TEST(GraphicsSettingsTest, LogLinesFollowTheReaderOrderAndSkipUnloggedKeys)
+{
+    CGraphicsSettings settings;
+    settings.Read({{"WindowName", "Sample"},
+                   {"CharacterSize", "14"},
+                   {"Driver", "OpenGL Rendering Subsystem"},
+                   {"Program", "Engine"},
+                   {"Fullscreen", "true"},
+                   {"Unknown", "x"},
+                   {"HeadColour", "Red"},
+                   {"KeyboardMode", "Exclusive"}});
+    const std::vector<std::string> expected = {
+        LogLine("Driver", "OpenGL Rendering Subsystem"),
+        LogLine("Fullscreen", "true"),
+        LogLine("KeyboardMode", "Exclusive"),
+        LogLine("WindowName", "Sample"),
+    };
+    EXPECT_EQ(expected, settings.logLines);
+    EXPECT_EQ(14, settings.characterSize);
+    EXPECT_EQ("Red", settings.headColour);
+    EXPECT_FALSE(settings.fullscreen);
+}
+
+TEST(GraphicsSettingsTest, ReadingAgainStartsFromTheDefaults)
+{
+    CGraphicsSettings settings;
+    settings.Read({{"Fullscreen", "1"}, {"SceneManagerType", "PCZSceneManager"}, {"UseDebugInformation", "1"}});
+    settings.Read({{"Driver", "GL"}});
+    EXPECT_FALSE(settings.fullscreen);
+    EXPECT_EQ("DefaultSceneManager", settings.sceneManagerType);
+    EXPECT_FALSE(settings.useDebugInformationGiven);
+    EXPECT_EQ(std::vector<std::string>{LogLine("Driver", "GL")}, settings.logLines);
+}
+
+TEST(GraphicsSettingsTest, DefaultResolutionBecomesTheMonitorSizeAndIsLoggedSo)
+{
+    CGraphicsSettings settings;
+    settings.Read({{"Resolution", "Default"}, {"Fullscreen", "1"}}, Monitor1920x1080);
+    EXPECT_EQ("1920 x 1080 @ 32-bit colour", settings.resolution);
+    const std::vector<std::string> expected = {
+        LogLine("Fullscreen", "1"),
+        LogLine("Resolution", "1920 x 1080 @ 32-bit colour"),
+    };
+    EXPECT_EQ(expected, settings.logLines);
+}
+
+TEST(GraphicsSettingsTest, DefaultResolutionWithoutAMonitorLeavesTheVideoModeUnset)
+{
+    const CGraphicsSettings::MonitorSizeQuery noMonitor[] = {
+        CGraphicsSettings::MonitorSizeQuery(),
+        [](int& width, int& height) {
+            width = 640;
+            height = 480;
+            return false;
+        },
+    };
+    for (const auto& monitor : noMonitor)
+    {
+        CGraphicsSettings settings;
+        settings.Read({{"Resolution", "Default"}}, monitor);
+        EXPECT_EQ("", settings.resolution);
+        EXPECT_EQ(std::vector<std::string>{LogLine("Resolution", "")}, settings.logLines);
+    }
+}
+
+TEST(GraphicsSettingsTest, OnlyTheExactValueDefaultAsksForTheMonitor)
+{
+    const char* values[] = {"default", "DEFAULT", "Default ", "1024 x 768 @ 32-bit colour", ""};
+    for (const char* value : values)
+    {
+        SCOPED_TRACE(value);
+        int asked = 0;
+        CGraphicsSettings settings;
+        settings.Read({{"Resolution", value}}, [&asked](int& width, int& height) {
+            ++asked;
+            return Monitor1920x1080(width, height);
+        });
+        EXPECT_EQ(0, asked);
+        EXPECT_EQ(value, settings.resolution);
+    }
+}
