@@ -12,7 +12,7 @@ TORVANE_PACKAGES=(
     libogre-1.12-dev ogre-1.12-tools
     libcegui-mk2-dev libcegui-mk2-data fonts-cegui
     libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev
-    xdotool imagemagick
+    xdotool imagemagick locales
 )
 
 torvane_log() {
@@ -75,4 +75,18 @@ torvane_ensure_display() {
     done
     torvane_log "could not start Xvfb" >&2
     return 1
+}
+
+# Compiles a German locale (decimal comma) into the build folder and points
+# LOCPATH at it, so that the tests that check number texts against the
+# process locale run on any machine, whatever locales it has generated.
+torvane_prepare_test_locale() {
+    local folder="$TORVANE_BUILD_DIR/locale"
+    if [ ! -d "$folder/de_DE.UTF-8" ]; then
+        mkdir -p "$folder"
+        localedef -i de_DE -f UTF-8 "$folder/de_DE.UTF-8" >/dev/null 2>&1 || true
+    fi
+    if [ -d "$folder/de_DE.UTF-8" ]; then
+        export LOCPATH="$folder"
+    fi
 }
