@@ -686,26 +686,24 @@ void CParentModule::StopChildThreads()
 
 void CParentModule::UpdateChildren(int64_t now)
 {
-    for (IModule* child : SortedChildren(&IModule::GetUpdatingPriority))
+    for (CUpdatedChild& child : updatedChildren)
     {
-        if (dynamic_cast<IThreaded*>(child) != nullptr)
-            continue;
-        int64_t& last = lastUpdate[child];
-        const int64_t frame = static_cast<int64_t>(child->GetFixedUpdateFrameTime() * 1000.0f);
-        const int64_t elapsed = now - last;
+        const int64_t frame = static_cast<int64_t>(child.module->GetFixedUpdateFrameTime() * 1000.0f);
+        const int64_t elapsed = now - child.lastUpdate;
         if (elapsed < frame)
             continue;
-        last = now;
-        child->SetCurrentFrameTime(static_cast<float>(elapsed) * 0.001f);
+        child.lastUpdate = now;
+        child.module->SetCurrentFrameTime(static_cast<float>(elapsed) * 0.001f);
         try
         {
-            child->UpdateModule(elapsed);
+            child.module->UpdateModule(elapsed);
         }
         catch (...)
         {
             // One line per module: an update that throws tends to throw every tick.
-            if (failingUpdates.insert(child).second)
-                _LogMessage("UpdateModule of '" + child->GetName() + "' failed: " + DescribeCurrentException(), LMT_ERROR);
+            if (failingUpdates.insert(child.module).second)
+                _LogMessage("UpdateModule of '" + child.module->GetName() + "' failed: " + DescribeCurrentException(),
+                            LMT_ERROR);
         }
     }
 }
@@ -718,9 +716,15 @@ int CParentModule::RunModule(void*)
     quitRequested = false;
     running = true;
 
+    // The loop updates the children that have no thread of their own; the
+    // order is fixed for the whole run.
     const int64_t start = Os::GetTickCount();
-    for (IModule* child : children)
-        lastUpdate[child] = start;
+    updatedChildren.clear();
+    for (IModule* child : SortedChildren(&IModule::GetUpdatingPriority))
+    {
+        if (dynamic_cast<IThreaded*>(child) == nullptr)
+            updatedChildren.push_back(CUpdatedChild{ child, start });
+    }
     StartChildThreads();
 
     while (!quitRequested)
@@ -743,12 +747,11 @@ int CParentModule::RunModule(void*)
 
         // Sleep until the next update is due or an event arrives.
         int64_t wait = mainThreadTimeout > 0 ? mainThreadTimeout : kDefaultLoopWaitMilliseconds;
-        for (IModule* child : children)
+        const int64_t afterUpdates = Os::GetTickCount();
+        for (const CUpdatedChild& child : updatedChildren)
         {
-            if (dynamic_cast<IThreaded*>(child) != nullptr)
-                continue;
-            const int64_t frame = static_cast<int64_t>(child->GetFixedUpdateFrameTime() * 1000.0f);
-            wait = std::min(wait, lastUpdate[child] + frame - Os::GetTickCount());
+            const int64_t frame = static_cast<int64_t>(child.module->GetFixedUpdateFrameTime() * 1000.0f);
+            wait = std::min(wait, child.lastUpdate + frame - afterUpdates);
         }
         wait = std::max<int64_t>(wait, 1);
         CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue);
@@ -801,7 +804,7 @@ int CParentModule::EndModule()
     }
     children.clear();
     externalEventables.clear();
-    lastUpdate.clear();
+    updatedChildren.clear();
     failingUpdates.clear();
 
     // Queued events may be of classes that the module libraries define:

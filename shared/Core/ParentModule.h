@@ -151,7 +151,13 @@ private:
     std::vector<IDebugInformation*> debugInterfaces;
     CInterfaceCollectionsByModule interfaceRegistry;
     std::vector<std::unique_ptr<INotifiable>> ownNotifiables;
-    std::map<IModule*, int64_t> lastUpdate;
+    /// A child the main loop updates, with the time of its last update.
+    struct CUpdatedChild
+    {
+        IModule* module;
+        int64_t lastUpdate;
+    };
+    std::vector<CUpdatedChild> updatedChildren;   ///< in updating-priority order, set when the loop starts
     std::set<IModule*> failingUpdates;      ///< modules whose update failure is logged already
     ILog* ownLog;
     CTimeManager engineTime;                ///< the clock every child is handed
