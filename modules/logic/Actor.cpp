@@ -6,6 +6,7 @@
 #include <TorvaneApi/Scripting.h>
 
 #include "EventHandlerBlueprint.h"
+#include "LogicPropertyText.h"
 #include "PropertyText.h"
 
 #include <algorithm>
@@ -34,30 +35,6 @@ CCoreProperty* AddLinkedProperty(CPropertiesCollection& collection, const char* 
     if (type == Core::CPT_BOOL)
         return collection.DeclareBoolProperty(name, readonly, true, description);
     return collection.DeclareProperty(name, type, readonly, true, description);
-}
-
-/// A coordinate as "%f" writes it (six decimals), in the C conventions
-/// whatever the process locale is.
-std::string FixedText(float value)
-{
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value), std::chars_format::fixed, 6);
-    return std::string(buffer, result.ptr);
-}
-
-/// The index of an axis property ("X" 0 ... "W" 3), or -1.
-int AxisIndex(const std::string& name)
-{
-    if (name == "X")
-        return 0;
-    if (name == "Y")
-        return 1;
-    if (name == "Z")
-        return 2;
-    if (name == "W")
-        return 3;
-    return -1;
 }
 
 /// The components of any actor in name order, without touching its cursor.
@@ -411,18 +388,12 @@ int CActor::PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*
 
 void CActor::_WritePropertyValue(CCoreProperty& property, const std::string& value)
 {
-    if (!property.GetLinked())
-    {
-        property.SetValue(value);
-        return;
-    }
-
     const std::string name = property.GetName();
     CPropertiesCollection* owner = property.GetCollectionParent();
     if (owner != nullptr && owner != this)
     {
-        const int axis = AxisIndex(name);
-        const float number = Core::PropertyText::ToFloating<float>(value);
+        const int axis = LogicPropertyText::AxisIndex(name);
+        const float number = LogicPropertyText::ToFloat(value);
         const std::string& group = owner->GetCollectionName();
         if (group == "Position" && axis >= 0 && axis < 3)
         {
@@ -461,24 +432,21 @@ void CActor::_WritePropertyValue(CCoreProperty& property, const std::string& val
 
 std::string CActor::_ReadPropertyValue(CCoreProperty& property)
 {
-    if (!property.GetLinked())
-        return property.GetValue();
-
     const std::string name = property.GetName();
     CPropertiesCollection* owner = property.GetCollectionParent();
     if (owner != nullptr && owner != this)
     {
-        const int axis = AxisIndex(name);
+        const int axis = LogicPropertyText::AxisIndex(name);
         const std::string& group = owner->GetCollectionName();
         if (group == "Position" && axis >= 0 && axis < 3)
-            return FixedText(GetPosition()[static_cast<size_t>(axis)]);
+            return LogicPropertyText::Fixed(GetPosition()[static_cast<size_t>(axis)]);
         if (group == "Scale" && axis >= 0 && axis < 3)
-            return FixedText(GetScale()[static_cast<size_t>(axis)]);
+            return LogicPropertyText::Fixed(GetScale()[static_cast<size_t>(axis)]);
         if (group == "Orientation" && axis >= 0)
         {
             const TorvaneMath::CQuaternion& current = GetOrientation();
             const float parts[] = {current.x, current.y, current.z, current.w};
-            return FixedText(parts[axis]);
+            return LogicPropertyText::Fixed(parts[axis]);
         }
         return property.GetValue();
     }

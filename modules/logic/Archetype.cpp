@@ -95,15 +95,14 @@ int CArchetype::RequestSerialization(void* archive, int load, uint16_t data)
     return handler->RaiseEvent(holder.event);
 }
 
-void CArchetype::_WritePropertyValue(Core::CCoreProperty& property, const std::string& value)
+void CArchetype::_WritePropertyValue(Core::CCoreProperty&, const std::string&)
 {
-    if (!property.GetLinked())
-        property.SetValue(value);
+    // The archetype's linked properties are shown, never written.
 }
 
 std::string CArchetype::_ReadPropertyValue(Core::CCoreProperty& property)
 {
-    if (!property.GetLinked() || property.GetCollectionParent() != this)
+    if (property.GetCollectionParent() != this)
         return property.GetValue();
     const std::string& name = property.GetName();
     if (name == "Name")

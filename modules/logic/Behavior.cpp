@@ -150,11 +150,6 @@ int CBehavior::PostSerialize(void*, bool, void*, Core::ISerializableAdditionalDa
 
 void CBehavior::_WritePropertyValue(CCoreProperty& property, const std::string& value)
 {
-    if (!property.GetLinked())
-    {
-        property.SetValue(value);
-        return;
-    }
     // Every other linked property ("Persistent" and "Placeable" included)
     // is shown, never written, through this path.
     _WriteCommonProperty(property.GetName(), value);
@@ -163,9 +158,9 @@ void CBehavior::_WritePropertyValue(CCoreProperty& property, const std::string& 
 std::string CBehavior::_ReadPropertyValue(CCoreProperty& property)
 {
     std::string value;
-    if (property.GetLinked() && _ReadCommonProperty(property.GetName(), scriptingObject, value))
+    if (_ReadCommonProperty(property.GetName(), scriptingObject, value))
         return value;
-    // Unlinked properties, and "Persistent", "Automatic_update", "Placeable",
-    // "Type_ID": the text stored in the property.
+    // "Persistent", "Automatic_update", "Placeable", "Type_ID": the text
+    // stored in the property.
     return property.GetValue();
 }

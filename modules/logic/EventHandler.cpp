@@ -167,12 +167,6 @@ void CEventHandler::Signal(Core::IEvent* event)
 
 void CEventHandler::_WritePropertyValue(Core::CCoreProperty& property, const std::string& value)
 {
-    if (!property.GetLinked())
-    {
-        property.SetValue(value);
-        return;
-    }
-
     const std::string name = property.GetName();
     if (const CallFlagProperty* flag = FindCallFlag(name))
     {
@@ -197,9 +191,6 @@ void CEventHandler::_WritePropertyValue(Core::CCoreProperty& property, const std
 
 std::string CEventHandler::_ReadPropertyValue(Core::CCoreProperty& property)
 {
-    if (!property.GetLinked())
-        return property.GetValue();
-
     const std::string name = property.GetName();
     if (const CallFlagProperty* flag = FindCallFlag(name))
         return BoolText(HasCallConvention(flag->bit));

@@ -289,22 +289,17 @@ void CGraph::RemoveAllCycles() { cycles.Release(); }
 
 // ---- properties -------------------------------------------------------------------
 
-void CGraph::_WritePropertyValue(CCoreProperty& property, const std::string& value)
+void CGraph::_WritePropertyValue(CCoreProperty&, const std::string&)
 {
     // "Name" and "Type" are shown, never written.
-    if (!property.GetLinked())
-        property.SetValue(value);
 }
 
 std::string CGraph::_ReadPropertyValue(CCoreProperty& property)
 {
-    if (property.GetLinked())
-    {
-        const std::string name = property.GetName();
-        if (name == "Name")
-            return GetName();
-        if (name == "Type")
-            return typeName;
-    }
+    const std::string name = property.GetName();
+    if (name == "Name")
+        return GetName();
+    if (name == "Type")
+        return typeName;
     return property.GetValue();
 }

@@ -4,7 +4,7 @@
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/Logic.h>
 
-#include "GraphPropertyText.h"
+#include "LogicPropertyText.h"
 
 using Core::CCoreException;
 using Core::CCoreProperty;
@@ -15,18 +15,6 @@ namespace
 {
 
 const char* const SOURCE_FILE = ".\\GraphNode";
-
-/// The index of a position property ("X" 0, "Y" 1, "Z" 2), or -1.
-int AxisIndex(const std::string& name)
-{
-    if (name == "X")
-        return 0;
-    if (name == "Y")
-        return 1;
-    if (name == "Z")
-        return 2;
-    return -1;
-}
 
 }
 
@@ -105,18 +93,13 @@ void CGraphNode::ReleaseApiObject() { linkedNodes.Clear(); }
 
 void CGraphNode::_WritePropertyValue(CCoreProperty& property, const std::string& value)
 {
-    if (!property.GetLinked())
-    {
-        property.SetValue(value);
-        return;
-    }
     const std::string name = property.GetName();
     CPropertiesCollection* owner = property.GetCollectionParent();
     if (owner != nullptr && owner != this)
     {
-        const int axis = AxisIndex(name);
-        if (owner->GetCollectionName() == "Position" && axis >= 0)
-            position[static_cast<size_t>(axis)] = GraphPropertyText::ToFloat(value);
+        const int axis = LogicPropertyText::AxisIndex(name);
+        if (owner->GetCollectionName() == "Position" && axis >= 0 && axis < 3)
+            position[static_cast<size_t>(axis)] = LogicPropertyText::ToFloat(value);
         return;
     }
     if (name == "Active")
@@ -126,15 +109,13 @@ void CGraphNode::_WritePropertyValue(CCoreProperty& property, const std::string&
 
 std::string CGraphNode::_ReadPropertyValue(CCoreProperty& property)
 {
-    if (!property.GetLinked())
-        return property.GetValue();
     const std::string name = property.GetName();
     CPropertiesCollection* owner = property.GetCollectionParent();
     if (owner != nullptr && owner != this)
     {
-        const int axis = AxisIndex(name);
-        if (owner->GetCollectionName() == "Position" && axis >= 0)
-            return GraphPropertyText::Fixed(position[static_cast<size_t>(axis)]);
+        const int axis = LogicPropertyText::AxisIndex(name);
+        if (owner->GetCollectionName() == "Position" && axis >= 0 && axis < 3)
+            return LogicPropertyText::Fixed(position[static_cast<size_t>(axis)]);
         return property.GetValue();
     }
     if (name == "Name")

@@ -2,7 +2,7 @@
 
 #include <Core/CoreProperty.h>
 
-#include "GraphPropertyText.h"
+#include "LogicPropertyText.h"
 
 using Core::CCoreProperty;
 using TorvaneApi::IGraphNode;
@@ -60,14 +60,9 @@ void CGraphSegment::_DeclareProperties()
 
 void CGraphSegment::_WritePropertyValue(CCoreProperty& property, const std::string& value)
 {
-    if (!property.GetLinked())
-    {
-        property.SetValue(value);
-        return;
-    }
     const std::string name = property.GetName();
     if (name == "Weight")
-        weight = GraphPropertyText::ToFloat(value);
+        weight = LogicPropertyText::ToFloat(value);
     else if (name == "Direction")
         direction = DirectionFromText(value);
     else if (name == "Active")
@@ -77,15 +72,13 @@ void CGraphSegment::_WritePropertyValue(CCoreProperty& property, const std::stri
 
 std::string CGraphSegment::_ReadPropertyValue(CCoreProperty& property)
 {
-    if (!property.GetLinked())
-        return property.GetValue();
     const std::string name = property.GetName();
     if (name == "StartNode")
         return startNode != nullptr ? startNode->GetName() : std::string();
     if (name == "EndNode")
         return endNode != nullptr ? endNode->GetName() : std::string();
     if (name == "Weight")
-        return GraphPropertyText::Fixed(weight);
+        return LogicPropertyText::Fixed(weight);
     if (name == "Direction")
         return DirectionToText(direction);
     if (name == "Active")

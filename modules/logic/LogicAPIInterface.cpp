@@ -482,10 +482,9 @@ std::string CLogicAPIInterface::ComponentGetUniqueName(const std::string& name)
 
 // --- properties --------------------------------------------------------------------------
 
-void CLogicAPIInterface::_WritePropertyValue(Core::CCoreProperty& property, const std::string& value)
+void CLogicAPIInterface::_WritePropertyValue(Core::CCoreProperty&, const std::string&)
 {
-    if (!property.GetLinked())
-        property.SetValue(value);
+    // The API object's linked properties are shown, never written.
 }
 
 const char* CLogicAPIInterface::_PropertyOwnerClass() const

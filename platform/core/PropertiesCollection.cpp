@@ -181,6 +181,20 @@ CCoreProperty* CPropertiesCollection::_FindForValue(int index, CPropertiesCollec
     return property;
 }
 
+void CPropertiesCollection::_SetFoundValue(CCoreProperty& property, const std::string& value)
+{
+    // An unlinked property keeps its value in itself, whatever the class.
+    if (property.GetLinked())
+        _WritePropertyValue(property, value);
+    else
+        property.SetValue(value);
+}
+
+std::string CPropertiesCollection::_GetFoundValue(CCoreProperty& property)
+{
+    return property.GetLinked() ? _ReadPropertyValue(property) : property.GetValue();
+}
+
 void CPropertiesCollection::_WritePropertyValue(CCoreProperty& property, const std::string& value)
 {
     property.SetValue(value);
@@ -205,13 +219,13 @@ const char* CPropertiesCollection::_PropertySourceFile() const
 // object to protect, and classes that care override these operations.
 void CPropertiesCollection::SetPropertyValue(int index, const std::string& value, CPropertiesCollection* collection)
 {
-    _WritePropertyValue(*_FindForValue(index, collection, "SetPropertyValue"), value);
+    _SetFoundValue(*_FindForValue(index, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValue(const std::string& name, const std::string& value,
                                              CPropertiesCollection* collection)
 {
-    _WritePropertyValue(*_FindForValue(name, collection, "SetPropertyValue"), value);
+    _SetFoundValue(*_FindForValue(name, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValueAsBool(int index, bool value)
@@ -256,12 +270,12 @@ void CPropertiesCollection::SetPropertyValueAsDouble(const std::string& name, do
 
 std::string CPropertiesCollection::GetPropertyValue(int index, CPropertiesCollection* collection)
 {
-    return _ReadPropertyValue(*_FindForValue(index, collection, "GetPropertyValue"));
+    return _GetFoundValue(*_FindForValue(index, collection, "GetPropertyValue"));
 }
 
 std::string CPropertiesCollection::GetPropertyValue(const std::string& name, CPropertiesCollection* collection)
 {
-    return _ReadPropertyValue(*_FindForValue(name, collection, "GetPropertyValue"));
+    return _GetFoundValue(*_FindForValue(name, collection, "GetPropertyValue"));
 }
 
 bool CPropertiesCollection::GetPropertyValueAsBool(int index)

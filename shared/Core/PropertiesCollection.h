@@ -125,13 +125,14 @@ protected:
 
     // The value operations above find the property (in `collection`, or in
     // this collection when it is null; a missing one throws code 5 "Property
-    // not found" naming the class and source file below), then hand it to
-    // these two hooks. A class whose properties live in its own fields
-    // (linked properties) overrides the hooks, not the eight operations.
+    // not found" naming the class and source file below). An unlinked
+    // property keeps its text; a linked one goes to these two hooks. A class
+    // whose properties live in its own fields overrides the hooks, not the
+    // eight operations.
 
-    /// Writes the value of a found property; the base stores the text.
+    /// Writes the value of a found linked property; the base stores the text.
     virtual void _WritePropertyValue(CCoreProperty& property, const std::string& value);
-    /// Reads the value of a found property; the base returns the stored text.
+    /// Reads the value of a found linked property; the base returns the stored text.
     virtual std::string _ReadPropertyValue(CCoreProperty& property);
     /// The class a "Property not found" failure names ("CActor").
     virtual const char* _PropertyOwnerClass() const;
@@ -146,6 +147,8 @@ private:
     CCoreProperty* _FindForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
     CCoreProperty* _FindForValue(int index, CPropertiesCollection* collection, const char* operation);
     [[noreturn]] void _ThrowPropertyNotFound(const char* operation) const;
+    void _SetFoundValue(CCoreProperty& property, const std::string& value);
+    std::string _GetFoundValue(CCoreProperty& property);
     /// Runs _DeclareProperties the first time the table is needed.
     void _EnsureDeclared() const;
     void _DeleteEntries();

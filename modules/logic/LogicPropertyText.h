@@ -1,14 +1,14 @@
-#ifndef AXILANE_GRAPHPROPERTYTEXT_H
-#define AXILANE_GRAPHPROPERTYTEXT_H
+#ifndef AXILANE_LOGICPROPERTYTEXT_H
+#define AXILANE_LOGICPROPERTYTEXT_H
 
-// Number texts of the graph classes' linked properties.
+// Number texts and axis names of the logic classes' linked properties.
 
 #include "PropertyText.h"
 
 #include <charconv>
 #include <string>
 
-namespace GraphPropertyText
+namespace LogicPropertyText
 {
 
 /// A number as "%f" writes it (six decimals), in the C conventions whatever
@@ -23,6 +23,21 @@ inline std::string Fixed(float value)
 
 /// The leading decimal number of a text; 0 when it starts with none.
 inline float ToFloat(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+
+/// The index of an axis property ("X" 0, "Y" 1, "Z" 2, "W" 3), or -1.
+inline int AxisIndex(const std::string& name)
+{
+    if (name.size() != 1)
+        return -1;
+    switch (name[0])
+    {
+    case 'X': return 0;
+    case 'Y': return 1;
+    case 'Z': return 2;
+    case 'W': return 3;
+    default: return -1;
+    }
+}
 
 }
 
