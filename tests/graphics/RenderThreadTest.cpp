@@ -7,6 +7,7 @@
 // itself with the render system; the frames that follow must show what it
 // made.
 #include <gtest/gtest.h>
+#include <ProcessWatchdog.h>
 
 #include <atomic>
 #include <chrono>
@@ -83,42 +84,6 @@ std::string Describe(const Ogre::ColourValue& c)
                   int(c.b * 255.0f + 0.5f));
     return text;
 }
-
-/// Ends the process when the test as a whole has not finished in time, so
-/// that a stuck GL or X call fails the run instead of hanging it.
-class Watchdog
-{
-public:
-    Watchdog()
-        : thread([this] {
-              std::unique_lock<std::mutex> lock(mutex);
-              if (!finished.wait_for(lock, hangLimit, [this] { return done; }))
-              {
-                  std::fprintf(stderr, "render thread test hung for %lld s; giving up\n",
-                               static_cast<long long>(hangLimit.count()));
-                  std::fflush(stderr);
-                  std::_Exit(EXIT_FAILURE);
-              }
-          })
-    {
-    }
-
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        finished.notify_all();
-        thread.join();
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread thread;
-};
 
 /// The render thread: sets up Ogre and the window, renders frames under the
 /// render critical section until told to stop, reads the window back when
@@ -395,7 +360,7 @@ TEST(RenderThreadTest, ResourcesCreatedByAnotherThreadShowInTheFrames)
     // use Xlib from more than one thread.
     ASSERT_NE(XInitThreads(), 0) << "XInitThreads failed";
 
-    Watchdog watchdog;
+    TestSupport::ProcessWatchdog watchdog("render thread test", hangLimit);
     Core::Os::CCriticalSection renderSection;
     RenderThread renderer(renderSection);
 

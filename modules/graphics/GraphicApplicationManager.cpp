@@ -1,0 +1,275 @@
+#include "GraphicApplicationManager.h"
+
+#include <Core/Event.h>
+#include <Core/Log.h>
+#include <Core/Notifiable.h>
+
+#include <OGRE/Ogre.h>
+#include <OGRE/Bites/OgreWindowEventUtilities.h>
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayElement.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
+    : loading(0),
+      loadSeen(0),
+      terminated(0),
+      owner(owner),
+      showLoadingScreen(0),
+      showHUD(0),
+      initialized(0),
+      frameSeconds(0.0f),
+      loadingOverlay(nullptr),
+      quitNotifiable(nullptr),
+      stopped(false),
+      setupDone(false)
+{
+}
+
+CGraphicApplicationManager::~CGraphicApplicationManager()
+{
+    // Ogre keeps plain pointers to the listeners: take them off before they
+    // are deleted.
+    Core::Os::CScopedLock lock(renderCriticalSection);
+    for (CGraphicListener* listener = listenersManager.GetFirstInstance(); listener;
+         listener = listenersManager.GetNextInstance())
+    {
+        if (root)
+        {
+            root->removeFrameListener(listener);
+            if (Ogre::RenderSystem* renderSystem = root->getRenderSystem())
+                renderSystem->removeListener(listener);
+        }
+        if (listener->GetWindow())
+            OgreBites::WindowEventUtilities::removeWindowEventListener(listener->GetWindow(), listener);
+    }
+    listenersManager.Release();
+}
+
+bool CGraphicApplicationManager::Setup()
+{
+    graphicsThread = std::this_thread::get_id();
+    setupDone = CGraphicApplication::Setup();
+    return setupDone;
+}
+
+void CGraphicApplicationManager::PostQuit()
+{
+    if (stopped.exchange(true))
+        return;
+    if (quitNotifiable)
+    {
+        Core::CEvent* quit = new Core::CEvent();
+        quit->SetType(Core::CET_QUIT);
+        quitNotifiable->PostEvent(quit);
+    }
+}
+
+bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
+{
+    if (stopped.load())
+        return false;
+    if (!setupDone)
+    {
+        Report("Graphics: no frame before a successful set-up", Core::LMT_ERROR);
+        return false;
+    }
+    if (std::this_thread::get_id() != graphicsThread)
+    {
+        Report("Graphics: frame refused: only the thread that set up the graphics renders", Core::LMT_ERROR);
+        return false;
+    }
+
+    // Closing the window shows here: the main listener then refuses the frame.
+    OgreBites::WindowEventUtilities::messagePump();
+
+    bool rendered = false;
+    std::string cause = "a frame listener refused the frame";
+    try
+    {
+        Core::Os::CScopedLock lock(renderCriticalSection);
+        frameEvent.timeSinceLastEvent = 0;
+        frameEvent.timeSinceLastFrame = Ogre::Real(milliseconds) * Ogre::Real(0.001);
+        if (renderWindow->isClosed())
+            cause = "the render window was closed";
+        else if (root->_fireFrameStarted(frameEvent))
+        {
+            root->_updateAllRenderTargets();
+            rendered = root->_fireFrameEnded(frameEvent);
+        }
+    }
+    catch (const Ogre::Exception& e)
+    {
+        cause = e.getFullDescription();
+    }
+    catch (const std::exception& e)
+    {
+        cause = e.what();
+    }
+    if (!rendered)
+    {
+        Report("Graphics: rendering stops: " + cause, Core::LMT_ERROR);
+        PostQuit();
+    }
+    return rendered;
+}
+
+void CGraphicApplicationManager::Go()
+{
+    if (!Setup())
+        return;
+    Ogre::Timer timer;
+    std::uint64_t last = timer.getMilliseconds();
+    for (;;)
+    {
+        const std::uint64_t now = timer.getMilliseconds();
+        if (paused)
+        {
+            OgreBites::WindowEventUtilities::messagePump();
+            std::this_thread::yield();
+            continue;
+        }
+        if (!Update(now - last))
+            break;
+        last = now;
+    }
+    DestroyScene();
+}
+
+void CGraphicApplicationManager::frameStarted(const Ogre::FrameEvent& event)
+{
+    frameSeconds = float(event.timeSinceLastFrame);
+    // While neither terminated nor loading, the per-frame updates of the
+    // depth-of-field, animation and paged-geometry managers join here.
+    listenersManager.RunPreCallbacks(&frameSeconds);
+}
+
+void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
+{
+    frameSeconds = float(event.timeSinceLastFrame);
+    // While not terminated, the HDR frame time and the spline-track,
+    // camera-surface and area-trigger updates join here.
+    listenersManager.RunPostCallbacks(&frameSeconds);
+    if (terminated)
+        EndApplication();
+}
+
+void CGraphicApplicationManager::CreateScene()
+{
+    sceneManager->setAmbientLight(Ogre::ColourValue(0, 0, 0, 1));
+    // The scene-effect managers get the scene manager and the main camera
+    // here, and the post-process effects of Main.ini are built here.
+    initialized = 1;
+}
+
+void CGraphicApplicationManager::CreateFrameListener()
+{
+    listenersManager.SetParentApplication(this);
+    CGraphicListener* main = listenersManager.AddListener("Main", GLT_PLAIN, renderWindow, mainCamera);
+    if (main)
+    {
+        main->SetStopFlag(&terminated);
+        AddFrameListener(main);
+        OgreBites::WindowEventUtilities::addWindowEventListener(renderWindow, main);
+    }
+    // The input listeners (single or multiple input) join here.
+}
+
+void CGraphicApplicationManager::DestroySceneObjects(bool withParticleTemplates)
+{
+    // Objects of these types that belong to a template stay once the
+    // graphics facade marks them; until then every one goes.
+    for (const char* type : {"BillboardSet", "BillboardChain", "RibbonTrail"})
+        if (root->hasMovableObjectFactory(type))
+            sceneManager->destroyAllMovableObjectsByType(type);
+    sceneManager->destroyAllEntities();
+    sceneManager->destroyAllManualObjects();
+    sceneManager->destroyAllParticleSystems();
+    if (withParticleTemplates && Ogre::ParticleSystemManager::getSingletonPtr())
+        Ogre::ParticleSystemManager::getSingleton().removeAllTemplates(true);
+    sceneManager->destroyAllStaticGeometry();
+    sceneManager->destroyAllLights();
+    // Cameras stay: the ones a scene made go with their facade objects.
+    sceneManager->clearScene();
+}
+
+void CGraphicApplicationManager::ResetApplication()
+{
+    Core::Os::CScopedLock managerLock(managerCriticalSection);
+    if (!initialized)
+        return;
+    Core::Os::CScopedLock renderLock(renderCriticalSection);
+    DestroySceneObjects(false);
+    // The scene's root node; the graphics facade will create it with its
+    // own object.
+    sceneManager->getRootSceneNode()->createChildSceneNode("SceneRoot");
+}
+
+void CGraphicApplicationManager::ResetProject()
+{
+    Core::Os::CScopedLock managerLock(managerCriticalSection);
+    if (!initialized)
+        return;
+    Core::Os::CScopedLock renderLock(renderCriticalSection);
+    DestroySceneObjects(true);
+    sceneManager->getRootSceneNode()->createChildSceneNode("SceneRoot");
+}
+
+void CGraphicApplicationManager::EndApplication()
+{
+    Core::Os::CScopedLock managerLock(managerCriticalSection);
+    if (!initialized)
+        return;
+    Core::Os::CScopedLock renderLock(renderCriticalSection);
+    DestroySceneObjects(false);
+    terminated = 1;
+}
+
+void CGraphicApplicationManager::Loading()
+{
+    Core::Os::CScopedLock lock(renderCriticalSection);
+    loading = 1;
+    if (showLoadingScreen)
+    {
+        try
+        {
+            Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+            loadingOverlay = overlays.getByName("Default/LoadingOverlay");
+            if (overlays.hasOverlayElement("Default/Overlay"))
+                overlays.getOverlayElement("Default/Overlay")->setMaterialName("Overlay/Loading");
+            if (loadingOverlay)
+                loadingOverlay->show();
+            root->renderOneFrame();
+        }
+        catch (const Ogre::Exception&)
+        {
+            // The load goes on without its loading screen.
+        }
+    }
+    loadSeen = 1;
+}
+
+void CGraphicApplicationManager::DoneLoading()
+{
+    loading = 0;
+    if (showLoadingScreen && loadingOverlay)
+        loadingOverlay->hide();
+    if (showHUD)
+        if (Ogre::Overlay* hud = Ogre::OverlayManager::getSingleton().getByName("Default/HUDOverlay"))
+            hud->show();
+}
+
+void CGraphicApplicationManager::SetTimeFactor(float factor)
+{
+    Core::Os::CScopedLock lock(renderCriticalSection);
+    Ogre::ControllerManager::getSingleton().setTimeFactor(factor);
+}
+
+float CGraphicApplicationManager::GetTimeFactor() const
+{
+    return float(Ogre::ControllerManager::getSingleton().getTimeFactor());
+}

@@ -1,0 +1,135 @@
+#ifndef PRISMANE_GRAPHICAPPLICATIONMANAGER_H
+#define PRISMANE_GRAPHICAPPLICATIONMANAGER_H
+
+// The engine's graphics application: renders one frame per tick of the
+// module's graphics thread, runs the frame callbacks of other modules, and
+// clears the scene before a scene or project loads. The GUI variant derives
+// from it and overrides CreateScene and CreateFrameListener to add the GUI
+// and input.
+//
+// Threads: Setup and every Update run on the graphics thread (the GL context
+// rule); an Update from any other thread is refused. Other threads only take
+// the render critical section. Lock order: the manager critical section
+// before the render critical section, never after.
+
+#include "GraphicApplication.h"
+#include "GraphicListenerManager.h"
+
+#include <os/CriticalSection.h>
+
+#include <OGRE/OgreFrameListener.h>
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+
+namespace Core
+{
+class IModule;
+class INotifiable;
+}
+
+namespace Ogre
+{
+class Overlay;
+}
+
+class CGraphicApplicationManager : public CGraphicApplication
+{
+public:
+    explicit CGraphicApplicationManager(Core::IModule* owner = nullptr);
+    /// Takes the module's listeners off Ogre and deletes them, then the base.
+    /// Runs on the graphics thread.
+    ~CGraphicApplicationManager() override;
+
+    /// The frame callbacks' "before" step, with the address of the frame's
+    /// elapsed seconds (a float).
+    void frameStarted(const Ogre::FrameEvent& event) override;
+    /// The "after" step, then the end of the application once terminated.
+    void frameEnded(const Ogre::FrameEvent& event) override;
+    void windowFocusChange(Ogre::RenderWindow* window) override {}
+
+    /// Setup, remembering the thread it runs on as the graphics thread.
+    bool Setup() override;
+    /// The stand-alone loop: ticks until a frame is refused.
+    void Go() override;
+    /// One tick: the window's messages, then, inside the render critical
+    /// section, frame started, all render targets, frame ended. False when
+    /// the frame failed (a listener refused it, the window was closed, Ogre
+    /// threw) — the quit event is then posted once and no frame renders any
+    /// more — and when called before a successful set-up or from another
+    /// thread than the set-up's.
+    bool Update(std::uint64_t milliseconds) override;
+
+    /// Black ambient light; marks the manager initialized.
+    void CreateScene() override;
+    void DestroyScene() override {}
+    /// The main frame listener "Main", on the root, the render system and
+    /// the window's messages.
+    void CreateFrameListener() override;
+
+    /// Clears the scene once terminated; sets the terminated flag.
+    virtual void EndApplication();
+    /// Before a scene load: removes the scene's objects, keeping the
+    /// cameras. Holds the manager, then the render critical section.
+    virtual void ResetApplication();
+    /// Before a project load: as ResetApplication, particle templates too.
+    virtual void ResetProject();
+    virtual void CreateDefaultPhysicalApplication() {}
+    virtual void DoneLoading();
+    virtual void Loading();
+
+    /// Where the quit event (type CET_QUIT) goes when a frame fails.
+    void SetQuitNotifiable(Core::INotifiable* notifiable) { quitNotifiable = notifiable; }
+    /// True once a frame failed and the quit event was posted.
+    bool HasStopped() const { return stopped.load(); }
+
+    /// Ogre's controller time runs at this speed while not paused.
+    void SetTimeFactor(float factor);
+    float GetTimeFactor() const;
+
+    void EnterCriticalSection() { managerCriticalSection.Enter(); }
+    void LeaveCriticalSection() { managerCriticalSection.Leave(); }
+
+    CGraphicListenerManager& GetListenersManager() { return listenersManager; }
+    int GetTerminated() const { return terminated; }
+    int GetInitialized() const { return initialized; }
+    Core::IModule* GetParent() const { return owner; }
+    void SetShowLoadingScreen(int value) { showLoadingScreen = value; }
+    void SetShowHUD(int value) { showHUD = value; }
+
+private:
+    /// The steps the resets and EndApplication share; the render critical
+    /// section is held.
+    void DestroySceneObjects(bool withParticleTemplates);
+    void PostQuit();
+
+    // The scene-effect managers (camera, animation, water, camera surfaces,
+    // spline tracks, dynamic renderables, instanced geometry, terrains, paged
+    // geometry, area triggers, movable text, projectors, depth of field,
+    // HDR, motion blur) join here as embedded members; CreateScene hands
+    // them the scene manager, the frame steps update them and the resets
+    // release them.
+    CGraphicListenerManager listenersManager;
+    Core::Os::CCriticalSection managerCriticalSection;
+    int loading;
+    int loadSeen;
+    int terminated;
+    Core::IModule* owner;
+    int showLoadingScreen;
+    int showHUD;
+    int initialized;
+
+    /// Shared by all ticks: the per-frame path allocates nothing.
+    Ogre::FrameEvent frameEvent;
+    /// The frame's elapsed seconds, whose address the callbacks get.
+    float frameSeconds;
+
+    Ogre::Overlay* loadingOverlay;
+    Core::INotifiable* quitNotifiable;
+    std::atomic<bool> stopped;
+    std::thread::id graphicsThread;
+    bool setupDone;
+};
+
+#endif
