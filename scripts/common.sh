@@ -10,7 +10,7 @@ TORVANE_PACKAGES=(
     xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils libx11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libogre-1.12-dev ogre-1.12-tools
-    libcegui-mk2-dev libcegui-mk2-data fonts-cegui
+    libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core
     libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev
     xdotool imagemagick locales
 )

@@ -1,0 +1,293 @@
+// The sample project's media archives as the build writes them: each holds
+// exactly its files at the top level, readable through Ogre's Zip archive;
+// and the graphics application, set up on the sample project, parses the
+// overlays, material and font of the "Bootstrap" group without an error and
+// draws them.
+#include <gtest/gtest.h>
+#include <ProcessWatchdog.h>
+
+#include <GraphicApplicationManager.h>
+
+#include <Core/Log.h>
+
+#include <OGRE/Ogre.h>
+#include <OGRE/OgreZip.h>
+#include <OGRE/Overlay/OgreFont.h>
+#include <OGRE/Overlay/OgreFontManager.h>
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayContainer.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
+#include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/Xlib.h>
+
+namespace
+{
+
+const std::string sampleFolder = TORVANE_SAMPLE_DIR;
+
+/// Ogre's messages of one level and above, kept in memory.
+class COgreMessages : public Ogre::LogListener
+{
+public:
+    explicit COgreMessages(Ogre::LogMessageLevel least) : least(least) {}
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
+                       bool&) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (level >= least)
+            text += message + "\n";
+    }
+    std::string Text() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return text;
+    }
+
+private:
+    Ogre::LogMessageLevel least;
+    mutable std::mutex mutex;
+    std::string text;
+};
+
+struct SArchive
+{
+    const char* zip;
+    std::vector<std::string> names;
+    /// Copied unchanged into the archive: its size inside must match.
+    const char* sourceOfFirst;
+};
+
+TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
+{
+    // The Zip archive logs through the log manager; nothing is written.
+    Ogre::LogManager logManager;
+    logManager.createLog("MediaTest.log", true, false, true);
+
+    const SArchive archives[] = {
+        {"Media/Ondrel.zip",
+         {"DejaVuSans-Bold.ttf", "DebugInformation.overlay", "Loading.material", "Loading.overlay",
+          "TrebuchetMSBold.fontdef"},
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"Media/GUI.zip",
+         {"DejaVuSans.ttf", "DejaVuSans-12.font", "TaharezLook.imageset", "TaharezLook.looknfeel",
+          "TaharezLook.png", "TaharezLook.scheme"},
+         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    };
+    Ogre::ZipArchiveFactory factory;
+    for (const SArchive& expected : archives)
+    {
+        SCOPED_TRACE(expected.zip);
+        const std::string path = sampleFolder + "/" + expected.zip;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "the build did not write " << path;
+        std::unique_ptr<Ogre::Archive, std::function<void(Ogre::Archive*)>> archive(
+            factory.createInstance(path, true), [&](Ogre::Archive* a) { factory.destroyInstance(a); });
+        archive->load();
+
+        // Not recursive, files only: a nested entry or a folder would show
+        // as missing or extra here.
+        Ogre::StringVectorPtr listed = archive->list(false, false);
+        std::vector<std::string> names(listed->begin(), listed->end());
+        std::vector<std::string> wanted = expected.names;
+        std::sort(names.begin(), names.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(names, wanted);
+        EXPECT_TRUE(archive->list(true, true)->empty()) << "the archive holds folders";
+
+        // The whole of a large compressed entry comes back.
+        Ogre::DataStreamPtr first = archive->open(expected.names.front());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->getAsString().size(), std::filesystem::file_size(expected.sourceOfFirst));
+
+        // Every file a script of the archive names is in the same archive:
+        // CEGUI's scheme, imageset and font files, and Ogre's font source.
+        // Names without an extension are libraries (window renderers).
+        static const std::regex reference(R"re((?:filename|imagefile)="([^"]+\.[^"]+)"|\bsource\s+(\S+))re");
+        for (const std::string& name : names)
+        {
+            const std::string text = archive->open(name)->getAsString();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0)
+                continue;
+            for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match)
+            {
+                const std::string named = (*match)[1].matched ? (*match)[1].str() : (*match)[2].str();
+                EXPECT_TRUE(std::find(names.begin(), names.end(), named) != names.end())
+                    << name << " names " << named << ", which the archive lacks";
+            }
+        }
+    }
+}
+
+const int windowWidth = 320;
+const int windowHeight = 240;
+/// The loading material's colour.
+const Ogre::ColourValue loadingColour(0.05f, 0.07f, 0.12f);
+const float colourTolerance = 6.0f / 255.0f;
+
+/// The engine's application with Ogre's errors and warnings recorded from
+/// the moment the resource groups are initialised.
+class CRecordingApplication : public CGraphicApplicationManager
+{
+public:
+    ~CRecordingApplication() override
+    {
+        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
+            if (Ogre::Log* log = logs->getDefaultLog())
+                log->removeListener(&messages);
+    }
+    void CreateResourceListener() override { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&messages); }
+    COgreMessages messages{Ogre::LML_WARNING};
+};
+
+class CSetupLog : public Core::ILog
+{
+public:
+    int Write(const std::string& line, int) override
+    {
+        text += line;
+        return 0;
+    }
+    void SetLogLevel(int) override {}
+    std::string text;
+};
+
+Ogre::ColourValue Pixel(const Ogre::Image& image, unsigned x, unsigned y)
+{
+    return image.getColourAt(x, y, 0);
+}
+
+bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
+{
+    return std::abs(a.r - b.r) <= colourTolerance && std::abs(a.g - b.g) <= colourTolerance &&
+           std::abs(a.b - b.b) <= colourTolerance;
+}
+
+TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+    static const bool threadsReady = XInitThreads() != 0;
+    ASSERT_TRUE(threadsReady);
+    TestSupport::ProcessWatchdog watchdog("sample media test", std::chrono::seconds(180));
+
+    // The engine's working folder is the project's Bin.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(sampleFolder + "/Bin");
+
+    CSetupLog setupLog;
+    bool setUp = false;
+    std::string problems;
+    bool loadingOverlay = false, debugOverlay = false, elementMaterial = false, materialSupported = false;
+    bool fontLoaded = false, glyphKnown = false;
+    Ogre::Image background, withText;
+
+    // Set-up and frames on one thread of their own, as the module runs them.
+    std::thread([&] {
+        CRecordingApplication application;
+        application.SetLog(&setupLog);
+        application.SetResolution(std::to_string(windowWidth) + " x " + std::to_string(windowHeight));
+        application.SetDriver("OpenGL Rendering Subsystem");
+        setUp = application.Setup();
+        if (!setUp)
+            return;
+
+        Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+        Ogre::Overlay* loading = overlays.getByName("Default/LoadingOverlay");
+        Ogre::Overlay* debug = overlays.getByName("Torvane/DebugInformationOverlay");
+        loadingOverlay = loading != nullptr;
+        debugOverlay = debug != nullptr;
+        elementMaterial = overlays.hasOverlayElement("Default/Overlay") &&
+                          overlays.getOverlayElement("Default/Overlay")->getMaterialName() == "Overlay/Loading";
+        Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName("Overlay/Loading", "Bootstrap");
+        if (material)
+        {
+            material->load();
+            materialSupported = !material->getSupportedTechniques().empty();
+        }
+        Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName("TrebuchetMSBold", "Bootstrap");
+        if (font)
+        {
+            font->load();
+            fontLoaded = font->isLoaded();
+            glyphKnown = font->getGlyphAspectRatio('W') > 0;
+        }
+        if (!loading || !debug)
+            return;
+
+        auto grab = [&](Ogre::Image& image) {
+            Ogre::RenderWindow* window = application.GetWindow();
+            image.create(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
+            window->update(false);
+            window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
+                                         image.getPixelBox(), Ogre::RenderTarget::FB_BACK);
+            window->swapBuffers();
+        };
+        loading->show();
+        grab(background);
+
+        // A line of the debug overlay, as the module builds them.
+        auto* panel = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", "MediaTest/Panel"));
+        panel->setMetricsMode(Ogre::GMM_PIXELS);
+        panel->setDimensions(windowWidth, windowHeight);
+        auto* text = static_cast<Ogre::TextAreaOverlayElement*>(
+            overlays.createOverlayElement("TextArea", "MediaTest/Text"));
+        text->setMetricsMode(Ogre::GMM_PIXELS);
+        text->setPosition(0, 0);
+        text->setDimensions(windowWidth, 60);
+        text->setFontName("TrebuchetMSBold");
+        text->setCharHeight(48);
+        text->setColour(Ogre::ColourValue::White);
+        text->setCaption("WWWWW");
+        panel->addChild(text);
+        debug->add2D(panel);
+        debug->show();
+        grab(withText);
+
+        problems = application.messages.Text();
+    }).join();
+    std::filesystem::current_path(previous);
+
+    ASSERT_TRUE(setUp) << setupLog.text;
+    EXPECT_EQ(problems, "") << "Ogre reported problems with the sample media";
+    EXPECT_TRUE(loadingOverlay);
+    EXPECT_TRUE(debugOverlay);
+    EXPECT_TRUE(elementMaterial);
+    EXPECT_TRUE(materialSupported);
+    EXPECT_TRUE(fontLoaded);
+    EXPECT_TRUE(glyphKnown);
+
+    // The loading screen covers the whole window in its colour.
+    ASSERT_EQ(background.getWidth(), std::uint32_t(windowWidth));
+    for (const auto& point : {std::make_pair(2u, 2u), std::make_pair(160u, 120u), std::make_pair(317u, 237u)})
+    {
+        const Ogre::ColourValue colour = Pixel(background, point.first, point.second);
+        EXPECT_TRUE(Near(colour, loadingColour)) << "pixel (" << point.first << ", " << point.second << ") is "
+                                                 << colour.r << ", " << colour.g << ", " << colour.b;
+    }
+
+    // The text's glyphs draw white over it, and only where the text is.
+    ASSERT_EQ(withText.getWidth(), std::uint32_t(windowWidth));
+    int bright = 0;
+    for (unsigned y = 0; y < 60; ++y)
+        for (unsigned x = 0; x < unsigned(windowWidth); ++x)
+            if (Pixel(withText, x, y).r > 0.8f)
+                ++bright;
+    EXPECT_GT(bright, 200) << "the font drew no glyphs";
+    EXPECT_TRUE(Near(Pixel(withText, 160, 200), loadingColour));
+}
+
+}
