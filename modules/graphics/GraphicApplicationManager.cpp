@@ -26,7 +26,14 @@ CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
       loadingOverlay(nullptr),
       quitNotifiable(nullptr),
       stopped(false),
-      setupDone(false)
+      setupDone(false),
+      showMessageBoxes(1),
+      headColour(Ogre::ColourValue::Black),
+      specialColour(Ogre::ColourValue::Red),
+      textColour(Ogre::ColourValue::White),
+      readonlyColour(Ogre::ColourValue::Blue),
+      moduleColour(0.0f, 1.0f, 1.0f, 1.0f),
+      charHeight(12)
 {
 }
 

@@ -15,12 +15,17 @@
 #include "GraphicApplication.h"
 #include "GraphicListenerManager.h"
 
+#include <Core/Collection.h>
+#include <Core/CoreProperty.h>
+#include <Core/DebugInformation.h>
 #include <os/CriticalSection.h>
 
+#include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreFrameListener.h>
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <thread>
 
 namespace Core
@@ -32,6 +37,9 @@ class INotifiable;
 namespace Ogre
 {
 class Overlay;
+class OverlayContainer;
+class OverlayElement;
+class SceneNode;
 }
 
 class CGraphicApplicationManager : public CGraphicApplication
@@ -98,11 +106,60 @@ public:
     void SetShowLoadingScreen(int value) { showLoadingScreen = value; }
     void SetShowHUD(int value) { showHUD = value; }
 
+    /// The colour of a configuration colour name ("Red", "DarkGray", "Gold",
+    /// ...), compared exactly, case included; any other text is black.
+    /// Alpha is always 1.
+    static Ogre::ColourValue GetColourFromString(const std::string& text);
+    /// Shows text under caption when message boxes are switched on: there is
+    /// no native message box here, so it goes to standard error.
+    void MessageBoxA(const std::string& text, const std::string& caption) const;
+    void SetShowMessageBoxes(int value) { showMessageBoxes = value; }
+    int GetShowMessageBoxes() const { return showMessageBoxes; }
+
+    /// Fills the overlay "Torvane/DebugInformationOverlay" with one panel
+    /// per debug information in use, side by side, each listing its tree.
+    /// Building again replaces the panels of the earlier build. Without the
+    /// overlay nothing is built and an error is reported. Hold the render
+    /// critical section when the graphics thread runs.
+    void ConstructDebugInformationOverlay(Core::CCollection<std::string, Core::IDebugInformation>& informations);
+    /// Adds one text line per property of collection to container, then, for
+    /// each sub-collection, a heading and a panel filled the same way. Every
+    /// property's text element is registered for UpdateDebugData. The last
+    /// argument is unused.
+    void ConstructDebugInformationOverlayRecursiveCollection(Core::CPropertiesCollection* collection,
+                                                             Ogre::OverlayContainer* container,
+                                                             std::int16_t indent, std::int16_t unused = 0);
+    /// Rewrites every registered text element with its property's current
+    /// value.
+    void UpdateDebugData();
+    /// The property shown by the overlay element of that name, or null.
+    Core::CCoreProperty* GetDebugOverlayProperty(const std::string& elementName)
+    {
+        return debugOverlayElements.GetInstance(elementName);
+    }
+
+    /// Destroys every object attached under node, its child nodes included
+    /// (the nodes themselves stay). With unloadMeshes non-zero, an entity's
+    /// mesh is unloaded after the entity goes: pass it only when no other
+    /// entity uses those meshes. 1 on success; 0 when Ogre threw, with the
+    /// objects destroyed so far gone.
+    int DetachEntitiesFromNode(Ogre::SceneNode* node, int unloadMeshes);
+
+    void SetHeadColour(const Ogre::ColourValue& colour) { headColour = colour; }
+    void SetSpecialColour(const Ogre::ColourValue& colour) { specialColour = colour; }
+    void SetTextColour(const Ogre::ColourValue& colour) { textColour = colour; }
+    void SetReadonlyColour(const Ogre::ColourValue& colour) { readonlyColour = colour; }
+    void SetModuleColour(const Ogre::ColourValue& colour) { moduleColour = colour; }
+    void SetCharHeight(std::int16_t height) { charHeight = height; }
+
 private:
     /// The steps the resets and EndApplication share; the render critical
     /// section is held.
     void DestroySceneObjects(bool withParticleTemplates);
     void PostQuit();
+    /// Destroys element and everything inside it, forgetting the
+    /// registrations of the destroyed text elements.
+    void DestroyDebugOverlayElement(Ogre::OverlayElement* element);
 
     // The scene-effect managers (camera, animation, water, camera surfaces,
     // spline tracks, dynamic renderables, instanced geometry, terrains, paged
@@ -130,6 +187,17 @@ private:
     std::atomic<bool> stopped;
     std::thread::id graphicsThread;
     bool setupDone;
+
+    int showMessageBoxes;
+    /// Overlay element name -> the property it shows. The properties belong
+    /// to their collections: entries are only ever cleared, never released.
+    Core::CCollection<std::string, Core::CCoreProperty> debugOverlayElements;
+    Ogre::ColourValue headColour;
+    Ogre::ColourValue specialColour;
+    Ogre::ColourValue textColour;
+    Ogre::ColourValue readonlyColour;
+    Ogre::ColourValue moduleColour;
+    std::int16_t charHeight;
 };
 
 #endif

@@ -1,0 +1,251 @@
+#include "GUIManager.h"
+
+#include "DefaultGUILogger.h"
+
+#include <GraphicApplicationManager.h>
+#include <ResourceLocations.h>
+
+#include <Core/CoreException.h>
+#include <Core/Eventable.h>
+
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/FontManager.h>
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/Logger.h>
+#include <CEGUI/MouseCursor.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+#include <CEGUI/ResourceProvider.h>
+#include <CEGUI/SchemeManager.h>
+#include <CEGUI/System.h>
+#include <CEGUI/Window.h>
+#include <CEGUI/WindowManager.h>
+#include <CEGUI/falagard/WidgetLookManager.h>
+
+#include <OGRE/OgreException.h>
+#include <OGRE/OgreRenderWindow.h>
+
+namespace
+{
+
+const char* const sourceFile = "GUIManager";
+
+/// File names reach CEGUI decoded as UTF-8.
+CEGUI::String FromUtf8(const std::string& text)
+{
+    return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
+}
+
+/// Image and font names reach CEGUI byte for byte, one character per byte.
+CEGUI::String FromBytes(const std::string& text)
+{
+    return CEGUI::String(text);
+}
+
+/// Runs CEGUI calls, turning CEGUI's and Ogre's exceptions into the engine's
+/// (code 7, the original message); anything else passes unchanged.
+template <class Calls>
+void Guarded(const char* function, Calls calls)
+{
+    try
+    {
+        calls();
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, e.getMessage().c_str(), function,
+                                   sourceFile, __LINE__);
+    }
+    catch (const Ogre::Exception& e)
+    {
+        // CEGUI logs its own exceptions as it raises them; a file that the
+        // Ogre resource provider cannot open raises Ogre's, which the engine
+        // log would otherwise never see. Log it the same way.
+        if (CEGUI::Logger* logger = CEGUI::Logger::getSingletonPtr())
+            logger->logEvent(CEGUI::String(function) + ": " + FromUtf8(e.getDescription()), CEGUI::Errors);
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, e.getDescription(), function,
+                                   sourceFile, __LINE__);
+    }
+}
+
+}
+
+CGUIManager::CGUIManager(bool ownedByApplication, CGraphicApplicationManager* applicationManager,
+                         const std::string& layout, const std::string& schemeName, const std::string& fontFileName,
+                         const std::string& fontName, const std::string& mouseArrowName,
+                         const std::string& mouseArrowImageSet, const std::string& lookNFeel)
+    : renderer(nullptr),
+      system(nullptr),
+      applicationManager(applicationManager),
+      layout(layout),
+      schemeName(schemeName),
+      fontFileName(fontFileName),
+      fontName(fontName),
+      mouseArrowName(mouseArrowName),
+      mouseArrowImageSet(mouseArrowImageSet),
+      lookNFeel(lookNFeel),
+      ownedByApplication(ownedByApplication),
+      guiLogger(nullptr)
+{
+}
+
+CGUIManager::~CGUIManager()
+{
+    if (system)
+    {
+        // Also destroys the resource provider and image codec that the
+        // start made; destroying only the system and the renderer would
+        // leak them and leave the next start with stale ones.
+        CEGUI::OgreRenderer::destroySystem();
+        system = nullptr;
+        renderer = nullptr;
+    }
+    // The kept connection copies are ours; the receivers are not.
+    for (SKindSubscriptions& kind : subscriptions)
+    {
+        kind.receivers.Clear();
+        kind.connections.Release();
+    }
+    // Only once the system is gone: it logs while shutting down.
+    delete guiLogger;
+    guiLogger = nullptr;
+}
+
+void CGUIManager::Initialize()
+{
+    Ogre::RenderWindow* window = applicationManager ? applicationManager->GetWindow() : nullptr;
+    if (!window)
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_POINTER,
+                                   "The application has no render window to draw the GUI on",
+                                   "CGUIManager::Initialize", sourceFile, __LINE__);
+
+    // CEGUI allows one logger; a second would replace the first's singleton
+    // and leave it dangling when either is destroyed.
+    if (!CEGUI::Logger::getSingletonPtr())
+        guiLogger = new DefaultGUILogger(applicationManager->GetLog());
+
+    // The Linux module name: CEGUI adds the platform's prefix and suffix.
+    CEGUI::System::setDefaultXMLParserName("ExpatParser");
+    // No image codec is named: the Ogre renderer's start installs Ogre's,
+    // which decodes through Ogre's codecs (PNG needs Codec_STBI).
+
+    window->update(true);
+    renderer = &CEGUI::OgreRenderer::bootstrapSystem(*window);
+    system = CEGUI::System::getSingletonPtr();
+
+    // Empty groups handed to CEGUI go through the Ogre resource provider to
+    // this Ogre group, where the project's GUI media are.
+    system->getResourceProvider()->setDefaultResourceGroup(CResourceLocations::DEFAULT_GROUP);
+    CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
+}
+
+void CGUIManager::RequireStarted(const char* function) const
+{
+    if (!system)
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "The GUI is not initialised",
+                                   function, sourceFile, __LINE__);
+}
+
+void CGUIManager::LoadScheme(std::string schemeFile)
+{
+    const char* const function = "CGUIManager::LoadScheme";
+    RequireStarted(function);
+    if (schemeFile.empty())
+        schemeFile = schemeName;
+    Guarded(function, [&] {
+        CEGUI::SchemeManager::getSingleton().createFromFile(FromUtf8(schemeFile), "", CEGUI::XREA_RETURN);
+    });
+}
+
+void CGUIManager::LoadLookNFeel(std::string lookNFeelFile)
+{
+    const char* const function = "CGUIManager::LoadLookNFeel";
+    RequireStarted(function);
+    if (lookNFeelFile.empty())
+        lookNFeelFile = lookNFeel;
+    Guarded(function, [&] {
+        CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(FromUtf8(lookNFeelFile), "");
+    });
+}
+
+void CGUIManager::SetDefaultMouseCursor(std::string imageSet, std::string imageName)
+{
+    const char* const function = "CGUIManager::SetDefaultMouseCursor";
+    RequireStarted(function);
+    if (imageSet.empty())
+        imageSet = mouseArrowImageSet;
+    if (imageName.empty())
+        imageName = mouseArrowName;
+    Guarded(function, [&] {
+        CEGUI::MouseCursor& cursor = system->getDefaultGUIContext().getMouseCursor();
+        const CEGUI::Image* previous = cursor.getDefaultImage();
+        cursor.setDefaultImage(FromBytes(imageSet + "/" + imageName));
+        // CEGUI shows the default only once the mouse has moved over a
+        // window; until then, or while the old default shows, show the new
+        // one at once so that the cursor is there from the start.
+        if (!cursor.getImage() || cursor.getImage() == previous)
+            cursor.setImage(cursor.getDefaultImage());
+    });
+}
+
+void CGUIManager::CreateAndSetDefaultFont(std::string fontFile, std::string defaultFontName)
+{
+    const char* const function = "CGUIManager::CreateAndSetDefaultFont";
+    RequireStarted(function);
+    if (fontFile.empty())
+        fontFile = fontFileName;
+    if (defaultFontName.empty())
+        defaultFontName = fontName;
+    Guarded(function, [&] {
+        CEGUI::FontManager::getSingleton().createFromFile(FromBytes(fontFile), "", CEGUI::XREA_RETURN);
+        system->getDefaultGUIContext().setDefaultFont(FromBytes(defaultFontName));
+    });
+}
+
+void CGUIManager::CreateAndSetDefaultLayout(std::string layoutFile)
+{
+    const char* const function = "CGUIManager::CreateAndSetDefaultLayout";
+    RequireStarted(function);
+    if (layoutFile.empty())
+        layoutFile = layout;
+    Guarded(function, [&] {
+        CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(FromUtf8(layoutFile), "");
+        system->getDefaultGUIContext().setRootWindow(root);
+    });
+}
+
+void CGUIManager::Show()
+{
+    if (!system)
+        return;
+    CEGUI::GUIContext& context = system->getDefaultGUIContext();
+    if (CEGUI::Window* sheet = context.getRootWindow())
+        sheet->setVisible(true);
+    context.getMouseCursor().show();
+}
+
+void CGUIManager::Hide()
+{
+    if (!system)
+        return;
+    CEGUI::GUIContext& context = system->getDefaultGUIContext();
+    if (CEGUI::Window* sheet = context.getRootWindow())
+        sheet->setVisible(false);
+    context.getMouseCursor().hide();
+}
+
+void CGUIManager::ResetSubscriptions()
+{
+    for (int kind = WINDOW_LEVEL_KIND_COUNT; kind < EVENT_KIND_COUNT; ++kind)
+        subscriptions[kind].receivers.Clear();
+    for (int kind = WINDOW_LEVEL_KIND_COUNT; kind < EVENT_KIND_COUNT; ++kind)
+    {
+        // A window that outlives the reset and is subscribed again would
+        // otherwise stay connected twice and deliver each event twice.
+        ConnectionCollection& connections = subscriptions[kind].connections;
+        for (CEGUI::RefCounted<CEGUI::BoundSlot>* connection = connections.GetFirstInstance(); connection;
+             connection = connections.GetNextInstance())
+            if (connection->isValid())
+                (*connection)->disconnect();
+        connections.Release();
+    }
+}

@@ -1,0 +1,152 @@
+#ifndef PRISMANE_GUIMANAGER_H
+#define PRISMANE_GUIMANAGER_H
+
+// The graphics module's owner of CEGUI: starts CEGUI over the Ogre renderer
+// on the application's render window, loads schemes, looks, fonts and
+// layouts, sets the default cursor and font, shows and hides the GUI, and
+// shuts CEGUI down again. It also keeps, per GUI event kind, the windows'
+// receivers and the kept connections of their subscriptions.
+//
+// Threads: every call that reaches CEGUI (Initialize, the loading
+// operations, Show, Hide, the destructor) must run on the graphics thread,
+// which owns the GL context, or under the render critical section from a
+// thread registered with the render system. The manager has no lock.
+//
+// Resources: every group handed to CEGUI is empty, CEGUI's default group;
+// Initialize maps it to the engine's Ogre group "Default".
+
+#include <Core/Collection.h>
+
+#include <CEGUI/BoundSlot.h>
+#include <CEGUI/RefCounted.h>
+
+#include <array>
+#include <string>
+
+namespace CEGUI
+{
+class OgreRenderer;
+class System;
+class Window;
+}
+
+namespace Core
+{
+class IEventable;
+}
+
+class CGraphicApplicationManager;
+class DefaultGUILogger;
+
+class CGUIManager
+{
+public:
+    /// The number of GUI event kinds.
+    static const int EVENT_KIND_COUNT = 125;
+    /// The window-level kinds (mouse enters and leaves a window) come first;
+    /// a project reset keeps their subscriptions.
+    static const int WINDOW_LEVEL_KIND_COUNT = 2;
+
+    typedef Core::CCollection<CEGUI::Window*, Core::IEventable> ReceiverCollection;
+    typedef Core::CCollection<CEGUI::Window*, CEGUI::RefCounted<CEGUI::BoundSlot>> ConnectionCollection;
+
+    /// Records the owner and copies the seven configured names; touches
+    /// neither CEGUI nor Ogre.
+    CGUIManager(bool ownedByApplication, CGraphicApplicationManager* applicationManager,
+                const std::string& layout, const std::string& schemeName, const std::string& fontFileName,
+                const std::string& fontName, const std::string& mouseArrowName,
+                const std::string& mouseArrowImageSet, const std::string& lookNFeel);
+    CGUIManager(const CGUIManager&) = delete;
+    CGUIManager& operator=(const CGUIManager&) = delete;
+    /// Shuts CEGUI down when it was started (system, renderer and the
+    /// resource provider and image codec of the start), then the GUI log
+    /// this manager created.
+    virtual ~CGUIManager();
+
+    /// The application's frame listeners for the GUI; nothing here.
+    virtual void CreateFrameListener() {}
+    /// Starts CEGUI on the application's render window. Loads nothing.
+    /// CEGUI's own exceptions pass unchanged; without a render window it
+    /// throws code 2 (E_INVALID_POINTER).
+    virtual void Initialize();
+    /// Loads a scheme file (empty: the configured one); an already loaded
+    /// scheme is kept.
+    virtual void LoadScheme(std::string schemeFile);
+    /// Parses a look-and-feel file (empty: the configured one).
+    virtual void LoadLookNFeel(std::string lookNFeelFile);
+    /// Sets the default cursor image "imageSet/imageName"; each empty text
+    /// is replaced by its configured value on its own.
+    virtual void SetDefaultMouseCursor(std::string imageSet, std::string imageName);
+    /// Loads a font file and makes the named font the default; each empty
+    /// text is replaced by its configured value on its own.
+    virtual void CreateAndSetDefaultFont(std::string fontFile, std::string fontName);
+    /// Loads a layout file (empty: the configured one) and makes its root
+    /// window the GUI sheet; the previous sheet is not destroyed.
+    virtual void CreateAndSetDefaultLayout(std::string layoutFile);
+    /// Shows the GUI sheet, when there is one, and the cursor.
+    virtual void Show();
+    /// Hides the GUI sheet, when there is one, and the cursor.
+    virtual void Hide();
+
+    /// Forgets the subscriptions of every kind except the window-level
+    /// ones: receivers are dropped (not destroyed), kept connections are
+    /// disconnected and destroyed.
+    void ResetSubscriptions();
+
+    /// The configured layout file.
+    std::string GetGUILayout() const { return layout; }
+    /// The configured scheme file.
+    std::string GetGUISchemeName() const { return schemeName; }
+    /// The configured font file.
+    std::string GetGUIFontFileName() const { return fontFileName; }
+    /// The configured default font name.
+    std::string GetGUIFontName() const { return fontName; }
+    /// The configured cursor image name.
+    std::string GetGUIMouseArrorName() const { return mouseArrowName; }
+    /// The configured cursor image set.
+    std::string GetGUIMouseArrorImageSet() const { return mouseArrowImageSet; }
+    /// The configured look-and-feel file.
+    std::string GetGUILookNFeel() const { return lookNFeel; }
+
+    /// CEGUI's system, null until Initialize.
+    CEGUI::System* GetSystem() const { return system; }
+    /// CEGUI's Ogre renderer, null until Initialize.
+    CEGUI::OgreRenderer* GetRenderer() const { return renderer; }
+    /// The owning application manager.
+    CGraphicApplicationManager* GetApplicationManager() const { return applicationManager; }
+    /// True when the application manager deletes this manager with its scene.
+    bool IsOwnedByApplication() const { return ownedByApplication; }
+    /// The receivers of one kind (0 .. EVENT_KIND_COUNT - 1).
+    ReceiverCollection& GetReceivers(int kind) { return subscriptions[kind].receivers; }
+    /// The kept connections of one kind (0 .. EVENT_KIND_COUNT - 1).
+    ConnectionCollection& GetConnections(int kind) { return subscriptions[kind].connections; }
+
+private:
+    struct SKindSubscriptions
+    {
+        ReceiverCollection receivers;
+        ConnectionCollection connections;
+    };
+
+    /// Refuses a loading operation before Initialize (code 7): CEGUI's
+    /// managers do not exist yet.
+    void RequireStarted(const char* function) const;
+
+    CEGUI::OgreRenderer* renderer;
+    CEGUI::System* system;
+    std::array<SKindSubscriptions, EVENT_KIND_COUNT> subscriptions;
+    CGraphicApplicationManager* applicationManager;
+    const std::string layout;
+    const std::string schemeName;
+    const std::string fontFileName;
+    const std::string fontName;
+    const std::string mouseArrowName;
+    const std::string mouseArrowImageSet;
+    const std::string lookNFeel;
+    bool ownedByApplication;
+    /// The GUI log when this manager made it; null when a CEGUI logger
+    /// already existed. Destroyed after the CEGUI system.
+    DefaultGUILogger* guiLogger;
+};
+
+#endif
