@@ -11,6 +11,7 @@
 
 namespace Core
 {
+class ICallback;
 namespace Os
 {
 class CCriticalSection;
@@ -116,9 +117,14 @@ public:
     virtual void LeaveContext() = 0;
     /// The render critical section, held by the graphics thread while it renders.
     virtual Core::Os::CCriticalSection* GetContext() = 0;
+    /// The same render critical section; the caller enters and leaves it.
+    virtual Core::Os::CCriticalSection* GetCriticalSection() = 0;
 
     /// The node of that name ("SceneRoot": the root); throws CCoreException 5 when unknown.
     virtual INode* NodeGet(const std::string& name) = 0;
+    /// Creates a scene node of that name, attached to no parent ("SceneRoot":
+    /// the root); a name already taken throws CCoreException 5.
+    virtual INode* NodeAdd(const std::string& name) = 0;
 
     // Destroy the wrapped scene object together with its API object; an
     // engine failure throws CCoreException 5.
@@ -135,6 +141,12 @@ public:
     virtual void ParticleSystemGetAll(std::vector<IParticleSystem*>& list) = 0;
     /// Appends every mesh instance of the scene to list.
     virtual void MeshInstanceGetAll(std::vector<IMeshInstance*>& list) = 0;
+
+    /// Registers a per-frame callback under the id: the graphics thread calls
+    /// CallPre at the start and CallPost at the end of every frame, each with
+    /// the address of the frame's elapsed seconds (a float). The callback
+    /// stays the caller's; an id already taken keeps its first callback.
+    virtual void AddCallback(int id, Core::ICallback* callback) = 0;
 };
 
 }

@@ -13,6 +13,7 @@
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
 
+#include <GraphicsProject.h>
 #include <TempFolder.h>
 
 #include <OGRE/Ogre.h>
@@ -36,6 +37,8 @@
 
 namespace
 {
+
+using TestSupport::ZipWithOneFile;
 
 /// Beyond this a graphics thread is considered hung (a stuck GL or X call
 /// cannot be cancelled) and the process ends with a message.
@@ -127,71 +130,6 @@ void OnGraphicsThread(const std::function<void()>& work)
 {
     std::thread thread(work);
     thread.join();
-}
-
-std::uint32_t Crc32(const std::string& data)
-{
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char byte : data)
-    {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void Put(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xffu);
-}
-
-/// A Zip archive holding one stored (uncompressed) file; Ogre refuses an
-/// archive without entries.
-std::string ZipWithOneFile(const std::string& name, const std::string& text)
-{
-    const std::uint32_t crc = Crc32(text);
-    std::string zip;
-    Put(zip, 0x04034b50u, 4); // local header
-    Put(zip, 10, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2); // stored
-    Put(zip, 0, 4); // time and date
-    Put(zip, crc, 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(name.size()), 2);
-    Put(zip, 0, 2);
-    zip += name + text;
-    const std::uint32_t directoryStart = std::uint32_t(zip.size());
-    Put(zip, 0x02014b50u, 4); // central directory entry
-    Put(zip, 20, 2);
-    Put(zip, 10, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 4);
-    Put(zip, crc, 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(name.size()), 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 4);
-    Put(zip, 0, 4); // offset of the local header
-    zip += name;
-    const std::uint32_t directorySize = std::uint32_t(zip.size()) - directoryStart;
-    Put(zip, 0x06054b50u, 4); // end of central directory
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 1, 2);
-    Put(zip, 1, 2);
-    Put(zip, directorySize, 4);
-    Put(zip, directoryStart, 4);
-    Put(zip, 0, 2);
-    return zip;
 }
 
 bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)

@@ -289,6 +289,9 @@ public:
     }
     void ParticleSystemGetAll(std::vector<TorvaneApi::IParticleSystem*>&) override {}
     void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
+    Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
+    TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
+    void AddCallback(int, Core::ICallback*) override {}
 
     std::map<std::string, TorvaneApi::INode*> nodes;
     std::set<std::string> failing;

@@ -459,6 +459,7 @@ public:
     void EnterContext() override { context.Enter(); }
     void LeaveContext() override { context.Leave(); }
     Core::Os::CCriticalSection* GetContext() override { return &context; }
+    Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
     TorvaneApi::INode* NodeGet(const std::string& name) override
     {
         auto found = nodes.find(name);
@@ -477,6 +478,8 @@ public:
     void ParticleSystemRemove(TorvaneApi::IParticleSystem*) override {}
     void ParticleSystemGetAll(std::vector<TorvaneApi::IParticleSystem*>&) override {}
     void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
+    TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
+    void AddCallback(int, Core::ICallback*) override {}
 
     void AddNode(TorvaneApi::INode* node) { nodes[node->GetName()] = node; }
 

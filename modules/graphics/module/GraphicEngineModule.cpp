@@ -1,0 +1,369 @@
+#include "GraphicEngineModule.h"
+
+#include "GraphicsAPIInterface.h"
+#include "SceneObjects.h"
+
+#include <GraphicApplicationManager.h>
+
+#include <Core/Event.h>
+#include <Core/Log.h>
+
+#include <OGRE/OgreException.h>
+#include <OGRE/OgreParticleSystem.h>
+
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+// Xlib's macros clash with other headers, so it comes last.
+#include <X11/Xlib.h>
+
+namespace
+{
+
+const float kGraphicsInterfaceVersion = 1.0f;
+
+/// The value of the key, or null.
+const std::string* Find(const Core::CIniPairs& values, const char* key)
+{
+    auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+/// A decimal integer; 0 for a text that does not start with one.
+long ToInteger(const std::string& text)
+{
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+/// "<width> x <height> @ 32-bit colour" of the default screen, for the
+/// resolution "Default"; the text itself when there is no display.
+std::string DefaultResolution(const std::string& fallback)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return fallback;
+    const int screen = DefaultScreen(display);
+    const std::string text = std::to_string(DisplayWidth(display, screen)) + " x " +
+                             std::to_string(DisplayHeight(display, screen)) + " @ 32-bit colour";
+    XCloseDisplay(display);
+    return text;
+}
+
+}
+
+CGraphicEngineModule::CGraphicEngineModule()
+    : editor(0),
+      setupFailed(0),
+      manager(nullptr),
+      graphicsApi(nullptr),
+      threadCount(2),
+      rendering(true),
+      setupState(SetupState::Pending)
+{
+    SetModuleName("GraphicModule");
+    SetConfigFile("main.ini", "graphics");
+    SetDescription("This module deals with every graphic aspect of the engine. Includes GUI component and Input "
+                   "component also.");
+    SetInitializationPriority(0.1f);
+    SetSerializationPriority(0.5f);
+    SetRunningPriority(-1.0f);
+    SetUpdatingPriority(-1.0f);
+    SetEndingPriority(0.5f);
+    SetRegisterInterfacesPriority(-1.0f);
+    SetThreadPriority(2);
+    GetDebugInformation()->SetCollectionName("GraphicModule");
+}
+
+CGraphicEngineModule::~CGraphicEngineModule()
+{
+    // The thread must not tick into a half-destroyed module.
+    StopThread();
+    if (graphicsApi != nullptr)
+        DestroyInterfaces();
+    DestroyManager();
+}
+
+void CGraphicEngineModule::WriteLog(const std::string& text)
+{
+    if (log != nullptr)
+        log->Write("Graphics - " + text + "\n", Core::LMT_INFO);
+}
+
+void CGraphicEngineModule::WriteError(const std::string& text)
+{
+    if (log != nullptr)
+        log->Write(text + "\n", Core::LMT_ERROR);
+}
+
+int CGraphicEngineModule::RegisterLogHandler(Core::ILog* newLog)
+{
+    log = newLog;
+    return 0;
+}
+
+void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
+{
+    for (const auto& pair : values)
+    {
+        const std::string& key = pair.first;
+        std::string value = pair.second;
+        bool logged = true;
+        if (key == "ShowLoadingScreen")
+            manager->SetShowLoadingScreen(int(ToInteger(value)));
+        else if (key == "ShowHUD")
+            manager->SetShowHUD(int(ToInteger(value)));
+        else if (key == "Driver")
+            manager->SetDriver(value);
+        else if (key == "Resolution")
+        {
+            if (value == "Default")
+                value = DefaultResolution(value);
+            manager->SetResolution(value);
+        }
+        else if (key == "FSAA")
+            manager->SetFSAA(value);
+        else if (key == "Fullscreen")
+            manager->SetFullscreen(value == "1");
+        else if (key == "Sync")
+            manager->SetVSync(value == "1");
+        else if (key == "PerfHUD")
+            manager->SetPerfHUD(value == "1");
+        else if (key == "SceneManagerType")
+            manager->SetSceneManagerType(value);
+        else if (key == "WindowName")
+            CGraphicApplication::SetWindowName(value);
+        else if (key == "UseDebugInformation")
+        {
+            SetUseDebugInformation(ToInteger(value) != 0);
+            logged = false;
+        }
+        else
+            logged = false;
+        // The GUI and input keys (GUILayout, GUISchemeName, ..., DefaultInput,
+        // MultiInput, the mappings, KeyboardMode, MouseMode) are read by the
+        // GUI and input layers when they join the manager.
+        if (logged)
+            WriteLog("read .ini property : " + key + " with value : " + value);
+    }
+}
+
+int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
+{
+    WriteLog("InitializeData");
+    const Core::CIniPairs pairs = values != nullptr ? *values : Core::CIniPairs();
+    if (const std::string* scene = Find(pairs, "StartupScene"))
+        startupScene = *scene;
+    if (const std::string* count = Find(pairs, "NumberOfThreads"))
+        threadCount = short(ToInteger(*count));
+
+    const std::string* program = Find(pairs, "Program");
+    if (program != nullptr && *program == "Editor")
+    {
+        editor = 1;
+        WriteError("Graphics - the editor variant (Program = Editor) is not built yet");
+        return 1;
+    }
+    if (program == nullptr || *program != "Engine")
+    {
+        // Without a variant there is no manager, and every later step
+        // needs one: refuse the start-up instead of running without graphics.
+        WriteError("Graphics - key \"Program\" of section [graphics] must be \"Engine\" or \"Editor\", found \"" +
+                   (program ? *program : std::string()) + "\"");
+        return 1;
+    }
+    WriteLog("Torvane graphics manager created");
+    // The GUI manager derives this manager and takes its place here once the
+    // GUI layer exists; it reads the GUI keys that ApplyValues passes over.
+    manager = new CGraphicApplicationManager(this);
+    manager->SetLog(log);
+
+    const int result = CThreadedChildModule::InitializeData(values);
+    ApplyValues(iniReader.iniPairs);
+
+    // X is used from the graphics thread and from the core's thread.
+    XInitThreads();
+    if (StartThread() != 0)
+    {
+        WriteError("Graphics - cannot start the graphics thread");
+        return 1;
+    }
+    std::unique_lock<std::mutex> lock(setupMutex);
+    setupDone.wait(lock, [this] { return setupState != SetupState::Pending; });
+    if (setupState == SetupState::Failed)
+    {
+        lock.unlock();
+        // The graphics thread already ended the application; let it go.
+        StopThread();
+        return 1;
+    }
+    return result;
+}
+
+void CGraphicEngineModule::SetupOnThisThread()
+{
+    manager->SetQuitNotifiable(GetNotificationHandler());
+    bool ok = false;
+    try
+    {
+        ok = manager->Setup();
+        if (!ok)
+            WriteError("Graphics - the graphics set-up failed");
+    }
+    catch (const Ogre::Exception& e)
+    {
+        WriteError(e.getDescription());
+    }
+    catch (...)
+    {
+        WriteError("Error initializing the application");
+    }
+    if (!ok)
+    {
+        setupFailed = 1;
+        // What the set-up made belongs to this thread's GL context.
+        DestroyManager();
+    }
+    {
+        std::lock_guard<std::mutex> lock(setupMutex);
+        setupState = ok ? SetupState::Succeeded : SetupState::Failed;
+    }
+    setupDone.notify_all();
+}
+
+int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
+{
+    if (setupState == SetupState::Pending && manager != nullptr)
+    {
+        SetupOnThisThread();
+        return 0;
+    }
+    if (manager == nullptr || setupFailed)
+        return 0;
+    if (!rendering)
+        return 1;
+    if (!manager->Update(static_cast<std::uint64_t>(elapsedMilliseconds)))
+    {
+        // The manager has posted the quit event; no frame renders any more.
+        rendering = false;
+        return 0;
+    }
+    return 0;
+}
+
+void CGraphicEngineModule::ThreadMain()
+{
+    CThreadedChildModule::ThreadMain();
+    // Ogre's root, window and GL context go on the thread that made them.
+    if (setupState == SetupState::Succeeded)
+    {
+        // The API objects of Ogre's objects go with them; the published
+        // object stops reaching the scene first.
+        if (graphicsApi != nullptr)
+            graphicsApi->Detach();
+        DestroyManager();
+    }
+}
+
+void CGraphicEngineModule::DestroyManager()
+{
+    CGraphicApplicationManager* doomed = manager;
+    if (doomed == nullptr)
+        return;
+    try
+    {
+        doomed->DestroyScene();
+        manager = nullptr;
+        delete doomed;
+    }
+    catch (...)
+    {
+        manager = nullptr;
+        WriteLog("error deleting graphical application");
+    }
+}
+
+int CGraphicEngineModule::PauseModule()
+{
+    if (manager != nullptr && setupState == SetupState::Succeeded)
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->Pause();
+    }
+    return 0;
+}
+
+int CGraphicEngineModule::ResumeModule()
+{
+    if (manager != nullptr && setupState == SetupState::Succeeded)
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->Resume();
+    }
+    return 0;
+}
+
+int CGraphicEngineModule::EndModule()
+{
+    WriteLog("EndModule");
+    WriteLog("delete graphical application");
+    StopThread();
+    DestroyManager();
+    WriteLog("delete this module");
+    delete this;
+    return 0;
+}
+
+int CGraphicEngineModule::CreateInterfaces()
+{
+    CThreadedChildModule::CreateInterfaces();
+    if (manager == nullptr)
+        return 0;
+    graphicsApi = new TorvaneApi::CGraphicsAPIInterface(manager, manager->GetRenderCriticalSection());
+    graphicsApi->Initialize(kGraphicsInterfaceVersion, this);
+    interfaceCollection.AddInterface(graphicsApi);
+    // The input and GUI API objects (versions 1.001 and 1.00001) join here
+    // with their layers.
+    return 0;
+}
+
+int CGraphicEngineModule::DestroyInterfaces()
+{
+    if (graphicsApi != nullptr)
+    {
+        graphicsApi->ReleaseApiObject();
+        delete graphicsApi;
+        graphicsApi = nullptr;
+    }
+    return CThreadedChildModule::DestroyInterfaces();
+}
+
+int CGraphicEngineModule::RaiseEvent(Core::IEvent* event)
+{
+    Core::Os::CScopedLock eventLock(eventCriticalSection);
+    if (event == nullptr || manager == nullptr || manager->GetTerminated() || setupState != SetupState::Succeeded)
+        return CThreadedChildModule::RaiseEvent(event);
+
+    const unsigned int code = event->GetType() & Core::EVENT_CODE_MASK;
+    const bool start = code == Core::CET_START || code == Core::CET_RESUME;
+    const bool stop = code == Core::CET_STOP || code == Core::CET_PAUSE;
+    if (start || stop)
+    {
+        // The graphics thread reads the time factor and advances the
+        // particle systems inside the render critical section.
+        Core::Os::CScopedLock renderLock(*manager->GetRenderCriticalSection());
+        manager->SetTimeFactor(start ? 1.0f : 0.0f);
+        if (graphicsApi != nullptr)
+        {
+            std::vector<TorvaneApi::IParticleSystem*> systems;
+            graphicsApi->ParticleSystemGetAll(systems);
+            for (TorvaneApi::IParticleSystem* system : systems)
+                if (auto* wrapper = dynamic_cast<TorvaneApi::CParticleSystem*>(system))
+                    wrapper->GetOgreObject()->setSpeedFactor(start ? 1.0f : 0.0f);
+        }
+        // The animation states pause and resume through the animation
+        // manager once it joins the graphics module.
+    }
+    CThreadedChildModule::RaiseEvent(event);
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "SceneObjects.h"
+
+#include <Core/CoreException.h>
+
+#include <OGRE/OgreAny.h>
+#include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreUserObjectBindings.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+const char* const kLinkKey = "TorvaneApi";
+
+/// Held (shared) in the Ogre object's user bindings; the last copy going
+/// releases the API object.
+struct CLink
+{
+    explicit CLink(Core::CBase* api) : api(api) {}
+    ~CLink() { api->ReleaseApiObject(); }
+    CLink(const CLink&) = delete;
+    CLink& operator=(const CLink&) = delete;
+    Core::CBase* api;
+};
+
+// Some movable objects are renderables too, each with its own bindings: the
+// movable object's are the ones that count.
+Ogre::UserObjectBindings& BindingsOf(Ogre::MovableObject* object)
+{
+    return object->getUserObjectBindings();
+}
+
+Ogre::UserObjectBindings& BindingsOf(Ogre::Node* node)
+{
+    return node->getUserObjectBindings();
+}
+
+template <class W, class O>
+W* Linked(O* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    Ogre::UserObjectBindings& bindings = BindingsOf(object);
+    const Ogre::Any& held = bindings.getUserAny(kLinkKey);
+    if (const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&held))
+        return dynamic_cast<W*>((*link)->api);
+    W* api = new W(object);
+    bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api)));
+    return api;
+}
+
+}
+
+CNode* LinkedNode(Ogre::SceneNode* node)
+{
+    return Linked<CNode>(node);
+}
+
+Core::CBase* LinkedMovable(Ogre::MovableObject* object)
+{
+    const Ogre::String& type = object->getMovableType();
+    if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
+        return Linked<CMeshInstance>(static_cast<Ogre::Entity*>(object));
+    if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
+        return Linked<CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object));
+    if (type == Ogre::LightFactory::FACTORY_TYPE_NAME)
+        return Linked<CLight>(static_cast<Ogre::Light*>(object));
+    if (type == Ogre::BillboardSetFactory::FACTORY_TYPE_NAME)
+        return Linked<CBillboardSet>(static_cast<Ogre::BillboardSet*>(object));
+    if (type == Ogre::BillboardChainFactory::FACTORY_TYPE_NAME)
+        return Linked<CBillboardChain>(static_cast<Ogre::BillboardChain*>(object));
+    if (type == Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME)
+        return Linked<CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object));
+    if (type == "Camera")
+        return Linked<CCamera>(static_cast<Ogre::Camera*>(object));
+    return nullptr;
+}
+
+std::vector<INode*> CRibbonTrail::GetAttachedNodes()
+{
+    std::vector<INode*> nodes;
+    Ogre::RibbonTrail::NodeIterator followed = GetOgreObject()->getNodeIterator();
+    while (followed.hasMoreElements())
+        if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
+            nodes.push_back(LinkedNode(sceneNode));
+    return nodes;
+}
+
+unsigned short CNode::NumChildren()
+{
+    return GetOgreObject()->numChildren();
+}
+
+INode* CNode::GetChildNode(unsigned short index)
+{
+    if (index >= GetOgreObject()->numChildren())
+        throw Core::CCoreException(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
+                                   __FILE__, __LINE__);
+    return LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)));
+}
+
+std::vector<Core::CBase*> CNode::GetAttachedObjects()
+{
+    std::vector<Core::CBase*> objects;
+    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
+        if (Core::CBase* api = LinkedMovable(object))
+            objects.push_back(api);
+    return objects;
+}
+
+INode* CMeshInstance::GetParentNode()
+{
+    return LinkedNode(GetOgreObject()->getParentSceneNode());
+}
+
+}

@@ -1,0 +1,64 @@
+// The graphics module library Prismane in the real Torvane program: the
+// host loads it by name beside the recording module library in a throw-away
+// project folder without media. A usable set-up renders until the recorder
+// quits; an unusable one ends the start-up with exit code -1 and a log line,
+// never a crash or a hang.
+
+#include "HostRunner.h"
+
+#include <GraphicsProject.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using namespace HostRunner;
+
+class GraphicsModuleEndToEnd : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+        HostTest::SetUp();
+        TestSupport::WriteGraphicsProject(game);
+        WriteBin("modules.cfg", "[modules]\nTestRecorder\nPrismane\n[/modules]\n");
+    }
+
+    void WriteMainIni(const std::string& driver) const
+    {
+        WriteBin("Main.ini", "[engine]\n\n[graphics]\nProgram = Engine\nDriver = " + driver +
+                                 "\nResolution = 320 x 240\n\n[recorder]\nQuitAfterUpdates = 20\n");
+    }
+
+    bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }
+};
+
+TEST_F(GraphicsModuleEndToEnd, LoadsByNameRendersAndEndsWithTheEngine)
+{
+    WriteMainIni("OpenGL Rendering Subsystem");
+
+    ASSERT_EQ("exit code 0", Run().Outcome()) << Diagnostics();
+
+    for (const char* line : { "Graphics - Torvane graphics manager created\n",
+                              "Graphics - read .ini property : Driver with value : OpenGL Rendering Subsystem\n",
+                              "Graphics - EndModule\n", "Graphics - delete this module\n" })
+        EXPECT_TRUE(Logged(line)) << line << Diagnostics();
+    EXPECT_FALSE(Logged("Graphics: rendering stops")) << Diagnostics();
+    EXPECT_FALSE(Logged("failed to initialize")) << Diagnostics();
+}
+
+TEST_F(GraphicsModuleEndToEnd, AFailedSetUpEndsTheStartUpWithMinusOneAndALogLine)
+{
+    WriteMainIni("No Such Render System");
+
+    ASSERT_EQ("exit code 255", Run().Outcome()) << Diagnostics();
+
+    EXPECT_TRUE(Logged("Graphics - the graphics set-up failed\n")) << Diagnostics();
+    EXPECT_TRUE(Logged("Module 'GraphicModule' failed to initialize")) << Diagnostics();
+}
+
+}

@@ -1,0 +1,292 @@
+// The graphics module object in the test's process: it sets up on its own
+// graphics thread during InitializeData, publishes the graphics API object,
+// renders frames that run the callbacks other modules add, turns start and
+// stop events into Ogre's time factor and the particle systems' speed, and
+// fails the start-up with a log line when the set-up or the configuration
+// is unusable.
+#include <gtest/gtest.h>
+#include <ProcessWatchdog.h>
+
+#include <GraphicApplicationManager.h>
+#include <GraphicEngineModule.h>
+#include <GraphicsAPIInterface.h>
+
+#include <Core/Callback.h>
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/Log.h>
+#include <Core/Notifiable.h>
+
+#include <GraphicsProject.h>
+#include <TempFolder.h>
+
+#include <OGRE/Ogre.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+constexpr std::chrono::seconds hangLimit(180);
+
+class CRecordingLog : public Core::ILog
+{
+public:
+    int Write(const std::string& text, int) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        all += text;
+        return 0;
+    }
+    void SetLogLevel(int) override {}
+    std::string All() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return all;
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::string all;
+};
+
+class CQuitCounter : public Core::CNotifiable
+{
+public:
+    int PostEvent(Core::IEvent* event) override
+    {
+        if (event->GetType() == Core::CET_QUIT)
+            ++quits;
+        event->Destroy();
+        return 0;
+    }
+    std::atomic<int> quits{0};
+};
+
+/// Counts the frames that run it.
+class CFrameCounter : public Core::CCallback
+{
+public:
+    bool CallPre(void*) override
+    {
+        ++pre;
+        return true;
+    }
+    bool CallPost(void*) override
+    {
+        ++post;
+        return true;
+    }
+    std::atomic<int> pre{0};
+    std::atomic<int> post{0};
+};
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class GraphicsModuleTest : public TestSupport::TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+        TempFolderTest::SetUp();
+        TestSupport::WriteGraphicsProject(folder);
+        previous = std::filesystem::current_path().string();
+        std::filesystem::current_path(folder + "/Bin");
+        module = new CGraphicEngineModule();
+        module->RegisterLogHandler(&log);
+        module->RegisterNotificationHandler(&quit);
+    }
+
+    void TearDown() override
+    {
+        if (module != nullptr)
+        {
+            module->DestroyInterfaces();
+            module->EndModule();
+        }
+        if (!previous.empty())
+            std::filesystem::current_path(previous);
+        TempFolderTest::TearDown();
+    }
+
+    int Initialize(const std::string& driver, const char* program = "Engine")
+    {
+        Core::CIniPairs pairs = { { "Driver", driver }, { "Resolution", "320 x 240" } };
+        if (program != nullptr)
+            pairs["Program"] = program;
+        return module->InitializeData(&pairs);
+    }
+
+    float ParticleSpeed(Ogre::ParticleSystem* system)
+    {
+        Core::Os::CScopedLock lock(*module->GetManager()->GetRenderCriticalSection());
+        return system->getSpeedFactor();
+    }
+
+    CRecordingLog log;
+    CQuitCounter quit;
+    CGraphicEngineModule* module = nullptr;
+    std::string previous;
+};
+
+TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, module->CreateInterfaces());
+    TorvaneApi::IGraphicsInterface* api = dynamic_cast<TorvaneApi::IGraphicsInterface*>(
+        module->GetInterfaceCollection()->GetInterface(1.0f));
+    ASSERT_NE(nullptr, api);
+    EXPECT_EQ(module->GetManager()->GetRenderCriticalSection(), api->GetCriticalSection());
+    EXPECT_EQ(api->GetContext(), api->GetCriticalSection());
+
+    // The root's API object is one and the same on every look-up.
+    TorvaneApi::INode* root = api->NodeGet("SceneRoot");
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ(root, api->NodeGet("SceneRoot"));
+    EXPECT_EQ(root, api->NodeAdd("SceneRoot"));
+
+    // A node lives from NodeAdd to NodeRemove; unknown and taken names fail.
+    TorvaneApi::INode* added = api->NodeAdd("Lamp");
+    EXPECT_EQ(added, api->NodeGet("Lamp"));
+    EXPECT_EQ("Lamp", added->GetName());
+    EXPECT_THROW(api->NodeAdd("Lamp"), Core::CCoreException);
+    api->NodeRemove(added);
+    for (const char* unknown : { "Lamp", "", "Nowhere" })
+    {
+        try
+        {
+            api->NodeGet(unknown);
+            ADD_FAILURE() << "NodeGet(\"" << unknown << "\") found a node";
+        }
+        catch (const Core::CCoreException& e)
+        {
+            EXPECT_EQ(5, e.GetErrorCode()) << unknown;
+        }
+    }
+    EXPECT_THROW(api->NodeRemove(root), Core::CCoreException);
+
+    // Callbacks run before and after each frame on the graphics thread.
+    CFrameCounter frames;
+    api->AddCallback(7, &frames);
+    EXPECT_TRUE(WaitFor([&] { return frames.post >= 3; })) << log.All();
+    EXPECT_GE(frames.pre.load(), frames.post.load());
+    module->GetManager()->GetListenersManager().RemoveCallback(7);
+    EXPECT_EQ(0, quit.quits.load());
+}
+
+TEST_F(GraphicsModuleTest, StartAndStopEventsSetTheTimeFactorAndParticleSpeedByCodeOnly)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, module->CreateInterfaces());
+    Ogre::ParticleSystem* smoke = nullptr;
+    {
+        CGraphicApplicationManager* manager = module->GetManager();
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        smoke = manager->GetSceneManager()->createParticleSystem("Smoke", 10);
+    }
+
+    struct Case
+    {
+        unsigned int type;
+        float expected;
+    };
+    // Category bits are ignored: only the low 24 bits are the code.
+    const Case cases[] = {
+        { Core::CET_APPLICATION | Core::CET_STOP, 0.0f },  { Core::CET_APPLICATION | Core::CET_START, 1.0f },
+        { 0x01000000u | Core::CET_PAUSE, 0.0f },            { 0x01000000u | Core::CET_RESUME, 1.0f },
+        { Core::CET_APPLICATION | Core::CET_STOP, 0.0f },  { Core::CET_QUIT, 0.0f }, // not a start: unchanged
+    };
+    for (const Case& c : cases)
+    {
+        Core::CEvent event;
+        event.SetType(c.type);
+        EXPECT_EQ(0, module->RaiseEvent(&event)) << std::hex << c.type;
+        EXPECT_EQ(c.expected, module->GetManager()->GetTimeFactor()) << std::hex << c.type;
+        EXPECT_EQ(c.expected, ParticleSpeed(smoke)) << std::hex << c.type;
+    }
+}
+
+/// Refuses every frame.
+class CRefusingListener : public Ogre::FrameListener
+{
+public:
+    bool frameStarted(const Ogre::FrameEvent&) override { return false; }
+};
+
+TEST_F(GraphicsModuleTest, AFailedFramePostsTheQuitEventOnceAndRenderingStops)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    CRefusingListener refusing;
+    CGraphicApplicationManager* manager = module->GetManager();
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->GetRoot()->addFrameListener(&refusing);
+    }
+    EXPECT_TRUE(WaitFor([&] { return quit.quits >= 1; })) << log.All();
+    // Later ticks neither render nor post again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(1, quit.quits.load());
+    EXPECT_EQ(1, module->UpdateModule(1));
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->GetRoot()->removeFrameListener(&refusing);
+    }
+}
+
+TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    struct Case
+    {
+        const char* driver;
+        const char* program;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "No Such Render System", "Engine", "the graphics set-up failed" },
+        { "OpenGL Rendering Subsystem", nullptr, "key \"Program\" of section [graphics]" },
+        { "OpenGL Rendering Subsystem", "engine", "key \"Program\" of section [graphics]" },
+        { "OpenGL Rendering Subsystem", "Editor", "the editor variant" },
+    };
+    for (const Case& c : cases)
+    {
+        if (module == nullptr)
+        {
+            module = new CGraphicEngineModule();
+            module->RegisterLogHandler(&log);
+            module->RegisterNotificationHandler(&quit);
+        }
+        EXPECT_EQ(1, Initialize(c.driver, c.program)) << c.driver;
+        EXPECT_NE(std::string::npos, log.All().find(c.line)) << c.line << "\n" << log.All();
+        EXPECT_EQ(nullptr, module->GetManager());
+        EXPECT_FALSE(module->IsThreadRunning());
+        EXPECT_EQ(0, quit.quits.load());
+        module->EndModule();
+        module = nullptr;
+    }
+}
+
+}

@@ -1,0 +1,96 @@
+#ifndef TESTS_SUPPORT_GRAPHICSPROJECT_H
+#define TESTS_SUPPORT_GRAPHICSPROJECT_H
+
+// The least project folder the graphics set-up accepts, without media: the
+// two fixed archives (Ogre refuses an archive without entries, so each holds
+// one small file), the plug-in list and the media profiles.
+
+#include "TempFolder.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace TestSupport
+{
+
+inline std::uint32_t Crc32(const std::string& data)
+{
+    std::uint32_t crc = 0xffffffffu;
+    for (unsigned char byte : data)
+    {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline void Put(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xffu);
+}
+
+/// A Zip archive holding one stored (uncompressed) file; Ogre refuses an
+/// archive without entries.
+inline std::string ZipWithOneFile(const std::string& name, const std::string& text)
+{
+    const std::uint32_t crc = Crc32(text);
+    std::string zip;
+    Put(zip, 0x04034b50u, 4); // local header
+    Put(zip, 10, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 2); // stored
+    Put(zip, 0, 4); // time and date
+    Put(zip, crc, 4);
+    Put(zip, std::uint32_t(text.size()), 4);
+    Put(zip, std::uint32_t(text.size()), 4);
+    Put(zip, std::uint32_t(name.size()), 2);
+    Put(zip, 0, 2);
+    zip += name + text;
+    const std::uint32_t directoryStart = std::uint32_t(zip.size());
+    Put(zip, 0x02014b50u, 4); // central directory entry
+    Put(zip, 20, 2);
+    Put(zip, 10, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 4);
+    Put(zip, crc, 4);
+    Put(zip, std::uint32_t(text.size()), 4);
+    Put(zip, std::uint32_t(text.size()), 4);
+    Put(zip, std::uint32_t(name.size()), 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, 0, 4);
+    Put(zip, 0, 4); // offset of the local header
+    zip += name;
+    const std::uint32_t directorySize = std::uint32_t(zip.size()) - directoryStart;
+    Put(zip, 0x06054b50u, 4); // end of central directory
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, 1, 2);
+    Put(zip, 1, 2);
+    Put(zip, directorySize, 4);
+    Put(zip, directoryStart, 4);
+    Put(zip, 0, 2);
+    return zip;
+}
+
+/// Writes <project>/Media/Ondrel.zip, <project>/Media/GUI.zip,
+/// <project>/Bin/main.cfg (the GL render system) and a game profile of one empty folder.
+inline void WriteGraphicsProject(const std::string& project)
+{
+    std::filesystem::create_directories(project + "/Bin");
+    std::filesystem::create_directories(project + "/Media/Materials");
+    WriteFile(project + "/Media/Ondrel.zip", ZipWithOneFile("Bootstrap.txt", "bootstrap"));
+    WriteFile(project + "/Media/GUI.zip", ZipWithOneFile("GUI.txt", "gui"));
+    WriteFile(project + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\n[/graphics_plugins]\n");
+    WriteFile(project + "/Bin/profiles.ini", "[Profiles]\n*Game=GameMedia\n[GameMedia]\nMaterials=Media/Materials\n");
+}
+
+}
+
+#endif
