@@ -5,6 +5,7 @@
 // and bad configuration fails the set-up with a log line naming the cause.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <GraphicApplicationManager.h>
 
@@ -146,11 +147,7 @@ class ApplicationTest : public TestSupport::TempFolderTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
-        static const bool threadsReady = XInitThreads() != 0;
-        ASSERT_TRUE(threadsReady);
+        TORVANE_REQUIRE_X_DISPLAY();
 
         TempFolderTest::SetUp();
         namespace fs = std::filesystem;

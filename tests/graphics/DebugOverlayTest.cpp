@@ -3,6 +3,7 @@
 // and font, and the removal of every object under a scene node.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <GraphicApplicationManager.h>
 
@@ -23,7 +24,6 @@
 #include <string>
 #include <thread>
 
-#include <X11/Xlib.h>
 
 namespace
 {
@@ -112,15 +112,6 @@ void WithSampleApplication(const std::function<void(CGraphicApplicationManager&)
     ASSERT_TRUE(setUp);
 }
 
-bool SkipWithoutDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return true;
-    static const bool threadsReady = XInitThreads() != 0;
-    return !threadsReady;
-}
-
 Ogre::TextAreaOverlayElement* TextWithCaption(Ogre::OverlayContainer* container, const std::string& caption)
 {
     for (const auto& child : container->getChildren())
@@ -140,8 +131,7 @@ void CollectNames(Ogre::OverlayElement* element, std::set<std::string>& names)
 
 TEST(DebugUtilities, OverlayListsTheTreesOfTheInformationsInUse)
 {
-    if (SkipWithoutDisplay())
-        GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+    TORVANE_REQUIRE_X_DISPLAY();
     TestSupport::ProcessWatchdog watchdog("debug overlay test", std::chrono::seconds(180));
 
     // Keys order the walk: "A" (not in use) comes first.
@@ -258,8 +248,7 @@ TEST(DebugUtilities, OverlayListsTheTreesOfTheInformationsInUse)
 
 TEST(DebugUtilities, DetachEntitiesFromNodeDestroysEverythingBelowTheNode)
 {
-    if (SkipWithoutDisplay())
-        GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+    TORVANE_REQUIRE_X_DISPLAY();
     TestSupport::ProcessWatchdog watchdog("node removal test", std::chrono::seconds(180));
 
     WithSampleApplication([&](CGraphicApplicationManager& application) {

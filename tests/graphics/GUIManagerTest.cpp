@@ -5,6 +5,7 @@
 // change nothing, and CEGUI shuts down completely so that it starts again.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
@@ -16,7 +17,6 @@
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>
 
-#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -121,11 +121,7 @@ class GUIManager : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
-        static const bool threadsReady = XInitThreads() != 0;
-        ASSERT_TRUE(threadsReady);
+        TORVANE_REQUIRE_X_DISPLAY();
     }
     TestSupport::ProcessWatchdog watchdog{"GUI manager test", std::chrono::seconds(180)};
 };

@@ -5,6 +5,7 @@
 // draws them.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <GraphicApplicationManager.h>
 
@@ -32,7 +33,6 @@
 #include <thread>
 #include <vector>
 
-#include <X11/Xlib.h>
 
 namespace
 {
@@ -177,11 +177,7 @@ bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
 
 TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
-    static const bool threadsReady = XInitThreads() != 0;
-    ASSERT_TRUE(threadsReady);
+    TORVANE_REQUIRE_X_DISPLAY();
     TestSupport::ProcessWatchdog watchdog("sample media test", std::chrono::seconds(180));
 
     // The engine's working folder is the project's Bin.

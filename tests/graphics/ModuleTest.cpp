@@ -6,6 +6,7 @@
 // is unusable.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <GraphicApplicationManager.h>
 #include <GraphicEngineModule.h>
@@ -105,9 +106,7 @@ class GraphicsModuleTest : public TestSupport::TempFolderTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+        TORVANE_REQUIRE_X_DISPLAY();
         TempFolderTest::SetUp();
         TestSupport::WriteGraphicsProject(folder);
         previous = std::filesystem::current_path().string();

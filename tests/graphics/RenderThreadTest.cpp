@@ -8,6 +8,7 @@
 // made.
 #include <gtest/gtest.h>
 #include <ProcessWatchdog.h>
+#include <XDisplay.h>
 
 #include <atomic>
 #include <chrono>
@@ -28,7 +29,6 @@
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with other
 // headers, so it comes last.
-#include <X11/Xlib.h>
 
 namespace
 {
@@ -352,13 +352,7 @@ Ogre::ColourValue Pixel(const Ogre::Image& image, std::uint32_t x, std::uint32_t
 
 TEST(RenderThreadTest, ResourcesCreatedByAnotherThreadShowInTheFrames)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
-
-    // Before anything touches X: Ogre's GLX support and the render system
-    // use Xlib from more than one thread.
-    ASSERT_NE(XInitThreads(), 0) << "XInitThreads failed";
+    TORVANE_REQUIRE_X_DISPLAY();
 
     TestSupport::ProcessWatchdog watchdog("render thread test", hangLimit);
     Core::Os::CCriticalSection renderSection;
