@@ -96,13 +96,18 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
 
     bool rendered = false;
     std::string cause = "a frame listener refused the frame";
+    // A user closing the window is the normal way out, not an error.
+    Core::LOG_MESSAGE_TYPE level = Core::LMT_ERROR;
     try
     {
         Core::Os::CScopedLock lock(renderCriticalSection);
         frameEvent.timeSinceLastEvent = 0;
         frameEvent.timeSinceLastFrame = Ogre::Real(milliseconds) * Ogre::Real(0.001);
         if (renderWindow->isClosed())
+        {
             cause = "the render window was closed";
+            level = Core::LMT_INFO;
+        }
         else if (root->_fireFrameStarted(frameEvent))
         {
             root->_updateAllRenderTargets();
@@ -119,7 +124,7 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
     }
     if (!rendered)
     {
-        Report("Graphics: rendering stops: " + cause, Core::LMT_ERROR);
+        Report("Graphics: rendering stops: " + cause, level);
         PostQuit();
     }
     return rendered;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,7 +122,9 @@ protected:
 
     /// Runs the host in the Bin folder until it ends. With a signal, sends it
     /// once the recorder has had its first update (the main loop runs).
-    HostRun Run(int signal = 0) const
+    /// With an action, calls it every 10 ms while the host runs until it
+    /// returns true (its work is done).
+    HostRun Run(int signal = 0, const std::function<bool()>& action = nullptr) const
     {
         HostRun run;
         const std::string output = folder + "/host.out";
@@ -150,10 +153,13 @@ protected:
         }
 
         const auto deadline = std::chrono::steady_clock::now() + HostTimeLimit;
+        bool acted = !action;
         for (;;)
         {
             if (::waitpid(pid, &run.status, WNOHANG) == pid)
                 return run;
+            if (!acted)
+                acted = action();
             if (signal != 0 && !run.signalSent)
             {
                 const std::vector<std::string> lines = Lines(Recorded());

@@ -317,10 +317,7 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
     EXPECT_EQ(Ogre::Root::getSingletonPtr(), nullptr) << "the manager left its root behind";
 }
 
-// Disabled: under Xvfb the WM_DELETE_WINDOW message sent here does not yet
-// reach OgreBites' message pump, so the window never closes; to be worked
-// out before this is relied on.
-TEST_F(ApplicationTest, DISABLED_ClosingTheWindowPostsTheQuitEvent)
+TEST_F(ApplicationTest, ClosingTheWindowPostsTheQuitEvent)
 {
     TestSupport::ProcessWatchdog watchdog("graphics application test", hangLimit);
     bool setUp = false;
@@ -328,17 +325,25 @@ TEST_F(ApplicationTest, DISABLED_ClosingTheWindowPostsTheQuitEvent)
     int ticksUntilStop = -1;
 
     OnGraphicsThread([&] {
+        // Ogre's window offers WM_DELETE_WINDOW only when that atom already
+        // exists, as it does wherever a window manager runs; on a bare X
+        // server this connection stands in for one, opened before the window.
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return;
+        XInternAtom(display, "WM_DELETE_WINDOW", False);
+        XSync(display, False);
         CGraphicApplicationManager manager;
         Configure(manager);
         setUp = manager.Setup();
         if (!setUp)
+        {
+            XCloseDisplay(display);
             return;
+        }
         firstTick = manager.Update(10);
 
         // What the window manager sends when the user closes the window.
-        Display* display = XOpenDisplay(nullptr);
-        if (!display)
-            return;
         const ::Window window = manager.GetMainWindowHWND();
         XEvent event = {};
         event.xclient.type = ClientMessage;
@@ -350,7 +355,6 @@ TEST_F(ApplicationTest, DISABLED_ClosingTheWindowPostsTheQuitEvent)
         // Sent to whoever watches the window's structure: Ogre's event connection.
         XSendEvent(display, window, False, StructureNotifyMask, &event);
         XSync(display, False);
-        XCloseDisplay(display);
 
         for (int i = 0; i < 500 && ticksUntilStop < 0; ++i)
         {
@@ -360,6 +364,7 @@ TEST_F(ApplicationTest, DISABLED_ClosingTheWindowPostsTheQuitEvent)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         manager.Update(10);
+        XCloseDisplay(display);
     });
 
     ASSERT_TRUE(setUp) << "log: " << log.All();

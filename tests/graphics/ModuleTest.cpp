@@ -21,6 +21,7 @@
 #include <GraphicsProject.h>
 #include <TempFolder.h>
 
+#include <CEGUI/System.h>
 #include <OGRE/Ogre.h>
 
 #include <atomic>
@@ -108,7 +109,8 @@ protected:
     {
         TORVANE_REQUIRE_X_DISPLAY();
         TempFolderTest::SetUp();
-        TestSupport::WriteGraphicsProject(folder);
+        // The engine starts its GUI with the set-up.
+        TestSupport::WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
         previous = std::filesystem::current_path().string();
         std::filesystem::current_path(folder + "/Bin");
         module = new CGraphicEngineModule();
@@ -128,11 +130,20 @@ protected:
         TempFolderTest::TearDown();
     }
 
-    int Initialize(const std::string& driver, const char* program = "Engine")
+    /// A null program or scheme leaves its key out.
+    int Initialize(const std::string& driver, const char* program = "Engine",
+                   const char* scheme = "TaharezLook.scheme")
     {
-        Core::CIniPairs pairs = { { "Driver", driver }, { "Resolution", "320 x 240" } };
+        Core::CIniPairs pairs = { { "Driver", driver },
+                                  { "Resolution", "320 x 240" },
+                                  { "GUIFontFileName", "DejaVuSans-12.font" },
+                                  { "GUIFontName", "DejaVuSans-12" },
+                                  { "GUIMouseArrorImageSet", "TaharezLook" },
+                                  { "GUIMouseArrorName", "MouseArrow" } };
         if (program != nullptr)
             pairs["Program"] = program;
+        if (scheme != nullptr)
+            pairs["GUISchemeName"] = scheme;
         return module->InitializeData(&pairs);
     }
 
@@ -152,6 +163,8 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
     ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_NE(nullptr, module->GetGUIManager());
+    EXPECT_NE(nullptr, CEGUI::System::getSingletonPtr());
     ASSERT_EQ(0, module->CreateInterfaces());
     TorvaneApi::IGraphicsInterface* api = dynamic_cast<TorvaneApi::IGraphicsInterface*>(
         module->GetInterfaceCollection()->GetInterface(1.0f));
@@ -263,12 +276,17 @@ TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
         const char* driver;
         const char* program;
         const char* line;
+        const char* scheme = "TaharezLook.scheme";
     };
     const Case cases[] = {
         { "No Such Render System", "Engine", "the graphics set-up failed" },
         { "OpenGL Rendering Subsystem", nullptr, "key \"Program\" of section [graphics]" },
         { "OpenGL Rendering Subsystem", "engine", "key \"Program\" of section [graphics]" },
         { "OpenGL Rendering Subsystem", "Editor", "the editor variant" },
+        // The GL window opens, but the engine refuses to run without its GUI.
+        { "OpenGL Rendering Subsystem", "Engine", "the GUI cannot start: section [graphics] lacks GUISchemeName",
+          nullptr },
+        { "OpenGL Rendering Subsystem", "Engine", "Missing.scheme", "Missing.scheme" },
     };
     for (const Case& c : cases)
     {
@@ -278,9 +296,12 @@ TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
             module->RegisterLogHandler(&log);
             module->RegisterNotificationHandler(&quit);
         }
-        EXPECT_EQ(1, Initialize(c.driver, c.program)) << c.driver;
+        EXPECT_EQ(1, Initialize(c.driver, c.program, c.scheme)) << c.driver;
         EXPECT_NE(std::string::npos, log.All().find(c.line)) << c.line << "\n" << log.All();
         EXPECT_EQ(nullptr, module->GetManager());
+        // A GUI that failed half-way is shut down, so a later start is clean.
+        EXPECT_EQ(nullptr, module->GetGUIManager());
+        EXPECT_EQ(nullptr, CEGUI::System::getSingletonPtr());
         EXPECT_FALSE(module->IsThreadRunning());
         EXPECT_EQ(0, quit.quits.load());
         module->EndModule();

@@ -91,6 +91,16 @@ inline void WriteGraphicsProject(const std::string& project)
     WriteFile(project + "/Bin/profiles.ini", "[Profiles]\n*Game=GameMedia\n[GameMedia]\nMaterials=Media/Materials\n");
 }
 
+/// The least project folder on which the engine starts its GUI: the GUI
+/// archive given (the sample's) and the PNG codec its image set needs.
+inline void WriteGraphicsProjectWithGUI(const std::string& project, const std::string& guiArchive)
+{
+    WriteGraphicsProject(project);
+    std::filesystem::copy_file(guiArchive, project + "/Media/GUI.zip",
+                               std::filesystem::copy_options::overwrite_existing);
+    WriteFile(project + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
+}
+
 }
 
 #endif

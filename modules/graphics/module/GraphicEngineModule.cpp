@@ -3,11 +3,14 @@
 #include "GraphicsAPIInterface.h"
 #include "SceneObjects.h"
 
+#include <GUIManager.h>
 #include <GraphicApplicationManager.h>
 
+#include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
 
+#include <CEGUI/CEGUI.h>
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreParticleSystem.h>
 
@@ -56,6 +59,7 @@ CGraphicEngineModule::CGraphicEngineModule()
     : editor(0),
       setupFailed(0),
       manager(nullptr),
+      gui(nullptr),
       graphicsApi(nullptr),
       threadCount(2),
       rendering(true),
@@ -133,6 +137,20 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
             manager->SetSceneManagerType(value);
         else if (key == "WindowName")
             CGraphicApplication::SetWindowName(value);
+        else if (key == "GUILayout")
+            guiLayout = value;
+        else if (key == "GUISchemeName")
+            guiSchemeName = value;
+        else if (key == "GUIFontFileName")
+            guiFontFileName = value;
+        else if (key == "GUIFontName")
+            guiFontName = value;
+        else if (key == "GUIMouseArrorName")
+            guiMouseArrowName = value;
+        else if (key == "GUIMouseArrorImageSet")
+            guiMouseArrowImageSet = value;
+        else if (key == "GUILookNFeel")
+            guiLookNFeel = value;
         else if (key == "UseDebugInformation")
         {
             SetUseDebugInformation(ToInteger(value) != 0);
@@ -140,9 +158,8 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
         }
         else
             logged = false;
-        // The GUI and input keys (GUILayout, GUISchemeName, ..., DefaultInput,
-        // MultiInput, the mappings, KeyboardMode, MouseMode) are read by the
-        // GUI and input layers when they join the manager.
+        // The input keys (DefaultInput, MultiInput, the mappings,
+        // KeyboardMode, MouseMode) are read by the input layer when it joins.
         if (logged)
             WriteLog("read .ini property : " + key + " with value : " + value);
     }
@@ -173,8 +190,6 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
         return 1;
     }
     WriteLog("Torvane graphics manager created");
-    // The GUI manager derives this manager and takes its place here once the
-    // GUI layer exists; it reads the GUI keys that ApplyValues passes over.
     manager = new CGraphicApplicationManager(this);
     manager->SetLog(log);
 
@@ -218,6 +233,10 @@ void CGraphicEngineModule::SetupOnThisThread()
     {
         WriteError("Error initializing the application");
     }
+    // The engine has no use without its GUI: a GUI that cannot start fails
+    // the set-up like a missing render system does.
+    if (ok)
+        ok = StartGUI();
     if (!ok)
     {
         setupFailed = 1;
@@ -231,6 +250,72 @@ void CGraphicEngineModule::SetupOnThisThread()
     setupDone.notify_all();
 }
 
+bool CGraphicEngineModule::StartGUI()
+{
+    if (guiSchemeName.empty() || guiFontFileName.empty() || guiFontName.empty() || guiMouseArrowName.empty() ||
+        guiMouseArrowImageSet.empty())
+    {
+        std::string missing;
+        for (const auto& key : { std::make_pair("GUISchemeName", &guiSchemeName),
+                                 std::make_pair("GUIFontFileName", &guiFontFileName),
+                                 std::make_pair("GUIFontName", &guiFontName),
+                                 std::make_pair("GUIMouseArrorName", &guiMouseArrowName),
+                                 std::make_pair("GUIMouseArrorImageSet", &guiMouseArrowImageSet) })
+            if (key.second->empty())
+                missing += std::string(missing.empty() ? "" : ", ") + key.first;
+        WriteError("Graphics - the GUI cannot start: section [graphics] lacks " + missing);
+        return false;
+    }
+    std::string failure;
+    try
+    {
+        gui = new CGUIManager(true, manager, guiLayout, guiSchemeName, guiFontFileName, guiFontName,
+                              guiMouseArrowName, guiMouseArrowImageSet, guiLookNFeel);
+        gui->Initialize();
+        gui->LoadScheme("");
+        gui->SetDefaultMouseCursor("", "");
+        gui->CreateAndSetDefaultFont("", "");
+        if (!guiLayout.empty())
+            gui->CreateAndSetDefaultLayout("");
+        gui->Show();
+        WriteLog("GUI started with scheme " + guiSchemeName);
+        return true;
+    }
+    catch (const Core::CCoreException& e)
+    {
+        failure = e.GetSourceFunction() + ": " + e.GetDescription();
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        failure = e.getMessage().c_str();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        failure = e.getDescription();
+    }
+    catch (const std::exception& e)
+    {
+        failure = e.what();
+    }
+    WriteError("Graphics - the GUI cannot start: " + failure);
+    DestroyGUI();
+    return false;
+}
+
+void CGraphicEngineModule::DestroyGUI()
+{
+    CGUIManager* doomed = gui;
+    gui = nullptr;
+    try
+    {
+        delete doomed;
+    }
+    catch (...)
+    {
+        WriteLog("error deleting the GUI");
+    }
+}
+
 int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
 {
     if (setupState == SetupState::Pending && manager != nullptr)
@@ -242,6 +327,17 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
         return 0;
     if (!rendering)
         return 1;
+    if (gui != nullptr && gui->GetSystem() != nullptr)
+    {
+        // CEGUI draws in every frame on its own (the renderer's frame
+        // listener); its animations, tool-tips and cursor fades need the
+        // time, given to the system and to the context the cursor is in.
+        // Other threads reach CEGUI only under the render critical section.
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        const float seconds = float(elapsedMilliseconds) * 0.001f;
+        gui->GetSystem()->injectTimePulse(seconds);
+        gui->GetSystem()->getDefaultGUIContext().injectTimePulse(seconds);
+    }
     if (!manager->Update(static_cast<std::uint64_t>(elapsedMilliseconds)))
     {
         // The manager has posted the quit event; no frame renders any more.
@@ -267,6 +363,8 @@ void CGraphicEngineModule::ThreadMain()
 
 void CGraphicEngineModule::DestroyManager()
 {
+    // CEGUI draws through Ogre's root and window: it goes first.
+    DestroyGUI();
     CGraphicApplicationManager* doomed = manager;
     if (doomed == nullptr)
         return;

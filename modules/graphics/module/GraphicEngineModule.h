@@ -2,8 +2,8 @@
 #define PRISMANE_GRAPHICENGINEMODULE_H
 
 // The module object of the graphics module library: reads the "graphics"
-// section of main.ini, runs the graphics application on the module's own
-// thread, publishes the graphics API object and turns the engine's start and
+// section of main.ini, runs the graphics application and its CEGUI GUI on
+// the module's own thread, publishes the graphics API object and turns the engine's start and
 // stop events into Ogre's time factor.
 //
 // Threads: Ogre's GL context belongs to the thread that opens the window,
@@ -21,6 +21,7 @@
 #include <string>
 
 class CGraphicApplicationManager;
+class CGUIManager;
 
 namespace TorvaneApi
 {
@@ -37,11 +38,12 @@ public:
     CGraphicEngineModule& operator=(const CGraphicEngineModule&) = delete;
 
     /// Reads the section, makes the application manager and has the
-    /// graphics thread set it up. 0 on success; 1, with an Error line, when
-    /// "Program" names no variant this library builds or the set-up fails.
+    /// graphics thread set it up and start the GUI. 0 on success; 1, with an
+    /// Error line, when "Program" names no variant this library builds, the
+    /// set-up fails or the GUI cannot start.
     int InitializeData(Core::CIniPairs* values) override;
     /// One tick of the graphics thread: the set-up on the first tick, a
-    /// frame on every later one. A failed frame stops rendering for good
+    /// frame (after CEGUI's time pulse) on every later one. A failed frame stops rendering for good
     /// (the manager posts the quit event once).
     int UpdateModule(int64_t elapsedMilliseconds) override;
     /// Ogre's controller time stops; ResumeModule starts it again.
@@ -62,6 +64,8 @@ public:
     int RaiseEvent(Core::IEvent* event) override;
 
     CGraphicApplicationManager* GetManager() const { return manager; }
+    /// The GUI manager; null until the set-up started CEGUI.
+    CGUIManager* GetGUIManager() const { return gui; }
     TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi; }
 
 protected:
@@ -77,12 +81,26 @@ private:
     void ApplyValues(const Core::CIniPairs& values);
     /// Runs the set-up on the graphics thread and hands InitializeData the result.
     void SetupOnThisThread();
-    /// Deletes the manager; on the graphics thread once it set up.
+    /// Starts CEGUI on the set-up's render window with the configured
+    /// names: scheme, cursor, font, the layout when one is configured, and
+    /// the cursor shown. False, with an Error line naming the cause, when a
+    /// step fails; the GUI manager is then gone again.
+    bool StartGUI();
+    /// Shuts CEGUI down; on the graphics thread, before the manager goes.
+    void DestroyGUI();
+    /// Deletes the GUI manager, then the manager; on the graphics thread
+    /// once it set up.
     void DestroyManager();
 
     int editor;
     std::atomic<int> setupFailed;
     CGraphicApplicationManager* manager;
+    CGUIManager* gui;
+    /// The seven GUI names of the section, in the GUI manager's order:
+    /// layout, scheme, font file, font name, cursor image, cursor image set,
+    /// look-and-feel. Empty when the section does not give them.
+    std::string guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName, guiMouseArrowImageSet,
+        guiLookNFeel;
     TorvaneApi::CGraphicsAPIInterface* graphicsApi;
     Core::Os::CCriticalSection eventCriticalSection;
     short threadCount;

@@ -1,6 +1,6 @@
 // The graphics module library Prismane in the real Torvane program: the
 // host loads it by name beside the recording module library in a throw-away
-// project folder without media. A usable set-up renders until the recorder
+// project folder with no media but the GUI's. A usable set-up renders until the recorder
 // quits; an unusable one ends the start-up with exit code -1 and a log line,
 // never a crash or a hang.
 
@@ -24,14 +24,17 @@ protected:
         if (!display || !*display)
             GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
         HostTest::SetUp();
-        TestSupport::WriteGraphicsProject(game);
+        // The engine starts its GUI with the set-up.
+        TestSupport::WriteGraphicsProjectWithGUI(game, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
         WriteBin("modules.cfg", "[modules]\nTestRecorder\nPrismane\n[/modules]\n");
     }
 
     void WriteMainIni(const std::string& driver) const
     {
         WriteBin("Main.ini", "[engine]\n\n[graphics]\nProgram = Engine\nDriver = " + driver +
-                                 "\nResolution = 320 x 240\n\n[recorder]\nQuitAfterUpdates = 20\n");
+                                 "\nResolution = 320 x 240\nGUISchemeName = TaharezLook.scheme\n"
+                                 "GUIFontFileName = DejaVuSans-12.font\nGUIFontName = DejaVuSans-12\n"
+                                 "GUIMouseArrorImageSet = TaharezLook\nGUIMouseArrorName = MouseArrow\n\n[recorder]\nQuitAfterUpdates = 20\n");
     }
 
     bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }
