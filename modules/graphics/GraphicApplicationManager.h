@@ -102,6 +102,8 @@ public:
     CGraphicListenerManager& GetListenersManager() { return listenersManager; }
     int GetTerminated() const { return terminated; }
     int GetInitialized() const { return initialized; }
+    /// 1 from Loading to DoneLoading.
+    int GetLoading() const { return loading; }
     Core::IModule* GetParent() const { return owner; }
     void SetShowLoadingScreen(int value) { showLoadingScreen = value; }
     void SetShowHUD(int value) { showHUD = value; }

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -144,6 +145,7 @@ protected:
             pairs["Program"] = program;
         if (scheme != nullptr)
             pairs["GUISchemeName"] = scheme;
+        pairs.insert(extraPairs.begin(), extraPairs.end());
         return module->InitializeData(&pairs);
     }
 
@@ -155,6 +157,7 @@ protected:
 
     CRecordingLog log;
     CQuitCounter quit;
+    Core::CIniPairs extraPairs;
     CGraphicEngineModule* module = nullptr;
     std::string previous;
 };
@@ -307,6 +310,115 @@ TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
         module->EndModule();
         module = nullptr;
     }
+}
+
+/// Remembers the thread that destroys the object it listens to.
+class CDestroyRecorder : public Ogre::MovableObject::Listener
+{
+public:
+    void objectDestroyed(Ogre::MovableObject*) override { thread = std::this_thread::get_id(); }
+    std::atomic<std::thread::id> thread{};
+};
+
+/// Remembers the first thread that renders and whether any other one did.
+class CRenderingThreads : public Ogre::FrameListener
+{
+public:
+    bool frameStarted(const Ogre::FrameEvent&) override
+    {
+        std::thread::id expected{};
+        if (!first.compare_exchange_strong(expected, std::this_thread::get_id()) &&
+            expected != std::this_thread::get_id())
+            other = true;
+        return true;
+    }
+    std::atomic<std::thread::id> first{};
+    std::atomic<bool> other{false};
+};
+
+TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGraphicsThread)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    // The loading screen renders a frame of its own: it must be the
+    // graphics thread's too.
+    extraPairs["ShowLoadingScreen"] = "1";
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    CGraphicApplicationManager* manager = module->GetManager();
+    Ogre::SceneManager* scene = manager->GetSceneManager();
+    CRenderingThreads rendering;
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->GetRoot()->addFrameListener(&rendering);
+        scene->createCamera("Eye");
+    }
+    ASSERT_TRUE(WaitFor([&] { return rendering.first.load() != std::thread::id(); }));
+    const std::thread::id graphicsThread = rendering.first;
+    ASSERT_NE(std::this_thread::get_id(), graphicsThread);
+
+    struct Case
+    {
+        std::uintptr_t flags;
+        bool load;
+        bool resets;
+    };
+    const Case cases[] = {
+        { 0x42, true, true },   { 0x82, true, true },   { 0x1, true, true },
+        { 0x43, true, true },   { 0x2, true, false },   { 0x40, true, false }, // a reset bit needs the scene bit
+        { 0x42, false, false }, { 0x1, false, false },                         // saving touches nothing
+    };
+    for (const Case& c : cases)
+    {
+        CDestroyRecorder recorder;
+        {
+            Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+            Ogre::Light* lamp = scene->createLight("Lamp");
+            lamp->setListener(&recorder);
+            scene->getRootSceneNode()->createChildSceneNode("Holder")->attachObject(lamp);
+        }
+        void* flags = reinterpret_cast<void*>(c.flags);
+        EXPECT_EQ(0, module->PreSerialize(nullptr, c.load, flags, nullptr));
+        EXPECT_EQ(c.resets ? 1 : 0, manager->GetLoading()) << std::hex << c.flags;
+        EXPECT_EQ(!c.resets, scene->hasLight("Lamp")) << std::hex << c.flags;
+        EXPECT_EQ(!c.resets, scene->hasSceneNode("Holder")) << std::hex << c.flags;
+        EXPECT_TRUE(scene->hasCamera("Eye")) << std::hex << c.flags;
+        if (c.resets)
+        {
+            EXPECT_EQ(graphicsThread, recorder.thread.load()) << std::hex << c.flags;
+        }
+        EXPECT_EQ(0, module->Serialize(nullptr, c.load, flags, nullptr));
+        EXPECT_EQ(0, module->PostSerialize(nullptr, c.load, flags, nullptr));
+        EXPECT_EQ(0, manager->GetLoading()) << std::hex << c.flags;
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        if (scene->hasLight("Lamp"))
+            scene->destroyLight("Lamp");
+        if (scene->hasSceneNode("Holder"))
+            scene->destroySceneNode("Holder");
+    }
+
+    // A plain reset clears the scene the same way, without a loading screen.
+    CDestroyRecorder recorder;
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        scene->createLight("Lamp")->setListener(&recorder);
+    }
+    EXPECT_EQ(0, module->ResetModule());
+    EXPECT_FALSE(scene->hasLight("Lamp"));
+    EXPECT_TRUE(scene->hasCamera("Eye"));
+    EXPECT_EQ(graphicsThread, recorder.thread.load());
+    EXPECT_EQ(0, manager->GetLoading());
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->GetRoot()->removeFrameListener(&rendering);
+    }
+    EXPECT_FALSE(rendering.other.load());
+    EXPECT_EQ(0, quit.quits.load());
+
+    // Once the graphics thread is gone the hooks return at once.
+    module->StopModule();
+    EXPECT_EQ(0, module->PreSerialize(nullptr, true, reinterpret_cast<void*>(0x43), nullptr));
+    EXPECT_EQ(0, module->PostSerialize(nullptr, true, reinterpret_cast<void*>(0x43), nullptr));
+    EXPECT_EQ(0, module->ResetModule());
+    EXPECT_NE(std::string::npos, log.All().find("skipped")) << log.All();
 }
 
 }

@@ -26,6 +26,22 @@ namespace
 
 const float kGraphicsInterfaceVersion = 1.0f;
 
+/// The load flags: a scene load resets only when it also carries one of the
+/// two reset bits; a scene flagged 0x2 alone is merged into the running one.
+const std::uintptr_t kLoadProject = 0x1;
+const std::uintptr_t kLoadScene = 0x2;
+const std::uintptr_t kSceneResetBits = 0x40 | 0x80;
+
+bool IsSceneReset(std::uintptr_t flags)
+{
+    return (flags & kLoadScene) != 0 && (flags & kSceneResetBits) != 0;
+}
+
+bool IsProjectLoad(std::uintptr_t flags)
+{
+    return (flags & kLoadProject) != 0;
+}
+
 /// The value of the key, or null.
 const std::string* Find(const Core::CIniPairs& values, const char* key)
 {
@@ -63,7 +79,8 @@ CGraphicEngineModule::CGraphicEngineModule()
       graphicsApi(nullptr),
       threadCount(2),
       rendering(true),
-      setupState(SetupState::Pending)
+      setupState(SetupState::Pending),
+      graphicsThreadActive(false)
 {
     SetModuleName("GraphicModule");
     SetConfigFile("main.ini", "graphics");
@@ -325,6 +342,9 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
     }
     if (manager == nullptr || setupFailed)
         return 0;
+    // Before the frame, and also once frames stopped, so no caller waits
+    // for a tick that never takes its work.
+    RunQueuedWork();
     if (!rendering)
         return 1;
     if (gui != nullptr && gui->GetSystem() != nullptr)
@@ -349,7 +369,22 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
 
 void CGraphicEngineModule::ThreadMain()
 {
+    graphicsThreadId = std::this_thread::get_id();
+    {
+        std::lock_guard<std::mutex> lock(workMutex);
+        graphicsThreadActive = true;
+    }
     CThreadedChildModule::ThreadMain();
+    {
+        // Work queued after the last tick is dropped: its callers return.
+        std::lock_guard<std::mutex> lock(workMutex);
+        graphicsThreadActive = false;
+        for (const auto& item : queuedWork)
+            item->finished = true;
+        queuedWork.clear();
+    }
+    workFinished.notify_all();
+    graphicsThreadId = std::thread::id();
     // Ogre's root, window and GL context go on the thread that made them.
     if (setupState == SetupState::Succeeded)
     {
@@ -398,6 +433,118 @@ int CGraphicEngineModule::ResumeModule()
         Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
         manager->Resume();
     }
+    return 0;
+}
+
+bool CGraphicEngineModule::RunOnGraphicsThread(const char* what,
+                                               const std::function<void(CGraphicApplicationManager&)>& work)
+{
+    if (manager == nullptr || setupState != SetupState::Succeeded)
+    {
+        WriteLog(std::string(what) + " skipped: the graphics are not set up");
+        return false;
+    }
+    if (std::this_thread::get_id() == graphicsThreadId.load())
+    {
+        work(*manager);
+        return true;
+    }
+    auto item = std::make_shared<QueuedWork>();
+    item->work = work;
+    std::unique_lock<std::mutex> lock(workMutex);
+    if (!graphicsThreadActive)
+    {
+        lock.unlock();
+        WriteLog(std::string(what) + " skipped: the graphics thread is not running");
+        return false;
+    }
+    queuedWork.push_back(item);
+    workFinished.wait(lock, [&] { return item->finished; });
+    if (!item->ran)
+    {
+        lock.unlock();
+        WriteLog(std::string(what) + " skipped: the graphics thread ended");
+    }
+    return item->ran;
+}
+
+void CGraphicEngineModule::RunQueuedWork()
+{
+    if (std::this_thread::get_id() != graphicsThreadId.load())
+        return;
+    std::deque<std::shared_ptr<QueuedWork>> taken;
+    {
+        std::lock_guard<std::mutex> lock(workMutex);
+        taken.swap(queuedWork);
+    }
+    if (taken.empty())
+        return;
+    for (const auto& item : taken)
+    {
+        bool ran = true;
+        try
+        {
+            item->work(*manager);
+        }
+        catch (const Ogre::Exception& e)
+        {
+            ran = false;
+            WriteError("Graphics - " + e.getDescription());
+        }
+        catch (...)
+        {
+            ran = false;
+            WriteError("Graphics - work on the graphics thread failed");
+        }
+        std::lock_guard<std::mutex> lock(workMutex);
+        item->ran = ran;
+        item->finished = true;
+    }
+    workFinished.notify_all();
+}
+
+int CGraphicEngineModule::ResetModule()
+{
+    RunOnGraphicsThread("ResetModule", [](CGraphicApplicationManager& m) { m.ResetApplication(); });
+    return 0;
+}
+
+int CGraphicEngineModule::PreSerialize(void*, bool load, void* flags, Core::ISerializableAdditionalData*)
+{
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(flags);
+    if (!load || (!IsSceneReset(bits) && !IsProjectLoad(bits)))
+        return 0;
+    RunOnGraphicsThread("PreSerialize", [bits](CGraphicApplicationManager& m) {
+        if (IsSceneReset(bits))
+        {
+            m.ResetApplication();
+            m.Loading();
+        }
+        if (IsProjectLoad(bits))
+        {
+            m.ResetProject();
+            m.Loading();
+        }
+    });
+    return 0;
+}
+
+int CGraphicEngineModule::Serialize(void*, bool, void*, Core::ISerializableAdditionalData*)
+{
+    return 0;
+}
+
+int CGraphicEngineModule::PostSerialize(void*, bool load, void* flags, Core::ISerializableAdditionalData*)
+{
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(flags);
+    if (!load || (!IsSceneReset(bits) && !IsProjectLoad(bits)))
+        return 0;
+    RunOnGraphicsThread("PostSerialize", [bits](CGraphicApplicationManager& m) {
+        if (IsSceneReset(bits))
+            m.DoneLoading();
+        if (IsProjectLoad(bits))
+            m.DoneLoading();
+    });
     return 0;
 }
 

@@ -17,8 +17,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 class CGraphicApplicationManager;
 class CGUIManager;
@@ -49,6 +53,15 @@ public:
     /// Ogre's controller time stops; ResumeModule starts it again.
     int PauseModule() override;
     int ResumeModule() override;
+    /// Clears the scene (cameras stay) on the graphics thread.
+    int ResetModule() override;
+    /// Loads only: a scene load (0x2 with 0x40 or 0x80) clears the scene and
+    /// shows the loading screen, a project load (0x1) clears the project the
+    /// same way; both can apply, scene first. Runs on the graphics thread.
+    int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    /// Loads only: the loading screen goes once per case PreSerialize took.
+    int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     int RegisterLogHandler(Core::ILog* newLog) override;
     /// Deletes the manager (when the graphics thread has not done so) and
     /// the module object.
@@ -91,6 +104,20 @@ private:
     /// Deletes the GUI manager, then the manager; on the graphics thread
     /// once it set up.
     void DestroyManager();
+    /// Runs work with the manager on the graphics thread and waits for it:
+    /// directly when called there, otherwise at the start of the next tick.
+    /// False, with a log line, when it did not run: no set-up manager, the
+    /// thread not running, or the thread ending before it got to the work.
+    bool RunOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
+    /// Runs the queued work; on the graphics thread only.
+    void RunQueuedWork();
+
+    struct QueuedWork
+    {
+        std::function<void(CGraphicApplicationManager&)> work;
+        bool finished = false;
+        bool ran = false;
+    };
 
     int editor;
     std::atomic<int> setupFailed;
@@ -113,6 +140,15 @@ private:
     enum class SetupState { Pending, Succeeded, Failed };
     /// Written by the graphics thread, read by the core's thread too.
     std::atomic<SetupState> setupState;
+
+    /// Work other threads hand the graphics thread. graphicsThreadActive is
+    /// true from the start of the thread's loop to its end; a caller only
+    /// queues while it is, and the end releases whatever is still queued.
+    std::mutex workMutex;
+    std::condition_variable workFinished;
+    std::deque<std::shared_ptr<QueuedWork>> queuedWork;
+    bool graphicsThreadActive;
+    std::atomic<std::thread::id> graphicsThreadId;
 };
 
 #endif
