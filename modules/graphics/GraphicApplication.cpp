@@ -12,6 +12,8 @@
 #include <OGRE/Ogre.h>
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 #include <OGRE/Overlay/OgreOverlaySystem.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -334,11 +336,14 @@ void CGraphicApplication::ChooseSceneManager()
         if (sceneManagerTypeName == "OctreeSceneManager")
             sceneManagerType = SMT_OCTREE;
         else if (sceneManagerTypeName == "PCZSceneManager")
+        {
             sceneManagerType = SMT_PCZ;
+            // Nodes and cameras need a zone to live in: the default one,
+            // with no zone file to read.
+            static_cast<Ogre::PCZSceneManager*>(sceneManager)->init("ZoneType_Default", "none");
+        }
         else
             sceneManagerType = SMT_GENERIC;
-        // The portal-connected-zone manager's own set-up (default zone) joins
-        // here with the zone support.
     }
     sceneManager->addRenderQueueListener(overlaySystem);
 }
@@ -359,6 +364,15 @@ void CGraphicApplication::CreateCamera()
     mainCamera->lookAt(Ogre::Vector3(0, 0, -300));
 #pragma GCC diagnostic pop
     mainCamera->setNearClipDistance(0.05f);
+
+    if (sceneManagerType == SMT_PCZ)
+    {
+        // The zone manager finds the camera's zone through its node.
+        auto* zones = static_cast<Ogre::PCZSceneManager*>(sceneManager);
+        auto* node = static_cast<Ogre::PCZSceneNode*>(zones->getRootSceneNode()->createChildSceneNode("MainCameraNode"));
+        node->attachObject(mainCamera);
+        node->setHomeZone(zones->getDefaultZone());
+    }
 }
 
 void CGraphicApplication::CreateViewports()

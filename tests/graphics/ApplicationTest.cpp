@@ -18,6 +18,8 @@
 #include <TempFolder.h>
 
 #include <OGRE/Ogre.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 
 #include <atomic>
 #include <chrono>
@@ -394,8 +396,10 @@ TEST_F(ApplicationTest, NoRenderSystemFailsTheSetup)
 
 TEST_F(ApplicationTest, UnknownSceneManagerTypeFailsTheSetup)
 {
-    ExpectSetupFails([](CGraphicApplicationManager& manager) { manager.SetSceneManagerType("NoSuchSceneManager"); },
-                     "unknown scene manager type 'NoSuchSceneManager'");
+    // The zone manager is unknown too while main.cfg does not load its plug-in.
+    for (const std::string type : {"NoSuchSceneManager", "PCZSceneManager"})
+        ExpectSetupFails([&](CGraphicApplicationManager& manager) { manager.SetSceneManagerType(type); },
+                         "unknown scene manager type '" + type + "'");
 }
 
 TEST_F(ApplicationTest, BadResolutionFailsTheSetup)
@@ -404,21 +408,59 @@ TEST_F(ApplicationTest, BadResolutionFailsTheSetup)
                      "bad resolution 'wide x tall'");
 }
 
-TEST_F(ApplicationTest, OctreeSceneManagerIsTypeOne)
+TEST_F(ApplicationTest, SceneManagerTypeFollowsTheTypeName)
 {
-    WritePlugins("RenderSystem_GL\nPlugin_OctreeSceneManager\n");
-    TestSupport::ProcessWatchdog watchdog("graphics application test", hangLimit);
-    bool setUp = false;
-    SCENE_MANAGER_TYPE type = SMT_GENERIC;
-    OnGraphicsThread([&] {
-        CGraphicApplicationManager manager;
-        Configure(manager);
-        manager.SetSceneManagerType("OctreeSceneManager");
-        setUp = manager.Setup();
-        type = manager.GetSceneManagerType();
-    });
-    ASSERT_TRUE(setUp) << "log: " << log.All();
-    EXPECT_EQ(type, SMT_OCTREE);
+    const struct
+    {
+        const char* plugin;
+        const char* typeName;
+        SCENE_MANAGER_TYPE type;
+    } cases[] = {
+        {"Plugin_OctreeSceneManager", "OctreeSceneManager", SMT_OCTREE},
+        {"Plugin_PCZSceneManager", "PCZSceneManager", SMT_PCZ},
+        {"Plugin_OctreeSceneManager", "", SMT_GENERIC},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(std::string("type name '") + test.typeName + "'");
+        WritePlugins(std::string("RenderSystem_GL\n") + test.plugin + "\n");
+        TestSupport::ProcessWatchdog watchdog("graphics application test", hangLimit);
+        bool setUp = false;
+        SCENE_MANAGER_TYPE type = SMT_PCZ;
+        std::string managerType;
+        bool cameraNode = false;
+        bool cameraInDefaultZone = false;
+        bool rendered = false;
+        OnGraphicsThread([&] {
+            CGraphicApplicationManager manager;
+            Configure(manager);
+            manager.SetSceneManagerType(test.typeName);
+            setUp = manager.Setup();
+            if (!setUp)
+                return;
+            type = manager.GetSceneManagerType();
+            Ogre::SceneManager* scene = manager.GetSceneManager();
+            managerType = scene->getTypeName();
+            // The zone manager keeps its nodes out of the by-name lookup, so
+            // the node is found through the camera.
+            Ogre::SceneNode* node = manager.GetCamera()->getParentSceneNode();
+            cameraNode = node && node->getName() == "MainCameraNode" && node->getParent() == scene->getRootSceneNode();
+            if (cameraNode && test.type == SMT_PCZ)
+            {
+                auto* zones = static_cast<Ogre::PCZSceneManager*>(scene);
+                cameraInDefaultZone = zones->getDefaultZone() != nullptr &&
+                                      static_cast<Ogre::PCZSceneNode*>(node)->getHomeZone() == zones->getDefaultZone();
+            }
+            rendered = manager.Update(10);
+        });
+        ASSERT_TRUE(setUp) << "log: " << log.All();
+        EXPECT_EQ(type, test.type);
+        EXPECT_EQ(managerType, *test.typeName ? test.typeName : "DefaultSceneManager");
+        // Only the zone manager carries the camera on a node of its own.
+        EXPECT_EQ(cameraNode, test.type == SMT_PCZ);
+        EXPECT_EQ(cameraInDefaultZone, test.type == SMT_PCZ);
+        EXPECT_TRUE(rendered) << "log: " << log.All();
+    }
 }
 
 }
