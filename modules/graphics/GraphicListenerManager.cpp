@@ -6,6 +6,8 @@
 
 #include <OGRE/OgreRoot.h>
 
+#include <vector>
+
 CGraphicListenerManager::CGraphicListenerManager() : parent(nullptr), plainListenersMade(0) {}
 
 CGraphicListenerManager::~CGraphicListenerManager()
@@ -39,9 +41,18 @@ CGraphicListener* CGraphicListenerManager::AddListener(const std::string& name, 
 
 bool CGraphicListenerManager::RemoveListener(const std::string& name)
 {
+    // Ogre keeps plain pointers to the listener wherever its creator hooked
+    // it in; every hook goes before the listener is deleted, or the next
+    // frame, render-system event or window message would reach freed memory.
     CGraphicListener* listener = GetInstance(name);
     if (listener && parent && parent->GetRoot())
+    {
         parent->GetRoot()->removeFrameListener(listener);
+        if (Ogre::RenderSystem* renderSystem = parent->GetRoot()->getRenderSystem())
+            renderSystem->removeListener(listener);
+    }
+    if (listener && listener->GetWindow())
+        OgreBites::WindowEventUtilities::removeWindowEventListener(listener->GetWindow(), listener);
     return RemoveInstance(name);
 }
 
@@ -60,16 +71,33 @@ void CGraphicListenerManager::RemoveCallback(int id)
                                    "CGraphicListenerManager::RemoveCallback", "GraphicListenerManager", __LINE__);
 }
 
+// A callback may add or remove callbacks (itself included) while the run is
+// under way. The run therefore walks the ids registered when it started and
+// looks each one up again: a callback removed meanwhile is not called (its
+// owner may already have deleted it), the next one is not skipped, and one
+// added meanwhile first runs in the next frame.
+std::vector<int> CGraphicListenerManager::CallbackIds()
+{
+    std::vector<int> ids;
+    const int count = callbacks.GetSize();
+    ids.reserve(count);
+    for (int i = 0; i < count; ++i)
+        ids.push_back(i == 0 ? callbacks.GetFirstInstanceKey() : callbacks.GetNextInstanceKey());
+    return ids;
+}
+
 void CGraphicListenerManager::RunPreCallbacks(void* data)
 {
-    for (Core::ICallback* callback = callbacks.GetFirstInstance(); callback; callback = callbacks.GetNextInstance())
-        callback->CallPre(data);
+    for (int id : CallbackIds())
+        if (Core::ICallback* callback = callbacks.GetInstance(id))
+            callback->CallPre(data);
 }
 
 void CGraphicListenerManager::RunPostCallbacks(void* data)
 {
-    for (Core::ICallback* callback = callbacks.GetFirstInstance(); callback; callback = callbacks.GetNextInstance())
-        callback->CallPost(data);
+    for (int id : CallbackIds())
+        if (Core::ICallback* callback = callbacks.GetInstance(id))
+            callback->CallPost(data);
 }
 
 void CGraphicListenerManager::Release()

@@ -5,6 +5,7 @@
 #include <Core/Collection.h>
 
 #include <string>
+#include <vector>
 
 #include "GraphicListener.h"
 
@@ -50,7 +51,8 @@ public:
     /// it answers null like any unknown type. The flags are unused.
     CGraphicListener* AddListener(const std::string& name, GRAPHIC_LISTENER_TYPE type, Ogre::RenderWindow* window,
                                   Ogre::Camera* camera, bool flag1 = false, bool flag2 = false);
-    /// Takes the listener off the root's frame listeners and deletes it;
+    /// Unhooks the listener from the root's frame listeners, the render
+    /// system's listeners and the window's event listeners, then deletes it;
     /// false when no listener has that name.
     bool RemoveListener(const std::string& name);
 
@@ -59,7 +61,8 @@ public:
     void AddCallback(int id, Core::ICallback* callback);
     /// Takes the callback out without deleting it; an unknown id raises code 5.
     void RemoveCallback(int id);
-    /// CallPre / CallPost of every callback in ascending id order.
+    /// CallPre / CallPost of every callback in ascending id order. Callbacks
+    /// may add and remove callbacks meanwhile (see the definition).
     void RunPreCallbacks(void* data);
     void RunPostCallbacks(void* data);
 
@@ -67,6 +70,9 @@ public:
     void Release() override;
 
 private:
+    /// The ids registered now, ascending.
+    std::vector<int> CallbackIds();
+
     CGraphicApplication* parent;
     Core::CCollection<int, Core::ICallback> callbacks;
     int plainListenersMade;

@@ -11,6 +11,7 @@
 #include <TorvaneApi/Actor.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <functional>
 #include <list>
@@ -26,6 +27,8 @@ using TorvaneApi::IEventHandler;
 
 namespace
 {
+
+using TestSupport::Thrown;
 
 typedef std::vector<std::string> Log;
 
@@ -112,20 +115,6 @@ private:
     Log& log;
     std::list<IComponent*> components;
 };
-
-Core::CCoreException Thrown(const std::function<void()>& action)
-{
-    try
-    {
-        action();
-    }
-    catch (const Core::CCoreException& e)
-    {
-        return e;
-    }
-    ADD_FAILURE() << "no exception";
-    return Core::CCoreException(-1, "", "", "", 0);
-}
 
 std::vector<IComponent*> Targets(const IEventHandler* handler)
 {

@@ -19,6 +19,7 @@
 #include <TorvaneApi/Physics.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <functional>
 #include <list>
@@ -33,27 +34,14 @@ using TorvaneApi::IComponent;
 namespace
 {
 
+using TestSupport::Thrown;
+
 /// The plain component factory under a type name of the test's choice.
 class CNamedComponentFactory : public CComponentFactory
 {
 public:
     explicit CNamedComponentFactory(const std::string& type) { typeName = type; }
 };
-
-/// The exception `call` throws; fails the test when it throws none.
-Core::CCoreException Thrown(const std::function<void()>& call)
-{
-    try
-    {
-        call();
-    }
-    catch (const Core::CCoreException& e)
-    {
-        return e;
-    }
-    ADD_FAILURE() << "no exception";
-    return Core::CCoreException(0, "", "", "", 0);
-}
 
 /// Whether another thread could enter the section now.
 bool FreeForOthers(Core::Os::CCriticalSection& section)
