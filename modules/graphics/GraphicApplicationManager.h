@@ -153,6 +153,9 @@ public:
     void SetReadonlyColour(const Ogre::ColourValue& colour) { readonlyColour = colour; }
     void SetModuleColour(const Ogre::ColourValue& colour) { moduleColour = colour; }
     void SetCharHeight(std::int16_t height) { charHeight = height; }
+    /// The overlay's heading colour and character height, as configured.
+    const Ogre::ColourValue& GetHeadColour() const { return headColour; }
+    std::int16_t GetCharHeight() const { return charHeight; }
 
 private:
     /// The steps the resets and EndApplication share; the render critical

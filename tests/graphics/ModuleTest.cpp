@@ -210,6 +210,33 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
     EXPECT_EQ(0, quit.quits.load());
 }
 
+TEST_F(GraphicsModuleTest, DebugInformationNamesTheSceneManagerAndOverlayKeysApply)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    extraPairs = { { "UseDebugInformation", "1" }, { "CharacterSize", "20" }, { "HeadColour", "Gold" } };
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    EXPECT_EQ(20, module->GetManager()->GetCharHeight());
+    EXPECT_EQ(Ogre::ColourValue(1.0f, 215.0f / 255.0f, 0.0f), module->GetManager()->GetHeadColour());
+
+    ASSERT_EQ(0, module->CreateDebugInformationInterface());
+    ASSERT_EQ(0, module->UpdateDebugInformation());
+    Core::CPropertiesCollection* information = module->GetDebugInformation();
+    ASSERT_NE(nullptr, information->GetCollection("Graphics"));
+    EXPECT_EQ(module->GetManager()->GetSceneManager()->getTypeName(),
+              information->GetCollection("Graphics")->GetPropertyValue("Scene manager"));
+    EXPECT_FALSE(information->GetCollection("Input")->GetPropertyValueAsBool("Multi input"));
+
+    // Only another module's information in use is kept for the overlay.
+    Core::CDebugInformation used, unused;
+    used.SetUseDebugInformation(true);
+    used.GetDebugInformation()->SetCollectionName("Logic");
+    unused.GetDebugInformation()->SetCollectionName("Sound");
+    module->RegisterAditionalDebugInformationInterface(&used);
+    module->RegisterAditionalDebugInformationInterface(&unused);
+    EXPECT_EQ(&used, module->GetOtherDebugInformation().GetInstance("Logic"));
+    EXPECT_EQ(nullptr, module->GetOtherDebugInformation().GetInstance("Sound"));
+}
+
 TEST_F(GraphicsModuleTest, StartAndStopEventsSetTheTimeFactorAndParticleSpeedByCodeOnly)
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);

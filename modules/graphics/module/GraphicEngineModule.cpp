@@ -13,6 +13,7 @@
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreSceneManager.h>
 
 #include <cstdlib>
 #include <exception>
@@ -168,6 +169,18 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
             guiMouseArrowImageSet = value;
         else if (key == "GUILookNFeel")
             guiLookNFeel = value;
+        else if (key == "CharacterSize")
+            manager->SetCharHeight(std::int16_t(ToInteger(value)));
+        else if (key == "HeadColour")
+            manager->SetHeadColour(CGraphicApplicationManager::GetColourFromString(value));
+        else if (key == "TextColour")
+            manager->SetTextColour(CGraphicApplicationManager::GetColourFromString(value));
+        else if (key == "SpecialColour")
+            manager->SetSpecialColour(CGraphicApplicationManager::GetColourFromString(value));
+        else if (key == "ModuleColour")
+            manager->SetModuleColour(CGraphicApplicationManager::GetColourFromString(value));
+        else if (key == "ReadonlyColour")
+            manager->SetReadonlyColour(CGraphicApplicationManager::GetColourFromString(value));
         else if (key == "UseDebugInformation")
         {
             SetUseDebugInformation(ToInteger(value) != 0);
@@ -610,5 +623,35 @@ int CGraphicEngineModule::RaiseEvent(Core::IEvent* event)
         // manager once it joins the graphics module.
     }
     CThreadedChildModule::RaiseEvent(event);
+    return 0;
+}
+
+int CGraphicEngineModule::CreateDebugInformationInterface()
+{
+    Core::CPropertiesCollection* information = GetDebugInformation();
+    information->AddCollection("Input")->DeclareBoolProperty("Multi input", true, false, "");
+    information->AddCollection("Graphics")->AddProperty("Scene manager");
+    return 0;
+}
+
+int CGraphicEngineModule::UpdateDebugInformation()
+{
+    if (!GetUseDebugInformation() || manager == nullptr || manager->GetInitialized() == 0)
+        return 0;
+    Core::CPropertiesCollection* information = GetDebugInformation();
+    Core::CPropertiesCollection* graphics = information->GetCollection("Graphics");
+    Core::CPropertiesCollection* input = information->GetCollection("Input");
+    if (graphics != nullptr && manager->GetSceneManager() != nullptr)
+        graphics->SetPropertyValue("Scene manager", manager->GetSceneManager()->getTypeName());
+    // The input layer has no control manager yet: one input device at most.
+    if (input != nullptr)
+        input->SetPropertyValueAsBool("Multi input", false);
+    return 0;
+}
+
+int CGraphicEngineModule::RegisterAditionalDebugInformationInterface(Core::IDebugInformation* other)
+{
+    if (other != nullptr && other->GetUseDebugInformation())
+        otherDebugInformation.AddInstance(other->GetDebugInformation()->GetCollectionName(), other);
     return 0;
 }

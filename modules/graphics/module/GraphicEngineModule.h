@@ -11,6 +11,7 @@
 // module's thread. InitializeData starts that thread early and waits for the
 // set-up's result, so that a failed set-up still fails the start-up.
 
+#include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>
 #include <os/CriticalSection.h>
 
@@ -71,6 +72,18 @@ public:
     int DestroyInterfaces() override;
     int GetRunningMethod() override { return 130; }
 
+    /// Adds the collections "Input" ("Multi input") and "Graphics" ("Scene
+    /// manager") to the module's debug information.
+    int CreateDebugInformationInterface() override;
+    /// Refreshes those values once the manager is initialized, when the
+    /// module's debug information is in use.
+    int UpdateDebugInformation() override;
+    /// Keeps another module's debug information, when in use, under its
+    /// collection name, for the debug overlay.
+    int RegisterAditionalDebugInformationInterface(Core::IDebugInformation* other) override;
+    /// The other modules' debug information kept for the overlay.
+    Core::CCollection<std::string, Core::IDebugInformation>& GetOtherDebugInformation() { return otherDebugInformation; }
+
     /// Start (code 0x101 or 0x104) sets Ogre's time factor to 1 and the
     /// particle systems' speed to 1; stop (0x102 or 0x105) sets both to 0.
     /// Only the code is compared. Every event then goes to the base.
@@ -86,6 +99,9 @@ protected:
     void ThreadMain() override;
 
 private:
+    /// Not owned: each belongs to its module.
+    Core::CCollection<std::string, Core::IDebugInformation> otherDebugInformation;
+
     /// One Info line "Graphics - <text>" in the module's log.
     void WriteLog(const std::string& text);
     /// One Error line, without the module's prefix.
