@@ -4,6 +4,7 @@
 #include <TorvaneApi/EventHandler.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include "Actor.h"
 #include "Behavior.h"
@@ -23,22 +24,7 @@ using TorvaneMath::CVector3;
 namespace
 {
 
-/// Runs `action` and checks that it throws the core exception described.
-void ExpectCoreFailure(const std::function<void()>& action, int code, const std::string& description,
-                       const std::string& function)
-{
-    try
-    {
-        action();
-        ADD_FAILURE() << "expected \"" << description << "\" from " << function;
-    }
-    catch (const Core::CCoreException& e)
-    {
-        EXPECT_EQ(e.GetErrorCode(), code);
-        EXPECT_EQ(e.GetDescription(), description);
-        EXPECT_EQ(e.GetSourceFunction(), function);
-    }
-}
+using TestSupport::ExpectCoreException;
 
 /// A component that writes what reaches it into a shared journal and may run
 /// a hook from its Update.
@@ -187,9 +173,9 @@ TEST(Actor, AddingRefusesWhatCannotJoin)
 
     EXPECT_EQ(first.ComponentAdd(&wheel), 0);
     EXPECT_EQ(wheel.GetParentActor(), &first);
-    ExpectCoreFailure([&] { second.ComponentAdd(&wheel); }, 6,
+    ExpectCoreException([&] { second.ComponentAdd(&wheel); }, 6,
                       "This component already has a parent actor. Detach first", add);
-    ExpectCoreFailure([&] { first.ComponentAdd(&otherWheel); }, 6,
+    ExpectCoreException([&] { first.ComponentAdd(&otherWheel); }, 6,
                       "There is already a component part of this actor with the specified name", add);
     EXPECT_EQ(otherWheel.GetParentActor(), nullptr);
 
@@ -198,17 +184,17 @@ TEST(Actor, AddingRefusesWhatCannotJoin)
     EXPECT_EQ(wheel.GetParentActor(), &second);
 
     // An actor inside itself, or inside its own child, would make every walk endless.
-    ExpectCoreFailure([&] { second.ComponentAdd(&second); }, 7,
+    ExpectCoreException([&] { second.ComponentAdd(&second); }, 7,
                       "An actor cannot be a component of itself or of its own components", add);
     first.ComponentAdd(&second);
-    ExpectCoreFailure([&] { second.ComponentAdd(&first); }, 7,
+    ExpectCoreException([&] { second.ComponentAdd(&first); }, 7,
                       "An actor cannot be a component of itself or of its own components", add);
-    ExpectCoreFailure([&] { first.ComponentAdd(nullptr); }, 2, "Invalid component", add);
+    ExpectCoreException([&] { first.ComponentAdd(nullptr); }, 2, "Invalid component", add);
 
     ProbeActor sealed("Sealed");
     sealed.MarkComplete();
     CComponent late("Late", nullptr, "Generic", nullptr);
-    ExpectCoreFailure([&] { sealed.ComponentAdd(&late); }, 7,
+    ExpectCoreException([&] { sealed.ComponentAdd(&late); }, 7,
                       "This actor is complete and it doesn't allow other components to be attached to it", add);
     EXPECT_EQ(sealed.ComponentGetAll().size(), 0u);
 }
@@ -230,13 +216,13 @@ TEST(Actor, KeepsAdditionOrderAndNameOrderApart)
     EXPECT_EQ(a.GetAttachOrder(), 0);
     EXPECT_EQ(c.GetAttachOrder(), 1);
     EXPECT_EQ(actor.ComponentGet("A"), &a);
-    ExpectCoreFailure([&] { actor.ComponentGet("D"); }, 1,
+    ExpectCoreException([&] { actor.ComponentGet("D"); }, 1,
                       "There is no component part of this actor with the specified name", "CActor::ComponentGet");
 
     actor.ComponentRemove("A");
     EXPECT_EQ(a.GetParentActor(), nullptr);
     EXPECT_EQ(a.GetAttachOrder(), -1);
-    ExpectCoreFailure([&] { actor.ComponentRemove("A"); }, 1,
+    ExpectCoreException([&] { actor.ComponentRemove("A"); }, 1,
                       "There is no component part of this actor with the specified name", "CActor::ComponentRemove");
     // The counter goes on: a re-added component comes last.
     actor.ComponentAdd(&a);
@@ -255,7 +241,7 @@ TEST(Actor, RemovingByComponentTakesOnlyThatComponent)
     CComponent stranger("Wheel", nullptr, "Generic", nullptr);
     actor.ComponentAdd(&wheel);
 
-    ExpectCoreFailure([&] { actor.ComponentRemove(&stranger); }, 1,
+    ExpectCoreException([&] { actor.ComponentRemove(&stranger); }, 1,
                       "There is no component part of this actor with the specified name", "CActor::ComponentRemove");
     EXPECT_EQ(actor.ComponentGet("Wheel"), &wheel);
 
@@ -530,11 +516,11 @@ TEST(Actor, TranslatesItsLinkedProperties)
     const int description = actor.GetProperty("Description")->GetIndex();
     actor.SetPropertyValue(description, "By index");
     EXPECT_EQ(actor.GetPropertyValue(description), "By index");
-    ExpectCoreFailure([&] { actor.SetPropertyValue("Speed", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { actor.SetPropertyValue("Speed", "1"); }, 5, "Property not found",
                       "CActor::SetPropertyValue");
-    ExpectCoreFailure([&] { actor.GetPropertyValue("W", position); }, 5, "Property not found",
+    ExpectCoreException([&] { actor.GetPropertyValue("W", position); }, 5, "Property not found",
                       "CActor::GetPropertyValue");
-    ExpectCoreFailure([&] { actor.GetPropertyValue(999); }, 5, "Property not found", "CActor::GetPropertyValue");
+    ExpectCoreException([&] { actor.GetPropertyValue(999); }, 5, "Property not found", "CActor::GetPropertyValue");
 }
 
 TEST(Actor, ShowsTheScriptingLinksOfItsStoredObject)

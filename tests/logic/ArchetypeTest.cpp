@@ -16,6 +16,7 @@
 #include <Core/SerializableEvent.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <cstdint>
 #include <functional>
@@ -137,21 +138,7 @@ protected:
     LookupLogic logic;
 };
 
-void ExpectFailure(const std::function<void()>& call, int code, const std::string& description,
-                   const std::string& function)
-{
-    try
-    {
-        call();
-        ADD_FAILURE() << "no exception, expected: " << description;
-    }
-    catch (const Core::CCoreException& e)
-    {
-        EXPECT_EQ(e.GetErrorCode(), code);
-        EXPECT_EQ(e.GetDescription(), description);
-        EXPECT_EQ(e.GetSourceFunction(), function);
-    }
-}
+using TestSupport::ExpectCoreException;
 
 }
 
@@ -196,9 +183,9 @@ TEST_F(ArchetypeTest, PropertiesShowTheFieldsAndIgnoreWrites)
     archetype->SetPath("Archetypes\\Default");
     EXPECT_EQ(archetype->GetPropertyValue("Path"), "Archetypes\\Default");
 
-    ExpectFailure([&] { archetype->SetPropertyValue("Colour", "Red"); }, 5, "Property not found",
+    ExpectCoreException([&] { archetype->SetPropertyValue("Colour", "Red"); }, 5, "Property not found",
                   "CArchetype::SetPropertyValue");
-    ExpectFailure([&] { archetype->GetPropertyValue("Colour"); }, 5, "Property not found",
+    ExpectCoreException([&] { archetype->GetPropertyValue("Colour"); }, 5, "Property not found",
                   "CArchetype::GetPropertyValue");
 }
 
@@ -245,17 +232,17 @@ TEST_F(ArchetypeTest, CreateActorReportsAFailedLoadOrAMissingActor)
     IArchetype* archetype = factory->CreateArchetype("Dedaro", "Enemy");
 
     handler.result = 3;
-    ExpectFailure([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
                   "CArchetype::CreateActor");
 
     manager->SetModuleNotificationHandler(nullptr);
-    ExpectFailure([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
                   "CArchetype::CreateActor");
     EXPECT_TRUE(logic.looked.empty());
 
     manager->SetModuleNotificationHandler(&handler);
     handler.result = 0;
-    ExpectFailure([&] { archetype->CreateActor("Enemy1"); }, 5, "There is no actor instance with the supplied name",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 5, "There is no actor instance with the supplied name",
                   "CLogicManager::ActorGet");
     EXPECT_EQ(logic.looked, std::vector<std::string>{"Enemy1Dedaro"});
 }
@@ -288,9 +275,9 @@ TEST_F(ArchetypeTest, CreateArchetypeRefusesATakenName)
     manager->ActorFactoryRegister(other);
     IArchetype* first = factory->CreateArchetype("A", "B");
 
-    ExpectFailure([&] { factory->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
+    ExpectCoreException([&] { factory->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
                   "CActorFactory::CreateArchetype");
-    ExpectFailure([&] { other->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
+    ExpectCoreException([&] { other->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
                   "CActorFactory::CreateArchetype");
     EXPECT_EQ(Registered().GetSize(), 1);
     EXPECT_EQ(Registered().GetInstance("A"), first);
@@ -325,7 +312,7 @@ TEST_F(ArchetypeTest, RemoveNeedsTheFactoryOfItsTypeWhileThatFactoryLives)
     CountingActorFactory* other = new CountingActorFactory("Other");
     CountedArchetype* archetype = File(other, "Lost");
 
-    ExpectFailure([&] { manager->ArchetypeRemove(archetype); }, 5, "There is no actor factory with the supplied type",
+    ExpectCoreException([&] { manager->ArchetypeRemove(archetype); }, 5, "There is no actor factory with the supplied type",
                   "CLogicManager::ArchetypeRemove");
     EXPECT_EQ(deletedArchetypes, 0);
     EXPECT_EQ(Registered().GetInstance("Lost"), archetype);

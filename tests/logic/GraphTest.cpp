@@ -18,6 +18,7 @@
 #include <Core/Event.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <algorithm>
 #include <functional>
@@ -34,23 +35,7 @@ using TorvaneApi::IGraphSegment;
 namespace
 {
 
-/// Runs `call` and checks the exception it must throw.
-void ExpectFailure(const std::function<void()>& call, int code, const std::string& text, const std::string& function,
-                   const std::string& source)
-{
-    try
-    {
-        call();
-        ADD_FAILURE() << function << " did not throw";
-    }
-    catch (const Core::CCoreException& error)
-    {
-        EXPECT_EQ(code, error.GetErrorCode()) << function;
-        EXPECT_EQ(text, error.GetDescription()) << function;
-        EXPECT_EQ(function, error.GetSourceFunction());
-        EXPECT_EQ(source, error.GetSourceFile()) << function;
-    }
-}
+using TestSupport::ExpectCoreException;
 
 std::vector<std::string> NamesOf(const std::list<IGraphNode*>& nodes)
 {
@@ -137,12 +122,12 @@ TEST_F(Graphs, NodeLinksWalkInAddressOrderAndRefuseTwiceSelfAndUnknown)
     EXPECT_FALSE(a->IsLinkedWithNode(c)) << "one side only";
     EXPECT_FALSE(c->IsLinkedWithNode(nullptr));
 
-    ExpectFailure([&] { c->_LinkToNode(a, nullptr); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { c->_LinkToNode(a, nullptr); }, 6, "There is already a graph node linked with this node",
                   "CGraphNode::_LinkToNode", ".\\GraphNode");
-    ExpectFailure([&] { c->_LinkToNode(c, nullptr); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { c->_LinkToNode(c, nullptr); }, 6, "There is already a graph node linked with this node",
                   "CGraphNode::_LinkToNode", ".\\GraphNode");
     EXPECT_FALSE(c->IsLinkedWithNode(c));
-    ExpectFailure([&] { c->_UnlinkFromNode(b, nullptr); }, 6, "There is no graph node linked with this node",
+    ExpectCoreException([&] { c->_UnlinkFromNode(b, nullptr); }, 6, "There is no graph node linked with this node",
                   "CGraphNode::_UnlinkFromNode", ".\\GraphNode");
 
     c->_UnlinkFromNode(d, nullptr);
@@ -160,7 +145,7 @@ TEST_F(Graphs, NodeLinksWalkInAddressOrderAndRefuseTwiceSelfAndUnknown)
 TEST_F(Graphs, AddNodeRefusesTheSameNodeTwiceAndRemoveNodeIgnoresStrangers)
 {
     Add({a, b});
-    ExpectFailure([&] { graph->AddNode(a); }, 6,
+    ExpectCoreException([&] { graph->AddNode(a); }, 6,
                   "There is already a node with the same name registered within the graph", "CGraph::AddNode",
                   ".\\Graph");
     CGraphNode namesake("A", nullptr);
@@ -194,18 +179,18 @@ TEST_F(Graphs, LinkNodesMakesABothWaySegmentAndRefusesExistingLinksAndSelfLinksB
     EXPECT_EQ(nullptr, graph->GetSegment(a, c));
 
     for (auto pair : {std::make_pair(a, b), std::make_pair(b, a)})
-        ExpectFailure([&] { graph->LinkNodes(pair.first, pair.second); }, 6,
+        ExpectCoreException([&] { graph->LinkNodes(pair.first, pair.second); }, 6,
                       "There is a link between the segments given as parameters", "CGraph::LinkNodes", ".\\Graph");
-    ExpectFailure([&] { graph->LinkNodes(c, c); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { graph->LinkNodes(c, c); }, 6, "There is already a graph node linked with this node",
                   "CGraph::LinkNodes", ".\\Graph");
     EXPECT_FALSE(c->IsLinkedWithNode(c));
     EXPECT_EQ(nullptr, c->GetFirstLinkedNode());
-    ExpectFailure([&] { graph->LinkNodes(c, nullptr); }, 2, "Invalid graph node", "CGraph::LinkNodes", ".\\Graph");
+    ExpectCoreException([&] { graph->LinkNodes(c, nullptr); }, 2, "Invalid graph node", "CGraph::LinkNodes", ".\\Graph");
     EXPECT_EQ(std::list<IGraphSegment*>{ab}, graph->GetSegments());
 
     // A link one side has forgotten is still refused, without touching the other side.
     a->_UnlinkFromNode(b, nullptr);
-    ExpectFailure([&] { graph->LinkNodes(a, b); }, 6, "There is a link between the segments given as parameters",
+    ExpectCoreException([&] { graph->LinkNodes(a, b); }, 6, "There is a link between the segments given as parameters",
                   "CGraph::LinkNodes", ".\\Graph");
     EXPECT_FALSE(a->IsLinkedWithNode(b));
     graph->DestroySegment(ab);   // still destroyable: the remaining side is unlinked
@@ -406,7 +391,7 @@ TEST_F(Graphs, ASegmentIsFollowedOnlyTheWayItPoints)
 TEST_F(Graphs, CyclesAreNamedOwnedAndToldWhenTheirNodeGoes)
 {
     IGraphCycle* first = graph->AddCycle("Patrol");
-    ExpectFailure([&] { graph->AddCycle("Patrol"); }, 6,
+    ExpectCoreException([&] { graph->AddCycle("Patrol"); }, 6,
                   "There is already a cycle with the same name registered within the graph", "CGraph::AddCycle",
                   ".\\Graph");
     EXPECT_EQ(first, graph->GetCycle("Patrol"));
@@ -632,15 +617,15 @@ TEST_F(Graphs, MissingPropertiesFailPerClassAndCyclesHaveNone)
     {
         const std::string setter = std::string(test.owner) + "::SetPropertyValue";
         const std::string getter = std::string(test.owner) + "::GetPropertyValue";
-        ExpectFailure([&] { test.object->SetPropertyValue("Colour", "Red"); }, 5, "Property not found", setter,
+        ExpectCoreException([&] { test.object->SetPropertyValue("Colour", "Red"); }, 5, "Property not found", setter,
                       test.source);
-        ExpectFailure([&] { test.object->SetPropertyValue(17, "Red"); }, 5, "Property not found", setter,
+        ExpectCoreException([&] { test.object->SetPropertyValue(17, "Red"); }, 5, "Property not found", setter,
                       test.source);
-        ExpectFailure([&] { test.object->GetPropertyValue("Colour"); }, 5, "Property not found", getter,
+        ExpectCoreException([&] { test.object->GetPropertyValue("Colour"); }, 5, "Property not found", getter,
                       test.source);
-        ExpectFailure([&] { test.object->GetPropertyValue(-1); }, 5, "Property not found", getter, test.source);
+        ExpectCoreException([&] { test.object->GetPropertyValue(-1); }, 5, "Property not found", getter, test.source);
     }
-    ExpectFailure([&] { a->GetPropertyValue("X"); }, 5, "Property not found", "CGraphNode::GetPropertyValue",
+    ExpectCoreException([&] { a->GetPropertyValue("X"); }, 5, "Property not found", "CGraphNode::GetPropertyValue",
                   ".\\GraphNode");
 
     IGraphCycle* cycle = graph->AddCycle("Patrol");
@@ -768,14 +753,14 @@ TEST_F(GraphNodes, NodesAreMadeByNameWithTheLogicInterfaceAndFoundInNameOrder)
     EXPECT_EQ(a, manager->GraphNodeGet("A"));
     EXPECT_EQ((std::list<IGraphNode*>{a, b}), manager->GraphNodeGetAll());
 
-    ExpectFailure([&] { manager->GraphNodeAdd("A"); }, 5, "There is already a graph node with the supplied name",
+    ExpectCoreException([&] { manager->GraphNodeAdd("A"); }, 5, "There is already a graph node with the supplied name",
                   "CLogicManager::GraphNodeAdd", kManagerSource);
-    ExpectFailure([&] { manager->GraphNodeGet("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeGet",
+    ExpectCoreException([&] { manager->GraphNodeGet("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeGet",
                   kManagerSource);
-    ExpectFailure([&] { manager->GraphNodeRemove("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
+    ExpectCoreException([&] { manager->GraphNodeRemove("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
                   kManagerSource);
     CGraphNode stranger("A", nullptr);   // not the manager's: never deleted by it
-    ExpectFailure([&] { manager->GraphNodeRemove(&stranger); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
+    ExpectCoreException([&] { manager->GraphNodeRemove(&stranger); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
                   kManagerSource);
     manager->GraphNodeRemove(static_cast<IGraphNode*>(nullptr));
     EXPECT_EQ(2u, manager->GraphNodeGetAll().size());
@@ -808,7 +793,7 @@ TEST_F(GraphNodes, ACloneIsANewManagedNodeWithTheSameValues)
     EXPECT_EQ(1.0f, original->GetPosition().x) << "the copy has a table of its own";
     EXPECT_EQ("1.000000", original->GetPropertyValue("X", original->GetCollection("Position")));
 
-    ExpectFailure([&] { original->Clone("Gate2", nullptr); }, 5,
+    ExpectCoreException([&] { original->Clone("Gate2", nullptr); }, 5,
                   "There is already a graph node with the supplied name", "CLogicManager::GraphNodeAdd",
                   kManagerSource);
     CGraphNode unmanaged("Loose", nullptr);

@@ -18,6 +18,7 @@
 #include <Core/Persistent.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <algorithm>
 #include <functional>
@@ -207,22 +208,11 @@ public:
     std::vector<std::pair<std::string, int>> lines;
 };
 
-/// Runs `call` and checks the exception it must throw.
+/// Runs `call` and checks the exception it must throw, raised in the manager's source.
 void ExpectFailure(const std::function<void()>& call, int code, const std::string& text,
                    const std::string& function)
 {
-    try
-    {
-        call();
-        ADD_FAILURE() << function << " did not throw";
-    }
-    catch (const Core::CCoreException& error)
-    {
-        EXPECT_EQ(code, error.GetErrorCode()) << function;
-        EXPECT_EQ(text, error.GetDescription()) << function;
-        EXPECT_EQ(function, error.GetSourceFunction());
-        EXPECT_EQ(kSource, error.GetSourceFile()) << function;
-    }
+    TestSupport::ExpectCoreException(call, code, text, function, kSource);
 }
 
 template <class T>

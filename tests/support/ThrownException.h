@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace TestSupport
 {
@@ -27,6 +28,26 @@ inline Core::CCoreException Thrown(const std::function<void()>& call)
     }
     ADD_FAILURE() << "no exception";
     return Core::CCoreException(-1, "", "", "", 0);
+}
+
+/// Runs `call` and checks the engine exception it must throw: its code,
+/// description and function, and its source file unless `source` is empty.
+inline void ExpectCoreException(const std::function<void()>& call, int code, const std::string& description,
+                                const std::string& function, const std::string& source = std::string())
+{
+    try
+    {
+        call();
+        ADD_FAILURE() << "no exception, expected \"" << description << "\" from " << function;
+    }
+    catch (const Core::CCoreException& e)
+    {
+        EXPECT_EQ(code, e.GetErrorCode()) << function;
+        EXPECT_EQ(description, e.GetDescription()) << function;
+        EXPECT_EQ(function, e.GetSourceFunction());
+        if (!source.empty())
+            EXPECT_EQ(source, e.GetSourceFile()) << function;
+    }
 }
 
 }
