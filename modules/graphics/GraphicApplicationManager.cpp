@@ -1,5 +1,9 @@
 #include "GraphicApplicationManager.h"
 
+#include "ControlManager.h"
+#include "ControlMultipleInputListener.h"
+#include "CustomControlGraphicListener.h"
+
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
@@ -28,6 +32,11 @@ CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
       stopped(false),
       setupDone(false),
       showMessageBoxes(1),
+      keyboardExclusive(true),
+      mouseExclusive(true),
+      rawInputListener(nullptr),
+      rawInputListenerLookedUp(false),
+      inputInstalled(false),
       headColour(Ogre::ColourValue::Black),
       specialColour(Ogre::ColourValue::Red),
       textColour(Ogre::ColourValue::White),
@@ -55,6 +64,10 @@ CGraphicApplicationManager::~CGraphicApplicationManager()
             OgreBites::WindowEventUtilities::removeWindowEventListener(listener->GetWindow(), listener);
     }
     listenersManager.Release();
+    // The input listeners' managers act on this application (its camera,
+    // its window): they must not outlive it.
+    if (inputInstalled)
+        CControlManager::GetSingleton().Release();
 }
 
 bool CGraphicApplicationManager::Setup()
@@ -93,6 +106,9 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
 
     // Closing the window shows here: the main listener then refuses the frame.
     OgreBites::WindowEventUtilities::messagePump();
+    // Raw input is read like window messages: before the frame and outside
+    // the render critical section.
+    PumpRawInput();
 
     bool rendered = false;
     std::string cause = "a frame listener refused the frame";
@@ -142,6 +158,7 @@ void CGraphicApplicationManager::Go()
         if (paused)
         {
             OgreBites::WindowEventUtilities::messagePump();
+            PumpRawInput();
             std::this_thread::yield();
             continue;
         }
@@ -180,6 +197,24 @@ void CGraphicApplicationManager::CreateScene()
 
 void CGraphicApplicationManager::CreateFrameListener()
 {
+    InstallMainListener();
+    CControlManager& controls = CControlManager::GetSingleton();
+    if (!controls.GetDefaultInput())
+        return;
+    if (controls.GetMultipleInput())
+        InstallInputListener("MainControlMultipleInputListener",
+                             new CControlMultipleInputListener(renderWindow, mainCamera,
+                                                               "Torvane/DebugInformationOverlay"),
+                             false, false);
+    else
+        InstallInputListener("MainControlListener",
+                             new CCustomControlGraphicListener(renderWindow, mainCamera,
+                                                               "Torvane/DebugInformationOverlay", false, false),
+                             true, false);
+}
+
+void CGraphicApplicationManager::InstallMainListener()
+{
     listenersManager.SetParentApplication(this);
     CGraphicListener* main = listenersManager.AddListener("Main", GLT_PLAIN, renderWindow, mainCamera);
     if (main)
@@ -188,7 +223,45 @@ void CGraphicApplicationManager::CreateFrameListener()
         AddFrameListener(main);
         OgreBites::WindowEventUtilities::addWindowEventListener(renderWindow, main);
     }
-    // The input listeners (single or multiple input) join here.
+}
+
+CControlGraphicListener* CGraphicApplicationManager::InstallInputListener(const std::string& name,
+                                                                          CControlGraphicListener* listener,
+                                                                          bool withExclusiveSwitches,
+                                                                          bool asRenderSystemListener)
+{
+    if (listenersManager.GetInstance(name) != nullptr || !listenersManager.AddInstance(name, listener))
+    {
+        delete listener;
+        return nullptr;
+    }
+    listener->SetApplication(this);
+    if (withExclusiveSwitches)
+    {
+        listener->SetKeyboardExclusive(keyboardExclusive);
+        listener->SetMouseExclusive(mouseExclusive);
+    }
+    inputInstalled = true;
+    listener->InitializeInput(owner);
+    listener->SetStopFlag(&terminated);
+    root->addFrameListener(listener);
+    if (asRenderSystemListener && root->getRenderSystem())
+        root->getRenderSystem()->addListener(listener);
+    return listener;
+}
+
+void CGraphicApplicationManager::PumpRawInput()
+{
+    if (!CControlManager::GetSingleton().GetMultipleInput())
+        return;
+    if (!rawInputListenerLookedUp)
+    {
+        rawInputListenerLookedUp = true;
+        rawInputListener =
+            dynamic_cast<CControlMultipleInputListener*>(listenersManager.GetInstance("MainControlMultipleInputListener"));
+    }
+    if (rawInputListener)
+        rawInputListener->PumpRawInput();
 }
 
 void CGraphicApplicationManager::DestroySceneObjects(bool withParticleTemplates)
@@ -238,6 +311,7 @@ void CGraphicApplicationManager::EndApplication()
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
     DestroySceneObjects(false);
+    CControlManager::GetSingleton().Release();
     terminated = 1;
 }
 

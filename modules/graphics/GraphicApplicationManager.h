@@ -34,6 +34,9 @@ class IModule;
 class INotifiable;
 }
 
+class CControlGraphicListener;
+class CControlMultipleInputListener;
+
 namespace Ogre
 {
 class Overlay;
@@ -73,8 +76,22 @@ public:
     void CreateScene() override;
     void DestroyScene() override {}
     /// The main frame listener "Main", on the root, the render system and
-    /// the window's messages.
+    /// the window's messages; then, unless default input is off, the input
+    /// listener: "MainControlMultipleInputListener" with multiple input,
+    /// else "MainControlListener".
     void CreateFrameListener() override;
+
+    /// Registers the main frame listener "Main" (the frame and focus
+    /// notifications of this application) on the root, the render system
+    /// and the window's messages, linked to the terminated flag.
+    void InstallMainListener();
+    /// Registers an input listener under the name and, when that works,
+    /// hands it the exclusive switches (when asked), initialises its input
+    /// with the owner module, links it to the terminated flag and adds it to
+    /// the root's frame listeners (and, when asked, to the render system's
+    /// listeners). A taken name deletes the listener; null then.
+    CControlGraphicListener* InstallInputListener(const std::string& name, CControlGraphicListener* listener,
+                                                  bool withExclusiveSwitches, bool asRenderSystemListener);
 
     /// Clears the scene once terminated; sets the terminated flag.
     virtual void EndApplication();
@@ -106,6 +123,12 @@ public:
     int GetLoading() const { return loading; }
     Core::IModule* GetParent() const { return owner; }
     void SetShowLoadingScreen(int value) { showLoadingScreen = value; }
+    /// Whether the input listener grabs the keyboard ("KeyboardMode").
+    void SetKeyboardExclusive(bool value) { keyboardExclusive = value; }
+    bool GetKeyboardExclusive() const { return keyboardExclusive; }
+    /// Whether the input listener grabs and hides the mouse ("MouseMode").
+    void SetMouseExclusive(bool value) { mouseExclusive = value; }
+    bool GetMouseExclusive() const { return mouseExclusive; }
     void SetShowHUD(int value) { showHUD = value; }
 
     /// The colour of a configuration colour name ("Red", "DarkGray", "Gold",
@@ -162,6 +185,9 @@ private:
     /// section is held.
     void DestroySceneObjects(bool withParticleTemplates);
     void PostQuit();
+    /// Hands the waiting raw input to the multiple-input listener, when
+    /// multiple input is on and that listener is registered.
+    void PumpRawInput();
     /// Destroys element and everything inside it, forgetting the
     /// registrations of the destroyed text elements.
     void DestroyDebugOverlayElement(Ogre::OverlayElement* element);
@@ -194,6 +220,15 @@ private:
     bool setupDone;
 
     int showMessageBoxes;
+    bool keyboardExclusive;
+    bool mouseExclusive;
+    /// The multiple-input listener found by name on the first raw input;
+    /// it lives as long as this manager's listeners.
+    CControlMultipleInputListener* rawInputListener;
+    bool rawInputListenerLookedUp;
+    /// Set once an input listener was installed: its control managers go
+    /// with this application.
+    bool inputInstalled;
     /// Overlay element name -> the property it shows. The properties belong
     /// to their collections: entries are only ever cleared, never released.
     Core::CCollection<std::string, Core::CCoreProperty> debugOverlayElements;

@@ -1,5 +1,7 @@
 #include "GraphicListenerManager.h"
 
+#include "ControlGraphicListener.h"
+
 #include "GraphicApplication.h"
 
 #include <Core/CoreException.h>
@@ -27,15 +29,20 @@ CGraphicListener* CGraphicListenerManager::AddListener(const std::string& name, 
 CGraphicListener* CGraphicListenerManager::AddListener(const std::string& name, GRAPHIC_LISTENER_TYPE type,
                                                        Ogre::RenderWindow* window, Ogre::Camera* camera, bool, bool)
 {
-    if (type != GLT_PLAIN || plainListenersMade != 0)
+    CGraphicListener* listener = nullptr;
+    if (type == GLT_PLAIN && plainListenersMade == 0)
+        listener = new CGraphicListener(window, camera, "Default/GraphicStatisticsOverlay");
+    else if (type == GLT_CONTROL)
+        listener = new CControlGraphicListener(window, camera, "", false, false, false);
+    if (listener == nullptr)
         return nullptr;
-    CGraphicListener* listener = new CGraphicListener(window, camera, "Default/GraphicStatisticsOverlay");
     if (GetInstance(name) != nullptr || !AddListener(name, listener))
     {
         delete listener;
         return nullptr;
     }
-    ++plainListenersMade;
+    if (type == GLT_PLAIN)
+        ++plainListenersMade;
     return listener;
 }
 

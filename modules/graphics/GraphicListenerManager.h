@@ -45,10 +45,11 @@ public:
     /// application. Null only for a null listener. A taken name keeps its
     /// first listener; the new one is answered all the same but not kept.
     CGraphicListener* AddListener(const std::string& name, CGraphicListener* listener);
-    /// Makes and registers a listener of the type. Only one plain listener is
-    /// ever made by one manager: the render loop's main listener. The
-    /// control type belongs to the input layer, which is not built yet, so
-    /// it answers null like any unknown type. The flags are unused.
+    /// Makes and registers a listener of the type: only one plain listener
+    /// is ever made by one manager (the render loop's main listener); the
+    /// control type is the camera-control listener, with every device
+    /// polled (its input opens once InitializeInput runs). Null for another
+    /// type or a taken name. The flags are unused.
     CGraphicListener* AddListener(const std::string& name, GRAPHIC_LISTENER_TYPE type, Ogre::RenderWindow* window,
                                   Ogre::Camera* camera, bool flag1 = false, bool flag2 = false);
     /// Unhooks the listener from the root's frame listeners, the render

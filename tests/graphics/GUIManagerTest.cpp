@@ -4,6 +4,7 @@
 // the frames and disappear when hidden, failed loads report the file and
 // change nothing, and CEGUI shuts down completely so that it starts again.
 #include <gtest/gtest.h>
+#include <MemoryLog.h>
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
@@ -30,30 +31,12 @@
 namespace
 {
 
+using TestSupport::CMemoryLog;
+
 const std::string sampleFolder = TORVANE_SAMPLE_DIR;
 const int windowWidth = 320;
 const int windowHeight = 240;
 
-class CMemoryLog : public Core::ILog
-{
-public:
-    int Write(const std::string& line, int) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        text += line;
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::string Text()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return text;
-    }
-
-private:
-    std::mutex mutex;
-    std::string text;
-};
 
 /// A GUI manager with the sample project's configuration.
 std::unique_ptr<CGUIManager> MakeManager(CGraphicApplicationManager& application)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <ThrownException.h>
 
+#include <ControlGraphicListener.h>
 #include <GraphicListenerManager.h>
 
 #include <Core/Callback.h>
@@ -60,11 +61,15 @@ TEST(GraphicListenerManagerTest, OnlyOnePlainListenerIsEverMadeByType)
     EXPECT_FALSE(manager.RemoveListener("Main"));
     EXPECT_FALSE(manager.RemoveListener("Never"));
 
-    // The control listener belongs to the input layer; neither it nor an
-    // unknown type registers anything here.
+    // Control listeners are made as often as asked, under free names; an
+    // unknown type registers nothing.
+    CGraphicListener* control = manager.AddListener("Control", GLT_CONTROL, nullptr, nullptr);
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(dynamic_cast<CControlGraphicListener*>(control), nullptr);
+    EXPECT_NE(manager.AddListener("Control2", GLT_CONTROL, nullptr, nullptr), nullptr);
     EXPECT_EQ(manager.AddListener("Control", GLT_CONTROL, nullptr, nullptr), nullptr);
     EXPECT_EQ(manager.AddListener("Unknown", static_cast<GRAPHIC_LISTENER_TYPE>(7), nullptr, nullptr), nullptr);
-    EXPECT_EQ(manager.GetSize(), 0);
+    EXPECT_EQ(manager.GetSize(), 2);
 }
 
 TEST(GraphicListenerManagerTest, ATakenNameKeepsItsFirstListener)

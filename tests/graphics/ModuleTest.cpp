@@ -5,6 +5,7 @@
 // fails the start-up with a log line when the set-up or the configuration
 // is unusable.
 #include <gtest/gtest.h>
+#include <MemoryLog.h>
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
@@ -37,28 +38,11 @@
 namespace
 {
 
+using TestSupport::WaitFor;
+typedef TestSupport::CMemoryLog CRecordingLog;
+
 constexpr std::chrono::seconds hangLimit(180);
 
-class CRecordingLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        all += text;
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::string All() const
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return all;
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::string all;
-};
 
 class CQuitCounter : public Core::CNotifiable
 {
@@ -91,17 +75,6 @@ public:
     std::atomic<int> post{0};
 };
 
-bool WaitFor(const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 class GraphicsModuleTest : public TestSupport::TempFolderTest
 {
@@ -165,7 +138,7 @@ protected:
 TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks)
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
-    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
     ASSERT_NE(nullptr, module->GetGUIManager());
     EXPECT_NE(nullptr, CEGUI::System::getSingletonPtr());
     ASSERT_EQ(0, module->CreateInterfaces());
@@ -204,7 +177,7 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
     // Callbacks run before and after each frame on the graphics thread.
     CFrameCounter frames;
     api->AddCallback(7, &frames);
-    EXPECT_TRUE(WaitFor([&] { return frames.post >= 3; })) << log.All();
+    EXPECT_TRUE(WaitFor([&] { return frames.post >= 3; })) << log.Text();
     EXPECT_GE(frames.pre.load(), frames.post.load());
     module->GetManager()->GetListenersManager().RemoveCallback(7);
     EXPECT_EQ(0, quit.quits.load());
@@ -214,7 +187,7 @@ TEST_F(GraphicsModuleTest, DebugInformationNamesTheSceneManagerAndOverlayKeysApp
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
     extraPairs = { { "UseDebugInformation", "1" }, { "CharacterSize", "20" }, { "HeadColour", "Gold" } };
-    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
     EXPECT_EQ(20, module->GetManager()->GetCharHeight());
     EXPECT_EQ(Ogre::ColourValue(1.0f, 215.0f / 255.0f, 0.0f), module->GetManager()->GetHeadColour());
 
@@ -240,7 +213,7 @@ TEST_F(GraphicsModuleTest, DebugInformationNamesTheSceneManagerAndOverlayKeysApp
 TEST_F(GraphicsModuleTest, StartAndStopEventsSetTheTimeFactorAndParticleSpeedByCodeOnly)
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
-    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
     ASSERT_EQ(0, module->CreateInterfaces());
     Ogre::ParticleSystem* smoke = nullptr;
     {
@@ -280,14 +253,14 @@ public:
 TEST_F(GraphicsModuleTest, AFailedFramePostsTheQuitEventOnceAndRenderingStops)
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
-    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
     CRefusingListener refusing;
     CGraphicApplicationManager* manager = module->GetManager();
     {
         Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
         manager->GetRoot()->addFrameListener(&refusing);
     }
-    EXPECT_TRUE(WaitFor([&] { return quit.quits >= 1; })) << log.All();
+    EXPECT_TRUE(WaitFor([&] { return quit.quits >= 1; })) << log.Text();
     // Later ticks neither render nor post again.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(1, quit.quits.load());
@@ -327,7 +300,7 @@ TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
             module->RegisterNotificationHandler(&quit);
         }
         EXPECT_EQ(1, Initialize(c.driver, c.program, c.scheme)) << c.driver;
-        EXPECT_NE(std::string::npos, log.All().find(c.line)) << c.line << "\n" << log.All();
+        EXPECT_NE(std::string::npos, log.Text().find(c.line)) << c.line << "\n" << log.Text();
         EXPECT_EQ(nullptr, module->GetManager());
         // A GUI that failed half-way is shut down, so a later start is clean.
         EXPECT_EQ(nullptr, module->GetGUIManager());
@@ -369,7 +342,7 @@ TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGra
     // The loading screen renders a frame of its own: it must be the
     // graphics thread's too.
     extraPairs["ShowLoadingScreen"] = "1";
-    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.All();
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
     CGraphicApplicationManager* manager = module->GetManager();
     Ogre::SceneManager* scene = manager->GetSceneManager();
     CRenderingThreads rendering;
@@ -445,7 +418,7 @@ TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGra
     EXPECT_EQ(0, module->PreSerialize(nullptr, true, reinterpret_cast<void*>(0x43), nullptr));
     EXPECT_EQ(0, module->PostSerialize(nullptr, true, reinterpret_cast<void*>(0x43), nullptr));
     EXPECT_EQ(0, module->ResetModule());
-    EXPECT_NE(std::string::npos, log.All().find("skipped")) << log.All();
+    EXPECT_NE(std::string::npos, log.Text().find("skipped")) << log.Text();
 }
 
 }

@@ -262,6 +262,7 @@ protected:
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Input.h>
 #include <TorvaneApi/Physics.h>
 #include <os/CriticalSection.h>
 
@@ -449,6 +450,40 @@ public:
     TorvaneApi::IDynamicShape* GetSecondBody() override { return second; }
     TorvaneApi::IDynamicShape* first = nullptr;
     TorvaneApi::IDynamicShape* second = nullptr;
+};
+
+/// The input API object with no devices: every operation answers null, 0,
+/// false or empty; the context is a section of its own.
+class FakeInputInterface : public TorvaneApi::IInputInterface
+{
+public:
+    void EnterContext() override { context.Enter(); }
+    void LeaveContext() override { context.Leave(); }
+    Core::Os::CCriticalSection* GetContext() override { return &context; }
+    TorvaneApi::IKeyboardControlManager* KeyboardControlManagerAdd(const std::string&) override { return nullptr; }
+    bool KeyboardControlManagerRemove(const std::string&) override { return false; }
+    TorvaneApi::IMouseControlManager* MouseControlManagerAdd(const std::string&) override { return nullptr; }
+    bool MouseControlManagerRemove(const std::string&) override { return false; }
+    TorvaneApi::IKeyboardControlManager* KeyboardControlManagerGet(const std::string&) override { return nullptr; }
+    TorvaneApi::IMouseControlManager* MouseControlManagerGet(const std::string&) override { return nullptr; }
+    bool GetMultiInput() override { return false; }
+    std::uint16_t GetMiceCount() override { return 0; }
+    std::uint16_t GetKeyboardsCount() override { return 0; }
+    void SetMiceMapping(const std::int16_t*) override {}
+    void SetKeyboardMapping(const std::int16_t*) override {}
+    MiceMapping GetMiceMapping() override { return MiceMapping(); }
+    KeyboardMapping GetKeyboardMapping() override { return KeyboardMapping(); }
+    std::string GetMouseName(std::int16_t) override { return std::string(); }
+    std::string GetKeyboardName(std::int16_t) override { return std::string(); }
+    void SetKeyboardBuffered(bool) override {}
+    void SetMouseBuffered(bool) override {}
+    void SetJoystickBuffered(bool) override {}
+    bool GetKeyboardBuffered() override { return false; }
+    bool GetMouseBuffered() override { return false; }
+    bool GetJoystickBuffered() override { return false; }
+
+private:
+    Core::Os::CCriticalSection context;
 };
 
 /// Finds the nodes it was given by name (code 5 for others) and owns a

@@ -226,7 +226,7 @@ class CPublished : public Core::CInterface, public Api
 };
 
 typedef CPublished<LogicFakes::FakeGraphicsInterface> CGraphicsApi;
-typedef CPublished<TorvaneApi::IInputInterface> CInputApi;
+typedef CPublished<LogicFakes::FakeInputInterface> CInputApi;
 typedef CPublished<TorvaneApi::IPhysicsInterface> CPhysicsApi;
 typedef CPublished<CFakeSound> CSoundApi;
 

@@ -46,7 +46,9 @@ inline void ExpectCoreException(const std::function<void()>& call, int code, con
         EXPECT_EQ(description, e.GetDescription()) << function;
         EXPECT_EQ(function, e.GetSourceFunction());
         if (!source.empty())
+        {
             EXPECT_EQ(source, e.GetSourceFile()) << function;
+        }
     }
 }
 

@@ -1,6 +1,10 @@
 #include "GUIManager.h"
 
 #include "DefaultGUILogger.h"
+#include "GuiGraphicListener.h"
+
+#include <ControlManager.h>
+#include <ControlMultipleInputListener.h>
 
 #include <GraphicApplicationManager.h>
 #include <ResourceLocations.h>
@@ -67,6 +71,7 @@ void Guarded(const char* function, Calls calls)
     }
 }
 
+
 }
 
 CGUIManager::CGUIManager(bool ownedByApplication, CGraphicApplicationManager* applicationManager,
@@ -108,6 +113,28 @@ CGUIManager::~CGUIManager()
     // Only once the system is gone: it logs while shutting down.
     delete guiLogger;
     guiLogger = nullptr;
+}
+
+void CGUIManager::CreateFrameListener()
+{
+    if (!applicationManager)
+        return;
+    CGraphicApplicationManager& application = *applicationManager;
+    application.InstallMainListener();
+    const CControlManager& controls = CControlManager::GetSingleton();
+    if (!controls.GetDefaultInput())
+        return;
+    if (controls.GetMultipleInput())
+    {
+        application.InstallInputListener(
+            "MainControlMultipleInputListener",
+            new CControlMultipleInputListener(application.GetWindow(), application.GetCamera(), ""), false, false);
+        return;
+    }
+    application.InstallInputListener(
+        "MainControlListener",
+        new CGuiGraphicListener(application.GetWindow(), application.GetCamera(), this, "", false, false), true,
+        true);
 }
 
 void CGUIManager::Initialize()

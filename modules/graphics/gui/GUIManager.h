@@ -63,8 +63,12 @@ public:
     /// this manager created.
     virtual ~CGUIManager();
 
-    /// The application's frame listeners for the GUI; nothing here.
-    virtual void CreateFrameListener() {}
+    /// Installs the application's frame listeners: "Main", then, unless
+    /// default input is off, the input listener: with multiple input the
+    /// raw-input one (which does not feed CEGUI), else
+    /// "MainControlListener", which hands every event to CEGUI before the
+    /// engine's bindings.
+    virtual void CreateFrameListener();
     /// Starts CEGUI on the application's render window. Loads nothing.
     /// CEGUI's own exceptions pass unchanged; without a render window it
     /// throws code 2 (E_INVALID_POINTER).

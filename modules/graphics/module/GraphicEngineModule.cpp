@@ -3,6 +3,9 @@
 #include "GraphicsAPIInterface.h"
 #include "SceneObjects.h"
 
+#include <ControlManager.h>
+#include "InputApiInterface.h"
+#include <GUIGraphicApplicationManager.h>
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
 
@@ -26,6 +29,7 @@ namespace
 {
 
 const float kGraphicsInterfaceVersion = 1.0f;
+const float kInputInterfaceVersion = 1.001f;
 
 /// The load flags: a scene load resets only when it also carries one of the
 /// two reset bits; a scene flagged 0x2 alone is merged into the running one.
@@ -76,8 +80,8 @@ CGraphicEngineModule::CGraphicEngineModule()
     : editor(0),
       setupFailed(0),
       manager(nullptr),
-      gui(nullptr),
       graphicsApi(nullptr),
+      inputApi(nullptr),
       threadCount(2),
       rendering(true),
       setupState(SetupState::Pending),
@@ -101,7 +105,7 @@ CGraphicEngineModule::~CGraphicEngineModule()
 {
     // The thread must not tick into a half-destroyed module.
     StopThread();
-    if (graphicsApi != nullptr)
+    if (graphicsApi != nullptr || inputApi != nullptr)
         DestroyInterfaces();
     DestroyManager();
 }
@@ -181,6 +185,22 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
             manager->SetModuleColour(CGraphicApplicationManager::GetColourFromString(value));
         else if (key == "ReadonlyColour")
             manager->SetReadonlyColour(CGraphicApplicationManager::GetColourFromString(value));
+        else if (key == "DefaultInput")
+            CControlManager::GetSingleton().SetDefaultInput(ToInteger(value) != 0);
+        else if (key == "MultiInput")
+            CControlManager::GetSingleton().SetMultipleInput(ToInteger(value) != 0);
+        else if (key == "MiceMapping")
+            CControlManager::GetSingleton().SetMapping(0, value);
+        else if (key == "KeyboardMapping")
+            CControlManager::GetSingleton().SetMapping(1, value);
+        else if (key == "InitialMiceCount")
+            CControlManager::GetSingleton().SetInitialCount(0, std::int16_t(ToInteger(value)));
+        else if (key == "InitialKeyboardsCount")
+            CControlManager::GetSingleton().SetInitialCount(1, std::int16_t(ToInteger(value)));
+        else if (key == "KeyboardMode")
+            manager->SetKeyboardExclusive(value == "Exclusive");
+        else if (key == "MouseMode")
+            manager->SetMouseExclusive(value == "Exclusive");
         else if (key == "UseDebugInformation")
         {
             SetUseDebugInformation(ToInteger(value) != 0);
@@ -188,8 +208,6 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
         }
         else
             logged = false;
-        // The input keys (DefaultInput, MultiInput, the mappings,
-        // KeyboardMode, MouseMode) are read by the input layer when it joins.
         if (logged)
             WriteLog("read .ini property : " + key + " with value : " + value);
     }
@@ -220,11 +238,15 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
         return 1;
     }
     WriteLog("Torvane graphics manager created");
-    manager = new CGraphicApplicationManager(this);
+    CGUIGraphicApplicationManager* guiApplication = new CGUIGraphicApplicationManager(this);
+    manager = guiApplication;
     manager->SetLog(log);
 
     const int result = CThreadedChildModule::InitializeData(values);
     ApplyValues(iniReader.iniPairs);
+    // The set-up starts CEGUI with these names.
+    guiApplication->SetGUINames({guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName,
+                                 guiMouseArrowImageSet, guiLookNFeel});
 
     // X is used from the graphics thread and from the core's thread.
     XInitThreads();
@@ -248,25 +270,31 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
 void CGraphicEngineModule::SetupOnThisThread()
 {
     manager->SetQuitNotifiable(GetNotificationHandler());
-    bool ok = false;
-    try
-    {
-        ok = manager->Setup();
-        if (!ok)
-            WriteError("Graphics - the graphics set-up failed");
-    }
-    catch (const Ogre::Exception& e)
-    {
-        WriteError(e.getDescription());
-    }
-    catch (...)
-    {
-        WriteError("Error initializing the application");
-    }
     // The engine has no use without its GUI: a GUI that cannot start fails
-    // the set-up like a missing render system does.
+    // the set-up like a missing render system does. The set-up itself
+    // starts CEGUI, before it installs the input listeners.
+    bool ok = HasGUIKeys();
     if (ok)
-        ok = StartGUI();
+    {
+        try
+        {
+            ok = manager->Setup();
+            if (!ok)
+                WriteError("Graphics - the graphics set-up failed");
+        }
+        catch (const Ogre::Exception& e)
+        {
+            ok = false;
+            WriteError(e.getDescription());
+        }
+        catch (...)
+        {
+            ok = false;
+            WriteError("Error initializing the application");
+        }
+    }
+    if (ok)
+        ok = CompleteGUIStart();
     if (!ok)
     {
         setupFailed = 1;
@@ -280,34 +308,35 @@ void CGraphicEngineModule::SetupOnThisThread()
     setupDone.notify_all();
 }
 
-bool CGraphicEngineModule::StartGUI()
+bool CGraphicEngineModule::HasGUIKeys()
 {
-    if (guiSchemeName.empty() || guiFontFileName.empty() || guiFontName.empty() || guiMouseArrowName.empty() ||
-        guiMouseArrowImageSet.empty())
+    std::string missing;
+    for (const auto& key : { std::make_pair("GUISchemeName", &guiSchemeName),
+                             std::make_pair("GUIFontFileName", &guiFontFileName),
+                             std::make_pair("GUIFontName", &guiFontName),
+                             std::make_pair("GUIMouseArrorName", &guiMouseArrowName),
+                             std::make_pair("GUIMouseArrorImageSet", &guiMouseArrowImageSet) })
+        if (key.second->empty())
+            missing += std::string(missing.empty() ? "" : ", ") + key.first;
+    if (missing.empty())
+        return true;
+    WriteError("Graphics - the GUI cannot start: section [graphics] lacks " + missing);
+    return false;
+}
+
+bool CGraphicEngineModule::CompleteGUIStart()
+{
+    CGUIManager* gui = GetGUIManager();
+    if (gui == nullptr)
     {
-        std::string missing;
-        for (const auto& key : { std::make_pair("GUISchemeName", &guiSchemeName),
-                                 std::make_pair("GUIFontFileName", &guiFontFileName),
-                                 std::make_pair("GUIFontName", &guiFontName),
-                                 std::make_pair("GUIMouseArrorName", &guiMouseArrowName),
-                                 std::make_pair("GUIMouseArrorImageSet", &guiMouseArrowImageSet) })
-            if (key.second->empty())
-                missing += std::string(missing.empty() ? "" : ", ") + key.first;
-        WriteError("Graphics - the GUI cannot start: section [graphics] lacks " + missing);
+        WriteError("Graphics - the GUI cannot start: the set-up made no GUI");
         return false;
     }
     std::string failure;
     try
     {
-        gui = new CGUIManager(true, manager, guiLayout, guiSchemeName, guiFontFileName, guiFontName,
-                              guiMouseArrowName, guiMouseArrowImageSet, guiLookNFeel);
-        gui->Initialize();
-        gui->LoadScheme("");
-        gui->SetDefaultMouseCursor("", "");
-        gui->CreateAndSetDefaultFont("", "");
         if (!guiLayout.empty())
             gui->CreateAndSetDefaultLayout("");
-        gui->Show();
         WriteLog("GUI started with scheme " + guiSchemeName);
         return true;
     }
@@ -315,35 +344,18 @@ bool CGraphicEngineModule::StartGUI()
     {
         failure = e.GetSourceFunction() + ": " + e.GetDescription();
     }
-    catch (const CEGUI::Exception& e)
-    {
-        failure = e.getMessage().c_str();
-    }
-    catch (const Ogre::Exception& e)
-    {
-        failure = e.getDescription();
-    }
     catch (const std::exception& e)
     {
         failure = e.what();
     }
     WriteError("Graphics - the GUI cannot start: " + failure);
-    DestroyGUI();
     return false;
 }
 
-void CGraphicEngineModule::DestroyGUI()
+CGUIManager* CGraphicEngineModule::GetGUIManager() const
 {
-    CGUIManager* doomed = gui;
-    gui = nullptr;
-    try
-    {
-        delete doomed;
-    }
-    catch (...)
-    {
-        WriteLog("error deleting the GUI");
-    }
+    const CGUIGraphicApplicationManager* guiApplication = dynamic_cast<const CGUIGraphicApplicationManager*>(manager);
+    return guiApplication != nullptr ? guiApplication->GetGUIManager() : nullptr;
 }
 
 int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
@@ -360,6 +372,7 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
     RunQueuedWork();
     if (!rendering)
         return 1;
+    CGUIManager* gui = GetGUIManager();
     if (gui != nullptr && gui->GetSystem() != nullptr)
     {
         // CEGUI draws in every frame on its own (the renderer's frame
@@ -411,13 +424,12 @@ void CGraphicEngineModule::ThreadMain()
 
 void CGraphicEngineModule::DestroyManager()
 {
-    // CEGUI draws through Ogre's root and window: it goes first.
-    DestroyGUI();
     CGraphicApplicationManager* doomed = manager;
     if (doomed == nullptr)
         return;
     try
     {
+        // CEGUI draws through Ogre's root and window: it goes first.
         doomed->DestroyScene();
         manager = nullptr;
         delete doomed;
@@ -580,8 +592,10 @@ int CGraphicEngineModule::CreateInterfaces()
     graphicsApi = new TorvaneApi::CGraphicsAPIInterface(manager, manager->GetRenderCriticalSection());
     graphicsApi->Initialize(kGraphicsInterfaceVersion, this);
     interfaceCollection.AddInterface(graphicsApi);
-    // The input and GUI API objects (versions 1.001 and 1.00001) join here
-    // with their layers.
+    inputApi = new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection());
+    inputApi->Initialize(kInputInterfaceVersion, this);
+    interfaceCollection.AddInterface(inputApi);
+    // The GUI API object (version 1.00001) joins here with its layer.
     return 0;
 }
 
@@ -592,6 +606,12 @@ int CGraphicEngineModule::DestroyInterfaces()
         graphicsApi->ReleaseApiObject();
         delete graphicsApi;
         graphicsApi = nullptr;
+    }
+    if (inputApi != nullptr)
+    {
+        inputApi->ReleaseApiObject();
+        delete inputApi;
+        inputApi = nullptr;
     }
     return CThreadedChildModule::DestroyInterfaces();
 }
@@ -643,9 +663,8 @@ int CGraphicEngineModule::UpdateDebugInformation()
     Core::CPropertiesCollection* input = information->GetCollection("Input");
     if (graphics != nullptr && manager->GetSceneManager() != nullptr)
         graphics->SetPropertyValue("Scene manager", manager->GetSceneManager()->getTypeName());
-    // The input layer has no control manager yet: one input device at most.
     if (input != nullptr)
-        input->SetPropertyValueAsBool("Multi input", false);
+        input->SetPropertyValueAsBool("Multi input", CControlManager::GetSingleton().GetMultipleInput());
     return 0;
 }
 

@@ -11,6 +11,8 @@
 // module's thread. InitializeData starts that thread early and waits for the
 // set-up's result, so that a failed set-up still fails the start-up.
 
+#include "GraphicApplicationOwner.h"
+
 #include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>
 #include <os/CriticalSection.h>
@@ -31,9 +33,10 @@ class CGUIManager;
 namespace TorvaneApi
 {
 class CGraphicsAPIInterface;
+class CInputApiInterface;
 }
 
-class CGraphicEngineModule : public Core::CThreadedChildModule
+class CGraphicEngineModule : public Core::CThreadedChildModule, public IGraphicApplicationOwner
 {
 public:
     CGraphicEngineModule();
@@ -90,9 +93,14 @@ public:
     int RaiseEvent(Core::IEvent* event) override;
 
     CGraphicApplicationManager* GetManager() const { return manager; }
-    /// The GUI manager; null until the set-up started CEGUI.
-    CGUIManager* GetGUIManager() const { return gui; }
+    /// The same manager, for the code that knows this module only as a Core::IModule.
+    CGraphicApplicationManager* GetApplicationManager() const override { return manager; }
+    /// The GUI manager of the application; null until the set-up started
+    /// CEGUI, and again once the application is gone.
+    CGUIManager* GetGUIManager() const;
     TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi; }
+    /// The input API object (version 1.001), null outside CreateInterfaces..DestroyInterfaces.
+    TorvaneApi::CInputApiInterface* GetInputApi() const { return inputApi; }
 
 protected:
     /// The base loop, then the end of the application on this same thread.
@@ -110,15 +118,15 @@ private:
     void ApplyValues(const Core::CIniPairs& values);
     /// Runs the set-up on the graphics thread and hands InitializeData the result.
     void SetupOnThisThread();
-    /// Starts CEGUI on the set-up's render window with the configured
-    /// names: scheme, cursor, font, the layout when one is configured, and
-    /// the cursor shown. False, with an Error line naming the cause, when a
-    /// step fails; the GUI manager is then gone again.
-    bool StartGUI();
-    /// Shuts CEGUI down; on the graphics thread, before the manager goes.
-    void DestroyGUI();
-    /// Deletes the GUI manager, then the manager; on the graphics thread
-    /// once it set up.
+    /// True when the section names the scheme, font and cursor the GUI
+    /// starts with; otherwise false, with an Error line naming the missing
+    /// keys.
+    bool HasGUIKeys();
+    /// After the set-up started CEGUI: loads the configured layout, when one
+    /// is set. False, with an Error line naming the cause, when it fails.
+    bool CompleteGUIStart();
+    /// Destroys the manager's scene (CEGUI with it), then the manager; on
+    /// the graphics thread once it set up.
     void DestroyManager();
     /// Runs work with the manager on the graphics thread and waits for it:
     /// directly when called there, otherwise at the start of the next tick.
@@ -138,13 +146,13 @@ private:
     int editor;
     std::atomic<int> setupFailed;
     CGraphicApplicationManager* manager;
-    CGUIManager* gui;
     /// The seven GUI names of the section, in the GUI manager's order:
     /// layout, scheme, font file, font name, cursor image, cursor image set,
     /// look-and-feel. Empty when the section does not give them.
     std::string guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName, guiMouseArrowImageSet,
         guiLookNFeel;
     TorvaneApi::CGraphicsAPIInterface* graphicsApi;
+    TorvaneApi::CInputApiInterface* inputApi;
     Core::Os::CCriticalSection eventCriticalSection;
     short threadCount;
     std::string startupScene;

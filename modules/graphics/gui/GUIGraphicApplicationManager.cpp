@@ -1,0 +1,123 @@
+#include "GUIGraphicApplicationManager.h"
+
+#include "GUIManager.h"
+
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/MouseCursor.h>
+#include <CEGUI/System.h>
+#include <CEGUI/Window.h>
+
+#include <OGRE/OgreException.h>
+
+#include <exception>
+
+namespace
+{
+
+/// The cause of the exception being handled, as the log names it.
+std::string CurrentCause()
+{
+    try
+    {
+        throw;
+    }
+    catch (const Core::CCoreException& e)
+    {
+        return e.GetSourceFunction() + ": " + e.GetDescription();
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        return e.getMessage().c_str();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        return e.getDescription();
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+    catch (...)
+    {
+        return "an unknown exception";
+    }
+}
+
+}
+
+CGUIGraphicApplicationManager::CGUIGraphicApplicationManager(Core::IModule* owner)
+    : CGraphicApplicationManager(owner), guiManager(nullptr)
+{
+}
+
+CGUIGraphicApplicationManager::~CGUIGraphicApplicationManager()
+{
+    // CEGUI draws through Ogre's root and window, which the base deletes.
+    DestroyScene();
+}
+
+void CGUIGraphicApplicationManager::StartGUI()
+{
+    guiManager = new CGUIManager(true, this, guiNames.layout, guiNames.schemeName, guiNames.fontFileName,
+                                 guiNames.fontName, guiNames.mouseArrowName, guiNames.mouseArrowImageSet,
+                                 guiNames.lookNFeel);
+    guiManager->Initialize();
+    guiManager->LoadScheme("");
+    guiManager->SetDefaultMouseCursor("", "");
+    guiManager->CreateAndSetDefaultFont("", "");
+    guiManager->GetSystem()->getDefaultGUIContext().getMouseCursor().show();
+}
+
+void CGUIGraphicApplicationManager::CreateScene()
+{
+    try
+    {
+        StartGUI();
+    }
+    catch (...)
+    {
+        // The failure ends the set-up; it is named here, where its cause is
+        // known to be the GUI.
+        Report("Graphics - the GUI cannot start: " + CurrentCause(), Core::LMT_ERROR);
+        throw;
+    }
+    CGraphicApplicationManager::CreateScene();
+}
+
+void CGUIGraphicApplicationManager::DestroyScene()
+{
+    if (guiManager == nullptr || !guiManager->IsOwnedByApplication())
+        return;
+    delete guiManager;
+    guiManager = nullptr;
+}
+
+void CGUIGraphicApplicationManager::CreateFrameListener()
+{
+    if (guiManager)
+        guiManager->CreateFrameListener();
+}
+
+void CGUIGraphicApplicationManager::ResetProject()
+{
+    CGraphicApplicationManager::ResetProject();
+    if (guiManager)
+        guiManager->ResetSubscriptions();
+}
+
+void CGUIGraphicApplicationManager::windowFocusChange(Ogre::RenderWindow* window)
+{
+    CGraphicApplicationManager::windowFocusChange(window);
+    if (guiManager == nullptr || guiManager->GetSystem() == nullptr)
+        return;
+    CEGUI::GUIContext& context = guiManager->GetSystem()->getDefaultGUIContext();
+    if (CEGUI::Window* sheet = context.getRootWindow())
+    {
+        context.markAsDirty();
+        sheet->setVisible(true);
+    }
+}

@@ -1,0 +1,68 @@
+#ifndef PRISMANE_GUIGRAPHICAPPLICATIONMANAGER_H
+#define PRISMANE_GUIGRAPHICAPPLICATIONMANAGER_H
+
+// The engine's graphics application with the GUI: building the scene starts
+// CEGUI through a GUI manager it owns, the frame-listener set-up is the GUI
+// manager's (so input reaches CEGUI before the engine's bindings), a project
+// reset forgets the GUI event subscriptions and destroying the scene shuts
+// CEGUI down.
+//
+// Threads: as its base. CreateScene and CreateFrameListener run inside
+// Setup, on the graphics thread; ResetProject's GUI part runs after the
+// base released the manager critical section.
+
+#include "GraphicApplicationManager.h"
+
+#include <string>
+
+class CGUIManager;
+
+/// The seven configured GUI names the GUI manager is made with.
+struct SGUINames
+{
+    std::string layout;             ///< "GUILayout"
+    std::string schemeName;         ///< "GUISchemeName"
+    std::string fontFileName;       ///< "GUIFontFileName"
+    std::string fontName;           ///< "GUIFontName"
+    std::string mouseArrowName;     ///< "GUIMouseArrorName"
+    std::string mouseArrowImageSet; ///< "GUIMouseArrorImageSet"
+    std::string lookNFeel;          ///< "GUILookNFeel"
+};
+
+class CGUIGraphicApplicationManager : public CGraphicApplicationManager
+{
+public:
+    /// The owner is the graphics module; no GUI manager until CreateScene.
+    explicit CGUIGraphicApplicationManager(Core::IModule* owner = nullptr);
+    /// Deletes a GUI manager it still owns before the base goes.
+    ~CGUIGraphicApplicationManager() override;
+
+    /// The base's, then, when the GUI has a sheet, the sheet redrawn and
+    /// made visible (on every change of focus).
+    void windowFocusChange(Ogre::RenderWindow* window) override;
+    /// Creates and starts the GUI manager (scheme, cursor, font, cursor
+    /// shown), then the base's scene. Whatever the start throws passes on,
+    /// after a log line naming it; the GUI manager made so far stays.
+    void CreateScene() override;
+    /// Deletes the GUI manager when it owns it (shutting CEGUI down).
+    void DestroyScene() override;
+    /// The GUI manager's frame-listener set-up; none without a GUI manager.
+    void CreateFrameListener() override;
+    /// The base's reset, then the GUI manager's subscriptions forgotten.
+    void ResetProject() override;
+
+    /// The names the next CreateScene makes the GUI manager with.
+    void SetGUINames(const SGUINames& names) { guiNames = names; }
+    const SGUINames& GetGUINames() const { return guiNames; }
+    /// The GUI manager; null before CreateScene and after DestroyScene.
+    CGUIManager* GetGUIManager() const { return guiManager; }
+
+private:
+    /// The GUI manager's start-up steps; throws what they throw.
+    void StartGUI();
+
+    SGUINames guiNames;
+    CGUIManager* guiManager;
+};
+
+#endif

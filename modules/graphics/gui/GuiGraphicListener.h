@@ -1,0 +1,81 @@
+#ifndef PRISMANE_GUIGRAPHICLISTENER_H
+#define PRISMANE_GUIGRAPHICLISTENER_H
+
+// The engine's main input listener while the GUI is on: every keyboard and
+// mouse event goes to CEGUI first (so the GUI's own events fire before the
+// engine reacts) and then to the bindings of the "Keyboard" and "Mouse"
+// control managers. It also keeps CEGUI's display size in step with the
+// render window and repairs the GUI after the render device was restored.
+//
+// Threads: everything runs on the graphics thread; the injections happen
+// inside the frame, under the render critical section.
+
+#include "CustomControlGraphicListener.h"
+
+#include <CEGUI/InputEvent.h>
+
+#include <string>
+
+class CGUIManager;
+
+namespace OIS
+{
+struct MouseState;
+}
+
+class CGuiGraphicListener : public CCustomControlGraphicListener
+{
+public:
+    /// The GUI manager is not owned; it gives the renderer whose display
+    /// size follows the window.
+    CGuiGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, CGUIManager* guiManager,
+                        const std::string& overlayName, bool keyboardBuffered, bool mouseBuffered);
+
+    /// Opens the devices and the default control managers as the base does,
+    /// then makes both devices buffered into this listener, with ASCII text
+    /// for the keys. The base's result.
+    bool InitializeInput(Core::IModule* owner) override;
+
+    /// CEGUI's display size, and the mouse's area, follow the window; the
+    /// GUI is drawn again at once.
+    void windowResized(Ogre::RenderWindow* window) override;
+    /// After "DeviceRestored", redraws the GUI sheet and sets the default
+    /// cursor again; any other render-system event changes nothing.
+    void eventOccurred(const Ogre::String& eventName, const Ogre::NameValuePairList* parameters) override;
+
+    /// CEGUI's key-down and character, then the key's binding.
+    bool keyPressed(const OIS::KeyEvent& event) override;
+    /// CEGUI's key-up, then the key's binding.
+    bool keyReleased(const OIS::KeyEvent& event) override;
+    /// CEGUI's cursor motion (and wheel), then the mouse's move binding.
+    bool mouseMoved(const OIS::MouseEvent& event) override;
+    /// CEGUI's button-down, then the button's click binding.
+    bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
+    /// CEGUI's button-up, then the button's release binding.
+    bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
+
+    /// The CEGUI button of an OIS button number: left, right, middle, X1 and
+    /// X2 for 0 to 4, left for any other.
+    static CEGUI::MouseButton ConvertMouseButton(int button);
+
+    /// The GUI manager this listener feeds.
+    CGUIManager* GetGUIManager() const { return guiManager; }
+
+protected:
+    /// CEGUI's button changes of the polled left, right and middle buttons
+    /// and the motion, then the base's polled mouse bindings.
+    bool ProcessUnbufferedMouseInput(const Ogre::FrameEvent& event) override;
+
+private:
+    /// Hands CEGUI the cursor motion of a mouse state: relative motion (and
+    /// the wheel with it) while the mouse is exclusive, else the pointer's
+    /// position in the render window.
+    void InjectMotion(const OIS::MouseState& state);
+    /// The pointer's position relative to the render window; false when X
+    /// cannot tell.
+    bool PointerInWindow(float& x, float& y) const;
+
+    CGUIManager* guiManager;
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "KeyboardControlManager.h"
+
+#include "ControlExecutionInfo.h"
+
+std::int32_t CKeyboardControlManager::CodeOf(const CControlExecutionInfo& record) const
+{
+    return record.data ? *static_cast<const std::uint8_t*>(record.data) : -1;
+}

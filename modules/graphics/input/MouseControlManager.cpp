@@ -1,0 +1,9 @@
+#include "MouseControlManager.h"
+
+#include "ControlExecutionInfo.h"
+
+std::int32_t CMouseControlManager::CodeOf(const CControlExecutionInfo& record) const
+{
+    // Mouse codes are bound as bytes; the table bounds the byte.
+    return record.data ? static_cast<const CMouseControlStructure*>(record.data)->type & 0xFF : -1;
+}

@@ -1,0 +1,21 @@
+#ifndef PRISMANE_MOUSECONTROLMANAGER_H
+#define PRISMANE_MOUSECONTROLMANAGER_H
+
+#include "BaseControlManager.h"
+#include "ControlBinding.h"
+
+/// The mouse bindings of one mouse: codes 0-9 (MOUSE_CONTROL_CODE), a
+/// record's data is its CMouseControlStructure.
+class CMouseControlManager : public CBindingControlManager<CMouseBinding, 10>
+{
+public:
+    CMouseControlManager(const std::string& name, Core::IModule* owner)
+        : CBindingControlManager<CMouseBinding, 10>(name, owner)
+    {
+    }
+
+protected:
+    std::int32_t CodeOf(const CControlExecutionInfo& record) const override;
+};
+
+#endif
