@@ -132,11 +132,11 @@ bool CGraphicApplication::Setup()
     try
     {
         Initialize();
-        step = "loading the plug-ins of main.cfg";
-        if (!SetupPlugins("main.cfg"))
+        step = "loading the plug-ins of " + GetPluginListFile();
+        if (!SetupPlugins(GetPluginListFile()))
             return false;
-        step = "adding the resource locations of profiles.ini";
-        if (!SetupResources("profiles.ini"))
+        step = "adding the resource locations";
+        if (!SetupProjectResources())
             return false;
         step = "configuring the render system";
         if (!Configure())
@@ -147,6 +147,7 @@ bool CGraphicApplication::Setup()
         CreateCamera();
         step = "creating the viewport";
         CreateViewports();
+        PrepareResourceLoading();
         CreateResourceListener();
         step = "loading the resources";
         LoadResources();
@@ -212,29 +213,33 @@ bool CGraphicApplication::SetupResources(const std::string& fileName)
     return true;
 }
 
-bool CGraphicApplication::Configure()
+Ogre::RenderSystem* CGraphicApplication::ChooseRenderSystem()
 {
     const Ogre::RenderSystemList& systems = root->getAvailableRenderers();
     if (systems.empty())
     {
-        Report("Graphics set-up failed: no render system is available (main.cfg loads none)", Core::LMT_ERROR);
-        return false;
+        Report("Graphics set-up failed: no render system is available (" + GetPluginListFile() + " loads none)",
+               Core::LMT_ERROR);
+        return nullptr;
     }
-    Ogre::RenderSystem* renderSystem = systems.front();
-    if (!driver.empty())
+    if (driver.empty())
+        return systems.front();
+    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(driver);
+    if (!renderSystem)
     {
-        renderSystem = root->getRenderSystemByName(driver);
-        if (!renderSystem)
-        {
-            std::string names;
-            for (Ogre::RenderSystem* system : systems)
-                names += (names.empty() ? "'" : ", '") + system->getName() + "'";
-            Report("Graphics set-up failed: unknown render system '" + driver + "'; available: " + names,
-                   Core::LMT_ERROR);
-            return false;
-        }
+        std::string names;
+        for (Ogre::RenderSystem* system : systems)
+            names += (names.empty() ? "'" : ", '") + system->getName() + "'";
+        Report("Graphics set-up failed: unknown render system '" + driver + "'; available: " + names,
+               Core::LMT_ERROR);
     }
-    if (!ApplyRenderSettings(*renderSystem))
+    return renderSystem;
+}
+
+bool CGraphicApplication::Configure()
+{
+    Ogre::RenderSystem* renderSystem = ChooseRenderSystem();
+    if (!renderSystem || !ApplyRenderSettings(*renderSystem, true))
         return false;
     root->setRenderSystem(renderSystem);
     renderWindow = root->initialise(true, GetWindowName());
@@ -243,7 +248,7 @@ bool CGraphicApplication::Configure()
     return true;
 }
 
-bool CGraphicApplication::ApplyRenderSettings(Ogre::RenderSystem& renderSystem)
+bool CGraphicApplication::ApplyRenderSettings(Ogre::RenderSystem& renderSystem, bool withPerfHUDOption)
 {
     const Ogre::ConfigOptionMap& options = renderSystem.getConfigOptions();
     const std::string& name = renderSystem.getName();
@@ -302,7 +307,7 @@ bool CGraphicApplication::ApplyRenderSettings(Ogre::RenderSystem& renderSystem)
     }
     if (has("VSync"))
         renderSystem.setConfigOption("VSync", YesNo(verticalSync));
-    if (has("Allow NVPerfHUD"))
+    if (withPerfHUDOption && has("Allow NVPerfHUD"))
         renderSystem.setConfigOption("Allow NVPerfHUD", YesNo(perfHUD));
 
     const std::string problem = renderSystem.validateConfigOptions();

@@ -29,6 +29,7 @@ namespace Ogre
 class Camera;
 class LogManager;
 class OverlaySystem;
+class RenderSystem;
 class RenderWindow;
 class Root;
 class SceneManager;
@@ -147,6 +148,19 @@ public:
 protected:
     /// Writes one line to the module's log, when there is one.
     void Report(const std::string& text, int type) const;
+    /// The plug-in list Setup reads ("main.cfg").
+    virtual std::string GetPluginListFile() const { return "main.cfg"; }
+    /// Setup's resource step: the locations of "profiles.ini".
+    virtual bool SetupProjectResources() { return SetupResources("profiles.ini"); }
+    /// Runs after the viewports, before the resources load; nothing here.
+    virtual void PrepareResourceLoading() {}
+    /// The render system the driver names (the first one without a driver);
+    /// null, with a log line, when there is none or the name is unknown.
+    Ogre::RenderSystem* ChooseRenderSystem();
+    /// Applies full screen, video mode, anti-aliasing, vertical sync and
+    /// (when asked) the NVPerfHUD switch; false, with a log line, when the
+    /// render system refuses them.
+    bool ApplyRenderSettings(Ogre::RenderSystem& renderSystem, bool withPerfHUDOption);
 
     Ogre::Root* root;
     Ogre::Camera* mainCamera;
@@ -166,7 +180,6 @@ protected:
     SCENE_MANAGER_TYPE sceneManagerType;
 
 private:
-    bool ApplyRenderSettings(class Ogre::RenderSystem& renderSystem);
 
     Ogre::LogManager* logManager;
     Ogre::OverlaySystem* overlaySystem;

@@ -285,8 +285,7 @@ TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)
         { "No Such Render System", "Engine", "the graphics set-up failed" },
         { "OpenGL Rendering Subsystem", nullptr, "key \"Program\" of section [graphics]" },
         { "OpenGL Rendering Subsystem", "engine", "key \"Program\" of section [graphics]" },
-        { "OpenGL Rendering Subsystem", "Editor", "the editor variant" },
-        // The GL window opens, but the engine refuses to run without its GUI.
+        // The engine refuses to run without its GUI.
         { "OpenGL Rendering Subsystem", "Engine", "the GUI cannot start: section [graphics] lacks GUISchemeName",
           nullptr },
         { "OpenGL Rendering Subsystem", "Engine", "Missing.scheme", "Missing.scheme" },

@@ -62,10 +62,20 @@ CGUIGraphicApplicationManager::~CGUIGraphicApplicationManager()
 
 void CGUIGraphicApplicationManager::StartGUI()
 {
+    CreateGUIManager();
+    LoadGUIResources();
+}
+
+void CGUIGraphicApplicationManager::CreateGUIManager()
+{
     guiManager = new CGUIManager(true, this, guiNames.layout, guiNames.schemeName, guiNames.fontFileName,
                                  guiNames.fontName, guiNames.mouseArrowName, guiNames.mouseArrowImageSet,
                                  guiNames.lookNFeel);
     guiManager->Initialize();
+}
+
+void CGUIGraphicApplicationManager::LoadGUIResources()
+{
     guiManager->LoadScheme("");
     guiManager->SetDefaultMouseCursor("", "");
     guiManager->CreateAndSetDefaultFont("", "");

@@ -57,6 +57,13 @@ public:
     /// The GUI manager; null before CreateScene and after DestroyScene.
     CGUIManager* GetGUIManager() const { return guiManager; }
 
+protected:
+    /// Creates the GUI manager with the configured names and starts CEGUI.
+    void CreateGUIManager();
+    /// Loads the configured scheme, cursor and font, and shows the cursor;
+    /// throws what the GUI manager throws.
+    void LoadGUIResources();
+
 private:
     /// The GUI manager's start-up steps; throws what they throw.
     void StartGUI();

@@ -4,6 +4,7 @@
 #include "SceneObjects.h"
 
 #include <ControlManager.h>
+#include <EditorGraphicApplicationManager.h>
 #include "InputApiInterface.h"
 #include <GUIGraphicApplicationManager.h>
 #include <GUIManager.h>
@@ -224,11 +225,7 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
 
     const std::string* program = Find(pairs, "Program");
     if (program != nullptr && *program == "Editor")
-    {
-        editor = 1;
-        WriteError("Graphics - the editor variant (Program = Editor) is not built yet");
-        return 1;
-    }
+        return InitializeEditor(values);
     if (program == nullptr || *program != "Engine")
     {
         // Without a variant there is no manager, and every later step
@@ -265,6 +262,55 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
         return 1;
     }
     return result;
+}
+
+int CGraphicEngineModule::InitializeEditor(Core::CIniPairs* values)
+{
+    editor = 1;
+    WriteLog("Loomwright graphics manager created");
+    CEditorGraphicApplicationManager* editorApplication = new CEditorGraphicApplicationManager(this);
+    manager = editorApplication;
+    manager->SetLog(log);
+    const int result = CThreadedChildModule::InitializeData(values);
+    ApplyValues(iniReader.iniPairs);
+    editorApplication->SetGUINames({guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName,
+                                    guiMouseArrowImageSet, guiLookNFeel});
+    XInitThreads();
+    // The editor sets the application up itself (SetupEditor), once it has
+    // a window to give; the thread runs its work until then.
+    if (StartThread() != 0)
+    {
+        WriteError("Graphics - cannot start the graphics thread");
+        return 1;
+    }
+    return result;
+}
+
+bool CGraphicEngineModule::SetupEditor(std::uintptr_t windowHandle, int width, int height)
+{
+    CEditorGraphicApplicationManager* editorApplication = dynamic_cast<CEditorGraphicApplicationManager*>(manager);
+    if (editorApplication == nullptr || setupState != SetupState::Pending)
+    {
+        WriteError("Graphics - SetupEditor needs the editor variant, once");
+        return false;
+    }
+    const bool queued = QueueOnGraphicsThread("the editor's set-up", [&](CGraphicApplicationManager&) {
+        editorApplication->SetExternalWindow(windowHandle, width, height);
+        manager->SetQuitNotifiable(GetNotificationHandler());
+        bool ok = false;
+        try
+        {
+            ok = manager->Setup();
+        }
+        catch (...)
+        {
+            WriteError("Error initializing the application");
+        }
+        if (!ok)
+            setupFailed = 1;
+        setupState = ok ? SetupState::Succeeded : SetupState::Failed;
+    });
+    return queued && setupState == SetupState::Succeeded;
 }
 
 void CGraphicEngineModule::SetupOnThisThread()
@@ -362,7 +408,12 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
 {
     if (setupState == SetupState::Pending && manager != nullptr)
     {
-        SetupOnThisThread();
+        // The editor's set-up comes as queued work; until it ran there is
+        // no frame to render (and no failed frame either).
+        if (editor)
+            RunQueuedWork();
+        else
+            SetupOnThisThread();
         return 0;
     }
     if (manager == nullptr || setupFailed)
@@ -469,6 +520,12 @@ bool CGraphicEngineModule::RunOnGraphicsThread(const char* what,
         WriteLog(std::string(what) + " skipped: the graphics are not set up");
         return false;
     }
+    return QueueOnGraphicsThread(what, work);
+}
+
+bool CGraphicEngineModule::QueueOnGraphicsThread(const char* what,
+                                                 const std::function<void(CGraphicApplicationManager&)>& work)
+{
     if (std::this_thread::get_id() == graphicsThreadId.load())
     {
         work(*manager);

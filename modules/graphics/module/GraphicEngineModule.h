@@ -93,6 +93,11 @@ public:
     int RaiseEvent(Core::IEvent* event) override;
 
     CGraphicApplicationManager* GetManager() const { return manager; }
+    /// The editor's entry: sets the editor variant up on the graphics thread,
+    /// rendering into the editor's window of that X id and size, and waits
+    /// for it. False for the engine variant, a second call, or a failed
+    /// set-up. Frames render from the next tick on.
+    bool SetupEditor(std::uintptr_t windowHandle, int width, int height);
     /// The same manager, for the code that knows this module only as a Core::IModule.
     CGraphicApplicationManager* GetApplicationManager() const override { return manager; }
     /// The GUI manager of the application; null until the set-up started
@@ -133,6 +138,10 @@ private:
     /// False, with a log line, when it did not run: no set-up manager, the
     /// thread not running, or the thread ending before it got to the work.
     bool RunOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
+    /// The same without the set-up check: the editor's set-up goes this way.
+    bool QueueOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
+    /// "Program" = "Editor": the editor's manager and the thread, no set-up.
+    int InitializeEditor(Core::CIniPairs* values);
     /// Runs the queued work; on the graphics thread only.
     void RunQueuedWork();
 

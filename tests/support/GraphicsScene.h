@@ -1,0 +1,81 @@
+#ifndef TESTS_SUPPORT_GRAPHICSSCENE_H
+#define TESTS_SUPPORT_GRAPHICSSCENE_H
+
+// A fixture with a running graphics application on the test's own thread:
+// a 320 x 240 GL window over the least project folder, its scene manager
+// and main camera, frames on demand and pixels read back. Everything the
+// test does with Ogre runs on this same thread (it owns the GL context).
+
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
+
+#include <GraphicApplicationManager.h>
+
+#include <OGRE/Ogre.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace TestSupport
+{
+
+class GraphicsSceneTest : public TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        TORVANE_REQUIRE_X_DISPLAY();
+        TempFolderTest::SetUp();
+        WriteGraphicsProject(folder);
+        // PNG for screenshots and textures.
+        WriteFile(folder + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
+        previous = std::filesystem::current_path().string();
+        std::filesystem::current_path(folder + "/Bin");
+        manager.reset(new CGraphicApplicationManager());
+        manager->SetLog(&log);
+        manager->SetResolution("320 x 240");
+        manager->SetDriver("OpenGL Rendering Subsystem");
+        ASSERT_TRUE(manager->Setup()) << log.Text();
+    }
+
+    void TearDown() override
+    {
+        manager.reset();
+        if (!previous.empty())
+            std::filesystem::current_path(previous);
+        TempFolderTest::TearDown();
+    }
+
+    Ogre::SceneManager* Scene() const { return manager->GetSceneManager(); }
+    Ogre::Camera* Camera() const { return manager->GetCamera(); }
+    Ogre::RenderWindow* Window() const { return manager->GetWindow(); }
+
+    /// Renders count frames of 16 ms each; false when one failed.
+    bool RenderFrames(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            if (!manager->Update(16))
+                return false;
+        return true;
+    }
+
+    /// The colour of one pixel of the window's last frame.
+    Ogre::ColourValue Pixel(unsigned int x, unsigned int y)
+    {
+        Ogre::Image image;
+        image.create(Ogre::PF_BYTE_RGBA, Window()->getWidth(), Window()->getHeight());
+        Window()->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
+        return image.getColourAt(x, y, 0);
+    }
+
+    CMemoryLog log;
+    std::unique_ptr<CGraphicApplicationManager> manager;
+    std::string previous;
+};
+
+}
+
+#endif
