@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkApplication.h"
 #include "BenchmarkPairs.h"
 
 #include <GraphicsProject.h>
@@ -44,18 +45,6 @@ const char* const kVideoMode = "640 x 480";
 const char* const kRenderSystem = "OpenGL Rendering Subsystem";
 const std::uint64_t kFrameMilliseconds = 16;
 
-/// Keeps the engine's log lines so that a failed set-up can say why.
-class CKeptLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int) override
-    {
-        lines += text;
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::string lines;
-};
 
 /// Fills the scene both sides render: 1,000 unlit prefab cubes in a grid
 /// in front of a camera at the origin looking down -Z, all inside the view
@@ -90,57 +79,21 @@ public:
 class CEngineRig : public CRig
 {
 public:
-    CEngineRig()
+    CEngineRig() : application(kVideoMode, kRenderSystem, false), error(application.Error())
     {
-        char pattern[] = "/tmp/torvane-bench-XXXXXX";
-        if (!::mkdtemp(pattern))
-        {
-            error = "cannot make a project folder";
+        if (!error.empty())
             return;
-        }
-        project = pattern;
-        TestSupport::WriteGraphicsProject(project);
-        // The set-up reads main.cfg and profiles.ini from the working
-        // folder, as the engine runs in its project's Bin folder.
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(project + "/Bin");
-
-        manager.reset(new CGraphicApplicationManager());
-        manager->SetLog(&log);
-        manager->SetResolution(kVideoMode);
-        manager->SetDriver(kRenderSystem);
-        manager->SetFullscreen(false);
-        manager->SetVSync(false);
-        if (!manager->Setup())
-        {
-            error = "the graphics set-up failed: " + log.lines;
-            return;
-        }
-        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
-        AddEntities(*manager->GetSceneManager());
+        Core::Os::CScopedLock lock(*application.Manager().GetRenderCriticalSection());
+        AddEntities(*application.Manager().GetSceneManager());
     }
 
-    ~CEngineRig() override
-    {
-        manager.reset();
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
-        if (!project.empty())
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(project, ignored);
-        }
-    }
-
-    bool Frame() override { return manager->Update(kFrameMilliseconds); }
-
-    std::string error;
+    bool Frame() override { return application.Manager().Update(kFrameMilliseconds); }
 
 private:
-    std::string project;
-    std::filesystem::path previous;
-    CKeptLog log;
-    std::unique_ptr<CGraphicApplicationManager> manager;
+    BenchSupport::CBenchmarkApplication application;
+
+public:
+    std::string error;
 };
 
 /// The bare Ogre program.

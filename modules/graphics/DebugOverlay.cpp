@@ -240,8 +240,15 @@ int CGraphicApplicationManager::DetachEntitiesFromNode(Ogre::SceneNode* node, in
         {
             Ogre::MovableObject* object = node->getAttachedObject(0);
             Ogre::MeshPtr mesh;
-            if (unloadMeshes && object->getMovableType() == Ogre::EntityFactory::FACTORY_TYPE_NAME)
-                mesh = static_cast<Ogre::Entity*>(object)->getMesh();
+            if (object->getMovableType() == Ogre::EntityFactory::FACTORY_TYPE_NAME)
+            {
+                Ogre::Entity* entity = static_cast<Ogre::Entity*>(object);
+                if (unloadMeshes)
+                    mesh = entity->getMesh();
+                // Its animation states go with it.
+                if (animationManager.IsEntityRegistered(entity))
+                    animationManager.UnregisterEntity(entity);
+            }
             node->detachObject(static_cast<unsigned short>(0));
             scene->destroyMovableObject(object);
             // After the entity: its sub-entities point into the mesh.

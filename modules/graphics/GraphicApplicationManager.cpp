@@ -172,16 +172,24 @@ void CGraphicApplicationManager::Go()
 void CGraphicApplicationManager::frameStarted(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
-    // While neither terminated nor loading, the per-frame updates of the
-    // depth-of-field, animation and paged-geometry managers join here.
+    // A scene half-loaded or torn down is not animated. (The depth-of-field
+    // and paged-geometry updates join here with their layers.)
+    if (!terminated && !loading)
+        animationManager.Update(frameSeconds);
     listenersManager.RunPreCallbacks(&frameSeconds);
 }
 
 void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
-    // While not terminated, the HDR frame time and the spline-track,
-    // camera-surface and area-trigger updates join here.
+    // The effect step runs on the ordinary frames of a loaded scene: not
+    // while a load has emptied the managers half-way. (The HDR frame time
+    // and the area triggers join here with their layers.)
+    if (!terminated && !loading)
+    {
+        splineTracksManager.Update(static_cast<unsigned long>(frameSeconds * 1000.0f));
+        cameraSurfacesManager.UpdateSurfaces();
+    }
     listenersManager.RunPostCallbacks(&frameSeconds);
     if (terminated)
         EndApplication();
@@ -190,8 +198,12 @@ void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
 void CGraphicApplicationManager::CreateScene()
 {
     sceneManager->setAmbientLight(Ogre::ColourValue(0, 0, 0, 1));
-    // The scene-effect managers get the scene manager and the main camera
-    // here, and the post-process effects of Main.ini are built here.
+    animationManager.Init(sceneManager);
+    cameraSurfacesManager.SetSceneManager(sceneManager);
+    dynamicRenderableManager.SetManager(sceneManager);
+    instancedGeometryManager.SetSceneManager(sceneManager);
+    movableTextManager.SetManager(sceneManager);
+    // The post-process effects of Main.ini are built here with their layer.
     initialized = 1;
 }
 
@@ -282,12 +294,27 @@ void CGraphicApplicationManager::DestroySceneObjects(bool withParticleTemplates)
     sceneManager->clearScene();
 }
 
+void CGraphicApplicationManager::ReleaseSceneManagers(bool withProjectors)
+{
+    animationManager.Release();
+    cameraSurfacesManager.Release();
+    splineTracksManager.Release();
+    // Twice, as the objects of the layers released between the two may
+    // still have made lines of their own.
+    dynamicRenderableManager.Release();
+    dynamicRenderableManager.Release();
+    movableTextManager.Release();
+    if (withProjectors)
+        projectorManager.Release();
+}
+
 void CGraphicApplicationManager::ResetApplication()
 {
     Core::Os::CScopedLock managerLock(managerCriticalSection);
     if (!initialized)
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
+    ReleaseSceneManagers(true);
     DestroySceneObjects(false);
     // The scene's root node; the graphics facade will create it with its
     // own object.
@@ -300,6 +327,7 @@ void CGraphicApplicationManager::ResetProject()
     if (!initialized)
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
+    ReleaseSceneManagers(false);
     DestroySceneObjects(true);
     sceneManager->getRootSceneNode()->createChildSceneNode("SceneRoot");
 }
@@ -310,6 +338,7 @@ void CGraphicApplicationManager::EndApplication()
     if (!initialized)
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
+    ReleaseSceneManagers(true);
     DestroySceneObjects(false);
     CControlManager::GetSingleton().Release();
     terminated = 1;

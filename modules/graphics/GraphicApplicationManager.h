@@ -12,8 +12,15 @@
 // the render critical section. Lock order: the manager critical section
 // before the render critical section, never after.
 
+#include "AnimationManager.h"
+#include "DynamicRenderableManager.h"
 #include "GraphicApplication.h"
 #include "GraphicListenerManager.h"
+#include "InstancedGeometryManager.h"
+#include "MovableTextManager.h"
+#include "ProjectorManager.h"
+#include "SplineTracksManager.h"
+#include "SurfaceCameraEffectManager.h"
 
 #include <Core/Collection.h>
 #include <Core/CoreProperty.h>
@@ -117,6 +124,20 @@ public:
     void LeaveCriticalSection() { managerCriticalSection.Leave(); }
 
     CGraphicListenerManager& GetListenersManager() { return listenersManager; }
+    /// The animated entities; advanced at every frame start.
+    CAnimationManager& GetAnimationManager() { return animationManager; }
+    /// The camera surfaces; rendered at every frame end.
+    CSurfaceCameraEffectManager& GetCameraSurfacesManager() { return cameraSurfacesManager; }
+    /// The spline tracks; their flows move at every frame end.
+    CSplineTracksManager& GetSplineTraksManager() { return splineTracksManager; }
+    /// The run-time lines and other dynamic renderables.
+    CDynamicRenderableManager& GetDynamicRenderableManager() { return dynamicRenderableManager; }
+    /// Fills static geometry with copies of a mesh.
+    CInstancedGeometryManager& GetInstancedGeometryManager() { return instancedGeometryManager; }
+    /// The texts shown at scene nodes.
+    CMovableTextManager& GetMovableTextManager() { return movableTextManager; }
+    /// The frustums materials project their textures from.
+    CProjectorManager& GetProjectorManager() { return projectorManager; }
     int GetTerminated() const { return terminated; }
     int GetInitialized() const { return initialized; }
     /// 1 from Loading to DoneLoading.
@@ -184,6 +205,10 @@ private:
     /// The steps the resets and EndApplication share; the render critical
     /// section is held.
     void DestroySceneObjects(bool withParticleTemplates);
+    /// Empties the scene-effect managers, in the order their objects depend
+    /// on each other; the projectors only when asked (a project load keeps
+    /// them).
+    void ReleaseSceneManagers(bool withProjectors);
     void PostQuit();
     /// Hands the waiting raw input to the multiple-input listener, when
     /// multiple input is on and that listener is registered.
@@ -192,13 +217,19 @@ private:
     /// registrations of the destroyed text elements.
     void DestroyDebugOverlayElement(Ogre::OverlayElement* element);
 
-    // The scene-effect managers (camera, animation, water, camera surfaces,
-    // spline tracks, dynamic renderables, instanced geometry, terrains, paged
-    // geometry, area triggers, movable text, projectors, depth of field,
-    // HDR, motion blur) join here as embedded members; CreateScene hands
-    // them the scene manager, the frame steps update them and the resets
-    // release them.
+    // The scene-effect managers: CreateScene hands them the scene manager,
+    // the frame steps update them and the resets release them. Members, so
+    // that they go before the base deletes Ogre's root. (The camera, water,
+    // terrain, paged-geometry, area-trigger and post-process managers join
+    // with their layers.)
+    CAnimationManager animationManager;
+    CSurfaceCameraEffectManager cameraSurfacesManager;
+    CSplineTracksManager splineTracksManager;
     CGraphicListenerManager listenersManager;
+    CDynamicRenderableManager dynamicRenderableManager;
+    CInstancedGeometryManager instancedGeometryManager;
+    CMovableTextManager movableTextManager;
+    CProjectorManager projectorManager;
     Core::Os::CCriticalSection managerCriticalSection;
     int loading;
     int loadSeen;

@@ -3,6 +3,8 @@
 #include "GraphicsAPIInterface.h"
 #include "SceneObjects.h"
 
+#include <AnimationsCollection.h>
+#include <AnimationState.h>
 #include <ControlManager.h>
 #include <EditorGraphicApplicationManager.h>
 #include "InputApiInterface.h"
@@ -696,8 +698,13 @@ int CGraphicEngineModule::RaiseEvent(Core::IEvent* event)
                 if (auto* wrapper = dynamic_cast<TorvaneApi::CParticleSystem*>(system))
                     wrapper->GetOgreObject()->setSpeedFactor(start ? 1.0f : 0.0f);
         }
-        // The animation states pause and resume through the animation
-        // manager once it joins the graphics module.
+        // Every animation state stops or goes on with the engine.
+        CAnimationManager& animations = manager->GetAnimationManager();
+        for (CAnimationsCollection* collection = animations.GetFirstInstance(); collection != nullptr;
+             collection = animations.GetNextInstance())
+            for (CAnimationState* state = collection->GetFirstInstance(); state != nullptr;
+                 state = collection->GetNextInstance())
+                state->SetPaused(!start);
     }
     CThreadedChildModule::RaiseEvent(event);
     return 0;

@@ -1,0 +1,93 @@
+#ifndef BENCH_BENCHMARKAPPLICATION_H
+#define BENCH_BENCHMARKAPPLICATION_H
+
+// The engine's graphics application as a benchmark runs it: set up in a
+// project folder of its own (the least the set-up accepts), with a GL
+// window of the given size, and everything removed again afterwards.
+
+#include <GraphicApplicationManager.h>
+#include <GraphicsProject.h>
+
+#include <Core/Log.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <stdlib.h>
+
+namespace BenchSupport
+{
+
+/// Keeps the engine's log lines so that a failed set-up can say why.
+class CKeptLog : public Core::ILog
+{
+public:
+    int Write(const std::string& text, int) override
+    {
+        lines += text;
+        return 0;
+    }
+    void SetLogLevel(int) override {}
+    std::string lines;
+};
+
+class CBenchmarkApplication
+{
+public:
+    /// Sets the application up; Error() names the cause when it failed.
+    CBenchmarkApplication(const char* videoMode, const char* renderSystem, bool verticalSync)
+    {
+        char pattern[] = "/tmp/torvane-bench-XXXXXX";
+        if (!::mkdtemp(pattern))
+        {
+            error = "cannot make a project folder";
+            return;
+        }
+        project = pattern;
+        TestSupport::WriteGraphicsProject(project);
+        // The set-up reads main.cfg and profiles.ini from the working
+        // folder, as the engine runs in its project's Bin folder.
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(project + "/Bin");
+
+        manager.reset(new CGraphicApplicationManager());
+        manager->SetLog(&log);
+        manager->SetResolution(videoMode);
+        manager->SetDriver(renderSystem);
+        manager->SetFullscreen(false);
+        manager->SetVSync(verticalSync);
+        if (!manager->Setup())
+            error = "the graphics set-up failed: " + log.lines;
+    }
+
+    ~CBenchmarkApplication()
+    {
+        manager.reset();
+        if (!previous.empty())
+            std::filesystem::current_path(previous);
+        if (!project.empty())
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(project, ignored);
+        }
+    }
+
+    CBenchmarkApplication(const CBenchmarkApplication&) = delete;
+    CBenchmarkApplication& operator=(const CBenchmarkApplication&) = delete;
+
+    /// Empty when the set-up worked.
+    const std::string& Error() const { return error; }
+    CGraphicApplicationManager& Manager() { return *manager; }
+
+private:
+    std::string error;
+    std::string project;
+    std::filesystem::path previous;
+    CKeptLog log;
+    std::unique_ptr<CGraphicApplicationManager> manager;
+};
+
+}
+
+#endif

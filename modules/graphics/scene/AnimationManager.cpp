@@ -1,0 +1,91 @@
+#include "AnimationManager.h"
+
+#include <Core/CoreException.h>
+
+#include <OGRE/OgreAnimationState.h>
+#include <OGRE/OgreEntity.h>
+
+CAnimationManager::CAnimationManager() : sceneManager(nullptr), paused(false)
+{
+}
+
+CAnimationManager::~CAnimationManager()
+{
+    Release();
+}
+
+void CAnimationManager::Init(Ogre::SceneManager* value)
+{
+    sceneManager = value;
+}
+
+CAnimationsCollection* CAnimationManager::RegisterEntity(Ogre::Entity* entity)
+{
+    if (IsEntityRegistered(entity))
+        throw Core::CCoreException(Core::E_ALREADY_EXISTS, "ANIMATION MANAGER - Entity already registered",
+                                   "CAnimationManager::RegisterEntity", "AnimationManager", __LINE__);
+    Ogre::AnimationStateSet* states = entity->getAllAnimationStates();
+    if (states == nullptr)
+        return nullptr;
+    CAnimationsCollection* collection = new CAnimationsCollection(entity, states);
+    AddInstance(entity, collection);
+    for (const auto& named : states->getAnimationStates())
+        collection->RegisterAnimationState(named.second);
+    return collection;
+}
+
+void CAnimationManager::UnregisterEntity(Ogre::Entity* entity)
+{
+    if (!RemoveInstance(entity))
+        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND,
+                                   "ANIMATION MANAGER - Entity cannot be unregistered cause is not yet registered",
+                                   "CAnimationManager::UnregisterEntity", "AnimationManager", __LINE__);
+}
+
+void CAnimationManager::UnregisterAllEntities()
+{
+    Release();
+}
+
+bool CAnimationManager::IsEntityRegistered(Ogre::Entity* entity)
+{
+    return GetInstance(entity) != nullptr;
+}
+
+CAnimationsCollection* CAnimationManager::GetAnimationsCollection(Ogre::Entity* entity)
+{
+    CAnimationsCollection* collection = GetInstance(entity);
+    if (collection == nullptr)
+        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "ANIMATION MANAGER - Animations collection not present",
+                                   "CAnimationManager::GetAnimationsCollection", "AnimationManager", __LINE__);
+    return collection;
+}
+
+void CAnimationManager::Pause()
+{
+    paused = true;
+    for (auto& entry : entries)
+        entry.second->Pause();
+}
+
+void CAnimationManager::Resume()
+{
+    paused = false;
+    for (auto& entry : entries)
+        entry.second->Resume();
+}
+
+void CAnimationManager::Update(float seconds)
+{
+    if (paused)
+        return;
+    // A map iterator survives the insertion and removal of other entries, so
+    // frame-tag receivers may register and unregister other entities meanwhile.
+    for (const InstanceMap::value_type& entry : entries)
+        entry.second->Update(seconds);
+}
+
+void CAnimationManager::Release()
+{
+    Core::CCollection<Ogre::Entity*, CAnimationsCollection>::Release();
+}

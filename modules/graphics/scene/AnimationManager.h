@@ -1,0 +1,63 @@
+#ifndef PRISMANE_ANIMATIONMANAGER_H
+#define PRISMANE_ANIMATIONMANAGER_H
+
+#include <Core/Collection.h>
+
+#include "AnimationsCollection.h"
+
+namespace Ogre
+{
+class Entity;
+class SceneManager;
+}
+
+/// The graphics module's animation player: one animations collection per
+/// registered entity (the manager owns them), all advanced once per frame.
+/// The application manager calls Update with each frame's seconds and
+/// Release when the scene is reset or ends.
+class CAnimationManager : public Core::CCollection<Ogre::Entity*, CAnimationsCollection>
+{
+public:
+    /// An empty manager, not paused, without a scene manager yet.
+    CAnimationManager();
+    /// Deletes every collection.
+    ~CAnimationManager() override;
+
+    /// Keeps the scene manager the animated entities live in.
+    void Init(Ogre::SceneManager* sceneManager);
+    /// The scene manager given to Init.
+    Ogre::SceneManager* GetSceneManager() const { return sceneManager; }
+
+    /// Registers the entity with every animation state it has; null (and
+    /// nothing registered) when it has none; code 6 when it is registered already.
+    CAnimationsCollection* RegisterEntity(Ogre::Entity* entity);
+    /// Removes and deletes the entity's collection; code 5 when it is not registered.
+    void UnregisterEntity(Ogre::Entity* entity);
+    /// Deletes every collection.
+    void UnregisterAllEntities();
+    /// Whether the entity has a collection here.
+    bool IsEntityRegistered(Ogre::Entity* entity);
+    /// The entity's collection; code 5 when it is not registered.
+    CAnimationsCollection* GetAnimationsCollection(Ogre::Entity* entity);
+    /// The registry itself.
+    Core::CCollection<Ogre::Entity*, CAnimationsCollection>* GetAllAnimationCollections() { return this; }
+
+    /// Holds the manager and pauses every collection.
+    void Pause();
+    /// Releases the manager and resumes every collection.
+    void Resume();
+    /// Whether the manager is held.
+    bool IsPaused() const { return paused; }
+
+    /// The per-frame step of every collection, unless the manager is paused.
+    void Update(float seconds);
+
+    /// Deletes every collection and empties the registry.
+    void Release() override;
+
+private:
+    Ogre::SceneManager* sceneManager;
+    bool paused;
+};
+
+#endif

@@ -1,0 +1,175 @@
+#include "AnimationState.h"
+
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+
+#include <OGRE/OgreAnimationState.h>
+
+#include <cstdint>
+
+namespace
+{
+
+/// The one event every frame tag is sent with: filled anew before each send,
+/// so the per-frame path allocates nothing. Made on first use, freed at exit.
+Core::CEvent& FrameTagEvent()
+{
+    static Core::CEvent event;
+    return event;
+}
+
+}
+
+CAnimationState::CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdate)
+    : speed(1.0f),
+      autoUpdate(autoUpdate),
+      paused(true),
+      ogreState(ogreState),
+      eventTarget(nullptr),
+      eventId(0),
+      tagCursor(frameTags.begin()),
+      frameRateReference(24.0f),
+      lengthInTagUnits(0),
+      fadeStep(0.05f),
+      fadeTime(1.0f)
+{
+    ogreState->setEnabled(false);
+}
+
+CAnimationState::~CAnimationState()
+{
+    ReleaseTorvaneAPIInterface();
+}
+
+void CAnimationState::Start()
+{
+    paused = false;
+    tagCursor = frameTags.begin();
+    lengthInTagUnits = _AnimationLengthInTagUnits();
+    ogreState->setEnabled(true);
+    ogreState->setTimePosition(0);
+}
+
+void CAnimationState::Stop()
+{
+    ogreState->setEnabled(false);
+    ogreState->setTimePosition(0);
+    tagCursor = frameTags.begin();
+}
+
+void CAnimationState::AddTime(float seconds)
+{
+    const float advance = speed * seconds;
+    // Most states carry no tags: they skip the tag step's bookkeeping.
+    if (frameTags.empty())
+    {
+        ogreState->addTime(advance);
+        return;
+    }
+    const float before = ogreState->getTimePosition();
+    ogreState->addTime(advance);
+    _SendReachedTags(before, advance);
+}
+
+void CAnimationState::SendEvent(int tag)
+{
+    if (eventTarget == nullptr)
+        return;
+    Core::CEvent& event = FrameTagEvent();
+    event.SetID(eventId);
+    // The tag travels as the data word itself, not as a pointer to it.
+    event.SetData(reinterpret_cast<void*>(static_cast<std::intptr_t>(tag)));
+    eventTarget->RaiseEvent(&event);
+}
+
+bool CAnimationState::InsertFrameTag(int tag)
+{
+    if (tag < 0 || tag > _AnimationLengthInTagUnits())
+        return false;
+    FrameTagList::iterator place = frameTags.begin();
+    while (place != frameTags.end() && *place <= tag)
+        ++place;
+    const bool beforeCursor = place == tagCursor;
+    const FrameTagList::iterator inserted = frameTags.insert(place, tag);
+    // A tag placed just before the next one and not yet passed in this lap is
+    // the next one now; otherwise it waits for the next lap.
+    if (beforeCursor && tag >= _ToTagUnits(ogreState->getTimePosition()))
+        tagCursor = inserted;
+    return true;
+}
+
+void CAnimationState::RemoveFrameTag(int tag)
+{
+    FrameTagList::iterator it = frameTags.begin();
+    while (it != frameTags.end())
+    {
+        if (*it != tag)
+        {
+            ++it;
+            continue;
+        }
+        const bool atCursor = it == tagCursor;
+        it = frameTags.erase(it);
+        if (atCursor)
+            tagCursor = it;
+    }
+}
+
+void CAnimationState::ReleaseFrameTags()
+{
+    frameTags.clear();
+    tagCursor = frameTags.begin();
+    lengthInTagUnits = 0;
+}
+
+void CAnimationState::SetFade(float time, float step)
+{
+    if (step != 0)
+        fadeStep = step;
+    fadeTime = time;
+}
+
+float CAnimationState::_ToTagUnits(float seconds) const
+{
+    return seconds * 1000.0f / frameRateReference;
+}
+
+int CAnimationState::_AnimationLengthInTagUnits() const
+{
+    return static_cast<int>(_ToTagUnits(ogreState->getLength()));
+}
+
+void CAnimationState::_SendReachedTags(float before, float advance)
+{
+    if (advance <= 0 || !ogreState->getEnabled())
+        return;
+    const float length = ogreState->getLength();
+    const bool loop = ogreState->getLoop();
+    // Ogre wraps a looping state's time; the unwrapped end of this step
+    // tells how many laps it covered.
+    float reached = loop ? before + advance : ogreState->getTimePosition();
+    for (;;)
+    {
+        if (!_SendTagsUpTo(_ToTagUnits(reached)))
+            return;
+        if (!loop || length <= 0 || reached < length)
+            return;
+        reached -= length;
+        tagCursor = frameTags.begin();
+    }
+}
+
+bool CAnimationState::_SendTagsUpTo(float units)
+{
+    while (tagCursor != frameTags.end() && *tagCursor <= units)
+    {
+        const int tag = *tagCursor;
+        const FrameTagList::iterator next = ++tagCursor;
+        SendEvent(tag);
+        // A receiver that restarts or stops the state, or edits its tags,
+        // has placed the cursor itself: this step must not send past it.
+        if (tagCursor != next)
+            return false;
+    }
+    return true;
+}

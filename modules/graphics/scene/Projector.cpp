@@ -1,0 +1,24 @@
+#include "Projector.h"
+
+#include <OGRE/OgreFrustum.h>
+
+CProjector_::CProjector_(const std::string& name)
+    : frustum(new Ogre::Frustum(name)),
+      name(name)
+{
+    frustum->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
+}
+
+CProjector_::~CProjector_()
+{
+    // Ogre's movable object detaches itself from its scene node on deletion.
+    delete frustum;
+    ReleaseTorvaneAPIInterface();
+}
+
+void CProjector_::SetOrthoWindow(float width, float height)
+{
+    frustum->setFOVy(Ogre::Degree(45.0f));
+    frustum->setNearClipDistance(height);
+    frustum->setOrthoWindow(width, height);
+}

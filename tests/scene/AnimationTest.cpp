@@ -1,0 +1,492 @@
+// The animation manager over a real scene: an entity whose plane mesh carries
+// a one-bone skeleton with two animations made in code, "Walk" (1 s) and
+// "Wave" (2 s). Frames are stepped by calling the manager's Update directly,
+// so every time below is exact.
+
+#include <AnimationManager.h>
+#include <AnimationState.h>
+#include <AnimationsCollection.h>
+
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+#include <TorvaneApi/BaseApiInterface.h>
+
+#include "../support/GraphicsScene.h"
+#include "../support/ThrownException.h"
+
+#include <OGRE/Ogre.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+const char* const kGroup = Ogre::RGN_DEFAULT;
+// Tag units are seconds x 1000 / 24: Walk lasts 41 whole units.
+const int kWalkUnits = 41;
+
+/// Records the frame-tag events it receives as (ID, tag) pairs.
+class CTagRecorder : public Core::IEventable
+{
+public:
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        received.emplace_back(event->GetID(), static_cast<int>(reinterpret_cast<std::intptr_t>(event->GetData())));
+        if (onEvent)
+            onEvent();
+        return 0;
+    }
+    std::vector<int> Tags() const
+    {
+        std::vector<int> tags;
+        for (const auto& entry : received)
+            tags.push_back(entry.second);
+        return tags;
+    }
+    std::vector<std::pair<int, int>> received;
+    std::function<void()> onEvent;
+};
+
+/// An API object that counts its releases, to see engine objects go.
+class CCountedApiObject : public Core::IBaseApiInterface
+{
+public:
+    explicit CCountedApiObject(int& releases) : releases(releases) {}
+    void ReleaseApiObject() override { ++releases; }
+    int& releases;
+};
+
+class AnimationTest : public TestSupport::GraphicsSceneTest
+{
+protected:
+    void SetUp() override
+    {
+        GraphicsSceneTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("Anim.skeleton", kGroup, true);
+        Ogre::Bone* bone = skeleton->createBone("Root");
+        AddAnimation(*skeleton, *bone, "Walk", 1.0f);
+        AddAnimation(*skeleton, *bone, "Wave", 2.0f);
+        skeleton->setBindingPose();
+        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createPlane(
+            "Anim.mesh", kGroup, Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 10, 10);
+        mesh->setSkeletonName("Anim.skeleton");
+        entity = Scene()->createEntity("Animated", "Anim.mesh");
+        Scene()->getRootSceneNode()->attachObject(entity);
+        animations.Init(Scene());
+        collection = animations.RegisterEntity(entity);
+        ASSERT_NE(nullptr, collection);
+        walk = collection->GetAnimationState("Walk");
+        wave = collection->GetAnimationState("Wave");
+    }
+
+    void TearDown() override
+    {
+        animations.Release();
+        GraphicsSceneTest::TearDown();
+    }
+
+    static void AddAnimation(Ogre::Skeleton& skeleton, Ogre::Bone& bone, const char* name, float length)
+    {
+        Ogre::NodeAnimationTrack* track = skeleton.createAnimation(name, length)->createNodeTrack(bone.getHandle(), &bone);
+        track->createNodeKeyFrame(0)->setTranslate(Ogre::Vector3::ZERO);
+        track->createNodeKeyFrame(length)->setTranslate(Ogre::Vector3::UNIT_Y);
+    }
+
+    /// Advances the manager by count frames of the given seconds.
+    void Frames(int count, float seconds)
+    {
+        for (int i = 0; i < count; ++i)
+            animations.Update(seconds);
+    }
+
+    static float Weight(const CAnimationState* state) { return state->GetOgreAnimationState()->getWeight(); }
+    static float Time(const CAnimationState* state) { return state->GetOgreAnimationState()->getTimePosition(); }
+
+    static bool Has(const CAnimationsCollection::AnimationStateList& list, const CAnimationState* state)
+    {
+        for (const CAnimationState* member : list)
+            if (member == state)
+                return true;
+        return false;
+    }
+
+    CAnimationManager animations;
+    Ogre::Entity* entity = nullptr;
+    CAnimationsCollection* collection = nullptr;
+    CAnimationState* walk = nullptr;
+    CAnimationState* wave = nullptr;
+};
+
+TEST_F(AnimationTest, RegistrationWrapsEveryStateDisabledAndPaused)
+{
+    EXPECT_TRUE(animations.IsEntityRegistered(entity));
+    EXPECT_EQ(collection, animations.GetAnimationsCollection(entity));
+    EXPECT_EQ(2, collection->GetSize());
+    for (CAnimationState* state : {walk, wave})
+    {
+        ASSERT_NE(nullptr, state);
+        EXPECT_FALSE(state->GetOgreAnimationState()->getEnabled());
+        EXPECT_TRUE(state->IsPaused());
+        EXPECT_TRUE(state->GetAutoUpdate());
+        EXPECT_EQ(1.0f, state->GetSpeed());
+        EXPECT_EQ(state, collection->GetAnimationState(state->GetOgreAnimationState()));
+    }
+    EXPECT_THROW(collection->GetAnimationState("Run"), Ogre::ItemIdentityException);
+
+    // A state taken out of the collection is found by name no more.
+    collection->UnregisterAnimationState(wave);
+    EXPECT_EQ(nullptr, collection->GetAnimationState("Wave"));
+}
+
+TEST_F(AnimationTest, EntityWithoutAnimationStatesRegistersNothing)
+{
+    Ogre::Entity* cube = Scene()->createEntity(Ogre::SceneManager::PT_CUBE);
+    EXPECT_EQ(nullptr, animations.RegisterEntity(cube));
+    EXPECT_FALSE(animations.IsEntityRegistered(cube));
+    EXPECT_EQ(1, animations.GetSize());
+}
+
+TEST_F(AnimationTest, RegistrationErrorsCarryTheirCodesAndTexts)
+{
+    CAnimationsCollection other(entity, entity->getAllAnimationStates());
+    CAnimationState* foreign = other.RegisterAnimationState(walk->GetOgreAnimationState());
+    Ogre::Entity* unregistered = Scene()->createEntity("Unregistered", "Anim.mesh");
+    struct Case
+    {
+        std::function<void()> call;
+        int code;
+        const char* message;
+        const char* function;
+        const char* source;
+    };
+    const Case cases[] = {
+        {[&] { animations.RegisterEntity(entity); }, 6, "ANIMATION MANAGER - Entity already registered",
+         "CAnimationManager::RegisterEntity", "AnimationManager"},
+        {[&] { animations.UnregisterEntity(unregistered); }, 5,
+         "ANIMATION MANAGER - Entity cannot be unregistered cause is not yet registered",
+         "CAnimationManager::UnregisterEntity", "AnimationManager"},
+        {[&] { animations.GetAnimationsCollection(unregistered); }, 5,
+         "ANIMATION MANAGER - Animations collection not present", "CAnimationManager::GetAnimationsCollection",
+         "AnimationManager"},
+        {[&] { collection->RegisterAnimationState(walk->GetOgreAnimationState()); }, 6,
+         "ANIMATION MANAGER - Animation state already registered", "CAnimationsCollection::RegisterAnimationState",
+         "AnimationsCollection"},
+        {[&] { collection->UnregisterAnimationState(foreign); }, 5, "ANIMATION MANAGER - Animation state not registered",
+         "CAnimationsCollection::UnregisterAnimationState", "AnimationsCollection"},
+        {[&] { collection->GetAnimationState(unregistered->getAnimationState("Walk")); }, 5,
+         "ANIMATION MANAGER - Animation state not found", "CAnimationsCollection::GetAnimationState",
+         "AnimationsCollection"},
+    };
+    for (const Case& c : cases)
+        TestSupport::ExpectCoreException(c.call, c.code, c.message, c.function, c.source);
+    // The refused calls changed nothing.
+    EXPECT_EQ(1, animations.GetSize());
+    EXPECT_EQ(2, collection->GetSize());
+    EXPECT_EQ(walk, collection->GetAnimationState("Walk"));
+}
+
+TEST_F(AnimationTest, TimeAdvancesBySpeedOnlyForRunningAutoUpdatedStates)
+{
+    struct Case
+    {
+        float speed;
+        bool started;
+        bool autoUpdate;
+        float expectedTime; // after two frames of 0.125 s
+    };
+    const Case cases[] = {
+        {1.0f, true, true, 0.25f},  {2.0f, true, true, 0.5f},  {0.5f, true, true, 0.125f},
+        {0.0f, true, true, 0.0f},   {1.0f, false, true, 0.0f}, {1.0f, true, false, 0.0f},
+    };
+    for (const Case& c : cases)
+    {
+        walk->Start();
+        walk->SetPaused(!c.started);
+        walk->SetSpeed(c.speed);
+        walk->SetAutoUpdate(c.autoUpdate);
+        Frames(2, 0.125f);
+        EXPECT_FLOAT_EQ(c.expectedTime, Time(walk)) << "speed " << c.speed << " started " << c.started << " auto "
+                                                    << c.autoUpdate;
+    }
+    // AddTime by hand applies the speed too.
+    walk->Start();
+    walk->SetSpeed(3.0f);
+    walk->AddTime(0.1f);
+    EXPECT_FLOAT_EQ(0.3f, Time(walk));
+}
+
+TEST_F(AnimationTest, FadeInOverFadeTimeStartsTheStateAndEndsAtWeightOne)
+{
+    collection->StartFadeIn(walk, 2.0f, 0.0f);
+    EXPECT_TRUE(walk->GetOgreAnimationState()->getEnabled());
+    EXPECT_FALSE(walk->IsPaused());
+    EXPECT_EQ(0.0f, Weight(walk));
+    EXPECT_EQ(2.0f, walk->GetFadeTime());
+    EXPECT_EQ(0.05f, walk->GetFadeStep()) << "a step of 0 keeps the state's own";
+
+    Frames(4, 0.25f);
+    EXPECT_FLOAT_EQ(0.5f, Weight(walk));
+    EXPECT_TRUE(Has(collection->GetFadingInStates(), walk));
+    Frames(4, 0.25f);
+    EXPECT_FLOAT_EQ(1.0f, Weight(walk));
+    EXPECT_FALSE(Has(collection->GetFadingInStates(), walk));
+    EXPECT_TRUE(walk->GetOgreAnimationState()->getEnabled());
+}
+
+TEST_F(AnimationTest, FadeOutBySteps)
+{
+    struct Case
+    {
+        float step;
+        int framesToStop;
+    };
+    // Quarter steps are exact; tenths stop on the frame the weight first
+    // reaches 0 or less, whatever the float rounding of the walk down.
+    const Case cases[] = {{0.25f, 4}, {0.5f, 2}, {0.1f, 10}};
+    for (const Case& c : cases)
+    {
+        walk->Start();
+        walk->GetOgreAnimationState()->setWeight(1.0f);
+        collection->StartFadeOut(walk, 0.0f, c.step);
+        EXPECT_EQ(c.step, walk->GetFadeStep());
+        Frames(1, 0.5f);
+        EXPECT_NEAR(1.0f - c.step, Weight(walk), 1e-5f) << "the step, not the frame time";
+        int frames = 1;
+        while (Has(collection->GetFadingOutStates(), walk) && frames < 20)
+        {
+            Frames(1, 0.5f);
+            ++frames;
+        }
+        EXPECT_NEAR(c.framesToStop, frames, 1) << "step " << c.step;
+        if (c.step != 0.1f)
+            EXPECT_EQ(c.framesToStop, frames) << "step " << c.step;
+        EXPECT_FALSE(walk->GetOgreAnimationState()->getEnabled()) << "stopped at 0";
+        EXPECT_EQ(1.0f, Weight(walk)) << "weight back to 1 for the next start";
+        EXPECT_FALSE(walk->IsPaused()) << "Stop leaves the paused flag";
+    }
+}
+
+TEST_F(AnimationTest, FadeReversalsStartFromTheCurrentWeight)
+{
+    // Half faded out, then faded in again: from 0.5, not from 0.
+    walk->Start();
+    collection->StartFadeOut(walk, 1.0f, 0.0f);
+    Frames(2, 0.25f);
+    collection->StartFadeIn(walk, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(0.5f, Weight(walk));
+    EXPECT_FALSE(Has(collection->GetFadingOutStates(), walk));
+    EXPECT_TRUE(Has(collection->GetFadingInStates(), walk));
+
+    // A second fade-in of a state fading in changes nothing, fade time included.
+    collection->StartFadeIn(walk, 4.0f, 0.2f);
+    EXPECT_EQ(1.0f, walk->GetFadeTime());
+    EXPECT_EQ(0.05f, walk->GetFadeStep());
+    EXPECT_EQ(1u, collection->GetFadingInStates().size());
+
+    // Fading out from part way in starts from there, not from 1.
+    Frames(1, 0.25f);
+    collection->StartFadeOut(walk, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(0.75f, Weight(walk));
+    EXPECT_TRUE(collection->GetFadingInStates().empty());
+    // A state that was never fading fades out from 1.
+    collection->StartFadeOut(wave, 1.0f, 0.0f);
+    EXPECT_EQ(1.0f, Weight(wave));
+}
+
+TEST_F(AnimationTest, CrossFadesApplyTheirListsAndPairs)
+{
+    wave->Start();
+    collection->StatesStartFadeInFadeOut({walk}, {wave}, 0.0f, 0.25f, 2.0f, 0.0f);
+    EXPECT_EQ(0.25f, wave->GetFadeStep());
+    EXPECT_EQ(0.0f, wave->GetFadeTime());
+    EXPECT_EQ(2.0f, walk->GetFadeTime());
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(0.75f, Weight(wave));
+    EXPECT_FLOAT_EQ(0.25f, Weight(walk));
+
+    // The queueing forms are the plain fades; the single-state cross-fade does nothing.
+    collection->EnqueueToStop(walk, true, 1.0f, 0.0f);
+    EXPECT_TRUE(Has(collection->GetFadingOutStates(), walk));
+    collection->EnqueueToStart(walk, false, 1.0f, 0.0f);
+    EXPECT_TRUE(Has(collection->GetFadingInStates(), walk));
+    collection->StartFadeInFadeOut(walk, 0.0f, 0.5f, 0.0f, 0.5f);
+    EXPECT_TRUE(Has(collection->GetFadingInStates(), walk));
+    EXPECT_EQ(0.05f, walk->GetFadeStep());
+}
+
+TEST_F(AnimationTest, FrameTagsStayInRangeAndAscending)
+{
+    struct Case
+    {
+        int tag;
+        bool accepted;
+    };
+    const Case cases[] = {{-1, false}, {kWalkUnits + 1, false}, {kWalkUnits, true}, {0, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.accepted, walk->InsertFrameTag(c.tag)) << c.tag;
+    walk->ReleaseFrameTags();
+    EXPECT_TRUE(walk->GetFrameTags().empty());
+
+    for (int tag : {5, 3, 5})
+        walk->InsertFrameTag(tag);
+    EXPECT_EQ((std::list<int>{3, 5, 5}), walk->GetFrameTags());
+    walk->RemoveFrameTag(5);
+    EXPECT_EQ((std::list<int>{3}), walk->GetFrameTags());
+
+    walk->Start();
+    EXPECT_EQ(kWalkUnits, walk->GetLengthInTagUnits());
+    walk->ReleaseFrameTags();
+    EXPECT_EQ(0, walk->GetLengthInTagUnits());
+}
+
+class AnimationTagTest : public AnimationTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimationTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        for (int tag : {20, 0, kWalkUnits, 10})
+            ASSERT_TRUE(walk->InsertFrameTag(tag));
+        walk->SetEventTarget(&recorder);
+        walk->SetEventId(77);
+        walk->Start();
+    }
+
+    CTagRecorder recorder;
+};
+
+// A frame of 0.25 s is 10.4 tag units.
+TEST_F(AnimationTagTest, LoopingAnimationSendsEachTagOncePerLapInOrder)
+{
+    Frames(1, 0.25f);
+    EXPECT_EQ((std::vector<int>{0, 10}), recorder.Tags());
+    Frames(4, 0.25f);
+    EXPECT_EQ((std::vector<int>{0, 10, 20, kWalkUnits, 0, 10}), recorder.Tags())
+        << "the lap's last tag, then the wrap back to the first";
+    for (const auto& event : recorder.received)
+        EXPECT_EQ(77, event.first);
+
+    // One long frame over two and a half laps sends every lap's tags.
+    recorder.received.clear();
+    Frames(1, 2.5f);
+    EXPECT_EQ((std::vector<int>{20, kWalkUnits, 0, 10, 20, kWalkUnits, 0, 10, 20}), recorder.Tags());
+}
+
+TEST_F(AnimationTagTest, ClampedAnimationSendsItsTagsOncePerStart)
+{
+    walk->GetOgreAnimationState()->setLoop(false);
+    Frames(8, 0.25f);
+    EXPECT_EQ((std::vector<int>{0, 10, 20, kWalkUnits}), recorder.Tags());
+    walk->Start();
+    Frames(1, 0.25f);
+    EXPECT_EQ((std::vector<int>{0, 10, 20, kWalkUnits, 0, 10}), recorder.Tags());
+}
+
+TEST_F(AnimationTagTest, RewindsAndTagEditsMoveTheCursor)
+{
+    Frames(2, 0.25f); // 0, 10, 20 sent
+    walk->Stop();
+    Frames(2, 0.25f);
+    EXPECT_EQ(3u, recorder.received.size()) << "a stopped state sends nothing";
+
+    walk->Start();
+    walk->RemoveFrameTag(0);
+    walk->InsertFrameTag(30);
+    walk->InsertFrameTag(5);
+    Frames(3, 0.25f); // up to 31.25 units
+    EXPECT_EQ((std::vector<int>{0, 10, 20, 5, 10, 20, 30}), recorder.Tags());
+
+    // A receiver that stops the state ends the step at once.
+    recorder.received.clear();
+    walk->Start();
+    recorder.onEvent = [this] { walk->Stop(); };
+    Frames(1, 0.5f);
+    EXPECT_EQ((std::vector<int>{5}), recorder.Tags());
+
+    // Without a target nothing is sent, and the cursor still moves on.
+    recorder.onEvent = nullptr;
+    recorder.received.clear();
+    walk->SetEventTarget(nullptr);
+    walk->Start();
+    Frames(1, 0.25f);
+    walk->SetEventTarget(&recorder);
+    Frames(1, 0.25f);
+    EXPECT_EQ((std::vector<int>{20}), recorder.Tags());
+}
+
+TEST_F(AnimationTest, PausesHoldCollectionsAndHiddenEntities)
+{
+    Ogre::Entity* second = Scene()->createEntity("Second", "Anim.mesh");
+    CAnimationsCollection* other = animations.RegisterEntity(second);
+    CAnimationState* otherWalk = other->GetAnimationState("Walk");
+    walk->Start();
+    otherWalk->Start();
+
+    animations.Pause();
+    EXPECT_TRUE(animations.IsPaused());
+    EXPECT_TRUE(collection->IsPaused());
+    collection->Resume();
+    Frames(1, 0.25f);
+    EXPECT_EQ(0.0f, Time(walk)) << "the manager's pause holds even a resumed collection";
+
+    animations.Resume();
+    EXPECT_FALSE(other->IsPaused());
+    other->Pause();
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, Time(walk));
+    EXPECT_EQ(0.0f, Time(otherWalk));
+
+    other->Resume();
+    entity->setVisible(false);
+    Frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, Time(walk)) << "a hidden entity is not animated";
+    EXPECT_FLOAT_EQ(0.25f, Time(otherWalk));
+}
+
+TEST_F(AnimationTest, UnregisteringAndReleaseDeleteEverything)
+{
+    int releases = 0;
+    std::vector<std::unique_ptr<CCountedApiObject>> apiObjects;
+    auto link = [&](CTorvaneAPIInterface* object) {
+        apiObjects.emplace_back(new CCountedApiObject(releases));
+        object->SetInterface(apiObjects.back().get());
+    };
+    link(collection);
+    link(walk);
+    link(wave);
+
+    // A state taken out while fading leaves no trace in the fades.
+    collection->StartFadeIn(wave, 1.0f, 0.0f);
+    collection->UnregisterAnimationState(wave);
+    EXPECT_EQ(1, releases);
+    EXPECT_TRUE(collection->GetFadingInStates().empty());
+    Frames(1, 0.25f);
+
+    Ogre::Entity* second = Scene()->createEntity("Second", "Anim.mesh");
+    CAnimationsCollection* other = animations.RegisterEntity(second);
+    link(other);
+    animations.UnregisterEntity(second);
+    EXPECT_EQ(2, releases);
+    EXPECT_FALSE(animations.IsEntityRegistered(second));
+
+    animations.UnregisterAllEntities();
+    EXPECT_EQ(4, releases) << "the collection and its remaining state";
+    EXPECT_EQ(0, animations.GetSize());
+    EXPECT_EQ(nullptr, animations.GetFirstInstance());
+    Frames(1, 0.25f);
+
+    // The entity can be registered afresh.
+    EXPECT_NE(nullptr, animations.RegisterEntity(entity));
+}
+
+}
