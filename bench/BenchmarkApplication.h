@@ -36,7 +36,10 @@ class CBenchmarkApplication
 {
 public:
     /// Sets the application up; Error() names the cause when it failed.
-    CBenchmarkApplication(const char* videoMode, const char* renderSystem, bool verticalSync)
+    /// With firstArchive, that file replaces the project's Media/Ondrel.zip
+    /// (the sample's, for its effects' media).
+    CBenchmarkApplication(const char* videoMode, const char* renderSystem, bool verticalSync,
+                          const char* firstArchive = nullptr)
     {
         char pattern[] = "/tmp/torvane-bench-XXXXXX";
         if (!::mkdtemp(pattern))
@@ -46,6 +49,9 @@ public:
         }
         project = pattern;
         TestSupport::WriteGraphicsProject(project);
+        if (firstArchive != nullptr)
+            std::filesystem::copy_file(firstArchive, project + "/Media/Ondrel.zip",
+                                       std::filesystem::copy_options::overwrite_existing);
         // The set-up reads main.cfg and profiles.ini from the working
         // folder, as the engine runs in its project's Bin folder.
         previous = std::filesystem::current_path();

@@ -53,8 +53,11 @@ private:
 
 /// Registers both sides of every pair (five short repetitions, reported by
 /// their median: steadier than one long run, and quick), runs them and
-/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair.
-inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target)
+/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair; a
+/// target of 0 or less prints none. With withCost, the line also gives the
+/// difference of the two sides in milliseconds ("cost = X.XXX ms").
+inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target,
+                    bool withCost = false)
 {
     for (const Pair& pair : pairs)
     {
@@ -84,8 +87,12 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         const auto baseline = times.find(pair.baseline);
         if (ours == times.end() || baseline == times.end() || baseline->second <= 0.0)
             continue;   // filtered out on the command line
-        std::printf("%s: %s ratio = %.2f (target <= %.2f)\n", pair.name, ratioLabel, ours->second / baseline->second,
-                    target);
+        std::printf("%s: %s ratio = %.2f", pair.name, ratioLabel, ours->second / baseline->second);
+        if (withCost)
+            std::printf(", cost = %.3f ms", (ours->second - baseline->second) / 1000.0); // microseconds
+        if (target > 0.0)
+            std::printf(" (target <= %.2f)", target);
+        std::printf("\n");
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "ControlManager.h"
 #include "ControlMultipleInputListener.h"
 #include "CustomControlGraphicListener.h"
+#include "HDRCompositor.h"
+#include "PixelMotionBlur.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>
@@ -19,7 +21,10 @@
 #include <vector>
 
 CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
-    : loading(0),
+    : hdrEffect(nullptr),
+      motionBlurEffect(nullptr),
+      hdrActive(false),
+      loading(0),
       loadSeen(0),
       terminated(0),
       owner(owner),
@@ -64,6 +69,9 @@ CGraphicApplicationManager::~CGraphicApplicationManager()
             OgreBites::WindowEventUtilities::removeWindowEventListener(listener->GetWindow(), listener);
     }
     listenersManager.Release();
+    // The effects hang on the main viewport and its render targets; the
+    // root goes with the base.
+    DestroyPostProcessEffects();
     // The input listeners' managers act on this application (its camera,
     // its window): they must not outlive it.
     if (inputInstalled)
@@ -172,10 +180,13 @@ void CGraphicApplicationManager::Go()
 void CGraphicApplicationManager::frameStarted(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
-    // A scene half-loaded or torn down is not animated. (The depth-of-field
-    // and paged-geometry updates join here with their layers.)
+    // A scene half-loaded or torn down is not animated or focused. (The
+    // paged-geometry update joins here with its layer.)
     if (!terminated && !loading)
+    {
+        dofManager.Update(frameSeconds);
         animationManager.Update(frameSeconds);
+    }
     listenersManager.RunPreCallbacks(&frameSeconds);
 }
 
@@ -183,10 +194,13 @@ void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
     // The effect step runs on the ordinary frames of a loaded scene: not
-    // while a load has emptied the managers half-way. (The HDR frame time
-    // and the area triggers join here with their layers.)
+    // while a load has emptied the managers half-way. (The area triggers
+    // join here with their layer.)
     if (!terminated && !loading)
     {
+        // The effect may have been destroyed while HDR stays marked active.
+        if (hdrActive && hdrEffect)
+            hdrEffect->SetFrameTime(frameSeconds);
         splineTracksManager.Update(static_cast<unsigned long>(frameSeconds * 1000.0f));
         cameraSurfacesManager.UpdateSurfaces();
     }
@@ -199,12 +213,117 @@ void CGraphicApplicationManager::CreateScene()
 {
     sceneManager->setAmbientLight(Ogre::ColourValue(0, 0, 0, 1));
     animationManager.Init(sceneManager);
+    waterManager.SetSceneManager(sceneManager);
+    waterManager.Init();
     cameraSurfacesManager.SetSceneManager(sceneManager);
     dynamicRenderableManager.SetManager(sceneManager);
     instancedGeometryManager.SetSceneManager(sceneManager);
     movableTextManager.SetManager(sceneManager);
-    // The post-process effects of Main.ini are built here with their layer.
+    ApplyPostProcessEffects();
     initialized = 1;
+}
+
+std::vector<std::string> CGraphicApplicationManager::SplitPostProcessEffects(const std::string& text,
+                                                                            std::string& remainder)
+{
+    const std::size_t maximum = 32;
+    std::vector<std::string> entries;
+    remainder = text;
+    for (std::size_t end = remainder.find(';'); end != std::string::npos && entries.size() < maximum;
+         end = remainder.find(';'))
+    {
+        entries.push_back(remainder.substr(0, end));
+        remainder.erase(0, end + 1);
+    }
+    return entries;
+}
+
+void CGraphicApplicationManager::ApplyPostProcessEffects()
+{
+    if (postProcessEffects.empty())
+        return;
+    std::string remainder;
+    const std::vector<std::string> entries = SplitPostProcessEffects(postProcessEffects, remainder);
+    if (remainder.find(';') != std::string::npos)
+        Report("Graphics: only the first 32 post-process effects are built; ignored: " + remainder,
+               Core::LMT_WARNING);
+    postProcessEffects = remainder;
+    for (const std::string& entry : entries)
+    {
+        if (entry == "HDR")
+            BuildHdrEntry();
+        else if (entry == "DOF")
+            dofManager.Create(sceneManager, renderWindow->isActive() ? renderWindow->getViewport(0) : nullptr,
+                              mainCamera);
+        else if (entry == "SSAO")
+            ssao = InstallSSAO(MainViewport(), mainCamera);
+        else
+            AddCompositor(entry);
+    }
+}
+
+void CGraphicApplicationManager::BuildHdrEntry()
+{
+    CreateHdrEffect(renderWindow, mainCamera)->ApplyStartUpSettings();
+    hdrActive = true;
+}
+
+CHDRCompositor* CGraphicApplicationManager::CreateHdrEffect(Ogre::RenderWindow* window, Ogre::Camera* camera)
+{
+    if (hdrEffect == nullptr)
+        hdrEffect = new CHDRCompositor(window, camera);
+    return hdrEffect;
+}
+
+void CGraphicApplicationManager::DestroyHdrEffect()
+{
+    delete hdrEffect;
+    hdrEffect = nullptr;
+}
+
+Ogre::PixelMotionBlur* CGraphicApplicationManager::CreateMotionBlurEffect(Ogre::RenderWindow* window,
+                                                                         Ogre::Camera* camera,
+                                                                         const std::string& name)
+{
+    if (motionBlurEffect == nullptr)
+        motionBlurEffect = new Ogre::PixelMotionBlur(window, camera, name);
+    return motionBlurEffect;
+}
+
+void CGraphicApplicationManager::DestroyMotionBlurEffect()
+{
+    delete motionBlurEffect;
+    motionBlurEffect = nullptr;
+}
+
+void CGraphicApplicationManager::DestroyPostProcessEffects()
+{
+    Core::Os::CScopedLock lock(renderCriticalSection);
+    DestroyHdrEffect();
+    DestroyMotionBlurEffect();
+    dofManager.Destroy();
+    RemoveSSAO(MainViewport(), ssao);
+}
+
+Ogre::Viewport* CGraphicApplicationManager::MainViewport() const
+{
+    // Not the camera's: it names the last viewport the camera rendered,
+    // which may be an effect's render target.
+    return renderWindow != nullptr && renderWindow->getNumViewports() > 0 ? renderWindow->getViewport(0) : nullptr;
+}
+
+void CGraphicApplicationManager::AddCompositor(const std::string& name)
+{
+    Ogre::Viewport* viewport = MainViewport();
+    if (viewport == nullptr || name.empty())
+        return;
+    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+    if (compositors.addCompositor(viewport, name) == nullptr)
+    {
+        Report("Graphics: no compositor named '" + name + "'", Core::LMT_WARNING);
+        return;
+    }
+    compositors.setCompositorEnabled(viewport, name, true);
 }
 
 void CGraphicApplicationManager::CreateFrameListener()
@@ -297,6 +416,7 @@ void CGraphicApplicationManager::DestroySceneObjects(bool withParticleTemplates)
 void CGraphicApplicationManager::ReleaseSceneManagers(bool withProjectors)
 {
     animationManager.Release();
+    waterManager.Release();
     cameraSurfacesManager.Release();
     splineTracksManager.Release();
     // Twice, as the objects of the layers released between the two may

@@ -13,14 +13,17 @@
 // before the render critical section, never after.
 
 #include "AnimationManager.h"
+#include "DOFManager.h"
 #include "DynamicRenderableManager.h"
 #include "GraphicApplication.h"
 #include "GraphicListenerManager.h"
 #include "InstancedGeometryManager.h"
 #include "MovableTextManager.h"
 #include "ProjectorManager.h"
+#include "SSAOListener.h"
 #include "SplineTracksManager.h"
 #include "SurfaceCameraEffectManager.h"
+#include "WaterEffectManager.h"
 
 #include <Core/Collection.h>
 #include <Core/CoreProperty.h>
@@ -34,6 +37,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Core
 {
@@ -43,6 +47,12 @@ class INotifiable;
 
 class CControlGraphicListener;
 class CControlMultipleInputListener;
+class CHDRCompositor;
+
+namespace Ogre
+{
+class PixelMotionBlur;
+}
 
 namespace Ogre
 {
@@ -100,6 +110,15 @@ public:
     CControlGraphicListener* InstallInputListener(const std::string& name, CControlGraphicListener* listener,
                                                   bool withExclusiveSwitches, bool asRenderSystemListener);
 
+    /// The post-process effects CreateScene builds: entries each ended by
+    /// ";" ("HDR", "DOF", "SSAO" or a compositor's name), from "PostProcessEffects".
+    void SetPostProcessEffects(const std::string& effects) { postProcessEffects = effects; }
+    /// What CreateScene left of that text: the part after the last ";".
+    const std::string& GetPostProcessEffects() const { return postProcessEffects; }
+    /// The entries of an effects text, at most 32: each ends with ";", so
+    /// text after the last ";" is no entry and stays in remainder.
+    static std::vector<std::string> SplitPostProcessEffects(const std::string& text, std::string& remainder);
+
     /// Clears the scene once terminated; sets the terminated flag.
     virtual void EndApplication();
     /// Before a scene load: removes the scene's objects, keeping the
@@ -138,6 +157,29 @@ public:
     CMovableTextManager& GetMovableTextManager() { return movableTextManager; }
     /// The frustums materials project their textures from.
     CProjectorManager& GetProjectorManager() { return projectorManager; }
+    /// The water surfaces with their reflections and refractions.
+    CWaterEffectManager& GetWaterManager() { return waterManager; }
+    /// The depth-of-field effect ("DOF"); focuses at every frame start.
+    CDOFManager& GetDOFManager() { return dofManager; }
+
+    /// The HDR effect of window and camera: the existing one, or a new one
+    /// (built and switched on by its own Create and Enable).
+    CHDRCompositor* CreateHdrEffect(Ogre::RenderWindow* window, Ogre::Camera* camera);
+    /// The HDR effect; null when there is none.
+    CHDRCompositor* GetHdrEffect() const { return hdrEffect; }
+    /// Takes the HDR effect off its viewport and deletes it.
+    void DestroyHdrEffect();
+    /// The motion-blur effect: the existing one, or a new one. Render
+    /// systems that cannot run it (GL among them) refuse it with Ogre's
+    /// exception, and nothing is kept.
+    Ogre::PixelMotionBlur* CreateMotionBlurEffect(Ogre::RenderWindow* window, Ogre::Camera* camera,
+                                                  const std::string& name);
+    /// The motion-blur effect; null when there is none.
+    Ogre::PixelMotionBlur* GetMotionBlurEffect() const { return motionBlurEffect; }
+    void DestroyMotionBlurEffect();
+    /// True once the post-process list built the HDR effect: frames then
+    /// give it their time.
+    bool IsHdrActive() const { return hdrActive; }
     int GetTerminated() const { return terminated; }
     int GetInitialized() const { return initialized; }
     /// 1 from Loading to DoneLoading.
@@ -205,6 +247,19 @@ private:
     /// The steps the resets and EndApplication share; the render critical
     /// section is held.
     void DestroySceneObjects(bool withParticleTemplates);
+    /// Builds the entries of the post-process effects text on the main
+    /// camera's viewport, in order.
+    void ApplyPostProcessEffects();
+    /// The window's first viewport, where the post-process effects go; null
+    /// without one.
+    Ogre::Viewport* MainViewport() const;
+    /// The "HDR" entry: the HDR effect with the engine's settings, switched on.
+    void BuildHdrEntry();
+    /// Removes the post-process effects from the viewport before Ogre goes.
+    void DestroyPostProcessEffects();
+    /// Adds the compositor of that name at the end of the main viewport's
+    /// chain and enables it; a warning when Ogre has no such compositor.
+    void AddCompositor(const std::string& name);
     /// Empties the scene-effect managers, in the order their objects depend
     /// on each other; the projectors only when asked (a project load keeps
     /// them).
@@ -223,6 +278,7 @@ private:
     // terrain, paged-geometry, area-trigger and post-process managers join
     // with their layers.)
     CAnimationManager animationManager;
+    CWaterEffectManager waterManager;
     CSurfaceCameraEffectManager cameraSurfacesManager;
     CSplineTracksManager splineTracksManager;
     CGraphicListenerManager listenersManager;
@@ -230,6 +286,12 @@ private:
     CInstancedGeometryManager instancedGeometryManager;
     CMovableTextManager movableTextManager;
     CProjectorManager projectorManager;
+    CDOFManager dofManager;
+    /// The "SSAO" entry, while installed.
+    SSAOInstallation ssao;
+    CHDRCompositor* hdrEffect;
+    Ogre::PixelMotionBlur* motionBlurEffect;
+    bool hdrActive;
     Core::Os::CCriticalSection managerCriticalSection;
     int loading;
     int loadSeen;
@@ -251,6 +313,7 @@ private:
     bool setupDone;
 
     int showMessageBoxes;
+    std::string postProcessEffects;
     bool keyboardExclusive;
     bool mouseExclusive;
     /// The multiple-input listener found by name on the first raw input;

@@ -77,11 +77,13 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     Ogre::LogManager logManager;
     logManager.createLog("MediaTest.log", true, false, true);
 
+    // Ondrel.zip: the font first, then every script and shader of Media/Ondrel.
+    std::vector<std::string> ondrel = {"DejaVuSans-Bold.ttf"};
+    for (const auto& entry : std::filesystem::directory_iterator(sampleFolder + "/Media/Ondrel"))
+        if (entry.path().filename().string().find("README") == std::string::npos)
+            ondrel.push_back(entry.path().filename().string());
     const SArchive archives[] = {
-        {"Media/Ondrel.zip",
-         {"DejaVuSans-Bold.ttf", "DebugInformation.overlay", "Loading.material", "Loading.overlay",
-          "TrebuchetMSBold.fontdef"},
-         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"Media/Ondrel.zip", ondrel, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
         {"Media/GUI.zip",
          {"DejaVuSans.ttf", "DejaVuSans-12.font", "TaharezLook.imageset", "TaharezLook.looknfeel",
           "TaharezLook.png", "TaharezLook.scheme"},
@@ -113,13 +115,16 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
         EXPECT_EQ(first->getAsString().size(), std::filesystem::file_size(expected.sourceOfFirst));
 
         // Every file a script of the archive names is in the same archive:
-        // CEGUI's scheme, imageset and font files, and Ogre's font source.
-        // Names without an extension are libraries (window renderers).
-        static const std::regex reference(R"re((?:filename|imagefile)="([^"]+\.[^"]+)"|\bsource\s+(\S+))re");
+        // CEGUI's scheme, imageset and font files, and the sources of Ogre's
+        // fonts and GPU programs (a "source" directive at the start of a
+        // line). Names without an extension are libraries (window renderers).
+        static const std::regex reference(
+            R"re((?:filename|imagefile)="([^"]+\.[^"]+)"|(?:^|\n)[ \t]*source[ \t]+(\S+))re");
         for (const std::string& name : names)
         {
             const std::string text = archive->open(name)->getAsString();
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ttf") == 0)
+            const std::string extension = std::filesystem::path(name).extension().string();
+            if (extension == ".ttf" || extension == ".glsl" || extension == ".png")
                 continue;
             for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match)
             {

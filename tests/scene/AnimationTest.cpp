@@ -267,7 +267,9 @@ TEST_F(AnimationTest, FadeOutBySteps)
         }
         EXPECT_NEAR(c.framesToStop, frames, 1) << "step " << c.step;
         if (c.step != 0.1f)
+        {
             EXPECT_EQ(c.framesToStop, frames) << "step " << c.step;
+        }
         EXPECT_FALSE(walk->GetOgreAnimationState()->getEnabled()) << "stopped at 0";
         EXPECT_EQ(1.0f, Weight(walk)) << "weight back to 1 for the next start";
         EXPECT_FALSE(walk->IsPaused()) << "Stop leaves the paused flag";

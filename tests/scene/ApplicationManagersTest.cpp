@@ -11,6 +11,9 @@
 
 #include <OGRE/Ogre.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -91,6 +94,42 @@ TEST_F(ApplicationManagersTest, ResetsEmptyTheManagersAndAProjectLoadKeepsThePro
     manager->ResetApplication();
     EXPECT_EQ(manager->GetProjectorManager().GetSize(), 0);
     ASSERT_TRUE(RenderFrames(2));
+}
+
+}
+
+namespace
+{
+
+TEST(PostProcessEffects, EveryEntryEndsWithASemicolonAndThereAreAtMost32)
+{
+    struct Case
+    {
+        std::string text;
+        std::vector<std::string> entries;
+        std::string remainder;
+    };
+    std::string many;
+    for (int i = 0; i < 40; ++i)
+        many += "C" + std::to_string(i) + ";";
+    const Case cases[] = {
+        {"", {}, ""},
+        {"HDR;SSAO", {"HDR"}, "SSAO"},
+        {"HDR;SSAO;", {"HDR", "SSAO"}, ""},
+        {"Glow;", {"Glow"}, ""},
+        {";;", {"", ""}, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string remainder;
+        EXPECT_EQ(CGraphicApplicationManager::SplitPostProcessEffects(c.text, remainder), c.entries) << c.text;
+        EXPECT_EQ(remainder, c.remainder) << c.text;
+    }
+    std::string remainder;
+    const std::vector<std::string> entries = CGraphicApplicationManager::SplitPostProcessEffects(many, remainder);
+    ASSERT_EQ(entries.size(), 32u);
+    EXPECT_EQ(entries.back(), "C31");
+    EXPECT_EQ(remainder.substr(0, 4), "C32;");
 }
 
 }

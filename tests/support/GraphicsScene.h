@@ -30,6 +30,12 @@ protected:
         TORVANE_REQUIRE_X_DISPLAY();
         TempFolderTest::SetUp();
         WriteGraphicsProject(folder);
+#ifdef TORVANE_SAMPLE_DIR
+        // The sample's first archive: overlays, fonts and the effects' media.
+        if (sampleMedia)
+            std::filesystem::copy_file(TORVANE_SAMPLE_DIR "/Media/Ondrel.zip", folder + "/Media/Ondrel.zip",
+                                       std::filesystem::copy_options::overwrite_existing);
+#endif
         // PNG for screenshots and textures.
         WriteFile(folder + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
         previous = std::filesystem::current_path().string();
@@ -38,6 +44,7 @@ protected:
         manager->SetLog(&log);
         manager->SetResolution("320 x 240");
         manager->SetDriver("OpenGL Rendering Subsystem");
+        BeforeSetup(*manager);
         ASSERT_TRUE(manager->Setup()) << log.Text();
     }
 
@@ -71,6 +78,12 @@ protected:
         return image.getColourAt(x, y, 0);
     }
 
+    /// A derived fixture's settings of the application before its set-up.
+    virtual void BeforeSetup(CGraphicApplicationManager& application) {}
+
+    /// Set by a derived fixture's constructor to set up with the sample
+    /// project's Ondrel.zip (TORVANE_SAMPLE_DIR must be defined).
+    bool sampleMedia = false;
     CMemoryLog log;
     std::unique_ptr<CGraphicApplicationManager> manager;
     std::string previous;

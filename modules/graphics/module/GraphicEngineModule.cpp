@@ -200,6 +200,8 @@ void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
             CControlManager::GetSingleton().SetInitialCount(0, std::int16_t(ToInteger(value)));
         else if (key == "InitialKeyboardsCount")
             CControlManager::GetSingleton().SetInitialCount(1, std::int16_t(ToInteger(value)));
+        else if (key == "PostProcessEffects")
+            manager->SetPostProcessEffects(value);
         else if (key == "KeyboardMode")
             manager->SetKeyboardExclusive(value == "Exclusive");
         else if (key == "MouseMode")

@@ -1,5 +1,7 @@
 #include "SurfaceCamera.h"
 
+#include "SurfacePlane.h"
+
 #include "SurfaceCameraEffectManager.h"
 
 #include <OGRE/OgreCamera.h>
@@ -22,20 +24,6 @@
 
 namespace
 {
-
-/// The index of the axis the normal lies on (0 x, 1 y, 2 z), or -1 when it
-/// is not one of the six unit axes.
-int NormalAxis(const Ogre::Vector3& normal)
-{
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        Ogre::Vector3 unit(Ogre::Vector3::ZERO);
-        unit[axis] = 1.0f;
-        if (normal == unit || normal == -unit)
-            return axis;
-    }
-    return -1;
-}
 
 /// There is no native message box here: the text goes to standard error,
 /// as the application manager's message boxes do.
@@ -82,12 +70,7 @@ Ogre::SceneManager* CSurfaceCamera::SceneManager() const
 
 Ogre::SceneNode* CSurfaceCamera::FindParentNode(const std::string& parentNodeName) const
 {
-    Ogre::SceneManager* scene = SceneManager();
-    if (scene == nullptr)
-        return nullptr;
-    if (parentNodeName == "SceneRoot")
-        return scene->getRootSceneNode();
-    return scene->hasSceneNode(parentNodeName) ? scene->getSceneNode(parentNodeName) : nullptr;
+    return FindSceneNode(SceneManager(), parentNodeName);
 }
 
 bool CSurfaceCamera::BuildPlane(const Ogre::Vector3& size, unsigned int tiling, const Ogre::Vector3& upVector,
@@ -102,9 +85,8 @@ bool CSurfaceCamera::BuildPlane(const Ogre::Vector3& size, unsigned int tiling, 
     // coordinates.
     const Ogre::Vector3 position = parentNode->getPosition();
     parentNode->setPosition(Ogre::Vector3::ZERO);
-    const int axis = NormalAxis(normal);
-    plane.normal = normal;
-    plane.d = axis < 0 ? 0.0f : -normal[axis] * position[axis];
+    const SSurfacePlane folded = FoldIntoPlane(position, normal);
+    plane = folded.plane;
     try
     {
         mesh = Ogre::MeshManager::getSingleton().createPlane(
@@ -121,12 +103,7 @@ bool CSurfaceCamera::BuildPlane(const Ogre::Vector3& size, unsigned int tiling, 
         parentNode->setPosition(position);
         return false;
     }
-    Ogre::Vector3 kept = position;
-    if (axis < 0)
-        kept = Ogre::Vector3::ZERO;
-    else
-        kept[axis] = 0.0f;
-    parentNode->setPosition(kept);
+    parentNode->setPosition(folded.nodePosition);
     return true;
 }
 

@@ -1,0 +1,19 @@
+#include "WaterRefractionListener.h"
+
+#include "WaterSurface.h"
+
+void CWaterRefractionListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
+{
+    Show(false);
+}
+
+void CWaterRefractionListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&)
+{
+    Show(true);
+}
+
+void CWaterRefractionListener::Show(bool visible) const
+{
+    static const std::vector<Ogre::SceneNode*> none;
+    ShowWater(visible, surface != nullptr ? surface->GetAboveWaterNodes() : none);
+}
