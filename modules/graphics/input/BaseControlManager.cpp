@@ -27,23 +27,6 @@ CControlBinding* CBaseControlManager::GetBinding(std::int32_t code) const
 namespace
 {
 
-/// Points a record's data somewhere else for one call and puts it back
-/// afterwards, also when the action throws.
-class CRecordDataSwap
-{
-public:
-    CRecordDataSwap(CControlExecutionInfo& record, void* data) : record(record), saved(record.data)
-    {
-        record.data = data;
-    }
-    ~CRecordDataSwap() { record.data = saved; }
-    CRecordDataSwap(const CRecordDataSwap&) = delete;
-    CRecordDataSwap& operator=(const CRecordDataSwap&) = delete;
-
-private:
-    CControlExecutionInfo& record;
-    void* const saved;
-};
 
 /// Adds elapsed milliseconds to a repeat counter; anything past the interval
 /// reads as expired (interval + 1), which also keeps the sum from wrapping.

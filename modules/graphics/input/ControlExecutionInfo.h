@@ -77,4 +77,22 @@ struct CControlExecutionInfo
     CGraphicListener* listener = nullptr;
 };
 
+/// Points a record's data somewhere else for one call and puts it back
+/// afterwards, also when the call throws.
+class CRecordDataSwap
+{
+public:
+    CRecordDataSwap(CControlExecutionInfo& record, void* data) : record(record), saved(record.data)
+    {
+        record.data = data;
+    }
+    ~CRecordDataSwap() { record.data = saved; }
+    CRecordDataSwap(const CRecordDataSwap&) = delete;
+    CRecordDataSwap& operator=(const CRecordDataSwap&) = delete;
+
+private:
+    CControlExecutionInfo& record;
+    void* const saved;
+};
+
 #endif

@@ -13,21 +13,11 @@ void CallHandlerWithView(Core::ISimpleCallback& handler, CControlExecutionInfo& 
         handler.Call(static_cast<IControlExecutionInfo*>(&view));
         return;
     }
-    // The handler reads the structure through its view; the record keeps
-    // pointing at the structure for whoever runs after the handler.
-    void* const structure = record.data;
-    CMouseControlStructure_ structureView(*static_cast<CMouseControlStructure*>(structure));
-    record.data = static_cast<IMouseControlStructure*>(&structureView);
-    try
-    {
-        handler.Call(static_cast<IControlExecutionInfo*>(&view));
-    }
-    catch (...)
-    {
-        record.data = structure;
-        throw;
-    }
-    record.data = structure;
+    // The handler reads the structure through its view; the record points
+    // at the structure again for whoever runs after the handler.
+    CMouseControlStructure_ structureView(*static_cast<CMouseControlStructure*>(record.data));
+    CRecordDataSwap swap(record, static_cast<IMouseControlStructure*>(&structureView));
+    handler.Call(static_cast<IControlExecutionInfo*>(&view));
 }
 
 }
