@@ -27,7 +27,6 @@ CControlBinding* CBaseControlManager::GetBinding(std::int32_t code) const
 namespace
 {
 
-
 /// Adds elapsed milliseconds to a repeat counter; anything past the interval
 /// reads as expired (interval + 1), which also keeps the sum from wrapping.
 void AdvanceCounter(CControlBinding& binding, std::uint32_t elapsed)
