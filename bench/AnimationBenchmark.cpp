@@ -17,7 +17,7 @@
 #include <GraphicApplicationManager.h>
 
 #include <Core/Log.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include <SSAOListener.h>
 #include <WaterEffectManager.h>
 
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/SerializableEvent.h>
-#include <os/Paths.h>
+#include <Core/os/Paths.h>
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 #include "Main.h"
 
-#include <os/Paths.h>
+#include <Core/os/Paths.h>
 
 #include <cstdio>
 #include <sys/resource.h>

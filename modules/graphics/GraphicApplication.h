@@ -12,7 +12,7 @@
 // graphics thread). Other threads touch Ogre only while holding the render
 // critical section, after registering themselves with the render system.
 
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreFrameListener.h>
 

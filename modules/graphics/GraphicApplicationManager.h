@@ -28,7 +28,7 @@
 #include <Core/Collection.h>
 #include <Core/CoreProperty.h>
 #include <Core/DebugInformation.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreFrameListener.h>

@@ -7,7 +7,7 @@
 
 #include "EventHandlerBlueprint.h"
 #include "LogicPropertyText.h"
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 #include <algorithm>
 #include <charconv>

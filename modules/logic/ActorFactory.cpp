@@ -6,7 +6,7 @@
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/Sound.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include "Actor.h"
 #include "Archetype.h"

@@ -8,7 +8,7 @@
 #include "EventDispatch.h"
 #include "EventHandlerBlueprint.h"
 #include "LogicManager.h"
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 using Core::CCoreException;
 using Core::CCoreProperty;

@@ -1,6 +1,6 @@
 #include "Component.h"
 
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 #include "EventDispatch.h"
 #include "EventHandlerBlueprint.h"

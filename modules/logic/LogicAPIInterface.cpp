@@ -6,7 +6,7 @@
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 // of persistent objects across a scene change.
 
 #include <Core/Collection.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Behavior.h>

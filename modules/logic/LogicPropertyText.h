@@ -3,7 +3,7 @@
 
 // Number texts and axis names of the logic classes' linked properties.
 
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 #include <charconv>
 #include <string>

@@ -3,7 +3,7 @@
 #include <Core/Base.h>
 #include <Core/PropertiesCollection.h>
 
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 namespace Core
 {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "os/Paths.h"
+#include <Core/os/Paths.h>
 
 namespace Core
 {

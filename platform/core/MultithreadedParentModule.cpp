@@ -2,7 +2,7 @@
 
 #include <Core/Log.h>
 #include <Core/Task.h>
-#include <os/Clock.h>
+#include <Core/os/Clock.h>
 
 #include "ExceptionText.h"
 

@@ -8,9 +8,9 @@
 #include <Core/Notifiable.h>
 #include <Core/SerializableEvent.h>
 #include <Core/Threaded.h>
-#include <os/Clock.h>
+#include <Core/os/Clock.h>
 #include <os/DynamicLibrary.h>
-#include <os/Paths.h>
+#include <Core/os/Paths.h>
 
 #include "ExceptionText.h"
 

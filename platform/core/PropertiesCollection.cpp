@@ -4,7 +4,7 @@
 
 #include <Core/CoreException.h>
 
-#include "PropertyText.h"
+#include <Core/PropertyText.h>
 
 namespace Core
 {

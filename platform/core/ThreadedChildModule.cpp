@@ -1,7 +1,7 @@
 #include <Core/ThreadedChildModule.h>
 
 #include <Core/Log.h>
-#include <os/Clock.h>
+#include <Core/os/Clock.h>
 
 #include "ExceptionText.h"
 

@@ -1,6 +1,6 @@
 #include <Core/TimeManager.h>
 
-#include "os/Clock.h"
+#include <Core/os/Clock.h>
 
 namespace Core
 {

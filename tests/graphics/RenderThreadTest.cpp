@@ -25,7 +25,7 @@
 
 #include <OGRE/Ogre.h>
 
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with other
 // headers, so it comes last.

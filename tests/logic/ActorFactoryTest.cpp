@@ -20,7 +20,7 @@
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/Sound.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <gtest/gtest.h>
 

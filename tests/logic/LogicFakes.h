@@ -264,7 +264,7 @@ protected:
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Physics.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <map>
 

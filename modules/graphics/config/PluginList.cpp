@@ -1,7 +1,7 @@
 #include "PluginList.h"
 
 #include <Core/INIReader.h>
-#include <os/Paths.h>
+#include <Core/os/Paths.h>
 
 const char* const CPluginList::SECTION = "graphics_plugins";
 

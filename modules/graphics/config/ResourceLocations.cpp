@@ -1,7 +1,7 @@
 #include "ResourceLocations.h"
 
 #include <Core/INIReader.h>
-#include <os/Paths.h>
+#include <Core/os/Paths.h>
 
 #include <filesystem>
 #include <system_error>

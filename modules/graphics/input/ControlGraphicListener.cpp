@@ -1,6 +1,6 @@
 #include "ControlGraphicListener.h"
 
-#include <os/Clock.h>
+#include <Core/os/Clock.h>
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRenderWindow.h>

@@ -15,7 +15,7 @@
 
 #include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <atomic>
 #include <condition_variable>

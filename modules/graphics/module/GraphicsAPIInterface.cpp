@@ -5,7 +5,7 @@
 #include <GraphicApplicationManager.h>
 
 #include <Core/CoreException.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>

@@ -6,7 +6,7 @@
 // other threads while the graphics thread renders.
 
 #include <Core/Interface.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <string>

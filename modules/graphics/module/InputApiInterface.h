@@ -9,7 +9,7 @@
 // the graphics thread holds while it renders and dispatches input.
 
 #include <Core/Interface.h>
-#include <os/CriticalSection.h>
+#include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Input.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "os/Clock.h"
+#include <Core/os/Clock.h>
 
 #include <chrono>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "os/CriticalSection.h"
+#include <Core/os/CriticalSection.h>
 
 namespace Core
 {

@@ -1,4 +1,4 @@
-#include "os/Paths.h"
+#include <Core/os/Paths.h>
 
 #include <dirent.h>
 #include <sys/stat.h>

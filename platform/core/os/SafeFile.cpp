@@ -1,4 +1,4 @@
-#include "os/SafeFile.h"
+#include <Core/os/SafeFile.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "os/Paths.h"
+#include <Core/os/Paths.h>
 
 namespace Core
 {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "os/CriticalSection.h"
+#include <Core/os/CriticalSection.h>
 #include "os/DynamicLibrary.h"
-#include "os/Paths.h"
-#include "os/SafeFile.h"
+#include <Core/os/Paths.h>
+#include <Core/os/SafeFile.h>
 
 #include "TempFolder.h"
 
