@@ -1,5 +1,5 @@
-#ifndef TESTS_LOGIC_LOGICFAKES_H
-#define TESTS_LOGIC_LOGICFAKES_H
+#ifndef TESTS_SUPPORT_LOGICFAKES_H
+#define TESTS_SUPPORT_LOGICFAKES_H
 
 // Stand-ins for the scripting module and for the logic queue, for any test
 // of the logic module. Everything is in namespace LogicFakes so that the
