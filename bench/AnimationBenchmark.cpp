@@ -36,6 +36,8 @@
 
 #include <stdlib.h>
 
+using namespace Prismane;
+
 namespace
 {
 

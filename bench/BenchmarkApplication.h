@@ -57,7 +57,7 @@ public:
         previous = std::filesystem::current_path();
         std::filesystem::current_path(project + "/Bin");
 
-        manager.reset(new CGraphicApplicationManager());
+        manager.reset(new Prismane::CGraphicApplicationManager());
         manager->SetLog(&log);
         manager->SetResolution(videoMode);
         manager->SetDriver(renderSystem);
@@ -84,14 +84,14 @@ public:
 
     /// Empty when the set-up worked.
     const std::string& Error() const { return error; }
-    CGraphicApplicationManager& Manager() { return *manager; }
+    Prismane::CGraphicApplicationManager& Manager() { return *manager; }
 
 private:
     std::string error;
     std::string project;
     std::filesystem::path previous;
     CKeptLog log;
-    std::unique_ptr<CGraphicApplicationManager> manager;
+    std::unique_ptr<Prismane::CGraphicApplicationManager> manager;
 };
 
 }

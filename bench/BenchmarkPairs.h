@@ -53,8 +53,9 @@ private:
 
 /// Registers both sides of every pair (five short repetitions, reported by
 /// their median: steadier than one long run, and quick), runs them and
-/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair; a
-/// target of 0 or less prints none. With withCost, the line also gives the
+/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair, with
+/// " MISSED" after it when the ratio is over the target; a target of 0 or
+/// less prints none. With withCost, the line also gives the
 /// difference of the two sides in milliseconds ("cost = X.XXX ms").
 inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target,
                     bool withCost = false)
@@ -91,7 +92,7 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         if (withCost)
             std::printf(", cost = %.3f ms", (ours->second - baseline->second) / 1000.0); // microseconds
         if (target > 0.0)
-            std::printf(" (target <= %.2f)", target);
+            std::printf(" (target <= %.2f)%s", target, ours->second / baseline->second > target ? " MISSED" : "");
         std::printf("\n");
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkPairs.h"
+#include "SetGetByName.h"
 
 #include <cstdio>
 #include <map>
@@ -69,38 +70,13 @@ void BM_PropertyByName_Mantleforge(benchmark::State& state)
     Core::CPropertiesCollection collection("Object");
     for (const std::string& name : in.names)
         collection.AddProperty(name)->SetValue("0");
-    size_t sink = 0;
-    for (auto _ : state)
-    {
-        for (size_t i = 0; i < kBatch; ++i)
-        {
-            collection.SetPropertyValue(in.order[i], in.values[i], nullptr);
-            const std::string value = collection.GetPropertyValue(in.order[i], nullptr);
-            sink += value.size();
-        }
-        benchmark::DoNotOptimize(sink);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kBatch));
+    BenchSupport::TimeCollectionSetGetByName(state, collection, in.order, in.values);
 }
 
 void BM_PropertyByName_UnorderedMap(benchmark::State& state)
 {
     const Inputs& in = GetInputs();
-    std::unordered_map<std::string, std::string> map;
-    for (const std::string& name : in.names)
-        map[name] = "0";
-    size_t sink = 0;
-    for (auto _ : state)
-    {
-        for (size_t i = 0; i < kBatch; ++i)
-        {
-            map.find(in.order[i])->second = in.values[i];
-            const std::string value = map.find(in.order[i])->second;
-            sink += value.size();
-        }
-        benchmark::DoNotOptimize(sink);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kBatch));
+    BenchSupport::TimeMapSetGetByName(state, in.names, in.order, in.values);
 }
 
 }
@@ -112,5 +88,5 @@ int main(int argc, char** argv)
                                   { { "Property get/set by name", "BM_PropertyByName_Mantleforge",
                                       BM_PropertyByName_Mantleforge, "BM_PropertyByName_UnorderedMap",
                                       BM_PropertyByName_UnorderedMap } },
-                                  "Mantleforge/unordered_map", 2.00);
+                                  "Mantleforge/unordered_map", 1.50);
 }

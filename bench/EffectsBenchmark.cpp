@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+using namespace Prismane;
+
 namespace
 {
 

@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+using namespace Axilane;
+
 namespace
 {
 

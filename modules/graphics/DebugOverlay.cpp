@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -264,4 +267,6 @@ int CGraphicApplicationManager::DetachEntitiesFromNode(Ogre::SceneNode* node, in
     {
         return 0;
     }
+}
+
 }

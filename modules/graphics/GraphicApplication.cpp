@@ -21,6 +21,9 @@
 #include <set>
 #include <thread>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -49,20 +52,16 @@ const char* YesNo(bool value)
 }
 
 CGraphicApplication::CGraphicApplication()
-    : root(nullptr),
-      mainCamera(nullptr),
+    : mainCamera(nullptr),
       sceneManager(nullptr),
       renderWindow(nullptr),
       sceneManagerName("SceneManager"),
       paused(0),
-      ogreLogListener(nullptr),
       fullScreen(false),
       verticalSync(false),
       perfHUD(false),
       sceneManagerTypeName("DefaultSceneManager"),
       sceneManagerType(SMT_GENERIC),
-      logManager(nullptr),
-      overlaySystem(nullptr),
       log(nullptr)
 {
 }
@@ -72,21 +71,24 @@ CGraphicApplication::~CGraphicApplication()
     Core::Os::CScopedLock lock(renderCriticalSection);
     if (renderWindow)
         OgreBites::WindowEventUtilities::_removeRenderWindow(renderWindow);
+    // Ogre's pieces go in this order, not in member order: the overlay
+    // system before the root, the root before the log manager it writes to,
+    // and the log listener once no log can call it any more.
     if (overlaySystem)
     {
         if (sceneManager)
-            sceneManager->removeRenderQueueListener(overlaySystem);
-        delete overlaySystem;
+            sceneManager->removeRenderQueueListener(overlaySystem.get());
+        overlaySystem.reset();
     }
-    delete root;
+    root.reset();
     if (logManager)
     {
         if (ogreLogListener)
             if (Ogre::Log* ogreLog = logManager->getLog("Graphics.log"))
-                ogreLog->removeListener(ogreLogListener);
-        delete logManager;
+                ogreLog->removeListener(ogreLogListener.get());
+        logManager.reset();
     }
-    delete ogreLogListener;
+    ogreLogListener.reset();
 }
 
 void CGraphicApplication::SetWindowName(const std::string& name)
@@ -114,16 +116,16 @@ void CGraphicApplication::Initialize()
     // output, and its one listener drops them. It is the default log so that
     // the root does not open a file of its own.
     if (!Ogre::LogManager::getSingletonPtr())
-        logManager = new Ogre::LogManager();
+        logManager.reset(new Ogre::LogManager());
     Ogre::Log* ogreLog = Ogre::LogManager::getSingleton().createLog("Graphics.log", true, false, true);
-    ogreLogListener = new CLogListener();
-    ogreLog->addListener(ogreLogListener);
+    ogreLogListener.reset(new CLogListener());
+    ogreLog->addListener(ogreLogListener.get());
 
     // No plug-in file, configuration file or log file of Ogre's own.
-    root = new Ogre::Root("", "", "");
+    root.reset(new Ogre::Root("", "", ""));
     // Overlays and fonts register their resource managers here, before any
     // script is parsed.
-    overlaySystem = new Ogre::OverlaySystem();
+    overlaySystem.reset(new Ogre::OverlaySystem());
 }
 
 bool CGraphicApplication::Setup()
@@ -350,7 +352,7 @@ void CGraphicApplication::ChooseSceneManager()
         else
             sceneManagerType = SMT_GENERIC;
     }
-    sceneManager->addRenderQueueListener(overlaySystem);
+    sceneManager->addRenderQueueListener(overlaySystem.get());
 }
 
 void CGraphicApplication::CreateSceneManager()
@@ -442,4 +444,6 @@ void CGraphicApplication::Go()
             break;
     }
     DestroyScene();
+}
+
 }

@@ -17,6 +17,7 @@
 #include <OGRE/OgreFrameListener.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Core
@@ -35,6 +36,9 @@ class Root;
 class SceneManager;
 class Viewport;
 }
+
+namespace Prismane
+{
 
 class CGraphicListener;
 class CLogListener;
@@ -105,7 +109,7 @@ public:
     virtual void LoadResources();
     virtual void CreateFrameListener() {}
 
-    Ogre::Root* GetRoot() const { return root; }
+    Ogre::Root* GetRoot() const { return root.get(); }
     Ogre::Camera* GetCamera() const { return mainCamera; }
     Ogre::SceneManager* GetSceneManager() const { return sceneManager; }
     Ogre::RenderWindow* GetWindow() const { return renderWindow; }
@@ -162,14 +166,14 @@ protected:
     /// render system refuses them.
     bool ApplyRenderSettings(Ogre::RenderSystem& renderSystem, bool withPerfHUDOption);
 
-    Ogre::Root* root;
+    std::unique_ptr<Ogre::Root> root;
     Ogre::Camera* mainCamera;
     Ogre::SceneManager* sceneManager;
     Ogre::RenderWindow* renderWindow;
     Core::Os::CCriticalSection renderCriticalSection;
     std::string sceneManagerName;
     int paused;
-    CLogListener* ogreLogListener;
+    std::unique_ptr<CLogListener> ogreLogListener;
     std::string resolution;
     std::string driver;
     std::string antiAliasing;
@@ -181,9 +185,11 @@ protected:
 
 private:
 
-    Ogre::LogManager* logManager;
-    Ogre::OverlaySystem* overlaySystem;
+    std::unique_ptr<Ogre::LogManager> logManager;
+    std::unique_ptr<Ogre::OverlaySystem> overlaySystem;
     Core::ILog* log;
 };
+
+}
 
 #endif

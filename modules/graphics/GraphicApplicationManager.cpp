@@ -20,10 +20,11 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
-    : hdrEffect(nullptr),
-      motionBlurEffect(nullptr),
-      hdrActive(false),
+    : hdrActive(false),
       loading(0),
       loadSeen(0),
       terminated(0),
@@ -271,14 +272,13 @@ void CGraphicApplicationManager::BuildHdrEntry()
 CHDRCompositor* CGraphicApplicationManager::CreateHdrEffect(Ogre::RenderWindow* window, Ogre::Camera* camera)
 {
     if (hdrEffect == nullptr)
-        hdrEffect = new CHDRCompositor(window, camera);
-    return hdrEffect;
+        hdrEffect.reset(new CHDRCompositor(window, camera));
+    return hdrEffect.get();
 }
 
 void CGraphicApplicationManager::DestroyHdrEffect()
 {
-    delete hdrEffect;
-    hdrEffect = nullptr;
+    hdrEffect.reset();
 }
 
 Ogre::PixelMotionBlur* CGraphicApplicationManager::CreateMotionBlurEffect(Ogre::RenderWindow* window,
@@ -286,14 +286,13 @@ Ogre::PixelMotionBlur* CGraphicApplicationManager::CreateMotionBlurEffect(Ogre::
                                                                          const std::string& name)
 {
     if (motionBlurEffect == nullptr)
-        motionBlurEffect = new Ogre::PixelMotionBlur(window, camera, name);
-    return motionBlurEffect;
+        motionBlurEffect.reset(new Ogre::PixelMotionBlur(window, camera, name));
+    return motionBlurEffect.get();
 }
 
 void CGraphicApplicationManager::DestroyMotionBlurEffect()
 {
-    delete motionBlurEffect;
-    motionBlurEffect = nullptr;
+    motionBlurEffect.reset();
 }
 
 void CGraphicApplicationManager::DestroyPostProcessEffects()
@@ -507,4 +506,6 @@ void CGraphicApplicationManager::SetTimeFactor(float factor)
 float CGraphicApplicationManager::GetTimeFactor() const
 {
     return float(Ogre::ControllerManager::getSingleton().getTimeFactor());
+}
+
 }

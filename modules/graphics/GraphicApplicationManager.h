@@ -35,6 +35,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,10 +45,6 @@ namespace Core
 class IModule;
 class INotifiable;
 }
-
-class CControlGraphicListener;
-class CControlMultipleInputListener;
-class CHDRCompositor;
 
 namespace Ogre
 {
@@ -61,6 +58,13 @@ class OverlayContainer;
 class OverlayElement;
 class SceneNode;
 }
+
+namespace Prismane
+{
+
+class CControlGraphicListener;
+class CControlMultipleInputListener;
+class CHDRCompositor;
 
 class CGraphicApplicationManager : public CGraphicApplication
 {
@@ -166,7 +170,7 @@ public:
     /// (built and switched on by its own Create and Enable).
     CHDRCompositor* CreateHdrEffect(Ogre::RenderWindow* window, Ogre::Camera* camera);
     /// The HDR effect; null when there is none.
-    CHDRCompositor* GetHdrEffect() const { return hdrEffect; }
+    CHDRCompositor* GetHdrEffect() const { return hdrEffect.get(); }
     /// Takes the HDR effect off its viewport and deletes it.
     void DestroyHdrEffect();
     /// The motion-blur effect: the existing one, or a new one. Render
@@ -175,7 +179,7 @@ public:
     Ogre::PixelMotionBlur* CreateMotionBlurEffect(Ogre::RenderWindow* window, Ogre::Camera* camera,
                                                   const std::string& name);
     /// The motion-blur effect; null when there is none.
-    Ogre::PixelMotionBlur* GetMotionBlurEffect() const { return motionBlurEffect; }
+    Ogre::PixelMotionBlur* GetMotionBlurEffect() const { return motionBlurEffect.get(); }
     void DestroyMotionBlurEffect();
     /// True once the post-process list built the HDR effect: frames then
     /// give it their time.
@@ -289,8 +293,8 @@ private:
     CDOFManager dofManager;
     /// The "SSAO" entry, while installed.
     SSAOInstallation ssao;
-    CHDRCompositor* hdrEffect;
-    Ogre::PixelMotionBlur* motionBlurEffect;
+    std::unique_ptr<CHDRCompositor> hdrEffect;
+    std::unique_ptr<Ogre::PixelMotionBlur> motionBlurEffect;
     bool hdrActive;
     Core::Os::CCriticalSection managerCriticalSection;
     int loading;
@@ -333,5 +337,7 @@ private:
     Ogre::ColourValue moduleColour;
     std::int16_t charHeight;
 };
+
+}
 
 #endif

@@ -1,6 +1,9 @@
 #ifndef PRISMANE_GRAPHICAPPLICATIONOWNER_H
 #define PRISMANE_GRAPHICAPPLICATIONOWNER_H
 
+namespace Prismane
+{
+
 class CGraphicApplicationManager;
 
 /// What the graphics module object offers the code that knows it only as a
@@ -13,5 +16,7 @@ public:
     /// The module's application manager; null before it is made.
     virtual CGraphicApplicationManager* GetApplicationManager() const = 0;
 };
+
+}
 
 #endif

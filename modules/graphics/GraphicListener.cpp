@@ -4,6 +4,9 @@
 
 #include <OGRE/OgreRenderWindow.h>
 
+namespace Prismane
+{
+
 CGraphicListener::CGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string&)
     : application(nullptr), active(true), camera(camera), window(window), stopFlag(nullptr)
 {
@@ -34,3 +37,5 @@ void CGraphicListener::windowFocusChange(Ogre::RenderWindow* focused)
 }
 
 void CGraphicListener::eventOccurred(const Ogre::String&, const Ogre::NameValuePairList*) {}
+
+}

@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace Prismane
+{
+
 class CGraphicApplication;
 
 /// The module's frame listener: hands Ogre's frame and focus notifications
@@ -45,5 +48,7 @@ protected:
     Ogre::RenderWindow* window;
     int* stopFlag;
 };
+
+}
 
 #endif

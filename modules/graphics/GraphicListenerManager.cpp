@@ -10,6 +10,9 @@
 
 #include <vector>
 
+namespace Prismane
+{
+
 CGraphicListenerManager::CGraphicListenerManager() : parent(nullptr), plainListenersMade(0) {}
 
 CGraphicListenerManager::~CGraphicListenerManager()
@@ -110,4 +113,6 @@ void CGraphicListenerManager::RunPostCallbacks(void* data)
 void CGraphicListenerManager::Release()
 {
     Core::CCollection<std::string, CGraphicListener>::Release();
+}
+
 }

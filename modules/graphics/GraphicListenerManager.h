@@ -9,13 +9,16 @@
 
 #include "GraphicListener.h"
 
-class CGraphicApplication;
-
 namespace Ogre
 {
 class Camera;
 class RenderWindow;
 }
+
+namespace Prismane
+{
+
+class CGraphicApplication;
 
 /// Kinds of listener AddListener can make.
 enum GRAPHIC_LISTENER_TYPE
@@ -78,5 +81,7 @@ private:
     Core::CCollection<int, Core::ICallback> callbacks;
     int plainListenersMade;
 };
+
+}
 
 #endif

@@ -3,6 +3,9 @@
 
 #include <OGRE/OgreLog.h>
 
+namespace Prismane
+{
+
 /// Sits on Ogre's log "Graphics.log", which writes no file: Ogre's own
 /// messages are dropped here. The application reports its failures in the
 /// module's log instead, in its own words.
@@ -13,5 +16,7 @@ public:
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool maskDebug,
                        const Ogre::String& logName, bool& skipThisMessage) override;
 };
+
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Scripting.h>
 
@@ -21,6 +22,9 @@ using TorvaneApi::IComponent;
 using TorvaneApi::IScriptingInterpretor;
 using TorvaneApi::IScriptingObject;
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -28,13 +32,36 @@ const char* const SOURCE_FILE = ".\\Actor";
 
 const char* const NO_SUCH_COMPONENT = "There is no component part of this actor with the specified name";
 
-/// Declares one linked property of the actor.
-CCoreProperty* AddLinkedProperty(CPropertiesCollection& collection, const char* name, Core::COREPROPERTY_TYPE type,
-                                 bool readonly, const char* description)
+/// A number of a vector or quaternion as the actor's axis rows show it.
+std::string AxisText(float value) { return LogicPropertyText::Fixed(value); }
+
+/// One part of a vector or quaternion by its place (x, y, z, w).
+float& Part(TorvaneMath::CVector3& vector, int axis) { return vector[static_cast<size_t>(axis)]; }
+
+float& Part(TorvaneMath::CQuaternion& quaternion, int axis)
 {
-    if (type == Core::CPT_BOOL)
-        return collection.DeclareBoolProperty(name, readonly, true, description);
-    return collection.DeclareProperty(name, type, readonly, true, description);
+    float* const parts[] = {&quaternion.x, &quaternion.y, &quaternion.z, &quaternion.w};
+    return *parts[axis];
+}
+
+/// One linked row per axis ("X", "Y", "Z" and, for a quaternion, "W") of
+/// a value the actor reads with `get` and changes whole with `set`.
+template <class Value, class Set>
+void AddAxisRows(Core::CPropertyTableBuilder<IActor>& builder, const std::string& what, unsigned int flags, int axes,
+                 Value& (IComponent::*get)(), Set set)
+{
+    static const char* const names[] = {"X", "Y", "Z", "W"};
+    for (int axis = 0; axis < axes; ++axis)
+    {
+        builder.Linked(names[axis], Core::CPT_FLOAT, flags,
+                       std::string("The ") + names[axis] + " " + what + " of the actor",
+                       [get, axis](IActor& actor) { return AxisText(Part((actor.*get)(), axis)); },
+                       [get, set, axis](IActor& actor, const std::string& text) {
+                           Value value = (actor.*get)();
+                           Part(value, axis) = LogicPropertyText::ToFloat(text);
+                           set(actor, value);
+                       });
+    }
 }
 
 /// The components of any actor in name order, without touching its cursor.
@@ -54,8 +81,12 @@ std::vector<IComponent*> ComponentsOf(IActor& actor)
 
 // ---- TorvaneApi::IActor -------------------------------------------------------
 
+}
+
 namespace TorvaneApi
 {
+
+using namespace Axilane;
 
 IActor::IActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
                IComponentFactory* factory)
@@ -68,40 +99,47 @@ IActor::IActor(const std::string& name, IScriptingObject* scriptingObject, const
     typeID = CTID_ACTOR;
 }
 
-void IActor::_DeclareProperties()
+const Core::CPropertyTable& IActor::ClassProperties()
 {
-    IComponent::_DeclareProperties();
-
-    AddLinkedProperty(*this, "Complete", Core::CPT_BOOL, true,
-                      "Tells us that this actor is complete in the way that it has all the components it needs to "
-                      "function properly and it doesn't accept adding or removing components to/from it. The actor "
-                      "should be declared as complete after all the components and subactors were attached");
-    AddLinkedProperty(*this, "Accept_general_collider_callback", Core::CPT_BOOL, true,
-                      "This tells us if the actor accepts general physics collider input. If true then this actor "
-                      "will receive physics collider events each time a child component is part of a physical "
-                      "interaction")
-        ->SetDefaultOptionIndex(0);
-
-    CPropertiesCollection* positionProperties = AddCollection("Position");
-    AddLinkedProperty(*positionProperties, "X", Core::CPT_FLOAT, false, "The X axis position of the actor");
-    AddLinkedProperty(*positionProperties, "Y", Core::CPT_FLOAT, false, "The Y axis position of the actor");
-    AddLinkedProperty(*positionProperties, "Z", Core::CPT_FLOAT, false, "The Z axis position of the actor");
-
-    CPropertiesCollection* orientationProperties = AddCollection("Orientation");
-    AddLinkedProperty(*orientationProperties, "X", Core::CPT_FLOAT, true, "The X component orientation of the actor");
-    AddLinkedProperty(*orientationProperties, "Y", Core::CPT_FLOAT, true, "The Y component orientation of the actor");
-    AddLinkedProperty(*orientationProperties, "Z", Core::CPT_FLOAT, true, "The Z component orientation of the actor");
-    AddLinkedProperty(*orientationProperties, "W", Core::CPT_FLOAT, true, "The W component orientation of the actor");
-
-    CPropertiesCollection* scaleProperties = AddCollection("Scale");
-    AddLinkedProperty(*scaleProperties, "X", Core::CPT_FLOAT, false, "The X axis scale of the actor");
-    AddLinkedProperty(*scaleProperties, "Y", Core::CPT_FLOAT, false, "The Y axis scale of the actor");
-    AddLinkedProperty(*scaleProperties, "Z", Core::CPT_FLOAT, false, "The Z axis scale of the actor");
+    typedef Core::CPropertyTable Row;
+    typedef IActor A;
+    // The axis rows move, turn and scale the actor through its setters, so
+    // that its placeable components follow.
+    static const Core::CPropertyTable table = [] {
+        Core::CPropertyTableBuilder<IActor> builder("TorvaneApi::IActor", SOURCE_FILE, &IComponent::ClassProperties());
+        builder
+            .Linked("Complete", Core::CPT_BOOL, Row::READ_ONLY,
+                    "Tells us that this actor is complete in the way that it has all the components it needs to "
+                    "function properly and it doesn't accept adding or removing components to/from it. The actor "
+                    "should be declared as complete after all the components and subactors were attached",
+                    [](A& a) { return Core::PropertyText::FromBool(a.complete); }, nullptr)
+            .Field("Accept_general_collider_callback", Core::CPT_BOOL, Row::READ_ONLY,
+                   "This tells us if the actor accepts general physics collider input. If true then this actor will "
+                   "receive physics collider events each time a child component is part of a physical interaction",
+                   &A::acceptGeneralColliderCallback)
+            .DefaultOption(0)
+            .Collection("Position");
+        AddAxisRows(builder, "axis position", Row::WRITABLE, 3, &A::GetPosition,
+                    [](A& a, const TorvaneMath::CVector3& v) { a.SetPosition(v); });
+        builder.Collection("Orientation");
+        AddAxisRows(builder, "component orientation", Row::READ_ONLY, 4, &A::GetOrientation,
+                    [](A& a, const TorvaneMath::CQuaternion& q) { a.SetOrientation(q); });
+        builder.Collection("Scale");
+        AddAxisRows(builder, "axis scale", Row::WRITABLE, 3, &A::GetScale,
+                    [](A& a, const TorvaneMath::CVector3& v) { a.SetScale(v); });
+        return builder.EndCollection().Build();
+    }();
+    return table;
 }
+
+const Core::CPropertyTable* IActor::_GetPropertyTable() const { return &ClassProperties(); }
 
 IActor::~IActor() {}
 
 }
+
+namespace Axilane
+{
 
 // ---- CActor: construction -----------------------------------------------------
 
@@ -109,13 +147,12 @@ CActor::CActor(const std::string& name, IScriptingObject* scriptingObject, const
                TorvaneApi::IComponentFactory* factory)
     : IActor(name, scriptingObject, typeName, factory), attachCounter(-1)
 {
-    blueprint = new CEventHandlerBlueprint(this);
+    blueprint = std::make_unique<CEventHandlerBlueprint>(this);
 }
 
 CActor::~CActor()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
     components.Clear();
     placeableComponents.clear();
 }
@@ -386,87 +423,30 @@ int CActor::PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*
 
 // ---- properties ---------------------------------------------------------------
 
-void CActor::_WritePropertyValue(CCoreProperty& property, const std::string& value)
+const Core::CPropertyTable& CActor::ClassProperties()
 {
-    const std::string name = property.GetName();
-    CPropertiesCollection* owner = property.GetCollectionParent();
-    if (owner != nullptr && owner != this)
-    {
-        const int axis = LogicPropertyText::AxisIndex(name);
-        const float number = LogicPropertyText::ToFloat(value);
-        const std::string& group = owner->GetCollectionName();
-        if (group == "Position" && axis >= 0 && axis < 3)
-        {
-            TorvaneMath::CVector3 moved = GetPosition();
-            moved[static_cast<size_t>(axis)] = number;
-            SetPosition(moved);
-        }
-        else if (group == "Scale" && axis >= 0 && axis < 3)
-        {
-            TorvaneMath::CVector3 scaled = GetScale();
-            scaled[static_cast<size_t>(axis)] = number;
-            SetScale(scaled);
-        }
-        else if (group == "Orientation" && axis >= 0)
-        {
-            TorvaneMath::CQuaternion turned = GetOrientation();
-            float* const parts[] = {&turned.x, &turned.y, &turned.z, &turned.w};
-            *parts[axis] = number;
-            SetOrientation(turned);
-        }
-        return;
-    }
-
-    if (_WriteCommonProperty(name, value))
-        return;
-    const bool flag = value == "True";
-    if (name == "Accept_general_collider_callback")
-        acceptGeneralColliderCallback = flag;
-    else if (name == "Placeable")
-        placeable = flag;
-    else if (name == "Persistent")
-        SetPersistent(flag);
-    // "Name", "Type", "Automatic_update", "Type_ID", "Parent_actor",
-    // "Complete" and the scripting links are shown, never written.
+    // The rows every family shows its own way read the actor's fields; the
+    // scripting links go through FetchScriptingObject, since an actor may
+    // hold an object stored without its interpretor and process.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<CActor>("CActor", SOURCE_FILE, &IActor::ClassProperties())
+            .Access("Placeable", [](CActor& a) { return Core::PropertyText::FromBool(a.placeable); },
+                    [](CActor& a, const std::string& v) { a.placeable = Core::PropertyText::ToBool(v); })
+            .Access("Automatic_update", [](CActor& a) { return Core::PropertyText::FromBool(a.automaticUpdate); },
+                    nullptr)
+            .Access("Persistent", [](CActor& a) { return Core::PropertyText::FromBool(a.GetPersistent()); },
+                    [](CActor& a, const std::string& v) { a.SetPersistent(Core::PropertyText::ToBool(v)); })
+            .Access("Type_ID", [](CActor& a) { return std::to_string(a.typeID); }, nullptr)
+            .Access("Scripting_process", [](CActor& a) { return ScriptingLinkText(a.FetchScriptingObject(), 2); },
+                    nullptr)
+            .Access("Scripting_interpretor",
+                    [](CActor& a) { return ScriptingLinkText(a.FetchScriptingObject(), 1); }, nullptr)
+            .Access("Scripting_object", [](CActor& a) { return ScriptingLinkText(a.FetchScriptingObject(), 0); },
+                    nullptr)
+            .Build();
+    return table;
 }
 
-std::string CActor::_ReadPropertyValue(CCoreProperty& property)
-{
-    const std::string name = property.GetName();
-    CPropertiesCollection* owner = property.GetCollectionParent();
-    if (owner != nullptr && owner != this)
-    {
-        const int axis = LogicPropertyText::AxisIndex(name);
-        const std::string& group = owner->GetCollectionName();
-        if (group == "Position" && axis >= 0 && axis < 3)
-            return LogicPropertyText::Fixed(GetPosition()[static_cast<size_t>(axis)]);
-        if (group == "Scale" && axis >= 0 && axis < 3)
-            return LogicPropertyText::Fixed(GetScale()[static_cast<size_t>(axis)]);
-        if (group == "Orientation" && axis >= 0)
-        {
-            const TorvaneMath::CQuaternion& current = GetOrientation();
-            const float parts[] = {current.x, current.y, current.z, current.w};
-            return LogicPropertyText::Fixed(parts[axis]);
-        }
-        return property.GetValue();
-    }
+const Core::CPropertyTable* CActor::_GetPropertyTable() const { return &ClassProperties(); }
 
-    if (name == "Automatic_update")
-        return Core::PropertyText::FromBool(automaticUpdate);
-    if (name == "Complete")
-        return Core::PropertyText::FromBool(complete);
-    if (name == "Persistent")
-        return Core::PropertyText::FromBool(GetPersistent());
-    if (name == "Accept_general_collider_callback")
-        return Core::PropertyText::FromBool(acceptGeneralColliderCallback);
-    if (name == "Placeable")
-        return Core::PropertyText::FromBool(placeable);
-    if (name == "Type_ID")
-        return std::to_string(typeID);
-    // The scripting links through FetchScriptingObject: the actor may hold
-    // an object stored without its interpretor and process.
-    std::string value;
-    if (_ReadCommonProperty(name, FetchScriptingObject(), value))
-        return value;
-    return property.GetValue();
 }

@@ -16,6 +16,9 @@ namespace TorvaneApi
 class IContact;
 }
 
+namespace Axilane
+{
+
 /// The actor of the logic module: a logic object that holds a named set of
 /// components, behaviors and sub-actors, moves its placeable components with
 /// itself, passes updates and visibility on to its components and publishes
@@ -106,10 +109,10 @@ public:
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
     // --- properties -------------------------------------------------------
-    // The property is looked up in `collection` when given, else in the
-    // actor; a missing one throws code 5 "Property not found". Linked
-    // properties read and write the actor's fields.
 
+    /// The actor family's table: the common rows read the actor's fields,
+    /// the scripting links its FetchScriptingObject.
+    static const Core::CPropertyTable& ClassProperties();
 
 protected:
     CComponents components;
@@ -119,9 +122,9 @@ protected:
 private:
     /// Takes one component out (the steps every removal shares).
     void _Detach(const std::string& key, TorvaneApi::IComponent* component);
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CActor"; }
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 };
+
+}
 
 #endif

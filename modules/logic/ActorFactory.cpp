@@ -21,6 +21,9 @@ using TorvaneApi::IActor;
 using TorvaneApi::IBehavior;
 using TorvaneApi::IComponent;
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -80,14 +83,13 @@ void RemoveThrough(I* facade, CBase* object, void (I::*remove)(T*))
 CActorFactory::CActorFactory()
 {
     typeName = "Default";
-    blueprint = new CEventHandlerBlueprint(nullptr);
+    blueprint = std::make_unique<CEventHandlerBlueprint>(nullptr);
     AddSupportedEvents(*blueprint, SUPPORTED_EVENTS);
 }
 
 CActorFactory::~CActorFactory()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
     objects.clear();
     // The archetypes outlive the factory in the logic manager until it
     // removes them; they must not reach back to a destroyed factory.
@@ -446,4 +448,6 @@ void CActorFactory::RemoveObject(CBase* object, CBase::BASE_OBJECT_TYPE type)
     default:
         break;
     }
+}
+
 }

@@ -16,6 +16,9 @@ class INode;
 class IRibbonTrail;
 }
 
+namespace Axilane
+{
+
 /// The logic module's actor factory (type "Default"): makes CActor objects
 /// and archetypes, and takes actors apart. Destroying an actor removes its
 /// sub-actors, behaviors and components through the logic interface and then
@@ -89,5 +92,7 @@ private:
     /// Removes one collected object according to its type.
     void RemoveObject(Core::CBase* object, Core::CBase::BASE_OBJECT_TYPE type);
 };
+
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 #include <Core/Event.h>
 #include <Core/Notifiable.h>
 #include <Core/SerializableEvent.h>
@@ -11,6 +12,9 @@
 #include "LogicManager.h"
 
 #include <cstdint>
+
+namespace Axilane
+{
 
 namespace
 {
@@ -24,8 +28,12 @@ const uint16_t ARCHETYPE_LOAD_DATA = Core::SF_SCENE | Core::SF_PREFAB;
 
 // ---- TorvaneApi::IArchetype -----------------------------------------------------
 
+}
+
 namespace TorvaneApi
 {
+
+using namespace Axilane;
 
 IArchetype::IArchetype(const std::string& name, const std::string& actorName, IActorFactory* factory)
     : factory(factory), actorName(actorName)
@@ -35,19 +43,32 @@ IArchetype::IArchetype(const std::string& name, const std::string& actorName, IA
 
 IArchetype::~IArchetype() {}
 
-void IArchetype::_DeclareProperties()
+const Core::CPropertyTable& IArchetype::ClassProperties()
 {
-    Core::CBase::_DeclareProperties();
-    DeclareProperty("Name", Core::CPT_STRING, true, true, "The name of the archetype")->SetValue(GetName());
-    DeclareProperty("ActorName", Core::CPT_STRING, true, true,
-                    "The name of the actor which will be created when we create this archetype")
-        ->SetValue(actorName);
-    DeclareProperty("Type", Core::CPT_STRING, true, true, "The type of the archetype")
-        ->SetValue(factory != nullptr ? factory->GetTypeName() : std::string());
-    DeclareProperty("Path", Core::CPT_STRING, true, true, "The path of the archetype")->SetValue(path);
+    typedef Core::CPropertyTable Row;
+    // The four rows are views of the fields: writes change nothing.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<IArchetype>("CArchetype", ".\\Archetype")
+            .Linked("Name", Core::CPT_STRING, Row::READ_ONLY, "The name of the archetype",
+                    [](IArchetype& a) { return a.GetName(); }, nullptr)
+            .Linked("ActorName", Core::CPT_STRING, Row::READ_ONLY,
+                    "The name of the actor which will be created when we create this archetype",
+                    [](IArchetype& a) { return a.actorName; }, nullptr)
+            .Linked("Type", Core::CPT_STRING, Row::READ_ONLY, "The type of the archetype",
+                    [](IArchetype& a) { return a.factory != nullptr ? a.factory->GetTypeName() : std::string(); },
+                    nullptr)
+            .Linked("Path", Core::CPT_STRING, Row::READ_ONLY, "The path of the archetype",
+                    [](IArchetype& a) { return a.path; }, nullptr)
+            .Build();
+    return table;
 }
 
+const Core::CPropertyTable* IArchetype::_GetPropertyTable() const { return &ClassProperties(); }
+
 }
+
+namespace Axilane
+{
 
 // ---- CArchetype -------------------------------------------------------------------
 
@@ -95,23 +116,4 @@ int CArchetype::RequestSerialization(void* archive, int load, uint16_t data)
     return handler->RaiseEvent(holder.event);
 }
 
-void CArchetype::_WritePropertyValue(Core::CCoreProperty&, const std::string&)
-{
-    // The archetype's linked properties are shown, never written.
-}
-
-std::string CArchetype::_ReadPropertyValue(Core::CCoreProperty& property)
-{
-    if (property.GetCollectionParent() != this)
-        return property.GetValue();
-    const std::string& name = property.GetName();
-    if (name == "Name")
-        return GetName();
-    if (name == "ActorName")
-        return actorName;
-    if (name == "Type")
-        return factory != nullptr ? factory->GetTypeName() : std::string();
-    if (name == "Path")
-        return path;
-    return property.GetValue();
 }

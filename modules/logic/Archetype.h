@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+namespace Axilane
+{
+
 /// The logic module's archetype. Creating an actor asks the database module,
 /// through a load request raised at once on the logic module's notification
 /// handler, to read the archetype's files as a new actor, and then finds
@@ -29,12 +32,8 @@ public:
     /// module has no notification handler.
     int RequestSerialization(void* archive, int load, uint16_t data);
 
-private:
-    /// The four properties are views of the fields: writes change nothing.
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CArchetype"; }
-    const char* _PropertySourceFile() const override { return ".\\Archetype"; }
 };
+
+}
 
 #endif

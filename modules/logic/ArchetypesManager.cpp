@@ -1,6 +1,11 @@
 #include "ArchetypesManager.h"
 
+namespace Axilane
+{
+
 CArchetypesManager::~CArchetypesManager()
 {
     archetypes.Clear();
+}
+
 }

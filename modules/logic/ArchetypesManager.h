@@ -1,17 +1,20 @@
 #ifndef AXILANE_ARCHETYPESMANAGER_H
 #define AXILANE_ARCHETYPESMANAGER_H
 
-#include <Core/Collection.h>
+#include <Core/Registry.h>
 #include <TorvaneApi/Archetype.h>
 
 #include <string>
+
+namespace Axilane
+{
 
 /// The logic manager's named archetypes. It does not own them: the logic
 /// manager's archetype removal deletes them.
 class CArchetypesManager
 {
 public:
-    typedef Core::CCollection<std::string, TorvaneApi::IArchetype> CArchetypes;
+    typedef Core::CNamedFamily<TorvaneApi::IArchetype> CArchetypes;
 
     CArchetypesManager() {}
     /// Forgets the archetypes without deleting them.
@@ -25,5 +28,7 @@ public:
 private:
     CArchetypes archetypes;
 };
+
+}
 
 #endif

@@ -18,6 +18,9 @@ using TorvaneApi::IComponent;
 using TorvaneApi::IScriptingInterpretor;
 using TorvaneApi::IScriptingObject;
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -35,8 +38,12 @@ const int ON_PAUSE = 6;
 
 // ---- TorvaneApi::IBehavior ------------------------------------------------------
 
+}
+
 namespace TorvaneApi
 {
+
+using namespace Axilane;
 
 IBehavior::IBehavior(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
                      IComponentFactory* factory)
@@ -51,6 +58,9 @@ IBehavior::~IBehavior() {}
 
 }
 
+namespace Axilane
+{
+
 // ---- CBehavior ------------------------------------------------------------------
 
 CBehavior::CBehavior(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
@@ -58,13 +68,12 @@ CBehavior::CBehavior(const std::string& name, IScriptingObject* scriptingObject,
     : IBehavior(name, scriptingObject, typeName, factory)
 {
     enabled = true;
-    blueprint = new CEventHandlerBlueprint(this);
+    blueprint = std::make_unique<CEventHandlerBlueprint>(this);
 }
 
 CBehavior::~CBehavior()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
 }
 
 void CBehavior::RegisterComponent(IComponent*) {}
@@ -146,21 +155,4 @@ int CBehavior::Serialize(void*, bool, void*, Core::ISerializableAdditionalData*)
 
 int CBehavior::PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }
 
-// ---- properties -------------------------------------------------------------------
-
-void CBehavior::_WritePropertyValue(CCoreProperty& property, const std::string& value)
-{
-    // Every other linked property ("Persistent" and "Placeable" included)
-    // is shown, never written, through this path.
-    _WriteCommonProperty(property.GetName(), value);
-}
-
-std::string CBehavior::_ReadPropertyValue(CCoreProperty& property)
-{
-    std::string value;
-    if (_ReadCommonProperty(property.GetName(), scriptingObject, value))
-        return value;
-    // "Persistent", "Automatic_update", "Placeable", "Type_ID": the text
-    // stored in the property.
-    return property.GetValue();
 }

@@ -6,6 +6,9 @@
 
 #include <string>
 
+namespace Axilane
+{
+
 /// The behavior of the logic module: a logic object that carries game logic
 /// through its event handlers. Its lifecycle operations (Start, Stop, Pause,
 /// Reset, Enable, Disable) only raise the matching event on itself; the
@@ -52,16 +55,15 @@ public:
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
     // --- properties ---------------------------------------------------------
-    // The property is looked up in `collection` when given, else in the
-    // behavior; a missing one throws code 5 "Property not found". Only the
-    // lock, input, timeout and exact-execution properties write fields.
-
+    // The common table: only the lock, input, timeout and exact-execution
+    // rows write fields; "Persistent", "Automatic_update", "Placeable" and
+    // "Type_ID" answer the texts they were declared with.
 
 private:
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
     const char* _PropertyOwnerClass() const override { return "CBehavior"; }
     const char* _PropertySourceFile() const override { return ".\\Behavior"; }
 };
+
+}
 
 #endif

@@ -3,6 +3,9 @@
 #include "Behavior.h"
 #include "EventHandlerBlueprint.h"
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -19,14 +22,13 @@ const SSystemEvent SUPPORTED_EVENTS[] = {
 CBehaviorFactory::CBehaviorFactory()
 {
     typeName = "Default";
-    blueprint = new CEventHandlerBlueprint(nullptr);
+    blueprint = std::make_unique<CEventHandlerBlueprint>(nullptr);
     AddSupportedEvents(*blueprint, SUPPORTED_EVENTS);
 }
 
 CBehaviorFactory::~CBehaviorFactory()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
 }
 
 TorvaneApi::IComponent* CBehaviorFactory::Create(TorvaneApi::IScriptingObject* scriptingObject,
@@ -47,4 +49,6 @@ void CBehaviorFactory::Destroy(TorvaneApi::IComponent* object)
         return;
     object->ReleaseApiObject();
     delete object;
+}
+
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace Axilane
+{
+
 /// The default behavior factory (type "Default"): makes CBehavior objects.
 /// Its blueprint, without an owner object, lists the events behaviors
 /// support, each at its system ID.
@@ -26,5 +29,7 @@ public:
     /// Lets the behavior release its links, then deletes it; nothing for null.
     void Destroy(TorvaneApi::IComponent* object) override;
 };
+
+}
 
 #endif

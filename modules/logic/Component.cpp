@@ -6,6 +6,7 @@
 #include "EventHandlerBlueprint.h"
 
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Behavior.h>
@@ -24,36 +25,22 @@ using TorvaneApi::IEventHandler;
 using TorvaneApi::IScriptingInterpretor;
 using TorvaneApi::IScriptingObject;
 
+
 namespace
 {
 
-enum PropertyAccess
+/// The name of a scripting object, of its interpretor or of that
+/// interpretor's process (which = 0, 1, 2); empty where a link is missing.
+std::string ScriptingLinkName(IScriptingObject* object, int which)
 {
-    Writable = 0,
-    ReadOnly = 1
-};
-
-enum PropertyStorage
-{
-    Unlinked = 0,
-    Linked = 1
-};
-
-Core::CCoreProperty* Declare(IComponent& owner, const char* name, Core::COREPROPERTY_TYPE type, PropertyAccess access,
-                             PropertyStorage storage, const char* description)
-{
-    return owner.DeclareProperty(name, type, access == ReadOnly, storage == Linked, description);
-}
-
-/// A "False"/"True" property; `defaultFalse` also marks "False" as the
-/// default option for editors.
-Core::CCoreProperty* DeclareBool(IComponent& owner, const char* name, PropertyAccess access, bool defaultFalse,
-                                 const char* description)
-{
-    Core::CCoreProperty* property = owner.DeclareBoolProperty(name, access == ReadOnly, true, description);
-    if (defaultFalse)
-        property->SetDefaultOptionIndex(0);
-    return property;
+    IScriptingInterpretor* interpretor = object != nullptr ? object->GetParentInterpretor() : nullptr;
+    TorvaneApi::IScriptingProcess* process = interpretor != nullptr ? interpretor->GetParentProcess() : nullptr;
+    switch (which)
+    {
+    case 0: return object != nullptr ? object->GetName() : std::string();
+    case 1: return interpretor != nullptr ? interpretor->GetName() : std::string();
+    default: return process != nullptr ? process->GetName() : std::string();
+    }
 }
 
 }
@@ -76,7 +63,6 @@ IComponent::IComponent(const std::string& name, IScriptingObject* scriptingObjec
       scriptingObject(nullptr),
       typeID(TorvaneApi::CTID_COMPONENT),
       automaticUpdate(true),
-      blueprint(nullptr),
       acceptKeyboardInput(false),
       acceptMouseInput(false),
       acceptJoystickInput(false),
@@ -95,72 +81,109 @@ IComponent::IComponent(const std::string& name, IScriptingObject* scriptingObjec
     SetScriptingObject(scriptingObject);
 }
 
-void IComponent::_DeclareProperties()
+const Core::CPropertyTable& IComponent::ClassProperties()
 {
-    Core::CBase::_DeclareProperties();
+    typedef Core::CPropertyTable Row;
+    const unsigned int shown = Row::READ_ONLY;
+    // "Placeable", "Automatic_update", "Persistent" and "Type_ID" are linked
+    // but each family shows them its own way: here they answer the text
+    // they were declared with, and the actor family reads its fields.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<IComponent>("TorvaneApi::IComponent", ".\\Component")
+            .Linked("Name", Core::CPT_STRING, shown, "The name of the component based implementation",
+                    [](IComponent& c) { return c.GetName(); }, nullptr)
+            .Linked("Type", Core::CPT_STRING, shown, "The type of the component",
+                    [](IComponent& c) { return c.typeName; }, nullptr)
+            .Stored("Description", Core::CPT_STRING, Row::WRITABLE,
+                    "The description text associated with this component")
+            .Linked("Placeable", Core::CPT_BOOL, shown,
+                    "This tells us if the component based implementation is placeable. A placeable component can be "
+                    "moved, rotated or translated into the scene. If child components of this component are also "
+                    "placeable they will be moved, rotated, translated also",
+                    nullptr, nullptr)
+            .Linked("Automatic_update", Core::CPT_BOOL, shown,
+                    "Tells if this component based implementation will be updating automatically when the engine "
+                    "asks or it will be updated manually. Useful when you want some component based implementation "
+                    "to update at certain time periods or even on other threads",
+                    nullptr, nullptr)
+            .Initial("True")   // as constructed
+            .Linked("Persistent", Core::CPT_BOOL, Row::WRITABLE,
+                    "This tells if this component based implementation will persist over many scenes. If true the "
+                    "component object together with the object instance within will be transported to the next "
+                    "scene at scene load",
+                    nullptr, nullptr)
+            .DefaultOption(0)
+            .Field("Locked", Core::CPT_BOOL, shown,
+                   "Tells us that this component based object is locked on delete and detachment from the parent "
+                   "actor",
+                   &IComponent::locked)
+            .Linked("Type_ID", Core::CPT_INT, shown,
+                    "This tells the type of each component based object. There are three default types "
+                    "corresponding to the three default component based implementations: actor, component, behavior",
+                    nullptr, nullptr)
+            .Initial("0")   // as constructed: the families set their type ID afterwards
+            .Field("Accept_keyboard_input", Core::CPT_BOOL, shown,
+                   "This tells if this component based implementation will handle keyboard input. If true the "
+                   "component will receive keyboard input events each time the user uses the keyboard",
+                   &IComponent::acceptKeyboardInput)
+            .DefaultOption(0)
+            .Field("Accept_mouse_input", Core::CPT_BOOL, shown,
+                   "This tells if this component based implementation will handle mouse input. If true the "
+                   "component will receive mouse input events each time the user uses the mouse",
+                   &IComponent::acceptMouseInput)
+            .DefaultOption(0)
+            .Field("Accept_joystick_input", Core::CPT_BOOL, shown,
+                   "This tells if this component based implementation will handle joystick input. If true the "
+                   "component will receive joystick input events each time the user uses the joystick",
+                   &IComponent::acceptJoystickInput)
+            .DefaultOption(0)
+            .Linked("Update_timeout", Core::CPT_INT, Row::WRITABLE,
+                    "This allows the component based implementation to update at specific time frames. 0 defaults "
+                    "for always update",
+                    [](IComponent& c) { return std::to_string(c.updateTimeout); },
+                    [](IComponent& c, const std::string& value) {
+                        // Kept to 16 bits.
+                        c.updateTimeout = static_cast<int16_t>(Core::PropertyText::ToInteger<int>(value));
+                    })
+            .Field("Exact_execution_timeout", Core::CPT_BOOL, Row::WRITABLE,
+                   "Is telling if the component based implementation needs exact time frame execution. In general, "
+                   "when executing in a specific time frame there are minor time differences which are not taken "
+                   "into account. This ensure that all the elapsed time will be used when calling update",
+                   &IComponent::exactExecutionTimeout)
+            .DefaultOption(0)
+            .Linked("Parent_actor", Core::CPT_STRING, shown,
+                    "The parent actor of a component based implementation. Each component based implementation can "
+                    "be part of an actor, this way the engine ensuring endless component based combinations for "
+                    "construction. For example, the user can define actors that are children for other actors which "
+                    "also are children for other actors and so on",
+                    [](IComponent& c) { return c.parentActor != nullptr ? c.parentActor->GetName() : std::string(); },
+                    nullptr)
+            .Linked("Scripting_process", Core::CPT_STRING, shown,
+                    "This tells us the scripting process on which this component based object is tied to. This is "
+                    "always the parent process of the scripting object linked to this component",
+                    [](IComponent& c) { return ScriptingLinkName(c.scriptingObject, 2); }, nullptr)
+            .Linked("Scripting_interpretor", Core::CPT_STRING, shown,
+                    "This tells us the scripting interpretor on which this component based object is tied to. This "
+                    "is always the parent interpretor of the scripting object linked to this component",
+                    [](IComponent& c) { return ScriptingLinkName(c.scriptingObject, 1); }, nullptr)
+            .Linked("Scripting_object", Core::CPT_STRING, shown,
+                    "This tells us the scripting object linked to this component based implementation. Linking a "
+                    "scripting object to a component gives the component the possibility to execute scripting code "
+                    "by linking event handlers to scripting events",
+                    [](IComponent& c) { return ScriptingLinkName(c.scriptingObject, 0); }, nullptr)
+            .Stored("Role", Core::CPT_STRING, Row::WRITABLE,
+                    "The Role of this component. This holds the type of this component into the parent actor and "
+                    "helps us differentiate between components of the same type part of one actor")
+            .Stored("Prefab_state", Core::CPT_STRING, Row::HIDDEN | Row::NOT_SERIALIZED, "", "False")
+            .Build();
+    return table;
+}
 
-    Declare(*this, "Name", Core::CPT_STRING, ReadOnly, Linked, "The name of the component based implementation")
-        ->SetValue(GetName());
-    Declare(*this, "Type", Core::CPT_STRING, ReadOnly, Linked, "The type of the component")->SetValue(typeName);
-    Declare(*this, "Description", Core::CPT_STRING, Writable, Unlinked,
-            "The description text associated with this component");
-    DeclareBool(*this, "Placeable", ReadOnly, false,
-                "This tells us if the component based implementation is placeable. A placeable component can be "
-                "moved, rotated or translated into the scene. If child components of this component are also "
-                "placeable they will be moved, rotated, translated also");
-    DeclareBool(*this, "Automatic_update", ReadOnly, false,
-                "Tells if this component based implementation will be updating automatically when the engine asks "
-                "or it will be updated manually. Useful when you want some component based implementation to update "
-                "at certain time periods or even on other threads")
-        ->SetValue("True");   // as constructed
-    DeclareBool(*this, "Persistent", Writable, true,
-                "This tells if this component based implementation will persist over many scenes. If true the "
-                "component object together with the object instance within will be transported to the next scene "
-                "at scene load");
-    DeclareBool(*this, "Locked", ReadOnly, false,
-                "Tells us that this component based object is locked on delete and detachment from the parent actor");
-    Declare(*this, "Type_ID", Core::CPT_INT, ReadOnly, Linked,
-            "This tells the type of each component based object. There are three default types corresponding to "
-            "the three default component based implementations: actor, component, behavior")
-        ->SetValue("0");   // as constructed: the families set their type ID afterwards
-    DeclareBool(*this, "Accept_keyboard_input", ReadOnly, true,
-                "This tells if this component based implementation will handle keyboard input. If true the "
-                "component will receive keyboard input events each time the user uses the keyboard");
-    DeclareBool(*this, "Accept_mouse_input", ReadOnly, true,
-                "This tells if this component based implementation will handle mouse input. If true the component "
-                "will receive mouse input events each time the user uses the mouse");
-    DeclareBool(*this, "Accept_joystick_input", ReadOnly, true,
-                "This tells if this component based implementation will handle joystick input. If true the "
-                "component will receive joystick input events each time the user uses the joystick");
-    Declare(*this, "Update_timeout", Core::CPT_INT, Writable, Linked,
-            "This allows the component based implementation to update at specific time frames. 0 defaults for "
-            "always update");
-    DeclareBool(*this, "Exact_execution_timeout", Writable, true,
-                "Is telling if the component based implementation needs exact time frame execution. In general, "
-                "when executing in a specific time frame there are minor time differences which are not taken into "
-                "account. This ensure that all the elapsed time will be used when calling update");
-    Declare(*this, "Parent_actor", Core::CPT_STRING, ReadOnly, Linked,
-            "The parent actor of a component based implementation. Each component based implementation can be part "
-            "of an actor, this way the engine ensuring endless component based combinations for construction. For "
-            "example, the user can define actors that are children for other actors which also are children for "
-            "other actors and so on");
-    Declare(*this, "Scripting_process", Core::CPT_STRING, ReadOnly, Linked,
-            "This tells us the scripting process on which this component based object is tied to. This is always "
-            "the parent process of the scripting object linked to this component");
-    Declare(*this, "Scripting_interpretor", Core::CPT_STRING, ReadOnly, Linked,
-            "This tells us the scripting interpretor on which this component based object is tied to. This is "
-            "always the parent interpretor of the scripting object linked to this component");
-    Declare(*this, "Scripting_object", Core::CPT_STRING, ReadOnly, Linked,
-            "This tells us the scripting object linked to this component based implementation. Linking a scripting "
-            "object to a component gives the component the possibility to execute scripting code by linking event "
-            "handlers to scripting events");
-    Declare(*this, "Role", Core::CPT_STRING, Writable, Unlinked,
-            "The Role of this component. This holds the type of this component into the parent actor and helps us "
-            "differentiate between components of the same type part of one actor");
-    Core::CCoreProperty* prefabState = Declare(*this, "Prefab_state", Core::CPT_STRING, Writable, Unlinked, "");
-    prefabState->SetValue("False");
-    prefabState->SetVisible(false);
-    prefabState->SetSerializable(false);
+const Core::CPropertyTable* IComponent::_GetPropertyTable() const { return &ClassProperties(); }
+
+std::string IComponent::ScriptingLinkText(IScriptingObject* object, int which)
+{
+    return ScriptingLinkName(object, which);
 }
 
 IComponent::~IComponent()
@@ -311,62 +334,6 @@ void IComponent::PublishAttachedBehaviors(IScriptingInterpretor* interpretor)
     }
 }
 
-bool IComponent::_WriteCommonProperty(const std::string& name, const std::string& value)
-{
-    const bool flag = value == "True";
-    if (name == "Locked")
-        locked = flag;
-    else if (name == "Accept_keyboard_input")
-        acceptKeyboardInput = flag;
-    else if (name == "Accept_mouse_input")
-        acceptMouseInput = flag;
-    else if (name == "Accept_joystick_input")
-        acceptJoystickInput = flag;
-    else if (name == "Exact_execution_timeout")
-        exactExecutionTimeout = flag;
-    else if (name == "Update_timeout")
-        updateTimeout = static_cast<int16_t>(Core::PropertyText::ToInteger<int>(value));   // kept to 16 bits
-    else
-        return false;
-    return true;
-}
-
-bool IComponent::_ReadCommonProperty(const std::string& name, IScriptingObject* object, std::string& value)
-{
-    if (name == "Name")
-        value = GetName();
-    else if (name == "Type")
-        value = typeName;
-    else if (name == "Locked")
-        value = Core::PropertyText::FromBool(locked);
-    else if (name == "Accept_keyboard_input")
-        value = Core::PropertyText::FromBool(acceptKeyboardInput);
-    else if (name == "Accept_mouse_input")
-        value = Core::PropertyText::FromBool(acceptMouseInput);
-    else if (name == "Accept_joystick_input")
-        value = Core::PropertyText::FromBool(acceptJoystickInput);
-    else if (name == "Exact_execution_timeout")
-        value = Core::PropertyText::FromBool(exactExecutionTimeout);
-    else if (name == "Update_timeout")
-        value = std::to_string(updateTimeout);
-    else if (name == "Parent_actor")
-        value = parentActor != nullptr ? parentActor->GetName() : std::string();
-    else if (name == "Scripting_object" || name == "Scripting_interpretor" || name == "Scripting_process")
-    {
-        IScriptingInterpretor* interpretor = object != nullptr ? object->GetParentInterpretor() : nullptr;
-        TorvaneApi::IScriptingProcess* process = interpretor != nullptr ? interpretor->GetParentProcess() : nullptr;
-        if (name == "Scripting_object")
-            value = object != nullptr ? object->GetName() : std::string();
-        else if (name == "Scripting_interpretor")
-            value = interpretor != nullptr ? interpretor->GetName() : std::string();
-        else
-            value = process != nullptr ? process->GetName() : std::string();
-    }
-    else
-        return false;
-    return true;
-}
-
 void IComponent::RaiseOwnEvent(Core::CEvent& event, int id)
 {
     if (blueprint == nullptr || blueprint->GetEventHandler(static_cast<int16_t>(id)) == nullptr)
@@ -377,9 +344,12 @@ void IComponent::RaiseOwnEvent(Core::CEvent& event, int id)
 
 // ---- IComponentFactory --------------------------------------------------------
 
-IComponentFactory::IComponentFactory() : blueprint(nullptr) {}
+IComponentFactory::IComponentFactory() {}
 
 IComponentFactory::~IComponentFactory() {}
+
+namespace Axilane
+{
 
 // ---- CComponent ---------------------------------------------------------------
 
@@ -387,13 +357,12 @@ CComponent::CComponent(const std::string& name, IScriptingObject* scriptingObjec
                        IComponentFactory* factory)
     : IComponent(name, scriptingObject, typeName, factory)
 {
-    blueprint = new CEventHandlerBlueprint(this);
+    blueprint = std::make_unique<CEventHandlerBlueprint>(this);
 }
 
 CComponent::~CComponent()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
     SetScriptingObject(nullptr);
 }
 
@@ -411,12 +380,11 @@ std::string CComponent::GetPropertyValue(const std::string&, Core::CPropertiesCo
 
 // ---- CComponentFactory --------------------------------------------------------
 
-CComponentFactory::CComponentFactory() { blueprint = new CEventHandlerBlueprint(nullptr); }
+CComponentFactory::CComponentFactory() { blueprint = std::make_unique<CEventHandlerBlueprint>(nullptr); }
 
 CComponentFactory::~CComponentFactory()
 {
-    delete blueprint;
-    blueprint = nullptr;
+    blueprint.reset();
 }
 
 IComponent* CComponentFactory::Create(IScriptingObject* scriptingObject, const std::string& name)
@@ -427,3 +395,5 @@ IComponent* CComponentFactory::Create(IScriptingObject* scriptingObject, const s
 IComponent* CComponentFactory::CreateInstance(IScriptingObject*, const std::string&) { return nullptr; }
 
 void CComponentFactory::Destroy(IComponent* object) { delete object; }
+
+}

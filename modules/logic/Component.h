@@ -7,6 +7,9 @@
 
 #include <string>
 
+namespace Axilane
+{
+
 /// A plain logic component: the common state and property table, its own
 /// event-handler blueprint and the generic event dispatch. It translates no
 /// property: setting any property does nothing and reading any gives "".
@@ -47,5 +50,7 @@ public:
     /// Deletes the object; nothing for null.
     void Destroy(TorvaneApi::IComponent* object) override;
 };
+
+}
 
 #endif

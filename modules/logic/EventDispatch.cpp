@@ -15,6 +15,9 @@ using TorvaneApi::IEventHandler;
 using TorvaneApi::IEventHandlerBlueprint;
 using TorvaneApi::IScriptingEvent;
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -108,4 +111,6 @@ int DispatchEvent(IComponent& object, Core::IEvent* event, DispatchForm form)
         script->Run(nullptr);
     }
     return 0;
+}
+
 }

@@ -19,6 +19,9 @@ namespace TorvaneApi
 class IComponent;
 }
 
+namespace Axilane
+{
+
 /// Which family's rules the dispatch follows.
 enum class DispatchForm
 {
@@ -50,5 +53,7 @@ public:
 /// the object implements it; an actor that does not is walked through a
 /// name-sorted copy of ComponentGetAll, never through its cursor.
 int DispatchEvent(TorvaneApi::IComponent& object, Core::IEvent* event, DispatchForm form);
+
+}
 
 #endif

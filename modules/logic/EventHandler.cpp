@@ -2,6 +2,8 @@
 
 #include <Core/CoreException.h>
 #include <Core/Notifiable.h>
+#include <Core/PropertyTable.h>
+#include <Core/PropertyText.h>
 #include <Core/TargetableEvent.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Scripting.h>
@@ -11,6 +13,9 @@
 #include <list>
 
 using TorvaneApi::IComponent;
+
+namespace Axilane
+{
 
 namespace
 {
@@ -48,26 +53,6 @@ const CallFlagProperty kCallFlags[] = {
      "events"},
 };
 
-const CallFlagProperty* FindCallFlag(const std::string& name)
-{
-    for (const CallFlagProperty& flag : kCallFlags)
-        if (name == flag.name)
-            return &flag;
-    return nullptr;
-}
-
-Core::CCoreProperty* Declare(Core::CPropertiesCollection& owner, const char* name, Core::COREPROPERTY_TYPE type,
-                             bool readonly, const char* description)
-{
-    return owner.DeclareProperty(name, type, readonly, true, description);
-}
-
-Core::CCoreProperty* DeclareBool(Core::CPropertiesCollection& owner, const char* name, bool readonly,
-                                 const char* description)
-{
-    return owner.DeclareBoolProperty(name, readonly, true, description);
-}
-
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 }
@@ -77,26 +62,6 @@ CEventHandler::CEventHandler(TorvaneApi::IEventHandlerBlueprint* owner, const st
     : IEventHandler(owner, callConvention, scriptingEvent)
 {
     SetName(name);
-}
-
-void CEventHandler::_DeclareProperties()
-{
-    IEventHandler::_DeclareProperties();
-
-    Declare(*this, "Name", Core::CPT_STRING, true, "The name of the event");
-    Declare(*this, "Handler_ID", Core::CPT_INT, true, "The id of the event which internally identifies the event");
-    DeclareBool(*this, "System_handler", true,
-                "Tells weather or not this is a system handler. System handlers are predefined handlers which are "
-                "used and called by the system");
-    for (const CallFlagProperty& flag : kCallFlags)
-        DeclareBool(*this, flag.name, false, flag.description);
-    Declare(*this, "Scripting_event", Core::CPT_STRING, true,
-            "The name of the scripting event assigned to this event handler");
-    Core::CCoreProperty* signal = Declare(*this, "Signal_type", Core::CPT_STRING, false,
-                                          "The type of the signal sent to registered component based listeners of "
-                                          "this event");
-    signal->AddOption("Post");
-    signal->AddOption("Raise");
 }
 
 CEventHandler::~CEventHandler() {}
@@ -165,52 +130,61 @@ void CEventHandler::Signal(Core::IEvent* event)
 
 // ---- properties ---------------------------------------------------------------
 
-void CEventHandler::_WritePropertyValue(Core::CCoreProperty& property, const std::string& value)
+const Core::CPropertyTable& CEventHandler::ClassProperties()
 {
-    const std::string name = property.GetName();
-    if (const CallFlagProperty* flag = FindCallFlag(name))
-    {
-        // Only the exact text "True" is true, as everywhere in the engine.
-        if (value == "True")
-        {
-            RemoveCallConvention(flag->clearedWhenSet);
-            AddCallConvention(flag->bit);
-        }
-        else
-        {
-            RemoveCallConvention(flag->bit);
-        }
-    }
-    else if (name == "Signal_type")
-    {
-        signalType = value == "Raise" ? TorvaneApi::EHST_RAISE : TorvaneApi::EHST_POST;
-    }
-    // "Name", "Handler_ID", "System_handler" and "Scripting_event" are set by
-    // the blueprint and the scene loader, not through properties.
+    typedef Core::CPropertyTable Row;
+    typedef CEventHandler H;
+    // "Name", "Handler_ID", "System_handler" and "Scripting_event" are set
+    // by the blueprint and the scene loader, not through properties.
+    static const Core::CPropertyTable table = [] {
+        Core::CPropertyTableBuilder<H> builder("CEventHandler", ".\\EventHandler");
+        builder
+            .Linked("Name", Core::CPT_STRING, Row::READ_ONLY, "The name of the event",
+                    [](H& h) { return h.GetName(); }, nullptr)
+            .Linked("Handler_ID", Core::CPT_INT, Row::READ_ONLY, "The id of the event which internally identifies the event",
+                    [](H& h) { return std::to_string(static_cast<int>(h.handlerID)); }, nullptr)
+            .Linked("System_handler", Core::CPT_BOOL, Row::READ_ONLY,
+                    "Tells weather or not this is a system handler. System handlers are predefined handlers which are "
+                    "used and called by the system",
+                    [](H& h) {
+                        const int firstCustom =
+                            h.owner != nullptr ? h.owner->GetFirstCustomHandlerIndex()
+                                               : TorvaneApi::IEventHandlerBlueprint::DefaultFirstCustomHandlerIndex;
+                        return BoolText(h.handlerID < firstCustom);
+                    },
+                    nullptr);
+        for (const CallFlagProperty& flag : kCallFlags)
+            builder.Linked(flag.name, Core::CPT_BOOL, Row::WRITABLE, flag.description,
+                           [&flag](H& h) { return BoolText(h.HasCallConvention(flag.bit)); },
+                           [&flag](H& h, const std::string& value) {
+                               // Only the exact text "True" is true, as everywhere in the engine.
+                               if (Core::PropertyText::ToBool(value))
+                               {
+                                   h.RemoveCallConvention(flag.clearedWhenSet);
+                                   h.AddCallConvention(flag.bit);
+                               }
+                               else
+                               {
+                                   h.RemoveCallConvention(flag.bit);
+                               }
+                           });
+        builder
+            .Linked("Scripting_event", Core::CPT_STRING, Row::READ_ONLY,
+                    "The name of the scripting event assigned to this event handler",
+                    [](H& h) { return h.scriptingEvent != nullptr ? h.scriptingEvent->GetName() : std::string(); },
+                    nullptr)
+            .Linked("Signal_type", Core::CPT_STRING, Row::WRITABLE,
+                    "The type of the signal sent to registered component based listeners of this event",
+                    [](H& h) { return std::string(h.signalType == TorvaneApi::EHST_RAISE ? "Raise" : "Post"); },
+                    [](H& h, const std::string& value) {
+                        h.signalType = value == "Raise" ? TorvaneApi::EHST_RAISE : TorvaneApi::EHST_POST;
+                    })
+            .Options({"Post", "Raise"});
+        return builder.Build();
+    }();
+    return table;
 }
 
-std::string CEventHandler::_ReadPropertyValue(Core::CCoreProperty& property)
-{
-    const std::string name = property.GetName();
-    if (const CallFlagProperty* flag = FindCallFlag(name))
-        return BoolText(HasCallConvention(flag->bit));
-    if (name == "Name")
-        return GetName();
-    if (name == "Handler_ID")
-    {
-        char text[16];
-        std::snprintf(text, sizeof(text), "%d", static_cast<int>(handlerID));
-        return text;
-    }
-    if (name == "System_handler")
-    {
-        const int firstCustom = owner != nullptr ? owner->GetFirstCustomHandlerIndex()
-                                                 : TorvaneApi::IEventHandlerBlueprint::DefaultFirstCustomHandlerIndex;
-        return BoolText(handlerID < firstCustom);
-    }
-    if (name == "Scripting_event")
-        return scriptingEvent != nullptr ? scriptingEvent->GetName() : std::string();
-    if (name == "Signal_type")
-        return signalType == TorvaneApi::EHST_RAISE ? "Raise" : "Post";
-    return property.GetValue();
+const Core::CPropertyTable* CEventHandler::_GetPropertyTable() const { return &ClassProperties(); }
+
 }

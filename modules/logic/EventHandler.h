@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+namespace Axilane
+{
+
 /// The event handler of the logic module: one entry of a blueprint. Its
 /// properties show the handler's own fields (name, ID, call flags, scripting
 /// event, signal type), so editors and scene files read and change them.
@@ -29,12 +32,14 @@ public:
     // The property is looked up in `collection` when given, else in the
     // handler; a missing one throws code 5 "Property not found".
 
+    /// The handler's rows: name, ID, system flag, the six call flags, the
+    /// scripting event and the signal type, all read from its fields.
+    static const Core::CPropertyTable& ClassProperties();
+
 private:
-    void _DeclareProperties() override;
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CEventHandler"; }
-    const char* _PropertySourceFile() const override { return ".\\EventHandler"; }
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 };
+
+}
 
 #endif

@@ -11,6 +11,9 @@
 using TorvaneApi::IComponent;
 using TorvaneApi::IEventHandler;
 
+namespace Axilane
+{
+
 namespace
 {
 const char* const kSourceFile = ".\\EventHandlerBlueprint";
@@ -127,4 +130,6 @@ void CEventHandlerBlueprint::_DetachAndDelete(IEventHandler* handler)
         listener->StopListeningToHandler(handler);
     handler->RemoveAllTargets();
     delete handler;
+}
+
 }

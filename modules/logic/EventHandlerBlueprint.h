@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+namespace Axilane
+{
+
 /// The table of event handlers of one logic object (or, without an owner,
 /// of one factory: the events its objects support). Indices below the first
 /// custom index are system events, the rest up to the slot count custom
@@ -57,6 +60,8 @@ void AddSupportedEvents(TorvaneApi::IEventHandlerBlueprint& blueprint, const Eve
 {
     for (const SSystemEvent& event : events)
         blueprint.AddEventHandler(event.name, 0, nullptr, event.id, true);
+}
+
 }
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 #include <Core/Event.h>
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/Scripting.h>
@@ -17,6 +18,9 @@ using Core::CCoreProperty;
 using TorvaneApi::IGraphCycle;
 using TorvaneApi::IGraphNode;
 using TorvaneApi::IGraphSegment;
+
+namespace Axilane
+{
 
 namespace
 {
@@ -45,17 +49,22 @@ CGraph::~CGraph()
     ClearSegments();
 }
 
-void CGraph::_DeclareProperties()
+const Core::CPropertyTable& CGraph::ClassProperties()
 {
-    IGraph::_DeclareProperties();
-
-    DeclareProperty("Name", Core::CPT_STRING, true, true, "The name of the graph implementation")->SetValue(GetName());
-    DeclareProperty("Type", Core::CPT_STRING, true, true, "The type of the graph")->SetValue(typeName);
-    CCoreProperty* prefabState = DeclareProperty("Prefab_state", Core::CPT_STRING, false, false, "");
-    prefabState->SetValue("False");
-    prefabState->SetVisible(false);
-    prefabState->SetSerializable(false);
+    typedef Core::CPropertyTable Row;
+    // "Name" and "Type" are shown, never written.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<CGraph>("CGraph", ".\\Graph")
+            .Linked("Name", Core::CPT_STRING, Row::READ_ONLY, "The name of the graph implementation",
+                    [](CGraph& g) { return g.GetName(); }, nullptr)
+            .Linked("Type", Core::CPT_STRING, Row::READ_ONLY, "The type of the graph",
+                    [](CGraph& g) { return g.typeName; }, nullptr)
+            .Stored("Prefab_state", Core::CPT_STRING, Row::HIDDEN | Row::NOT_SERIALIZED, "", "False")
+            .Build();
+    return table;
 }
+
+const Core::CPropertyTable* CGraph::_GetPropertyTable() const { return &ClassProperties(); }
 
 // ---- scripting and events ---------------------------------------------------------
 
@@ -287,19 +296,4 @@ void CGraph::RemoveCycle(const std::string& name) { cycles.RemoveInstance(name);
 
 void CGraph::RemoveAllCycles() { cycles.Release(); }
 
-// ---- properties -------------------------------------------------------------------
-
-void CGraph::_WritePropertyValue(CCoreProperty&, const std::string&)
-{
-    // "Name" and "Type" are shown, never written.
-}
-
-std::string CGraph::_ReadPropertyValue(CCoreProperty& property)
-{
-    const std::string name = property.GetName();
-    if (name == "Name")
-        return GetName();
-    if (name == "Type")
-        return typeName;
-    return property.GetValue();
 }

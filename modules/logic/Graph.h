@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace Axilane
+{
+
 /// The graph of the logic module ("Path" graphs): a list of nodes it refers
 /// to, the segments it made between nodes (owned, kept by address) and its
 /// cycles (owned, kept by name).
@@ -56,8 +59,11 @@ public:
     /// Destroys every segment, as ClearSegments.
     void ReleaseApiObject() override;
 
+    /// "Name" and "Type" from the graph's fields, and "Prefab_state".
+    static const Core::CPropertyTable& ClassProperties();
+
 protected:
-    void _DeclareProperties() override;
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 
 private:
     /// A collection that lets the graph see what it holds.
@@ -92,14 +98,12 @@ private:
     void _InvalidateCycles(TorvaneApi::IGraphNode* node);
     bool _IsListed(TorvaneApi::IGraphNode* node) const;
 
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CGraph"; }
-    const char* _PropertySourceFile() const override { return ".\\Graph"; }
 
     std::list<TorvaneApi::IGraphNode*> nodes;   ///< insertion order; not owned
     CHeld<TorvaneApi::IGraphSegment*, TorvaneApi::IGraphSegment> segments;   ///< owned, by address
     CHeld<std::string, TorvaneApi::IGraphCycle> cycles;                      ///< owned, by name
 };
+
+}
 
 #endif

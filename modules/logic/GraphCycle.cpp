@@ -5,6 +5,9 @@
 using TorvaneApi::IGraphNode;
 using TorvaneApi::IGraphSegment;
 
+namespace Axilane
+{
+
 CGraphCycle::CGraphCycle(TorvaneApi::IGraph* graph, const std::string& name)
     : graph(graph), targetNode(nullptr), lastDirection(IGraphSegment::SD_START_TO_END)
 {
@@ -98,3 +101,5 @@ void CGraphCycle::SetPropertyValue(const std::string&, const std::string&, Core:
 std::string CGraphCycle::GetPropertyValue(int, Core::CPropertiesCollection*) { return std::string(); }
 
 std::string CGraphCycle::GetPropertyValue(const std::string&, Core::CPropertiesCollection*) { return std::string(); }
+
+}

@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace Axilane
+{
+
 /// A cursor over one graph: it stands on a node and steps to a linked node
 /// along the lightest segment of the graph that the travel direction allows.
 /// It does not remember where it came from, so on both-way segments it may
@@ -49,5 +52,7 @@ private:
     TorvaneApi::IGraphNode* targetNode;
     TorvaneApi::IGraphSegment::SEGMENT_DIRECTION lastDirection;
 };
+
+}
 
 #endif

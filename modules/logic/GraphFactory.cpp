@@ -3,9 +3,12 @@
 #include "EventHandlerBlueprint.h"
 #include "Graph.h"
 
-CGraphFactory::CGraphFactory() : blueprint(new CEventHandlerBlueprint(nullptr)) { typeName = "Path"; }
+namespace Axilane
+{
 
-CGraphFactory::~CGraphFactory() { delete blueprint; }
+CGraphFactory::CGraphFactory() : blueprint(std::make_unique<CEventHandlerBlueprint>(nullptr)) { typeName = "Path"; }
+
+CGraphFactory::~CGraphFactory() {}
 
 TorvaneApi::IGraph* CGraphFactory::Create(TorvaneApi::IScriptingObject* scriptingObject, const std::string& name)
 {
@@ -13,3 +16,5 @@ TorvaneApi::IGraph* CGraphFactory::Create(TorvaneApi::IScriptingObject* scriptin
 }
 
 void CGraphFactory::Destroy(TorvaneApi::IGraph* graph) { delete graph; }
+
+}

@@ -3,6 +3,7 @@
 
 #include <TorvaneApi/Graph.h>
 
+#include <memory>
 #include <string>
 
 namespace TorvaneApi
@@ -10,13 +11,15 @@ namespace TorvaneApi
 class IEventHandlerBlueprint;
 }
 
+namespace Axilane
+{
+
 /// The built-in graph factory: makes the "Path" graphs (CGraph). Its
 /// blueprint, owned by the factory, declares no events.
 class CGraphFactory : public TorvaneApi::IGraphFactory
 {
 public:
     CGraphFactory();
-    /// Deletes the blueprint.
     ~CGraphFactory() override;
 
     CGraphFactory(const CGraphFactory&) = delete;
@@ -27,10 +30,12 @@ public:
     /// Deletes the graph; nothing for null.
     void Destroy(TorvaneApi::IGraph* graph) override;
 
-    TorvaneApi::IEventHandlerBlueprint* GetBlueprint() const { return blueprint; }
+    TorvaneApi::IEventHandlerBlueprint* GetBlueprint() const { return blueprint.get(); }
 
 private:
-    TorvaneApi::IEventHandlerBlueprint* blueprint;
+    std::unique_ptr<TorvaneApi::IEventHandlerBlueprint> blueprint;
 };
+
+}
 
 #endif

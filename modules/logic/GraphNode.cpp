@@ -2,6 +2,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 #include <TorvaneApi/Logic.h>
 
 #include "LogicPropertyText.h"
@@ -10,6 +11,9 @@ using Core::CCoreException;
 using Core::CCoreProperty;
 using Core::CPropertiesCollection;
 using TorvaneApi::IGraphNode;
+
+namespace Axilane
+{
 
 namespace
 {
@@ -26,21 +30,33 @@ CGraphNode::CGraphNode(const std::string& name, TorvaneApi::ILogicInterface* log
 
 CGraphNode::~CGraphNode() { linkedNodes.Clear(); }
 
-void CGraphNode::_DeclareProperties()
+const Core::CPropertyTable& CGraphNode::ClassProperties()
 {
-    IGraphNode::_DeclareProperties();
-
-    DeclareProperty("Name", Core::CPT_STRING, true, true, "")->SetValue(GetName());
-    CPropertiesCollection* positionProperties = AddCollection("Position");
-    positionProperties->DeclareProperty("X", Core::CPT_FLOAT, false, true, "The X axis position of the graph node");
-    positionProperties->DeclareProperty("Y", Core::CPT_FLOAT, false, true, "The Y axis position of the graph node");
-    positionProperties->DeclareProperty("Z", Core::CPT_FLOAT, false, true, "The Z axis position of the graph node");
-    DeclareBoolProperty("Active", false, true, "Tells whether or not this graph node can be passed through");
-    CCoreProperty* prefabState = DeclareProperty("Prefab_state", Core::CPT_STRING, false, false, "");
-    prefabState->SetValue("False");
-    prefabState->SetVisible(false);
-    prefabState->SetSerializable(false);
+    typedef Core::CPropertyTable Row;
+    typedef CGraphNode N;
+    // "Name" is shown, never written.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<N>("CGraphNode", SOURCE_FILE)
+            .Linked("Name", Core::CPT_STRING, Row::READ_ONLY, "", [](N& n) { return n.GetName(); }, nullptr)
+            .Field("Active", Core::CPT_BOOL, Row::WRITABLE, "Tells whether or not this graph node can be passed through",
+                   &N::active)
+            .Stored("Prefab_state", Core::CPT_STRING, Row::HIDDEN | Row::NOT_SERIALIZED, "", "False")
+            .Collection("Position")
+            .Linked("X", Core::CPT_FLOAT, Row::WRITABLE, "The X axis position of the graph node",
+                    [](N& n) { return LogicPropertyText::Fixed(n.position.x); },
+                    [](N& n, const std::string& v) { n.position.x = LogicPropertyText::ToFloat(v); })
+            .Linked("Y", Core::CPT_FLOAT, Row::WRITABLE, "The Y axis position of the graph node",
+                    [](N& n) { return LogicPropertyText::Fixed(n.position.y); },
+                    [](N& n, const std::string& v) { n.position.y = LogicPropertyText::ToFloat(v); })
+            .Linked("Z", Core::CPT_FLOAT, Row::WRITABLE, "The Z axis position of the graph node",
+                    [](N& n) { return LogicPropertyText::Fixed(n.position.z); },
+                    [](N& n, const std::string& v) { n.position.z = LogicPropertyText::ToFloat(v); })
+            .EndCollection()
+            .Build();
+    return table;
 }
+
+const Core::CPropertyTable* CGraphNode::_GetPropertyTable() const { return &ClassProperties(); }
 
 // ---- links ----------------------------------------------------------------------
 
@@ -89,38 +105,4 @@ Core::CBase* CGraphNode::Clone(const std::string& name, Core::CBase*)
 
 void CGraphNode::ReleaseApiObject() { linkedNodes.Clear(); }
 
-// ---- properties -------------------------------------------------------------------
-
-void CGraphNode::_WritePropertyValue(CCoreProperty& property, const std::string& value)
-{
-    const std::string name = property.GetName();
-    CPropertiesCollection* owner = property.GetCollectionParent();
-    if (owner != nullptr && owner != this)
-    {
-        const int axis = LogicPropertyText::AxisIndex(name);
-        if (owner->GetCollectionName() == "Position" && axis >= 0 && axis < 3)
-            position[static_cast<size_t>(axis)] = LogicPropertyText::ToFloat(value);
-        return;
-    }
-    if (name == "Active")
-        active = value == "True";
-    // "Name" is shown, never written.
-}
-
-std::string CGraphNode::_ReadPropertyValue(CCoreProperty& property)
-{
-    const std::string name = property.GetName();
-    CPropertiesCollection* owner = property.GetCollectionParent();
-    if (owner != nullptr && owner != this)
-    {
-        const int axis = LogicPropertyText::AxisIndex(name);
-        if (owner->GetCollectionName() == "Position" && axis >= 0 && axis < 3)
-            return LogicPropertyText::Fixed(position[static_cast<size_t>(axis)]);
-        return property.GetValue();
-    }
-    if (name == "Name")
-        return GetName();
-    if (name == "Active")
-        return Core::PropertyText::FromBool(active);
-    return property.GetValue();
 }

@@ -11,6 +11,9 @@ namespace TorvaneApi
 class ILogicInterface;
 }
 
+namespace Axilane
+{
+
 /// A graph node: a named point with a position and an activity flag, and the
 /// set of nodes it is linked with (each pair of linked nodes is joined by one
 /// segment of some graph). The logic manager creates and owns nodes; graphs
@@ -41,18 +44,20 @@ public:
 
     TorvaneApi::ILogicInterface* GetLogicInterface() const { return logicInterface; }
 
+    /// "Name", "Active", "Prefab_state" and the "Position" sub-collection,
+    /// read from the node's fields.
+    static const Core::CPropertyTable& ClassProperties();
+
 protected:
-    void _DeclareProperties() override;
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 
 private:
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CGraphNode"; }
-    const char* _PropertySourceFile() const override { return ".\\GraphNode"; }
 
     TorvaneApi::ILogicInterface* logicInterface;
     /// Keyed by the node's own address, so walks run in address order.
     Core::CCollection<TorvaneApi::IGraphNode*, TorvaneApi::IGraphNode> linkedNodes;
 };
+
+}
 
 #endif

@@ -1,11 +1,15 @@
 #include "GraphSegment.h"
 
 #include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
 
 #include "LogicPropertyText.h"
 
 using Core::CCoreProperty;
 using TorvaneApi::IGraphNode;
+
+namespace Axilane
+{
 
 CGraphSegment::CGraphSegment(IGraphNode* start, IGraphNode* end, TorvaneApi::IGraph* graph)
 {
@@ -34,54 +38,38 @@ std::string CGraphSegment::DirectionToText(int32_t value)
     return "Both";
 }
 
-void CGraphSegment::_DeclareProperties()
+const Core::CPropertyTable& CGraphSegment::ClassProperties()
 {
-    IGraphSegment::_DeclareProperties();
-
-    DeclareProperty("StartNode", Core::CPT_NODE, true, true,
-                    "The name of the node at the start of the segment. The order of the start and end node is given "
-                    "by the direction of the segment");
-    DeclareProperty("EndNode", Core::CPT_NODE, true, true,
-                    "The name of the node at the end of the segment. The order of the start and end node is given by "
-                    "the direction of the segment");
-    DeclareProperty("Weight", Core::CPT_FLOAT, false, true,
-                    "The total weight of the segment. This value is user defined and it is storing values which can "
-                    "be used to differentiate segments and paths inside the graph");
-    CCoreProperty* direction =
-        DeclareProperty("Direction", Core::CPT_STRING, false, true,
-                        "The direction of the segment. If the direction is 'both' then the segment can be traveled "
-                        "from both directions. Usefull when the user needs to restrict going to a point from a wrong "
-                        "direction");
-    direction->AddOption("BothWays");
-    direction->AddOption("StartToEnd");
-    direction->AddOption("EndToStart");
-    DeclareBoolProperty("Active", false, true, "");
-}
-
-void CGraphSegment::_WritePropertyValue(CCoreProperty& property, const std::string& value)
-{
-    const std::string name = property.GetName();
-    if (name == "Weight")
-        weight = LogicPropertyText::ToFloat(value);
-    else if (name == "Direction")
-        direction = DirectionFromText(value);
-    else if (name == "Active")
-        active = value == "True";
+    typedef Core::CPropertyTable Row;
+    typedef CGraphSegment S;
     // "StartNode" and "EndNode" are shown, never written.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<S>("CGraphSegment", ".\\GraphSegment")
+            .Linked("StartNode", Core::CPT_NODE, Row::READ_ONLY,
+                    "The name of the node at the start of the segment. The order of the start and end node is given "
+                    "by the direction of the segment",
+                    [](S& s) { return s.startNode != nullptr ? s.startNode->GetName() : std::string(); }, nullptr)
+            .Linked("EndNode", Core::CPT_NODE, Row::READ_ONLY,
+                    "The name of the node at the end of the segment. The order of the start and end node is given "
+                    "by the direction of the segment",
+                    [](S& s) { return s.endNode != nullptr ? s.endNode->GetName() : std::string(); }, nullptr)
+            .Linked("Weight", Core::CPT_FLOAT, Row::WRITABLE,
+                    "The total weight of the segment. This value is user defined and it is storing values which can "
+                    "be used to differentiate segments and paths inside the graph",
+                    [](S& s) { return LogicPropertyText::Fixed(s.weight); },
+                    [](S& s, const std::string& v) { s.weight = LogicPropertyText::ToFloat(v); })
+            .Linked("Direction", Core::CPT_STRING, Row::WRITABLE,
+                    "The direction of the segment. If the direction is 'both' then the segment can be traveled from "
+                    "both directions. Usefull when the user needs to restrict going to a point from a wrong "
+                    "direction",
+                    [](S& s) { return DirectionToText(s.direction); },
+                    [](S& s, const std::string& v) { s.direction = DirectionFromText(v); })
+            .Options({"BothWays", "StartToEnd", "EndToStart"})
+            .Field("Active", Core::CPT_BOOL, Row::WRITABLE, "", &S::active)
+            .Build();
+    return table;
 }
 
-std::string CGraphSegment::_ReadPropertyValue(CCoreProperty& property)
-{
-    const std::string name = property.GetName();
-    if (name == "StartNode")
-        return startNode != nullptr ? startNode->GetName() : std::string();
-    if (name == "EndNode")
-        return endNode != nullptr ? endNode->GetName() : std::string();
-    if (name == "Weight")
-        return LogicPropertyText::Fixed(weight);
-    if (name == "Direction")
-        return DirectionToText(direction);
-    if (name == "Active")
-        return Core::PropertyText::FromBool(active);
-    return property.GetValue();
+const Core::CPropertyTable* CGraphSegment::_GetPropertyTable() const { return &ClassProperties(); }
+
 }

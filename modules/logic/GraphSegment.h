@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace Axilane
+{
+
 /// A segment of a graph: joins a start node to an end node, with a weight, a
 /// direction and an activity flag. The graph that made it owns it.
 class CGraphSegment : public TorvaneApi::IGraphSegment
@@ -23,14 +26,13 @@ public:
     /// "EndToStart", "StartToEnd", and "Both" for any other value.
     static std::string DirectionToText(int32_t direction);
 
-protected:
-    void _DeclareProperties() override;
+    /// The end nodes, weight, direction and activity, read from the segment's fields.
+    static const Core::CPropertyTable& ClassProperties();
 
-private:
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
-    std::string _ReadPropertyValue(Core::CCoreProperty& property) override;
-    const char* _PropertyOwnerClass() const override { return "CGraphSegment"; }
-    const char* _PropertySourceFile() const override { return ".\\GraphSegment"; }
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 };
+
+}
 
 #endif

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+using namespace Axilane;
+
 namespace TorvaneApi
 {
 
@@ -481,11 +483,6 @@ std::string CLogicAPIInterface::ComponentGetUniqueName(const std::string& name)
 }
 
 // --- properties --------------------------------------------------------------------------
-
-void CLogicAPIInterface::_WritePropertyValue(Core::CCoreProperty&, const std::string&)
-{
-    // The API object's linked properties are shown, never written.
-}
 
 const char* CLogicAPIInterface::_PropertyOwnerClass() const
 {

@@ -138,7 +138,6 @@ public:
 protected:
     // The API object declares no properties: a look-up without a collection
     // always fails, with this class's names in the failure.
-    void _WritePropertyValue(Core::CCoreProperty& property, const std::string& value) override;
     const char* _PropertyOwnerClass() const override;
     const char* _PropertySourceFile() const override;
 

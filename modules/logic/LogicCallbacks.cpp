@@ -3,6 +3,9 @@
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Logic.h>
 
+namespace Axilane
+{
+
 bool CLogicKeyboardInputCallback::Call(void* data)
 {
     if (logic != nullptr)
@@ -22,4 +25,6 @@ bool CLogicPhysicsGeneralCollider::OnGeneralCollision(Core::CBase*, Core::CBase*
     if (logic != nullptr)
         logic->DispatchGeneralCollision(contact);
     return true;
+}
+
 }

@@ -14,6 +14,9 @@ namespace TorvaneApi
 class ILogicInterface;
 }
 
+namespace Axilane
+{
+
 /// Call(data): data is the keyboard state (TorvaneApi::IControlExecutionInfo).
 class CLogicKeyboardInputCallback : public Core::ISimpleCallback
 {
@@ -52,5 +55,7 @@ public:
 private:
     TorvaneApi::ILogicInterface* logic;   ///< not owned
 };
+
+}
 
 #endif

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace Axilane;
+
 namespace TorvaneApi
 {
 

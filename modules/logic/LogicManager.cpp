@@ -5,29 +5,15 @@
 #include <Core/Persistent.h>
 
 #include <algorithm>
+#include <type_traits>
+
+namespace Axilane
+{
 
 namespace
 {
 
-const char* const kSourceFile = ".\\LogicManager.cpp";
 const char* const kNameTaken = "There is already a component/behavior/actor with the same name registered to the system";
-
-[[noreturn]] void Fail(int code, const char* description, const char* function, int line)
-{
-    throw Core::CCoreException(code, description, function, kSourceFile, line);
-}
-
-/// Registers a factory under its type; a taken type throws code 6.
-template <class F>
-void RegisterFactory(CLogicCollection<F>& registry, F* factory, const char* duplicateText, const char* function,
-                     int line)
-{
-    if (factory == nullptr)
-        return;
-    if (registry.GetInstance(factory->GetTypeName()) != nullptr)
-        Fail(Core::E_ALREADY_EXISTS, duplicateText, function, line);
-    registry.AddInstance(factory->GetTypeName(), factory);
-}
 
 /// Removes the first occurrence; false when the object is not listed.
 template <class T>
@@ -40,6 +26,40 @@ bool EraseFirst(std::vector<T*>& list, const TorvaneApi::IComponent* object)
     return true;
 }
 
+}
+
+CLogicManager::CKindTexts::CKindTexts(const std::string& kind, const std::string& noun)
+    : addFunction(kFailures.Function(kind + "Add")),
+      createFunction(kFailures.Function(kind + "Create")),
+      getFunction(kFailures.Function(kind + "Get")),
+      removeFunction(kFailures.Function(kind + "Remove")),
+      noFactoryForType("There is no " + noun + " factory registered for the supplied type"),
+      invalidCreated("Invalid created " + noun),
+      noInstance("There is no " + noun + " instance with the supplied name"),
+      noFactoryOfObject("There is no " + noun + " factory with the supplied type")
+{
+}
+
+template <class V, class F>
+CLogicManager::CKind<V, F>::CKind(const char* kind, const char* noun, const char* article)
+    : texts(kind, noun),
+      factories(kFailures.Refusal(Core::E_ALREADY_EXISTS,
+                                  std::string("There is already ") + article + " " + noun +
+                                      " factory registered with the specified type",
+                                  std::string(kind) + "FactoryRegister", __LINE__))
+{
+}
+
+template <class V, class F>
+void CLogicManager::CUpdatedKind<V, F>::SetAutomaticUpdate(V* object, bool join)
+{
+    if (object == nullptr)
+        return;
+    const std::string& name = object->GetName();
+    if (!join)
+        automatic.ClearInstanceOf(name, object);
+    else if (this->objects.GetInstance(name) == object)
+        automatic.AddInstance(name, object);
 }
 
 CLogicManager* CLogicManager::GetInstance()
@@ -56,6 +76,10 @@ CLogicManager::CLogicManager()
       logicInterface(nullptr),
       guiInterface(nullptr),
       inputInterface(nullptr),
+      actors("Actor", "actor", "an"),
+      behaviors("Behavior", "behavior", "a"),
+      components("Component", "component", "a"),
+      graphs("Graph", "graph", "a"),
       logicNotifiable(nullptr, "DefaultLogicQueue"),
       moduleNotificationHandler(nullptr),
       updatingObject(nullptr),
@@ -63,180 +87,172 @@ CLogicManager::CLogicManager()
 {
 }
 
-// The collections forget what they hold without deleting it: at process exit
-// the objects' own libraries may already be gone.
+// The families and registries forget what they hold without deleting it: at
+// process exit the objects' own libraries may already be gone.
 CLogicManager::~CLogicManager() {}
 
 // --- factory registries -----------------------------------------------------
 
-void CLogicManager::ActorFactoryRegister(TorvaneApi::IActorFactory* factory)
-{
-    RegisterFactory(actorFactories, factory, "There is already an actor factory registered with the specified type",
-                    "CLogicManager::ActorFactoryRegister", __LINE__);
-}
+void CLogicManager::ActorFactoryRegister(TorvaneApi::IActorFactory* factory) { actors.factories.Register(factory); }
 
-void CLogicManager::ActorFactoryUnregister(const std::string& typeName)
-{
-    actorFactories.ClearInstance(typeName);
-}
+void CLogicManager::ActorFactoryUnregister(const std::string& typeName) { actors.factories.Unregister(typeName); }
 
 TorvaneApi::IActorFactory* CLogicManager::ActorFactoryGet(const std::string& typeName)
 {
-    return actorFactories.GetInstance(typeName);
+    return actors.factories.Find(typeName);
 }
 
-std::list<TorvaneApi::IActorFactory*> CLogicManager::ActorFactoryGetAll()
-{
-    return actorFactories.GetAll();
-}
+std::list<TorvaneApi::IActorFactory*> CLogicManager::ActorFactoryGetAll() { return actors.factories.GetAll(); }
 
-std::list<std::string> CLogicManager::ActorGetRegisteredTypes()
-{
-    return actorFactories.GetKeys();
-}
+std::list<std::string> CLogicManager::ActorGetRegisteredTypes() { return actors.factories.GetTypes(); }
 
-void CLogicManager::ActorFactoryRemoveAll()
-{
-    actorFactories.Release();
-}
+void CLogicManager::ActorFactoryRemoveAll() { actors.factories.DeleteAll(); }
 
 void CLogicManager::BehaviorFactoryRegister(TorvaneApi::IBehaviorFactory* factory)
 {
-    RegisterFactory(behaviorFactories, factory, "There is already a behavior factory registered with the specified type",
-                    "CLogicManager::BehaviorFactoryRegister", __LINE__);
+    behaviors.factories.Register(factory);
 }
 
 void CLogicManager::BehaviorFactoryUnregister(const std::string& typeName)
 {
-    behaviorFactories.ClearInstance(typeName);
+    behaviors.factories.Unregister(typeName);
 }
 
 TorvaneApi::IBehaviorFactory* CLogicManager::BehaviorFactoryGet(const std::string& typeName)
 {
-    return behaviorFactories.GetInstance(typeName);
+    return behaviors.factories.Find(typeName);
 }
 
-std::list<TorvaneApi::IBehaviorFactory*> CLogicManager::BehaviorFactoryGetAll()
-{
-    return behaviorFactories.GetAll();
-}
+std::list<TorvaneApi::IBehaviorFactory*> CLogicManager::BehaviorFactoryGetAll() { return behaviors.factories.GetAll(); }
 
-std::list<std::string> CLogicManager::BehaviorGetRegisteredTypes()
-{
-    return behaviorFactories.GetKeys();
-}
+std::list<std::string> CLogicManager::BehaviorGetRegisteredTypes() { return behaviors.factories.GetTypes(); }
 
-void CLogicManager::BehaviorFactoryRemoveAll()
-{
-    behaviorFactories.Release();
-}
+void CLogicManager::BehaviorFactoryRemoveAll() { behaviors.factories.DeleteAll(); }
 
 void CLogicManager::ComponentFactoryRegister(TorvaneApi::IComponentFactory* factory)
 {
-    RegisterFactory(componentFactories, factory,
-                    "There is already a component factory registered with the specified type",
-                    "CLogicManager::ComponentFactoryRegister", __LINE__);
+    components.factories.Register(factory);
 }
 
 void CLogicManager::ComponentFactoryUnregister(const std::string& typeName)
 {
-    componentFactories.ClearInstance(typeName);
+    components.factories.Unregister(typeName);
 }
 
 TorvaneApi::IComponentFactory* CLogicManager::ComponentFactoryGet(const std::string& typeName)
 {
-    return componentFactories.GetInstance(typeName);
+    return components.factories.Find(typeName);
 }
 
 std::list<TorvaneApi::IComponentFactory*> CLogicManager::ComponentFactoryGetAll()
 {
-    return componentFactories.GetAll();
+    return components.factories.GetAll();
 }
 
-std::list<std::string> CLogicManager::ComponentGetRegisteredTypes()
-{
-    return componentFactories.GetKeys();
-}
+std::list<std::string> CLogicManager::ComponentGetRegisteredTypes() { return components.factories.GetTypes(); }
 
-void CLogicManager::ComponentFactoryRemoveAll()
-{
-    componentFactories.Release();
-}
+void CLogicManager::ComponentFactoryRemoveAll() { components.factories.DeleteAll(); }
 
-void CLogicManager::GraphFactoryRegister(TorvaneApi::IGraphFactory* factory)
-{
-    RegisterFactory(graphFactories, factory, "There is already a graph factory registered with the specified type",
-                    "CLogicManager::GraphFactoryRegister", __LINE__);
-}
+void CLogicManager::GraphFactoryRegister(TorvaneApi::IGraphFactory* factory) { graphs.factories.Register(factory); }
 
-void CLogicManager::GraphFactoryUnregister(const std::string& typeName)
-{
-    graphFactories.ClearInstance(typeName);
-}
+void CLogicManager::GraphFactoryUnregister(const std::string& typeName) { graphs.factories.Unregister(typeName); }
 
 TorvaneApi::IGraphFactory* CLogicManager::GraphFactoryGet(const std::string& typeName)
 {
-    return graphFactories.GetInstance(typeName);
+    return graphs.factories.Find(typeName);
 }
 
-std::list<TorvaneApi::IGraphFactory*> CLogicManager::GraphFactoryGetAll()
+std::list<TorvaneApi::IGraphFactory*> CLogicManager::GraphFactoryGetAll() { return graphs.factories.GetAll(); }
+
+std::list<std::string> CLogicManager::GraphGetRegisteredTypes() { return graphs.factories.GetTypes(); }
+
+void CLogicManager::GraphFactoryRemoveAll() { graphs.factories.DeleteAll(); }
+
+// --- the steps every kind shares ------------------------------------------------
+
+template <class Kind>
+typename Kind::Object* CLogicManager::Find(Kind& kind, const std::string& name, const std::string& function)
 {
-    return graphFactories.GetAll();
+    typename Kind::Object* object = kind.objects.GetInstance(name);
+    if (object == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kind.texts.noInstance, function, __LINE__);
+    return object;
 }
 
-std::list<std::string> CLogicManager::GraphGetRegisteredTypes()
+template <class Kind>
+typename Kind::Factory& CLogicManager::FactoryForType(Kind& kind, const std::string& typeName,
+                                                      const std::string& function)
 {
-    return graphFactories.GetKeys();
+    typename Kind::Factory* factory = kind.factories.Find(typeName);
+    if (factory == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kind.texts.noFactoryForType, function, __LINE__);
+    return *factory;
 }
 
-void CLogicManager::GraphFactoryRemoveAll()
+template <class Kind>
+typename Kind::Factory& CLogicManager::FactoryOf(Kind& kind, typename Kind::Object& object)
 {
-    graphFactories.Release();
+    typename Kind::Factory* factory = kind.factories.Find(object.GetTypeName());
+    if (factory == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kind.texts.noFactoryOfObject, kind.texts.removeFunction, __LINE__);
+    return *factory;
 }
 
-// --- shared steps of the object operations ------------------------------------
-
-void CLogicManager::CheckNameIsFree(const std::string& name, int errorCode, const char* function)
+template <class Kind, class Made>
+typename Kind::Object* CLogicManager::Enrol(Kind& kind, typename Kind::Factory& factory, Made* made,
+                                            const std::string& name, const std::string& function)
 {
-    if (components.GetInstance(name) != nullptr || actors.GetInstance(name) != nullptr ||
-        behaviors.GetInstance(name) != nullptr)
-        Fail(errorCode, kNameTaken, function, __LINE__);
-}
-
-TorvaneApi::IActor* CLogicManager::RegisterActor(TorvaneApi::IActor* actor, const std::string& name)
-{
-    actor->SetNotifiable(&logicNotifiable);
-    actors.AddInstance(name, actor);
-    automaticActors.AddInstance(name, actor);
-    return actor;
-}
-
-TorvaneApi::IBehavior* CLogicManager::RegisterBehavior(TorvaneApi::IBehaviorFactory* factory,
-                                                       TorvaneApi::IComponent* made, const std::string& name,
-                                                       const char* function)
-{
-    TorvaneApi::IBehavior* behavior = dynamic_cast<TorvaneApi::IBehavior*>(made);
-    if (behavior == nullptr)
+    typedef typename Kind::Object Object;
+    Object* object = dynamic_cast<Object*>(made);
+    if (object == nullptr)
     {
-        // A factory that makes something other than a behavior gets it back.
-        factory->Destroy(made);
-        Fail(Core::E_ITEM_NOT_FOUND, "Invalid created behavior", function, __LINE__);
+        // A factory that makes something other than an object of the kind gets it back.
+        if (made != nullptr)
+            factory.Destroy(made);
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kind.texts.invalidCreated, function, __LINE__);
     }
-    behavior->SetNotifiable(&logicNotifiable);
-    behaviors.AddInstance(name, behavior);
-    automaticBehaviors.AddInstance(name, behavior);
-    behavior->Initialize();
-    return behavior;
+    object->SetNotifiable(&logicNotifiable);
+    kind.Enrol(name, object);
+    if constexpr (std::is_same<Object, TorvaneApi::IBehavior>::value)
+        object->Initialize();
+    return object;
 }
 
-TorvaneApi::IComponent* CLogicManager::RegisterComponent(TorvaneApi::IComponent* made, const std::string& name,
-                                                         const char* function)
+template <class Kind>
+void CLogicManager::Remove(Kind& kind, typename Kind::Object* object)
 {
-    if (made == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "Invalid created component", function, __LINE__);
-    made->SetNotifiable(&logicNotifiable);
-    components.AddInstance(name, made);
-    return made;
+    if (object == nullptr)
+        return;
+    typename Kind::Factory& factory = FactoryOf(kind, *object);
+    // Copied: the name goes with the object.
+    const std::string name = object->GetName();
+    if constexpr (std::is_same<typename Kind::Object, TorvaneApi::IBehavior>::value)
+        object->Uninitialize();
+    // Unregistered before it is destroyed, so nothing reached during the
+    // destruction finds it half gone.
+    kind.Forget(name, object);
+    if constexpr (std::is_base_of<TorvaneApi::IComponent, typename Kind::Object>::value)
+        ForgetInputRegistrations(object);
+    ForgetDestroyedObject(object);
+    factory.Destroy(object);
+}
+
+template <class Kind>
+void CLogicManager::RemoveEach(Kind& kind, bool uninstance)
+{
+    while (typename Kind::Object* object = kind.objects.GetFirst())
+    {
+        if (uninstance)
+            object->SetInstanced(false);
+        Remove(kind, object);
+    }
+}
+
+void CLogicManager::CheckNameIsFree(const std::string& name, int errorCode, const std::string& function)
+{
+    if (components.objects.GetInstance(name) != nullptr || actors.objects.GetInstance(name) != nullptr ||
+        behaviors.objects.GetInstance(name) != nullptr)
+        kFailures.Fail(errorCode, kNameTaken, function, __LINE__);
 }
 
 void CLogicManager::ForgetInputRegistrations(TorvaneApi::IComponent* object)
@@ -253,10 +269,10 @@ void CLogicManager::ForgetInputRegistrations(TorvaneApi::IComponent* object)
         ;
 }
 
-void CLogicManager::ForgetDestroyedObject(const TorvaneApi::IComponent* object)
+void CLogicManager::ForgetDestroyedObject(const Core::IEventable* object)
 {
     logicNotifiable.ForgetTarget(object);
-    if (object == updatingObject)
+    if (updatingObject != nullptr && object == static_cast<const Core::IEventable*>(updatingObject))
         updatingObjectRemoved = true;
 }
 
@@ -265,100 +281,50 @@ void CLogicManager::ForgetDestroyedObject(const TorvaneApi::IComponent* object)
 TorvaneApi::IActor* CLogicManager::ActorAdd(const std::string& name, const std::string& typeName,
                                              TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::ActorAdd";
+    const std::string& function = actors.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
-    TorvaneApi::IActorFactory* factory = actorFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no actor factory registered for the supplied type", function, __LINE__);
-    TorvaneApi::IActor* actor = factory->CreateActor(scriptingObject, name, false);
-    if (actor == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "Invalid created actor", function, __LINE__);
-    return RegisterActor(actor, name);
+    TorvaneApi::IActorFactory& factory = FactoryForType(actors, typeName, function);
+    return Enrol(actors, factory, factory.CreateActor(scriptingObject, name, false), name, function);
 }
 
 TorvaneApi::IActor* CLogicManager::ActorCreate(const std::string& name, const std::string& typeName,
                                                 TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::ActorCreate";
+    const std::string& function = actors.texts.createFunction;
     // An actor the registry could not hold would be unreachable and never
     // destroyed: a taken name is refused before anything is made.
     CheckNameIsFree(name, Core::E_ALREADY_EXISTS, function);
-    TorvaneApi::IActorFactory* factory = actorFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no actor factory registered for the supplied type", function, __LINE__);
-    TorvaneApi::IActor* actor = factory->CreateArchetypeActor(scriptingObject, name);
-    if (actor == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "Invalid created actor", function, __LINE__);
-    return RegisterActor(actor, name);
+    TorvaneApi::IActorFactory& factory = FactoryForType(actors, typeName, function);
+    return Enrol(actors, factory, factory.CreateArchetypeActor(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IActor* CLogicManager::ActorGet(const std::string& name)
 {
-    TorvaneApi::IActor* actor = actors.GetInstance(name);
-    if (actor == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no actor instance with the supplied name", "CLogicManager::ActorGet",
-             __LINE__);
-    return actor;
+    return Find(actors, name, actors.texts.getFunction);
 }
 
-void CLogicManager::ActorRemove(TorvaneApi::IActor* actor)
-{
-    if (actor == nullptr)
-        return;
-    TorvaneApi::IActorFactory* factory = actorFactories.GetInstance(actor->GetTypeName());
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no actor factory with the supplied type", "CLogicManager::ActorRemove",
-             __LINE__);
-    // Copied: the name goes with the actor.
-    const std::string name = actor->GetName();
-    actors.ClearInstanceOf(name, actor);
-    automaticActors.ClearInstanceOf(name, actor);
-    ForgetInputRegistrations(actor);
-    ForgetDestroyedObject(actor);
-    factory->Destroy(actor);
-}
+void CLogicManager::ActorRemove(TorvaneApi::IActor* actor) { Remove(actors, actor); }
 
 void CLogicManager::ActorRemove(const std::string& name)
 {
-    TorvaneApi::IActor* actor = actors.GetInstance(name);
-    if (actor == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no actor instance with the supplied name",
-             "CLogicManager::ActorRemove", __LINE__);
-    ActorRemove(actor);
+    Remove(actors, Find(actors, name, actors.texts.removeFunction));
 }
 
 void CLogicManager::ActorRemoveAll()
 {
     {
-        CLogicCollection<TorvaneApi::IActor>::CWalk walk(actors);
+        Core::CNamedFamily<TorvaneApi::IActor>::CWalk walk(actors.objects);
         while (TorvaneApi::IActor* actor = walk.Next())
             actor->SetInstanced(false);
     }
-    while (TorvaneApi::IActor* actor = actors.GetFirstInstance())
-        ActorRemove(actor);
+    RemoveEach(actors, false);
 }
 
-std::list<TorvaneApi::IActor*> CLogicManager::ActorGetAll()
-{
-    return actors.GetAll();
-}
+std::list<TorvaneApi::IActor*> CLogicManager::ActorGetAll() { return actors.objects.GetAll(); }
 
 void CLogicManager::ActorSetAutomaticUpdate(TorvaneApi::IActor* actor, bool automatic)
 {
-    if (actor == nullptr)
-        return;
-    const std::string& name = actor->GetName();
-    // Only registered actors join the walk: an actor that is not the
-    // manager's may be destroyed without the manager knowing.
-    if (automatic)
-    {
-        if (actors.GetInstance(name) == actor)
-            automaticActors.AddInstance(name, actor);
-    }
-    else
-    {
-        automaticActors.ClearInstanceOf(name, actor);
-    }
+    actors.SetAutomaticUpdate(actor, automatic);
 }
 
 // --- behaviors ----------------------------------------------------------------
@@ -366,92 +332,40 @@ void CLogicManager::ActorSetAutomaticUpdate(TorvaneApi::IActor* actor, bool auto
 TorvaneApi::IBehavior* CLogicManager::BehaviorAdd(const std::string& name, const std::string& typeName,
                                                   TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::BehaviorAdd";
+    const std::string& function = behaviors.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
-    TorvaneApi::IBehaviorFactory* factory = behaviorFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no behavior factory registered for the supplied type", function,
-             __LINE__);
-    return RegisterBehavior(factory, factory->Create(scriptingObject, name), name, function);
+    TorvaneApi::IBehaviorFactory& factory = FactoryForType(behaviors, typeName, function);
+    return Enrol(behaviors, factory, factory.Create(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IBehavior* CLogicManager::BehaviorCreate(const std::string& name, const std::string& typeName,
                                                      TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::BehaviorCreate";
+    const std::string& function = behaviors.texts.createFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
-    TorvaneApi::IBehaviorFactory* factory = behaviorFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no behavior factory registered for the supplied type", function,
-             __LINE__);
-    return RegisterBehavior(factory, factory->CreateInstance(scriptingObject, name), name, function);
+    TorvaneApi::IBehaviorFactory& factory = FactoryForType(behaviors, typeName, function);
+    return Enrol(behaviors, factory, factory.CreateInstance(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IBehavior* CLogicManager::BehaviorGet(const std::string& name)
 {
-    TorvaneApi::IBehavior* behavior = behaviors.GetInstance(name);
-    if (behavior == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no behavior instance with the supplied name",
-             "CLogicManager::BehaviorGet", __LINE__);
-    return behavior;
+    return Find(behaviors, name, behaviors.texts.getFunction);
 }
 
-void CLogicManager::BehaviorRemove(TorvaneApi::IBehavior* behavior)
-{
-    if (behavior == nullptr)
-        return;
-    TorvaneApi::IBehaviorFactory* factory = behaviorFactories.GetInstance(behavior->GetTypeName());
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no behavior factory with the supplied type",
-             "CLogicManager::BehaviorRemove", __LINE__);
-    const std::string name = behavior->GetName();
-    behavior->Uninitialize();
-    // Unregistered before it is destroyed, so nothing reached during the
-    // destruction finds it half gone.
-    behaviors.ClearInstanceOf(name, behavior);
-    automaticBehaviors.ClearInstanceOf(name, behavior);
-    ForgetInputRegistrations(behavior);
-    ForgetDestroyedObject(behavior);
-    factory->Destroy(behavior);
-}
+void CLogicManager::BehaviorRemove(TorvaneApi::IBehavior* behavior) { Remove(behaviors, behavior); }
 
 void CLogicManager::BehaviorRemove(const std::string& name)
 {
-    TorvaneApi::IBehavior* behavior = behaviors.GetInstance(name);
-    if (behavior == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no behavior instance with the supplied name",
-             "CLogicManager::BehaviorRemove", __LINE__);
-    BehaviorRemove(behavior);
+    Remove(behaviors, Find(behaviors, name, behaviors.texts.removeFunction));
 }
 
-void CLogicManager::BehaviorRemoveAll()
-{
-    while (TorvaneApi::IBehavior* behavior = behaviors.GetFirstInstance())
-    {
-        behavior->SetInstanced(false);
-        BehaviorRemove(behavior);
-    }
-}
+void CLogicManager::BehaviorRemoveAll() { RemoveEach(behaviors, true); }
 
-std::list<TorvaneApi::IBehavior*> CLogicManager::BehaviorGetAll()
-{
-    return behaviors.GetAll();
-}
+std::list<TorvaneApi::IBehavior*> CLogicManager::BehaviorGetAll() { return behaviors.objects.GetAll(); }
 
 void CLogicManager::BehaviorSetAutomaticUpdate(TorvaneApi::IBehavior* behavior, bool automatic)
 {
-    if (behavior == nullptr)
-        return;
-    const std::string& name = behavior->GetName();
-    if (automatic)
-    {
-        if (behaviors.GetInstance(name) == behavior)
-            automaticBehaviors.AddInstance(name, behavior);
-    }
-    else
-    {
-        automaticBehaviors.ClearInstanceOf(name, behavior);
-    }
+    behaviors.SetAutomaticUpdate(behavior, automatic);
 }
 
 // --- components ---------------------------------------------------------------
@@ -459,143 +373,71 @@ void CLogicManager::BehaviorSetAutomaticUpdate(TorvaneApi::IBehavior* behavior, 
 TorvaneApi::IComponent* CLogicManager::ComponentAdd(const std::string& name, const std::string& typeName,
                                                     TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::ComponentAdd";
+    const std::string& function = components.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
-    TorvaneApi::IComponentFactory* factory = componentFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no component factory registered for the supplied type", function,
-             __LINE__);
-    return RegisterComponent(factory->Create(scriptingObject, name), name, function);
+    TorvaneApi::IComponentFactory& factory = FactoryForType(components, typeName, function);
+    return Enrol(components, factory, factory.Create(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IComponent* CLogicManager::ComponentCreate(const std::string& name, const std::string& typeName,
                                                        TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::ComponentCreate";
+    const std::string& function = components.texts.createFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
-    TorvaneApi::IComponentFactory* factory = componentFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no component factory registered for the supplied type", function,
-             __LINE__);
-    return RegisterComponent(factory->CreateInstance(scriptingObject, name), name, function);
+    TorvaneApi::IComponentFactory& factory = FactoryForType(components, typeName, function);
+    return Enrol(components, factory, factory.CreateInstance(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IComponent* CLogicManager::ComponentGet(const std::string& name)
 {
-    TorvaneApi::IComponent* component = components.GetInstance(name);
-    if (component == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no component instance with the supplied name",
-             "CLogicManager::ComponentGet", __LINE__);
-    return component;
+    return Find(components, name, components.texts.getFunction);
 }
 
-void CLogicManager::ComponentRemove(TorvaneApi::IComponent* component)
-{
-    if (component == nullptr)
-        return;
-    TorvaneApi::IComponentFactory* factory = componentFactories.GetInstance(component->GetTypeName());
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no component factory with the supplied type",
-             "CLogicManager::ComponentRemove", __LINE__);
-    const std::string name = component->GetName();
-    components.ClearInstanceOf(name, component);
-    ForgetInputRegistrations(component);
-    ForgetDestroyedObject(component);
-    factory->Destroy(component);
-}
+void CLogicManager::ComponentRemove(TorvaneApi::IComponent* component) { Remove(components, component); }
 
 void CLogicManager::ComponentRemove(const std::string& name)
 {
-    TorvaneApi::IComponent* component = components.GetInstance(name);
-    if (component == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no component instance with the supplied name",
-             "CLogicManager::ComponentRemove", __LINE__);
-    ComponentRemove(component);
+    Remove(components, Find(components, name, components.texts.removeFunction));
 }
 
-void CLogicManager::ComponentRemoveAll()
-{
-    while (TorvaneApi::IComponent* component = components.GetFirstInstance())
-    {
-        component->SetInstanced(false);
-        ComponentRemove(component);
-    }
-}
+void CLogicManager::ComponentRemoveAll() { RemoveEach(components, true); }
 
-std::list<TorvaneApi::IComponent*> CLogicManager::ComponentGetAll()
-{
-    return components.GetAll();
-}
+std::list<TorvaneApi::IComponent*> CLogicManager::ComponentGetAll() { return components.objects.GetAll(); }
 
 // --- graphs -------------------------------------------------------------------
 
 TorvaneApi::IGraph* CLogicManager::GraphAdd(const std::string& name, const std::string& typeName,
                                              TorvaneApi::IScriptingObject* scriptingObject)
 {
-    const char* const function = "CLogicManager::GraphAdd";
+    const std::string& function = graphs.texts.addFunction;
     // A second graph under a taken name could never be found or removed.
-    if (graphs.GetInstance(name) != nullptr)
-        Fail(Core::E_ALREADY_EXISTS, "There is already a graph with the same name registered to the system", function,
-             __LINE__);
-    TorvaneApi::IGraphFactory* factory = graphFactories.GetInstance(typeName);
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no graph factory registered for the supplied type", function, __LINE__);
-    TorvaneApi::IGraph* graph = factory->Create(scriptingObject, name);
-    if (graph == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "Invalid created graph", function, __LINE__);
-    graph->SetNotifiable(&logicNotifiable);
-    graphs.AddInstance(name, graph);
-    return graph;
+    if (graphs.objects.GetInstance(name) != nullptr)
+        kFailures.Fail(Core::E_ALREADY_EXISTS, "There is already a graph with the same name registered to the system",
+                       function, __LINE__);
+    TorvaneApi::IGraphFactory& factory = FactoryForType(graphs, typeName, function);
+    return Enrol(graphs, factory, factory.Create(scriptingObject, name), name, function);
 }
 
 TorvaneApi::IGraph* CLogicManager::GraphGet(const std::string& name)
 {
-    TorvaneApi::IGraph* graph = graphs.GetInstance(name);
-    if (graph == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no graph instance with the supplied name", "CLogicManager::GraphGet",
-             __LINE__);
-    return graph;
+    return Find(graphs, name, graphs.texts.getFunction);
 }
 
-void CLogicManager::GraphRemove(TorvaneApi::IGraph* graph)
-{
-    if (graph == nullptr)
-        return;
-    TorvaneApi::IGraphFactory* factory = graphFactories.GetInstance(graph->GetTypeName());
-    if (factory == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no graph factory with the supplied type", "CLogicManager::GraphRemove",
-             __LINE__);
-    const std::string name = graph->GetName();
-    graphs.ClearInstanceOf(name, graph);
-    logicNotifiable.ForgetTarget(graph);
-    factory->Destroy(graph);
-}
+void CLogicManager::GraphRemove(TorvaneApi::IGraph* graph) { Remove(graphs, graph); }
 
 void CLogicManager::GraphRemove(const std::string& name)
 {
-    TorvaneApi::IGraph* graph = graphs.GetInstance(name);
-    if (graph == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no graph instance with the supplied name",
-             "CLogicManager::GraphRemove", __LINE__);
+    TorvaneApi::IGraph* graph = Find(graphs, name, graphs.texts.removeFunction);
     // The factory is checked before the graph lets go of its segments, so a
     // refused removal leaves the graph whole.
-    if (graphFactories.GetInstance(graph->GetTypeName()) == nullptr)
-        Fail(Core::E_ITEM_NOT_FOUND, "There is no graph factory with the supplied type", "CLogicManager::GraphRemove",
-             __LINE__);
+    FactoryOf(graphs, *graph);
     graph->ReleaseApiObject();
-    GraphRemove(graph);
+    Remove(graphs, graph);
 }
 
-void CLogicManager::GraphRemoveAll()
-{
-    while (TorvaneApi::IGraph* graph = graphs.GetFirstInstance())
-        GraphRemove(graph);
-}
+void CLogicManager::GraphRemoveAll() { RemoveEach(graphs, false); }
 
-std::list<TorvaneApi::IGraph*> CLogicManager::GraphGetAll()
-{
-    return graphs.GetAll();
-}
+std::list<TorvaneApi::IGraph*> CLogicManager::GraphGetAll() { return graphs.objects.GetAll(); }
 
 // --- input and collision lists --------------------------------------------------
 
@@ -687,9 +529,9 @@ void CLogicManager::ResetProject()
 }
 
 template <class V>
-void CLogicManager::SetAside(CLogicCollection<V>& objects, CPersistentContainers& setAside)
+void CLogicManager::SetAside(Core::CNamedFamily<V>& objects, CPersistentContainers& setAside)
 {
-    typename CLogicCollection<V>::CWalk walk(objects);
+    typename Core::CNamedFamily<V>::CWalk walk(objects);
     while (V* object = walk.Next())
     {
         if (!object->GetPersistent())
@@ -703,9 +545,9 @@ void CLogicManager::SetAside(CLogicCollection<V>& objects, CPersistentContainers
 
 void CLogicManager::ResetScene()
 {
-    SetAside(components, persistentComponents);
-    SetAside(actors, persistentActors);
-    SetAside(behaviors, persistentBehaviors);
+    SetAside(components.objects, persistentComponents);
+    SetAside(actors.objects, persistentActors);
+    SetAside(behaviors.objects, persistentBehaviors);
     ActorRemoveAll();
     ComponentRemoveAll();
     BehaviorRemoveAll();
@@ -721,7 +563,7 @@ void CLogicManager::ResetScene()
 }
 
 template <class V>
-void CLogicManager::Restore(CLogicCollection<V>& objects, CPersistentContainers& setAside, Core::ILog* log,
+void CLogicManager::Restore(Core::CNamedFamily<V>& objects, CPersistentContainers& setAside, Core::ILog* log,
                             const char* kind)
 {
     for (const std::string& name : setAside.GetKeys())
@@ -745,7 +587,9 @@ void CLogicManager::Restore(CLogicCollection<V>& objects, CPersistentContainers&
 
 void CLogicManager::RestorePersistentObjects(Core::ILog* log)
 {
-    Restore(components, persistentComponents, log, "component");
-    Restore(actors, persistentActors, log, "actor");
-    Restore(behaviors, persistentBehaviors, log, "behavior");
+    Restore(components.objects, persistentComponents, log, "component");
+    Restore(actors.objects, persistentActors, log, "actor");
+    Restore(behaviors.objects, persistentBehaviors, log, "behavior");
+}
+
 }

@@ -6,7 +6,7 @@
 // input and collision registrations, the per-tick update and the hand-over
 // of persistent objects across a scene change.
 
-#include <Core/Collection.h>
+#include <Core/Registry.h>
 #include <Core/os/CriticalSection.h>
 
 #include <TorvaneApi/Actor.h>
@@ -42,164 +42,20 @@ class IGUIInterface;
 class IInputInterface;
 }
 
-/// A named collection whose walks survive removals. Objects reached by a
-/// walk may remove other objects (or themselves) from the collection, and
-/// walks may nest (an event raised during a broadcast raises another): each
-/// walk keeps its own position, and an entry leaving the collection moves
-/// every walk standing on it to the following entry. The collection's own
-/// cursors are left to other users.
-template <class V>
-class CLogicCollection : public Core::CCollection<std::string, V>
+namespace Axilane
 {
-    typedef Core::CCollection<std::string, V> Base;
-    typedef typename Base::InstanceMap::iterator Iterator;
 
-public:
-    /// One walk in key order; lives on the stack of the walking function.
-    class CWalk
-    {
-    public:
-// The walk stores its own address in the collection and takes it out again
-// in its destructor, which the compiler's dangling-pointer analysis cannot
-// follow through the null check there.
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
-#endif
-        explicit CWalk(CLogicCollection& walked)
-            : collection(&walked), next(walked.entries.begin()), outer(walked.walks)
-        {
-            walked.walks = this;
-        }
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
-#pragma GCC diagnostic pop
-#endif
-        CWalk(const CWalk&) = delete;
-        CWalk& operator=(const CWalk&) = delete;
-        ~CWalk()
-        {
-            if (collection != nullptr)
-                collection->walks = outer;
-        }
-
-        /// The next object, or null at the end (also once the collection
-        /// itself has been destroyed).
-        V* Next()
-        {
-            if (collection == nullptr || next == collection->entries.end())
-                return nullptr;
-            V* value = next->second;
-            ++next;
-            return value;
-        }
-
-    private:
-        friend class CLogicCollection;
-        CLogicCollection* collection;   ///< null once the collection is gone
-        Iterator next;
-        CWalk* outer;
-    };
-
-    CLogicCollection() : walks(nullptr) {}
-    CLogicCollection(const CLogicCollection&) = delete;
-    CLogicCollection& operator=(const CLogicCollection&) = delete;
-
-    /// An owner destroyed during a walk over its own collection (an actor
-    /// removed by one of its components' updates) ends that walk instead of
-    /// leaving it on freed memory.
-    ~CLogicCollection() override
-    {
-        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
-            walk->collection = nullptr;
-    }
-
-    bool RemoveInstance(std::string key) override
-    {
-        Iterator it = this->entries.find(key);
-        if (it == this->entries.end())
-            return false;
-        StepWalksPast(it);
-        delete this->_Erase(it);
-        return true;
-    }
-
-    bool ClearInstance(std::string key) override
-    {
-        Iterator it = this->entries.find(key);
-        if (it == this->entries.end())
-            return false;
-        StepWalksPast(it);
-        this->_Erase(it);
-        return true;
-    }
-
-    void Release() override
-    {
-        EndWalks();
-        Base::Release();
-        EndWalks();
-    }
-
-    void Clear() override
-    {
-        EndWalks();
-        Base::Clear();
-    }
-
-    /// Removes the entry of `key` only when it holds `value`.
-    bool ClearInstanceOf(const std::string& key, const V* value)
-    {
-        Iterator it = this->entries.find(key);
-        if (it == this->entries.end() || it->second != value)
-            return false;
-        StepWalksPast(it);
-        this->_Erase(it);
-        return true;
-    }
-
-    /// Every object in key order.
-    std::list<V*> GetAll()
-    {
-        std::list<V*> all;
-        for (const auto& entry : this->entries)
-            all.push_back(entry.second);
-        return all;
-    }
-
-    /// Every key in order.
-    std::list<std::string> GetKeys() const
-    {
-        std::list<std::string> keys;
-        for (const auto& entry : this->entries)
-            keys.push_back(entry.first);
-        return keys;
-    }
-
-private:
-    void StepWalksPast(Iterator it)
-    {
-        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
-            if (walk->next == it)
-                ++walk->next;
-    }
-
-    void EndWalks()
-    {
-        for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
-            walk->next = this->entries.end();
-    }
-
-    CWalk* walks;   ///< innermost first
-};
+/// The logic module's named families (an actor's components are one).
+template <class V>
+using CLogicCollection = Core::CNamedFamily<V>;
 
 class CLogicManager
 {
 public:
-    typedef CLogicCollection<TorvaneApi::IActorFactory> CActorFactories;
-    typedef CLogicCollection<TorvaneApi::IBehaviorFactory> CBehaviorFactories;
-    typedef CLogicCollection<TorvaneApi::IComponentFactory> CComponentFactories;
-    typedef CLogicCollection<TorvaneApi::IGraphFactory> CGraphFactories;
-    typedef CLogicCollection<Core::IPersistentContainer> CPersistentContainers;
+    typedef Core::CNamedFamily<Core::IPersistentContainer> CPersistentContainers;
+
+    /// The manager's failures name "CLogicManager::<operation>" and its source file.
+    static constexpr Core::CFailureSite kFailures{"CLogicManager", ".\\LogicManager.cpp"};
 
     /// The one manager, made on the first call and destroyed at process exit.
     static CLogicManager* GetInstance();
@@ -394,34 +250,111 @@ public:
     CPersistentContainers& GetPersistentBehaviors() { return persistentBehaviors; }
 
 private:
+    /// What one kind's failures say and which function reports them, composed
+    /// once from the kind's words ("Actor", "actor").
+    struct CKindTexts
+    {
+        CKindTexts(const std::string& kind, const std::string& noun);
+
+        const std::string addFunction;       ///< "CLogicManager::ActorAdd"
+        const std::string createFunction;
+        const std::string getFunction;
+        const std::string removeFunction;    ///< both removals of a kind report this one
+        const std::string noFactoryForType;  ///< "There is no actor factory registered for the supplied type"
+        const std::string invalidCreated;    ///< "Invalid created actor"
+        const std::string noInstance;        ///< "There is no actor instance with the supplied name"
+        const std::string noFactoryOfObject; ///< "There is no actor factory with the supplied type"
+    };
+
+    /// One kind of logic object: its factories by type and its objects by name.
+    template <class V, class F>
+    struct CKind
+    {
+        typedef V Object;
+        typedef F Factory;
+
+        CKind(const char* kind, const char* noun, const char* article);
+        CKind(const CKind&) = delete;
+        CKind& operator=(const CKind&) = delete;
+
+        void Enrol(const std::string& name, V* object) { objects.AddInstance(name, object); }
+        /// Another object under the name stays.
+        void Forget(const std::string& name, const V* object) { objects.ClearInstanceOf(name, object); }
+
+        const CKindTexts texts;
+        Core::CFactoryRegistry<F> factories;
+        Core::CNamedFamily<V> objects;
+    };
+
+    /// A kind whose objects the update walk visits: each new object joins
+    /// the walk, and an object may leave and join it again.
+    template <class V, class F>
+    struct CUpdatedKind : CKind<V, F>
+    {
+        using CKind<V, F>::CKind;
+
+        void Enrol(const std::string& name, V* object)
+        {
+            CKind<V, F>::Enrol(name, object);
+            automatic.AddInstance(name, object);
+        }
+        void Forget(const std::string& name, const V* object)
+        {
+            CKind<V, F>::Forget(name, object);
+            automatic.ClearInstanceOf(name, object);
+        }
+        /// Only registered objects join the walk: an object that is not the
+        /// manager's may be destroyed without the manager knowing.
+        void SetAutomaticUpdate(V* object, bool join);
+
+        Core::CNamedFamily<V> automatic;
+    };
+
     CLogicManager();
     ~CLogicManager();
+
+    // The steps every kind shares (LogicManager.cpp).
+
+    /// The object of the name; throws the kind's "no instance" from `function`.
+    template <class Kind>
+    typename Kind::Object* Find(Kind& kind, const std::string& name, const std::string& function);
+    /// The factory that makes the type; throws the kind's "no factory registered" from `function`.
+    template <class Kind>
+    typename Kind::Factory& FactoryForType(Kind& kind, const std::string& typeName, const std::string& function);
+    /// The factory of the object's type; throws the kind's "no factory" from its remove operation.
+    template <class Kind>
+    typename Kind::Factory& FactoryOf(Kind& kind, typename Kind::Object& object);
+    /// Takes what the factory made as a new object of the kind under the
+    /// name; anything else goes back to the factory and throws the kind's
+    /// "invalid created" from `function`.
+    template <class Kind, class Made>
+    typename Kind::Object* Enrol(Kind& kind, typename Kind::Factory& factory, Made* made, const std::string& name,
+                                 const std::string& function);
+    /// Unregisters the object everywhere, then hands it to its factory to destroy; nothing for null.
+    template <class Kind>
+    void Remove(Kind& kind, typename Kind::Object* object);
+    /// Removes the first object in name order until none is left, each one
+    /// taken out of its instance first when `uninstance` says so.
+    template <class Kind>
+    void RemoveEach(Kind& kind, bool uninstance);
 
     /// Throws code 5 when a component, actor or behavior already has the
     /// name (code 6 for the create operations that make objects for an
     /// instance).
-    void CheckNameIsFree(const std::string& name, int errorCode, const char* function);
-    /// Registers a new behavior under its name and initializes it.
-    TorvaneApi::IBehavior* RegisterBehavior(TorvaneApi::IBehaviorFactory* factory, TorvaneApi::IComponent* made,
-                                            const std::string& name, const char* function);
-    /// Registers a new component under its name.
-    TorvaneApi::IComponent* RegisterComponent(TorvaneApi::IComponent* made, const std::string& name,
-                                              const char* function);
-    /// Registers a new actor under its name, automatically updated.
-    TorvaneApi::IActor* RegisterActor(TorvaneApi::IActor* actor, const std::string& name);
+    void CheckNameIsFree(const std::string& name, int errorCode, const std::string& function);
     /// Takes the object out of every input and collision list.
     void ForgetInputRegistrations(TorvaneApi::IComponent* object);
     /// The object is being destroyed: neither the update walk nor a queued
     /// event may reach it any more.
-    void ForgetDestroyedObject(const TorvaneApi::IComponent* object);
+    void ForgetDestroyedObject(const Core::IEventable* object);
     /// One object's step of the update walk.
     void UpdateObject(TorvaneApi::IComponent* object, int32_t elapsedMilliseconds, Core::CEvent& onUpdate);
     /// Sets the persistent objects of one kind aside.
     template <class V>
-    void SetAside(CLogicCollection<V>& objects, CPersistentContainers& setAside);
+    void SetAside(Core::CNamedFamily<V>& objects, CPersistentContainers& setAside);
     /// Hands one kind's set-aside states over and warns about the missing ones.
     template <class V>
-    void Restore(CLogicCollection<V>& objects, CPersistentContainers& setAside, Core::ILog* log, const char* kind);
+    void Restore(Core::CNamedFamily<V>& objects, CPersistentContainers& setAside, Core::ILog* log, const char* kind);
 
     TorvaneApi::IGraphicsInterface* graphicsInterface;
     TorvaneApi::IPhysicsInterface* physicsInterface;
@@ -432,16 +365,10 @@ private:
     TorvaneApi::IInputInterface* inputInterface;
     Core::Os::CCriticalSection criticalSection;
 
-    CActorFactories actorFactories;
-    CBehaviorFactories behaviorFactories;
-    CComponentFactories componentFactories;
-    CGraphFactories graphFactories;
-
-    CLogicCollection<TorvaneApi::IActor> actors;
-    CLogicCollection<TorvaneApi::IActor> automaticActors;
-    CLogicCollection<TorvaneApi::IBehavior> behaviors;
-    CLogicCollection<TorvaneApi::IBehavior> automaticBehaviors;
-    CLogicCollection<TorvaneApi::IComponent> components;
+    CUpdatedKind<TorvaneApi::IActor, TorvaneApi::IActorFactory> actors;
+    CUpdatedKind<TorvaneApi::IBehavior, TorvaneApi::IBehaviorFactory> behaviors;
+    CKind<TorvaneApi::IComponent, TorvaneApi::IComponentFactory> components;
+    CKind<TorvaneApi::IGraph, TorvaneApi::IGraphFactory> graphs;
 
     std::vector<TorvaneApi::IComponent*> keyboardInput;
     std::vector<TorvaneApi::IComponent*> mouseInput;
@@ -451,8 +378,7 @@ private:
 
     CLogicNotifiable logicNotifiable;
 
-    CLogicCollection<TorvaneApi::IGraphNode> graphNodes;   // graph nodes: owned (LogicManagerGraphNodes.cpp)
-    CLogicCollection<TorvaneApi::IGraph> graphs;
+    Core::CNamedFamily<TorvaneApi::IGraphNode> graphNodes;   // graph nodes: owned (LogicManagerGraphNodes.cpp)
 
     CPersistentContainers persistentComponents;
     CPersistentContainers persistentActors;
@@ -467,5 +393,7 @@ private:
     const TorvaneApi::IComponent* updatingObject;
     bool updatingObjectRemoved;
 };
+
+}
 
 #endif

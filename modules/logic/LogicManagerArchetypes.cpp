@@ -5,11 +5,18 @@
 #include <Core/CoreException.h>
 #include <TorvaneApi/Actor.h>
 
+namespace Axilane
+{
+
 namespace
 {
 
-/// Takes the entry that holds `archetype` out of `archetypes`, whatever key
-/// it is stored under (the archetype's name may have changed since).
+/// Archetype failures name the manager and this file.
+constexpr Core::CFailureSite kArchetypeFailures("CLogicManager", ".\\LogicManagerArchetypes.cpp");
+
+/// Takes the entry that holds `archetype` out of a factory's archetypes,
+/// whatever key it is stored under (the archetype's name may have changed
+/// since).
 void Forget(Core::CCollection<std::string, TorvaneApi::IArchetype>& archetypes, TorvaneApi::IArchetype* archetype)
 {
     const std::string key = archetypes.GetKey(archetype);
@@ -26,22 +33,23 @@ void CLogicManager::ArchetypeRemove(TorvaneApi::IArchetype* archetype)
     // An archetype whose factory was destroyed has no type left to check; it
     // is still removed.
     TorvaneApi::IActorFactory* own = archetype->GetFactory();
-    if (own != nullptr && actorFactories.GetInstance(own->GetTypeName()) == nullptr)
-        throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND,
-                                   "There is no actor factory with the supplied type", "CLogicManager::ArchetypeRemove",
-                                   ".\\LogicManagerArchetypes.cpp", __LINE__);
+    if (own != nullptr && actors.factories.Find(own->GetTypeName()) == nullptr)
+        kArchetypeFailures.Fail(Core::E_ITEM_NOT_FOUND, actors.texts.noFactoryOfObject,
+                                kArchetypeFailures.Function("ArchetypeRemove"), __LINE__);
     // The archetype is not an actor: it is not handed to the factory's
     // Destroy, which takes actors apart. Both registries forget it first, so
     // nothing finds it half gone.
     if (own != nullptr)
         Forget(own->GetArchetypes(), archetype);
-    Forget(archetypes.GetArchetypes(), archetype);
+    archetypes.GetArchetypes().ClearValue(archetype);
     archetype->ReleaseApiObject();
     delete archetype;
 }
 
 void CLogicManager::ArchetypeRemoveAll()
 {
-    while (TorvaneApi::IArchetype* archetype = archetypes.GetArchetypes().GetFirstInstance())
+    while (TorvaneApi::IArchetype* archetype = archetypes.GetArchetypes().GetFirst())
         ArchetypeRemove(archetype);
+}
+
 }

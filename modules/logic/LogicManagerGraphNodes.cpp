@@ -7,17 +7,26 @@
 
 #include <Core/CoreException.h>
 
+#include <memory>
 #include <vector>
+
+namespace Axilane
+{
 
 namespace
 {
 
-const char* const kSourceFile = ".\\LogicManager.cpp";
 const char* const kNoSuchNode = "There is no graph node with the supplied name";
 
-[[noreturn]] void Fail(const char* description, const char* function, int line)
+/// The operations as their failures name them.
+const char* const kAdd = "GraphNodeAdd";
+const char* const kGet = "GraphNodeGet";
+const char* const kRemove = "GraphNodeRemove";
+
+[[noreturn]] void Fail(const char* description, const char* operation, int line)
 {
-    throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, description, function, kSourceFile, line);
+    CLogicManager::kFailures.Fail(Core::E_ITEM_NOT_FOUND, description, CLogicManager::kFailures.Function(operation),
+                                  line);
 }
 
 /// The nodes `node` is linked with, collected before any of them changes.
@@ -35,17 +44,18 @@ std::vector<TorvaneApi::IGraphNode*> LinkedNodesOf(TorvaneApi::IGraphNode* node)
 TorvaneApi::IGraphNode* CLogicManager::GraphNodeAdd(const std::string& name)
 {
     if (graphNodes.GetInstance(name) != nullptr)
-        Fail("There is already a graph node with the supplied name", "CLogicManager::GraphNodeAdd", __LINE__);
-    TorvaneApi::IGraphNode* node = new CGraphNode(name, logicInterface);
-    graphNodes.AddInstance(name, node);
-    return node;
+        Fail("There is already a graph node with the supplied name", kAdd, __LINE__);
+    // The manager owns the node from here on; the family only refers to it.
+    std::unique_ptr<TorvaneApi::IGraphNode> node = std::make_unique<CGraphNode>(name, logicInterface);
+    graphNodes.AddInstance(name, node.get());
+    return node.release();
 }
 
 TorvaneApi::IGraphNode* CLogicManager::GraphNodeGet(const std::string& name)
 {
     TorvaneApi::IGraphNode* node = graphNodes.GetInstance(name);
     if (node == nullptr)
-        Fail(kNoSuchNode, "CLogicManager::GraphNodeGet", __LINE__);
+        Fail(kNoSuchNode, kGet, __LINE__);
     return node;
 }
 
@@ -53,19 +63,16 @@ void CLogicManager::GraphNodeRemove(TorvaneApi::IGraphNode* node)
 {
     if (node == nullptr)
         return;
-    // The key it was registered under (the node may have been renamed since).
-    std::string key = node->GetName();
-    if (graphNodes.GetInstance(key) != node)
-        key = graphNodes.GetKey(node);
     // Only a node the manager owns is deleted: another object of the same
-    // name is not the manager's to free.
-    if (graphNodes.GetInstance(key) != node)
-        Fail(kNoSuchNode, "CLogicManager::GraphNodeRemove", __LINE__);
+    // name is not the manager's to free. The node is found by identity, as
+    // it may have been renamed since it was registered.
+    if (!graphNodes.Holds(node))
+        Fail(kNoSuchNode, kRemove, __LINE__);
 
     // Segments, node lists and cycles of every graph hold plain pointers to
     // their nodes: each graph lets go of this one first.
     {
-        CLogicCollection<TorvaneApi::IGraph>::CWalk walk(graphs);
+        Core::CNamedFamily<TorvaneApi::IGraph>::CWalk walk(graphs.objects);
         while (TorvaneApi::IGraph* graph = walk.Next())
             graph->ForgetNode(node);
     }
@@ -76,14 +83,14 @@ void CLogicManager::GraphNodeRemove(TorvaneApi::IGraphNode* node)
         if (other->IsLinkedWithNode(node))
             other->_UnlinkFromNode(node, nullptr);
     {
-        CLogicCollection<TorvaneApi::IGraphNode>::CWalk walk(graphNodes);
+        Core::CNamedFamily<TorvaneApi::IGraphNode>::CWalk walk(graphNodes);
         while (TorvaneApi::IGraphNode* other = walk.Next())
             if (other != node && other->IsLinkedWithNode(node))
                 other->_UnlinkFromNode(node, nullptr);
     }
 
     node->ReleaseApiObject();
-    graphNodes.ClearInstanceOf(key, node);
+    graphNodes.ClearValue(node);
     delete node;
 }
 
@@ -91,7 +98,7 @@ void CLogicManager::GraphNodeRemove(const std::string& name)
 {
     TorvaneApi::IGraphNode* node = graphNodes.GetInstance(name);
     if (node == nullptr)
-        Fail(kNoSuchNode, "CLogicManager::GraphNodeRemove", __LINE__);
+        Fail(kNoSuchNode, kRemove, __LINE__);
     GraphNodeRemove(node);
 }
 
@@ -103,7 +110,7 @@ void CLogicManager::GraphNodeRemoveAll()
     // go of them.
     const std::list<TorvaneApi::IGraphNode*> all = graphNodes.GetAll();
     {
-        CLogicCollection<TorvaneApi::IGraph>::CWalk walk(graphs);
+        Core::CNamedFamily<TorvaneApi::IGraph>::CWalk walk(graphs.objects);
         while (TorvaneApi::IGraph* graph = walk.Next())
             for (TorvaneApi::IGraphNode* node : all)
                 graph->ForgetNode(node);
@@ -115,12 +122,15 @@ void CLogicManager::GraphNodeRemoveAll()
     graphNodes.Clear();
     for (TorvaneApi::IGraphNode* node : all)
     {
-        node->ReleaseApiObject();
-        delete node;
+        // Unregistered already: deleted even when its release throws.
+        std::unique_ptr<TorvaneApi::IGraphNode> owned(node);
+        owned->ReleaseApiObject();
     }
 }
 
 std::list<TorvaneApi::IGraphNode*> CLogicManager::GraphNodeGetAll()
 {
     return graphNodes.GetAll();
+}
+
 }

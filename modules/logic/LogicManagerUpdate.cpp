@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace Axilane
+{
+
 namespace
 {
 
@@ -64,7 +67,7 @@ void CLogicManager::DeliverEvent(Core::IEvent* event)
         handler->RaiseEvent(event);
         return;
     }
-    CLogicCollection<TorvaneApi::IActor>::CWalk walk(actors);
+    Core::CNamedFamily<TorvaneApi::IActor>::CWalk walk(actors.objects);
     while (TorvaneApi::IActor* actor = walk.Next())
         static_cast<Core::IEventable*>(actor)->RaiseEvent(event);
 }
@@ -131,14 +134,16 @@ void CLogicManager::Update(int32_t elapsedMilliseconds)
 
     {
         Core::CEvent& onUpdate = BehaviorOnUpdateEvent();
-        CLogicCollection<TorvaneApi::IBehavior>::CWalk walk(automaticBehaviors);
+        Core::CNamedFamily<TorvaneApi::IBehavior>::CWalk walk(behaviors.automatic);
         while (TorvaneApi::IBehavior* behavior = walk.Next())
             UpdateObject(behavior, elapsedMilliseconds, onUpdate);
     }
     {
         Core::CEvent& onUpdate = ActorOnUpdateEvent();
-        CLogicCollection<TorvaneApi::IActor>::CWalk walk(automaticActors);
+        Core::CNamedFamily<TorvaneApi::IActor>::CWalk walk(actors.automatic);
         while (TorvaneApi::IActor* actor = walk.Next())
             UpdateObject(actor, elapsedMilliseconds, onUpdate);
     }
+}
+
 }

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <list>
 
+namespace Axilane
+{
+
 CLogicNotifiable::CLogicNotifiable(Core::IModule* parent, const std::string& queueName)
     : Core::CNotifiable(parent, queueName), Core::CUnsynkedEventsQueue(parent, queueName)
 {
@@ -41,4 +44,6 @@ void CLogicNotifiable::ForgetTarget(const Core::IEventable* target)
             std::replace(targets->begin(), targets->end(), const_cast<Core::IEventable*>(target),
                          static_cast<Core::IEventable*>(nullptr));
     }
+}
+
 }

@@ -17,6 +17,9 @@ class IEventable;
 class IModule;
 }
 
+namespace Axilane
+{
+
 class CLogicNotifiable : public Core::CNotifiable, public Core::CUnsynkedEventsQueue
 {
 public:
@@ -37,5 +40,7 @@ public:
     /// keep an empty place instead, which delivery skips.
     void ForgetTarget(const Core::IEventable* target);
 };
+
+}
 
 #endif

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <string>
 
+namespace Axilane
+{
 namespace LogicPropertyText
 {
 
@@ -39,6 +41,7 @@ inline int AxisIndex(const std::string& name)
     }
 }
 
+}
 }
 
 #endif

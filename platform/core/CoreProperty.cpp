@@ -57,7 +57,8 @@ CCoreProperty::CCoreProperty(std::string name, CPropertiesCollection* collection
       visible(true),
       destroyable(false),
       flags(0),
-      ownedByParent(false)
+      ownedByParent(false),
+      declaredRow(-1)
 {
 }
 
@@ -77,7 +78,8 @@ CCoreProperty::CCoreProperty(const CCoreProperty& other)
       visible(other.visible),
       destroyable(other.destroyable),
       flags(other.flags),
-      ownedByParent(false)
+      ownedByParent(false),
+      declaredRow(other.declaredRow)
 {
 }
 
@@ -90,6 +92,7 @@ CCoreProperty& CCoreProperty::operator=(const CCoreProperty& other)
     {
         index = other.index;
         parent = other.parent;
+        declaredRow = other.declaredRow;
     }
     value = other.value;
     readonly = other.readonly;

@@ -1,13 +1,66 @@
 #include <Core/PropertiesCollection.h>
 
-#include <iterator>
+#include <algorithm>
 
 #include <Core/CoreException.h>
-
 #include <Core/PropertyText.h>
 
 namespace Core
 {
+
+/// What one object holds beyond its class table.
+struct CPropertiesCollection::CStore
+{
+    /// This object's copies of declared rows, by row, made when a caller
+    /// asks for the row's property object; empty until the first.
+    std::vector<std::unique_ptr<CCoreProperty>> rowCopies;
+    /// The texts of stored rows, by stored slot, once one has been written;
+    /// a row with a copy keeps its text in the copy instead.
+    std::vector<std::string> storedTexts;
+    /// The properties in this object's own list: those added to it alone,
+    /// and, once the declared rows are detached, every property.
+    std::vector<std::unique_ptr<CCoreProperty>> owned;
+    /// Name -> place in `owned` of the first property of that name; added
+    /// to on AddProperty and rebuilt after a removal or a rename (a property
+    /// tells its collection when renamed).
+    CNameIndex ownedByName;
+
+    /// The name of the property at a place in `owned`.
+    const std::string& NameAt(int position) const { return owned[static_cast<size_t>(position)]->name; }
+    /// Indexes every property of `owned` again, in order.
+    void Reindex()
+    {
+        ownedByName.Clear();
+        for (size_t i = 0; i < owned.size(); ++i)
+            ownedByName.Add(owned[i]->name, static_cast<int>(i), [this](int p) -> const std::string& { return NameAt(p); });
+    }
+    /// Sub-collections in name order (each knows its own name), the declared
+    /// ones included once made. A sorted vector: objects have few.
+    std::vector<std::unique_ptr<CPropertiesCollection>> collections;
+
+    /// The place of the sub-collection named `name`, or where it would go.
+    std::vector<std::unique_ptr<CPropertiesCollection>>::iterator Place(const std::string& name)
+    {
+        return std::lower_bound(collections.begin(), collections.end(), name,
+                                [](const std::unique_ptr<CPropertiesCollection>& c, const std::string& key) {
+                                    return c->GetCollectionName() < key;
+                                });
+    }
+    /// The sub-collection named `name`, or null.
+    CPropertiesCollection* FindCollection(const std::string& name)
+    {
+        const auto place = Place(name);
+        return place != collections.end() && (*place)->GetCollectionName() == name ? place->get() : nullptr;
+    }
+    /// Adds a sub-collection under its own name (the caller checked it is free).
+    CPropertiesCollection* Insert(std::unique_ptr<CPropertiesCollection> collection)
+    {
+        const auto place = Place(collection->GetCollectionName());
+        return collections.insert(place, std::move(collection))->get();
+    }
+    /// The declared sub-collections have been made.
+    bool collectionsMade = false;
+};
 
 CPropertiesCollection::CPropertiesCollection()
     : parentCollection(nullptr), destroyable(false), ownedByParent(false)
@@ -26,7 +79,10 @@ CPropertiesCollection::CPropertiesCollection(const CPropertiesCollection& other)
       destroyable(other.destroyable),
       ownedByParent(false)
 {
-    _ReplaceEntriesWithCopiesOf(other);
+    // The object being built is not yet of its final class, so it cannot
+    // take a class table: it holds plain copies.
+    tableResolved = true;
+    _CopyPlain(other);
 }
 
 CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollection& other)
@@ -40,122 +96,207 @@ CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollect
         parentCollection = other.parentCollection;
     destroyable = other.destroyable;
     SetCollectionName(other.collectionName);
-    _ReplaceEntriesWithCopiesOf(other);
+    _CopyEntriesOf(other);
     return *this;
 }
 
 CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollection* other)
 {
     if (other != nullptr && other != this)
-        _ReplaceEntriesWithCopiesOf(*other);
+        _CopyEntriesOf(*other);
     return *this;
 }
 
-CPropertiesCollection::~CPropertiesCollection()
-{
-    _DeleteEntries();
-}
+CPropertiesCollection::~CPropertiesCollection() { _DeleteEntries(); }
 
 void CPropertiesCollection::_DeleteEntries()
 {
-    std::vector<CCoreProperty*> oldProperties;
-    oldProperties.swap(properties);
-    propertiesByName.clear();
-    for (CCoreProperty* property : oldProperties)
-        delete property;
-
-    CollectionMap oldCollections;
-    oldCollections.swap(collections);
-    for (auto& entry : oldCollections)
-        delete entry.second;
+    // Out of the member first, so that nothing deleted below can reach a
+    // half-destroyed store through this collection.
+    std::unique_ptr<CStore> old = std::move(store);
 }
 
-void CPropertiesCollection::_DeclareProperties()
+// ---- the class table ----------------------------------------------------------
+
+const CPropertyTable& CPropertiesCollection::ClassProperties()
 {
+    static const CPropertyTable empty;
+    return empty;
 }
 
-void CPropertiesCollection::_EnsureDeclared() const
+const CPropertyTable* CPropertiesCollection::_GetPropertyTable() const { return nullptr; }
+
+const CPropertyTable* CPropertiesCollection::_ResolveTable() const
 {
-    if (propertiesDeclared)
-        return;
-    // Set first: the declaration itself adds properties through the public
-    // operations, which come back here.
-    propertiesDeclared = true;
-    const_cast<CPropertiesCollection*>(this)->_DeclareProperties();
+    tableResolved = true;
+    table = _GetPropertyTable();
+    return table;
 }
 
-CCoreProperty* CPropertiesCollection::DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly,
-                                                      bool linked, const std::string& description)
+CPropertiesCollection::CStore& CPropertiesCollection::_Store() const
 {
-    CCoreProperty* property = AddProperty(name);
-    property->SetType(type);
-    property->SetReadonly(readOnly);
-    property->SetLinked(linked);
-    property->SetDescription(description);
-    return property;
+    if (!store)
+        store = std::make_unique<CStore>();
+    return *store;
 }
 
-CCoreProperty* CPropertiesCollection::DeclareBoolProperty(const std::string& name, bool readOnly, bool linked,
-                                                          const std::string& description)
+int CPropertiesCollection::_NumRowsFromTable() const { return _RowsFromTable() ? table->GetNumRows() : 0; }
+
+CPropertiesCollection& CPropertiesCollection::_Owner()
 {
-    CCoreProperty* property = DeclareProperty(name, CPT_BOOL, readOnly, linked, description);
-    property->AddOption("False");
-    property->AddOption("True");
-    return property;
+    CPropertiesCollection* owner = this;
+    while (owner->declaredByParent && owner->parentCollection != nullptr)
+        owner = owner->parentCollection;
+    return *owner;
 }
 
-void CPropertiesCollection::_ReplaceEntriesWithCopiesOf(const CPropertiesCollection& other)
+const char* CPropertiesCollection::_PropertyOwnerClass() const
 {
-    other._EnsureDeclared();
-    // Build the copies before letting go of the current entries, so that
-    // copying from one of our own sub-collections (or a failed allocation)
-    // leaves nothing half done.
-    std::vector<CCoreProperty*> newProperties;
-    CollectionMap newCollections;
-    try
+    return _Table() != nullptr ? table->GetClassName() : "CPropertiesCollection";
+}
+
+const char* CPropertiesCollection::_PropertySourceFile() const
+{
+    return _Table() != nullptr ? table->GetSourceFile() : ".\\PropertiesCollection";
+}
+
+// ---- finding ------------------------------------------------------------------
+
+CPropertiesCollection::CSlot CPropertiesCollection::_Find(const std::string& name) const
+{
+    CSlot slot;
+    if (_RowsFromTable())
     {
-        newProperties.reserve(other.properties.size());
-        for (const CCoreProperty* property : other.properties)
-            newProperties.push_back(new CCoreProperty(*property));
-        for (const CollectionMap::value_type& entry : other.collections)
+        slot.row = table->FindRow(name);
+        if (slot.row >= 0)
         {
-            CPropertiesCollection* copy = new CPropertiesCollection(*entry.second);
-            newCollections.insert(CollectionMap::value_type(entry.first, copy));
+            if (store && static_cast<size_t>(slot.row) < store->rowCopies.size())
+                slot.property = store->rowCopies[static_cast<size_t>(slot.row)].get();
+            return slot;
         }
     }
-    catch (...)
+    if (store)
     {
-        for (CCoreProperty* property : newProperties)
-            delete property;
-        for (CollectionMap::value_type& entry : newCollections)
-            delete entry.second;
-        throw;
+        const CStore& own = *store;
+        const int position = own.ownedByName.Find(name, [&own](int p) -> const std::string& { return own.NameAt(p); });
+        if (position >= 0)
+            slot.property = own.owned[static_cast<size_t>(position)].get();
     }
-
-    _DeleteEntries();
-    // The table is the other's now: this class's declaration must not add
-    // its entries a second time.
-    propertiesDeclared = true;
-
-    properties.swap(newProperties);
-    propertiesByName.reserve(properties.size());
-    for (size_t i = 0; i < properties.size(); ++i)
-    {
-        CCoreProperty* property = properties[i];
-        property->parent = this;
-        property->index = static_cast<int>(i);
-        property->ownedByParent = true;
-        propertiesByName.emplace(property->name, property);   // keeps the first of a name
-    }
-    collections.swap(newCollections);
-    for (CollectionMap::value_type& entry : collections)
-    {
-        entry.second->parentCollection = this;
-        entry.second->ownedByParent = true;
-    }
+    return slot;
 }
 
-// ---- value access -----------------------------------------------------------
+CPropertiesCollection::CSlot CPropertiesCollection::_Find(int index) const
+{
+    CSlot slot;
+    if (index < 0)
+        return slot;
+    const int rows = _NumRowsFromTable();
+    if (index < rows)
+    {
+        slot.row = index;
+        if (store && static_cast<size_t>(index) < store->rowCopies.size())
+            slot.property = store->rowCopies[static_cast<size_t>(index)].get();
+        return slot;
+    }
+    const size_t position = static_cast<size_t>(index - rows);
+    if (store && position < store->owned.size())
+        slot.property = store->owned[position].get();
+    return slot;
+}
+
+const CPropertyTable::CRow* CPropertiesCollection::_RowOf(const CSlot& slot) const
+{
+    const int row = slot.row >= 0 ? slot.row : (slot.property != nullptr ? slot.property->declaredRow : -1);
+    if (row < 0 || _Table() == nullptr || row >= table->GetNumRows())
+        return nullptr;
+    return &table->GetRow(row);
+}
+
+// ---- values -------------------------------------------------------------------
+
+std::string* CPropertiesCollection::_OwnText(const CSlot& slot) const
+{
+    if (slot.property != nullptr)
+        return &slot.property->value;
+    const CPropertyTable::CRow& row = table->GetRow(slot.row);
+    if (!row.IsStored() || !store || store->storedTexts.empty())
+        return nullptr;   // the row's own starting text
+    return &store->storedTexts[static_cast<size_t>(row.storedSlot)];
+}
+
+std::string CPropertiesCollection::_ReadValue(const CSlot& slot)
+{
+    const CPropertyTable::CRow* row = _RowOf(slot);
+    if (row != nullptr && row->read)
+        return row->read(_Owner());
+    const std::string* text = _OwnText(slot);
+    return text != nullptr ? *text : row->prototype.GetValue();
+}
+
+void CPropertiesCollection::_WriteValue(const CSlot& slot, const std::string& value)
+{
+    const CPropertyTable::CRow* row = _RowOf(slot);
+    if (row != nullptr && !row->IsStored())
+    {
+        // Linked: the value lives in the object; without a writer it is
+        // shown, never written.
+        if (row->write)
+            row->write(_Owner(), value);
+        return;
+    }
+    // A property added as linked has no field behind it here: whoever added
+    // it keeps its text up to date.
+    if (row == nullptr && slot.property->GetLinked())
+        return;
+    _WriteOwnText(slot, value);
+}
+
+void CPropertiesCollection::_WriteOwnText(const CSlot& slot, const std::string& value)
+{
+    if (slot.property != nullptr)
+    {
+        slot.property->SetValue(value);
+        return;
+    }
+    const CPropertyTable::CRow& row = table->GetRow(slot.row);
+    if (!row.IsStored())
+    {
+        // A linked row keeps a text only in this object's copy of it.
+        _CopyRowOut(slot.row)->SetValue(value);
+        return;
+    }
+    CStore& own = _Store();
+    if (own.storedTexts.empty())
+    {
+        own.storedTexts.resize(static_cast<size_t>(table->GetNumStored()));
+        for (int i = 0; i < table->GetNumRows(); ++i)
+        {
+            const CPropertyTable::CRow& declared = table->GetRow(i);
+            if (declared.IsStored())
+                own.storedTexts[static_cast<size_t>(declared.storedSlot)] = declared.prototype.GetValue();
+        }
+    }
+    own.storedTexts[static_cast<size_t>(row.storedSlot)] = value;
+}
+
+bool CPropertiesCollection::_TryGetValue(const std::string& name, std::string& value) const
+{
+    const CSlot slot = _Find(name);
+    if (!slot.Found())
+        return false;
+    // Readers take the object as it is; reading changes nothing it shows.
+    value = const_cast<CPropertiesCollection*>(this)->_ReadValue(slot);
+    return true;
+}
+
+bool CPropertiesCollection::_TrySetValue(const std::string& name, const std::string& value)
+{
+    const CSlot slot = _Find(name);
+    if (!slot.Found())
+        return false;
+    _WriteValue(slot, value);
+    return true;
+}
 
 void CPropertiesCollection::_ThrowPropertyNotFound(const char* operation) const
 {
@@ -163,69 +304,38 @@ void CPropertiesCollection::_ThrowPropertyNotFound(const char* operation) const
                          std::string(_PropertyOwnerClass()) + "::" + operation, _PropertySourceFile(), __LINE__);
 }
 
-CCoreProperty* CPropertiesCollection::_FindForValue(const std::string& name, CPropertiesCollection* collection,
-                                                    const char* operation)
+CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(const std::string& name,
+                                                                  CPropertiesCollection* collection,
+                                                                  const char* operation)
 {
-    CCoreProperty* property = (collection != nullptr ? collection : this)->GetProperty(name);
-    if (property == nullptr)
+    const CSlot slot = (collection != nullptr ? collection : this)->_Find(name);
+    if (!slot.Found())
         _ThrowPropertyNotFound(operation);
-    return property;
+    return slot;
 }
 
-CCoreProperty* CPropertiesCollection::_FindForValue(int index, CPropertiesCollection* collection,
-                                                    const char* operation)
+CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(int index, CPropertiesCollection* collection,
+                                                                  const char* operation)
 {
-    CCoreProperty* property = (collection != nullptr ? collection : this)->GetProperty(index);
-    if (property == nullptr)
+    const CSlot slot = (collection != nullptr ? collection : this)->_Find(index);
+    if (!slot.Found())
         _ThrowPropertyNotFound(operation);
-    return property;
+    return slot;
 }
 
-void CPropertiesCollection::_SetFoundValue(CCoreProperty& property, const std::string& value)
-{
-    // An unlinked property keeps its value in itself, whatever the class.
-    if (property.GetLinked())
-        _WritePropertyValue(property, value);
-    else
-        property.SetValue(value);
-}
-
-std::string CPropertiesCollection::_GetFoundValue(CCoreProperty& property)
-{
-    return property.GetLinked() ? _ReadPropertyValue(property) : property.GetValue();
-}
-
-void CPropertiesCollection::_WritePropertyValue(CCoreProperty& property, const std::string& value)
-{
-    property.SetValue(value);
-}
-
-std::string CPropertiesCollection::_ReadPropertyValue(CCoreProperty& property)
-{
-    return property.GetValue();
-}
-
-const char* CPropertiesCollection::_PropertyOwnerClass() const
-{
-    return "CPropertiesCollection";
-}
-
-const char* CPropertiesCollection::_PropertySourceFile() const
-{
-    return ".\\PropertiesCollection";
-}
-
-// Read-only properties are written too: the base collection has no linked
-// object to protect, and classes that care override these operations.
+// Read-only rows are written too: the flag is for editors and serializers,
+// and classes that care give the row no writer.
 void CPropertiesCollection::SetPropertyValue(int index, const std::string& value, CPropertiesCollection* collection)
 {
-    _SetFoundValue(*_FindForValue(index, collection, "SetPropertyValue"), value);
+    CPropertiesCollection& target = collection != nullptr ? *collection : *this;
+    target._WriteValue(_FindForValue(index, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValue(const std::string& name, const std::string& value,
                                              CPropertiesCollection* collection)
 {
-    _SetFoundValue(*_FindForValue(name, collection, "SetPropertyValue"), value);
+    CPropertiesCollection& target = collection != nullptr ? *collection : *this;
+    target._WriteValue(_FindForValue(name, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValueAsBool(int index, bool value)
@@ -270,12 +380,14 @@ void CPropertiesCollection::SetPropertyValueAsDouble(const std::string& name, do
 
 std::string CPropertiesCollection::GetPropertyValue(int index, CPropertiesCollection* collection)
 {
-    return _GetFoundValue(*_FindForValue(index, collection, "GetPropertyValue"));
+    CPropertiesCollection& target = collection != nullptr ? *collection : *this;
+    return target._ReadValue(_FindForValue(index, collection, "GetPropertyValue"));
 }
 
 std::string CPropertiesCollection::GetPropertyValue(const std::string& name, CPropertiesCollection* collection)
 {
-    return _GetFoundValue(*_FindForValue(name, collection, "GetPropertyValue"));
+    CPropertiesCollection& target = collection != nullptr ? *collection : *this;
+    return target._ReadValue(_FindForValue(name, collection, "GetPropertyValue"));
 }
 
 bool CPropertiesCollection::GetPropertyValueAsBool(int index)
@@ -326,178 +438,410 @@ void CPropertiesCollection::SetCollectionName(const std::string& name)
 {
     if (name == collectionName)
         return;
-    if (ownedByParent && parentCollection != nullptr)
+    if (ownedByParent && parentCollection != nullptr && parentCollection->store)
     {
-        CollectionMap& siblings = parentCollection->collections;
-        CollectionMap::iterator mine = siblings.find(collectionName);
-        if (mine != siblings.end() && mine->second == this && siblings.find(name) == siblings.end())
+        CStore& siblings = *parentCollection->store;
+        auto mine = siblings.Place(collectionName);
+        if (mine != siblings.collections.end() && mine->get() == this && siblings.FindCollection(name) == nullptr)
         {
-            siblings.erase(mine);
-            siblings.insert(CollectionMap::value_type(name, this));
+            std::unique_ptr<CPropertiesCollection> self = std::move(*mine);
+            siblings.collections.erase(mine);
+            collectionName = name;
+            siblings.Insert(std::move(self));
+            return;
         }
     }
     collectionName = name;
 }
 
+void CPropertiesCollection::_EnsureCollections() const
+{
+    if (store && store->collectionsMade)
+        return;
+    if (_Table() == nullptr || table->GetNumCollections() == 0)
+        return;   // nothing declared: the store waits for an added one
+    CStore& own = _Store();
+    own.collectionsMade = true;
+    for (int i = 0; i < table->GetNumCollections(); ++i)
+    {
+        const std::string& name = table->GetCollectionName(i);
+        if (own.FindCollection(name) != nullptr)
+            continue;
+        auto collection = std::make_unique<CPropertiesCollection>(name);
+        collection->parentCollection = const_cast<CPropertiesCollection*>(this);
+        collection->ownedByParent = true;
+        collection->declaredByParent = true;
+        collection->table = &table->GetCollection(i);
+        collection->tableResolved = true;
+        own.Insert(std::move(collection));
+    }
+}
+
 CPropertiesCollection* CPropertiesCollection::AddCollection(const std::string& name)
 {
-    _EnsureDeclared();
-    CollectionMap::iterator existing = collections.find(name);
-    if (existing != collections.end())
-        return existing->second;
-    CPropertiesCollection* collection = new CPropertiesCollection(name);
+    _EnsureCollections();
+    CStore& own = _Store();
+    own.collectionsMade = true;
+    if (CPropertiesCollection* existing = own.FindCollection(name))
+        return existing;
+    auto collection = std::make_unique<CPropertiesCollection>(name);
     collection->parentCollection = this;
     collection->ownedByParent = true;
-    collections.insert(CollectionMap::value_type(name, collection));
-    return collection;
+    collection->tableResolved = true;
+    return own.Insert(std::move(collection));
 }
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(const std::string& name) const
 {
-    _EnsureDeclared();
-    CollectionMap::const_iterator it = collections.find(name);
-    return it == collections.end() ? nullptr : it->second;
+    _EnsureCollections();
+    if (!store)
+        return nullptr;
+    return store->FindCollection(name);
 }
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(int index) const
 {
-    _EnsureDeclared();
-    if (index < 0 || static_cast<size_t>(index) >= collections.size())
+    _EnsureCollections();
+    if (!store || index < 0 || static_cast<size_t>(index) >= store->collections.size())
         return nullptr;
-    return std::next(collections.begin(), index)->second;
+    return store->collections[static_cast<size_t>(index)].get();
 }
 
 void CPropertiesCollection::RemoveCollection(const std::string& name)
 {
-    _EnsureDeclared();
-    CollectionMap::iterator it = collections.find(name);
-    if (it == collections.end())
+    _EnsureCollections();
+    if (!store)
         return;
-    CPropertiesCollection* collection = it->second;
-    collections.erase(it);
-    delete collection;
+    if (store->FindCollection(name) == nullptr)
+        return;
+    // Out of the list before it goes, as ReleaseCollections does.
+    const auto place = store->Place(name);
+    std::unique_ptr<CPropertiesCollection> removed = std::move(*place);
+    store->collections.erase(place);
 }
 
 void CPropertiesCollection::ReleaseCollections()
 {
-    _EnsureDeclared();
-    CollectionMap old;
-    old.swap(collections);
-    for (CollectionMap::value_type& entry : old)
-        delete entry.second;
+    _EnsureCollections();
+    if (!store)
+        return;
+    std::vector<std::unique_ptr<CPropertiesCollection>> old;
+    old.swap(store->collections);
+    store->collectionsMade = true;
 }
 
 int CPropertiesCollection::GetNumCollections() const
 {
-    _EnsureDeclared();
-    return static_cast<int>(collections.size());
+    _EnsureCollections();
+    return store ? static_cast<int>(store->collections.size()) : 0;
 }
 
-// ---- properties -----------------------------------------------------------------
+// ---- properties ---------------------------------------------------------------
+
+CCoreProperty* CPropertiesCollection::_CopyRowOut(int row) const
+{
+    CStore& own = _Store();
+    if (own.rowCopies.size() < static_cast<size_t>(table->GetNumRows()))
+        own.rowCopies.resize(static_cast<size_t>(table->GetNumRows()));
+    std::unique_ptr<CCoreProperty>& copy = own.rowCopies[static_cast<size_t>(row)];
+    if (copy)
+        return copy.get();
+    const CPropertyTable::CRow& declared = table->GetRow(row);
+    copy = std::make_unique<CCoreProperty>(declared.prototype);
+    copy->parent = const_cast<CPropertiesCollection*>(this);
+    copy->index = row;
+    copy->ownedByParent = true;
+    copy->declaredRow = row;
+    if (declared.IsStored() && !own.storedTexts.empty())
+        copy->value = own.storedTexts[static_cast<size_t>(declared.storedSlot)];
+    else if (declared.read)
+        copy->value = declared.read(const_cast<CPropertiesCollection*>(this)->_Owner());   // what it shows now
+    return copy.get();
+}
+
+void CPropertiesCollection::_DetachRows()
+{
+    if (!_RowsFromTable())
+        return;
+    CStore& own = _Store();
+    std::vector<std::unique_ptr<CCoreProperty>> list;
+    list.reserve(static_cast<size_t>(table->GetNumRows()) + own.owned.size());
+    for (int row = 0; row < table->GetNumRows(); ++row)
+    {
+        _CopyRowOut(row);
+        list.push_back(std::move(own.rowCopies[static_cast<size_t>(row)]));
+    }
+    for (std::unique_ptr<CCoreProperty>& property : own.owned)
+        list.push_back(std::move(property));
+    own.owned.swap(list);
+    own.rowCopies.clear();
+    own.storedTexts.clear();
+    rowsDetached = true;
+    for (size_t i = 0; i < own.owned.size(); ++i)
+        own.owned[i]->index = static_cast<int>(i);
+    own.Reindex();
+}
+
+CCoreProperty* CPropertiesCollection::_AppendOwned(std::unique_ptr<CCoreProperty> property)
+{
+    CStore& own = _Store();
+    property->parent = this;
+    property->index = _NumRowsFromTable() + static_cast<int>(own.owned.size());
+    property->ownedByParent = true;
+    CCoreProperty* added = property.get();
+    own.owned.push_back(std::move(property));
+    // An earlier property of that name keeps answering.
+    own.ownedByName.Add(added->name, static_cast<int>(own.owned.size()) - 1,
+                        [&own](int p) -> const std::string& { return own.NameAt(p); });
+    return added;
+}
 
 CCoreProperty* CPropertiesCollection::AddProperty(const std::string& name)
 {
-    _EnsureDeclared();
-    CCoreProperty* property = new CCoreProperty(name, this, static_cast<int>(properties.size()));
-    property->ownedByParent = true;
-    properties.push_back(property);
-    propertiesByName.emplace(name, property);   // an earlier property of that name keeps answering
+    return _AppendOwned(std::make_unique<CCoreProperty>(name, this, 0));
+}
+
+CCoreProperty* CPropertiesCollection::DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly,
+                                                      bool linked, const std::string& description)
+{
+    CCoreProperty* property = AddProperty(name);
+    property->SetType(type);
+    property->SetReadonly(readOnly);
+    property->SetLinked(linked);
+    property->SetDescription(description);
+    return property;
+}
+
+CCoreProperty* CPropertiesCollection::DeclareBoolProperty(const std::string& name, bool readOnly, bool linked,
+                                                          const std::string& description)
+{
+    CCoreProperty* property = DeclareProperty(name, CPT_BOOL, readOnly, linked, description);
+    property->AddOption("False");
+    property->AddOption("True");
     return property;
 }
 
 CCoreProperty* CPropertiesCollection::GetProperty(const std::string& name) const
 {
-    _EnsureDeclared();
-    std::unordered_map<std::string, CCoreProperty*>::const_iterator it = propertiesByName.find(name);
-    return it == propertiesByName.end() ? nullptr : it->second;
+    const CSlot slot = _Find(name);
+    if (slot.property != nullptr || !slot.Found())
+        return slot.property;
+    return _CopyRowOut(slot.row);
 }
 
 CCoreProperty* CPropertiesCollection::GetProperty(int index) const
 {
-    _EnsureDeclared();
-    if (index < 0 || static_cast<size_t>(index) >= properties.size())
-        return nullptr;
-    return properties[static_cast<size_t>(index)];
+    const CSlot slot = _Find(index);
+    if (slot.property != nullptr || !slot.Found())
+        return slot.property;
+    return _CopyRowOut(slot.row);
 }
 
 int CPropertiesCollection::GetNumProperties() const
 {
-    _EnsureDeclared();
-    return static_cast<int>(properties.size());
+    return _NumRowsFromTable() + (store ? static_cast<int>(store->owned.size()) : 0);
 }
 
 void CPropertiesCollection::RemoveProperty(const std::string& name)
 {
-    _EnsureDeclared();
-    CCoreProperty* property = GetProperty(name);
-    if (property == nullptr)
+    CSlot slot = _Find(name);
+    if (!slot.Found())
         return;
-    const int position = _PositionOf(property);
-    properties.erase(properties.begin() + position);
-    for (size_t i = static_cast<size_t>(position); i < properties.size(); ++i)
-        properties[i]->index = static_cast<int>(i);
-    _UnindexName(name, property);
-    delete property;
+    if (slot.row >= 0)
+    {
+        // The shared table cannot lose a row for one object: this object
+        // takes its own list first.
+        _DetachRows();
+        slot = _Find(name);
+    }
+    CStore& own = *store;
+    const int position = _PositionOf(slot.property);
+    std::unique_ptr<CCoreProperty> removed = std::move(own.owned[static_cast<size_t>(position)]);
+    own.owned.erase(own.owned.begin() + position);
+    _Renumber();
+    own.Reindex();
 }
 
 void CPropertiesCollection::ReleaseProperties()
 {
-    _EnsureDeclared();
-    std::vector<CCoreProperty*> old;
-    old.swap(properties);
-    propertiesByName.clear();
-    for (CCoreProperty* property : old)
-        delete property;
+    _Table();
+    CStore& own = _Store();
+    std::vector<std::unique_ptr<CCoreProperty>> oldCopies, oldOwned;
+    oldCopies.swap(own.rowCopies);
+    oldOwned.swap(own.owned);
+    own.storedTexts.clear();
+    own.ownedByName.Clear();
+    rowsDetached = true;   // the declared rows go too
 }
 
 void CPropertiesCollection::SetDestroyable(bool flag) { destroyable = flag; }
 
 bool CPropertiesCollection::GetDestroyable() const { return destroyable; }
 
-// ---- name index -----------------------------------------------------------------
+// ---- copies -------------------------------------------------------------------
+
+void CPropertiesCollection::_CopyEntriesOf(const CPropertiesCollection& other)
+{
+    if (_Table() != nullptr && _Table() == other._Table())
+        _CopySameTable(other);
+    else
+        _CopyPlain(other);
+}
+
+namespace
+{
+
+/// A sub-collection copy's own fields, before its entries are copied.
+std::unique_ptr<CPropertiesCollection> NewChild(const CPropertiesCollection& model)
+{
+    auto child = std::make_unique<CPropertiesCollection>(model.GetCollectionName());
+    child->CSerializableObject::operator=(model);
+    child->SetDestroyable(model.GetDestroyable());
+    return child;
+}
+
+}
+
+void CPropertiesCollection::_CopySameTable(const CPropertiesCollection& other)
+{
+    // Built beside the current entries and swapped in at the end: other
+    // may be one of our own sub-collections, and a failed allocation must
+    // leave nothing half done.
+    std::unique_ptr<CStore> fresh;
+    if (other.store)
+    {
+        const CStore& model = *other.store;
+        fresh = std::make_unique<CStore>();
+        
+        fresh->collectionsMade = model.collectionsMade;
+        fresh->storedTexts = model.storedTexts;
+        fresh->rowCopies.resize(model.rowCopies.size());
+        for (size_t i = 0; i < model.rowCopies.size(); ++i)
+            if (model.rowCopies[i])
+                fresh->rowCopies[i] = std::make_unique<CCoreProperty>(*model.rowCopies[i]);
+        for (const std::unique_ptr<CCoreProperty>& property : model.owned)
+            fresh->owned.push_back(std::make_unique<CCoreProperty>(*property));
+        for (const std::unique_ptr<CPropertiesCollection>& entry : model.collections)
+        {
+            const CPropertiesCollection& sub = *entry;
+            std::unique_ptr<CPropertiesCollection> child = NewChild(sub);
+            child->parentCollection = this;
+            child->ownedByParent = true;
+            child->declaredByParent = sub.declaredByParent;
+            child->table = sub.declaredByParent ? sub.table : nullptr;
+            child->tableResolved = true;
+            child->_CopyEntriesOf(sub);
+            fresh->collections.push_back(std::move(child));   // already in name order
+        }
+    }
+
+    _DeleteEntries();
+    store = std::move(fresh);
+    rowsDetached = other.rowsDetached;
+    _AdoptEntries();
+}
+
+void CPropertiesCollection::_AdoptEntries()
+{
+    if (!store)
+        return;
+    for (std::unique_ptr<CCoreProperty>& copy : store->rowCopies)
+        if (copy)
+        {
+            copy->parent = this;
+            copy->ownedByParent = true;
+        }
+    for (std::unique_ptr<CCoreProperty>& property : store->owned)
+    {
+        property->parent = this;
+        property->ownedByParent = true;
+    }
+    store->Reindex();
+    _Renumber();
+    for (std::unique_ptr<CPropertiesCollection>& entry : store->collections)
+        entry->parentCollection = this;
+}
+
+void CPropertiesCollection::_CopyPlain(const CPropertiesCollection& other)
+{
+    // Values are read through the other's accessors: the copy holds what
+    // the other shows. Making the other's declared sub-collections changes
+    // nothing it shows.
+    CPropertiesCollection& source = const_cast<CPropertiesCollection&>(other);
+    auto fresh = std::make_unique<CStore>();
+    fresh->collectionsMade = true;
+    const int count = source.GetNumProperties();
+    for (int i = 0; i < count; ++i)
+    {
+        const CSlot slot = source._Find(i);
+        auto copy = std::make_unique<CCoreProperty>(slot.property != nullptr ? *slot.property
+                                                                              : source.table->GetRow(slot.row).prototype);
+        copy->declaredRow = -1;
+        std::string text = source._ReadValue(slot);
+        if (text != copy->value)
+            copy->SetValue(text);
+        fresh->owned.push_back(std::move(copy));
+    }
+    source._EnsureCollections();
+    if (source.store)
+        for (const std::unique_ptr<CPropertiesCollection>& entry : source.store->collections)
+        {
+            std::unique_ptr<CPropertiesCollection> child = NewChild(*entry);
+            child->parentCollection = this;
+            child->ownedByParent = true;
+            child->tableResolved = true;
+            child->_CopyPlain(*entry);
+            fresh->collections.push_back(std::move(child));   // already in name order
+        }
+
+    _DeleteEntries();
+    table = nullptr;
+    tableResolved = true;
+    declaredByParent = false;
+    rowsDetached = false;
+    store = std::move(fresh);
+    _AdoptEntries();
+}
+
+// ---- name index of the own list -------------------------------------------------
+
+void CPropertiesCollection::_Renumber()
+{
+    if (!store)
+        return;
+    const int offset = _NumRowsFromTable();
+    for (size_t i = 0; i < store->owned.size(); ++i)
+        store->owned[i]->index = offset + static_cast<int>(i);
+}
 
 int CPropertiesCollection::_PositionOf(const CCoreProperty* property) const
 {
-    // The index field is the place unless someone called SetIndex.
-    const int index = property->index;
-    if (index >= 0 && static_cast<size_t>(index) < properties.size() && properties[static_cast<size_t>(index)] == property)
-        return index;
-    for (size_t i = 0; i < properties.size(); ++i)
-        if (properties[i] == property)
+    if (!store)
+        return -1;
+    const std::vector<std::unique_ptr<CCoreProperty>>& owned = store->owned;
+    // The index field gives the place unless someone called SetIndex.
+    const int hint = property->index - _NumRowsFromTable();
+    if (hint >= 0 && static_cast<size_t>(hint) < owned.size() && owned[static_cast<size_t>(hint)].get() == property)
+        return hint;
+    for (size_t i = 0; i < owned.size(); ++i)
+        if (owned[i].get() == property)
             return static_cast<int>(i);
     return -1;
 }
 
-void CPropertiesCollection::_IndexName(CCoreProperty* property)
-{
-    std::pair<std::unordered_map<std::string, CCoreProperty*>::iterator, bool> result =
-        propertiesByName.emplace(property->name, property);
-    // With two properties of one name, the earlier one answers.
-    if (!result.second && _PositionOf(property) < _PositionOf(result.first->second))
-        result.first->second = property;
-}
-
-void CPropertiesCollection::_UnindexName(const std::string& name, const CCoreProperty* property)
-{
-    std::unordered_map<std::string, CCoreProperty*>::iterator it = propertiesByName.find(name);
-    if (it == propertiesByName.end() || it->second != property)
-        return;
-    propertiesByName.erase(it);
-    // Another property of the same name, if any, answers from now on.
-    for (CCoreProperty* other : properties)
-        if (other != property && other->name == name)
-        {
-            propertiesByName.emplace(name, other);
-            break;
-        }
-}
-
 void CPropertiesCollection::_OnPropertyRenamed(CCoreProperty* property, const std::string& oldName)
 {
-    if (_PositionOf(property) < 0)
+    if (_RowsFromTable() && property->declaredRow >= 0 && store &&
+        static_cast<size_t>(property->declaredRow) < store->rowCopies.size() &&
+        store->rowCopies[static_cast<size_t>(property->declaredRow)].get() == property)
+    {
+        // The shared table still knows the row by its old name: this object
+        // takes its own list, indexed by the names as they are now.
+        _DetachRows();
         return;
-    _UnindexName(oldName, property);
-    _IndexName(property);
+    }
+    if (_PositionOf(property) >= 0)
+        store->Reindex();
 }
 
 }

@@ -6,6 +6,7 @@
 #include <TorvaneApi/BaseApiInterface.h>
 
 #include "PropertiesCollection.h"
+#include "PropertyText.h"
 #include "Streamable.h"
 
 namespace Core
@@ -68,12 +69,7 @@ public:
 
     /// Sets the object's property "Instanced" (made at run time) when the
     /// object declares one; does nothing otherwise.
-    virtual void SetInstanced(bool instanced)
-    {
-        CCoreProperty* property = GetProperty("Instanced");
-        if (property != nullptr)
-            property->SetValueAsBool(instanced);
-    }
+    virtual void SetInstanced(bool instanced) { _TrySetValue("Instanced", PropertyText::FromBool(instanced)); }
 
     /// The API release hook: nothing to do for a plain object. API classes
     /// that must react (delete themselves, detach) override it.
@@ -82,8 +78,8 @@ public:
     /// The property "Instanced" as a boolean; false when the object has none.
     bool IsInstanced() const
     {
-        const CCoreProperty* property = GetProperty("Instanced");
-        return property != nullptr && property->GetValueAsBool();
+        std::string text;
+        return _TryGetValue("Instanced", text) && PropertyText::ToBool(text);
     }
 
     void SetObjectType(BASE_OBJECT_TYPE type) { objectType = type; }

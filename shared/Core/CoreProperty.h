@@ -212,6 +212,7 @@ public:
 
 private:
     friend class CPropertiesCollection;
+    friend class CPropertyTable;
 
     /// Stores a value text and forgets the object of SetValueAsBase.
     void _StoreText(std::string text);
@@ -231,6 +232,10 @@ private:
     bool destroyable;
     unsigned int flags;
     bool ownedByParent;           ///< true while parent holds (and will delete) this property
+    /// The row of the owning collection's class table this property stands
+    /// for, so that its value keeps going through the row's accessors; -1
+    /// for a property added to one object alone.
+    int declaredRow;
 };
 
 /// The property types at namespace level too, so that both CPT_BOOL (inside

@@ -2,11 +2,12 @@
 #define CORE_PROPERTIESCOLLECTION_H
 
 #include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "CoreProperty.h"
+#include "PropertyTable.h"
 #include "SerializableObject.h"
 
 namespace Core
@@ -16,12 +17,23 @@ namespace Core
 /// property's index is its place) and of named sub-collections (in name
 /// order). Every engine object is one.
 ///
-/// The collection owns what AddProperty and AddCollection create: the
-/// destructor, RemoveProperty / RemoveCollection and ReleaseProperties /
-/// ReleaseCollections delete them. For that reason copying a collection copies
-/// its properties and sub-collections too (new objects with the same names,
-/// values, flags, options and types): a copy that shared the originals'
-/// pointers would delete them a second time when it goes.
+/// A class declares its properties once, in its class table (see
+/// PropertyTable.h), and returns it from _GetPropertyTable: those rows come
+/// first, in table order, and every object of the class shares them.
+/// Properties and sub-collections added to one object (AddProperty,
+/// AddCollection) follow and belong to that object alone.
+///
+/// The collection owns what it hands out: the destructor, RemoveProperty /
+/// RemoveCollection and ReleaseProperties / ReleaseCollections delete them.
+/// Asking for a declared row's property object (GetProperty) gives the object
+/// its own copy of the row, so a change made through it reaches this object
+/// only; reading and writing values (Set/GetPropertyValue) never copies rows.
+///
+/// Copying a collection copies its values: between objects of one class
+/// table, each keeps the shared table and gets the other's texts, added
+/// properties and sub-collections; otherwise (and always for the copy
+/// constructor, which cannot know the class it builds) the copy holds plain
+/// properties with the other's names, values, flags, options and types.
 ///
 /// Look-ups by name search this collection only (not its sub-collections) and
 /// answer null when there is no such entry; with several properties of one
@@ -33,10 +45,12 @@ public:
     explicit CPropertiesCollection(const std::string& name);
 
     /// Copies the parent pointer, the name, the destroyable flag and the
-    /// serializable part, and duplicates every property and sub-collection.
+    /// serializable part, and holds plain copies of every property and
+    /// sub-collection of the other.
     CPropertiesCollection(const CPropertiesCollection& other);
-    /// As the copy constructor; this collection's own entries are deleted. A
-    /// sub-collection keeps its place in the collection that owns it.
+    /// Copies the values as the class comment says; this collection's own
+    /// entries are deleted. A sub-collection keeps its place in the
+    /// collection that owns it.
     CPropertiesCollection& operator=(const CPropertiesCollection& other);
     /// Replaces only the properties and sub-collections with copies of the
     /// other's (the name, parent and flags stay). Null changes nothing.
@@ -45,10 +59,13 @@ public:
     /// Deletes every property and sub-collection.
     ~CPropertiesCollection() override;
 
-    // Value access for the object's own class. The collection argument names
-    // the collection to search instead of this one; null means this one. A
-    // missing property throws CCoreException code 5 "Property not found".
-    // Classes with linked or computed properties override these; the typed
+    // Value access. The collection argument names the collection to search
+    // instead of this one; null means this one. A missing property throws
+    // CCoreException code 5 "Property not found". A declared row is read and
+    // written through its class table; an added property keeps its text
+    // (one added as linked is shown, never written: no field stands behind
+    // it).
+    // Classes that answer names of their own override these; the typed
     // forms go through the text forms, so overriding those is enough.
     virtual void SetPropertyValue(int index, const std::string& value, CPropertiesCollection* collection = nullptr);
     virtual void SetPropertyValue(const std::string& name, const std::string& value,
@@ -94,13 +111,15 @@ public:
 
     /// A new property named name, appended at index GetNumProperties().
     CCoreProperty* AddProperty(const std::string& name);
-    /// Adds a property with its type, flags and description: how classes
-    /// declare their property tables.
+    /// Adds a property with its type, flags and description (for collections
+    /// that are filled at run time, such as debug information).
     CCoreProperty* DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly, bool linked,
                                    const std::string& description);
     /// The same for a boolean property, with the options "False" and "True".
     CCoreProperty* DeclareBoolProperty(const std::string& name, bool readOnly, bool linked,
                                        const std::string& description);
+    /// The property of that name, or null. A declared row's property is this
+    /// object's own copy of the row from now on.
     CCoreProperty* GetProperty(const std::string& name) const;
     /// The property at index, or null when out of range.
     CCoreProperty* GetProperty(int index) const;
@@ -113,62 +132,91 @@ public:
     void SetDestroyable(bool destroyable);
     bool GetDestroyable() const;
 
+    /// An empty table: the base every class table can name (a class that
+    /// declares no rows inherits this one).
+    static const CPropertyTable& ClassProperties();
+
 protected:
-    /// Declares the class's own properties and sub-collections. Called once,
-    /// on the first access to the properties or sub-collections (never from
-    /// a constructor), so an object nobody inspects carries no table: most
-    /// engine objects are never shown to an editor, a serializer or a script.
-    /// An override calls its base class's first, then adds its own; values
-    /// that describe the object at construction are written here. Classes
-    /// must not touch their properties in their constructors.
-    virtual void _DeclareProperties();
+    /// The class's property table, or null for a class that declares none.
+    /// Asked once per object, on the first use of its properties (never from
+    /// a constructor, where the object is not yet of its final class).
+    virtual const CPropertyTable* _GetPropertyTable() const;
 
-    // The value operations above find the property (in `collection`, or in
-    // this collection when it is null; a missing one throws code 5 "Property
-    // not found" naming the class and source file below). An unlinked
-    // property keeps its text; a linked one goes to these two hooks. A class
-    // whose properties live in its own fields overrides the hooks, not the
-    // eight operations.
-
-    /// Writes the value of a found linked property; the base stores the text.
-    virtual void _WritePropertyValue(CCoreProperty& property, const std::string& value);
-    /// Reads the value of a found linked property; the base returns the stored text.
-    virtual std::string _ReadPropertyValue(CCoreProperty& property);
-    /// The class a "Property not found" failure names ("CActor").
+    /// The class a "Property not found" failure names ("CActor"); by default
+    /// the class table's.
     virtual const char* _PropertyOwnerClass() const;
     /// The source file a "Property not found" failure names (".\\Actor").
     virtual const char* _PropertySourceFile() const;
 
+    /// Reads the value of the property of that name as GetPropertyValue
+    /// does, without throwing: false when there is none.
+    bool _TryGetValue(const std::string& name, std::string& value) const;
+    /// Writes the value of the property of that name as SetPropertyValue
+    /// does, without throwing: false when there is none.
+    bool _TrySetValue(const std::string& name, const std::string& value);
+
 private:
     friend class CCoreProperty;
+    struct CStore;
 
-    typedef std::map<std::string, CPropertiesCollection*> CollectionMap;
+    /// Where a found property lives: a declared row not copied out yet
+    /// (property null), or a property object.
+    struct CSlot
+    {
+        int row = -1;                      ///< the class-table row, or -1
+        CCoreProperty* property = nullptr;
+        bool Found() const { return row >= 0 || property != nullptr; }
+    };
 
-    CCoreProperty* _FindForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
-    CCoreProperty* _FindForValue(int index, CPropertiesCollection* collection, const char* operation);
+    const CPropertyTable* _Table() const { return tableResolved ? table : _ResolveTable(); }
+    const CPropertyTable* _ResolveTable() const;
+    CStore& _Store() const;
+    /// True while the declared rows come from the table (no removal, release
+    /// or rename has given the object its own list yet).
+    bool _RowsFromTable() const { return _Table() != nullptr && !rowsDetached; }
+    int _NumRowsFromTable() const;
+    CSlot _Find(const std::string& name) const;
+    CSlot _Find(int index) const;
+    CSlot _FindForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
+    CSlot _FindForValue(int index, CPropertiesCollection* collection, const char* operation);
     [[noreturn]] void _ThrowPropertyNotFound(const char* operation) const;
-    void _SetFoundValue(CCoreProperty& property, const std::string& value);
-    std::string _GetFoundValue(CCoreProperty& property);
-    /// Runs _DeclareProperties the first time the table is needed.
-    void _EnsureDeclared() const;
+    /// The object whose table serves this collection: itself, or for a
+    /// declared sub-collection the object that declared it.
+    CPropertiesCollection& _Owner();
+    const CPropertyTable::CRow* _RowOf(const CSlot& slot) const;
+    std::string _ReadValue(const CSlot& slot);
+    void _WriteValue(const CSlot& slot, const std::string& value);
+    /// Writes the text the property holds in itself, bypassing any writer.
+    void _WriteOwnText(const CSlot& slot, const std::string& value);
+    std::string* _OwnText(const CSlot& slot) const;
+    CCoreProperty* _CopyRowOut(int row) const;
+    void _DetachRows();
+    void _EnsureCollections() const;
     void _DeleteEntries();
-    void _ReplaceEntriesWithCopiesOf(const CPropertiesCollection& other);
+    void _CopyEntriesOf(const CPropertiesCollection& other);
+    void _CopySameTable(const CPropertiesCollection& other);
+    void _CopyPlain(const CPropertiesCollection& other);
+    /// Makes this collection the parent of everything its store holds and
+    /// indexes it (after a copy swapped a new store in).
+    void _AdoptEntries();
+    CCoreProperty* _AppendOwned(std::unique_ptr<CCoreProperty> property);
     int _PositionOf(const CCoreProperty* property) const;
-    void _IndexName(CCoreProperty* property);
-    void _UnindexName(const std::string& name, const CCoreProperty* property);
     void _OnPropertyRenamed(CCoreProperty* property, const std::string& oldName);
+    void _Renumber();
 
     CPropertiesCollection* parentCollection;   ///< not owned
-    std::vector<CCoreProperty*> properties;    ///< owned, index = place
-    CollectionMap collections;                 ///< owned, by name
     std::string collectionName;
+    mutable const CPropertyTable* table = nullptr;
+    /// Everything this object holds beyond the shared table; made on the
+    /// first need, so an object nobody inspects carries none.
+    mutable std::unique_ptr<CStore> store;
     bool destroyable;
     bool ownedByParent;                        ///< true while the parent holds (and will delete) this one
-    mutable bool propertiesDeclared = false;   ///< _DeclareProperties has run (or the table was replaced)
-    /// Name -> first property of that name, so that look-ups by name stay
-    /// constant-time on large collections. Kept in step on add, remove and
-    /// rename (a property tells its collection when it is renamed).
-    std::unordered_map<std::string, CCoreProperty*> propertiesByName;
+    bool declaredByParent = false;             ///< a sub-collection of the parent's class table
+    mutable bool tableResolved = false;        ///< _GetPropertyTable has been asked (or a copy settled it)
+    /// The declared rows live in the store's own list (a removal, release or
+    /// rename of one gave this object its own list).
+    bool rowsDetached = false;
 };
 
 }

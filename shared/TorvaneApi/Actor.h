@@ -63,10 +63,12 @@ public:
     bool IsComplete() const { return complete; }
     const std::list<IComponent*>& GetPlaceableComponents() const { return placeableComponents; }
 
+    /// The common table, then the actor's own rows and its "Position",
+    /// "Orientation" and "Scale" sub-collections.
+    static const Core::CPropertyTable& ClassProperties();
+
 protected:
-    /// Declares the common table, then the actor's own properties and its
-    /// "Position", "Orientation" and "Scale" sub-collections.
-    void _DeclareProperties() override;
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 
     IActor* archetypeParent;
     bool archetype;

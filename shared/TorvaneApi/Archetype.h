@@ -40,9 +40,11 @@ public:
     void SetPath(const std::string& value) { path = value; }
     const std::string& GetActorName() const { return actorName; }
 
+    /// "Name", "ActorName", "Type" and "Path": views of the fields.
+    static const Core::CPropertyTable& ClassProperties();
+
 protected:
-    /// Declares "Name", "ActorName", "Type" and "Path".
-    void _DeclareProperties() override;
+    const Core::CPropertyTable* _GetPropertyTable() const override;
 
     IActorFactory* factory;
     std::string path;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
 namespace Core
@@ -138,7 +139,7 @@ public:
     /// The type ID is fixed by the constructors: does nothing.
     void SetTypeID(int) {}
     bool GetAutomaticUpdate() const { return automaticUpdate; }
-    IEventHandlerBlueprint* GetBlueprint() const { return blueprint; }
+    IEventHandlerBlueprint* GetBlueprint() const { return blueprint.get(); }
     bool GetVisible() const { return visible; }
     bool IsEnabled() const { return enabled; }
     const std::string& GetTypeName() const { return typeName; }
@@ -170,20 +171,21 @@ public:
     int GetAttachOrder() const { return attachOrder; }
     void SetAttachOrder(int order) { attachOrder = order; }
 
+    // --- properties ------------------------------------------------------
+
+    /// The common property table of every logic object. "Name", "Type",
+    /// "Locked", the three input flags, the two timeout rows, "Parent_actor"
+    /// and the scripting links read the object's fields; "Description",
+    /// "Role" and "Prefab_state" are kept by each object.
+    static const Core::CPropertyTable& ClassProperties();
+
 protected:
-    /// Declares the common property table (on first access).
-    void _DeclareProperties() override;
+    const Core::CPropertyTable* _GetPropertyTable() const override;
     /// Publishes "_a_behavior0", "_a_behavior1", ... in the interpretor.
     void PublishAttachedBehaviors(IScriptingInterpretor* interpretor);
-    /// Writes a linked common property that every family keeps in the same
-    /// field ("Locked", the three accept flags, "Exact_execution_timeout",
-    /// "Update_timeout"); false for any other name.
-    bool _WriteCommonProperty(const std::string& name, const std::string& value);
-    /// Reads a linked common property every family shows from its fields
-    /// ("Name", "Type", "Locked", the three accept flags,
-    /// "Exact_execution_timeout", "Update_timeout", "Parent_actor" and the
-    /// three scripting links of `object`); false for any other name.
-    bool _ReadCommonProperty(const std::string& name, IScriptingObject* object, std::string& value);
+    /// The name of `object` (which = 0), of its interpretor (1) or of that
+    /// interpretor's process (2); empty where a link is missing.
+    static std::string ScriptingLinkText(IScriptingObject* object, int which);
     /// Raises the system event `id` on the object itself through `event` (a
     /// reusable event of the caller's) when its blueprint has a handler for it.
     void RaiseOwnEvent(Core::CEvent& event, int id);
@@ -205,7 +207,9 @@ protected:
     bool automaticUpdate;
     std::list<void*> inputSlots;
     std::list<void*> outputSlots;
-    IEventHandlerBlueprint* blueprint;     ///< owned by the concrete class that creates it
+    /// Made by the concrete class, which also frees it first thing in its
+    /// destructor (its handlers detach from objects still alive then).
+    std::unique_ptr<IEventHandlerBlueprint> blueprint;
     bool acceptKeyboardInput;
     bool acceptMouseInput;
     bool acceptJoystickInput;
@@ -236,11 +240,11 @@ public:
     /// The type registries key the factory by.
     const std::string& GetTypeName() const { return typeName; }
     /// The events the factory's objects support.
-    IEventHandlerBlueprint* GetBlueprint() const { return blueprint; }
+    IEventHandlerBlueprint* GetBlueprint() const { return blueprint.get(); }
 
 protected:
     std::string typeName;
-    IEventHandlerBlueprint* blueprint;     ///< owned by the concrete factory that creates it
+    std::unique_ptr<IEventHandlerBlueprint> blueprint;   ///< made by the concrete factory
 };
 
 }

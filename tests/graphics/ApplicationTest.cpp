@@ -15,6 +15,9 @@
 #include <Core/Notifiable.h>
 
 #include <GraphicsProject.h>
+#include <MemoryLog.h>
+#include <OgreCompare.h>
+#include <RenderTargetImage.h>
 #include <TempFolder.h>
 
 #include <OGRE/Ogre.h>
@@ -38,9 +41,12 @@
 // Xlib's macros clash with other headers, so it comes last.
 #include <X11/Xlib.h>
 
+using namespace Prismane;
+
 namespace
 {
 
+using TestSupport::Near;
 using TestSupport::ZipWithOneFile;
 
 /// Beyond this a graphics thread is considered hung (a stuck GL or X call
@@ -50,40 +56,6 @@ constexpr std::chrono::seconds hangLimit(180);
 const int windowWidth = 320;
 const int windowHeight = 240;
 const Ogre::ColourValue background(0.2f, 0.4f, 0.6f, 1.0f);
-const float colourTolerance = 6.0f / 255.0f;
-
-/// The module's log, kept in memory.
-class CRecordingLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int type) override
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        lines.push_back(text);
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    bool Contains(const std::string& part) const
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (const std::string& line : lines)
-            if (line.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-    std::string All() const
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        std::string all;
-        for (const std::string& line : lines)
-            all += line;
-        return all;
-    }
-
-private:
-    mutable std::mutex mutex;
-    std::vector<std::string> lines;
-};
 
 /// Counts the quit events posted to it.
 class CQuitCounter : public Core::CNotifiable
@@ -135,12 +107,6 @@ void OnGraphicsThread(const std::function<void()>& work)
     thread.join();
 }
 
-bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
-{
-    return std::abs(a.r - b.r) <= colourTolerance && std::abs(a.g - b.g) <= colourTolerance &&
-           std::abs(a.b - b.b) <= colourTolerance;
-}
-
 /// A project folder: Bin (the working folder) with main.cfg and
 /// profiles.ini, Media with the two fixed archives and a folder of
 /// materials.
@@ -162,15 +128,7 @@ protected:
               "            lighting off\n            diffuse 1 0 0\n        }\n    }\n}\n");
         WritePlugins("RenderSystem_GL\nCodec_STBI\n");
         Write("Bin/profiles.ini", "[Profiles]\n*Game=GameMedia\nTools=ToolMedia\n[GameMedia]\nMaterials=Media/Materials\n");
-        previous = fs::current_path().string();
-        fs::current_path(folder + "/Bin");
-    }
-
-    void TearDown() override
-    {
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
-        TempFolderTest::TearDown();
+        WorkIn(folder + "/Bin");
     }
 
     void WritePlugins(const std::string& names)
@@ -202,13 +160,12 @@ protected:
                 result = true;
         });
         EXPECT_FALSE(result);
-        EXPECT_TRUE(log.Contains(cause)) << "log: " << log.All();
+        EXPECT_TRUE(log.Contains(cause)) << "log: " << log.Text();
         EXPECT_EQ(quit.quits.load(), 0);
         EXPECT_EQ(Ogre::Root::getSingletonPtr(), nullptr);
     }
 
-    std::string previous;
-    CRecordingLog log;
+    TestSupport::CMemoryLog log;
     CQuitCounter quit;
 };
 
@@ -254,14 +211,8 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
         std::thread([&] { otherThreadTick = manager.Update(10); }).join();
 
         {
-            // Draw without swapping and read the back buffer.
             Core::Os::CScopedLock lock(*manager.GetRenderCriticalSection());
-            Ogre::RenderWindow* window = manager.GetWindow();
-            image.create(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
-            window->update(false);
-            window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                         image.getPixelBox(), Ogre::RenderTarget::FB_BACK);
-            window->swapBuffers();
+            TestSupport::DrawAndReadBackBuffer(manager.GetWindow(), image);
             manager.GetRoot()->addFrameListener(&failing);
             failing.fail = true;
         }
@@ -276,13 +227,13 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
         manager.GetListenersManager().RemoveCallback(7);
     });
 
-    ASSERT_TRUE(setUp) << "log: " << log.All();
+    ASSERT_TRUE(setUp) << "log: " << log.Text();
     EXPECT_EQ(renderSystem, "OpenGL Rendering Subsystem");
     EXPECT_EQ(type, SMT_GENERIC);
     EXPECT_TRUE(hasMaterial) << "the active profile's material script was not parsed";
-    EXPECT_EQ(ticks, std::vector<bool>(5, true)) << "log: " << log.All();
+    EXPECT_EQ(ticks, std::vector<bool>(5, true)) << "log: " << log.Text();
     EXPECT_FALSE(otherThreadTick);
-    EXPECT_TRUE(log.Contains("only the thread that set up")) << "log: " << log.All();
+    EXPECT_TRUE(log.Contains("only the thread that set up")) << "log: " << log.Text();
 
     // Each rendered frame ran the callbacks once, before and after, with
     // that frame's milliseconds as seconds.
@@ -315,7 +266,7 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
     EXPECT_TRUE(stoppedAfterFailure);
     EXPECT_EQ(quit.quits.load(), 1) << "the quit event is posted once";
     EXPECT_EQ(quit.others.load(), 0);
-    EXPECT_TRUE(log.Contains("rendering stops")) << "log: " << log.All();
+    EXPECT_TRUE(log.Contains("rendering stops")) << "log: " << log.Text();
     EXPECT_EQ(Ogre::Root::getSingletonPtr(), nullptr) << "the manager left its root behind";
 }
 
@@ -369,11 +320,11 @@ TEST_F(ApplicationTest, ClosingTheWindowPostsTheQuitEvent)
         XCloseDisplay(display);
     });
 
-    ASSERT_TRUE(setUp) << "log: " << log.All();
+    ASSERT_TRUE(setUp) << "log: " << log.Text();
     EXPECT_TRUE(firstTick);
     EXPECT_GE(ticksUntilStop, 0) << "the closed window did not stop the frames";
     EXPECT_EQ(quit.quits.load(), 1);
-    EXPECT_TRUE(log.Contains("closed")) << "log: " << log.All();
+    EXPECT_TRUE(log.Contains("closed")) << "log: " << log.Text();
 }
 
 TEST_F(ApplicationTest, MissingPluginFailsTheSetup)
@@ -453,13 +404,13 @@ TEST_F(ApplicationTest, SceneManagerTypeFollowsTheTypeName)
             }
             rendered = manager.Update(10);
         });
-        ASSERT_TRUE(setUp) << "log: " << log.All();
+        ASSERT_TRUE(setUp) << "log: " << log.Text();
         EXPECT_EQ(type, test.type);
         EXPECT_EQ(managerType, *test.typeName ? test.typeName : "DefaultSceneManager");
         // Only the zone manager carries the camera on a node of its own.
         EXPECT_EQ(cameraNode, test.type == SMT_PCZ);
         EXPECT_EQ(cameraInDefaultZone, test.type == SMT_PCZ);
-        EXPECT_TRUE(rendered) << "log: " << log.All();
+        EXPECT_TRUE(rendered) << "log: " << log.Text();
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <Core/Log.h>
 
+#include <TempFolder.h>
+
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFont.h>
 #include <OGRE/Overlay/OgreOverlay.h>
@@ -23,6 +25,8 @@
 #include <set>
 #include <string>
 #include <thread>
+
+using namespace Prismane;
 
 
 namespace
@@ -97,8 +101,7 @@ public:
 /// sample project, as the module runs its graphics thread.
 void WithSampleApplication(const std::function<void(CGraphicApplicationManager&)>& body)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(std::string(TORVANE_SAMPLE_DIR) + "/Bin");
+    TestSupport::CWorkingFolder inBin(std::string(TORVANE_SAMPLE_DIR) + "/Bin");
     bool setUp = false;
     std::thread([&] {
         CGraphicApplicationManager application;
@@ -108,7 +111,6 @@ void WithSampleApplication(const std::function<void(CGraphicApplicationManager&)
         if (setUp)
             body(application);
     }).join();
-    std::filesystem::current_path(previous);
     ASSERT_TRUE(setUp);
 }
 

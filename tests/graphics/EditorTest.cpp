@@ -22,6 +22,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -43,8 +45,7 @@ protected:
         TestSupport::WriteFile(folder + "/LoomwrightProfiles.ini",
                                "[Profiles]\n*Editing=EditorMedia\nOff=Unused\n[EditorMedia]\nMaterials=Media\n"
                                "[Unused]\nOther=Nowhere\n");
-        previous = fs::current_path().string();
-        fs::current_path(folder);
+        WorkIn(folder);
 
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
@@ -64,8 +65,6 @@ protected:
             XDestroyWindow(display, window);
             XCloseDisplay(display);
         }
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
         TempFolderTest::TearDown();
     }
 
@@ -84,7 +83,6 @@ protected:
     CGraphicEngineModule* module = nullptr;
     Display* display = nullptr;
     Window window = 0;
-    std::string previous;
 };
 
 TEST_F(EditorTest, SetsUpIntoTheEditorsWindowOnlyWhenAskedAndRendersThere)

@@ -15,6 +15,9 @@
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
+#include <TempFolder.h>
+#include <ThrownException.h>
+
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>
 
@@ -27,6 +30,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+using namespace Prismane;
 
 namespace
 {
@@ -83,8 +88,7 @@ int Changed(const Ogre::Image& a, const Ogre::Image& b, unsigned x0, unsigned y0
 /// thread of its own, as the graphics module does.
 void OnGraphicsThread(const std::function<void(CGraphicApplicationManager&, CMemoryLog&)>& body)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
     std::thread([&] {
         CMemoryLog log;
         CGraphicApplicationManager application;
@@ -96,7 +100,6 @@ void OnGraphicsThread(const std::function<void(CGraphicApplicationManager&, CMem
         if (setUp)
             body(application, log);
     }).join();
-    std::filesystem::current_path(previous);
 }
 
 class GUIManager : public ::testing::Test
@@ -216,18 +219,12 @@ TEST_F(GUIManager, FailedLoadsReportTheNameAndChangeNothing)
         for (const SCase& failure : cases)
         {
             SCOPED_TRACE(std::string(failure.function) + " with '" + failure.missing + "'");
-            try
-            {
-                failure.call();
-                ADD_FAILURE() << "no exception";
-            }
-            catch (const Core::CCoreException& e)
-            {
-                EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
-                EXPECT_EQ(e.GetSourceFunction(), failure.function);
-                EXPECT_EQ(e.GetSourceFile(), "GUIManager");
-                EXPECT_NE(e.GetDescription().find(failure.missing), std::string::npos) << e.GetDescription();
-            }
+            // The description is the GUI library's own message, which names what is missing.
+            const Core::CCoreException e = TestSupport::Thrown(failure.call);
+            EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
+            EXPECT_EQ(e.GetSourceFunction(), failure.function);
+            EXPECT_EQ(e.GetSourceFile(), "GUIManager");
+            EXPECT_NE(e.GetDescription().find(failure.missing), std::string::npos) << e.GetDescription();
             EXPECT_NE(log.Text().find(failure.missing), std::string::npos) << "no log line names it";
             // The defaults and the sheet are as they were.
             EXPECT_EQ(context.getRootWindow(), sheet);

@@ -10,6 +10,10 @@
 #include <GraphicApplicationManager.h>
 
 #include <Core/Log.h>
+#include <MemoryLog.h>
+#include <OgreCompare.h>
+#include <RenderTargetImage.h>
+#include <TempFolder.h>
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreZip.h>
@@ -33,9 +37,13 @@
 #include <thread>
 #include <vector>
 
+using namespace Prismane;
+
 
 namespace
 {
+
+using TestSupport::Near;
 
 const std::string sampleFolder = TORVANE_SAMPLE_DIR;
 
@@ -140,7 +148,6 @@ const int windowWidth = 320;
 const int windowHeight = 240;
 /// The loading material's colour.
 const Ogre::ColourValue loadingColour(0.05f, 0.07f, 0.12f);
-const float colourTolerance = 6.0f / 255.0f;
 
 /// The engine's application with Ogre's errors and warnings recorded from
 /// the moment the resource groups are initialised.
@@ -157,27 +164,9 @@ public:
     COgreMessages messages{Ogre::LML_WARNING};
 };
 
-class CSetupLog : public Core::ILog
-{
-public:
-    int Write(const std::string& line, int) override
-    {
-        text += line;
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::string text;
-};
-
 Ogre::ColourValue Pixel(const Ogre::Image& image, unsigned x, unsigned y)
 {
     return image.getColourAt(x, y, 0);
-}
-
-bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
-{
-    return std::abs(a.r - b.r) <= colourTolerance && std::abs(a.g - b.g) <= colourTolerance &&
-           std::abs(a.b - b.b) <= colourTolerance;
 }
 
 TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
@@ -186,10 +175,9 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     TestSupport::ProcessWatchdog watchdog("sample media test", std::chrono::seconds(180));
 
     // The engine's working folder is the project's Bin.
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
 
-    CSetupLog setupLog;
+    TestSupport::CMemoryLog setupLog;
     bool setUp = false;
     std::string problems;
     bool loadingOverlay = false, debugOverlay = false, elementMaterial = false, materialSupported = false;
@@ -229,14 +217,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
         if (!loading || !debug)
             return;
 
-        auto grab = [&](Ogre::Image& image) {
-            Ogre::RenderWindow* window = application.GetWindow();
-            image.create(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
-            window->update(false);
-            window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                         image.getPixelBox(), Ogre::RenderTarget::FB_BACK);
-            window->swapBuffers();
-        };
+        auto grab = [&](Ogre::Image& image) { TestSupport::DrawAndReadBackBuffer(application.GetWindow(), image); };
         loading->show();
         grab(background);
 
@@ -260,9 +241,8 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
 
         problems = application.messages.Text();
     }).join();
-    std::filesystem::current_path(previous);
 
-    ASSERT_TRUE(setUp) << setupLog.text;
+    ASSERT_TRUE(setUp) << setupLog.Text();
     EXPECT_EQ(problems, "") << "Ogre reported problems with the sample media";
     EXPECT_TRUE(loadingOverlay);
     EXPECT_TRUE(debugOverlay);

@@ -21,6 +21,7 @@
 
 #include <GraphicsProject.h>
 #include <TempFolder.h>
+#include <ThrownException.h>
 
 #include <CEGUI/System.h>
 #include <OGRE/Ogre.h>
@@ -33,13 +34,15 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+using namespace Prismane;
 
 namespace
 {
 
 using TestSupport::WaitFor;
-typedef TestSupport::CMemoryLog CRecordingLog;
 
 constexpr std::chrono::seconds hangLimit(180);
 
@@ -85,8 +88,7 @@ protected:
         TempFolderTest::SetUp();
         // The engine starts its GUI with the set-up.
         TestSupport::WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
-        previous = std::filesystem::current_path().string();
-        std::filesystem::current_path(folder + "/Bin");
+        WorkIn(folder + "/Bin");
         module = new CGraphicEngineModule();
         module->RegisterLogHandler(&log);
         module->RegisterNotificationHandler(&quit);
@@ -99,8 +101,6 @@ protected:
             module->DestroyInterfaces();
             module->EndModule();
         }
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
         TempFolderTest::TearDown();
     }
 
@@ -128,11 +128,10 @@ protected:
         return system->getSpeedFactor();
     }
 
-    CRecordingLog log;
+    TestSupport::CMemoryLog log;
     CQuitCounter quit;
     Core::CIniPairs extraPairs;
     CGraphicEngineModule* module = nullptr;
-    std::string previous;
 };
 
 TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks)
@@ -160,17 +159,16 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
     EXPECT_EQ("Lamp", added->GetName());
     EXPECT_THROW(api->NodeAdd("Lamp"), Core::CCoreException);
     api->NodeRemove(added);
-    for (const char* unknown : { "Lamp", "", "Nowhere" })
+    // Ogre refuses the empty name itself; its reason is passed on.
+    const std::pair<std::string, std::string> unknownNodes[] = {
+        { "Lamp", "No scene node named 'Lamp'" },
+        { "", "name must not be empty" },
+        { "Nowhere", "No scene node named 'Nowhere'" },
+    };
+    for (const auto& unknown : unknownNodes)
     {
-        try
-        {
-            api->NodeGet(unknown);
-            ADD_FAILURE() << "NodeGet(\"" << unknown << "\") found a node";
-        }
-        catch (const Core::CCoreException& e)
-        {
-            EXPECT_EQ(5, e.GetErrorCode()) << unknown;
-        }
+        TestSupport::ExpectCoreException([&] { api->NodeGet(unknown.first); }, 5, unknown.second,
+                                         "TorvaneApi::CGraphicsAPIInterface::NodeGet");
     }
     EXPECT_THROW(api->NodeRemove(root), Core::CCoreException);
 

@@ -27,13 +27,18 @@
 
 #include <Core/os/CriticalSection.h>
 
+#include <MemoryLog.h>
+#include <OgreCompare.h>
+#include <RenderTargetImage.h>
+
 // Xlib defines macros (None, Bool, Status, ...) that clash with other
 // headers, so it comes last.
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
+using TestSupport::Near;
+using TestSupport::WaitFor;
 
 /// How long any single wait may take before the test gives up. Generous:
 /// Mesa's software rasteriser on a loaded 2-core machine is slow, but a
@@ -55,27 +60,6 @@ const char* const entityName = "CoreThreadEntity";
 /// The texture's colour. Every channel differs so that a swapped channel
 /// order shows as a failure.
 const Ogre::ColourValue textureColour(0.8f, 0.4f, 0.1f, 1.0f);
-/// Per channel; the plane is unlit and drawn 1:1 from a solid texture, so
-/// only rounding separates what is read from what was written.
-const float colourTolerance = 6.0f / 255.0f;
-
-template <class Predicate> bool WaitFor(Predicate done)
-{
-    const Clock::time_point deadline = Clock::now() + waitLimit;
-    while (!done())
-    {
-        if (Clock::now() >= deadline)
-            return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-bool Near(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
-{
-    return std::abs(a.r - b.r) <= colourTolerance && std::abs(a.g - b.g) <= colourTolerance &&
-           std::abs(a.b - b.b) <= colourTolerance;
-}
 
 std::string Describe(const Ogre::ColourValue& c)
 {
@@ -114,7 +98,7 @@ public:
         stopRequested = true;
         if (!thread.joinable())
             return true;
-        if (!WaitFor([this] { return finished.load(); }))
+        if (!WaitFor([this] { return finished.load(); }, waitLimit))
             return false;
         thread.join();
         return true;
@@ -140,7 +124,8 @@ public:
     bool WaitFrames(std::uint64_t count)
     {
         const std::uint64_t target = frames.load() + count;
-        return WaitFor([&] { return frames.load() >= target || finished.load(); }) && frames.load() >= target;
+        return WaitFor([&] { return frames.load() >= target || finished.load(); }, waitLimit) &&
+               frames.load() >= target;
     }
 
     /// Has the render thread draw a frame and copy the window into `image`.
@@ -151,10 +136,12 @@ public:
             readBack = &image;
             readBackDone = false;
         }
-        const bool served = WaitFor([this] {
-            std::lock_guard<std::mutex> lock(readBackMutex);
-            return readBackDone || finished.load();
-        });
+        const bool served = WaitFor(
+            [this] {
+                std::lock_guard<std::mutex> lock(readBackMutex);
+                return readBackDone || finished.load();
+            },
+            waitLimit);
         std::lock_guard<std::mutex> lock(readBackMutex);
         readBack = nullptr;
         return served && readBackDone;
@@ -236,13 +223,7 @@ private:
         std::lock_guard<std::mutex> lock(readBackMutex);
         if (!readBack || readBackDone)
             return;
-        // Draw without swapping and read the back buffer, whose contents are
-        // only defined until the swap.
-        readBack->create(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
-        window->update(false);
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()),
-                                     readBack->getPixelBox(), Ogre::RenderTarget::FB_BACK);
-        window->swapBuffers();
+        TestSupport::DrawAndReadBackBuffer(window, *readBack);
         readBackDone = true;
     }
 

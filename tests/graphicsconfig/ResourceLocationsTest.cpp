@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
+using namespace Prismane;
+
 typedef CResourceLocations::SLocation SLocation;
+
+namespace Prismane
+{
 
 // Beside the type, where the test macros look for them.
 static bool operator==(const SLocation& a, const SLocation& b)
@@ -23,6 +28,8 @@ static bool operator==(const SLocation& a, const SLocation& b)
 static std::ostream& operator<<(std::ostream& out, const SLocation& location)
 {
     return out << "{" << location.group << ", " << location.path << ", " << location.type << "}";
+}
+
 }
 
 namespace
@@ -64,20 +71,6 @@ protected:
     std::string bin;
 };
 
-/// Runs a test in another working folder, as the engine runs in Bin.
-class CWorkingFolder
-{
-public:
-    explicit CWorkingFolder(const std::string& path) : previous(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(path);
-    }
-    ~CWorkingFolder() { std::filesystem::current_path(previous); }
-
-private:
-    std::filesystem::path previous;
-};
-
 }
 
 TEST_F(ResourceLocationsTest, FixedArchivesComeFirstThenTheFoldersOfEveryActiveProfile)
@@ -112,7 +105,7 @@ TEST_F(ResourceLocationsTest, FromTheWorkingFolderPathsStartAtItsParent)
 {
     MakeFolder("Media/Textures");
     Profiles("[Profiles]\n*Game=GameMedia\n[GameMedia]\nTextures=Media\\Textures\n");
-    CWorkingFolder inBin(bin);
+    TestSupport::CWorkingFolder inBin(bin);
     CResourceLocations locations;
     ASSERT_TRUE(locations.Read("Profiles.INI", "")) << locations.GetError();
     const std::vector<SLocation> expected = {

@@ -22,11 +22,15 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <OgreCompare.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+using namespace Prismane;
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -245,10 +249,7 @@ Ogre::Root* CameraActionTest::root = nullptr;
 Ogre::DefaultHardwareBufferManager* CameraActionTest::bufferManager = nullptr;
 Ogre::SceneManager* CameraActionTest::sceneManager = nullptr;
 
-void ExpectNear(const Ogre::Vector3& expected, const Ogre::Vector3& actual)
-{
-    EXPECT_TRUE(expected.positionEquals(actual, 1e-4f)) << expected << " != " << actual;
-}
+using TestSupport::ExpectNear;
 
 TEST_F(CameraActionTest, KeysMoveAndTurnTheCameraOfTheRecordsModule)
 {

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace Prismane;
+
 namespace
 {
 

@@ -20,6 +20,8 @@
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
+#include <TempFolder.h>
+
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 #include <OGRE/Ogre.h>
@@ -35,6 +37,8 @@
 
 // Xlib's macros clash with other headers, so it comes last.
 #include <X11/Xlib.h>
+
+using namespace Prismane;
 
 namespace
 {
@@ -57,8 +61,7 @@ struct SInput
 /// before the application goes, as the module does.
 void OnGuiApplication(const SInput& input, const std::function<void(CGUIGraphicApplicationManager&)>& body)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
     CControlManager& controls = CControlManager::GetSingleton();
     controls.SetDefaultInput(input.defaultInput);
     controls.SetMultipleInput(input.multipleInput);
@@ -81,7 +84,6 @@ void OnGuiApplication(const SInput& input, const std::function<void(CGUIGraphicA
     }).join();
     controls.SetDefaultInput(true);
     controls.SetMultipleInput(false);
-    std::filesystem::current_path(previous);
 }
 
 /// The listener that feeds CEGUI, or null.

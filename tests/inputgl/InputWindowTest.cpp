@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -95,8 +97,7 @@ protected:
             GTEST_SKIP() << "xdotool is not installed";
         TempFolderTest::SetUp();
         TestSupport::WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
-        previous = std::filesystem::current_path().string();
-        std::filesystem::current_path(folder + "/Bin");
+        WorkIn(folder + "/Bin");
         module = new CGraphicEngineModule();
         module->RegisterLogHandler(&log);
         Core::CIniPairs pairs = {{"Program", "Engine"},
@@ -117,8 +118,6 @@ protected:
     {
         if (module != nullptr)
             module->EndModule();
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
         TempFolderTest::TearDown();
     }
 
@@ -172,7 +171,6 @@ protected:
 
     TestSupport::CMemoryLog log;
     CGraphicEngineModule* module = nullptr;
-    std::string previous;
     std::string window;
 };
 

@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Axilane;
+
 using Core::CBase;
 using TorvaneApi::IActor;
 using TorvaneApi::IComponent;
@@ -77,12 +79,17 @@ public:
         this->SetObjectType(type);
     }
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        I::_DeclareProperties();
-        this->DeclareBoolProperty("Instanced", false, false, "Made at run time")->SetValueAsBool(instanced);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<Fake>("Fake", "ActorFactoryTest", &I::ClassProperties())
+                .Field("Instanced", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, "Made at run time", &Fake::instanced)
+                .Build();
+        return table;
     }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 
     bool instanced;
 };
@@ -209,12 +216,23 @@ public:
     void SetId(float value) override { id = value; }
     float GetId() override { return id; }
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        FakeInWorld::_DeclareProperties();
-        if (nodeLink != nullptr)
-            DeclareProperty("Node_link", Core::CPT_STRING, false, false, "")->SetValue(nodeLink);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<FakeStaticShape>("FakeStaticShape", "ActorFactoryTest",
+                                                         &FakeInWorld::ClassProperties())
+                .Linked("Node_link", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, "",
+                        [](FakeStaticShape& s) { return std::string(s.nodeLink != nullptr ? s.nodeLink : ""); },
+                        nullptr)
+                .Build();
+        return table;
+    }
+
+protected:
+    /// A shape made without a node link has no "Node_link" row at all.
+    const Core::CPropertyTable* _GetPropertyTable() const override
+    {
+        return nodeLink != nullptr ? &ClassProperties() : &FakeInWorld::ClassProperties();
     }
 
     const char* nodeLink;
@@ -236,12 +254,18 @@ public:
     std::vector<TorvaneApi::IStaticShape*> shapes;
     std::vector<TorvaneApi::IJoint*> joints;
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        FakeInWorld::_DeclareProperties();
-        DeclareProperty("Node", Core::CPT_STRING, false, false, "")->SetValue(node);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<FakeBody>("FakeBody", "ActorFactoryTest", &FakeInWorld::ClassProperties())
+                .Linked("Node", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, "", [](FakeBody& b) { return b.node; },
+                        nullptr)
+                .Build();
+        return table;
     }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 
     std::string node;
 };

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IActor;
 using TorvaneApi::IComponent;
 using TorvaneMath::CQuaternion;

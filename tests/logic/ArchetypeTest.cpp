@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IActor;
 using TorvaneApi::IArchetype;
 

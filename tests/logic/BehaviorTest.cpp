@@ -10,11 +10,14 @@
 #include "BehaviorFactory.h"
 #include "LogicFakes.h"
 #include "LogicManager.h"
+#include "ThrownException.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace Axilane;
 
 using TorvaneApi::IBehavior;
 using TorvaneApi::IComponent;
@@ -215,23 +218,10 @@ TEST(Behavior, TranslatesOnlyItsWritableFlagsAndShowsTheRestAsStored)
     EXPECT_EQ(unlinked.GetPropertyValue("Scripting_process"), "");
     EXPECT_EQ(unlinked.GetPropertyValue("Parent_actor"), "");
 
-    for (const char* function : {"CBehavior::SetPropertyValue", "CBehavior::GetPropertyValue"})
-    {
-        try
-        {
-            if (std::string(function) == "CBehavior::SetPropertyValue")
-                behavior.SetPropertyValue("Speed", "1");
-            else
-                behavior.GetPropertyValue("X", behavior.GetCollection("Position"));
-            ADD_FAILURE() << "expected a failure from " << function;
-        }
-        catch (const Core::CCoreException& e)
-        {
-            EXPECT_EQ(e.GetErrorCode(), 5);
-            EXPECT_EQ(e.GetDescription(), "Property not found");
-            EXPECT_EQ(e.GetSourceFunction(), function);
-        }
-    }
+    TestSupport::ExpectCoreException([&] { behavior.SetPropertyValue("Speed", "1"); }, 5, "Property not found",
+                                     "CBehavior::SetPropertyValue");
+    TestSupport::ExpectCoreException([&] { behavior.GetPropertyValue("X", behavior.GetCollection("Position")); }, 5,
+                                     "Property not found", "CBehavior::GetPropertyValue");
 }
 
 TEST(Behavior, PostingNeedsTheLogicQueue)

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using LogicFakes::FakeScriptingInterpretor;
 using LogicFakes::FakeScriptingObject;
 using LogicFakes::FakeScriptingProcess;
@@ -107,6 +109,8 @@ TEST(Component, DeclaresTheCommonPropertyTableInOrder)
         const char* value;
     };
     // Editors and serializers address these by index as well as by name.
+    // A linked row's property object holds what the object shows when the
+    // object hands it out; the others hold the text they were declared with.
     const Row rows[] = {
         {"Name", Core::CPT_STRING, true, true, false, "Ship"},
         {"Type", Core::CPT_STRING, true, true, false, "Hull"},
@@ -114,13 +118,13 @@ TEST(Component, DeclaresTheCommonPropertyTableInOrder)
         {"Placeable", Core::CPT_BOOL, true, true, true, ""},
         {"Automatic_update", Core::CPT_BOOL, true, true, true, "True"},
         {"Persistent", Core::CPT_BOOL, false, true, true, ""},
-        {"Locked", Core::CPT_BOOL, true, true, true, ""},
+        {"Locked", Core::CPT_BOOL, true, true, true, "False"},
         {"Type_ID", Core::CPT_INT, true, true, false, "0"},
-        {"Accept_keyboard_input", Core::CPT_BOOL, true, true, true, ""},
-        {"Accept_mouse_input", Core::CPT_BOOL, true, true, true, ""},
-        {"Accept_joystick_input", Core::CPT_BOOL, true, true, true, ""},
-        {"Update_timeout", Core::CPT_INT, false, true, false, ""},
-        {"Exact_execution_timeout", Core::CPT_BOOL, false, true, true, ""},
+        {"Accept_keyboard_input", Core::CPT_BOOL, true, true, true, "False"},
+        {"Accept_mouse_input", Core::CPT_BOOL, true, true, true, "False"},
+        {"Accept_joystick_input", Core::CPT_BOOL, true, true, true, "False"},
+        {"Update_timeout", Core::CPT_INT, false, true, false, "0"},
+        {"Exact_execution_timeout", Core::CPT_BOOL, false, true, true, "False"},
         {"Parent_actor", Core::CPT_STRING, true, true, false, ""},
         {"Scripting_process", Core::CPT_STRING, true, true, false, ""},
         {"Scripting_interpretor", Core::CPT_STRING, true, true, false, ""},

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IActor;
 using TorvaneApi::IComponent;
 
@@ -121,9 +123,9 @@ public:
                   TorvaneApi::IComponentFactory* factory)
         : IComponentGeometry(name, object, type, factory), shape(name + "Shape")
     {
-        blueprint = new CEventHandlerBlueprint(this);
+        blueprint = std::make_unique<CEventHandlerBlueprint>(this);
     }
-    ~CTestGeometry() override { delete blueprint; }
+    ~CTestGeometry() override { blueprint.reset(); }
 
     int RaiseEvent(Core::IEvent* event) override { return DispatchEvent(*this, event, DispatchForm::Component); }
     void HandleGeneralCollision(TorvaneApi::IContact*, IComponent* other) override

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using LogicFakes::FakeScriptingEvent;
 using LogicFakes::FakeScriptingInterpretor;
 using LogicFakes::FakeScriptingObject;
@@ -68,12 +70,11 @@ class CursorActor : public TorvaneApi::IActor
 public:
     CursorActor(const std::string& name, Log& log) : IActor(name, nullptr, "Default", nullptr), log(log)
     {
-        blueprint = new CEventHandlerBlueprint(this);
+        blueprint = std::make_unique<CEventHandlerBlueprint>(this);
     }
     ~CursorActor() override
     {
-        delete blueprint;
-        blueprint = nullptr;
+        blueprint.reset();
     }
 
     int RaiseEvent(Core::IEvent* event) override

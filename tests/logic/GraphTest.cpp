@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IGraph;
 using TorvaneApi::IGraphCycle;
 using TorvaneApi::IGraphNode;

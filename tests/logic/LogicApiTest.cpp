@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IActor;
 using TorvaneApi::IComponent;
 

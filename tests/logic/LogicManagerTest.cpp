@@ -18,6 +18,7 @@
 #include <Core/Persistent.h>
 
 #include <gtest/gtest.h>
+#include <MemoryLog.h>
 #include <ThrownException.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace Axilane;
 
 using TorvaneApi::IActor;
 using TorvaneApi::IBehavior;
@@ -193,19 +196,6 @@ public:
 
     bool makeNothing = false;
     int created = 0;
-};
-
-class CRecordingLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int type) override
-    {
-        lines.emplace_back(text, type);
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-
-    std::vector<std::pair<std::string, int>> lines;
 };
 
 /// Runs `call` and checks the exception it must throw, raised in the manager's source.
@@ -795,7 +785,7 @@ TEST_F(LogicManager, PersistentStateIsSetAsideOverASceneChangeAndFoundAgainByNam
     IComponent* gun = manager->ComponentAdd("Gun", "TestComponent", nullptr);
     IActor* bare = manager->ActorAdd("Bare", "TestActor", nullptr);
     trace.clear();
-    CRecordingLog log;
+    TestSupport::CMemoryLog log;
     manager->RestorePersistentObjects(&log);
 
     EXPECT_EQ((std::vector<std::string>{"load Gun", "load Hero", "load Brain"}), trace);
@@ -803,11 +793,12 @@ TEST_F(LogicManager, PersistentStateIsSetAsideOverASceneChangeAndFoundAgainByNam
     EXPECT_EQ(&brainState, brain->GetPersistentContainer());
     EXPECT_EQ(&gunState, gun->GetPersistentContainer());
     EXPECT_EQ(nullptr, bare->GetPersistentContainer());
-    ASSERT_EQ(1u, log.lines.size());
+    const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+    ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("The actor instance 'Ghost' was declared as persistent but we can't find any definition for it into "
               "the new scene\n",
-              log.lines[0].first);
-    EXPECT_EQ(Core::LMT_WARNING, log.lines[0].second);
+              lines[0].first);
+    EXPECT_EQ(Core::LMT_WARNING, lines[0].second);
     EXPECT_EQ(0, manager->GetPersistentActors().GetSize());
     EXPECT_EQ(0, manager->GetPersistentBehaviors().GetSize());
     EXPECT_EQ(0, manager->GetPersistentComponents().GetSize());
@@ -819,12 +810,10 @@ TEST_F(LogicManager, EveryMissingKindIsReportedAndAnEmptyNameDoesNotHideTheOther
     manager->GetPersistentComponents().AddInstance("", &state);
     manager->GetPersistentComponents().AddInstance("Gun", &state);
     manager->GetPersistentBehaviors().AddInstance("Brain", &state);
-    CRecordingLog log;
+    TestSupport::CMemoryLog log;
     manager->RestorePersistentObjects(&log);
 
-    std::vector<std::string> lines;
-    for (const auto& line : log.lines)
-        lines.push_back(line.first);
+    const std::vector<std::string> lines = log.Texts();
     const std::string tail = "' was declared as persistent but we can't find any definition for it into the new scene\n";
     EXPECT_EQ((std::vector<std::string>{"The component instance '" + tail, "The component instance 'Gun" + tail,
                                         "The behavior instance 'Brain" + tail}),

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+using namespace Axilane;
+
 using TorvaneApi::IActor;
 using TorvaneApi::IBehavior;
 using TorvaneApi::IComponent;

@@ -28,6 +28,9 @@
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/Sound.h>
 
+#include <MemoryLog.h>
+#include <ThrownException.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +43,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace Axilane;
 
 using TorvaneApi::IActor;
 using TorvaneApi::IBehavior;
@@ -185,27 +190,6 @@ public:
     }
 };
 
-class CRecordingLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int type) override
-    {
-        lines.emplace_back(text, type);
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-
-    /// The lines whose text contains `part`.
-    int Count(const std::string& part) const
-    {
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
-            return line.first.find(part) != std::string::npos;
-        }));
-    }
-
-    std::vector<std::pair<std::string, int>> lines;
-};
-
 // ---- other modules' API objects ---------------------------------------------------
 
 class CFakeSound : public TorvaneApi::ISoundInterface
@@ -315,7 +299,7 @@ protected:
 
     CLogicManager* manager = CLogicManager::GetInstance();
     CAxilane* module = nullptr;   ///< null once the test ended it
-    CRecordingLog log;
+    TestSupport::CMemoryLog log;
 };
 
 // ---- the module record and its lifecycle --------------------------------------------
@@ -362,7 +346,7 @@ TEST_F(AxilaneModule, WritesItsLifecycleToTheModuleLogAndBecomesTheParentOfTheLo
         {"StopModule - stop this module\n", Core::LMT_INFO},
         {"EndModule - delete this module\n", Core::LMT_INFO},
     };
-    EXPECT_EQ(expected, log.lines);
+    EXPECT_EQ(expected, log.Lines());
     EXPECT_EQ(nullptr, manager->GetLogicNotifiable()->GetParentModule())
         << "the queue must not keep a pointer to the deleted module";
 }
@@ -775,16 +759,9 @@ TEST_F(AxilaneModule, ATakenTypeStopsTheRegistrationWhereItStands)
     auto* foreign = new CTracedComponentFactory("Node");
     manager->ComponentFactoryRegister(foreign);
 
-    try
-    {
-        RegisterBuiltInFactories(*manager);
-        ADD_FAILURE() << "the registration went through a taken type";
-    }
-    catch (const Core::CCoreException& error)
-    {
-        EXPECT_EQ(6, error.GetErrorCode());
-        EXPECT_EQ("There is already a component factory registered with the specified type", error.GetDescription());
-    }
+    TestSupport::ExpectCoreException([&] { RegisterBuiltInFactories(*manager); }, 6,
+                                     "There is already a component factory registered with the specified type",
+                                     "CLogicManager::ComponentFactoryRegister");
 
     const auto node = std::find(kBuiltInKinds.begin(), kBuiltInKinds.end(), "Node");
     EXPECT_EQ(Sorted(std::vector<std::string>(kBuiltInKinds.begin(), node + 1)), manager->ComponentGetRegisteredTypes());

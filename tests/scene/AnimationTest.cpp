@@ -9,9 +9,9 @@
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>
-#include <TorvaneApi/BaseApiInterface.h>
 
 #include "../support/GraphicsScene.h"
+#include "../support/ReleaseProbe.h"
 #include "../support/ThrownException.h"
 
 #include <OGRE/Ogre.h>
@@ -23,6 +23,8 @@
 #include <list>
 #include <utility>
 #include <vector>
+
+using namespace Prismane;
 
 namespace
 {
@@ -53,23 +55,11 @@ public:
     std::function<void()> onEvent;
 };
 
-/// An API object that counts its releases, to see engine objects go.
-class CCountedApiObject : public Core::IBaseApiInterface
-{
-public:
-    explicit CCountedApiObject(int& releases) : releases(releases) {}
-    void ReleaseApiObject() override { ++releases; }
-    int& releases;
-};
-
 class AnimationTest : public TestSupport::GraphicsSceneTest
 {
 protected:
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("Anim.skeleton", kGroup, true);
         Ogre::Bone* bone = skeleton->createBone("Root");
         AddAnimation(*skeleton, *bone, "Walk", 1.0f);
@@ -458,9 +448,9 @@ TEST_F(AnimationTest, PausesHoldCollectionsAndHiddenEntities)
 TEST_F(AnimationTest, UnregisteringAndReleaseDeleteEverything)
 {
     int releases = 0;
-    std::vector<std::unique_ptr<CCountedApiObject>> apiObjects;
+    std::vector<std::unique_ptr<TestSupport::CReleaseProbe>> apiObjects;
     auto link = [&](CTorvaneAPIInterface* object) {
-        apiObjects.emplace_back(new CCountedApiObject(releases));
+        apiObjects.emplace_back(new TestSupport::CReleaseProbe(releases));
         object->SetInterface(apiObjects.back().get());
     };
     link(collection);

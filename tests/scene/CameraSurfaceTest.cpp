@@ -3,6 +3,7 @@
 // camera; names and releases leave no Ogre resources behind.
 
 #include <GraphicsScene.h>
+#include <OgreCompare.h>
 #include <ThrownException.h>
 
 #include <SurfaceCameraEffectManager.h>
@@ -17,6 +18,8 @@
 
 #include <string>
 
+using namespace Prismane;
+
 // The cameras here are posed as the engine poses its cameras: by their own
 // position and orientation, deprecated calls in Ogre 1.12.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -29,23 +32,14 @@ const Ogre::ColourValue black(0, 0, 0, 1);
 
 ::testing::AssertionResult IsColour(const Ogre::ColourValue& expected, const Ogre::ColourValue& actual)
 {
-    const float tolerance = 0.1f;
-    if (std::abs(expected.r - actual.r) < tolerance && std::abs(expected.g - actual.g) < tolerance &&
-        std::abs(expected.b - actual.b) < tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << "), expected (" << expected.r << ", " << expected.g << ", "
-                                         << expected.b << ")";
+    return TestSupport::Near(actual, expected, 0.1f);
 }
 
 class CameraSurfaceTest : public TestSupport::GraphicsSceneTest
 {
 protected:
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         surfaces.SetSceneManager(Scene());
         // The surfaces' own materials are lit: white ambient shows their
         // texture unchanged.
@@ -114,10 +108,7 @@ protected:
     static Ogre::ColourValue TextureCentre(const CSurfaceCamera& surface)
     {
         Ogre::RenderTarget* target = surface.GetRenderTarget();
-        Ogre::Image image;
-        image.create(Ogre::PF_BYTE_RGBA, target->getWidth(), target->getHeight());
-        target->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
-        return image.getColourAt(target->getWidth() / 2, target->getHeight() / 2, 0);
+        return TestSupport::Contents(target).getColourAt(target->getWidth() / 2, target->getHeight() / 2, 0);
     }
 
     Ogre::ColourValue WindowCentre() { return Pixel(Window()->getWidth() / 2, Window()->getHeight() / 2); }

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -112,21 +114,12 @@ protected:
         return cube;
     }
 
-    /// The window's last frame.
-    Ogre::Image Capture() const
-    {
-        Ogre::Image image;
-        image.create(Ogre::PF_BYTE_RGBA, Window()->getWidth(), Window()->getHeight());
-        Window()->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
-        return image;
-    }
-
     /// Renders a few frames with the manager's depths brought up to date.
     Ogre::Image Render()
     {
         dof.Update(0.016f);
         EXPECT_TRUE(RenderFrames(3)) << log.Text();
-        return Capture();
+        return WindowContents();
     }
 
     /// The summed colour difference of two frames inside the screen area of

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -39,11 +41,8 @@ protected:
 class DynamicRenderableTest : public TestSupport::GraphicsSceneTest
 {
 protected:
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         renderables.SetManager(Scene());
         node = Scene()->getRootSceneNode()->createChildSceneNode(
             Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 10.0f);
@@ -76,9 +75,7 @@ protected:
     /// The number of pixels of the last frame that are bright.
     int BrightPixels()
     {
-        Ogre::Image image;
-        image.create(Ogre::PF_BYTE_RGBA, Window()->getWidth(), Window()->getHeight());
-        Window()->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
+        const Ogre::Image image = WindowContents();
         int count = 0;
         for (unsigned int y = 0; y < image.getHeight(); ++y)
             for (unsigned int x = 0; x < image.getWidth(); ++x)

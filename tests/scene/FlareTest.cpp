@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -35,11 +37,8 @@ class FlareTest : public TestSupport::GraphicsSceneTest
 protected:
     FlareTest() { sampleMedia = true; }
 
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         flares.SetParentApp(manager.get());
         Window()->getViewport(0)->setBackgroundColour(Ogre::ColourValue::Black);
     }

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace Prismane;
+
 // The camera is posed by position and look-at, deprecated in Ogre 1.12.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -72,11 +74,8 @@ class HDRTest : public TestSupport::GraphicsSceneTest
 protected:
     HDRTest() { sampleMedia = true; }
 
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&ogreErrors);
         // A dim backdrop filling the view and a bright cube in front of it.
         backdrop = MakeUnlitMaterial("HDRTest/Backdrop", Ogre::ColourValue(0.02f, 0.02f, 0.02f));

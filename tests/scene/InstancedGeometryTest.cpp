@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -28,11 +30,8 @@ using Points = std::vector<Ogre::Vector3>;
 class InstancedGeometryTest : public TestSupport::GraphicsSceneTest
 {
 protected:
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         geometries.SetSceneManager(Scene());
         // A copy of "Dot" is three vertices at the copy's own position,
         // whatever its turn and scale: the built geometry tells where every

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+using namespace Prismane;
+
 namespace
 {
 
@@ -26,11 +28,8 @@ const char* const FONT = "TestSans";
 class MovableTextTest : public TestSupport::GraphicsSceneTest
 {
 protected:
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         CreateFont();
         node = Scene()->getRootSceneNode()->createChildSceneNode(
             Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 10.0f);
@@ -94,9 +93,7 @@ protected:
     /// The number of pixels of the last frame that match.
     int CountPixels(const std::function<bool(const Ogre::ColourValue&)>& match)
     {
-        Ogre::Image image;
-        image.create(Ogre::PF_BYTE_RGBA, Window()->getWidth(), Window()->getHeight());
-        Window()->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
+        const Ogre::Image image = WindowContents();
         int count = 0;
         for (unsigned int y = 0; y < image.getHeight(); ++y)
             for (unsigned int x = 0; x < image.getWidth(); ++x)

@@ -6,8 +6,6 @@
 
 #include "GraphicsScene.h"
 
-#include <TorvaneApi/BaseApiInterface.h>
-
 #include <OGRE/OgreFrustum.h>
 
 #include <gtest/gtest.h>
@@ -17,19 +15,15 @@
 #include <new>
 
 #include <AllocationCounter.h>
+#include <ReleaseProbe.h>
 
+using namespace Prismane;
+
+using TestSupport::CReleaseProbe;
 using TestSupport::LiveAllocations;
 
 namespace
 {
-
-// An API object that counts how often its engine object let it go.
-class CReleaseProbe : public Core::IBaseApiInterface
-{
-public:
-    void ReleaseApiObject() override { ++releases; }
-    int releases = 0;
-};
 
 // Frustums come from Ogre's material manager, so these tests run with a
 // scene; each projector is shown in it by a node that carries its frustum.
@@ -57,7 +51,7 @@ protected:
     Ogre::SceneNode* ShowFrustum(CProjector_& projector)
     {
         Ogre::SceneNode* const node = Scene()->getRootSceneNode()->createChildSceneNode(projector.name);
-        node->attachObject(projector.frustum);
+        node->attachObject(projector.frustum.get());
         return node;
     }
 

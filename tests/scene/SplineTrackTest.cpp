@@ -8,8 +8,6 @@
 
 #include "GraphicsScene.h"
 
-#include <TorvaneApi/BaseApiInterface.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,19 +16,17 @@
 #include <vector>
 
 #include <AllocationCounter.h>
+#include <OgreCompare.h>
+#include <ReleaseProbe.h>
 
+using namespace Prismane;
+
+using TestSupport::CReleaseProbe;
+using TestSupport::ExpectNear;
 using TestSupport::LiveAllocations;
 
 namespace
 {
-
-// An API object that counts how often its engine object let it go.
-class CReleaseProbe : public Core::IBaseApiInterface
-{
-public:
-    void ReleaseApiObject() override { ++releases; }
-    int releases = 0;
-};
 
 const std::vector<Ogre::Vector3> curvePoints = {
     {0, 0, 0}, {10, 5, 0}, {20, -5, 10}, {30, 0, 0}};
@@ -50,11 +46,6 @@ void AddCurvePoints(CSplineTrack& track)
         track.spline.addPoint(point);
         track.points.push_back(point);
     }
-}
-
-void ExpectNear(const Ogre::Vector3& expected, const Ogre::Vector3& actual)
-{
-    EXPECT_TRUE(expected.positionEquals(actual, 1e-4f)) << "expected " << expected << ", got " << actual;
 }
 
 // All flows share one step clock, so a flow's first update depends on what

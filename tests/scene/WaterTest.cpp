@@ -20,8 +20,12 @@
 #include <string>
 #include <vector>
 
+using namespace Prismane;
+
 namespace
 {
+
+using TestSupport::Contents;
 
 const char* const waterMaterial = "Water/Fresnel";
 
@@ -58,14 +62,6 @@ bool AnyTargetListensTo(const std::vector<const Ogre::RenderTargetListener*>& li
             if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end())
                 return true;
     return false;
-}
-
-Ogre::Image Contents(Ogre::RenderTarget* target)
-{
-    Ogre::Image image;
-    image.create(Ogre::PF_BYTE_RGBA, target->getWidth(), target->getHeight());
-    target->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
-    return image;
 }
 
 /// The number of pixels close to colour.
@@ -137,11 +133,8 @@ class WaterTest : public TestSupport::GraphicsSceneTest
 protected:
     WaterTest() { sampleMedia = true; }
 
-    void SetUp() override
+    void AfterSetup() override
     {
-        GraphicsSceneTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
         water.SetSceneManager(Scene());
         water.Init();
         // The main camera sits at the origin looking down -Z; the water lies
@@ -186,7 +179,6 @@ protected:
                                      Ogre::Vector3(2000, 2000, 0), 1, up, normal, Ogre::Vector3(1, 1, 0), enabled);
     }
 
-    Ogre::Image WindowContents() { return Contents(Window()); }
 
     CWaterEffectManager water;
 };

@@ -8,6 +8,7 @@
 
 #include "GraphicsProject.h"
 #include "MemoryLog.h"
+#include "RenderTargetImage.h"
 #include "TempFolder.h"
 #include "XDisplay.h"
 
@@ -38,21 +39,19 @@ protected:
 #endif
         // PNG for screenshots and textures.
         WriteFile(folder + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
-        previous = std::filesystem::current_path().string();
-        std::filesystem::current_path(folder + "/Bin");
-        manager.reset(new CGraphicApplicationManager());
+        WorkIn(folder + "/Bin");
+        manager.reset(new Prismane::CGraphicApplicationManager());
         manager->SetLog(&log);
         manager->SetResolution("320 x 240");
         manager->SetDriver("OpenGL Rendering Subsystem");
         BeforeSetup(*manager);
         ASSERT_TRUE(manager->Setup()) << log.Text();
+        AfterSetup();
     }
 
     void TearDown() override
     {
         manager.reset();
-        if (!previous.empty())
-            std::filesystem::current_path(previous);
         TempFolderTest::TearDown();
     }
 
@@ -69,24 +68,23 @@ protected:
         return true;
     }
 
+    /// The window's last frame.
+    Ogre::Image WindowContents() const { return Contents(Window()); }
+
     /// The colour of one pixel of the window's last frame.
-    Ogre::ColourValue Pixel(unsigned int x, unsigned int y)
-    {
-        Ogre::Image image;
-        image.create(Ogre::PF_BYTE_RGBA, Window()->getWidth(), Window()->getHeight());
-        Window()->copyContentsToMemory(image.getPixelBox(), image.getPixelBox());
-        return image.getColourAt(x, y, 0);
-    }
+    Ogre::ColourValue Pixel(unsigned int x, unsigned int y) { return WindowContents().getColourAt(x, y, 0); }
 
     /// A derived fixture's settings of the application before its set-up.
-    virtual void BeforeSetup(CGraphicApplicationManager& application) {}
+    virtual void BeforeSetup(Prismane::CGraphicApplicationManager& application) {}
+    /// A derived fixture's own scene, built once the application is set up;
+    /// not called when the set-up failed or the test was skipped.
+    virtual void AfterSetup() {}
 
     /// Set by a derived fixture's constructor to set up with the sample
     /// project's Ondrel.zip (TORVANE_SAMPLE_DIR must be defined).
     bool sampleMedia = false;
     CMemoryLog log;
-    std::unique_ptr<CGraphicApplicationManager> manager;
-    std::string previous;
+    std::unique_ptr<Prismane::CGraphicApplicationManager> manager;
 };
 
 }

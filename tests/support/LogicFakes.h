@@ -277,21 +277,27 @@ template <class Base, Core::BASE_OBJECT_TYPE Type = Core::BOT_NONE>
 class Instanced : public Base
 {
 public:
-    explicit Instanced(const std::string& name, bool instanced = true) : instancedAtStart(instanced)
+    explicit Instanced(const std::string& name, bool instanced = true) : instanced(instanced)
     {
         this->SetName(name);
         this->SetObjectType(Type);
     }
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        Base::_DeclareProperties();
-        this->DeclareBoolProperty("Instanced", false, false, "Made at run time")->SetValueAsBool(instancedAtStart);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<Instanced>("LogicFakes::Instanced", "LogicFakes", &Base::ClassProperties())
+                .Field("Instanced", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, "Made at run time",
+                       &Instanced::instanced)
+                .Build();
+        return table;
     }
 
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+
 private:
-    bool instancedAtStart;
+    bool instanced;
 };
 
 class FakeDynamicShape;
@@ -402,12 +408,20 @@ public:
 
     float id = 0.0f;
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        Instanced::_DeclareProperties();
-        DeclareProperty("Node_link", Core::CPT_STRING, false, false, "Linked scene node")->SetValue(nodeLink);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<FakeStaticShape>("LogicFakes::FakeStaticShape", "LogicFakes",
+                                                         &Instanced::ClassProperties())
+                .Linked("Node_link", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, "Linked scene node",
+                        [](FakeStaticShape& s) { return s.nodeLink; },
+                        [](FakeStaticShape& s, const std::string& v) { s.nodeLink = v; })
+                .Build();
+        return table;
     }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 
 private:
     std::string nodeLink;
@@ -430,12 +444,20 @@ public:
     std::vector<TorvaneApi::IStaticShape*> shapes;
     std::vector<TorvaneApi::IJoint*> joints;
 
-protected:
-    void _DeclareProperties() override
+    static const Core::CPropertyTable& ClassProperties()
     {
-        Instanced::_DeclareProperties();
-        DeclareProperty("Node", Core::CPT_STRING, false, false, "Scene node")->SetValue(node);
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<FakeDynamicShape>("LogicFakes::FakeDynamicShape", "LogicFakes",
+                                                          &Instanced::ClassProperties())
+                .Linked("Node", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, "Scene node",
+                        [](FakeDynamicShape& s) { return s.node; },
+                        [](FakeDynamicShape& s, const std::string& v) { s.node = v; })
+                .Build();
+        return table;
     }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 
 private:
     std::string node;
@@ -523,11 +545,11 @@ public:
 };
 
 /// A plain component standing for an engine object (GetWrappedObject).
-class WrappingComponent : public CComponent
+class WrappingComponent : public Axilane::CComponent
 {
 public:
     WrappingComponent(const std::string& name, Core::CBase* wrapped)
-        : CComponent(name, nullptr, "Wrapping", nullptr), wrapped(wrapped)
+        : Axilane::CComponent(name, nullptr, "Wrapping", nullptr), wrapped(wrapped)
     {
     }
     Core::CBase* GetWrappedObject() override { return wrapped; }

@@ -1,16 +1,19 @@
 #ifndef TESTS_SUPPORT_MEMORYLOG_H
 #define TESTS_SUPPORT_MEMORYLOG_H
 
-// A log that keeps every line in memory, written from any thread, and a
-// wait for a condition another thread makes true.
+// A log that keeps every write in memory with its message type, written
+// from any thread, and a wait for a condition another thread makes true.
 
 #include <Core/Log.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace TestSupport
 {
@@ -18,23 +21,53 @@ namespace TestSupport
 class CMemoryLog : public Core::ILog
 {
 public:
-    int Write(const std::string& line, int) override
+    /// One write: its text as given (line break included) and its message type.
+    typedef std::pair<std::string, int> Line;
+
+    int Write(const std::string& text, int type) override
     {
         std::lock_guard<std::mutex> lock(mutex);
-        text += line;
+        lines.emplace_back(text, type);
         return 0;
     }
     void SetLogLevel(int) override {}
-    /// Every line written so far.
-    std::string Text() const
+
+    /// Every write so far, in order.
+    std::vector<Line> Lines() const
     {
         std::lock_guard<std::mutex> lock(mutex);
+        return lines;
+    }
+    /// The texts of every write so far, in order.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const Line& line : Lines())
+            texts.push_back(line.first);
+        return texts;
+    }
+    /// Every write so far run together, as a log file would hold it.
+    std::string Text() const
+    {
+        std::string text;
+        for (const Line& line : Lines())
+            text += line.first;
         return text;
     }
+    /// How many writes contain `part`.
+    int Count(const std::string& part) const
+    {
+        const std::vector<Line> all = Lines();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const Line& line) {
+            return line.first.find(part) != std::string::npos;
+        }));
+    }
+    /// True when some write contains `part`.
+    bool Contains(const std::string& part) const { return Count(part) > 0; }
 
 private:
     mutable std::mutex mutex;
-    std::string text;
+    std::vector<Line> lines;
 };
 
 /// Polls condition until it holds (true) or the limit passes (false).

@@ -14,15 +14,15 @@
 namespace TestSupport
 {
 
-class CQueuedRawInputSource : public IRawInputSource
+class CQueuedRawInputSource : public Prismane::IRawInputSource
 {
 public:
     CQueuedRawInputSource() = default;
-    explicit CQueuedRawInputSource(std::vector<SRawInputDevice> devices) : devices(std::move(devices)) {}
+    explicit CQueuedRawInputSource(std::vector<Prismane::SRawInputDevice> devices) : devices(std::move(devices)) {}
 
     bool Register() override { return registers; }
-    std::vector<SRawInputDevice> ListDevices() override { return devices; }
-    bool Read(SRawInputRecord& record) override
+    std::vector<Prismane::SRawInputDevice> ListDevices() override { return devices; }
+    bool Read(Prismane::SRawInputRecord& record) override
     {
         if (records.empty())
             return false;
@@ -33,15 +33,16 @@ public:
 
     /// What Register answers.
     bool registers = true;
-    std::vector<SRawInputDevice> devices;
+    std::vector<Prismane::SRawInputDevice> devices;
     /// Read hands these out, oldest first.
-    std::deque<SRawInputRecord> records;
+    std::deque<Prismane::SRawInputRecord> records;
 };
 
 /// A device of the kind, handle and name.
-inline SRawInputDevice RawDevice(std::uintptr_t handle, RAW_INPUT_DEVICE_KIND kind, const std::string& name)
+inline Prismane::SRawInputDevice RawDevice(std::uintptr_t handle, Prismane::RAW_INPUT_DEVICE_KIND kind,
+                                           const std::string& name)
 {
-    SRawInputDevice device;
+    Prismane::SRawInputDevice device;
     device.handle = handle;
     device.kind = kind;
     device.name = name;

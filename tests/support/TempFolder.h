@@ -1,13 +1,15 @@
 #ifndef TESTS_SUPPORT_TEMPFOLDER_H
 #define TESTS_SUPPORT_TEMPFOLDER_H
 
-// A fresh folder for each test that works with files, removed afterwards.
+// A fresh folder for each test that works with files, removed afterwards,
+// and a working folder that is put back however the test ends.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -30,6 +32,28 @@ inline void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+/// Makes a folder the working directory for as long as it lives, as the
+/// engine runs in its project's Bin folder, and then puts the previous one
+/// back, also when a failed assertion leaves the test early.
+class CWorkingFolder
+{
+public:
+    explicit CWorkingFolder(const std::string& path) : previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+    ~CWorkingFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+    }
+
+private:
+    std::filesystem::path previous;
+};
+
 /// A test with a new empty folder of its own in /tmp.
 class TempFolderTest : public ::testing::Test
 {
@@ -40,10 +64,19 @@ protected:
         ASSERT_NE(nullptr, ::mkdtemp(pattern));
         folder = pattern;
     }
+    /// Leaves the working folder WorkIn chose, then removes the folder.
     void TearDown() override
     {
+        working.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+    }
+
+    /// Makes `path` the working directory until the test ends.
+    void WorkIn(const std::string& path)
+    {
+        working.reset();
+        working.reset(new CWorkingFolder(path));
     }
 
     /// Writes `name` in the folder; returns its path.
@@ -55,26 +88,21 @@ protected:
     }
 
     std::string folder;
+
+private:
+    std::unique_ptr<CWorkingFolder> working;
 };
 
-/// The same, with the folder as the working directory during the test, as
-/// the engine runs in its project's Bin folder.
+/// The same, with the folder as the working directory during the test.
 class WorkingFolderTest : public TempFolderTest
 {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        previous = std::filesystem::current_path().string();
-        std::filesystem::current_path(folder);
+        if (!HasFatalFailure())
+            WorkIn(folder);
     }
-    void TearDown() override
-    {
-        std::filesystem::current_path(previous);
-        TempFolderTest::TearDown();
-    }
-
-    std::string previous;
 };
 
 }

@@ -3,6 +3,9 @@
 #include <climits>
 #include <map>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -170,4 +173,6 @@ long long CGraphicsSettings::ParseInteger(const std::string& text, long long min
     if (value > maximum)
         return maximum;
     return value;
+}
+
 }

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 class CGraphicsSettings
 {
 public:
@@ -107,5 +110,7 @@ public:
     /// The lines the module logs for the keys read, in the order read.
     std::vector<std::string> logLines;
 };
+
+}
 
 #endif

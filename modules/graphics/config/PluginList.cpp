@@ -3,6 +3,9 @@
 #include <Core/INIReader.h>
 #include <Core/os/Paths.h>
 
+namespace Prismane
+{
+
 const char* const CPluginList::SECTION = "graphics_plugins";
 
 bool CPluginList::Fail(const std::string& message)
@@ -41,4 +44,6 @@ bool CPluginList::Read(const std::string& configFile, const std::string& pluginF
         plugins.push_back(SPlugin{name, path});
     }
     return true;
+}
+
 }

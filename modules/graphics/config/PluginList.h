@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 class CPluginList
 {
 public:
@@ -45,5 +48,7 @@ private:
     std::vector<SPlugin> plugins;
     std::string error;
 };
+
+}
 
 #endif

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+namespace Prismane
+{
+
 const char* const CResourceLocations::BOOTSTRAP_GROUP = "Bootstrap";
 const char* const CResourceLocations::DEFAULT_GROUP = "Default";
 const char* const CResourceLocations::ZIP_TYPE = "Zip";
@@ -111,4 +114,6 @@ bool CResourceLocations::Read(const std::string& profilesFile, const std::string
                         " of the group '" + location.group + "')");
     }
     return true;
+}
+
 }

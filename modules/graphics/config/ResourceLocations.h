@@ -23,6 +23,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 class CResourceLocations
 {
 public:
@@ -66,5 +69,7 @@ private:
     std::vector<SLocation> locations;
     std::string error;
 };
+
+}
 
 #endif

@@ -8,6 +8,9 @@
 
 #include <string>
 
+namespace Prismane
+{
+
 CEditorGraphicApplicationManager::CEditorGraphicApplicationManager(Core::IModule* owner)
     : CGUIGraphicApplicationManager(owner), windowWidth(1024), windowHeight(768), externalWindowHandle(0),
       ready(false)
@@ -120,4 +123,6 @@ bool CEditorGraphicApplicationManager::Update(std::uint64_t milliseconds)
         return false;
     renderWindow->update(true);
     return true;
+}
+
 }

@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <string>
 
+namespace Prismane
+{
+
 class CEditorGraphicApplicationManager : public CGUIGraphicApplicationManager
 {
 public:
@@ -59,5 +62,7 @@ private:
     std::uintptr_t externalWindowHandle;
     bool ready;
 };
+
+}
 
 #endif

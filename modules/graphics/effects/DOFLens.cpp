@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+namespace Prismane
+{
+
 namespace
 {
 const float MIN_FOCAL_LENGTH = 0.3f;
@@ -89,4 +92,6 @@ void CDOFLens::DeriveFocalLength()
 void CDOFLens::DeriveFieldOfView()
 {
     fieldOfView = 2.0f * std::atan(frameSize / (2.0f * focalLength));
+}
+
 }

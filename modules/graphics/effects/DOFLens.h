@@ -1,6 +1,9 @@
 #ifndef PRISMANE_DOFLENS_H
 #define PRISMANE_DOFLENS_H
 
+namespace Prismane
+{
+
 // A thin-lens camera model: from focus distance, focal length, f-stop and
 // circle of confusion it gives the depths at which the picture starts to
 // blur in front of and behind the plane in focus. Field of view and focal
@@ -54,5 +57,7 @@ private:
     float hyperfocalDistance;
     float fieldOfView;
 };
+
+}
 
 #endif

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 
+namespace Prismane
+{
+
 namespace
 {
 const float INITIAL_FOCUS_DISTANCE = 10.0f;
@@ -25,9 +28,7 @@ const float MAX_F_STOP = 12.0f;
 }
 
 CDOFManager::CDOFManager()
-    : effect(nullptr),
-      lens(nullptr),
-      viewport(nullptr),
+    : viewport(nullptr),
       camera(nullptr),
       sceneManager(nullptr),
       rayQuery(nullptr),
@@ -46,8 +47,8 @@ void CDOFManager::Create(Ogre::SceneManager* scene, Ogre::Viewport* targetViewpo
     if (scene == nullptr || targetViewport == nullptr || targetCamera == nullptr)
         return;
     Destroy();
-    effect = new DepthOfFieldEffect(targetViewport);
-    lens = new CDOFLens(targetCamera->getFOVy().valueRadians(), INITIAL_F_STOP, FRAME_SIZE, CIRCLE_OF_CONFUSION);
+    effect.reset(new DepthOfFieldEffect(targetViewport));
+    lens.reset(new CDOFLens(targetCamera->getFOVy().valueRadians(), INITIAL_F_STOP, FRAME_SIZE, CIRCLE_OF_CONFUSION));
     viewport = targetViewport;
     camera = targetCamera;
     sceneManager = scene;
@@ -67,10 +68,8 @@ void CDOFManager::Destroy()
     rayQuery = nullptr;
     if (effect != nullptr)
         effect->SetEnabled(false);
-    delete lens;
-    lens = nullptr;
-    delete effect;
-    effect = nullptr;
+    lens.reset();
+    effect.reset();
 }
 
 void CDOFManager::Update(float seconds)
@@ -112,4 +111,6 @@ void CDOFManager::ChangeFStop(float delta)
     if (!created)
         return;
     lens->SetFStop(std::clamp(lens->GetFStop() + delta * F_STOP_STEP, MIN_F_STOP, MAX_F_STOP));
+}
+
 }

@@ -8,6 +8,8 @@
 
 #include <OGRE/OgreRay.h>
 
+#include <memory>
+
 namespace Ogre
 {
 class Camera;
@@ -15,6 +17,9 @@ class RaySceneQuery;
 class SceneManager;
 class Viewport;
 }
+
+namespace Prismane
+{
 
 class CDOFLens;
 class DepthOfFieldEffect;
@@ -59,16 +64,16 @@ public:
     /// Whether Create built the effect (and Destroy has not yet removed it).
     bool IsCreated() const { return created != 0; }
     /// The effect and the lens while created, else null.
-    DepthOfFieldEffect* GetEffect() const { return effect; }
-    CDOFLens* GetLens() const { return lens; }
+    DepthOfFieldEffect* GetEffect() const { return effect.get(); }
+    CDOFLens* GetLens() const { return lens.get(); }
 
 private:
     /// The distance to the first object straight ahead of the camera, or
     /// current when the ray hits nothing.
     float FocusTarget(float current);
 
-    DepthOfFieldEffect* effect;
-    CDOFLens* lens;
+    std::unique_ptr<DepthOfFieldEffect> effect;
+    std::unique_ptr<CDOFLens> lens;
     Ogre::Viewport* viewport;
     Ogre::Camera* camera;
     Ogre::SceneManager* sceneManager;
@@ -77,5 +82,7 @@ private:
     int created;
     int focusMode;
 };
+
+}
 
 #endif

@@ -17,6 +17,9 @@
 #include <OGRE/OgreTextureManager.h>
 #include <OGRE/OgreViewport.h>
 
+namespace Prismane
+{
+
 namespace
 {
 const char* const DEPTH_NAME = "DoF_Depth"; // texture, material and invocation sequence
@@ -237,4 +240,6 @@ bool DepthOfFieldEffect::renderableQueued(Ogre::Renderable* renderable, Ogre::ui
 Ogre::RenderQueue* DepthOfFieldEffect::QueueOfDepthCamera() const
 {
     return depthViewport->getCamera()->getSceneManager()->getRenderQueue();
+}
+
 }

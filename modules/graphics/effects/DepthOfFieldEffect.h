@@ -15,6 +15,9 @@
 #include <OGRE/OgreRenderTargetListener.h>
 #include <OGRE/OgreTexture.h>
 
+namespace Prismane
+{
+
 class DepthOfFieldEffect : public Ogre::CompositorInstance::Listener,
                            public Ogre::RenderTargetListener,
                            public Ogre::RenderQueue::RenderableListener
@@ -79,5 +82,7 @@ private:
     bool sequenceCreated;
     bool compositorCreated;
 };
+
+}
 
 #endif

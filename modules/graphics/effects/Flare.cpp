@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+namespace Prismane
+{
+
 namespace
 {
 const char* const FLARE_FILE = ".\\Flare";
@@ -238,4 +241,6 @@ Ogre::Overlay* CFlare_::LiveOverlay() const
 Ogre::SceneManager* CFlare_::SceneManager() const
 {
     return parentApp == nullptr ? nullptr : parentApp->GetSceneManager();
+}
+
 }

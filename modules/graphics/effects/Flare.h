@@ -16,14 +16,17 @@
 #include <string>
 #include <vector>
 
-class CGraphicApplication;
-
 namespace Ogre
 {
 class Overlay;
 class SceneManager;
 class SceneNode;
 }
+
+namespace Prismane
+{
+
+class CGraphicApplication;
 
 /// The error every flare operation raises: code 5, the description behind
 /// the flares manager's prefix.
@@ -114,5 +117,7 @@ private:
     unsigned short overlayZOrder = 50;
     bool active = false;
 };
+
+}
 
 #endif

@@ -6,6 +6,9 @@
 #include <OGRE/Overlay/OgreOverlayContainer.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
+namespace Prismane
+{
+
 CFlareElement::CFlareElement(const std::string& materialName, const Ogre::Vector3& size, float unused,
                              float rotationDivisor, float spacing)
     : materialName(materialName),
@@ -38,4 +41,6 @@ void CFlareElement::DestroyOgreObjects(Ogre::SceneManager* sceneManager, Ogre::O
         }
     }
     panel = nullptr;
+}
+
 }

@@ -17,6 +17,9 @@ class OverlayElement;
 class SceneManager;
 }
 
+namespace Prismane
+{
+
 class CFlareElement
 {
 public:
@@ -56,5 +59,7 @@ public:
     /// even after something else destroyed it.
     std::string ogreName;
 };
+
+}
 
 #endif

@@ -8,6 +8,9 @@
 #include <OGRE/Overlay/OgreOverlayContainer.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
+namespace Prismane
+{
+
 namespace
 {
 const char* const MANAGER_FILE = ".\\FlaresManager";
@@ -111,4 +114,6 @@ void CFlaresManager::SetGlow(float x)
 void CFlaresManager::Release()
 {
     Core::CCollection<std::string, CFlare_>::Release();
+}
+
 }

@@ -13,13 +13,16 @@
 #include <cstdint>
 #include <string>
 
-class CGraphicApplication;
-
 namespace Ogre
 {
 class Overlay;
 class TextureUnitState;
 }
+
+namespace Prismane
+{
+
+class CGraphicApplication;
 
 class CFlaresManager : public Core::CCollection<std::string, CFlare_>
 {
@@ -75,5 +78,7 @@ private:
     Ogre::TextureUnitState* glowTextureUnit = nullptr;
     std::uint32_t glowFlareCount = 0;
 };
+
+}
 
 #endif

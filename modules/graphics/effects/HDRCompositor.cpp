@@ -16,6 +16,9 @@
 #include <array>
 #include <cmath>
 
+namespace Prismane
+{
+
 const char* const CHDRCompositor::compositorName = "HDR";
 
 namespace
@@ -420,4 +423,6 @@ void CHDRCompositor::notifyMaterialRender(Ogre::uint32 passId, Ogre::MaterialPtr
     default:
         break;
     }
+}
+
 }

@@ -24,6 +24,9 @@ class RenderWindow;
 class Viewport;
 }
 
+namespace Prismane
+{
+
 class CHDRCompositor : public Ogre::CompositorInstance::Listener
 {
 public:
@@ -176,5 +179,7 @@ private:
     Ogre::CompositorPtr mCompositor;
     Ogre::CompositionTechnique* mTechnique = nullptr;
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include <OGRE/OgreTechnique.h>
 
+namespace Prismane
+{
+
 const char* const SSAOGeometryScheme::SCHEME_NAME = "SSAO/GBuffer";
 
 SSAOGeometryScheme::SSAOGeometryScheme()
@@ -30,4 +33,6 @@ Ogre::Technique* SSAOGeometryScheme::handleSchemeNotFound(unsigned short schemeI
 {
     // Without the material Ogre falls back to the objects' own techniques.
     return geometryTechnique;
+}
+
 }

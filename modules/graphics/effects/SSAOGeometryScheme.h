@@ -10,6 +10,9 @@
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreMaterialManager.h>
 
+namespace Prismane
+{
+
 class SSAOGeometryScheme : public Ogre::MaterialManager::Listener
 {
 public:
@@ -33,5 +36,7 @@ private:
     Ogre::MaterialPtr geometryMaterial;
     Ogre::Technique* geometryTechnique;
 };
+
+}
 
 #endif

@@ -7,6 +7,9 @@
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreViewport.h>
 
+namespace Prismane
+{
+
 namespace
 {
 const char* const COMPOSITOR_NAME = "SSAO";
@@ -72,4 +75,6 @@ void RemoveSSAO(Ogre::Viewport* viewport, SSAOInstallation& installation)
     }
     installation.listener.reset();
     installation.scheme.reset();
+}
+
 }

@@ -19,6 +19,9 @@ class Camera;
 class Viewport;
 }
 
+namespace Prismane
+{
+
 class SSAOListener : public Ogre::CompositorInstance::Listener
 {
 public:
@@ -58,5 +61,7 @@ SSAOInstallation InstallSSAO(Ogre::Viewport* viewport, Ogre::Camera* camera);
 
 /// Takes an installation of InstallSSAO off viewport again; it is empty afterwards.
 void RemoveSSAO(Ogre::Viewport* viewport, SSAOInstallation& installation);
+
+}
 
 #endif

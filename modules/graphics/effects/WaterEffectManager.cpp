@@ -10,6 +10,9 @@
 
 #include <memory>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -139,4 +142,6 @@ void CWaterEffectManager::Release()
 {
     if (initialised)
         Core::CCollection<std::string, CWaterSurface>::Release();
+}
+
 }

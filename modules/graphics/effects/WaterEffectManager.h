@@ -20,6 +20,9 @@ namespace Ogre
 class SceneManager;
 }
 
+namespace Prismane
+{
+
 class CWaterEffectManager : public Core::CCollection<std::string, CWaterSurface>
 {
 public:
@@ -67,5 +70,7 @@ private:
     std::int32_t initialised;
     bool supported;
 };
+
+}
 
 #endif

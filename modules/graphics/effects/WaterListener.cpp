@@ -3,6 +3,9 @@
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneNode.h>
 
+namespace Prismane
+{
+
 CWaterListener::CWaterListener() : camera(nullptr), entity(nullptr), plane(nullptr), surface(nullptr) {}
 
 CWaterListener::~CWaterListener() {}
@@ -23,4 +26,6 @@ void CWaterListener::ShowWater(bool visible, const std::vector<Ogre::SceneNode*>
         entity->setVisible(visible);
     for (Ogre::SceneNode* node : nodes)
         node->setVisible(visible, true);
+}
+
 }

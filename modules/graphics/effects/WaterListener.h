@@ -17,6 +17,9 @@ class MovablePlane;
 class SceneNode;
 }
 
+namespace Prismane
+{
+
 class CWaterSurface;
 
 class CWaterListener : public Ogre::RenderTargetListener
@@ -45,5 +48,7 @@ protected:
     const Ogre::MovablePlane* plane;
     CWaterSurface* surface;
 };
+
+}
 
 #endif

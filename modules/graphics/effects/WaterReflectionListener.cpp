@@ -5,6 +5,9 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreMovablePlane.h>
 
+namespace Prismane
+{
+
 void CWaterReflectionListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 {
     Show(false);
@@ -31,4 +34,6 @@ void CWaterReflectionListener::Show(bool visible) const
 {
     static const std::vector<Ogre::SceneNode*> none;
     ShowWater(visible, surface != nullptr ? surface->GetUnderWaterNodes() : none);
+}
+
 }

@@ -6,6 +6,9 @@
 
 #include "WaterListener.h"
 
+namespace Prismane
+{
+
 class CWaterReflectionListener : public CWaterListener
 {
 public:
@@ -19,5 +22,7 @@ public:
 private:
     void Show(bool visible) const;
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include "WaterSurface.h"
 
+namespace Prismane
+{
+
 void CWaterRefractionListener::preRenderTargetUpdate(const Ogre::RenderTargetEvent&)
 {
     Show(false);
@@ -16,4 +19,6 @@ void CWaterRefractionListener::Show(bool visible) const
 {
     static const std::vector<Ogre::SceneNode*> none;
     ShowWater(visible, surface != nullptr ? surface->GetAboveWaterNodes() : none);
+}
+
 }

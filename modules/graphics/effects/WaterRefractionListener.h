@@ -6,6 +6,9 @@
 
 #include "WaterListener.h"
 
+namespace Prismane
+{
+
 class CWaterRefractionListener : public CWaterListener
 {
 public:
@@ -17,5 +20,7 @@ public:
 private:
     void Show(bool visible) const;
 };
+
+}
 
 #endif

@@ -20,6 +20,9 @@
 #include <OGRE/OgreTextureUnitState.h>
 #include <OGRE/OgreViewport.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -307,4 +310,6 @@ void CWaterSurface::ShowEntity(bool visible) const
 {
     if (entity != nullptr)
         entity->setVisible(visible);
+}
+
 }

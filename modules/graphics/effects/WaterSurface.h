@@ -30,6 +30,9 @@ class SceneManager;
 class SceneNode;
 }
 
+namespace Prismane
+{
+
 class CWaterEffectManager;
 
 class CWaterSurface : public CTorvaneAPIInterface
@@ -168,5 +171,7 @@ private:
     SRenderTexture refractionTexture;
     SRenderTexture reflectionTexture;
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include <Core/Log.h>
 
+namespace Prismane
+{
+
 DefaultGUILogger::DefaultGUILogger(Core::ILog* engineLog) : engineLog(engineLog), fileNamed(false) {}
 
 void DefaultGUILogger::setLogFilename(const CEGUI::String& filename, bool append)
@@ -22,4 +25,6 @@ void DefaultGUILogger::logEvent(const CEGUI::String& message, CEGUI::LoggingLeve
     else if (level == CEGUI::Warnings)
         type = Core::LMT_WARNING;
     engineLog->Write(std::string("CEGUI: ") + message.c_str() + "\n", type);
+}
+
 }

@@ -19,6 +19,9 @@ namespace Core
 class ILog;
 }
 
+namespace Prismane
+{
+
 class DefaultGUILogger : public CEGUI::DefaultLogger
 {
 public:
@@ -36,5 +39,7 @@ private:
     Core::ILog* engineLog;
     bool fileNamed;
 };
+
+}
 
 #endif

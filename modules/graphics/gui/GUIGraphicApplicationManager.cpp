@@ -15,6 +15,9 @@
 
 #include <exception>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -50,7 +53,7 @@ std::string CurrentCause()
 }
 
 CGUIGraphicApplicationManager::CGUIGraphicApplicationManager(Core::IModule* owner)
-    : CGraphicApplicationManager(owner), guiManager(nullptr)
+    : CGraphicApplicationManager(owner)
 {
 }
 
@@ -68,9 +71,9 @@ void CGUIGraphicApplicationManager::StartGUI()
 
 void CGUIGraphicApplicationManager::CreateGUIManager()
 {
-    guiManager = new CGUIManager(true, this, guiNames.layout, guiNames.schemeName, guiNames.fontFileName,
-                                 guiNames.fontName, guiNames.mouseArrowName, guiNames.mouseArrowImageSet,
-                                 guiNames.lookNFeel);
+    guiManager.reset(new CGUIManager(true, this, guiNames.layout, guiNames.schemeName, guiNames.fontFileName,
+                                     guiNames.fontName, guiNames.mouseArrowName, guiNames.mouseArrowImageSet,
+                                     guiNames.lookNFeel));
     guiManager->Initialize();
 }
 
@@ -102,8 +105,7 @@ void CGUIGraphicApplicationManager::DestroyScene()
 {
     if (guiManager == nullptr || !guiManager->IsOwnedByApplication())
         return;
-    delete guiManager;
-    guiManager = nullptr;
+    guiManager.reset();
 }
 
 void CGUIGraphicApplicationManager::CreateFrameListener()
@@ -130,4 +132,6 @@ void CGUIGraphicApplicationManager::windowFocusChange(Ogre::RenderWindow* window
         context.markAsDirty();
         sheet->setVisible(true);
     }
+}
+
 }

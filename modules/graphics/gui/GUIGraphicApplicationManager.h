@@ -13,7 +13,11 @@
 
 #include "GraphicApplicationManager.h"
 
+#include <memory>
 #include <string>
+
+namespace Prismane
+{
 
 class CGUIManager;
 
@@ -55,7 +59,7 @@ public:
     void SetGUINames(const SGUINames& names) { guiNames = names; }
     const SGUINames& GetGUINames() const { return guiNames; }
     /// The GUI manager; null before CreateScene and after DestroyScene.
-    CGUIManager* GetGUIManager() const { return guiManager; }
+    CGUIManager* GetGUIManager() const { return guiManager.get(); }
 
 protected:
     /// Creates the GUI manager with the configured names and starts CEGUI.
@@ -69,7 +73,9 @@ private:
     void StartGUI();
 
     SGUINames guiNames;
-    CGUIManager* guiManager;
+    std::unique_ptr<CGUIManager> guiManager;
 };
+
+}
 
 #endif

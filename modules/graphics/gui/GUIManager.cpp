@@ -28,6 +28,9 @@
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRenderWindow.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -88,8 +91,7 @@ CGUIManager::CGUIManager(bool ownedByApplication, CGraphicApplicationManager* ap
       mouseArrowName(mouseArrowName),
       mouseArrowImageSet(mouseArrowImageSet),
       lookNFeel(lookNFeel),
-      ownedByApplication(ownedByApplication),
-      guiLogger(nullptr)
+      ownedByApplication(ownedByApplication)
 {
 }
 
@@ -111,8 +113,7 @@ CGUIManager::~CGUIManager()
         kind.connections.Release();
     }
     // Only once the system is gone: it logs while shutting down.
-    delete guiLogger;
-    guiLogger = nullptr;
+    guiLogger.reset();
 }
 
 void CGUIManager::CreateFrameListener()
@@ -148,7 +149,7 @@ void CGUIManager::Initialize()
     // CEGUI allows one logger; a second would replace the first's singleton
     // and leave it dangling when either is destroyed.
     if (!CEGUI::Logger::getSingletonPtr())
-        guiLogger = new DefaultGUILogger(applicationManager->GetLog());
+        guiLogger.reset(new DefaultGUILogger(applicationManager->GetLog()));
 
     // The Linux module name: CEGUI adds the platform's prefix and suffix.
     CEGUI::System::setDefaultXMLParserName("ExpatParser");
@@ -275,4 +276,6 @@ void CGUIManager::ResetSubscriptions()
                 (*connection)->disconnect();
         connections.Release();
     }
+}
+
 }

@@ -21,6 +21,7 @@
 #include <CEGUI/RefCounted.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace CEGUI
@@ -34,6 +35,9 @@ namespace Core
 {
 class IEventable;
 }
+
+namespace Prismane
+{
 
 class CGraphicApplicationManager;
 class DefaultGUILogger;
@@ -150,7 +154,9 @@ private:
     bool ownedByApplication;
     /// The GUI log when this manager made it; null when a CEGUI logger
     /// already existed. Destroyed after the CEGUI system.
-    DefaultGUILogger* guiLogger;
+    std::unique_ptr<DefaultGUILogger> guiLogger;
 };
+
+}
 
 #endif

@@ -15,6 +15,9 @@
 // Xlib's macros clash with other headers, so it comes last.
 #include <X11/Xlib.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -224,4 +227,6 @@ void CGuiGraphicListener::eventOccurred(const Ogre::String& eventName, const Ogr
     const CEGUI::Image* image = cursor.getDefaultImage();
     cursor.setDefaultImage(static_cast<const CEGUI::Image*>(nullptr));
     cursor.setDefaultImage(image);
+}
+
 }

@@ -16,12 +16,15 @@
 
 #include <string>
 
-class CGUIManager;
-
 namespace OIS
 {
 struct MouseState;
 }
+
+namespace Prismane
+{
+
+class CGUIManager;
 
 class CGuiGraphicListener : public CCustomControlGraphicListener
 {
@@ -77,5 +80,7 @@ private:
 
     CGUIManager* guiManager;
 };
+
+}
 
 #endif

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace Prismane
+{
+
 CBaseControlManager::CBaseControlManager(const std::string& name, Core::IModule* owner)
     : name(name), id(-1), owner(owner), enabled(true)
 {
@@ -142,3 +145,5 @@ void CBindingControlManager<Binding, TableSize>::Clear()
 
 template class CBindingControlManager<CKeyBinding, 256>;
 template class CBindingControlManager<CMouseBinding, 10>;
+
+}

@@ -16,6 +16,9 @@ namespace Core
 class IModule;
 }
 
+namespace Prismane
+{
+
 class CControlBinding;
 struct CControlExecutionInfo;
 
@@ -93,5 +96,7 @@ protected:
     /// The code a record names: the key byte, or the mouse structure's type.
     virtual std::int32_t CodeOf(const CControlExecutionInfo& record) const = 0;
 };
+
+}
 
 #endif

@@ -15,6 +15,9 @@
 
 #include <cstdio>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -106,7 +109,7 @@ bool CKeyActionListener::Execute(CControlExecutionInfo& record)
 {
     if (externalHandler)
     {
-        TorvaneApi::CallHandlerWithView(*externalHandler, record, false);
+        CallHandlerWithView(*externalHandler, record, false);
         return true;
     }
     if (record.data == nullptr)
@@ -155,7 +158,7 @@ bool CMouseActionListener::Execute(CControlExecutionInfo& record)
 {
     if (externalHandler)
     {
-        TorvaneApi::CallHandlerWithView(*externalHandler, record, true);
+        CallHandlerWithView(*externalHandler, record, true);
         return true;
     }
     const CMouseControlStructure* structure = static_cast<const CMouseControlStructure*>(record.data);
@@ -167,4 +170,6 @@ bool CMouseActionListener::Execute(CControlExecutionInfo& record)
     else
         Turn(camera, -structure->x * rotateFactor, -structure->y * rotateFactor);
     return false;
+}
+
 }

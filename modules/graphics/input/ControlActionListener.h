@@ -17,6 +17,9 @@ namespace Ogre
 class Camera;
 }
 
+namespace Prismane
+{
+
 struct CControlExecutionInfo;
 class CGraphicApplicationManager;
 
@@ -89,5 +92,7 @@ public:
     float moveFactor;   ///< camera units per unit of mouse motion
     float rotateFactor; ///< degrees per unit of mouse motion
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include "ControlActionListener.h"
 
+namespace Prismane
+{
+
 CControlBinding::CControlBinding(CControlActionListener* actionListener, bool repeat, std::uint32_t interval,
                                  std::uint8_t code)
     : code(code),
@@ -31,4 +34,6 @@ void CControlBinding::ReleaseActionListener()
         listener->RemoveReference();
     else
         delete listener;
+}
+
 }

@@ -14,6 +14,9 @@ namespace Core
 class ISimpleCallback;
 }
 
+namespace Prismane
+{
+
 class CControlActionListener;
 
 class CControlBinding : public CTorvaneAPIInterface
@@ -67,5 +70,7 @@ public:
     {
     }
 };
+
+}
 
 #endif

@@ -11,6 +11,9 @@ namespace Core
 class IModule;
 }
 
+namespace Prismane
+{
+
 class CGraphicListener;
 
 /// Mouse codes: the type of a mouse control structure, and the code under
@@ -94,5 +97,7 @@ private:
     CControlExecutionInfo& record;
     void* const saved;
 };
+
+}
 
 #endif

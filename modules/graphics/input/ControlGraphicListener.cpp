@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <string>
 
+namespace Prismane
+{
+
 // The main camera is carried by no scene node: it is flown through its own
 // movements, which Ogre keeps (deprecated) for such cameras.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -302,4 +305,6 @@ std::uint32_t CControlGraphicListener::MouseModifiers(const OIS::MouseState& sta
     if (state.buttonDown(OIS::MB_Middle))
         bits |= 4;
     return bits | (KeyModifiers() << 3);
+}
+
 }

@@ -21,6 +21,9 @@ namespace Core
 class IModule;
 }
 
+namespace Prismane
+{
+
 class CControlGraphicListener : public CGraphicListener, public OIS::KeyListener, public OIS::MouseListener
 {
 public:
@@ -121,5 +124,7 @@ protected:
     bool keyboardExclusive;
     bool mouseExclusive;
 };
+
+}
 
 #endif

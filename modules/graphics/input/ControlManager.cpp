@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+namespace Prismane
+{
+
 // Out-of-line definitions: callers may bind the constants by reference.
 const std::int32_t CControlManager::REFUSED;
 const int CControlManager::MAPPING_COUNT;
@@ -97,4 +100,6 @@ void CControlManager::SetInitialCount(int index, std::int16_t count)
 {
     if (index >= 0 && index < MAPPING_COUNT)
         initialCounts[index] = count;
+}
+
 }

@@ -22,6 +22,9 @@ namespace Core
 class IModule;
 }
 
+namespace Prismane
+{
+
 class CControlManager : public Core::CCollection<std::string, CBaseControlManager>
 {
 public:
@@ -87,5 +90,7 @@ private:
     std::array<std::int16_t, MAPPING_COUNT> initialCounts;
     bool defaultInput;
 };
+
+}
 
 #endif

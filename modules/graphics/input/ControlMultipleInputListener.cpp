@@ -6,6 +6,9 @@
 #include "KeyboardControlManager.h"
 #include "MouseControlManager.h"
 
+namespace Prismane
+{
+
 // Windows virtual-key codes: the numeric pad's 1, 4, 5 and 9, F1, F2, F4,
 // F6 and F8, Space and Escape.
 const std::array<std::uint8_t, 11> CControlMultipleInputListener::DEFAULT_KEY_CODES = {
@@ -255,4 +258,6 @@ std::int32_t CControlMultipleInputListener::KeyboardManagerFor(int device) const
 {
     return device >= 0 && device < MAX_KEYBOARDS_COUNT ? GetKeyboardManagerIdAt(keyboardMapping[device])
                                                        : CControlManager::REFUSED;
+}
+
 }

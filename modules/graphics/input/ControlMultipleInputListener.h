@@ -15,6 +15,9 @@
 #include <memory>
 #include <string>
 
+namespace Prismane
+{
+
 class CControlMultipleInputListener : public CCustomControlGraphicListener
 {
 public:
@@ -86,5 +89,7 @@ private:
     std::array<std::int16_t, MAX_MICE_COUNT> miceMapping;
     std::array<std::int16_t, MAX_KEYBOARDS_COUNT> keyboardMapping;
 };
+
+}
 
 #endif

@@ -2,22 +2,22 @@
 
 #include <Core/Callback.h>
 
-namespace TorvaneApi
+namespace Prismane
 {
 
 void CallHandlerWithView(Core::ISimpleCallback& handler, CControlExecutionInfo& record, bool mouseEvent)
 {
-    CControlExecutionInfo_ view(record);
+    TorvaneApi::CControlExecutionInfo_ view(record);
     if (!mouseEvent || record.data == nullptr)
     {
-        handler.Call(static_cast<IControlExecutionInfo*>(&view));
+        handler.Call(static_cast<TorvaneApi::IControlExecutionInfo*>(&view));
         return;
     }
     // The handler reads the structure through its view; the record points
     // at the structure again for whoever runs after the handler.
-    CMouseControlStructure_ structureView(*static_cast<CMouseControlStructure*>(record.data));
-    CRecordDataSwap swap(record, static_cast<IMouseControlStructure*>(&structureView));
-    handler.Call(static_cast<IControlExecutionInfo*>(&view));
+    TorvaneApi::CMouseControlStructure_ structureView(*static_cast<CMouseControlStructure*>(record.data));
+    CRecordDataSwap swap(record, static_cast<TorvaneApi::IMouseControlStructure*>(&structureView));
+    handler.Call(static_cast<TorvaneApi::IControlExecutionInfo*>(&view));
 }
 
 }

@@ -15,20 +15,20 @@ namespace TorvaneApi
 class CMouseControlStructure_ : public IMouseControlStructure
 {
 public:
-    explicit CMouseControlStructure_(CMouseControlStructure& structure) : structure(structure) {}
+    explicit CMouseControlStructure_(Prismane::CMouseControlStructure& structure) : structure(structure) {}
 
     int GetType() override { return structure.type; }
     /// x, y and wheel, in this order (the structure keeps them side by side).
     float* GetValues() override { return &structure.x; }
 
 private:
-    CMouseControlStructure& structure;
+    Prismane::CMouseControlStructure& structure;
 };
 
 class CControlExecutionInfo_ : public IControlExecutionInfo
 {
 public:
-    explicit CControlExecutionInfo_(CControlExecutionInfo& record) : record(record) {}
+    explicit CControlExecutionInfo_(Prismane::CControlExecutionInfo& record) : record(record) {}
 
     int GetState() override { return record.state == 0 ? 0 : record.state == 1 ? 1 : 2; }
     unsigned int GetModifiers() override { return record.modifiers; }
@@ -38,8 +38,13 @@ public:
     unsigned int GetTime() override { return record.time; }
 
 private:
-    CControlExecutionInfo& record;
+    Prismane::CControlExecutionInfo& record;
 };
+
+}
+
+namespace Prismane
+{
 
 /// Calls handler with the view of record, for a mouse event with the
 /// record's data replaced by the structure's view for the call; the data is

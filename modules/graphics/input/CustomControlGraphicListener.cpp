@@ -10,6 +10,9 @@
 #include <cmath>
 #include <vector>
 
+namespace Prismane
+{
+
 // A, Z, W... as OIS key codes: the default key action's camera keys and
 // the screenshot key.
 const std::array<std::uint8_t, 14> CCustomControlGraphicListener::DEFAULT_KEY_CODES = {
@@ -104,7 +107,7 @@ void CCustomControlGraphicListener::DispatchKey(std::int32_t managerId, std::uin
     record.time = Now();
     record.listener = this;
     if (binding != nullptr && binding->externalHandler != nullptr)
-        TorvaneApi::CallHandlerWithView(*binding->externalHandler, record, false);
+        CallHandlerWithView(*binding->externalHandler, record, false);
     else
         manager->Execute(record);
 }
@@ -124,7 +127,7 @@ void CCustomControlGraphicListener::DispatchMouse(std::int32_t managerId, std::i
     record.time = Now();
     record.listener = this;
     if (binding != nullptr && binding->externalHandler != nullptr)
-        TorvaneApi::CallHandlerWithView(*binding->externalHandler, record, true);
+        CallHandlerWithView(*binding->externalHandler, record, true);
     else
         manager->Execute(record);
 }
@@ -253,4 +256,6 @@ bool CCustomControlGraphicListener::ProcessUnbufferedMouseInput(const Ogre::Fram
         DispatchMouse(mouseManagerId, MCC_MOVE, move, CES_HELD, modifiers);
     }
     return true;
+}
+
 }

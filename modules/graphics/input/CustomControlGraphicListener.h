@@ -14,6 +14,9 @@
 #include <cstdint>
 #include <list>
 
+namespace Prismane
+{
+
 class CCustomControlGraphicListener : public CControlGraphicListener
 {
 public:
@@ -94,5 +97,7 @@ protected:
     std::int16_t clickDistanceY;
     std::array<std::list<CMouseControlStructure>, MAX_MICE> clickHistories;
 };
+
+}
 
 #endif

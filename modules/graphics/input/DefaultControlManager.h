@@ -14,6 +14,9 @@ namespace Core
 class IModule;
 }
 
+namespace Prismane
+{
+
 /// Creates, initialises and registers a Manager named name with one shared
 /// Action bound (no repeat) to each code; its registry id, or
 /// CControlManager::REFUSED when the name is taken (nothing is kept then).
@@ -34,6 +37,8 @@ std::int32_t RegisterDefaultManager(const std::string& name, Core::IModule* owne
     for (std::uint8_t code : codes)
         manager->AddBinding(new Binding(action, false, 0, code));
     return id;
+}
+
 }
 
 #endif

@@ -14,6 +14,9 @@
 #include <limits>
 #include <utility>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -341,4 +344,6 @@ bool CEvdevInputSource::DrainDevice(SOpenDevice& device)
 std::unique_ptr<IRawInputSource> CreatePlatformRawInputSource()
 {
     return std::unique_ptr<IRawInputSource>(new CEvdevInputSource("/dev/input"));
+}
+
 }

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 /// What an event device can be used as; a device may be both.
 struct SEvdevDeviceKinds
 {
@@ -126,5 +129,7 @@ private:
     std::uintptr_t nextHandle = 1;
     bool registered = false;
 };
+
+}
 
 #endif

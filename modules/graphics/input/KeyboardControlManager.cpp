@@ -2,7 +2,12 @@
 
 #include "ControlExecutionInfo.h"
 
+namespace Prismane
+{
+
 std::int32_t CKeyboardControlManager::CodeOf(const CControlExecutionInfo& record) const
 {
     return record.data ? *static_cast<const std::uint8_t*>(record.data) : -1;
+}
+
 }

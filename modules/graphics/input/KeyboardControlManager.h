@@ -4,6 +4,9 @@
 #include "BaseControlManager.h"
 #include "ControlBinding.h"
 
+namespace Prismane
+{
+
 /// The key bindings of one keyboard: 256 codes, a record's data is its key
 /// code byte.
 class CKeyboardControlManager : public CBindingControlManager<CKeyBinding, 256>
@@ -17,5 +20,7 @@ public:
 protected:
     std::int32_t CodeOf(const CControlExecutionInfo& record) const override;
 };
+
+}
 
 #endif

@@ -4,6 +4,9 @@
 #include "BaseControlManager.h"
 #include "ControlBinding.h"
 
+namespace Prismane
+{
+
 /// The mouse bindings of one mouse: codes 0-9 (MOUSE_CONTROL_CODE), a
 /// record's data is its CMouseControlStructure.
 class CMouseControlManager : public CBindingControlManager<CMouseBinding, 10>
@@ -17,5 +20,7 @@ public:
 protected:
     std::int32_t CodeOf(const CControlExecutionInfo& record) const override;
 };
+
+}
 
 #endif

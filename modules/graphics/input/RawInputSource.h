@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 /// The two kinds of raw input device.
 enum RAW_INPUT_DEVICE_KIND
 {
@@ -67,5 +70,7 @@ public:
 /// The source of this platform: Linux event devices (/dev/input/event*)
 /// that can be read; none when there are none.
 std::unique_ptr<IRawInputSource> CreatePlatformRawInputSource();
+
+}
 
 #endif

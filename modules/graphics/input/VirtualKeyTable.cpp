@@ -2,6 +2,9 @@
 
 #include <linux/input-event-codes.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -62,4 +65,6 @@ std::uint16_t LinuxKeyToVirtualKey(std::uint16_t linuxKey)
             return pair.virtualKey;
     }
     return 0;
+}
+
 }

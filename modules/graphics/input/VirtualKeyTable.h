@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
+namespace Prismane
+{
+
 /// The Windows virtual-key code of a Linux key code; 0 when it has none.
 std::uint16_t LinuxKeyToVirtualKey(std::uint16_t linuxKey);
+
+}
 
 #endif

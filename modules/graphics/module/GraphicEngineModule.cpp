@@ -28,6 +28,9 @@
 // Xlib's macros clash with other headers, so it comes last.
 #include <X11/Xlib.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -82,9 +85,6 @@ std::string DefaultResolution(const std::string& fallback)
 CGraphicEngineModule::CGraphicEngineModule()
     : editor(0),
       setupFailed(0),
-      manager(nullptr),
-      graphicsApi(nullptr),
-      inputApi(nullptr),
       threadCount(2),
       rendering(true),
       setupState(SetupState::Pending),
@@ -240,7 +240,7 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
     }
     WriteLog("Torvane graphics manager created");
     CGUIGraphicApplicationManager* guiApplication = new CGUIGraphicApplicationManager(this);
-    manager = guiApplication;
+    manager.reset(guiApplication);
     manager->SetLog(log);
 
     const int result = CThreadedChildModule::InitializeData(values);
@@ -273,7 +273,7 @@ int CGraphicEngineModule::InitializeEditor(Core::CIniPairs* values)
     editor = 1;
     WriteLog("Loomwright graphics manager created");
     CEditorGraphicApplicationManager* editorApplication = new CEditorGraphicApplicationManager(this);
-    manager = editorApplication;
+    manager.reset(editorApplication);
     manager->SetLog(log);
     const int result = CThreadedChildModule::InitializeData(values);
     ApplyValues(iniReader.iniPairs);
@@ -292,7 +292,8 @@ int CGraphicEngineModule::InitializeEditor(Core::CIniPairs* values)
 
 bool CGraphicEngineModule::SetupEditor(std::uintptr_t windowHandle, int width, int height)
 {
-    CEditorGraphicApplicationManager* editorApplication = dynamic_cast<CEditorGraphicApplicationManager*>(manager);
+    CEditorGraphicApplicationManager* editorApplication =
+        dynamic_cast<CEditorGraphicApplicationManager*>(manager.get());
     if (editorApplication == nullptr || setupState != SetupState::Pending)
     {
         WriteError("Graphics - SetupEditor needs the editor variant, once");
@@ -404,7 +405,8 @@ bool CGraphicEngineModule::CompleteGUIStart()
 
 CGUIManager* CGraphicEngineModule::GetGUIManager() const
 {
-    const CGUIGraphicApplicationManager* guiApplication = dynamic_cast<const CGUIGraphicApplicationManager*>(manager);
+    const CGUIGraphicApplicationManager* guiApplication =
+        dynamic_cast<const CGUIGraphicApplicationManager*>(manager.get());
     return guiApplication != nullptr ? guiApplication->GetGUIManager() : nullptr;
 }
 
@@ -479,19 +481,19 @@ void CGraphicEngineModule::ThreadMain()
 
 void CGraphicEngineModule::DestroyManager()
 {
-    CGraphicApplicationManager* doomed = manager;
-    if (doomed == nullptr)
+    if (manager == nullptr)
         return;
     try
     {
-        // CEGUI draws through Ogre's root and window: it goes first.
-        doomed->DestroyScene();
-        manager = nullptr;
-        delete doomed;
+        // CEGUI draws through Ogre's root and window: it goes first. The
+        // member is empty before the manager is deleted.
+        manager->DestroyScene();
+        manager.reset();
     }
     catch (...)
     {
-        manager = nullptr;
+        // A manager whose scene could not go is let go, not deleted.
+        manager.release();
         WriteLog("error deleting graphical application");
     }
 }
@@ -650,12 +652,13 @@ int CGraphicEngineModule::CreateInterfaces()
     CThreadedChildModule::CreateInterfaces();
     if (manager == nullptr)
         return 0;
-    graphicsApi = new TorvaneApi::CGraphicsAPIInterface(manager, manager->GetRenderCriticalSection());
+    graphicsApi.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
     graphicsApi->Initialize(kGraphicsInterfaceVersion, this);
-    interfaceCollection.AddInterface(graphicsApi);
-    inputApi = new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection());
+    interfaceCollection.AddInterface(graphicsApi.get());
+    inputApi.reset(
+        new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection()));
     inputApi->Initialize(kInputInterfaceVersion, this);
-    interfaceCollection.AddInterface(inputApi);
+    interfaceCollection.AddInterface(inputApi.get());
     // The GUI API object (version 1.00001) joins here with its layer.
     return 0;
 }
@@ -665,14 +668,12 @@ int CGraphicEngineModule::DestroyInterfaces()
     if (graphicsApi != nullptr)
     {
         graphicsApi->ReleaseApiObject();
-        delete graphicsApi;
-        graphicsApi = nullptr;
+        graphicsApi.reset();
     }
     if (inputApi != nullptr)
     {
         inputApi->ReleaseApiObject();
-        delete inputApi;
-        inputApi = nullptr;
+        inputApi.reset();
     }
     return CThreadedChildModule::DestroyInterfaces();
 }
@@ -739,4 +740,6 @@ int CGraphicEngineModule::RegisterAditionalDebugInformationInterface(Core::IDebu
     if (other != nullptr && other->GetUseDebugInformation())
         otherDebugInformation.AddInstance(other->GetDebugInformation()->GetCollectionName(), other);
     return 0;
+}
+
 }

@@ -27,14 +27,17 @@
 #include <string>
 #include <thread>
 
-class CGraphicApplicationManager;
-class CGUIManager;
-
 namespace TorvaneApi
 {
 class CGraphicsAPIInterface;
 class CInputApiInterface;
 }
+
+namespace Prismane
+{
+
+class CGraphicApplicationManager;
+class CGUIManager;
 
 class CGraphicEngineModule : public Core::CThreadedChildModule, public IGraphicApplicationOwner
 {
@@ -92,20 +95,20 @@ public:
     /// Only the code is compared. Every event then goes to the base.
     int RaiseEvent(Core::IEvent* event) override;
 
-    CGraphicApplicationManager* GetManager() const { return manager; }
+    CGraphicApplicationManager* GetManager() const { return manager.get(); }
     /// The editor's entry: sets the editor variant up on the graphics thread,
     /// rendering into the editor's window of that X id and size, and waits
     /// for it. False for the engine variant, a second call, or a failed
     /// set-up. Frames render from the next tick on.
     bool SetupEditor(std::uintptr_t windowHandle, int width, int height);
     /// The same manager, for the code that knows this module only as a Core::IModule.
-    CGraphicApplicationManager* GetApplicationManager() const override { return manager; }
+    CGraphicApplicationManager* GetApplicationManager() const override { return manager.get(); }
     /// The GUI manager of the application; null until the set-up started
     /// CEGUI, and again once the application is gone.
     CGUIManager* GetGUIManager() const;
-    TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi; }
+    TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi.get(); }
     /// The input API object (version 1.001), null outside CreateInterfaces..DestroyInterfaces.
-    TorvaneApi::CInputApiInterface* GetInputApi() const { return inputApi; }
+    TorvaneApi::CInputApiInterface* GetInputApi() const { return inputApi.get(); }
 
 protected:
     /// The base loop, then the end of the application on this same thread.
@@ -154,14 +157,14 @@ private:
 
     int editor;
     std::atomic<int> setupFailed;
-    CGraphicApplicationManager* manager;
+    std::unique_ptr<CGraphicApplicationManager> manager;
     /// The seven GUI names of the section, in the GUI manager's order:
     /// layout, scheme, font file, font name, cursor image, cursor image set,
     /// look-and-feel. Empty when the section does not give them.
     std::string guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName, guiMouseArrowImageSet,
         guiLookNFeel;
-    TorvaneApi::CGraphicsAPIInterface* graphicsApi;
-    TorvaneApi::CInputApiInterface* inputApi;
+    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> graphicsApi;
+    std::unique_ptr<TorvaneApi::CInputApiInterface> inputApi;
     Core::Os::CCriticalSection eventCriticalSection;
     short threadCount;
     std::string startupScene;
@@ -183,5 +186,7 @@ private:
     bool graphicsThreadActive;
     std::atomic<std::thread::id> graphicsThreadId;
 };
+
+}
 
 #endif

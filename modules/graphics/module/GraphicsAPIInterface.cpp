@@ -59,12 +59,12 @@ template <class W, class I>
 void CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, std::vector<I*>& list)
 {
     for (const auto& entry : scene.getMovableObjects(type))
-        list.push_back(static_cast<W*>(LinkedMovable(entry.second)));
+        list.push_back(static_cast<W*>(Prismane::LinkedMovable(entry.second)));
 }
 
 }
 
-CGraphicsAPIInterface::CGraphicsAPIInterface(CGraphicApplicationManager* manager,
+CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager,
                                              Core::Os::CCriticalSection* context)
     : manager(manager), context(context)
 {
@@ -103,10 +103,10 @@ INode* CGraphicsAPIInterface::NodeGet(const std::string& name)
     return Guarded(context, "NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
-            return LinkedNode(scene.getRootSceneNode());
+            return Prismane::LinkedNode(scene.getRootSceneNode());
         if (!scene.hasSceneNode(name))
             Fail("No scene node named '" + name + "'", "NodeGet");
-        return LinkedNode(scene.getSceneNode(name));
+        return Prismane::LinkedNode(scene.getSceneNode(name));
     });
 }
 
@@ -115,8 +115,8 @@ INode* CGraphicsAPIInterface::NodeAdd(const std::string& name)
     return Guarded(context, "NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
-            return LinkedNode(scene.getRootSceneNode());
-        return LinkedNode(scene.createSceneNode(name));
+            return Prismane::LinkedNode(scene.getRootSceneNode());
+        return Prismane::LinkedNode(scene.createSceneNode(name));
     });
 }
 

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
 class CGraphicApplicationManager;
+}
 
 namespace Ogre
 {
@@ -25,7 +28,7 @@ namespace TorvaneApi
 class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 {
 public:
-    CGraphicsAPIInterface(CGraphicApplicationManager* manager, Core::Os::CCriticalSection* context);
+    CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager, Core::Os::CCriticalSection* context);
 
     void EnterContext() override;
     void LeaveContext() override;
@@ -61,7 +64,7 @@ private:
     /// the graphics are set up.
     Ogre::SceneManager& Scene(const char* operation) const;
 
-    CGraphicApplicationManager* manager;
+    Prismane::CGraphicApplicationManager* manager;
     Core::Os::CCriticalSection* context;
     Core::Os::CCriticalSection ownContext;
 };

@@ -12,6 +12,19 @@
 namespace TorvaneApi
 {
 
+// The module's own pieces these API objects are made of.
+using Prismane::CControlGraphicListener;
+using Prismane::CControlManager;
+using Prismane::CControlMultipleInputListener;
+using Prismane::FindMainControlListener;
+using Prismane::FindMultipleInputListener;
+using Prismane::INPUT_API_SOURCE;
+using Prismane::LinkedWrapper;
+using Prismane::RunOrThrow;
+using Prismane::SKeyKind;
+using Prismane::SMouseKind;
+using Prismane::ThrowInputError;
+
 namespace
 {
 

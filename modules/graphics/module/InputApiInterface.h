@@ -14,7 +14,10 @@
 
 #include <string>
 
+namespace Prismane
+{
 class CControlManager;
+}
 
 namespace TorvaneApi
 {
@@ -24,7 +27,7 @@ class CInputApiInterface : public Core::CInterface, public IInputInterface
 public:
     /// The registry of the module's control managers and the render critical
     /// section; a null section makes the object use one of its own.
-    CInputApiInterface(CControlManager* registry, Core::Os::CCriticalSection* context);
+    CInputApiInterface(Prismane::CControlManager* registry, Core::Os::CCriticalSection* context);
     CInputApiInterface(const CInputApiInterface&) = delete;
     CInputApiInterface& operator=(const CInputApiInterface&) = delete;
 
@@ -72,7 +75,7 @@ private:
     template <class Kind>
     typename Kind::ManagerApi* GetManager(const std::string& name);
 
-    CControlManager* registry;
+    Prismane::CControlManager* registry;
     Core::Os::CCriticalSection* context;
     Core::Os::CCriticalSection ownContext;
 };

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace TorvaneApi
+namespace Prismane
 {
 
 const char* const INPUT_API_SOURCE = "InputApiInterface";
@@ -61,6 +61,43 @@ void ThrowInputError(const SInputErrorSite& site)
 namespace
 {
 
+CGraphicListener* FindListener(Core::IModule* owner, const char* name)
+{
+    auto* graphics = dynamic_cast<IGraphicApplicationOwner*>(owner);
+    CGraphicApplicationManager* application = graphics ? graphics->GetApplicationManager() : nullptr;
+    return application ? application->GetListenersManager().GetInstance(name) : nullptr;
+}
+
+}
+
+CControlGraphicListener* FindMainControlListener(Core::IModule* owner)
+{
+    return dynamic_cast<CControlGraphicListener*>(FindListener(owner, "MainControlListener"));
+}
+
+CControlMultipleInputListener* FindMultipleInputListener(Core::IModule* owner)
+{
+    return dynamic_cast<CControlMultipleInputListener*>(FindListener(owner, "MainControlMultipleInputListener"));
+}
+
+}
+
+namespace TorvaneApi
+{
+
+// The module's own pieces these API objects are made of.
+using Prismane::CControlGraphicListener;
+using Prismane::FindMainControlListener;
+using Prismane::LinkedWrapper;
+using Prismane::RunOrThrow;
+using Prismane::SInputErrorSite;
+using Prismane::SKeyKind;
+using Prismane::SMouseKind;
+using Prismane::ThrowInputError;
+
+namespace
+{
+
 /// Bindings are registered under one byte: a wider code counts by its low byte.
 std::uint8_t CodeByte(int code)
 {
@@ -84,23 +121,6 @@ typename Kind::Binding& ExistingBinding(const typename Kind::Manager& manager, i
     return *binding;
 }
 
-CGraphicListener* FindListener(Core::IModule* owner, const char* name)
-{
-    auto* graphics = dynamic_cast<IGraphicApplicationOwner*>(owner);
-    CGraphicApplicationManager* application = graphics ? graphics->GetApplicationManager() : nullptr;
-    return application ? application->GetListenersManager().GetInstance(name) : nullptr;
-}
-
-}
-
-CControlGraphicListener* FindMainControlListener(Core::IModule* owner)
-{
-    return dynamic_cast<CControlGraphicListener*>(FindListener(owner, "MainControlListener"));
-}
-
-CControlMultipleInputListener* FindMultipleInputListener(Core::IModule* owner)
-{
-    return dynamic_cast<CControlMultipleInputListener*>(FindListener(owner, "MainControlMultipleInputListener"));
 }
 
 // ---- control managers ---------------------------------------------------------------

@@ -28,11 +28,21 @@ namespace Core
 class IModule;
 }
 
-class CControlGraphicListener;
-class CControlMultipleInputListener;
-
 namespace TorvaneApi
 {
+class CKeyboardControlManager_;
+class CMouseControlManager_;
+class CKeyActionListener_;
+class CMouseActionListener_;
+class CKeyBinding_;
+class CMouseBinding_;
+}
+
+namespace Prismane
+{
+
+class CControlGraphicListener;
+class CControlMultipleInputListener;
 
 /// The source file every failure of the input API names.
 extern const char* const INPUT_API_SOURCE;
@@ -84,25 +94,18 @@ CControlGraphicListener* FindMainControlListener(Core::IModule* owner);
 /// there is none (multiple input off).
 CControlMultipleInputListener* FindMultipleInputListener(Core::IModule* owner);
 
-class CKeyboardControlManager_;
-class CMouseControlManager_;
-class CKeyActionListener_;
-class CMouseActionListener_;
-class CKeyBinding_;
-class CMouseBinding_;
-
 /// The keyboard kind: its engine types, API types, wrappers and texts.
 struct SKeyKind
 {
     typedef CKeyboardControlManager Manager;
     typedef CKeyActionListener Listener;
     typedef CKeyBinding Binding;
-    typedef CKeyboardControlManager_ ManagerWrapper;
-    typedef CKeyActionListener_ ListenerWrapper;
-    typedef CKeyBinding_ BindingWrapper;
-    typedef IKeyboardControlManager ManagerApi;
-    typedef IKeyActionListener ListenerApi;
-    typedef IKeyBinding BindingApi;
+    typedef TorvaneApi::CKeyboardControlManager_ ManagerWrapper;
+    typedef TorvaneApi::CKeyActionListener_ ListenerWrapper;
+    typedef TorvaneApi::CKeyBinding_ BindingWrapper;
+    typedef TorvaneApi::IKeyboardControlManager ManagerApi;
+    typedef TorvaneApi::IKeyActionListener ListenerApi;
+    typedef TorvaneApi::IKeyBinding BindingApi;
     /// Key bindings made through the API act on every event.
     static const bool BINDINGS_REPEAT = false;
     static const char* const MANAGER_CLASS;
@@ -122,12 +125,12 @@ struct SMouseKind
     typedef CMouseControlManager Manager;
     typedef CMouseActionListener Listener;
     typedef CMouseBinding Binding;
-    typedef CMouseControlManager_ ManagerWrapper;
-    typedef CMouseActionListener_ ListenerWrapper;
-    typedef CMouseBinding_ BindingWrapper;
-    typedef IMouseControlManager ManagerApi;
-    typedef IMouseActionListener ListenerApi;
-    typedef IMouseBinding BindingApi;
+    typedef TorvaneApi::CMouseControlManager_ ManagerWrapper;
+    typedef TorvaneApi::CMouseActionListener_ ListenerWrapper;
+    typedef TorvaneApi::CMouseBinding_ BindingWrapper;
+    typedef TorvaneApi::IMouseControlManager ManagerApi;
+    typedef TorvaneApi::IMouseActionListener ListenerApi;
+    typedef TorvaneApi::IMouseBinding BindingApi;
     /// Mouse bindings made through the API repeat: they act only through a
     /// handler installed on the binding, or through ExecuteRepeating.
     static const bool BINDINGS_REPEAT = true;
@@ -141,6 +144,11 @@ struct SMouseKind
     static const SInputErrorSite BINDING_ADD;
     static const SInputErrorSite BINDING_GET;
 };
+
+}
+
+namespace TorvaneApi
+{
 
 /// What every input wrapper shares: the wrapped object, the names its
 /// property failures carry, and deletion when the object releases it.
@@ -161,7 +169,7 @@ public:
 
 protected:
     const char* _PropertyOwnerClass() const override { return className; }
-    const char* _PropertySourceFile() const override { return INPUT_API_SOURCE; }
+    const char* _PropertySourceFile() const override { return Prismane::INPUT_API_SOURCE; }
 
     Object& wrapped;
     const char* const className;
@@ -255,15 +263,15 @@ public:
 
 // The templates' operations are defined and instantiated for both kinds in
 // the source file.
-extern template class CControlManagerWrapper<SKeyKind>;
-extern template class CControlManagerWrapper<SMouseKind>;
-extern template class CActionListenerWrapper<SKeyKind>;
-extern template class CActionListenerWrapper<SMouseKind>;
-extern template class CBindingWrapper<SKeyKind>;
-extern template class CBindingWrapper<SMouseKind>;
+extern template class CControlManagerWrapper<Prismane::SKeyKind>;
+extern template class CControlManagerWrapper<Prismane::SMouseKind>;
+extern template class CActionListenerWrapper<Prismane::SKeyKind>;
+extern template class CActionListenerWrapper<Prismane::SMouseKind>;
+extern template class CBindingWrapper<Prismane::SKeyKind>;
+extern template class CBindingWrapper<Prismane::SMouseKind>;
 
 /// The API object of a keyboard control manager.
-class CKeyboardControlManager_ final : public CControlManagerWrapper<SKeyKind>
+class CKeyboardControlManager_ final : public CControlManagerWrapper<Prismane::SKeyKind>
 {
 public:
     using CControlManagerWrapper::CControlManagerWrapper;
@@ -276,7 +284,7 @@ public:
 };
 
 /// The API object of a mouse control manager.
-class CMouseControlManager_ final : public CControlManagerWrapper<SMouseKind>
+class CMouseControlManager_ final : public CControlManagerWrapper<Prismane::SMouseKind>
 {
 public:
     using CControlManagerWrapper::CControlManagerWrapper;
@@ -289,7 +297,7 @@ public:
 };
 
 /// The API object of a key action listener.
-class CKeyActionListener_ final : public CActionListenerWrapper<SKeyKind>
+class CKeyActionListener_ final : public CActionListenerWrapper<Prismane::SKeyKind>
 {
 public:
     using CActionListenerWrapper::CActionListenerWrapper;
@@ -301,7 +309,7 @@ public:
 };
 
 /// The API object of a mouse action listener.
-class CMouseActionListener_ final : public CActionListenerWrapper<SMouseKind>
+class CMouseActionListener_ final : public CActionListenerWrapper<Prismane::SMouseKind>
 {
 public:
     using CActionListenerWrapper::CActionListenerWrapper;
@@ -313,7 +321,7 @@ public:
 };
 
 /// The API object of a key binding: its handler, repeat and counter.
-class CKeyBinding_ final : public CBindingWrapper<SKeyKind>
+class CKeyBinding_ final : public CBindingWrapper<Prismane::SKeyKind>
 {
 public:
     using CBindingWrapper::CBindingWrapper;
@@ -329,7 +337,7 @@ public:
 };
 
 /// The API object of a mouse binding: its handler.
-class CMouseBinding_ final : public CBindingWrapper<SMouseKind>
+class CMouseBinding_ final : public CBindingWrapper<Prismane::SMouseKind>
 {
 public:
     using CBindingWrapper::CBindingWrapper;

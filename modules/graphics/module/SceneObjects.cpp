@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace TorvaneApi
+namespace Prismane
 {
 
 namespace
@@ -55,30 +55,35 @@ W* Linked(O* object)
 
 }
 
-CNode* LinkedNode(Ogre::SceneNode* node)
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node)
 {
-    return Linked<CNode>(node);
+    return Linked<TorvaneApi::CNode>(node);
 }
 
 Core::CBase* LinkedMovable(Ogre::MovableObject* object)
 {
     const Ogre::String& type = object->getMovableType();
     if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
-        return Linked<CMeshInstance>(static_cast<Ogre::Entity*>(object));
+        return Linked<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object));
     if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
-        return Linked<CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object));
+        return Linked<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object));
     if (type == Ogre::LightFactory::FACTORY_TYPE_NAME)
-        return Linked<CLight>(static_cast<Ogre::Light*>(object));
+        return Linked<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object));
     if (type == Ogre::BillboardSetFactory::FACTORY_TYPE_NAME)
-        return Linked<CBillboardSet>(static_cast<Ogre::BillboardSet*>(object));
+        return Linked<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object));
     if (type == Ogre::BillboardChainFactory::FACTORY_TYPE_NAME)
-        return Linked<CBillboardChain>(static_cast<Ogre::BillboardChain*>(object));
+        return Linked<TorvaneApi::CBillboardChain>(static_cast<Ogre::BillboardChain*>(object));
     if (type == Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME)
-        return Linked<CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object));
+        return Linked<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object));
     if (type == "Camera")
-        return Linked<CCamera>(static_cast<Ogre::Camera*>(object));
+        return Linked<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object));
     return nullptr;
 }
+
+}
+
+namespace TorvaneApi
+{
 
 std::vector<INode*> CRibbonTrail::GetAttachedNodes()
 {
@@ -86,7 +91,7 @@ std::vector<INode*> CRibbonTrail::GetAttachedNodes()
     Ogre::RibbonTrail::NodeIterator followed = GetOgreObject()->getNodeIterator();
     while (followed.hasMoreElements())
         if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
-            nodes.push_back(LinkedNode(sceneNode));
+            nodes.push_back(Prismane::LinkedNode(sceneNode));
     return nodes;
 }
 
@@ -100,21 +105,21 @@ INode* CNode::GetChildNode(unsigned short index)
     if (index >= GetOgreObject()->numChildren())
         throw Core::CCoreException(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
                                    __FILE__, __LINE__);
-    return LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)));
+    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)));
 }
 
 std::vector<Core::CBase*> CNode::GetAttachedObjects()
 {
     std::vector<Core::CBase*> objects;
     for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (Core::CBase* api = LinkedMovable(object))
+        if (Core::CBase* api = Prismane::LinkedMovable(object))
             objects.push_back(api);
     return objects;
 }
 
 INode* CMeshInstance::GetParentNode()
 {
-    return LinkedNode(GetOgreObject()->getParentSceneNode());
+    return Prismane::LinkedNode(GetOgreObject()->getParentSceneNode());
 }
 
 }

@@ -81,8 +81,13 @@ public:
     INode* GetParentNode() override;
 };
 
+}
+
+namespace Prismane
+{
+
 /// The API object linked to the Ogre node, made and linked on first use.
-CNode* LinkedNode(Ogre::SceneNode* node);
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node);
 /// The API object of any movable object of a known type (null otherwise),
 /// made and linked on first use.
 Core::CBase* LinkedMovable(Ogre::MovableObject* object);

@@ -5,6 +5,9 @@
 #include <OGRE/OgreAnimationState.h>
 #include <OGRE/OgreEntity.h>
 
+namespace Prismane
+{
+
 CAnimationManager::CAnimationManager() : sceneManager(nullptr), paused(false)
 {
 }
@@ -88,4 +91,6 @@ void CAnimationManager::Update(float seconds)
 void CAnimationManager::Release()
 {
     Core::CCollection<Ogre::Entity*, CAnimationsCollection>::Release();
+}
+
 }

@@ -11,6 +11,9 @@ class Entity;
 class SceneManager;
 }
 
+namespace Prismane
+{
+
 /// The graphics module's animation player: one animations collection per
 /// registered entity (the manager owns them), all advanced once per frame.
 /// The application manager calls Update with each frame's seconds and
@@ -59,5 +62,7 @@ private:
     Ogre::SceneManager* sceneManager;
     bool paused;
 };
+
+}
 
 #endif

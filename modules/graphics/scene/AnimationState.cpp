@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -172,4 +175,6 @@ bool CAnimationState::_SendTagsUpTo(float units)
             return false;
     }
     return true;
+}
+
 }

@@ -16,6 +16,9 @@ namespace Core
 class IEventable;
 }
 
+namespace Prismane
+{
+
 /// One of an entity's Ogre animation states as the engine plays it: a speed
 /// factor, the fade parameters its collection uses, and numbered frame tags
 /// that send an event to a target when the animation reaches them.
@@ -119,5 +122,7 @@ private:
     float fadeStep;
     float fadeTime;
 };
+
+}
 
 #endif

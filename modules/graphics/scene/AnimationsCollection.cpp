@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -226,4 +229,6 @@ void CAnimationsCollection::_AddTimeToStates(float seconds)
         if (!state->IsPaused() && state->GetAutoUpdate())
             state->AddTime(seconds);
     }
+}
+
 }

@@ -16,6 +16,9 @@ class AnimationStateSet;
 class Entity;
 }
 
+namespace Prismane
+{
+
 /// The animation states of one entity, keyed by their Ogre states (the
 /// collection owns them), and the cross-fades running between them.
 ///
@@ -114,5 +117,7 @@ private:
     AnimationStateList fadingOut;
     AnimationStateList fadingIn;
 };
+
+}
 
 #endif

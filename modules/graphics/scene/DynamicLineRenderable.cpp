@@ -3,6 +3,9 @@
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>
 
+namespace Prismane
+{
+
 namespace
 {
 const unsigned short BINDING_POSITION = 0;
@@ -63,4 +66,6 @@ void CDynamicLineRenderable::FillHardwareBuffers()
         }
     }
     mBox.setExtents(minimum, maximum);
+}
+
 }

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace Prismane
+{
+
 /// A list of points drawn as a line strip, a line list or single points
 /// (chosen at creation) in plain white. Points are collected first; Update
 /// writes them to the hardware.
@@ -38,5 +41,7 @@ private:
     std::vector<Ogre::Vector3> points;
     bool dirty;
 };
+
+}
 
 #endif

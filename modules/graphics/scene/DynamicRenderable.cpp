@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Prismane
+{
+
 namespace
 {
 const unsigned short BINDING_POSITION = 0;
@@ -100,4 +103,6 @@ Ogre::Real CDynamicRenderable::getSquaredViewDepth(const Ogre::Camera* camera) c
 Ogre::Real CDynamicRenderable::getBoundingRadius() const
 {
     return std::sqrt(std::max(mBox.getMinimum().squaredLength(), mBox.getMaximum().squaredLength()));
+}
+
 }

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+namespace Prismane
+{
+
 /// Geometry made at run time: a simple renderable whose hardware buffers
 /// grow and shrink by powers of two, so that geometry changing a little
 /// every frame does not reallocate every frame. Subclasses say what a vertex
@@ -46,5 +49,7 @@ private:
     std::size_t vertexBufferCapacity;
     std::size_t indexBufferCapacity;
 };
+
+}
 
 #endif

@@ -6,6 +6,9 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreSceneNode.h>
 
+namespace Prismane
+{
+
 CDynamicRenderableManager::CDynamicRenderableManager() : sceneManager(nullptr)
 {
 }
@@ -90,4 +93,6 @@ void CDynamicRenderableManager::DetachDynamicFromNode(Ogre::SceneNode* node, CDy
     {
         // Not attached to this node: nothing to undo.
     }
+}
+
 }

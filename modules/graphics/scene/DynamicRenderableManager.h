@@ -15,6 +15,9 @@ class SceneManager;
 class SceneNode;
 }
 
+namespace Prismane
+{
+
 /// The application's dynamic renderables by name. The manager owns them:
 /// removing one or releasing the manager deletes them.
 class CDynamicRenderableManager : public Core::CCollection<std::string, CDynamicRenderable>
@@ -59,5 +62,7 @@ private:
 
     Ogre::SceneManager* sceneManager;
 };
+
+}
 
 #endif

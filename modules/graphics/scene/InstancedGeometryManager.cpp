@@ -14,6 +14,9 @@
 
 #include <cmath>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -248,4 +251,6 @@ void CInstancedGeometryManager::ReadMeshGeometry(const Ogre::MeshPtr& mesh, std:
         if (subMesh->indexData != nullptr)
             ReadIndices(*subMesh->indexData, offset, indices);
     }
+}
+
 }

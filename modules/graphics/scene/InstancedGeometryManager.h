@@ -21,6 +21,9 @@ class SceneManager;
 class StaticGeometry;
 }
 
+namespace Prismane
+{
+
 class CInstancedGeometryManager
 {
 public:
@@ -73,5 +76,7 @@ private:
 
     Ogre::SceneManager* sceneManager;
 };
+
+}
 
 #endif

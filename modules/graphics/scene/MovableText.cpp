@@ -13,6 +13,9 @@
 #include <cmath>
 #include <limits>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -511,4 +514,6 @@ Ogre::Real CMovableText::getSquaredViewDepth(const Ogre::Camera* viewer) const
 const Ogre::LightList& CMovableText::getLights() const
 {
     return queryLights();
+}
+
 }

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace Prismane
+{
+
 /// A text caption drawn with an Ogre font as camera-facing quads at its scene
 /// node (labels over characters, debug names in the world).
 ///
@@ -149,5 +152,7 @@ private:
     Ogre::FontPtr font;
     Ogre::MaterialPtr material;
 };
+
+}
 
 #endif

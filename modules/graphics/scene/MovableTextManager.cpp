@@ -1,5 +1,8 @@
 #include "MovableTextManager.h"
 
+namespace Prismane
+{
+
 CMovableTextManager::CMovableTextManager() : sceneManager(nullptr)
 {
 }
@@ -18,4 +21,6 @@ CMovableText* CMovableTextManager::Create(const std::string& name, const std::st
     CMovableText* text = new CMovableText(name, caption, fontName, 1.0f, Ogre::ColourValue::White);
     AddInstance(name, text);
     return text;
+}
+
 }

@@ -12,6 +12,9 @@ namespace Ogre
 class SceneManager;
 }
 
+namespace Prismane
+{
+
 /// The application's movable texts by name. The manager owns them: removing
 /// one or releasing the manager deletes the texts (which leave their nodes).
 class CMovableTextManager : public Core::CCollection<std::string, CMovableText>
@@ -38,5 +41,7 @@ private:
 
     Ogre::SceneManager* sceneManager;
 };
+
+}
 
 #endif

@@ -2,6 +2,9 @@
 
 #include <OGRE/OgreFrustum.h>
 
+namespace Prismane
+{
+
 CProjector_::CProjector_(const std::string& name)
     : frustum(new Ogre::Frustum(name)),
       name(name)
@@ -12,7 +15,8 @@ CProjector_::CProjector_(const std::string& name)
 CProjector_::~CProjector_()
 {
     // Ogre's movable object detaches itself from its scene node on deletion.
-    delete frustum;
+    // The frustum goes before the back-link is released.
+    frustum.reset();
     ReleaseTorvaneAPIInterface();
 }
 
@@ -21,4 +25,6 @@ void CProjector_::SetOrthoWindow(float width, float height)
     frustum->setFOVy(Ogre::Degree(45.0f));
     frustum->setNearClipDistance(height);
     frustum->setOrthoWindow(width, height);
+}
+
 }

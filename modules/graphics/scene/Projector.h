@@ -6,12 +6,16 @@
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 
+#include <memory>
 #include <string>
 
 namespace Ogre
 {
 class Frustum;
 }
+
+namespace Prismane
+{
 
 class CProjector_ : public CTorvaneAPIInterface
 {
@@ -31,9 +35,11 @@ public:
     void SetOrthoWindow(float width, float height);
 
     /// The frustum the texture is projected from; owned.
-    Ogre::Frustum* frustum;
+    std::unique_ptr<Ogre::Frustum> frustum;
     /// The name the projector is registered under.
     std::string name;
 };
+
+}
 
 #endif

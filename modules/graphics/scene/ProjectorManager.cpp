@@ -1,5 +1,8 @@
 #include "ProjectorManager.h"
 
+namespace Prismane
+{
+
 CProjectorManager::~CProjectorManager()
 {
     Release();
@@ -33,4 +36,6 @@ void CProjectorManager::RemoveProjector(CProjector_* projector)
 void CProjectorManager::Release()
 {
     Core::CCollection<std::string, CProjector_>::Release();
+}
+
 }

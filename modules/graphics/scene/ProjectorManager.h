@@ -9,6 +9,9 @@
 
 #include <string>
 
+namespace Prismane
+{
+
 class CProjectorManager : public Core::CCollection<std::string, CProjector_>
 {
 public:
@@ -31,5 +34,7 @@ public:
     /// Destroys every projector, frustums included.
     void Release() override;
 };
+
+}
 
 #endif

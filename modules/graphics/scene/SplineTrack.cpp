@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+namespace Prismane
+{
+
 CSplineTrack::CSplineTrack(bool autoCalculate)
     : useDirection(false),
       lastPosition(Ogre::Vector3::ZERO),
@@ -78,4 +81,6 @@ Ogre::Vector3 CSplineTrack::Record(const Ogre::Vector3& position, float t)
     }
     currentPosition = position;
     return currentPosition;
+}
+
 }

@@ -14,6 +14,9 @@
 #include <memory>
 #include <vector>
 
+namespace Prismane
+{
+
 class CSplineTrackFlow;
 
 class CSplineTrack : public CTorvaneAPIInterface
@@ -69,5 +72,7 @@ private:
 
     std::vector<std::unique_ptr<CSplineTrackFlow>> flows;
 };
+
+}
 
 #endif

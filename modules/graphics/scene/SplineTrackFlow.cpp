@@ -4,6 +4,9 @@
 
 #include <OGRE/OgreSceneNode.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -123,4 +126,6 @@ void CSplineTrackFlow::TurnTarget()
         stepLength = direction.length();
     target->setOrientation(Ogre::Quaternion::IDENTITY);
     target->setDirection(direction, Ogre::Node::TS_LOCAL, Ogre::Vector3::NEGATIVE_UNIT_Z);
+}
+
 }

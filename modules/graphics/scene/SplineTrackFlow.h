@@ -18,6 +18,9 @@ namespace Ogre
 class SceneNode;
 }
 
+namespace Prismane
+{
+
 class CSplineTrack;
 
 class CSplineTrackFlow : public CTorvaneAPIInterface
@@ -91,5 +94,7 @@ private:
     void Move(unsigned long milliseconds, CSplineTrack& track);
     void TurnTarget();
 };
+
+}
 
 #endif

@@ -3,6 +3,9 @@
 
 #include <OGRE/OgreVector.h>
 
+namespace Prismane
+{
+
 /// A mark along a spline track: a position on the spline and the parameter
 /// it was taken at.
 struct SSplineTrackMark
@@ -12,5 +15,7 @@ struct SSplineTrackMark
     /// The spline parameter of the position.
     float parameter;
 };
+
+}
 
 #endif

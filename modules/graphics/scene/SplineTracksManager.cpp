@@ -1,5 +1,8 @@
 #include "SplineTracksManager.h"
 
+namespace Prismane
+{
+
 CSplineTracksManager::~CSplineTracksManager()
 {
     Release();
@@ -34,4 +37,6 @@ void CSplineTracksManager::Update(unsigned long milliseconds)
 void CSplineTracksManager::Release()
 {
     Core::CCollection<std::string, CSplineTrack>::Release();
+}
+
 }

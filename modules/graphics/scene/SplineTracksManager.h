@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace Prismane
+{
+
 class CSplineTracksManager : public Core::CCollection<std::string, CSplineTrack>
 {
 public:
@@ -35,5 +38,7 @@ public:
     /// Destroys every track.
     void Release() override;
 };
+
+}
 
 #endif

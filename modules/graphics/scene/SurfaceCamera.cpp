@@ -22,6 +22,9 @@
 
 #include <iostream>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -277,4 +280,6 @@ void CSurfaceCamera::DestroyEntity()
         scene->destroyEntity(entity);
     entity = nullptr;
     listener.SetEntity(nullptr);
+}
+
 }

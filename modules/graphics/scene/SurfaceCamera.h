@@ -26,6 +26,9 @@ class SceneNode;
 class TextureUnitState;
 }
 
+namespace Prismane
+{
+
 class CSurfaceCameraEffectManager;
 
 class CSurfaceCamera
@@ -126,5 +129,7 @@ private:
     Ogre::TextureUnitState* textureUnit;
     bool reflecting;
 };
+
+}
 
 #endif

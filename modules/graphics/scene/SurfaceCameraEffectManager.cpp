@@ -7,6 +7,9 @@
 
 #include <memory>
 
+namespace Prismane
+{
+
 CSurfaceCameraEffectManager::CSurfaceCameraEffectManager() : sceneManager(nullptr) {}
 
 CSurfaceCameraEffectManager::~CSurfaceCameraEffectManager()
@@ -75,4 +78,6 @@ void CSurfaceCameraEffectManager::UpdateSurfaces()
 void CSurfaceCameraEffectManager::Release()
 {
     Core::CCollection<std::string, CSurfaceCamera>::Release();
+}
+
 }

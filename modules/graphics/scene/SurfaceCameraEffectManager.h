@@ -19,6 +19,9 @@ namespace Ogre
 class SceneManager;
 }
 
+namespace Prismane
+{
+
 class CSurfaceCameraEffectManager : public Core::CCollection<std::string, CSurfaceCamera>
 {
 public:
@@ -56,5 +59,7 @@ public:
 private:
     Ogre::SceneManager* sceneManager;
 };
+
+}
 
 #endif

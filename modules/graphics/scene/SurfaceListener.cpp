@@ -3,6 +3,9 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 
+namespace Prismane
+{
+
 CSurfaceListener::CSurfaceListener()
     : entity(nullptr), surface(nullptr), renderCamera(nullptr), sourceCamera(nullptr)
 {
@@ -48,4 +51,6 @@ void CSurfaceListener::ShowEntity(bool visible) const
 {
     if (entity != nullptr)
         entity->setVisible(visible);
+}
+
 }

@@ -13,6 +13,9 @@ class Camera;
 class Entity;
 }
 
+namespace Prismane
+{
+
 class CSurfaceCamera;
 
 class CSurfaceListener : public Ogre::RenderTargetListener
@@ -51,5 +54,7 @@ private:
     Ogre::Camera* renderCamera;
     Ogre::Camera* sourceCamera;
 };
+
+}
 
 #endif

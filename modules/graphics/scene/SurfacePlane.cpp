@@ -2,6 +2,9 @@
 
 #include <OGRE/OgreSceneManager.h>
 
+namespace Prismane
+{
+
 namespace
 {
 
@@ -42,4 +45,6 @@ SSurfacePlane FoldIntoPlane(const Ogre::Vector3& nodePosition, const Ogre::Vecto
         result.nodePosition[axis] = 0.0f;
     }
     return result;
+}
+
 }

@@ -16,6 +16,9 @@ class SceneManager;
 class SceneNode;
 }
 
+namespace Prismane
+{
+
 /// The scene node of that name ("SceneRoot" is the root node), or null.
 Ogre::SceneNode* FindSceneNode(Ogre::SceneManager* scene, const std::string& name);
 
@@ -31,5 +34,7 @@ struct SSurfacePlane
 
 /// The plane of normal through a node at nodePosition.
 SSurfacePlane FoldIntoPlane(const Ogre::Vector3& nodePosition, const Ogre::Vector3& normal);
+
+}
 
 #endif

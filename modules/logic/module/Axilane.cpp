@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+namespace Axilane
+{
+
 Core::ILog* axilaneLog = nullptr;
 
 namespace
@@ -102,7 +105,7 @@ void LookUp(Core::CInterfaceCollectionsByModule& interfaces, const char* module,
 
 }
 
-CAxilane::CAxilane() : apiObject(nullptr)
+CAxilane::CAxilane()
 {
     SetModuleName("Axilane");
     SetDescription("This module deals with logical elements of the engine (i.e. components, behaviors, actors and "
@@ -178,10 +181,10 @@ int CAxilane::CreateInterfaces()
 {
     CChildModule::CreateInterfaces();
     CLogicManager* manager = CLogicManager::GetInstance();
-    apiObject = new TorvaneApi::CLogicAPIInterface();
+    apiObject = std::make_unique<TorvaneApi::CLogicAPIInterface>();
     apiObject->Initialize(kInterfaceVersion, this);
-    interfaceCollection.AddInterface(apiObject);
-    manager->SetLogicInterface(apiObject);
+    interfaceCollection.AddInterface(apiObject.get());
+    manager->SetLogicInterface(apiObject.get());
     return 0;
 }
 
@@ -190,11 +193,10 @@ int CAxilane::DestroyInterfaces()
     if (apiObject != nullptr)
     {
         CLogicManager* manager = CLogicManager::GetInstance();
-        if (manager->GetLogicInterface() == apiObject)
+        if (manager->GetLogicInterface() == apiObject.get())
             manager->SetLogicInterface(nullptr);
         apiObject->ReleaseApiObject();
-        delete apiObject;
-        apiObject = nullptr;
+        apiObject.reset();
     }
     return CChildModule::DestroyInterfaces();
 }
@@ -287,4 +289,6 @@ int CAxilane::PostSerialize(void* archive, bool load, void* flags, Core::ISerial
     if (IsSceneReplacement(load, FlagsOf(flags)))
         CLogicManager::GetInstance()->RestorePersistentObjects(axilaneLog);
     return 0;
+}
+
 }

@@ -7,6 +7,7 @@
 #include <Core/ChildModule.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace Core
 {
@@ -17,6 +18,9 @@ namespace TorvaneApi
 {
 class CLogicAPIInterface;
 }
+
+namespace Axilane
+{
 
 /// The log of the logic module, for every part of the library (the manager
 /// warns through it). Null until the core library hands the module a log.
@@ -69,13 +73,15 @@ public:
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
     /// The published API object; null outside CreateInterfaces..DestroyInterfaces.
-    TorvaneApi::CLogicAPIInterface* GetApiObject() const { return apiObject; }
+    TorvaneApi::CLogicAPIInterface* GetApiObject() const { return apiObject.get(); }
 
 private:
     /// One Info line in the module log, when there is a log.
     void WriteLog(const std::string& text);
 
-    TorvaneApi::CLogicAPIInterface* apiObject;
+    std::unique_ptr<TorvaneApi::CLogicAPIInterface> apiObject;
 };
+
+}
 
 #endif

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace Axilane
+{
+
 const std::vector<SSystemEvent>& GetCommonComponentEvents()
 {
     static const std::vector<SSystemEvent> events = {
@@ -154,4 +157,6 @@ void RegisterBuiltInFactories(CLogicManager& manager)
     Register(std::make_unique<CBehaviorFactory>(), manager, &CLogicManager::BehaviorFactoryRegister);
     Register(std::make_unique<CActorFactory>(), manager, &CLogicManager::ActorFactoryRegister);
     Register(std::make_unique<CGraphFactory>(), manager, &CLogicManager::GraphFactoryRegister);
+}
+
 }

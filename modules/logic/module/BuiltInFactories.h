@@ -13,6 +13,9 @@
 
 #include "EventHandlerBlueprint.h"
 
+namespace Axilane
+{
+
 class CLogicManager;
 
 /// One built-in component kind: the type name its factory is registered
@@ -55,5 +58,7 @@ public:
 /// the refused factory is deleted, those registered before it stay, and the
 /// manager's exception goes on to the caller.
 void RegisterBuiltInFactories(CLogicManager& manager);
+
+}
 
 #endif

@@ -14,5 +14,5 @@ Core::CModule_Creation_Struct creationRecord;
 
 extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
 {
-    return Core::FillCreationRecord<CAxilane>(creationRecord);
+    return Core::FillCreationRecord<Axilane::CAxilane>(creationRecord);
 }

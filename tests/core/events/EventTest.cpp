@@ -1,6 +1,7 @@
 // Events, receivers and task records.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -12,22 +13,13 @@
 #include <Core/TargetableEvent.h>
 #include <Core/Task.h>
 
+#include <ReleaseProbe.h>
+
 using namespace Core;
+using TestSupport::CCountedEvent;
 
 namespace
 {
-
-/// An event that counts how often events of its kind are destroyed.
-class CountedEvent : public CEvent
-{
-public:
-    explicit CountedEvent(int* destroyed) : destroyed(destroyed) {}
-    ~CountedEvent() override { ++*destroyed; }
-    IEvent* Copy() override { return new CountedEvent(*this); }
-
-private:
-    int* destroyed;
-};
 
 /// A notifiable that records what it is raised with.
 class RecordingNotifiable : public CNotifiable
@@ -141,8 +133,8 @@ TEST(EventTest, TargetableEventKeepsItsTargetsAcrossCopiesAndRemovesEveryOccurre
 
 TEST(EventTest, DestroyFreesTheEvent)
 {
-    int destroyed = 0;
-    IEvent* event = new CountedEvent(&destroyed);
+    std::atomic<int> destroyed(0);
+    IEvent* event = new CCountedEvent(destroyed);
     IEvent* copy = event->Copy();
     event->Destroy();
     EXPECT_EQ(1, destroyed);
@@ -152,14 +144,14 @@ TEST(EventTest, DestroyFreesTheEvent)
 
 TEST(NotifiableTest, PostedEventIsHandledAndThenFreedRaisedEventStaysTheCallers)
 {
-    int destroyed = 0;
+    std::atomic<int> destroyed(0);
     RecordingNotifiable notifiable;
-    CountedEvent raised(&destroyed);
+    CCountedEvent raised(destroyed);
     raised.SetID(1);
     EXPECT_EQ(7, notifiable.RaiseEvent(&raised));
     EXPECT_EQ(0, destroyed);
 
-    auto* posted = new CountedEvent(&destroyed);
+    auto* posted = new CCountedEvent(destroyed);
     posted->SetID(2);
     EXPECT_EQ(7, notifiable.PostEvent(posted));
     EXPECT_EQ(1, destroyed);

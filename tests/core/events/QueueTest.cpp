@@ -17,35 +17,14 @@
 #include <Core/Notifiable.h>
 #include <Core/UnsynkedEventsQueue.h>
 
+#include <MemoryLog.h>
+#include <ReleaseProbe.h>
+
 using namespace Core;
+using TestSupport::CCountedEvent;
 
 namespace
 {
-
-/// An event that counts how often events of its kind are destroyed.
-class CountedEvent : public CEvent
-{
-public:
-    CountedEvent(std::atomic<int>* destroyed, int id) : destroyed(destroyed) { SetID(id); }
-    ~CountedEvent() override { ++*destroyed; }
-    IEvent* Copy() override { return new CountedEvent(*this); }
-
-private:
-    std::atomic<int>* destroyed;
-};
-
-/// A log that keeps every write.
-class CaptureLog : public ILog
-{
-public:
-    int Write(const std::string& text, int type) override
-    {
-        writes.emplace_back(text, type);
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::vector<std::pair<std::string, int>> writes;
-};
 
 std::vector<int> QueuedIDs(IEventsQueue& queue)
 {
@@ -65,7 +44,7 @@ protected:
     void Fill(IEventsQueue& queue, std::initializer_list<int> ids)
     {
         for (int id : ids)
-            ASSERT_EQ(0, queue.AddQueueEvent(new CountedEvent(&destroyed, id), nullptr));
+            ASSERT_EQ(0, queue.AddQueueEvent(new CCountedEvent(destroyed, id), nullptr));
     }
 
     std::atomic<int> destroyed{0};
@@ -184,20 +163,21 @@ TYPED_TEST(QueueTest, NullEventIsRefusedAndLoggedOnlyWhenTheOwnerHasALog)
     EXPECT_NE(0, silent.AddQueueEvent(nullptr, nullptr));
     EXPECT_EQ(0, silent.GetEventsNumber());
 
-    CaptureLog log;
+    TestSupport::CMemoryLog log;
     module.RegisterLogHandler(&log);
     ASSERT_EQ(&log, module.GetLog());
     TypeParam queue(&module, "Default");
     this->Fill(queue, {1});
     queue.RemoveQueueEvent();
-    EXPECT_TRUE(log.writes.empty()); // routine work is not logged
+    EXPECT_TRUE(log.Lines().empty()); // routine work is not logged
 
     EXPECT_NE(0, queue.AddQueueEvent(nullptr, nullptr));
-    ASSERT_EQ(1u, log.writes.size());
-    const std::string& text = log.writes[0].first;
+    const std::vector<TestSupport::CMemoryLog::Line> writes = log.Lines();
+    ASSERT_EQ(1u, writes.size());
+    const std::string& text = writes[0].first;
     EXPECT_EQ(0u, text.rfind("Core - Queue 'Default' ", 0)) << text;
     EXPECT_EQ('\n', text.back());
-    EXPECT_EQ(LMT_ERROR, log.writes[0].second);
+    EXPECT_EQ(LMT_ERROR, writes[0].second);
     EXPECT_EQ(0, queue.GetEventsNumber());
 }
 
@@ -206,8 +186,8 @@ TEST(UnsynkedEventsQueueTest, CopyHoldsItsOwnCopiesOfTheQueuedEvents)
     std::atomic<int> destroyed{0};
     {
         CUnsynkedEventsQueue queue(nullptr, "Logic");
-        queue.AddQueueEvent(new CountedEvent(&destroyed, 1), nullptr);
-        queue.AddQueueEvent(new CountedEvent(&destroyed, 2), nullptr);
+        queue.AddQueueEvent(new CCountedEvent(destroyed, 1), nullptr);
+        queue.AddQueueEvent(new CCountedEvent(destroyed, 2), nullptr);
 
         CUnsynkedEventsQueue copy(queue);
         EXPECT_EQ("Logic", copy.GetName());
@@ -215,7 +195,7 @@ TEST(UnsynkedEventsQueueTest, CopyHoldsItsOwnCopiesOfTheQueuedEvents)
         EXPECT_NE(queue.GetEventFromQueue(0), copy.GetEventFromQueue(0));
 
         CUnsynkedEventsQueue assigned;
-        assigned.AddQueueEvent(new CountedEvent(&destroyed, 9), nullptr);
+        assigned.AddQueueEvent(new CCountedEvent(destroyed, 9), nullptr);
         assigned = queue;
         EXPECT_EQ(1, destroyed); // what it held before
         EXPECT_EQ((std::vector<int>{1, 2}), QueuedIDs(assigned));
@@ -236,7 +216,7 @@ TEST(EventsQueueTest, ConcurrentProducersLoseAndDuplicateNothing)
     {
         threads.emplace_back([&, p] {
             for (int i = 0; i < perProducer; ++i)
-                queue.AddQueueEvent(new CountedEvent(&destroyed, p * perProducer + i), nullptr);
+                queue.AddQueueEvent(new CCountedEvent(destroyed, p * perProducer + i), nullptr);
             ++finished;
         });
     }

@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include "MemoryLog.h"
 #include "RecordingModule.h"
 #include "TempFolder.h"
+#include "ThrownException.h"
 
 #include <atomic>
 #include <chrono>
@@ -171,17 +173,9 @@ TEST_F(ModuleLoading, LoadsLibrariesStartsThemAndRunsTheLoopUntilAModuleQuits)
     EXPECT_FALSE(pongThread->IsThreadRunning());
 
     // An exception thrown inside one library is caught here by its type.
-    try
-    {
-        pong->Fail();
-        ADD_FAILURE() << "no exception";
-    }
-    catch (const Core::CCoreException& e)
-    {
-        EXPECT_EQ(e.GetFullDescription(),
-                  "Exception with id 'E_ITEM_NOT_FOUND'. The source is 'CPongApi::Fail'. "
-                  "With error description 'Pong not found '");
-    }
+    EXPECT_EQ(TestSupport::Thrown([&] { pong->Fail(); }).GetFullDescription(),
+              "Exception with id 'E_ITEM_NOT_FOUND'. The source is 'CPongApi::Fail'. "
+              "With error description 'Pong not found '");
 
     EXPECT_EQ(root->EndModule(), 0);
     EXPECT_TRUE(root->GetChildModules().empty());
@@ -307,30 +301,18 @@ TEST(ParentModule, SigintEndsTheMainLoopThroughTheQuitEvent)
     root.EndModule();
 }
 
-/// A log that keeps what is written, for the exact texts.
-class CMemoryLog : public Core::ILog
-{
-public:
-    int Write(const std::string& text, int type) override
-    {
-        writes.push_back({ text, type });
-        return 0;
-    }
-    void SetLogLevel(int) override {}
-    std::vector<std::pair<std::string, int>> writes;
-};
-
 TEST(ParentModule, LogMessageWritesOneLineWithTheCorePrefix)
 {
-    CMemoryLog memory;
+    TestSupport::CMemoryLog memory;
     Core::CParentModule root;
     root._LogMessage("MainModule - EndModule", Core::LMT_INFO);   // no log yet: nothing, no failure
     root.RegisterLogHandler(&memory);
     root._LogMessage("MainModule - EndModule", Core::LMT_INFO);
     root._LogMessage("banner\n", Core::LMT_WARNING);
-    ASSERT_EQ(memory.writes.size(), 2u);
-    EXPECT_EQ(memory.writes[0], std::make_pair(std::string("Core - MainModule - EndModule\n"), 0));
-    EXPECT_EQ(memory.writes[1], std::make_pair(std::string("Core - banner\n\n"), 2));
+    const std::vector<TestSupport::CMemoryLog::Line> writes = memory.Lines();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0], std::make_pair(std::string("Core - MainModule - EndModule\n"), 0));
+    EXPECT_EQ(writes[1], std::make_pair(std::string("Core - banner\n\n"), 2));
 }
 
 /// A queue that counts its own destruction.

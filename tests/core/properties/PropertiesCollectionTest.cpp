@@ -6,6 +6,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
+#include <Core/PropertyText.h>
 
 using Core::CCoreProperty;
 using Core::CPropertiesCollection;
@@ -332,70 +333,255 @@ TEST(PropertiesCollection, AssigningToASubCollectionKeepsItsPlace)
     EXPECT_EQ(sub->GetProperty("P"), nullptr);
 }
 
-// ---- property tables declared on first use ----------------------------------------
+// ---- class property tables --------------------------------------------------------
 
 namespace
 {
 
-/// Declares two properties and a sub-collection, and counts declarations.
-class CDeclaringCollection : public Core::CPropertiesCollection
+/// A class with a property table: linked rows in its fields, stored rows,
+/// a row shown but never written, and a declared sub-collection.
+class CLamp : public Core::CPropertiesCollection
 {
 public:
-    int declarations = 0;
+    bool on = false;
+    int level = 3;
+    float x = 0.0f;
+
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        typedef Core::CPropertyTable T;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<CLamp>("CLamp", ".\\Lamp")
+                .Field("On", Core::CPT_BOOL, T::WRITABLE, "Shines or not", &CLamp::on)
+                .Field("Level", Core::CPT_INT, T::READ_ONLY, "Brightness level", &CLamp::level)
+                .Stored("Note", Core::CPT_STRING, T::WRITABLE, "Free text", "none")
+                .Linked("Kind", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "Shown only", nullptr, nullptr)
+                .Initial("lamp")
+                .Collection("Position")
+                .Linked("X", Core::CPT_FLOAT, T::WRITABLE, "The X axis",
+                        [](CLamp& lamp) { return Core::PropertyText::FromNumber(lamp.x); },
+                        [](CLamp& lamp, const std::string& text) { lamp.x = Core::PropertyText::ToFloating<float>(text); })
+                .EndCollection()
+                .Build();
+        return table;
+    }
 
 protected:
-    void _DeclareProperties() override
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+};
+
+/// A derived class: one more row, and an inherited row kept elsewhere.
+class CDimmer : public CLamp
+{
+public:
+    std::string note = "dim";
+
+    static const Core::CPropertyTable& ClassProperties()
     {
-        CPropertiesCollection::_DeclareProperties();
-        ++declarations;
-        DeclareProperty("Name", Core::CPT_STRING, true, true, "The name")->SetValue("first");
-        DeclareBoolProperty("Visible", false, false, "Shown or not");
-        AddCollection("Position")->DeclareProperty("X", Core::CPT_FLOAT, false, true, "The X axis");
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<CDimmer>("CDimmer", ".\\Dimmer", &CLamp::ClassProperties())
+                .Access("Note", [](CDimmer& d) { return d.note; },
+                        [](CDimmer& d, const std::string& text) { d.note = text; })
+                .Stored("Step", Core::CPT_INT, Core::CPropertyTable::WRITABLE, "Dimming step", "1")
+                .DefaultOption(0)
+                .Build();
+        return table;
     }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 };
 
 }
 
-TEST(PropertiesCollectionDeclaration, TheTableAppearsOnFirstUseWhateverTheAccess)
+TEST(PropertyTable, DeclaredRowsComeFirstWithTheirAttributes)
 {
-    // Each way in sees the same, complete table, declared once.
-    const std::vector<std::function<void(Core::CPropertiesCollection&)>> firstAccesses = {
-        [](Core::CPropertiesCollection& c) { c.GetNumProperties(); },
-        [](Core::CPropertiesCollection& c) { c.GetProperty(0); },
-        [](Core::CPropertiesCollection& c) { c.GetProperty("Visible"); },
-        [](Core::CPropertiesCollection& c) { c.GetCollection("Position"); },
-        [](Core::CPropertiesCollection& c) { c.GetNumCollections(); },
-        [](Core::CPropertiesCollection& c) { c.GetPropertyValue("Name"); },
-        [](Core::CPropertiesCollection& c) { c.AddProperty("Extra"); },
-    };
-    for (size_t i = 0; i < firstAccesses.size(); ++i)
+    CLamp lamp;
+    lamp.AddProperty("Extra")->SetValue("e");
+    ASSERT_EQ(lamp.GetNumProperties(), 5);
+    const char* const names[] = {"On", "Level", "Note", "Kind", "Extra"};
+    for (int i = 0; i < 5; ++i)
     {
-        CDeclaringCollection collection;
-        EXPECT_EQ(collection.declarations, 0);
-        firstAccesses[i](collection);
-        EXPECT_EQ(collection.declarations, 1) << "access " << i;
-        EXPECT_EQ(collection.GetProperty(0)->GetName(), "Name") << "declared entries come first, access " << i;
-        EXPECT_EQ(collection.GetPropertyValue("Name"), "first");
-        EXPECT_EQ(collection.GetProperty("Visible")->GetOptionsSize(), 2);
-        ASSERT_NE(collection.GetCollection("Position"), nullptr);
-        EXPECT_NE(collection.GetCollection("Position")->GetProperty("X"), nullptr);
-        EXPECT_EQ(collection.declarations, 1);
+        EXPECT_EQ(lamp.GetProperty(i)->GetName(), names[i]);
+        EXPECT_EQ(lamp.GetProperty(i)->GetIndex(), i);
+        EXPECT_EQ(lamp.GetProperty(i)->GetCollectionParent(), &lamp);
     }
+    const CCoreProperty* on = lamp.GetProperty("On");
+    EXPECT_EQ(on->GetType(), Core::CPT_BOOL);
+    EXPECT_TRUE(on->GetLinked());
+    EXPECT_FALSE(on->GetReadonly());
+    EXPECT_EQ(on->GetOptionsSize(), 2);
+    EXPECT_EQ(on->GetOption(1), "True");
+    EXPECT_EQ(on->GetDescription(), "Shines or not");
+    EXPECT_TRUE(lamp.GetProperty("Level")->GetReadonly());
+    EXPECT_FALSE(lamp.GetProperty("Note")->GetLinked());
+    const CCoreProperty* kind = lamp.GetProperty("Kind");
+    EXPECT_FALSE(kind->GetVisible());
+    EXPECT_FALSE(kind->IsSerializable());
+    ExpectConsistent(lamp);
+
+    CDimmer dimmer;
+    ASSERT_EQ(dimmer.GetNumProperties(), 5);
+    EXPECT_EQ(dimmer.GetProperty(4)->GetName(), "Step");
+    EXPECT_EQ(dimmer.GetProperty("Step")->GetOptionsSize(), 0);
+    ASSERT_NE(dimmer.GetCollection("Position"), nullptr);
+    EXPECT_EQ(dimmer.GetCollection("Position")->GetProperty(0)->GetName(), "X");
 }
 
-TEST(PropertiesCollectionDeclaration, CopiesAndReleasesDoNotDeclareAgain)
+TEST(PropertyTable, ValuesGoWhereTheRowSays)
 {
-    CDeclaringCollection original;
-    CDeclaringCollection copy;
-    copy = original;   // declares the original; the copy takes its table as it is
-    EXPECT_EQ(original.declarations, 1);
-    copy.declarations = 0;   // the assignment copied the counter too
-    EXPECT_EQ(copy.GetNumProperties(), 2);
-    EXPECT_EQ(copy.declarations, 0);
+    CLamp a, b;
+    a.SetPropertyValue("On", "True");
+    EXPECT_TRUE(a.on);
+    a.level = 9;
+    EXPECT_EQ(a.GetPropertyValue(1), "9");
+    a.SetPropertyValueAsInt("Level", 4);   // read-only is for editors
+    EXPECT_EQ(a.level, 4);
 
-    original.ReleaseProperties();
-    original.ReleaseCollections();
-    EXPECT_EQ(original.GetNumProperties(), 0);
-    EXPECT_EQ(original.GetCollection("Position"), nullptr);
-    EXPECT_EQ(original.declarations, 1);
+    // Stored texts belong to each object.
+    EXPECT_EQ(a.GetPropertyValue("Note"), "none");
+    a.SetPropertyValue("Note", "hall");
+    EXPECT_EQ(a.GetPropertyValue("Note"), "hall");
+    EXPECT_EQ(b.GetPropertyValue("Note"), "none");
+    EXPECT_EQ(a.GetProperty("Note")->GetValue(), "hall");   // the copy handed out holds the text
+    a.GetProperty("Note")->SetValue("porch");
+    EXPECT_EQ(a.GetPropertyValue(2), "porch");
+
+    // A linked row without accessors shows its text and ignores writes.
+    a.SetPropertyValue("Kind", "other");
+    EXPECT_EQ(a.GetPropertyValue("Kind"), "lamp");
+
+    // A sub-collection's rows reach the object that declared them, by name
+    // and by index, whichever object the call starts from.
+    CPropertiesCollection* position = a.GetCollection("Position");
+    a.SetPropertyValue("X", "2.5", position);
+    EXPECT_EQ(a.x, 2.5f);
+    b.SetPropertyValue(0, "4", position);
+    EXPECT_EQ(a.x, 4.0f);
+    EXPECT_EQ(b.x, 0.0f);
+    EXPECT_EQ(a.GetPropertyValue("X", position), "4");
+
+    // A derived class keeps an inherited row elsewhere.
+    CDimmer dimmer;
+    dimmer.SetPropertyValue("Note", "low");
+    EXPECT_EQ(dimmer.note, "low");
+    EXPECT_EQ(dimmer.GetPropertyValue("Step"), "1");
+    EXPECT_EQ(CLamp().GetPropertyValue("Note"), "none");
+}
+
+TEST(PropertyTable, MissingNamesThrowNotFoundNamingTheClass)
+{
+    CLamp lamp;
+    const std::vector<std::function<void()>> calls = {
+        [&] { lamp.GetPropertyValue("X"); },                   // sub-collection rows are not searched
+        [&] { lamp.GetPropertyValue(4); },
+        [&] { lamp.GetPropertyValue("On", lamp.GetCollection("Position")); },
+    };
+    for (const auto& call : calls)
+        try
+        {
+            call();
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const Core::CCoreException& e)
+        {
+            EXPECT_EQ(e.GetErrorCode(), 5);
+            EXPECT_EQ(e.GetSourceFunction(), "CLamp::GetPropertyValue");
+            EXPECT_EQ(e.GetSourceFile(), ".\\Lamp");
+        }
+}
+
+TEST(PropertyTable, ChangingOneObjectsRowLeavesTheOthersAndTheTable)
+{
+    CLamp a, b, fresh;
+    CCoreProperty* mine = a.GetProperty("On");
+    EXPECT_EQ(a.GetProperty("On"), mine);   // one copy per object
+    EXPECT_NE(b.GetProperty("On"), mine);
+    mine->SetDescription("Changed");
+    mine->AddOption("Maybe");
+    mine->SetReadonly(true);
+    mine->SetFlags(0x1);
+    for (const CPropertiesCollection* other : {&b, &fresh})
+    {
+        const CCoreProperty* theirs = other->GetProperty("On");
+        EXPECT_EQ(theirs->GetDescription(), "Shines or not");
+        EXPECT_EQ(theirs->GetOptionsSize(), 2);
+        EXPECT_FALSE(theirs->GetReadonly());
+        EXPECT_EQ(theirs->GetFlags(), 0u);
+    }
+    EXPECT_EQ(CLamp::ClassProperties().GetRow(0).prototype.GetDescription(), "Shines or not");
+    // The copy still reaches the field.
+    a.SetPropertyValue("On", "True");
+    EXPECT_TRUE(a.on);
+}
+
+TEST(PropertyTable, RemovingOrRenamingADeclaredRowGivesTheObjectItsOwnList)
+{
+    CLamp lamp;
+    lamp.SetPropertyValue("Note", "kept");
+    lamp.AddProperty("Extra");
+    lamp.RemoveProperty("Level");
+    ASSERT_EQ(lamp.GetNumProperties(), 4);
+    EXPECT_EQ(lamp.GetProperty(1)->GetName(), "Note");
+    EXPECT_EQ(lamp.GetPropertyValue(1), "kept");
+    EXPECT_EQ(lamp.GetProperty(3)->GetName(), "Extra");
+    EXPECT_EQ(lamp.GetProperty("Level"), nullptr);
+    lamp.SetPropertyValue("On", "True");   // the other rows still reach their fields
+    EXPECT_TRUE(lamp.on);
+    ExpectConsistent(lamp);
+    EXPECT_EQ(CLamp().GetNumProperties(), 4);   // other objects keep the whole table
+
+    CLamp renamed;
+    renamed.GetProperty("On")->SetName("Lit");
+    EXPECT_EQ(renamed.GetProperty("On"), nullptr);
+    renamed.SetPropertyValue("Lit", "True");
+    EXPECT_TRUE(renamed.on);
+    ExpectConsistent(renamed);
+
+    CLamp released;
+    released.ReleaseProperties();
+    released.ReleaseCollections();
+    EXPECT_EQ(released.GetNumProperties(), 0);
+    EXPECT_EQ(released.GetCollection("Position"), nullptr);
+    EXPECT_THROW(released.GetPropertyValue("On"), Core::CCoreException);
+}
+
+TEST(PropertyTable, CopiesBetweenObjectsOfOneTableCarryTheirOwnTexts)
+{
+    CLamp original;
+    original.SetPropertyValue("Note", "original");
+    original.AddProperty("Extra")->SetValue("e");
+    original.AddCollection("Added")->AddProperty("Inner")->SetValue("i");
+    original.on = true;
+
+    CLamp copy;
+    static_cast<CPropertiesCollection&>(copy) = original;
+    EXPECT_EQ(copy.GetPropertyValue("Note"), "original");
+    EXPECT_EQ(copy.GetPropertyValue("Extra"), "e");
+    EXPECT_EQ(copy.GetPropertyValue("Inner", copy.GetCollection("Added")), "i");
+    EXPECT_FALSE(copy.on);   // a field is the class's to copy, not the table's
+    copy.SetPropertyValue("X", "7", copy.GetCollection("Position"));
+    EXPECT_EQ(copy.x, 7.0f);
+    EXPECT_EQ(original.x, 0.0f);
+    copy.SetPropertyValue("Note", "changed");
+    EXPECT_EQ(original.GetPropertyValue("Note"), "original");
+    ExpectConsistent(copy);
+
+    // A plain collection made from the object holds what it shows.
+    original.x = 1.5f;
+    CPropertiesCollection plain(original);
+    EXPECT_EQ(plain.GetNumProperties(), 5);
+    EXPECT_EQ(plain.GetPropertyValue("On"), "True");
+    EXPECT_EQ(plain.GetPropertyValue("X", plain.GetCollection("Position")), "1.5");
+    plain.SetPropertyValue("On", "False");
+    EXPECT_TRUE(original.on);
+    ExpectConsistent(plain);
+
+    // An object given another class's entries holds plain copies of them.
+    CLamp other;
+    CDimmer dimmer;
+    other.CPropertiesCollection::operator=(static_cast<const CPropertiesCollection*>(&dimmer));
+    EXPECT_EQ(other.GetPropertyValue("Step"), "1");
+    other.SetPropertyValue("On", "True");
+    EXPECT_FALSE(other.on);
 }

@@ -7,6 +7,7 @@
 #include "HostRunner.h"
 
 #include <GraphicsProject.h>
+#include <XDisplay.h>
 
 #include <cstdlib>
 
@@ -20,9 +21,7 @@ class GraphicsModuleEndToEnd : public HostTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+        TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
         // The engine starts its GUI with the set-up.
         TestSupport::WriteGraphicsProjectWithGUI(game, TORVANE_SAMPLE_DIR "/Media/GUI.zip");

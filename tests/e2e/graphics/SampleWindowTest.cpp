@@ -6,6 +6,8 @@
 
 #include "HostRunner.h"
 
+#include <XDisplay.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +30,7 @@ class SampleWindowEndToEnd : public HostTest
 protected:
     void SetUp() override
     {
-        const char* name = std::getenv("DISPLAY");
-        if (!name || !*name)
-            GTEST_SKIP() << "DISPLAY is not set: this test needs an X server (test.sh starts Xvfb)";
+        TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
         std::filesystem::copy(TORVANE_SAMPLE_DIR, game,
                               std::filesystem::copy_options::recursive |

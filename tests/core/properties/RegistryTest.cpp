@@ -1,0 +1,277 @@
+// The shared registries: a named family whose walks survive removals and
+// nest, and the factory registry by type name with its prepared refusal.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <Core/Registry.h>
+
+#include <ThrownException.h>
+
+namespace
+{
+
+/// Counts its deletions, so a test sees who deleted what.
+struct Item
+{
+    Item(std::string name, int* deaths) : name(std::move(name)), deaths(deaths) {}
+    virtual ~Item() { ++*deaths; }
+    const std::string& GetTypeName() const { return name; }
+
+    std::string name;
+    int* deaths;
+};
+
+typedef Core::CNamedFamily<Item> Family;
+
+/// A family holding "a" to "d"; the items live as long as the fixture.
+struct Filled
+{
+    Filled()
+    {
+        for (const char* key : {"c", "a", "d", "b"})
+        {
+            items.push_back(std::make_unique<Item>(key, &deaths));
+            family.AddInstance(key, items.back().get());
+        }
+    }
+
+    Item* Of(const std::string& key) { return family.GetInstance(key); }
+
+    /// The family deletes the item from now on.
+    void HandOver(const std::string& key)
+    {
+        for (auto& item : items)
+            if (item && item->name == key)
+                item.release();
+    }
+
+    int deaths = 0;
+    std::vector<std::unique_ptr<Item>> items;
+    Family family;
+};
+
+/// The names a walk reaches, calling `at` with each before moving on.
+std::string Walk(Family& family, const std::function<void(const std::string&)>& at = nullptr)
+{
+    std::string seen;
+    Family::CWalk walk(family);
+    while (Item* item = walk.Next())
+    {
+        seen += item->name;
+        if (at)
+            at(item->name);
+    }
+    return seen;
+}
+
+}
+
+TEST(NamedFamily, KeepsTheFirstObjectOfANameAndAnswersInNameOrder)
+{
+    Filled f;
+    int deaths = 0;
+    Item second("a2", &deaths);
+    EXPECT_TRUE(f.family.AddInstance("a", &second));
+    EXPECT_EQ(f.Of("a")->name, "a") << "the first object of a name stays";
+
+    EXPECT_EQ(f.family.GetKeys(), (std::list<std::string>{"a", "b", "c", "d"}));
+    std::string names;
+    for (Item* item : f.family.GetAll())
+        names += item->name;
+    EXPECT_EQ(names, "abcd");
+    EXPECT_EQ(f.family.GetFirst(), f.Of("a"));
+    EXPECT_EQ(Walk(f.family), "abcd");
+
+    Family empty;
+    EXPECT_EQ(empty.GetFirst(), nullptr);
+    EXPECT_EQ(Walk(empty), "");
+}
+
+// By key the entry goes only when it holds that very object; by identity it
+// goes whatever key it sits under. Neither deletes.
+TEST(NamedFamily, RemovesByKeyAndIdentityOrByIdentityAlone)
+{
+    Filled f;
+    Item* a = f.Of("a");
+    Item* b = f.Of("b");
+    EXPECT_FALSE(f.family.ClearInstanceOf("a", b));
+    EXPECT_EQ(f.Of("a"), a);
+    EXPECT_TRUE(f.family.ClearInstanceOf("a", a));
+    EXPECT_EQ(f.Of("a"), nullptr);
+
+    // Stored under a key that is not its name (renamed since).
+    f.family.ClearInstance("b");
+    f.family.AddInstance("old name", b);
+    EXPECT_TRUE(f.family.Holds(b));
+    EXPECT_TRUE(f.family.ClearValue(b));
+    EXPECT_FALSE(f.family.Holds(b));
+    EXPECT_FALSE(f.family.ClearValue(b));
+    EXPECT_FALSE(f.family.Holds(nullptr));
+
+    EXPECT_EQ(f.family.GetKeys(), (std::list<std::string>{"c", "d"}));
+    EXPECT_EQ(f.deaths, 0);
+}
+
+// Whatever the object reached does to the family, the walk goes on from
+// where it stood and never reaches an object that has left.
+TEST(NamedFamily, AWalkSurvivesRemovalsByWhatItReaches)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Filled&)> atB;
+        const char* seen;
+        int deaths;
+    };
+    const Case cases[] = {
+        {"itself by key", [](Filled& f) { f.family.ClearInstance("b"); }, "abcd", 0},
+        {"the next by key", [](Filled& f) { f.family.ClearInstance("c"); }, "abd", 0},
+        {"the next and the last", [](Filled& f) { f.family.ClearInstance("c"); f.family.ClearInstance("d"); }, "ab", 0},
+        {"one behind", [](Filled& f) { f.family.ClearInstance("a"); }, "abcd", 0},
+        {"the next by identity", [](Filled& f) { f.family.ClearValue(f.Of("c")); }, "abd", 0},
+        {"the next, if it holds it", [](Filled& f) { f.family.ClearInstanceOf("c", f.Of("c")); }, "abd", 0},
+        {"the next, deleted", [](Filled& f) { f.HandOver("c"); f.family.RemoveInstance("c"); }, "abd", 1},
+        {"everything", [](Filled& f) { f.family.Clear(); }, "ab", 0},
+        {"everything, deleted",
+         [](Filled& f) {
+             for (const char* key : {"a", "b", "c", "d"})
+                 f.HandOver(key);
+             f.family.Release();
+         },
+         "ab", 4},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Filled f;
+        EXPECT_EQ(Walk(f.family, [&](const std::string& name) {
+                      if (name == "b")
+                          c.atB(f);
+                  }),
+                  c.seen);
+        EXPECT_EQ(f.deaths, c.deaths);
+    }
+}
+
+// A walk started by an object reached by another keeps its own place; what
+// the inner walk removes, the outer one does not reach.
+TEST(NamedFamily, NestedWalksKeepTheirOwnPlaces)
+{
+    Filled f;
+    std::string inner;
+    const std::string outer = Walk(f.family, [&](const std::string& name) {
+        if (name != "a")
+            return;
+        inner = Walk(f.family, [&](const std::string& innerName) {
+            if (innerName == "b")
+            {
+                f.family.ClearInstance("b");
+                f.family.ClearInstance("c");
+            }
+        });
+    });
+    EXPECT_EQ(inner, "abd");
+    EXPECT_EQ(outer, "ad");
+    EXPECT_EQ(Walk(f.family), "ad") << "a walk that ended leaves nothing behind";
+}
+
+// The owner of a family may be destroyed by what its own walk reaches: the
+// walk then ends instead of reading freed memory.
+TEST(NamedFamily, AWalkEndsWhenItsFamilyIsDestroyed)
+{
+    int deaths = 0;
+    Item a("a", &deaths), b("b", &deaths), c("c", &deaths);
+    auto family = std::make_unique<Family>();
+    for (Item* item : {&a, &b, &c})
+        family->AddInstance(item->name, item);
+
+    std::string seen;
+    {
+        Family::CWalk outer(*family);
+        while (Item* item = outer.Next())
+        {
+            seen += item->name;
+            Family::CWalk inner(*family);
+            inner.Next();
+            if (item == &b)
+                family.reset();
+            EXPECT_EQ(inner.Next(), item == &b ? nullptr : &b);
+        }
+    }
+    EXPECT_EQ(seen, "ab");
+    EXPECT_EQ(deaths, 0) << "the family forgets its objects without deleting them";
+}
+
+// --- the factory registry ----------------------------------------------------------
+
+class FactoryRegistry : public ::testing::Test
+{
+protected:
+    static constexpr Core::CFailureSite kSite{"CSomeManager", ".\\SomeManager.cpp"};
+
+    Item* Make(const char* type)
+    {
+        made.push_back(std::make_unique<Item>(type, &deaths));
+        return made.back().get();
+    }
+
+    int deaths = 0;
+    std::vector<std::unique_ptr<Item>> made;
+    Core::CFactoryRegistry<Item> registry{
+        kSite.Refusal(6, "There is already a thing factory registered with the specified type", "ThingFactoryRegister",
+                      42)};
+};
+
+TEST_F(FactoryRegistry, KeepsOneFactoryPerTypeAndRefusesASecondWithItsPreparedFailure)
+{
+    Item* zulu = Make("Zulu");
+    Item* alpha = Make("Alpha");
+    registry.Register(zulu);
+    registry.Register(alpha);
+    registry.Register(nullptr);
+    EXPECT_EQ(registry.GetTypes(), (std::list<std::string>{"Alpha", "Zulu"}));
+    EXPECT_EQ(registry.GetAll(), (std::list<Item*>{alpha, zulu}));
+    EXPECT_EQ(registry.Find("Zulu"), zulu);
+    EXPECT_EQ(registry.Find("zulu"), nullptr) << "types compare byte by byte";
+
+    Item* second = Make("Alpha");
+    const Core::CCoreException refused = TestSupport::Thrown([&] { registry.Register(second); });
+    EXPECT_EQ(refused.GetErrorCode(), 6);
+    EXPECT_EQ(refused.GetDescription(), "There is already a thing factory registered with the specified type");
+    EXPECT_EQ(refused.GetSourceFunction(), "CSomeManager::ThingFactoryRegister");
+    EXPECT_EQ(refused.GetSourceFile(), ".\\SomeManager.cpp");
+    EXPECT_EQ(refused.GetLine(), 42);
+    EXPECT_EQ(registry.Find("Alpha"), alpha);
+    EXPECT_EQ(registry.GetSize(), 2);
+    EXPECT_EQ(deaths, 0) << "the refused factory stays the caller's";
+}
+
+TEST_F(FactoryRegistry, UnregisteringHandsBackAndDeleteAllDeletesWhatIsLeft)
+{
+    Item* kept = Make("Kept");
+    registry.Register(kept);
+    for (const char* type : {"A", "B"})
+        registry.Register(new Item(type, &deaths));   // the registry deletes these
+
+    EXPECT_EQ(registry.Unregister("Nothing"), nullptr);
+    EXPECT_EQ(registry.GetSize(), 3);
+    EXPECT_EQ(registry.Unregister("Kept"), kept);
+    EXPECT_EQ(registry.Find("Kept"), nullptr);
+
+    registry.DeleteAll();
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(registry.GetSize(), 0);
+    EXPECT_TRUE(registry.GetTypes().empty());
+
+    // A destroyed registry forgets its factories.
+    {
+        Core::CFactoryRegistry<Item> shortLived(kSite.Refusal(6, "", "Register", 0));
+        shortLived.Register(kept);
+    }
+    EXPECT_EQ(deaths, 2);
+}
