@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct Pair
     Function oursFunction;
     const char* baseline;      ///< benchmark name of the plain way
     Function baselineFunction;
+    /// The pair's own target in place of RunPairs' (0 or less: none); the
+    /// default takes RunPairs' target.
+    double ownTarget = kSharedTarget;
+
+    static constexpr double kSharedTarget = -1e300;
 };
 
 /// Prints as usual and keeps each benchmark's median real time per iteration.
@@ -60,11 +66,16 @@ private:
 inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target,
                     bool withCost = false)
 {
+    // Pairs may share a side (one engine way against two baselines): each
+    // benchmark runs once.
+    std::set<std::string> registered;
     for (const Pair& pair : pairs)
     {
         for (const auto& side : { std::make_pair(pair.ours, pair.oursFunction),
                                   std::make_pair(pair.baseline, pair.baselineFunction) })
         {
+            if (!registered.insert(side.first).second)
+                continue;
             benchmark::RegisterBenchmark(side.first, side.second)
                 ->MinTime(0.1)
                 ->Repetitions(5)
@@ -88,11 +99,13 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         const auto baseline = times.find(pair.baseline);
         if (ours == times.end() || baseline == times.end() || baseline->second <= 0.0)
             continue;   // filtered out on the command line
+        const double pairTarget = pair.ownTarget == Pair::kSharedTarget ? target : pair.ownTarget;
         std::printf("%s: %s ratio = %.2f", pair.name, ratioLabel, ours->second / baseline->second);
         if (withCost)
             std::printf(", cost = %.3f ms", (ours->second - baseline->second) / 1000.0); // microseconds
-        if (target > 0.0)
-            std::printf(" (target <= %.2f)%s", target, ours->second / baseline->second > target ? " MISSED" : "");
+        if (pairTarget > 0.0)
+            std::printf(" (target <= %.2f)%s", pairTarget,
+                        ours->second / baseline->second > pairTarget ? " MISSED" : "");
         std::printf("\n");
     }
     return 0;

@@ -1,11 +1,9 @@
 // PickActor over 1,000 actors, each with a component standing for its own
 // mesh instance (with a light on a bone), beside a direct object-to-actor
 // std::unordered_map look-up of the same objects. The picks go round every
-// actor's mesh in turn, so a pick walks half the actors on average: the
-// logic API keeps no index from scene objects to actors (an index could not
-// follow the scene's links as they change) and searches each actor's scene
-// links in name order. The target allows the time of one map look-up per
-// actor in the scene.
+// actor's mesh in turn. The logic API answers from an index that one full
+// search of the scene made, after checking that the answer still holds;
+// main() checks first that every answer is the owner the map names.
 
 #include "Actor.h"
 #include "LogicAPIInterface.h"
@@ -105,14 +103,33 @@ void MapLookup(benchmark::State& state)
     }
 }
 
+/// Whether PickActor answers the owner of every mesh and of every light.
+bool AnswersTheOwners()
+{
+    for (size_t a = 0; a < bench->scenes.size(); ++a)
+    {
+        TorvaneApi::IActor* owner = bench->owners[bench->picked[a]];
+        if (bench->api.PickActor(&bench->scenes[a]->mesh) != owner ||
+            bench->api.PickActor(&bench->scenes[a]->light) != owner)
+            return false;
+    }
+    return true;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     BuildScene();
+    if (!AnswersTheOwners())
+    {
+        std::printf("PickActor answers an actor that does not own the object\n");
+        RemoveEverything();
+        return 1;
+    }
     const int result = BenchSupport::RunPairs(
         argc, argv, {{"PickActor over 1,000 actors", "PickActor", PickActor, "MapLookup", MapLookup}},
-        "PickActor/map look-up", 1000.0);
+        "PickActor/map look-up", 20.0);
     RemoveEverything();
     return result;
 }

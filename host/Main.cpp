@@ -7,10 +7,22 @@
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace
 {
+
+/// Set by the host's quit-signal handler; a handler may do no more.
+volatile std::sig_atomic_t gQuitSignalCaught = 0;
+
+extern "C" void OnHostQuitSignal(int)
+{
+    gQuitSignalCaught = 1;
+}
 
 const char* const kVersionMajorMinor = "1.2";
 const char* const kVersionPatch = ".0";
@@ -38,6 +50,11 @@ CMain::CMain()
     SetConfigFile("Main.ini", "engine");
     projectDirectory = Core::Os::GetCurrentDirectory();
     _CreateLog("Main.log");
+    const int openError = errno;
+    const Core::CLog* mainLog = dynamic_cast<const Core::CLog*>(GetLog());
+    if (mainLog == nullptr || !mainLog->IsOpen())
+        std::fprintf(stderr, "Torvane: cannot open the log file Main.log in %s (%s); the engine runs without a log\n",
+                     projectDirectory.c_str(), std::strerror(openError));
     WriteBanner("Started");
     _LogMessage("Started in '" + projectDirectory + "'", Core::LMT_INFO);
 }
@@ -89,6 +106,14 @@ int CMain::_PostStartupSceneEvents()
 {
     if (startupScene.empty())
         return 0;
+    // The value comes from a file anyone may edit: it must not lead the
+    // scene load out of the project folder.
+    if (!Core::Os::StaysInsideFolder(startupScene))
+    {
+        _LogMessage("StartupScene '" + startupScene + "' leads out of the project folder: no start-up scene is loaded",
+                    Core::LMT_ERROR);
+        return 1;
+    }
     // The value is joined to the project folder as it stands: a value that
     // starts with a separator names a path below the project folder.
     static std::string scenePath;
@@ -114,6 +139,42 @@ int CMain::EndModule()
     _LogMessage("MainModule - EndModule - delete this module", Core::LMT_INFO);
     delete this;
     return 0;
+}
+
+void CMain::EndFailedStartup()
+{
+    _LogMessage("MainModule - start-up failed: ending the modules that started", Core::LMT_ERROR);
+    Core::CMultithreadedParentModule::EndModule();
+    // Without its log the destructor writes no close banner.
+    _DestroyLog();
+    delete this;
+}
+
+void CMain::CatchQuitSignals()
+{
+    struct sigaction action{};
+    action.sa_handler = OnHostQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool CMain::TakeQuitSignal()
+{
+    if (gQuitSignalCaught == 0)
+        return false;
+    gQuitSignalCaught = 0;
+    return true;
+}
+
+void CMain::_OnMainLoopTick()
+{
+    Core::CMultithreadedParentModule::_OnMainLoopTick();
+    if (TakeQuitSignal())
+    {
+        _LogMessage("Quit requested by signal", Core::LMT_INFO);
+        RequestQuit();
+    }
 }
 
 int CMain::CreateInternalHandlers()

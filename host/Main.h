@@ -34,6 +34,10 @@ public:
 
     /// Ends every module, then deletes this root module.
     int EndModule() override;
+    /// After a failed start-up: ends and frees every module that started
+    /// (their threads included), then deletes this root module. The log
+    /// gets no close banner: it shows a start that never ran.
+    void EndFailedStartup();
     /// Builds the debug-information tree of what is loaded.
     int CreateDebugInformationInterface() override;
     /// Refreshes the running worker threads and the queued messages.
@@ -45,10 +49,21 @@ public:
     /// Reads "StartupScene" once the configuration is read.
     int _DealWithIniProperties() override;
 
+    /// From now on SIGINT and SIGTERM ask for a quit instead of killing the
+    /// process; the core's main loop takes them over while it runs.
+    static void CatchQuitSignals();
+    /// True once for each quit signal caught outside the main loop.
+    static bool TakeQuitSignal();
+
     /// The current directory the host started in.
     const std::string& GetProjectDirectory() const { return projectDirectory; }
     /// The start-up scene of the configuration ("" when none).
     const std::string& GetStartupScene() const { return startupScene; }
+
+protected:
+    /// Turns a quit signal caught just before the main loop took the
+    /// signals over into the quit event.
+    void _OnMainLoopTick() override;
 
 private:
     void WriteBanner(const char* state);

@@ -4,13 +4,17 @@
 
 #include "Main.h"
 
-#include <Core/os/Paths.h>
+#include <Core/Log.h>
 
 #include <cstdio>
 #include <sys/resource.h>
 
 int main()
 {
+    // A quit signal during start-up must not kill the process halfway
+    // through: it is honoured once start-up returns.
+    CMain::CatchQuitSignals();
+
     // The main thread asks for the highest normal priority. An unprivileged
     // user may not raise it; the engine runs all the same.
     setpriority(PRIO_PROCESS, 0, -5);
@@ -18,12 +22,21 @@ int main()
     CMain* root = new CMain();
     const std::string projectDirectory = root->GetProjectDirectory();
 
-    // A failed start-up ends the process at once; Main.log says why.
+    // A failed start-up ends what did start (module threads must not outlive
+    // main); Main.log says why.
     if (root->LoadConfigFile() != 0 || root->CreateChildModules(1) != 0 ||
         root->InitializeData(nullptr, projectDirectory) != 0)
     {
         std::fprintf(stderr, "Torvane: start-up failed, see Main.log in %s\n", projectDirectory.c_str());
+        root->EndFailedStartup();
         return -1;
+    }
+
+    if (CMain::TakeQuitSignal())
+    {
+        root->_LogMessage("Quit requested by signal during start-up", Core::LMT_INFO);
+        root->EndModule();
+        return 0;
     }
 
     root->_PostProjectEvent();

@@ -153,6 +153,15 @@ CActor::CActor(const std::string& name, IScriptingObject* scriptingObject, const
 CActor::~CActor()
 {
     blueprint.reset();
+    // Components still held outlive the actor (a factory may delete it
+    // without taking them out first): none may keep pointing at it.
+    CComponents::CWalk walk(components);
+    while (IComponent* component = walk.Next())
+    {
+        if (component->GetParentActor() == this)
+            component->SetParentActor(nullptr);
+        component->SetAttachOrder(-1);
+    }
     components.Clear();
     placeableComponents.clear();
 }
@@ -186,6 +195,7 @@ int CActor::ComponentAdd(IComponent* component)
                              "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
 
     components.AddInstance(name, component);
+    updatedComponents.Join(name, component);
     component->SetParentActor(this);
     component->SetAttachOrder(attachCounter);
     ++attachCounter;
@@ -232,6 +242,7 @@ void CActor::ComponentRemoveAll()
         component->SetAttachOrder(-1);
     }
     components.Clear();
+    updatedComponents.Clear();
 }
 
 std::list<IComponent*> CActor::ComponentGetAll()
@@ -286,6 +297,7 @@ void CActor::_Detach(const std::string& key, IComponent* component)
     component->SetParentActor(nullptr);
     component->SetAttachOrder(-1);
     components.ClearInstanceOf(key, component);
+    updatedComponents.Leave(component);
 }
 
 // ---- scripting object and type ID ---------------------------------------------
@@ -361,7 +373,7 @@ void CActor::SetDirection(const TorvaneMath::CVector3& value)
 
 void CActor::Update(int elapsedMilliseconds)
 {
-    CComponents::CWalk walk(components);
+    CUpdateList<IComponent>::CWalk walk(updatedComponents);
     while (IComponent* component = walk.Next())
         component->Update(elapsedMilliseconds);
 }

@@ -6,6 +6,7 @@
 
 #include "EventDispatch.h"
 #include "LogicManager.h"
+#include "UpdateList.h"
 
 #include <list>
 #include <string>
@@ -40,7 +41,8 @@ public:
 
     CActor(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
            TorvaneApi::IComponentFactory* factory);
-    /// Deletes the blueprint; the components are only forgotten.
+    /// Deletes the blueprint; the components are only forgotten, each
+    /// without its parent actor from then on.
     ~CActor() override;
 
     CActor(const CActor&) = delete;
@@ -116,6 +118,9 @@ public:
 
 protected:
     CComponents components;
+    /// The same components as a dense array, which Update walks: the tick
+    /// reaches every component of every actor.
+    CUpdateList<TorvaneApi::IComponent> updatedComponents;
     /// The attach order the next added component receives.
     int attachCounter;
 

@@ -13,6 +13,7 @@
 #include "EventHandlerBlueprint.h"
 #include "LogicManager.h"
 
+#include <exception>
 #include <list>
 #include <vector>
 
@@ -156,15 +157,27 @@ void CActorFactory::Destroy(IComponent* object)
     }
 
     objects.clear();
+    // The actor is deleted whatever fails on the way; the scene objects
+    // collected by then are still removed before the failure goes on.
+    std::exception_ptr failure;
     {
         struct Collecting
         {
             explicit Collecting(CObjectsMap& map) { collectingMap = &map; }
             ~Collecting() { collectingMap = nullptr; }
         } collecting(objects);
-        DestroyActorComponents(actor);
+        try
+        {
+            DestroyActorComponents(actor);
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
     }
     DeleteObjectsFromMap();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void CActorFactory::DestroyActorComponents(IActor* actor)
@@ -174,39 +187,58 @@ void CActorFactory::DestroyActorComponents(IActor* actor)
     // object yet) the manager is asked directly.
     TorvaneApi::ILogicInterface* logic = manager->GetLogicInterface();
 
+    // One failing removal does not stop the others, nor the deletion of the
+    // actor: the first failure is passed on once the actor is gone.
+    std::exception_ptr failure;
     const std::list<IComponent*> components = actor->ComponentGetAll();
     for (IComponent* component : components)
     {
         if (component == nullptr)
             continue;
-        if (IActor* subActor = dynamic_cast<IActor*>(component))
+        try
         {
-            actor->ComponentRemove(component);
-            if (logic != nullptr)
-                logic->ActorRemove(subActor);
-            else
-                manager->ActorRemove(subActor);
+            RemoveComponent(*manager, logic, *actor, component);
         }
-        else if (IBehavior* behavior = dynamic_cast<IBehavior*>(component))
+        catch (...)
         {
-            actor->ComponentRemove(component);
-            if (logic != nullptr)
-                logic->BehaviorRemove(behavior);
-            else
-                manager->BehaviorRemove(behavior);
-        }
-        else
-        {
-            Guarded([&] { AddObjectToMap(component->GetWrappedObject()); });
-            actor->ComponentRemove(component);
-            if (logic != nullptr)
-                logic->ComponentRemove(component);
-            else
-                manager->ComponentRemove(component);
+            if (!failure)
+                failure = std::current_exception();
         }
     }
     actor->ReleaseApiObject();
     delete actor;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CActorFactory::RemoveComponent(CLogicManager& manager, TorvaneApi::ILogicInterface* logic, IActor& actor,
+                                    IComponent* component)
+{
+    if (IActor* subActor = dynamic_cast<IActor*>(component))
+    {
+        actor.ComponentRemove(component);
+        if (logic != nullptr)
+            logic->ActorRemove(subActor);
+        else
+            manager.ActorRemove(subActor);
+    }
+    else if (IBehavior* behavior = dynamic_cast<IBehavior*>(component))
+    {
+        actor.ComponentRemove(component);
+        if (logic != nullptr)
+            logic->BehaviorRemove(behavior);
+        else
+            manager.BehaviorRemove(behavior);
+    }
+    else
+    {
+        Guarded([&] { AddObjectToMap(component->GetWrappedObject()); });
+        actor.ComponentRemove(component);
+        if (logic != nullptr)
+            logic->ComponentRemove(component);
+        else
+            manager.ComponentRemove(component);
+    }
 }
 
 CActorFactory::CObjectsMap& CActorFactory::CollectingMap()

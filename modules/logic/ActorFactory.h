@@ -11,6 +11,7 @@ namespace TorvaneApi
 {
 class IDynamicShape;
 class IJoint;
+class ILogicInterface;
 class IMeshInstance;
 class INode;
 class IRibbonTrail;
@@ -18,6 +19,8 @@ class IRibbonTrail;
 
 namespace Axilane
 {
+
+class CLogicManager;
 
 /// The logic module's actor factory (type "Default"): makes CActor objects
 /// and archetypes, and takes actors apart. Destroying an actor removes its
@@ -47,9 +50,10 @@ public:
     TorvaneApi::IComponent* CreateInstance(TorvaneApi::IScriptingObject* scriptingObject,
                                            const std::string& name) override;
     /// Takes the actor apart and deletes it, then removes the instanced scene
-    /// objects of its components. Exceptions of the logic interface's
-    /// removals pass to the caller; failures of scene removals are ignored.
-    /// Anything but an actor is left alone.
+    /// objects of its components. The actor is deleted even when one of the
+    /// logic interface's removals fails; the first such failure then passes
+    /// to the caller. Failures of scene removals are ignored. Anything but an
+    /// actor is left alone.
     void Destroy(TorvaneApi::IComponent* object) override;
 
     /// A new CActor of this factory's type; an archetype actor is persistent.
@@ -64,7 +68,8 @@ public:
 
 protected:
     /// Removes every component of the actor through the logic interface,
-    /// collecting the wrapped objects of plain components, then deletes the actor.
+    /// collecting the wrapped objects of plain components, then deletes the
+    /// actor; the first failing removal is thrown after that.
     void DestroyActorComponents(TorvaneApi::IActor* actor);
     /// Collects an instanced object not collected yet, and what hangs on it.
     void AddObjectToMap(Core::CBase* object);
@@ -89,6 +94,10 @@ protected:
 private:
     /// The map objects are collected into: the outermost running Destroy's.
     CObjectsMap& CollectingMap();
+    /// Takes one component out of the actor and removes it through the
+    /// logic interface (the manager without one).
+    void RemoveComponent(CLogicManager& manager, TorvaneApi::ILogicInterface* logic, TorvaneApi::IActor& actor,
+                         TorvaneApi::IComponent* component);
     /// Removes one collected object according to its type.
     void RemoveObject(Core::CBase* object, Core::CBase::BASE_OBJECT_TYPE type);
 };

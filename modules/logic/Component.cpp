@@ -188,6 +188,20 @@ std::string IComponent::ScriptingLinkText(IScriptingObject* object, int which)
 
 IComponent::~IComponent()
 {
+    // Its actor would go on walking a freed component: leave it first. The
+    // actor may not list it at all; then only the back-link was left, and a
+    // destructor must not throw.
+    if (parentActor != nullptr)
+    {
+        try
+        {
+            parentActor->ComponentRemove(this);
+        }
+        catch (...)
+        {
+        }
+        parentActor = nullptr;
+    }
     // A handler that still listed this object would later raise events on
     // freed memory: leave every handler before going. (Handlers are always
     // alive here: a blueprint detaches the listeners of a handler before

@@ -94,7 +94,7 @@ bool Finds(Get get)
 
 }
 
-CLogicAPIInterface::CLogicAPIInterface(Core::Os::CCriticalSection*) {}
+CLogicAPIInterface::CLogicAPIInterface(Core::Os::CCriticalSection*) : ownersVersion(0), ownersCurrent(false) {}
 
 CLogicAPIInterface::~CLogicAPIInterface() {}
 
@@ -501,6 +501,24 @@ IActor* CLogicAPIInterface::PickActor(Core::CBase* object)
     if (object == nullptr || !object->IsInstanced())
         return nullptr;
     CHeldSection held(GetContext());
+    if (!ownersCurrent || ownersVersion != Manager().GetActorsVersion())
+        IndexOwners();
+    IActor* found = IndexedOwner(object);
+    if (found == nullptr)
+    {
+        const bool noted = owners.count(object) != 0;
+        found = SearchOwner(object);
+        // A wrong note, or an owner the index did not know: the scene has
+        // changed since the index was made.
+        if (noted || found != nullptr)
+            ownersCurrent = false;
+    }
+    ForgetVisited();
+    return found;
+}
+
+IActor* CLogicAPIInterface::SearchOwner(Core::CBase* target)
+{
     std::list<IActor*> actors;
     try
     {
@@ -510,22 +528,104 @@ IActor* CLogicAPIInterface::PickActor(Core::CBase* object)
     {
         actors.clear();
     }
-    IActor* found = nullptr;
+    for (IActor* actor : actors)
+        if (actor != nullptr && ActorOwns(actor, target))
+            return actor;
+    return nullptr;
+}
+
+void CLogicAPIInterface::IndexOwners()
+{
+    owners.clear();
+    ownersVersion = Manager().GetActorsVersion();
+    ownersCurrent = true;
+    std::list<IActor*> actors;
+    try
+    {
+        actors = ActorGetAll();
+    }
+    catch (...)
+    {
+        actors.clear();
+    }
     for (IActor* actor : actors)
     {
-        if (actor != nullptr && ActorOwns(actor, object))
+        if (actor == nullptr)
+            continue;
+        // The same steps as ActorOwns, with a target nothing is: the search
+        // visits everything the actor reaches.
+        ForgetVisited();
+        std::list<IComponent*> components;
+        try
         {
-            found = actor;
-            break;
+            components = actor->ComponentGetAll();
+        }
+        catch (...)
+        {
+            continue;
+        }
+        for (IComponent* component : components)
+        {
+            if (component == nullptr || component->GetTypeID() == CTID_ACTOR ||
+                component->GetTypeID() == CTID_BEHAVIOR)
+                continue;
+            Core::CBase* wrapped = nullptr;
+            try
+            {
+                wrapped = component->GetWrappedObject();
+            }
+            catch (...)
+            {
+                continue;
+            }
+            if (wrapped == nullptr)
+                continue;
+            Reaches(wrapped, nullptr);
+            // An earlier actor, or an earlier component of this one, keeps
+            // what it reached first.
+            const COwnerNote note{actor, component->GetName(), component, wrapped};
+            owners.try_emplace(wrapped, note);
+            for (Core::CBase* reached : visited)
+                owners.try_emplace(reached, note);
         }
     }
-    visited.clear();
-    return found;
+    ForgetVisited();
+}
+
+IActor* CLogicAPIInterface::IndexedOwner(Core::CBase* target)
+{
+    const auto known = owners.find(target);
+    if (known == owners.end())
+        return nullptr;
+    const COwnerNote& note = known->second;
+    try
+    {
+        // The actor is alive (the index is made again when actors go); the
+        // component is touched only once the actor still holds it.
+        if (note.actor->ComponentGet(note.componentName) != note.component ||
+            note.component->GetWrappedObject() != note.wrapped)
+            return nullptr;
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+    if (note.wrapped == target)
+        return note.actor;
+    ForgetVisited();
+    return Reaches(note.wrapped, target) ? note.actor : nullptr;
+}
+
+void CLogicAPIInterface::ForgetVisited()
+{
+    // Clearing costs the size of the table even when it is empty.
+    if (!visited.empty())
+        visited.clear();
 }
 
 bool CLogicAPIInterface::ActorOwns(IActor* actor, Core::CBase* target)
 {
-    visited.clear();
+    ForgetVisited();
     std::list<IComponent*> components;
     try
     {
@@ -802,6 +902,8 @@ bool CLogicAPIInterface::DynamicShapeReaches(IDynamicShape* body, Core::CBase* t
             continue;
         if (shape == target)
             return true;
+        // Marked so that the picking index learns the shapes a body reaches.
+        Visit(shape);
         if (NodeReaches(FindNode(TextProperty(*shape, "Node_link")), target))
             return true;
     }

@@ -9,7 +9,9 @@
 #include <Core/Interface.h>
 #include <TorvaneApi/Logic.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Core
@@ -155,6 +157,17 @@ private:
     bool JointReaches(IJoint* joint, Core::CBase* target);
     /// Whether one of the actor's components stands for, or leads to, `target`.
     bool ActorOwns(IActor* actor, Core::CBase* target);
+    /// The first actor in name order that owns `target`, by searching every actor.
+    IActor* SearchOwner(Core::CBase* target);
+    /// Searches every actor once, in name order, and notes for each object
+    /// reached the first actor and component that reach it.
+    void IndexOwners();
+    /// The owner the index notes for `target` when that note still holds:
+    /// the component is still the actor's, still stands for the same object
+    /// and that object still leads to `target`. Null otherwise.
+    IActor* IndexedOwner(Core::CBase* target);
+    /// Empties the visited set (a no-op when it is empty already).
+    void ForgetVisited();
     /// The scene node of that name, or null when there is none or no graphics.
     INode* FindNode(const std::string& name);
     /// Marks the object visited; false when it was already.
@@ -163,6 +176,26 @@ private:
     /// The objects one actor's check has passed through, so that cycles in
     /// the scene (a joint back to its body) end.
     std::unordered_set<Core::CBase*> visited;
+
+    /// How an object was reached when the index was made.
+    struct COwnerNote
+    {
+        IActor* actor;
+        std::string componentName;   ///< what the actor holds the component under
+        IComponent* component;       ///< compared only: it may be gone since
+        Core::CBase* wrapped;        ///< what the component stood for
+    };
+    /// Picking searches every actor's scene links, which takes time in
+    /// proportion to the scene, and a game may pick on every frame (under
+    /// the mouse): the answers of one full search are kept by picked object.
+    /// The scene may change without the logic module knowing: a note is
+    /// checked before it is used, and an actor added or removed, or a note
+    /// found wrong, makes the index again.
+    std::unordered_map<Core::CBase*, COwnerNote> owners;
+    /// The manager's actors version the index was made for.
+    uint64_t ownersVersion;
+    /// False until the index is made, and once a pick found it out of date.
+    bool ownersCurrent;
 };
 
 }

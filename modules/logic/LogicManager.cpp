@@ -50,18 +50,6 @@ CLogicManager::CKind<V, F>::CKind(const char* kind, const char* noun, const char
 {
 }
 
-template <class V, class F>
-void CLogicManager::CUpdatedKind<V, F>::SetAutomaticUpdate(V* object, bool join)
-{
-    if (object == nullptr)
-        return;
-    const std::string& name = object->GetName();
-    if (!join)
-        automatic.ClearInstanceOf(name, object);
-    else if (this->objects.GetInstance(name) == object)
-        automatic.AddInstance(name, object);
-}
-
 CLogicManager* CLogicManager::GetInstance()
 {
     static CLogicManager instance;
@@ -87,9 +75,15 @@ CLogicManager::CLogicManager()
 {
 }
 
-// The families and registries forget what they hold without deleting it: at
-// process exit the objects' own libraries may already be gone.
-CLogicManager::~CLogicManager() {}
+// At process exit the module has normally ended and released everything.
+// What is left of the factories and archetypes is deleted (the module
+// libraries stay mapped until the process ends); objects left are only
+// forgotten: the class tables their removal reads may already be gone.
+CLogicManager::~CLogicManager()
+{
+    ReleaseArchetypes();
+    DeleteFactories();
+}
 
 // --- factory registries -----------------------------------------------------
 
@@ -230,6 +224,8 @@ void CLogicManager::Remove(Kind& kind, typename Kind::Object* object)
         object->Uninitialize();
     // Unregistered before it is destroyed, so nothing reached during the
     // destruction finds it half gone.
+    if constexpr (std::is_base_of<TorvaneApi::IComponent, typename Kind::Object>::value)
+        DetachFromHolders(object);
     kind.Forget(name, object);
     if constexpr (std::is_base_of<TorvaneApi::IComponent, typename Kind::Object>::value)
         ForgetInputRegistrations(object);
@@ -267,6 +263,43 @@ void CLogicManager::ForgetInputRegistrations(TorvaneApi::IComponent* object)
         GeometryComponentUnregisterFromGeneralCollider(object);
     while (EraseFirst(colliderActors, object))
         ;
+}
+
+void CLogicManager::DetachFromHolders(TorvaneApi::IComponent* object)
+{
+    if (TorvaneApi::IActor* parent = object->GetParentActor())
+    {
+        try
+        {
+            parent->ComponentRemove(object);
+        }
+        catch (const Core::CCoreException&)
+        {
+            // The actor does not list it: only the back-link is left to cut.
+        }
+        object->SetParentActor(nullptr);
+    }
+    if (TorvaneApi::IBehavior* behavior = dynamic_cast<TorvaneApi::IBehavior*>(object))
+    {
+        DetachBehaviorFrom(components.objects, behavior);
+        DetachBehaviorFrom(actors.objects, behavior);
+        DetachBehaviorFrom(behaviors.objects, behavior);
+    }
+}
+
+template <class V>
+void CLogicManager::DetachBehaviorFrom(Core::CNamedFamily<V>& holders, TorvaneApi::IBehavior* behavior)
+{
+    typename Core::CNamedFamily<V>::CWalk walk(holders);
+    while (V* holder = walk.Next())
+    {
+        std::list<TorvaneApi::IBehavior*>& attached = holder->GetAttachedBehaviors();
+        // Through the object's own operation, once per attachment; whatever
+        // an override leaves behind goes too.
+        for (auto count = std::count(attached.begin(), attached.end(), behavior); count > 0; --count)
+            holder->DetachBehavior(behavior);
+        attached.remove(behavior);
+    }
 }
 
 void CLogicManager::ForgetDestroyedObject(const Core::IEventable* object)
@@ -522,6 +555,53 @@ void CLogicManager::ResetProject()
     ActorRemoveAll();
     // Before the factories go: an archetype names its factory.
     ArchetypeRemoveAll();
+    DeleteFactories();
+}
+
+void CLogicManager::ReleaseAll()
+{
+    // The other modules destroyed their interfaces before any module ends:
+    // taking actors apart must not reach through them.
+    graphicsInterface = nullptr;
+    physicsInterface = nullptr;
+    soundInterface = nullptr;
+    scriptingInterface = nullptr;
+    guiInterface = nullptr;
+    inputInterface = nullptr;
+    ReleaseEach(actors);
+    ReleaseEach(components);
+    ReleaseEach(behaviors);
+    ReleaseEach(graphs);
+    RemoveSceneObjects();   // the graph nodes and the lists
+    persistentComponents.Clear();
+    persistentActors.Clear();
+    persistentBehaviors.Clear();
+    logicNotifiable.DestroyUnprocessedQueueEvents();
+    ReleaseArchetypes();
+    DeleteFactories();
+}
+
+template <class Kind>
+void CLogicManager::ReleaseEach(Kind& kind)
+{
+    while (typename Kind::Object* object = kind.objects.GetFirst())
+    {
+        const std::string name = object->GetName();
+        try
+        {
+            Remove(kind, object);
+        }
+        catch (const Core::CCoreException&)
+        {
+            // Its factory was unregistered: whoever holds the factory holds
+            // the object. Forgetting it lets the rest go on.
+            kind.Forget(name, object);
+        }
+    }
+}
+
+void CLogicManager::DeleteFactories()
+{
     ActorFactoryRemoveAll();
     BehaviorFactoryRemoveAll();
     ComponentFactoryRemoveAll();
@@ -548,6 +628,11 @@ void CLogicManager::ResetScene()
     SetAside(components.objects, persistentComponents);
     SetAside(actors.objects, persistentActors);
     SetAside(behaviors.objects, persistentBehaviors);
+    RemoveSceneObjects();
+}
+
+void CLogicManager::RemoveSceneObjects()
+{
     ActorRemoveAll();
     ComponentRemoveAll();
     BehaviorRemoveAll();

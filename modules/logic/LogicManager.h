@@ -16,6 +16,7 @@
 
 #include "ArchetypesManager.h"
 #include "LogicNotifiable.h"
+#include "UpdateList.h"
 
 #include <cstdint>
 #include <list>
@@ -99,7 +100,10 @@ public:
     // --- objects ----------------------------------------------------------------
     // Failures throw Core::CCoreException (code 5 unless stated) before
     // anything changes. Removing an object also takes it out of the input and
-    // collision lists, so that no dispatch reaches a destroyed object.
+    // collision lists, out of its parent actor and, for a behavior, out of
+    // the objects it is attached to, so that nothing reaches a destroyed
+    // object. Registries let an object go by identity: one renamed since it
+    // was added leaves no entry behind.
 
     /// A new actor of the type (CreateActor), registered and automatically updated.
     TorvaneApi::IActor* ActorAdd(const std::string& name, const std::string& typeName,
@@ -202,12 +206,16 @@ public:
 
     // --- update, events, resets --------------------------------------------------
 
-    /// One logic tick: drains the event queue, then updates the automatically
-    /// updated behaviors and actors whose timeout has run out.
+    /// One logic tick: delivers the events queued before it began (those
+    /// posted meanwhile wait for the next tick), then updates the
+    /// automatically updated behaviors and actors whose timeout has run out.
     void Update(int32_t elapsedMilliseconds);
     /// Delivers an event at once: to its targets, else its handler, else
     /// every actor in name order.
     void DeliverEvent(Core::IEvent* event);
+    /// Changes whenever an actor is registered or removed; equal values
+    /// mean the same actors in the same order.
+    uint64_t GetActorsVersion() const { return actors.version; }
 
     /// Before a project is loaded: empties the set-aside lists and removes
     /// every behavior, component, actor, archetype and factory. Registering the built-in
@@ -221,6 +229,11 @@ public:
     /// object of the same name, warns in `log` (when not null) about each one
     /// the scene lacks, and empties the set-aside lists.
     void RestorePersistentObjects(Core::ILog* log);
+    /// The module ends: forgets the other modules' interfaces (their objects
+    /// are gone by then), removes every object, graph, graph node and
+    /// archetype, empties the lists and the queue, then deletes every
+    /// factory. The manager is empty afterwards.
+    void ReleaseAll();
 
     // --- plain accessors ------------------------------------------------------
 
@@ -278,8 +291,14 @@ private:
         CKind& operator=(const CKind&) = delete;
 
         void Enrol(const std::string& name, V* object) { objects.AddInstance(name, object); }
-        /// Another object under the name stays.
-        void Forget(const std::string& name, const V* object) { objects.ClearInstanceOf(name, object); }
+        /// Takes the object out wherever it is stored: looked for under
+        /// `name` first, then by identity (it may have been renamed since it
+        /// was enrolled). Another object under the name stays.
+        void Forget(const std::string& name, const V* object)
+        {
+            if (!objects.ClearInstanceOf(name, object))
+                objects.ClearValue(object);
+        }
 
         const CKindTexts texts;
         Core::CFactoryRegistry<F> factories;
@@ -296,18 +315,50 @@ private:
         void Enrol(const std::string& name, V* object)
         {
             CKind<V, F>::Enrol(name, object);
-            automatic.AddInstance(name, object);
+            walked.Join(name, object);
+            ++version;
         }
         void Forget(const std::string& name, const V* object)
         {
             CKind<V, F>::Forget(name, object);
-            automatic.ClearInstanceOf(name, object);
+            Forget(object);
+        }
+        /// Takes the object out of the walk, whatever name it went in under;
+        /// what removes an object calls this before destroying it.
+        void Forget(const V* object)
+        {
+            walked.Leave(object);
+            ++version;
         }
         /// Only registered objects join the walk: an object that is not the
-        /// manager's may be destroyed without the manager knowing.
-        void SetAutomaticUpdate(V* object, bool join);
+        /// manager's may be destroyed without the manager knowing. A joining
+        /// object takes its place by the name it is registered under.
+        void SetAutomaticUpdate(V* object, bool join)
+        {
+            if (object == nullptr)
+                return;
+            if (!join)
+            {
+                walked.Leave(object);
+                return;
+            }
+            // By the current name first: a look-up, where the search by
+            // identity walks the whole registry (renamed objects only).
+            std::string key = object->GetName();
+            if (this->objects.GetInstance(key) != object)
+                key = this->objects.GetKey(object);
+            if (this->objects.GetInstance(key) == object)
+                walked.Join(key, object);
+        }
 
-        Core::CNamedFamily<V> automatic;
+        /// The objects the tick walks, in the order of the names they were
+        /// registered under (the registry's order, which a later rename
+        /// does not change).
+        CUpdateList<V> walked;
+        /// Changes whenever an object is registered or removed, so that what
+        /// is derived from the family (the picking index) knows when to
+        /// derive it again.
+        uint64_t version = 0;
     };
 
     CLogicManager();
@@ -344,6 +395,25 @@ private:
     void CheckNameIsFree(const std::string& name, int errorCode, const std::string& function);
     /// Takes the object out of every input and collision list.
     void ForgetInputRegistrations(TorvaneApi::IComponent* object);
+    /// Takes the object out of what holds it in the logic module: its parent
+    /// actor and, for a behavior, every registered object it is attached to.
+    void DetachFromHolders(TorvaneApi::IComponent* object);
+    /// Detaches the behavior from every object of the family it is attached to.
+    template <class V>
+    static void DetachBehaviorFrom(Core::CNamedFamily<V>& holders, TorvaneApi::IBehavior* behavior);
+    /// Deletes every factory of the four families (the archetypes, which
+    /// name their factories, must be gone first).
+    void DeleteFactories();
+    /// Removes every object of the kind; one whose factory is unregistered
+    /// is forgotten instead.
+    template <class Kind>
+    void ReleaseEach(Kind& kind);
+    /// Removes every archetype; one whose factory is unregistered is
+    /// forgotten instead (LogicManagerArchetypes.cpp).
+    void ReleaseArchetypes();
+    /// Removes every object, graph and graph node and empties the input and
+    /// collision lists (the accept flags stay).
+    void RemoveSceneObjects();
     /// The object is being destroyed: neither the update walk nor a queued
     /// event may reach it any more.
     void ForgetDestroyedObject(const Core::IEventable* object);

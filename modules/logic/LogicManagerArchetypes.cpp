@@ -52,4 +52,22 @@ void CLogicManager::ArchetypeRemoveAll()
         ArchetypeRemove(archetype);
 }
 
+void CLogicManager::ReleaseArchetypes()
+{
+    CArchetypesManager::CArchetypes& all = archetypes.GetArchetypes();
+    while (TorvaneApi::IArchetype* archetype = all.GetFirst())
+    {
+        try
+        {
+            ArchetypeRemove(archetype);
+        }
+        catch (const Core::CCoreException&)
+        {
+            // Its factory was unregistered and keeps it: whoever holds that
+            // factory holds the archetype.
+            all.ClearValue(archetype);
+        }
+    }
+}
+
 }

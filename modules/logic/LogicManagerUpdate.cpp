@@ -125,7 +125,12 @@ void CLogicManager::UpdateObject(TorvaneApi::IComponent* object, int32_t elapsed
 
 void CLogicManager::Update(int32_t elapsedMilliseconds)
 {
-    while (logicNotifiable.GetEventsNumber() != 0)
+    // Only what was queued before the tick: a handler that posts again (to
+    // itself, or two objects answering each other) would otherwise keep the
+    // tick from ever ending. Its events wait for the next tick. The count is
+    // re-checked because a delivery may empty the queue (a scene reset).
+    for (int pending = logicNotifiable.GetEventsNumber(); pending > 0 && logicNotifiable.GetEventsNumber() != 0;
+         --pending)
     {
         Core::IEvent* event = logicNotifiable.GetEventFromQueue(-1);
         CQueueHeadRemover remover(logicNotifiable);
@@ -134,13 +139,13 @@ void CLogicManager::Update(int32_t elapsedMilliseconds)
 
     {
         Core::CEvent& onUpdate = BehaviorOnUpdateEvent();
-        Core::CNamedFamily<TorvaneApi::IBehavior>::CWalk walk(behaviors.automatic);
+        CUpdateList<TorvaneApi::IBehavior>::CWalk walk(behaviors.walked);
         while (TorvaneApi::IBehavior* behavior = walk.Next())
             UpdateObject(behavior, elapsedMilliseconds, onUpdate);
     }
     {
         Core::CEvent& onUpdate = ActorOnUpdateEvent();
-        Core::CNamedFamily<TorvaneApi::IActor>::CWalk walk(actors.automatic);
+        CUpdateList<TorvaneApi::IActor>::CWalk walk(actors.walked);
         while (TorvaneApi::IActor* actor = walk.Next())
             UpdateObject(actor, elapsedMilliseconds, onUpdate);
     }

@@ -1,7 +1,10 @@
 #include <Core/INIReader.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <Core/os/Paths.h>
 
@@ -41,13 +44,24 @@ int CINIReader::ReadSectionLines(const std::string& section, std::vector<std::st
     std::string path;
     if (!fileName.empty())
         path = Os::FindFileNoCase(Os::GetParentFolder(fileName), Os::GetFileName(fileName));
-    std::ifstream in;
-    if (!path.empty())
-        in.open(path, std::ios::in | std::ios::binary);
-    // A stream that was never opened still tests as good: ask it directly.
-    if (path.empty() || !in.is_open())
+    if (path.empty())
     {
-        lastError = "Cannot open the file '" + fileName + "'";
+        lastError = "Cannot open the file '" + fileName + "': no such file";
+        return PARSE_FILE_NOT_FOUND;
+    }
+    // A folder opens as a stream that reads nothing, which would pass for a
+    // file without the section.
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    {
+        lastError = "Cannot open the file '" + path + "': it is a folder";
+        return PARSE_FILE_NOT_FOUND;
+    }
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    // A stream that was never opened still tests as good: ask it directly.
+    if (!in.is_open())
+    {
+        lastError = "Cannot open the file '" + path + "': " + std::strerror(errno);
         return PARSE_FILE_NOT_FOUND;
     }
     openedPath = path;
@@ -76,6 +90,12 @@ int CINIReader::ReadSectionLines(const std::string& section, std::vector<std::st
         }
         if (inSection)
             lines.push_back(line);
+    }
+    if (in.bad())
+    {
+        lines.clear();
+        lastError = "Cannot read the file '" + path + "'";
+        return PARSE_FILE_NOT_FOUND;
     }
 
     if (!found)
@@ -119,7 +139,7 @@ std::string CINIReader::_GetIniProperty(unsigned int index) const
 {
     if (index >= iniPairs.size())
         return std::string();
-    return std::next(iniPairs.begin(), index)->first;
+    return (iniPairs.begin() + index)->first;
 }
 
 std::string CINIReader::_GetIniValue(const std::string& key) const

@@ -47,7 +47,11 @@ void CMultithreadedParentModule::AddTask(CTask* task)
 void CMultithreadedParentModule::RemoveTask(CTask* task)
 {
     std::unique_lock<std::mutex> lock(taskLock);
-    taskSignal.wait(lock, [&] { return runningTask != task; });
+    // A task that withdraws itself from its own Execute runs on the worker:
+    // waiting for that run to end would wait for ourselves. The worker no
+    // longer touches the task once Execute returns.
+    if (std::this_thread::get_id() != workerId)
+        taskSignal.wait(lock, [&] { return runningTask != task; });
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [task](const TaskEntry& e) { return e.task == task; }),
                 tasks.end());
 }
@@ -116,6 +120,7 @@ void CMultithreadedParentModule::_OnMainLoopTick()
 void CMultithreadedParentModule::WorkerMain()
 {
     std::unique_lock<std::mutex> lock(taskLock);
+    workerId = std::this_thread::get_id();
     while (!workerStop)
     {
         auto due = std::find_if(tasks.begin(), tasks.end(), [](const TaskEntry& e) { return e.due; });
@@ -142,6 +147,7 @@ void CMultithreadedParentModule::WorkerMain()
         runningTask = nullptr;
         taskSignal.notify_all();
     }
+    workerId = std::thread::id();
 }
 
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <unistd.h>
 
 namespace Core
@@ -103,6 +104,51 @@ int Guarded(CParentModule& parent, const std::string& what, Call call)
     }
 }
 
+/// Runs the serialization hooks of every module to the end whatever one of
+/// them does (a module that prepared for a load still gets to finish it),
+/// then reports the first failure to whoever raised the request.
+class CSerializationOutcome
+{
+public:
+    explicit CSerializationOutcome(CParentModule& parent) : parent(parent) {}
+
+    /// Runs one hook; `what` names it in the log line of a failure.
+    template <class Call>
+    void Run(const std::string& what, Call call)
+    {
+        try
+        {
+            const int result = call();
+            if (result != 0)
+            {
+                parent._LogMessage(what + " failed with " + std::to_string(result), LMT_ERROR);
+                if (firstResult == 0)
+                    firstResult = result;
+            }
+        }
+        catch (...)
+        {
+            parent._LogMessage(what + " failed: " + DescribeCurrentException(), LMT_ERROR);
+            if (!firstException)
+                firstException = std::current_exception();
+        }
+    }
+
+    /// Throws the first exception a hook threw; otherwise the first non-zero
+    /// result, or 0 when every hook succeeded.
+    int Result() const
+    {
+        if (firstException)
+            std::rethrow_exception(firstException);
+        return firstResult;
+    }
+
+private:
+    CParentModule& parent;
+    int firstResult = 0;
+    std::exception_ptr firstException;
+};
+
 bool FileExists(const std::string& path)
 {
     return access(path.c_str(), F_OK) == 0;
@@ -156,8 +202,6 @@ CParentModule::CParentModule()
     : defaultNotifiable(nullptr),
       mainThreadTimeout(0),
       eventsQueue(nullptr),
-      ownsDefaultQueue(false),
-      ownLog(nullptr),
       quitRequested(false),
       running(false)
 {
@@ -180,45 +224,56 @@ void CParentModule::_LogMessage(std::string text, int type)
 
 void CParentModule::_CreateDefaultEventsQueue()
 {
-    ownsDefaultQueue = true;
-    eventsQueue = new (std::nothrow) CEventsQueue(this, "Default");
+    std::lock_guard<std::mutex> lock(queueCreation);
+    // A second call, or a second first poster, keeps the queue (and the
+    // events) the first one made.
+    if (ownQueue == nullptr)
+        ownQueue.reset(new (std::nothrow) CEventsQueue(this, "Default"));
+    eventsQueue = ownQueue.get();
 }
 
 void CParentModule::_DestroyDefaultEventsQueue()
 {
     // A queue handed in with SetEventsQueue belongs to the caller.
-    if (eventsQueue != nullptr && ownsDefaultQueue)
+    std::unique_ptr<IEventsQueue> destroyed;
     {
-        delete eventsQueue;
+        std::lock_guard<std::mutex> lock(queueCreation);
+        if (ownQueue == nullptr)
+            return;
+        destroyed = std::move(ownQueue);
         eventsQueue = nullptr;
     }
+    // Outside the lock: a queued event's destructor may post again.
 }
 
 void CParentModule::SetEventsQueue(IEventsQueue* queue)
 {
-    if (ownsDefaultQueue && eventsQueue != nullptr)
-        delete eventsQueue;
-    eventsQueue = queue;
-    ownsDefaultQueue = false;
+    std::unique_ptr<IEventsQueue> replaced;
+    {
+        std::lock_guard<std::mutex> lock(queueCreation);
+        // Handing the module its own queue again changes nothing.
+        if (queue != ownQueue.get())
+            replaced = std::move(ownQueue);
+        eventsQueue = queue;
+    }
+    // The replaced queue goes outside the lock, as in _DestroyDefaultEventsQueue.
 }
 
 int CParentModule::_CreateLog(const std::string& fileName)
 {
     _DestroyLog();
-    ownLog = new (std::nothrow) CLog(fileName);
-    log = ownLog;
+    ownLog.reset(new (std::nothrow) CLog(fileName));
+    log = ownLog.get();
     return ownLog != nullptr ? 0 : 1;
 }
 
 void CParentModule::_DestroyLog()
 {
-    if (ownLog != nullptr)
-    {
-        if (log == ownLog)
-            log = nullptr;
-        delete ownLog;
-        ownLog = nullptr;
-    }
+    if (ownLog == nullptr)
+        return;
+    if (log == ownLog.get())
+        log = nullptr;
+    ownLog.reset();
 }
 
 void CParentModule::SetLogLevel(int level)
@@ -252,7 +307,7 @@ int CParentModule::LoadConfigFile()
     if (result != 0)
     {
         _LogMessage("Cannot read section '" + iniReader.chapter + "' of configuration file '" +
-                        iniReader.fileName + "'", LMT_ERROR);
+                        iniReader.fileName + "': " + iniReader.lastError, LMT_ERROR);
         return result;
     }
     return _DealWithIniProperties();
@@ -286,9 +341,15 @@ int CParentModule::CreateChildModules(int mode)
     std::vector<std::string> lines;
     CINIReader list;
     list.fileName = listPath;
-    if (list._ParseIniSectionLines("modules", lines) != 0)
+    const int listResult = list._ParseIniSectionLines("modules", lines);
+    if (listResult == CINIReader::PARSE_SECTION_NOT_FOUND)
     {
         _LogMessage("Module list '" + loadedCfgFileName + "' has no section [modules]", LMT_ERROR);
+        return 1;
+    }
+    if (listResult != CINIReader::PARSE_OK)
+    {
+        _LogMessage("Cannot read the module list: " + list.lastError, LMT_ERROR);
         return 1;
     }
     libraryNames = lines;
@@ -526,9 +587,13 @@ int CParentModule::PostEvent(IEvent* event, INotifiable* notifiable)
 {
     if (event == nullptr)
         return 1;
-    if (eventsQueue == nullptr)
+    IEventsQueue* queue = eventsQueue.load();
+    if (queue == nullptr)
+    {
         _CreateDefaultEventsQueue();
-    if (eventsQueue == nullptr || eventsQueue->AddQueueEvent(event, notifiable) != 0)
+        queue = eventsQueue.load();
+    }
+    if (queue == nullptr || queue->AddQueueEvent(event, notifiable) != 0)
     {
         // The event was handed over: a refused one must not leak.
         event->Destroy();
@@ -551,17 +616,15 @@ int CParentModule::ExecuteSpecificEvents(IEvent* event, unsigned int, unsigned i
     switch (category)
     {
     case CET_LOAD:
-        RunSerialization(event, true);
-        return 0;
+        return RunSerialization(event, true);
     case CET_SAVE:
-        RunSerialization(event, false);
-        return 0;
+        return RunSerialization(event, false);
     case CET_QUIT:
         BroadcastEvent(event);
         quitRequested = true;
-        if (eventsQueue != nullptr)
+        if (IEventsQueue* queue = eventsQueue.load())
         {
-            CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue);
+            CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(queue);
             if (waitable != nullptr)
                 waitable->Wake();
         }
@@ -574,7 +637,7 @@ int CParentModule::ExecuteSpecificEvents(IEvent* event, unsigned int, unsigned i
     }
 }
 
-void CParentModule::RunSerialization(IEvent* event, bool load)
+int CParentModule::RunSerialization(IEvent* event, bool load)
 {
     void* archive = nullptr;
     ISerializableAdditionalData* additional = nullptr;
@@ -595,18 +658,20 @@ void CParentModule::RunSerialization(IEvent* event, bool load)
 
     // Every module prepares before any module loads or saves, and every
     // module has loaded or saved before any module finishes.
+    CSerializationOutcome outcome(*this);
     for (IModule* child : order)
         if (ISerializable* s = child->GetISerializable())
-            Guarded(*this, "PreSerialize of '" + child->GetName() + "'",
-                    [&] { return s->PreSerialize(archive, load, flags, additional); });
+            outcome.Run("PreSerialize of '" + child->GetName() + "'",
+                        [&] { return s->PreSerialize(archive, load, flags, additional); });
     for (IModule* child : order)
         if (ISerializable* s = child->GetISerializable())
-            Guarded(*this, "Serialize of '" + child->GetName() + "'",
-                    [&] { return s->Serialize(archive, load, flags, additional); });
+            outcome.Run("Serialize of '" + child->GetName() + "'",
+                        [&] { return s->Serialize(archive, load, flags, additional); });
     for (IModule* child : order)
         if (ISerializable* s = child->GetISerializable())
-            Guarded(*this, "PostSerialize of '" + child->GetName() + "'",
-                    [&] { return s->PostSerialize(archive, load, flags, additional); });
+            outcome.Run("PostSerialize of '" + child->GetName() + "'",
+                        [&] { return s->PostSerialize(archive, load, flags, additional); });
+    return outcome.Result();
 }
 
 void CParentModule::BroadcastEvent(IEvent* event)
@@ -632,17 +697,18 @@ int CParentModule::_ExecuteQueueEvent(IEvent* event)
 
 int CParentModule::_ProcessQueueEvents()
 {
-    if (eventsQueue == nullptr)
+    IEventsQueue* queue = eventsQueue.load();
+    if (queue == nullptr)
         return 0;
     // Only what is queued now: events posted while delivering wait for the
     // next pass, so a handler that always posts cannot stall the loop.
-    for (int pending = eventsQueue->GetEventsNumber(); pending > 0; --pending)
+    for (int pending = queue->GetEventsNumber(); pending > 0; --pending)
     {
-        IEvent* event = eventsQueue->GetEventFromQueue(-1);
+        IEvent* event = queue->GetEventFromQueue(-1);
         if (event == nullptr)
             break;
         Guarded(*this, "Event delivery", [&] { return _ExecuteQueueEvent(event); });
-        eventsQueue->RemoveQueueEvent();
+        queue->RemoveQueueEvent();
     }
     return 0;
 }
@@ -710,7 +776,7 @@ void CParentModule::UpdateChildren(int64_t now)
 
 int CParentModule::RunModule(void*)
 {
-    if (eventsQueue == nullptr)
+    if (eventsQueue.load() == nullptr)
         _CreateDefaultEventsQueue();
     CQuitSignalScope signals;
     quitRequested = false;
@@ -754,7 +820,7 @@ int CParentModule::RunModule(void*)
             wait = std::min(wait, child.lastUpdate + frame - afterUpdates);
         }
         wait = std::max<int64_t>(wait, 1);
-        CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue);
+        CEventsQueue* waitable = dynamic_cast<CEventsQueue*>(eventsQueue.load());
         if (waitable != nullptr)
             waitable->WaitForEvent(static_cast<unsigned int>(wait));
         else
@@ -809,8 +875,8 @@ int CParentModule::EndModule()
 
     // Queued events may be of classes that the module libraries define:
     // destroy them while the libraries are still there.
-    if (eventsQueue != nullptr)
-        eventsQueue->DestroyUnprocessedQueueEvents();
+    if (IEventsQueue* queue = eventsQueue.load())
+        queue->DestroyUnprocessedQueueEvents();
     _DestroyDefaultEventsQueue();
     ownNotifiables.clear();
 

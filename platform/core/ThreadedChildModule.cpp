@@ -47,6 +47,9 @@ void CThreadedChildModule::ThreadMain()
         {
             failure = DescribeCurrentException();
         }
+        // A module may end itself from its own update: then it is gone.
+        if (IsDeletedByThisThread())
+            return;
         // One line is enough: a module whose update throws usually throws on
         // every tick, and the log must stay readable.
         if (!failure.empty() && !updateErrorLogged && log != nullptr)

@@ -9,22 +9,21 @@ namespace TorvaneMath
 namespace
 {
 
-/// Sine and tangent sampled at equal steps over one turn.
+/// Sine and tangent sampled at equal steps over one turn. Built once and
+/// never changed afterwards, so any thread may read them without a lock.
 struct TrigTables
 {
-    int size = 0;
-    float factor = 0.0f;        ///< table entries per radian
+    int size;
+    float factor;               ///< table entries per radian
     std::vector<float> sine;
     std::vector<float> tangent;
 
-    explicit TrigTables(unsigned int entries) { Build(entries); }
-
-    void Build(unsigned int entries)
+    explicit TrigTables(unsigned int entries)
+        : size(entries > 0 ? static_cast<int>(entries) : 1),
+          factor(static_cast<float>(size) / TWO_PI),
+          sine(static_cast<size_t>(size)),
+          tangent(static_cast<size_t>(size))
     {
-        size = entries > 0 ? static_cast<int>(entries) : 1;
-        factor = static_cast<float>(size) / TWO_PI;
-        sine.resize(size);
-        tangent.resize(size);
         for (int i = 0; i < size; ++i)
         {
             const float angle = TWO_PI * static_cast<float>(i) / static_cast<float>(size);
@@ -47,12 +46,15 @@ struct TrigTables
     }
 };
 
+/// The default table size: a look-up before any CMath exists uses it.
+const unsigned int kDefaultTableSize = 4096;
+
 /// The tables exist from first use, so a table look-up never meets a missing
-/// table even when nobody constructed a CMath; a CMath object rebuilds them
-/// at its own size.
-TrigTables& Tables()
+/// table even when nobody constructed a CMath. The first use fixes the size:
+/// rebuilding them later would change them under threads reading them.
+const TrigTables& Tables(unsigned int entries = kDefaultTableSize)
 {
-    static TrigTables tables(4096);
+    static const TrigTables tables(entries);
     return tables;
 }
 
@@ -60,7 +62,7 @@ TrigTables& Tables()
 
 CMath::CMath(unsigned int trigTableSize)
 {
-    Tables().Build(trigTableSize);
+    Tables(trigTableSize);
 }
 
 CMath::~CMath()

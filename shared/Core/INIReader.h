@@ -1,12 +1,112 @@
 #ifndef CORE_INIREADER_H
 #define CORE_INIREADER_H
 
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "NameIndex.h"
 
 namespace Core
 {
+
+/// Key/value pairs in the order they were first added, with a hashed
+/// look-up by key. Configuration sections are applied in the order the file
+/// gives them (resource locations: the first folder holding a file wins), so
+/// the pairs cannot live in a map sorted by key.
+///
+/// Adding a key that is already there replaces its value and keeps its
+/// place. Walks give the pairs as `first` (key) and `second` (value).
+class CIniPairs
+{
+public:
+    /// One pair: key (first) and value (second).
+    typedef std::pair<std::string, std::string> value_type;
+    /// Walks the pairs in the order added.
+    typedef std::vector<value_type>::const_iterator const_iterator;
+
+    /// No pair.
+    CIniPairs() = default;
+    /// The pairs in the given order; a repeated key keeps its first place
+    /// and its last value.
+    CIniPairs(std::initializer_list<value_type> pairs)
+    {
+        for (const value_type& pair : pairs)
+            (*this)[pair.first] = pair.second;
+    }
+
+    /// The value of `key`; a new pair with an empty value at the end when
+    /// the key is not there yet.
+    std::string& operator[](const std::string& key)
+    {
+        int position = index.Find(key, KeyAt());
+        if (position < 0)
+        {
+            position = static_cast<int>(entries.size());
+            entries.emplace_back(key, std::string());
+            index.Add(key, position, KeyAt());
+        }
+        return entries[static_cast<std::size_t>(position)].second;
+    }
+
+    /// Adds each pair of [first, last) whose key is not there yet, at the
+    /// end; keys already there keep their value (as std::map::insert).
+    template <class Iterator>
+    void insert(Iterator first, Iterator last)
+    {
+        for (; first != last; ++first)
+        {
+            if (count(first->first) == 0)
+                (*this)[first->first] = first->second;
+        }
+    }
+
+    /// The pair of `key`, or end().
+    const_iterator find(const std::string& key) const
+    {
+        const int position = index.Find(key, KeyAt());
+        return position < 0 ? entries.end() : entries.begin() + position;
+    }
+    /// 1 when `key` is there, else 0.
+    std::size_t count(const std::string& key) const { return index.Find(key, KeyAt()) < 0 ? 0 : 1; }
+
+    /// The first pair, in the order added.
+    const_iterator begin() const { return entries.begin(); }
+    /// Past the last pair.
+    const_iterator end() const { return entries.end(); }
+    /// The number of pairs.
+    std::size_t size() const { return entries.size(); }
+    /// True when there is no pair.
+    bool empty() const { return entries.empty(); }
+    /// Forgets every pair.
+    void clear()
+    {
+        entries.clear();
+        index.Clear();
+    }
+
+    /// Same pairs in the same order.
+    bool operator==(const CIniPairs& other) const { return entries == other.entries; }
+    /// Not the same pairs in the same order.
+    bool operator!=(const CIniPairs& other) const { return entries != other.entries; }
+
+private:
+    /// The index's view of a position: the key stored there.
+    class CKeyAt
+    {
+    public:
+        explicit CKeyAt(const std::vector<value_type>& entries) : entries(entries) {}
+        const std::string& operator()(int position) const { return entries[static_cast<std::size_t>(position)].first; }
+
+    private:
+        const std::vector<value_type>& entries;
+    };
+    CKeyAt KeyAt() const { return CKeyAt(entries); }
+
+    std::vector<value_type> entries; ///< the pairs in the order added
+    CNameIndex index;                ///< key -> position in entries
+};
 
 /// Reads the key/value pairs of one section of an INI file.
 ///
@@ -18,7 +118,8 @@ namespace Core
 /// A pair line is "key = value": the key is what stands before the first "=",
 /// the value everything after it (so a value may contain "="), both without
 /// the blanks around them. Lines starting with ";" or "#" are comments; blank
-/// lines and lines without "=" are skipped; a later duplicate key wins.
+/// lines and lines without "=" are skipped; a later duplicate key replaces
+/// the value and keeps the first one's place. The pairs keep file order.
 ///
 /// The file is looked up without regard to case in its folder, so "Main.ini"
 /// and "main.ini" name one file; "\" and "/" both separate folders.
@@ -36,7 +137,7 @@ public:
     enum PARSE_RESULT
     {
         PARSE_OK = 0,
-        PARSE_FILE_NOT_FOUND = 1, ///< no such file, or it cannot be read
+        PARSE_FILE_NOT_FOUND = 1, ///< no such file, a folder, or it cannot be read
         PARSE_SECTION_NOT_FOUND = 2
     };
 
@@ -54,14 +155,14 @@ public:
 
     /// The number of pairs read.
     unsigned int _GetIniPairMapSize() const;
-    /// The key at that position in key order; empty when out of range.
+    /// The key at that position in file order; empty when out of range.
     std::string _GetIniProperty(unsigned int index) const;
     /// The value of `key`; empty when absent (the map is not changed).
     std::string _GetIniValue(const std::string& key) const;
     /// Forgets the pairs read.
     void _ClearIniPairsMap();
 
-    std::map<std::string, std::string> iniPairs; ///< the pairs of the section, by key
+    CIniPairs iniPairs;      ///< the pairs of the section, in file order
     std::string fileName;    ///< the file to read (a path; its folder may be relative)
     std::string chapter;     ///< the section to read
     std::string openedPath;  ///< the path actually opened by the last parse (empty if none)

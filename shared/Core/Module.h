@@ -18,9 +18,6 @@ class ILog;
 class INotifiable;
 class ISerializable;
 
-/// Configuration key/value pairs, as a module's section holds them.
-typedef std::map<std::string, std::string> CIniPairs;
-
 /// A module of the engine: the root module of the host, and every engine or
 /// game module that a module library creates. The core library drives a
 /// module through these operations, in the order start-up, main loop, end.

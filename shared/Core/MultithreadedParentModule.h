@@ -29,7 +29,8 @@ public:
 
     /// Adds a task (not owned); its timeout is the milliseconds between runs.
     void AddTask(CTask* task);
-    /// Withdraws a task; waits while the worker runs it.
+    /// Withdraws a task; waits while the worker runs it, unless the task
+    /// withdraws itself from its own Execute.
     void RemoveTask(CTask* task);
 
     /// Marks the start of the main loop's feeding.
@@ -62,6 +63,7 @@ private:
     std::condition_variable taskSignal;
     std::thread worker;
     CTask* runningTask = nullptr;   ///< the task the worker runs now
+    std::thread::id workerId;       ///< the worker's thread while it runs; guarded by taskLock
     bool workerStop;
     bool feeding;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,8 +75,10 @@ public:
     /// destroyed. 0 when queued.
     virtual int PostEvent(IEvent* event, INotifiable* notifiable = nullptr);
     /// Acts on the application, quit, load and save categories: load and
-    /// save run every child's serialization hooks, application and quit
-    /// events reach every child's event receiver, quit ends the main loop.
+    /// save run every child's serialization hooks and give the first failing
+    /// hook's result (a hook's exception reaches the caller once every hook
+    /// has run), application and quit events reach every child's event
+    /// receiver, quit ends the main loop.
     virtual int ExecuteSpecificEvents(IEvent* event, unsigned int code, unsigned int category);
     /// Delivers one queued event.
     virtual int _ExecuteQueueEvent(IEvent* event);
@@ -88,12 +91,14 @@ public:
     /// type; nothing without a log.
     void _LogMessage(std::string text, int type);
     /// The module's events queue (may be null).
-    IEventsQueue* GetEventsQueue() const { return eventsQueue; }
-    /// Creates this module's own queue "Default".
+    IEventsQueue* GetEventsQueue() const { return eventsQueue.load(); }
+    /// Makes this module's own queue "Default" the one in use; a second call
+    /// keeps the queue the first one made. Safe against concurrent callers.
     void _CreateDefaultEventsQueue();
     /// Deletes the queue this module created itself.
     void _DestroyDefaultEventsQueue();
-    /// Uses a queue of the caller's; the module never deletes it.
+    /// Uses a queue of the caller's, which the module never deletes; the
+    /// module's own queue goes, unless it is the one given.
     void SetEventsQueue(IEventsQueue* queue);
     /// The first event receiver (lowest ID) whose name equals `name` exactly.
     IEventable* GetExternalIEventable(std::string name) const;
@@ -131,14 +136,15 @@ protected:
     std::map<int, INotifiable*> internalHandlers;          ///< each child's notifiable by module ID; not owned
     INotifiable* defaultNotifiable;                        ///< the notifiable of children without one; not owned
     int mainThreadTimeout;                                 ///< longest wait of the main loop in milliseconds; 0 for the default
-    IEventsQueue* eventsQueue;
-    bool ownsDefaultQueue;
+    std::atomic<IEventsQueue*> eventsQueue;                ///< the queue in use: the module's own or the caller's
 
 private:
     /// The children sorted by one of their priorities (ascending, stable).
     std::vector<IModule*> SortedChildren(float (IModule::*priority)() const) const;
     bool LoadModuleLibrary(const std::string& entry);
-    void RunSerialization(IEvent* event, bool load);
+    /// Runs every module's serialization hooks; the first failure's result,
+    /// or the first exception a hook threw, once all hooks have run.
+    int RunSerialization(IEvent* event, bool load);
     void BroadcastEvent(IEvent* event);
     void UpdateChildren(int64_t now);
     void StartChildThreads();
@@ -159,7 +165,9 @@ private:
     };
     std::vector<CUpdatedChild> updatedChildren;   ///< in updating-priority order, set when the loop starts
     std::set<IModule*> failingUpdates;      ///< modules whose update failure is logged already
-    ILog* ownLog;
+    std::unique_ptr<IEventsQueue> ownQueue; ///< the default queue, while the module has one
+    std::mutex queueCreation;               ///< guards making and replacing the default queue: first posters race to make it
+    std::unique_ptr<ILog> ownLog;           ///< the log _CreateLog made
     CTimeManager engineTime;                ///< the clock every child is handed
     CResourceManager resources;             ///< the resource record every child is handed
     std::atomic<bool> quitRequested;

@@ -2,6 +2,7 @@
 #define CORE_THREADED_H
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace Core
@@ -29,11 +30,17 @@ public:
     CThreaded();
     CThreaded(const CThreaded&) = delete;
     CThreaded& operator=(const CThreaded&) = delete;
-    /// Stops the thread if it still runs.
+    /// Stops the thread and waits for it; deleted by its own thread, lets
+    /// the thread finish on its own.
     ~CThreaded() override;
 
+    /// Starts the thread; one that ended or stopped itself is waited for and
+    /// started anew.
     int StartThread() override;
+    /// Asks the thread to stop and waits for it; from the thread itself it
+    /// only asks (the body returns at its next check).
     int StopThread() override;
+    /// True while the thread's body runs.
     bool IsThreadRunning() const override;
 
     /// The scheduling priority the thread asks for (2 is the highest normal
@@ -46,11 +53,17 @@ protected:
     virtual void ThreadMain() = 0;
     /// True once StopThread has asked the thread to end.
     bool IsStopRequested() const { return stopRequested.load(); }
+    /// True on a thread whose object that very thread deleted: its body must
+    /// return at once, touching no member.
+    static bool IsDeletedByThisThread();
 
 private:
     void Run();
+    /// True on the thread this object started.
+    bool IsOwnThread() const;
 
     std::thread thread;
+    std::mutex startLock;   ///< held while StartThread stores the new thread
     std::atomic<bool> running;
     std::atomic<bool> stopRequested;
     int threadPriority;

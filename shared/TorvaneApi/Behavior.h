@@ -3,6 +3,7 @@
 
 // Behaviors: logic objects that carry game logic through their handlers.
 
+#include <Core/Event.h>
 #include <Core/Notifiable.h>
 #include <Core/Serializable.h>
 
@@ -36,11 +37,15 @@ public:
     /// Raises OnPause on itself when it has a handler for it.
     virtual void Pause() = 0;
 
-    /// Queues the event with the logic queue; nothing before registration.
+    /// Queues the event with the logic queue, which takes it over. Before
+    /// registration there is no queue: the event, handed over all the same,
+    /// is destroyed and nothing else happens.
     void PostEvent(Core::IEvent* event)
     {
         if (notifiable != nullptr)
             notifiable->PostEvent(event);
+        else if (event != nullptr)
+            event->Destroy();
     }
     /// Delivers the event at once through the logic notifiable; nothing before registration.
     void SendEvent(Core::IEvent* event)

@@ -80,6 +80,13 @@ protected:
     IScriptingInterpretor* parentInterpretor;
 };
 
+/// The scripting module's API object ("ScriptModule", version 1.0). The
+/// logic module only keeps the pointer for the objects it serves; its
+/// services are declared here as their callers need them.
+class IScriptingInterface : public Core::CBase
+{
+};
+
 /// A script run in answer to an event.
 class IScriptingEvent : public Core::CBase
 {

@@ -15,7 +15,9 @@ namespace TorvaneMath
 class TORVANE_MATH_API CMath
 {
 public:
-    /// Builds sine and tangent tables of trigTableSize entries over one turn.
+    /// Builds sine and tangent tables of trigTableSize entries over one turn,
+    /// once per process: the first CMath (or table look-up, at 4096 entries)
+    /// fixes them, and later objects share them unchanged.
     explicit CMath(unsigned int trigTableSize = 4096);
     ~CMath();
 

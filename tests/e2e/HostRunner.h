@@ -121,10 +121,12 @@ protected:
     }
 
     /// Runs the host in the Bin folder until it ends. With a signal, sends it
-    /// once the recorder has had its first update (the main loop runs).
+    /// once the recorder has written a line starting with `signalAfter` (by
+    /// default its first update: the main loop runs).
     /// With an action, calls it every 10 ms while the host runs until it
     /// returns true (its work is done).
-    HostRun Run(int signal = 0, const std::function<bool()>& action = nullptr) const
+    HostRun Run(int signal = 0, const std::function<bool()>& action = nullptr,
+                const std::string& signalAfter = "Ready") const
     {
         HostRun run;
         const std::string output = folder + "/host.out";
@@ -163,7 +165,8 @@ protected:
             if (signal != 0 && !run.signalSent)
             {
                 const std::vector<std::string> lines = Lines(Recorded());
-                if (std::find(lines.begin(), lines.end(), "Ready") != lines.end())
+                if (std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return StartsWith(line, signalAfter); }))
                 {
                     ::kill(pid, signal);
                     run.signalSent = true;

@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "/Scenes/Intro.scene" },
         StartupCase{ "ConfigurationNameInOtherCase", "main.ini",
                      "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
-                     "/Scenes/Intro.scene" }),
+                     "/Scenes/Intro.scene" },
+        // A scene that leads out of the project folder is not requested.
+        StartupCase{ "SceneLeavingTheProjectFolderIsRefused", "Main.ini",
+                     "[engine]\nStartupScene = /../../../../etc/passwd\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     nullptr }),
     [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -89,6 +93,47 @@ INSTANTIATE_TEST_SUITE_P(Signals, HostQuitSignal, ::testing::Values(SIGINT, SIGT
                              return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
                          });
 
+class HostQuitSignalDuringStartup : public HostTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HostQuitSignalDuringStartup, EndsNormallyOnceStartUpReturnsWithoutLoadingAnything)
+{
+    // The recorder holds start-up in its InitializeData while the signal comes.
+    WriteBin("Main.ini", "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nInitializeDelay = 2000\n");
+    WriteBin("modules.cfg", RecorderList);
+
+    const HostRun run = Run(GetParam(), nullptr, "InitializeData");
+    ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics();
+    ASSERT_EQ(run.Outcome(), "exit code 0") << Diagnostics();
+
+    EXPECT_EQ(Observations(), (std::vector<std::string>{ "InitializeData ProjectDirectory=" + bin, "EndModule" }))
+        << Diagnostics();
+    ExpectStartLines();
+    EXPECT_NE(Log().find("Core - Quit requested by signal during start-up\n"), std::string::npos) << Diagnostics();
+    ExpectNormalEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HostQuitSignalDuringStartup, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
+                         });
+
+// ---------------------------------------------------------------------------
+// A log that cannot be opened
+
+TEST_F(HostTest, RunsWithoutALogAndSaysSoWhenMainLogCannotBeOpened)
+{
+    WriteBin("Main.ini", "[engine]\n\n[recorder]\nQuitAfterUpdates = 3\n");
+    WriteBin("modules.cfg", RecorderList);
+    // Even root may not open a folder for writing.
+    std::filesystem::create_directory(bin + "/Main.log");
+
+    const HostRun run = Run();
+    ASSERT_EQ(run.Outcome(), "exit code 0") << Diagnostics();
+    EXPECT_EQ(Observations(), NormalRun(nullptr)) << Diagnostics();
+    EXPECT_NE(ReadFile(folder + "/host.out").find("cannot open the log file Main.log in " + bin), std::string::npos)
+        << Diagnostics();
+}
+
 // ---------------------------------------------------------------------------
 // Start-up failures
 
@@ -99,6 +144,8 @@ struct FailureCase
     bool mainIniIsAFolder;
     const char* moduleList;   ///< null: no modules.cfg
     const char* cause;        ///< text of the log line that names what went wrong
+    bool recorderLoaded;      ///< the recorder module was created before the failure
+    bool moduleListIsAFolder = false;
 };
 
 const char* const GoodMainIni = "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n";
@@ -116,6 +163,8 @@ TEST_P(HostStartupFailure, EndsWithMinusOneAndALogLineNamingTheCause)
         std::filesystem::create_directory(bin + "/Main.ini");
     if (c.moduleList != nullptr)
         WriteBin("modules.cfg", c.moduleList);
+    if (c.moduleListIsAFolder)
+        std::filesystem::create_directory(bin + "/modules.cfg");
 
     const HostRun run = Run();
     ASSERT_EQ(run.Outcome(), "exit code 255") << Diagnostics();
@@ -127,24 +176,27 @@ TEST_P(HostStartupFailure, EndsWithMinusOneAndALogLineNamingTheCause)
     EXPECT_NE(log.find(c.cause, afterStart), std::string::npos) << "no line names " << c.cause << Diagnostics();
     EXPECT_EQ(log.find("Closed ******"), std::string::npos) << Diagnostics();
     EXPECT_EQ(log.find(EndLine), std::string::npos) << Diagnostics();
-    // A start that failed posts nothing and ends no module.
-    EXPECT_EQ(Recorded(), "") << Diagnostics();
+    // A start that failed posts nothing and ends every module it created.
+    EXPECT_EQ(Recorded(), c.recorderLoaded ? "EndModule\n" : "") << Diagnostics();
+    EXPECT_NE(log.find("MainModule - start-up failed: ending the modules that started"), std::string::npos)
+        << Diagnostics();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostStartupFailure,
     ::testing::Values(
-        FailureCase{ "NoMainIni", nullptr, false, RecorderList, "Main.ini" },
-        FailureCase{ "MainIniIsAFolder", nullptr, true, RecorderList, "Main.ini" },
-        FailureCase{ "NoEngineSection", "[recorder]\nQuitAfterUpdates = 3\n", false, RecorderList, "'engine'" },
-        FailureCase{ "NoModuleList", GoodMainIni, false, nullptr, "modules.cfg" },
+        FailureCase{ "NoMainIni", nullptr, false, RecorderList, "Main.ini", false },
+        FailureCase{ "MainIniIsAFolder", nullptr, true, RecorderList, "Main.ini': it is a folder", false },
+        FailureCase{ "NoEngineSection", "[recorder]\nQuitAfterUpdates = 3\n", false, RecorderList, "'engine'", false },
+        FailureCase{ "NoModuleList", GoodMainIni, false, nullptr, "modules.cfg", false },
+        FailureCase{ "ModuleListIsAFolder", GoodMainIni, false, nullptr, "modules.cfg': it is a folder", false, true },
         // The recorder is loaded first: it must see no event of the failed start.
         FailureCase{ "MissingLibrary", GoodMainIni, false, "[modules]\nTestRecorder\nNoSuchModule\n[/modules]\n",
-                     "NoSuchModule" },
+                     "NoSuchModule", true },
         FailureCase{ "LibraryWithoutExport", GoodMainIni, false, "[modules]\nTestRecorder\nMath\n[/modules]\n",
-                     "CreateExternalModule" },
+                     "CreateExternalModule", true },
         FailureCase{ "ModuleFailsToInitialize", "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nFailInitialize = 1\n",
-                     false, RecorderList, "failed to initialize" }),
+                     false, RecorderList, "failed to initialize", true }),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }

@@ -271,10 +271,10 @@ TEST(GraphicsSettingsTest, LogLinesFollowTheReaderOrderAndSkipUnloggedKeys)
                    {"HeadColour", "Red"},
                    {"KeyboardMode", "Exclusive"}});
     const std::vector<std::string> expected = {
+        LogLine("WindowName", "Sample"),
         LogLine("Driver", "OpenGL Rendering Subsystem"),
         LogLine("Fullscreen", "true"),
         LogLine("KeyboardMode", "Exclusive"),
-        LogLine("WindowName", "Sample"),
     };
     EXPECT_EQ(expected, settings.logLines);
     EXPECT_EQ(14, settings.characterSize);
@@ -299,8 +299,8 @@ TEST(GraphicsSettingsTest, DefaultResolutionBecomesTheMonitorSizeAndIsLoggedSo)
     settings.Read({{"Resolution", "Default"}, {"Fullscreen", "1"}}, Monitor1920x1080);
     EXPECT_EQ("1920 x 1080 @ 32-bit colour", settings.resolution);
     const std::vector<std::string> expected = {
-        LogLine("Fullscreen", "1"),
         LogLine("Resolution", "1920 x 1080 @ 32-bit colour"),
+        LogLine("Fullscreen", "1"),
     };
     EXPECT_EQ(expected, settings.logLines);
 }

@@ -94,9 +94,10 @@ TEST_F(ResourceLocationsTest, FixedArchivesComeFirstThenTheFoldersOfEveryActiveP
     ASSERT_TRUE(locations.Read(file, bin)) << locations.GetError();
     EXPECT_EQ("", locations.GetError());
     std::vector<SLocation> expected = Fixed();
-    // Profiles and their keys in key order.
-    expected.push_back({"Default", InBin("Media/Meshes"), "FileSystem"});
+    // Profiles and their keys in file order: the first folder holding a
+    // file wins.
     expected.push_back({"Default", InBin("Media/Textures"), "FileSystem"});
+    expected.push_back({"Default", InBin("Media/Meshes"), "FileSystem"});
     expected.push_back({"Default", InBin("Media/Extra"), "FileSystem"});
     EXPECT_EQ(expected, locations.GetLocations());
 }

@@ -16,6 +16,7 @@
 #include "RecordingModule.h"
 #include "TempFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -49,7 +50,8 @@ protected:
     }
     void TearDown() override
     {
-        root->EndModule();   // deletes the root
+        if (root != nullptr)
+            root->EndModule();   // deletes the root
         WorkingFolderTest::TearDown();
     }
 
@@ -161,6 +163,78 @@ TEST_F(RootModule, PostedEventsWaitInTheRootQueueWithTheirNotifiable)
     EXPECT_TRUE(journal.empty());
     root->_ProcessQueueEvents();
     EXPECT_EQ(journal, std::vector<std::string>{ "Axilane event 0x102" });
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+/// A threaded module that notes, when it is ended, whether its thread was
+/// still running then.
+class CEndNotingThreadedModule : public CIdleThreadedModule
+{
+public:
+    CEndNotingThreadedModule(const std::string& moduleName, std::vector<std::string>& journal)
+        : CIdleThreadedModule(moduleName), journal(journal)
+    {
+    }
+    int EndModule() override
+    {
+        journal.push_back(GetName() + (IsThreadRunning() ? " ended while its thread runs" : " ended"));
+        return CIdleThreadedModule::EndModule();
+    }
+
+private:
+    std::vector<std::string>& journal;
+};
+
+TEST_F(RootModule, AFailedStartUpEndsEveryModuleThatStartedWithoutACloseBanner)
+{
+    CEndNotingThreadedModule* graphics = new CEndNotingThreadedModule("GraphicModule", journal);
+    Add(graphics);
+    Add(new CEndNotingThreadedModule("Axilane", journal));   // created, never started
+    ASSERT_EQ(graphics->StartThread(), 0);
+
+    root->EndFailedStartup();   // deletes the root
+    root = nullptr;
+
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (std::vector<std::string>{ "Axilane ended", "GraphicModule ended" }));
+    const std::string log = TestSupport::ReadFile("Main.log");
+    EXPECT_NE(log.find("Core - MainModule - start-up failed: ending the modules that started\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Closed ******"), std::string::npos) << log;
+}
+
+struct SceneCase
+{
+    const char* value;
+    bool requested;
+};
+
+TEST_F(RootModule, AStartupSceneLeadingOutOfTheProjectFolderIsRefused)
+{
+    const SceneCase cases[] = {
+        { "/Scenes/Intro.scs", true },         { "\\Scenes\\Intro.scs", true },
+        { "Intro.scs", true },                 { "/../../../../etc/passwd", false },
+        { "..\\Bin\\Main.ini", false },        { "/Scenes/../../Other/x.scs", false },
+        { "/./Scenes/x.scs", false },          { "/", false },
+    };
+    for (const SceneCase& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        root->GetIniReader().iniPairs["StartupScene"] = c.value;
+        ASSERT_EQ(root->_DealWithIniProperties(), 0);
+        const int before = root->GetEventsQueue() != nullptr ? root->GetEventsQueue()->GetEventsNumber() : 0;
+
+        EXPECT_EQ(root->_PostStartupSceneEvents(), c.requested ? 0 : 1);
+
+        const int after = root->GetEventsQueue() != nullptr ? root->GetEventsQueue()->GetEventsNumber() : 0;
+        EXPECT_EQ(after - before, c.requested ? 2 : 0) << "the scene request and the start event, or nothing";
+        const bool logged = TestSupport::ReadFile("Main.log").find("StartupScene '" + std::string(c.value) +
+                                                                   "' leads out of the project folder") !=
+                            std::string::npos;
+        EXPECT_EQ(logged, !c.requested);
+    }
 }
 
 // ---------------------------------------------------------------------------

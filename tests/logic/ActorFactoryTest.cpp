@@ -23,9 +23,11 @@
 #include <Core/os/CriticalSection.h>
 
 #include <gtest/gtest.h>
+#include <ThrownException.h>
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -723,27 +725,54 @@ TEST_F(ActorFactoryTest, RemovesThroughTheManagerWithoutALogicInterface)
     EXPECT_TRUE(manager->ComponentGetAll().empty());
 }
 
-// A failure of the logic interface's removals is the caller's to see.
-TEST_F(ActorFactoryTest, PassesFailuresOfTheLogicRemovalsToTheCaller)
+// A failing removal through the logic interface neither stops the rest nor
+// keeps the actor alive: the actor is deleted, what it held is taken apart
+// and its collected scene objects removed, then the first failure is the
+// caller's to see.
+TEST_F(ActorFactoryTest, DeletesTheActorWhenARemovalFailsAndPassesTheFailureOn)
 {
-    IActor* hero = AddActor("Hero");
-    IComponent* orphan = AddScene(hero, "Orphan", nullptr);
+    struct CountedActor : CActor
+    {
+        CountedActor(const std::string& name, TorvaneApi::IComponentFactory* factory, int& deleted)
+            : CActor(name, nullptr, "Counted", factory), deleted(deleted)
+        {
+        }
+        ~CountedActor() override { ++deleted; }
+        int& deleted;
+    };
+    struct CountingFactory : CActorFactory
+    {
+        explicit CountingFactory(int& deleted) : deleted(deleted) { typeName = "Counted"; }
+        IActor* CreateActor(TorvaneApi::IScriptingObject*, const std::string& name, bool) override
+        {
+            return new CountedActor(name, this, deleted);
+        }
+        int& deleted;
+    };
+    int deleted = 0;
+    manager->ActorFactoryRegister(new CountingFactory(deleted));
+
+    FakeNode node("Node");
+    IActor* hero = manager->ActorAdd("Hero", "Counted", nullptr);
+    IComponent* orphan = AddScene(hero, "Orphan", &node);
+    IComponent* stray = AddScene(hero, "Stray", nullptr);
+    hero->ComponentAdd(manager->BehaviorAdd("Steer", "Default", nullptr));
     TorvaneApi::IComponentFactory* sceneFactory = manager->ComponentFactoryGet("Scene");
     manager->ComponentFactoryUnregister("Scene");
 
-    try
-    {
-        manager->ActorRemove(hero);
-        ADD_FAILURE() << "no exception";
-    }
-    catch (const Core::CCoreException& e)
-    {
-        EXPECT_EQ(e.GetErrorCode(), 5);
-        EXPECT_EQ(e.GetDescription(), "There is no component factory with the supplied type");
-    }
+    TestSupport::ExpectCoreException([&] { manager->ActorRemove(hero); }, 5,
+                                     "There is no component factory with the supplied type",
+                                     "CLogicManager::ComponentRemove", ".\\LogicManager.cpp");
 
-    // The actor was not deleted: finish the job with the factory back.
+    EXPECT_EQ(deleted, 1);
+    EXPECT_TRUE(manager->ActorGetAll().empty());
+    EXPECT_EQ(CallsStartingWith("LogicBehaviorRemove"), (std::vector<std::string>{"LogicBehaviorRemove Steer"}));
+    EXPECT_EQ(SceneRemovals(), (std::multiset<std::string>{"NodeRemove Node"}));
+    // The components that failed stay registered, out of the deleted actor.
+    EXPECT_EQ(manager->ComponentGetAll(), (std::list<IComponent*>{orphan, stray}));
+    EXPECT_EQ(orphan->GetParentActor(), nullptr);
+    EXPECT_EQ(stray->GetParentActor(), nullptr);
+
     manager->ComponentFactoryRegister(sceneFactory);
-    manager->ComponentRemove(orphan);
-    manager->ActorFactoryGet("Default")->Destroy(hero);
+    manager->ComponentRemove(orphan);   // before its node goes out of scope
 }

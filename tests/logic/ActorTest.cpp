@@ -254,6 +254,17 @@ TEST(Actor, RemovingByComponentTakesOnlyThatComponent)
     EXPECT_EQ(wheel.GetParentActor(), nullptr);
 }
 
+TEST(Actor, ComponentsLeftInADeletedActorNoLongerPointAtIt)
+{
+    CComponent wheel("Wheel", nullptr, "Generic", nullptr);
+    {
+        CActor actor("Hero", nullptr, "Default", nullptr);
+        actor.ComponentAdd(&wheel);
+    }
+    EXPECT_EQ(wheel.GetParentActor(), nullptr);
+    EXPECT_EQ(wheel.GetAttachOrder(), -1);
+}
+
 TEST(Actor, RemoveAllDetachesEveryComponentAndTellsTheArchetype)
 {
     std::vector<std::string> journal;

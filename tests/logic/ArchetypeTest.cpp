@@ -341,3 +341,57 @@ TEST_F(ArchetypeTest, ProjectResetRemovesTheArchetypes)
     EXPECT_EQ(Registered().GetSize(), 0);
     EXPECT_EQ(manager->ActorFactoryGet("Default"), nullptr);
 }
+
+#include <Core/ParentModule.h>
+
+#include <stdexcept>
+
+namespace
+{
+
+/// The database module's side of an archetype load, reached through the core
+/// library's parent module: its load fails with `result`, or throws when
+/// `result` is 0.
+class FailingDatabase : public Core::CChildModule
+{
+public:
+    explicit FailingDatabase(int result) : result(result) { SetModuleName("Vaultane"); }
+    int Serialize(void*, bool load, void*, Core::ISerializableAdditionalData*) override
+    {
+        if (load && result == 0)
+            throw std::runtime_error("archetype file unreadable");
+        return load ? result : 0;
+    }
+
+private:
+    int result;
+};
+
+}
+
+// A load that fails in a module's hook reaches CreateActor's caller through
+// the core library: a failing result as the failed-load exception, a
+// hook's exception as itself; nothing is looked up.
+TEST_F(ArchetypeTest, AFailedLoadInAModuleReachesCreateActorsCaller)
+{
+    IArchetype* archetype = factory->CreateArchetype("Dedaro", "Enemy");
+    for (int result : {4, 0})
+    {
+        SCOPED_TRACE(result);
+        Core::CParentModule root;
+        root.AddChildModule(new FailingDatabase(result));
+        root.CreateInternalHandlers();
+        manager->SetModuleNotificationHandler(
+            dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0])->GetNotificationHandler());
+
+        if (result != 0)
+            ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+                                "CArchetype::CreateActor");
+        else
+            EXPECT_THROW(archetype->CreateActor("Enemy1"), std::runtime_error);
+
+        manager->SetModuleNotificationHandler(&handler);
+        root.EndModule();
+    }
+    EXPECT_TRUE(logic.looked.empty());
+}

@@ -226,12 +226,21 @@ TEST(Behavior, TranslatesOnlyItsWritableFlagsAndShowsTheRestAsStored)
 
 TEST(Behavior, PostingNeedsTheLogicQueue)
 {
+    struct CountedEvent : Core::CEvent
+    {
+        explicit CountedEvent(int& destroyed) : destroyed(destroyed) {}
+        ~CountedEvent() override { ++destroyed; }
+        int& destroyed;
+    };
+    int destroyed = 0;
     CBehavior behavior("Steer", nullptr, "Default", nullptr);
-    Core::CEvent* event = new Core::CEvent();
-    event->SetID(7);
-    behavior.PostEvent(event);   // not registered: nowhere to go
-    behavior.SendEvent(event);
-    delete event;
+    CountedEvent unsent(destroyed);
+    unsent.SetID(7);
+    behavior.SendEvent(&unsent);   // not registered: nowhere to go
+    // A posted event is handed over: with no queue to take it, it is destroyed.
+    behavior.PostEvent(new CountedEvent(destroyed));
+    EXPECT_EQ(destroyed, 1);
+    behavior.PostEvent(nullptr);
 
     LogicFakes::RecordingNotifiable queue;
     behavior.SetNotifiable(&queue);

@@ -297,6 +297,98 @@ TEST_F(LogicApiTest, PickActorAnswersTheFirstOwnerInNameOrder)
     EXPECT_EQ(api.PickActor(&hull), alpha);
 }
 
+/// What a picking change may touch: two actors "First" and "Second", each
+/// with one component standing for its mesh; the lamp may hang on a bone of
+/// the first mesh.
+struct PickWorld
+{
+    TorvaneApi::CLogicAPIInterface& api;
+    std::vector<std::unique_ptr<LogicFakes::WrappingComponent>>& owned;   ///< [0] First's, [1] Second's
+    std::function<IActor*(const std::string&, Core::CBase*)> wrap;          ///< adds an actor standing for one object
+    LogicFakes::FakeMeshInstance first{"FirstMesh"};
+    LogicFakes::FakeMeshInstance second{"SecondMesh"};
+    LogicFakes::FakeLight lamp{"Lamp"};
+};
+
+// Picks are answered from what an earlier pick learnt; each change of
+// ownership after a first pick must show in the next pick's answer.
+TEST_F(LogicApiTest, PickActorFollowsChangesAfterAPick)
+{
+    struct Case
+    {
+        const char* change;
+        bool lampOnFirst;
+        /// Makes the change; answers the object picked next.
+        std::function<Core::CBase*(PickWorld&)> make;
+        const char* owner;   ///< the actor expected, or "" for none
+    };
+    const Case cases[] = {
+        {"the component moves to another actor", true,
+         [](PickWorld& w) -> Core::CBase* {
+             w.api.ActorGet("First")->ComponentRemove(w.owned[0].get());
+             w.api.ActorGet("Second")->ComponentAdd(w.owned[0].get());
+             return &w.first;
+         },
+         "Second"},
+        {"the component stands for another object", true,
+         [](PickWorld& w) -> Core::CBase* {
+             w.owned[0]->wrapped = &w.second;
+             w.owned[1]->wrapped = nullptr;
+             return &w.first;
+         },
+         ""},
+        {"the light moves to the other mesh's bone", true,
+         [](PickWorld& w) -> Core::CBase* {
+             w.first.lights.clear();
+             w.second.lights.push_back(&w.lamp);
+             return &w.lamp;
+         },
+         "Second"},
+        {"an actor earlier in name order comes to own it", true,
+         [](PickWorld& w) -> Core::CBase* {
+             w.wrap("Before", &w.first);
+             return &w.lamp;
+         },
+         "Before"},
+        {"the owner is removed", true,
+         [](PickWorld& w) -> Core::CBase* {
+             w.api.ActorRemove("First");
+             return &w.first;
+         },
+         ""},
+        {"an object nobody owned comes to hang on a bone", false,
+         [](PickWorld& w) -> Core::CBase* {
+             w.second.lights.push_back(&w.lamp);
+             return &w.lamp;
+         },
+         "Second"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        PickWorld world{api, owned, [this](const std::string& name, Core::CBase* object) {
+                            return ActorWrapping(name, {object});
+                        }};
+        if (c.lampOnFirst)
+            world.first.lights.push_back(&world.lamp);
+        ActorWrapping("First", {&world.first});
+        ActorWrapping("Second", {&world.second});
+        for (Core::CBase* object : {static_cast<Core::CBase*>(&world.first), static_cast<Core::CBase*>(&world.second),
+                                    static_cast<Core::CBase*>(&world.lamp)})
+            api.PickActor(object);
+
+        Core::CBase* picked = c.make(world);
+        IActor* expected = std::string(c.owner).empty() ? nullptr : api.ActorGet(c.owner);
+        EXPECT_EQ(api.PickActor(picked), expected);
+        EXPECT_EQ(api.PickActor(picked), expected) << "picked again";
+
+        for (auto& component : owned)
+            component->wrapped = nullptr;
+        api.ActorRemoveAll();
+        owned.clear();
+    }
+}
+
 // The search holds the logic lock for its whole run and the graphics lock
 // while it walks a node's children and attached objects.
 TEST_F(LogicApiTest, PickActorHoldsTheLogicThenTheGraphicsLock)

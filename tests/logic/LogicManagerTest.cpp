@@ -45,6 +45,9 @@ const char* const kNameTaken = "There is already a component/behavior/actor with
 std::vector<std::string> trace;
 /// How many test factories have been deleted.
 int deletedFactories = 0;
+/// Called by every test object's Update with the object, after the object
+/// updated its own parts.
+std::function<void(IComponent*)> onUpdate;
 
 struct CCountsDeletion
 {
@@ -65,6 +68,13 @@ public:
         trace.push_back("instanced " + this->GetName() + " " +
                         std::to_string(CLogicManager::GetInstance()->ActorGetAll().size()));
         Base::SetInstanced(instanced);
+    }
+    void Update(int elapsedMilliseconds) override
+    {
+        trace.push_back("update " + this->GetName());
+        Base::Update(elapsedMilliseconds);
+        if (onUpdate)
+            onUpdate(this);   // last: it may remove this very object
     }
 };
 
@@ -220,6 +230,7 @@ protected:
     void SetUp() override
     {
         trace.clear();
+        onUpdate = nullptr;
         ASSERT_TRUE(manager->ActorGetAll().empty() && manager->BehaviorGetAll().empty() &&
                     manager->ComponentGetAll().empty() && manager->GraphGetAll().empty() &&
                     manager->ActorFactoryGetAll().empty())
@@ -642,6 +653,167 @@ TEST_F(LogicManager, RemoveAllEmptiesEachKindAndUninstancesEveryActorFirst)
     EXPECT_TRUE(manager->GraphGetAll().empty());
 }
 
+/// An actor "Hero" holding the component "Gun" and the behavior "Brain",
+/// which is attached to both.
+struct CHeroScene
+{
+    explicit CHeroScene(CLogicManager& manager)
+        : hero(manager.ActorAdd("Hero", "TestActor", nullptr)),
+          gun(manager.ComponentAdd("Gun", "TestComponent", nullptr)),
+          brain(manager.BehaviorAdd("Brain", "Default", nullptr))
+    {
+        hero->ComponentAdd(gun);
+        hero->ComponentAdd(brain);
+        gun->AttachBehavior(brain);
+        hero->AttachBehavior(brain);
+    }
+
+    IActor* hero;
+    IComponent* gun;
+    IBehavior* brain;
+};
+
+TEST_F(LogicManager, AnyRemovalOrderLeavesNothingPointingAtARemovedObject)
+{
+    enum Object { HERO, GUN, BRAIN };
+    const std::vector<std::vector<Object>> orders = {
+        {HERO, GUN, BRAIN}, {GUN, HERO, BRAIN}, {BRAIN, GUN, HERO}, {GUN, BRAIN, HERO}, {BRAIN, HERO, GUN}};
+    for (const std::vector<Object>& order : orders)
+    {
+        SCOPED_TRACE(::testing::PrintToString(order));
+        CHeroScene scene(*manager);
+        std::vector<IComponent*> left = {scene.hero, scene.gun, scene.brain};
+        for (Object next : order)
+        {
+            IComponent* removed = left[next];
+            left[next] = nullptr;
+            if (next == HERO)
+                manager->ActorRemove(scene.hero);
+            else if (next == GUN)
+                manager->ComponentRemove(scene.gun);
+            else
+                manager->BehaviorRemove(scene.brain);
+
+            if (IActor* hero = dynamic_cast<IActor*>(left[HERO]))
+            {
+                const std::list<IComponent*> parts = hero->ComponentGetAll();
+                EXPECT_EQ(parts.end(), std::find(parts.begin(), parts.end(), removed)) << "still in the actor";
+            }
+            for (IComponent* holder : left)
+                if (holder != nullptr)
+                {
+                    const std::list<IBehavior*>& attached = holder->GetAttachedBehaviors();
+                    EXPECT_EQ(attached.end(), std::find(attached.begin(), attached.end(), removed))
+                        << "still attached to " << holder->GetName();
+                }
+            manager->Update(10);   // the walk reaches no removed object
+        }
+        EXPECT_TRUE(manager->ActorGetAll().empty());
+        EXPECT_TRUE(manager->ComponentGetAll().empty());
+        EXPECT_TRUE(manager->BehaviorGetAll().empty());
+    }
+}
+
+TEST_F(LogicManager, ARemovedComponentOrBehaviorLeavesItsActorWithoutAParentLink)
+{
+    CHeroScene scene(*manager);
+    manager->ComponentRemove(scene.gun);
+    manager->BehaviorRemove(scene.brain);
+    EXPECT_TRUE(scene.hero->ComponentGetAll().empty());
+    trace.clear();
+    scene.hero->SetInstanced(false);
+    scene.hero->Update(10);
+    EXPECT_EQ((std::vector<std::string>{"instanced Hero 1", "update Hero"}), trace) << "the actor walks no freed part";
+}
+
+TEST_F(LogicManager, ARenamedObjectLeavesItsRegistryWhenRemoved)
+{
+    struct Kind
+    {
+        const char* name;
+        std::function<Core::CBase*()> add;
+        std::function<void(Core::CBase*)> remove;
+        std::function<size_t()> count;
+    };
+    CLogicManager* m = manager;
+    const std::vector<Kind> kinds = {
+        {"actor", [m] { return m->ActorAdd("Old", "TestActor", nullptr); },
+         [m](Core::CBase* o) { m->ActorRemove(dynamic_cast<IActor*>(o)); }, [m] { return m->ActorGetAll().size(); }},
+        {"behavior", [m] { return m->BehaviorAdd("Old", "Default", nullptr); },
+         [m](Core::CBase* o) { m->BehaviorRemove(dynamic_cast<IBehavior*>(o)); },
+         [m] { return m->BehaviorGetAll().size(); }},
+        {"component", [m] { return m->ComponentAdd("Old", "TestComponent", nullptr); },
+         [m](Core::CBase* o) { m->ComponentRemove(dynamic_cast<IComponent*>(o)); },
+         [m] { return m->ComponentGetAll().size(); }},
+        {"graph", [m] { return m->GraphAdd("Old", "TestGraph", nullptr); },
+         [m](Core::CBase* o) { m->GraphRemove(dynamic_cast<IGraph*>(o)); }, [m] { return m->GraphGetAll().size(); }},
+    };
+    for (const Kind& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        Core::CBase* object = kind.add();
+        object->SetName("New");
+        kind.remove(object);
+        EXPECT_EQ(0u, kind.count());
+        manager->Update(10);   // an updated kind's walk has let it go too
+        kind.remove(kind.add());   // the old name is free again
+    }
+    EXPECT_EQ(0, std::count(trace.begin(), trace.end(), "update New"));
+}
+
+TEST_F(LogicManager, APartThatRemovesItselfAndASiblingDuringItsActorsUpdateIsNotReachedAgain)
+{
+    CHeroScene scene(*manager);
+    IComponent* ammo = manager->ComponentAdd("Ammo", "TestComponent", nullptr);
+    scene.hero->ComponentAdd(ammo);
+    CLogicManager* m = manager;
+    onUpdate = [m](IComponent* object) {
+        if (object->GetName() != "Ammo")
+            return;
+        m->ComponentRemove(object);
+        m->BehaviorRemove(m->BehaviorGet("Brain"));
+    };
+
+    manager->Update(10);
+    EXPECT_EQ((std::vector<std::string>{"update Hero", "update Ammo", "destroy Ammo", "uninitialize Brain",
+                                        "destroy Brain", "update Gun"}),
+              trace);
+    EXPECT_EQ(std::list<IComponent*>{scene.gun}, scene.hero->ComponentGetAll());
+}
+
+TEST_F(LogicManager, ReleasingEverythingDeletesObjectsGraphsFactoriesAndQueuedEvents)
+{
+    struct CountedEvent : Core::CEvent
+    {
+        explicit CountedEvent(int& destroyed) : destroyed(destroyed) {}
+        ~CountedEvent() override { ++destroyed; }
+        int& destroyed;
+    };
+    int destroyed = 0;
+    CHeroScene scene(*manager);
+    manager->GraphAdd("Road", "TestGraph", nullptr);
+    manager->GraphNodeAdd("Crossing");
+    manager->ComponentRegisterForKeyboardInput(scene.gun);
+    Core::IPersistentContainer state;
+    manager->GetPersistentActors().AddInstance("Old", &state);
+    scene.brain->PostEvent(new CountedEvent(destroyed));
+    const int deletedBefore = deletedFactories;
+
+    manager->ReleaseAll();
+
+    EXPECT_EQ(1, destroyed);
+    EXPECT_EQ(deletedBefore + 4, deletedFactories);
+    EXPECT_TRUE(manager->ActorGetAll().empty());
+    EXPECT_TRUE(manager->BehaviorGetAll().empty());
+    EXPECT_TRUE(manager->ComponentGetAll().empty());
+    EXPECT_TRUE(manager->GraphGetAll().empty());
+    EXPECT_TRUE(manager->GraphNodeGetAll().empty());
+    EXPECT_TRUE(manager->GetKeyboardInputComponents().empty());
+    EXPECT_EQ(0, manager->GetPersistentActors().GetSize());
+    EXPECT_TRUE(manager->GraphGetRegisteredTypes().empty());
+    EXPECT_TRUE(manager->ActorGetRegisteredTypes().empty());
+}
+
 // --- input and collision lists -----------------------------------------------------
 
 TEST_F(LogicManager, InputListsKeepEveryRegistrationAndTheFlagFollowsIt)
@@ -828,9 +1000,7 @@ TEST_F(LogicManager, AProjectResetRemovesObjectsAndFactoriesButKeepsGraphs)
 {
     Core::IPersistentContainer state;
     manager->GetPersistentActors().AddInstance("Old", &state);
-    manager->ActorAdd("Hero", "TestActor", nullptr);
-    manager->BehaviorAdd("Brain", "Default", nullptr);
-    manager->ComponentAdd("Gun", "TestComponent", nullptr);
+    CHeroScene scene(*manager);   // the actor holds the component and the behavior
     IGraph* road = manager->GraphAdd("Road", "TestGraph", nullptr);
     manager->GraphFactoryUnregister("TestGraph");   // kept out of the reset, to remove the graph afterwards
     const int deletedBefore = deletedFactories;

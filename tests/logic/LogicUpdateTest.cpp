@@ -260,6 +260,81 @@ TEST_F(LogicUpdate, ObjectsRemovedDuringTheWalkAreNotReachedAgain)
     EXPECT_EQ((Trace{"update B1 1", "update C 1", "event C 0", "update D 1", "event D 0", "update E 1"}), Tick(1));
 }
 
+// Joining and leaving during a walk: an object already walked leaves, the
+// next one leaves the walk and joins again, objects join before and after
+// the walk's position. The tick after sees the plain name order.
+TEST_F(LogicUpdate, TheWalkFollowsObjectsJoiningAndLeavingDuringIt)
+{
+    for (const char* name : {"A", "C", "E", "G"})
+        Actor(name);
+    onUpdate["C"] = [this] {
+        manager->ActorRemove("A");
+        manager->ActorGet("E")->SetAutomaticUpdate(false);
+        manager->ActorGet("E")->SetAutomaticUpdate(true);
+        manager->ActorAdd("B", "Probe", nullptr);
+        manager->ActorAdd("F", "Probe", nullptr);
+    };
+
+    EXPECT_EQ((Trace{"update A 1", "update C 1", "update E 1", "update F 1", "update G 1"}), Tick(1));
+    onUpdate.clear();
+    EXPECT_EQ((Trace{"update B 1", "update C 1", "update E 1", "update F 1", "update G 1"}), Tick(1));
+}
+
+// A rename keeps the object's place among the registered ones (the
+// registry keeps the name it was added under): leaving the walk and joining
+// it again must not lose it.
+TEST_F(LogicUpdate, ARenamedObjectLeavesAndJoinsTheWalkAtItsPlace)
+{
+    IActor* renamed = Actor("A");
+    Actor("B");
+    renamed->SetName("Z");
+    renamed->SetAutomaticUpdate(false);
+    EXPECT_EQ((Trace{"update B 1"}), Tick(1));
+    renamed->SetAutomaticUpdate(true);
+    EXPECT_EQ((Trace{"update Z 1", "update B 1"}), Tick(1));
+}
+
+// A throwing Update leaves the tick; the places emptied before it must not
+// stay in the walk of later ticks.
+TEST_F(LogicUpdate, AnUpdateThatThrowsLeavesTheWalkWhole)
+{
+    for (const char* name : {"A", "B", "C"})
+        Actor(name);
+    onUpdate["B"] = [this] {
+        manager->ActorRemove("A");
+        throw Core::CCoreException(7, "refused", "test", "test", 0);
+    };
+
+    EXPECT_THROW(manager->Update(1), Core::CCoreException);
+    onUpdate.clear();
+    EXPECT_EQ((Trace{"update B 1", "update C 1"}), Tick(1));
+}
+
+// An actor updates its components in name order; one taken out or added
+// by a component's update follows the same rules as the manager's walk.
+TEST_F(LogicUpdate, AnActorsComponentsMayComeAndGoDuringItsUpdate)
+{
+    IActor* actor = Actor("A");
+    CProbe<CComponent> k1("K1", nullptr, "Probe", nullptr);
+    CProbe<CComponent> k2("K2", nullptr, "Probe", nullptr);
+    CProbe<CComponent> k3("K3", nullptr, "Probe", nullptr);
+    CProbe<CComponent> k0("K0", nullptr, "Probe", nullptr);
+    CProbe<CComponent> k4("K4", nullptr, "Probe", nullptr);
+    for (IComponent* component : {&k1, &k2, &k3})
+        actor->ComponentAdd(component);
+    onUpdate["K1"] = [&] {
+        actor->ComponentRemove(&k2);
+        actor->ComponentAdd(&k0);
+        actor->ComponentAdd(&k4);
+    };
+
+    EXPECT_EQ((Trace{"update A 1", "update K1 1", "update K3 1", "update K4 1"}), Tick(1));
+    onUpdate.clear();
+    EXPECT_EQ((Trace{"update A 1", "update K0 1", "update K1 1", "update K3 1", "update K4 1"}), Tick(1));
+    actor->ComponentRemoveAll();
+    EXPECT_EQ((Trace{"update A 1"}), Tick(1));
+}
+
 TEST_F(LogicUpdate, AnActorRemovedByOneOfItsComponentsEndsItsOwnUpdate)
 {
     IActor* doomed = Actor("A");
@@ -376,6 +451,61 @@ TEST_F(LogicUpdate, AQueuedEventDoesNotReachTargetsRemovedBeforeOrDuringItsDeliv
 
     manager->ActorRemove(b);
     EXPECT_EQ((Trace{"event A 5", "event C 5"}), Tick(0));
+}
+
+// A handler that posts again, to itself or to an object that answers it,
+// must not keep the tick from ending: each tick delivers what was queued
+// when it began. A delivery count past the bound throws out of the tick,
+// so a drain that does not end fails the test instead of hanging it.
+TEST_F(LogicUpdate, ATickDeliversOnlyTheEventsQueuedWhenItBegan)
+{
+    struct Case
+    {
+        const char* name;
+        std::map<std::string, std::string> answers;   ///< who posts to whom on an event
+        Trace ticks;                                  ///< the one delivery of each tick
+    };
+    const std::vector<Case> cases = {
+        {"an object posting to itself", {{"A", "A"}}, {"event A 3", "event A 3", "event A 3"}},
+        {"two objects answering each other", {{"A", "B"}, {"B", "A"}}, {"event A 3", "event B 3", "event A 3"}},
+    };
+    const int bound = 100;
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        IActor* a = Actor("A");
+        IActor* b = Actor("B");
+        a->SetUpdateTimeout(-1);
+        b->SetUpdateTimeout(-1);
+        int deliveries = 0;
+        auto postTo = [this](IActor* target) {
+            Core::CTargetableEvent* event = new Core::CTargetableEvent();
+            event->SetID(3);
+            event->AddTargetEventable(target);
+            manager->GetLogicNotifiable()->PostEvent(event);
+        };
+        for (const auto& answer : c.answers)
+        {
+            IActor* target = answer.second == "A" ? a : b;
+            onEvent[answer.first] = [&deliveries, postTo, target] {
+                if (++deliveries > bound)
+                    throw Core::CCoreException(7, "the tick does not end", "test", "test", 0);
+                postTo(target);
+            };
+        }
+        postTo(a);
+
+        for (const std::string& delivery : c.ticks)
+        {
+            EXPECT_EQ(Trace{delivery}, Tick(0));
+            EXPECT_EQ(1, manager->GetLogicNotifiable()->GetEventsNumber()) << "the answer waits";
+        }
+        onEvent.clear();
+        manager->GetLogicNotifiable()->ClearEventsQueue();
+        manager->ActorRemove(a);
+        manager->ActorRemove(b);
+    }
 }
 
 TEST_F(LogicUpdate, AnEventWhoseDeliveryThrowsLeavesTheQueue)

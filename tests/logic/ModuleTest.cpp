@@ -22,10 +22,12 @@
 #include <Core/Log.h>
 #include <Core/Persistent.h>
 #include <TorvaneApi/EventHandler.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
 #include <MemoryLog.h>
@@ -213,6 +215,8 @@ typedef CPublished<LogicFakes::FakeGraphicsInterface> CGraphicsApi;
 typedef CPublished<LogicFakes::FakeInputInterface> CInputApi;
 typedef CPublished<TorvaneApi::IPhysicsInterface> CPhysicsApi;
 typedef CPublished<CFakeSound> CSoundApi;
+typedef CPublished<TorvaneApi::IGUIInterface> CGUIApi;
+typedef CPublished<TorvaneApi::IScriptingInterface> CScriptingApi;
 
 /// The interface collections of the loaded modules, by module name.
 class CModules
@@ -270,6 +274,8 @@ protected:
         manager->SetInputInterface(nullptr);
         manager->SetPhysicsInterface(nullptr);
         manager->SetSoundInterface(nullptr);
+        manager->SetGUIInterface(nullptr);
+        manager->SetScriptingInterface(nullptr);
         axilaneLog = nullptr;
     }
 
@@ -379,12 +385,16 @@ TEST_F(AxilaneModule, FindsTheOtherModulesByNameAndExactVersion)
     CInputApi input;
     CPhysicsApi physics;
     CSoundApi sound;
+    CGUIApi gui;
+    CScriptingApi scripting;
     // A near version must not be taken for the one asked for.
     CInputApi nearInput;
     modules.Publish("GraphicModule", 1.0f, &graphics);
     modules.Publish("GraphicModule", 1.0001f, &nearInput);
     modules.Publish("GraphicModule", 1.001f, &input);
+    modules.Publish("GraphicModule", 1.00001f, &gui);
     modules.Publish("PhysicModule", 1.0f, &physics);
+    modules.Publish("ScriptModule", 1.0f, &scripting);
     modules.Publish("SoundModule", 1.0f, &sound);
     LogicFakes::RecordingNotifiable handler;
     module->RegisterNotificationHandler(&handler);
@@ -395,6 +405,8 @@ TEST_F(AxilaneModule, FindsTheOtherModulesByNameAndExactVersion)
     EXPECT_EQ(&input, manager->GetInputInterface());
     EXPECT_EQ(&physics, manager->GetPhysicsInterface());
     EXPECT_EQ(&sound, manager->GetSoundInterface());
+    EXPECT_EQ(&gui, manager->GetGUIInterface());
+    EXPECT_EQ(&scripting, manager->GetScriptingInterface());
     EXPECT_EQ(&handler, manager->GetModuleNotificationHandler());
 }
 
@@ -404,13 +416,18 @@ TEST_F(AxilaneModule, AnAbsentModuleKeepsItsFieldAndAMissingVersionOrTypeClearsI
     CSoundApi earlierSound;
     CGraphicsApi earlierGraphics;
     CInputApi earlierInput;
+    CGUIApi earlierGUI;
+    CScriptingApi earlierScripting;
     manager->SetPhysicsInterface(&earlierPhysics);
     manager->SetSoundInterface(&earlierSound);
     manager->SetGraphicsInterface(&earlierGraphics);
     manager->SetInputInterface(&earlierInput);
+    manager->SetGUIInterface(&earlierGUI);
+    manager->SetScriptingInterface(&earlierScripting);
 
-    // No physics or sound module; the graphics module publishes no input
-    // object and something else than a graphics object under 1.0.
+    // No physics, scripting or sound module; the graphics module publishes
+    // no input or GUI object and something else than a graphics object
+    // under 1.0.
     CModules modules;
     CSoundApi notGraphics;
     modules.Publish("GraphicModule", 1.0f, &notGraphics);
@@ -419,7 +436,9 @@ TEST_F(AxilaneModule, AnAbsentModuleKeepsItsFieldAndAMissingVersionOrTypeClearsI
 
     EXPECT_EQ(nullptr, manager->GetGraphicsInterface());
     EXPECT_EQ(nullptr, manager->GetInputInterface());
+    EXPECT_EQ(nullptr, manager->GetGUIInterface());
     EXPECT_EQ(&earlierPhysics, manager->GetPhysicsInterface());
+    EXPECT_EQ(&earlierScripting, manager->GetScriptingInterface());
     EXPECT_EQ(&earlierSound, manager->GetSoundInterface());
 }
 
@@ -646,6 +665,27 @@ TEST_F(AxilaneModule, EveryProjectLoadRegistersTheBuiltInFactoriesOnce)
         EXPECT_TRUE(api->ComponentGetAll().empty()) << "the project reset removes the components";
         api->ComponentAdd("Lamp", "Light", nullptr);
     }
+}
+
+TEST_F(AxilaneModule, EndingTheModuleFreesItsObjectsAndFactories)
+{
+    module->CreateInterfaces();
+    LoadProject();
+    TorvaneApi::IActor* hero = manager->ActorAdd("Hero", "Default", nullptr);
+    hero->ComponentAdd(manager->ComponentAdd("Lamp", "Light", nullptr));
+    hero->ComponentAdd(manager->BehaviorAdd("Brain", "Default", nullptr));
+    module->DestroyInterfaces();
+
+    EXPECT_EQ(0, module->EndModule());
+    module = nullptr;
+
+    EXPECT_TRUE(manager->ActorGetAll().empty());
+    EXPECT_TRUE(manager->ComponentGetAll().empty());
+    EXPECT_TRUE(manager->BehaviorGetAll().empty());
+    EXPECT_TRUE(manager->ComponentFactoryGetAll().empty());
+    EXPECT_TRUE(manager->BehaviorFactoryGetAll().empty());
+    EXPECT_TRUE(manager->ActorFactoryGetAll().empty());
+    EXPECT_TRUE(manager->GraphFactoryGetAll().empty());
 }
 
 struct BlueprintCase

@@ -2,8 +2,11 @@
 
 #include "MathTestSupport.h"
 
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace MathTest
 {
@@ -161,6 +164,50 @@ TEST_F(TrigTables, TangentMatchesOgre)
     {
         const float f = rng.Uniform(0.0f, 50.0f);
         ASSERT_TRUE(NearRel(CMath::Tan(f, true), Ogre::Math::Tan(f, true))) << "Tan(" << Str(f) << ", true)";
+    }
+}
+
+// Every CMath shares one set of tables, and threads read them without a
+// lock: objects made later, at any size, must leave them as they are (a
+// rebuild would hand the readers freed or half-written entries).
+TEST(TrigTablesShared, LaterObjectsLeaveTheTablesAsTheReadersSeeThem)
+{
+    const float angles[] = {0.3f, 1.0f, -2.0f, 5.5f};
+    std::vector<float> sines;
+    std::vector<float> tangents;
+    for (float f : angles)
+    {
+        sines.push_back(CMath::SinTable(f));
+        tangents.push_back(CMath::TanTable(f));
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> changed{0};
+    std::vector<std::thread> threads;
+    for (int r = 0; r < 2; ++r)
+        threads.emplace_back([&] {
+            while (!stop)
+                for (size_t i = 0; i < sines.size(); ++i)
+                    if (CMath::SinTable(angles[i]) != sines[i] || CMath::TanTable(angles[i]) != tangents[i])
+                        ++changed;
+        });
+    for (int b = 0; b < 2; ++b)
+        threads.emplace_back([b] {
+            for (int i = 0; i < 20; ++i)
+                CMath tables(b == 0 ? 1024 : 8192);
+        });
+    threads[2].join();
+    threads[3].join();
+    stop = true;
+    threads[0].join();
+    threads[1].join();
+
+    CMath coarse(16);
+    EXPECT_EQ(changed, 0);
+    for (size_t i = 0; i < sines.size(); ++i)
+    {
+        EXPECT_EQ(CMath::SinTable(angles[i]), sines[i]) << "Sin(" << Str(angles[i]) << ")";
+        EXPECT_EQ(CMath::TanTable(angles[i]), tangents[i]) << "Tan(" << Str(angles[i]) << ")";
     }
 }
 

@@ -45,7 +45,7 @@ bool CEditorGraphicApplicationManager::SetupEditorResources()
     profiles.chapter = "Profiles";
     if (profiles._ParseIniFile() != Core::CINIReader::PARSE_OK)
         return true; // no profile: the two archives are all the media
-    const std::map<std::string, std::string> active = profiles.iniPairs;
+    const Core::CIniPairs active = profiles.iniPairs;
     for (const auto& profile : active)
     {
         if (profile.first.find('*') == std::string::npos)

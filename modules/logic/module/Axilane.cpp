@@ -7,9 +7,11 @@
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
 #include <list>
@@ -173,6 +175,8 @@ int CAxilane::RegisterLogHandler(Core::ILog* newLog)
 int CAxilane::EndModule()
 {
     WriteLog("EndModule - delete this module");
+    // The logic objects and their factories end with the module.
+    CLogicManager::GetInstance()->ReleaseAll();
     delete this;
     return 0;
 }
@@ -209,18 +213,21 @@ int CAxilane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* i
     {
         TorvaneApi::IGraphicsInterface* graphics = manager->GetGraphicsInterface();
         TorvaneApi::IInputInterface* input = manager->GetInputInterface();
+        TorvaneApi::IGUIInterface* gui = manager->GetGUIInterface();
         TorvaneApi::IPhysicsInterface* physics = manager->GetPhysicsInterface();
+        TorvaneApi::IScriptingInterface* scripting = manager->GetScriptingInterface();
         TorvaneApi::ISoundInterface* sound = manager->GetSoundInterface();
-        // The GUI object ("GraphicModule" 1.00001) and the scripting object
-        // ("ScriptModule" 1.0) are looked up once their contracts exist in
-        // TorvaneApi: until then their fields keep their value (null).
         LookUp(*interfaces, "GraphicModule", 1.0f, graphics);
         LookUp(*interfaces, "GraphicModule", 1.001f, input);
+        LookUp(*interfaces, "GraphicModule", 1.00001f, gui);
         LookUp(*interfaces, "PhysicModule", 1.0f, physics);
+        LookUp(*interfaces, "ScriptModule", 1.0f, scripting);
         LookUp(*interfaces, "SoundModule", 1.0f, sound);
         manager->SetGraphicsInterface(graphics);
         manager->SetInputInterface(input);
+        manager->SetGUIInterface(gui);
         manager->SetPhysicsInterface(physics);
+        manager->SetScriptingInterface(scripting);
         manager->SetSoundInterface(sound);
     }
     manager->SetModuleNotificationHandler(GetNotificationHandler());

@@ -126,6 +126,12 @@ bool IsSafeName(const std::string& name)
     return name.find("..") == std::string::npos;
 }
 
+bool StaysInsideFolder(const std::string& path)
+{
+    const std::vector<std::string> parts = SplitPath(path);
+    return !parts.empty() && std::all_of(parts.begin(), parts.end(), IsSafeName);
+}
+
 std::string FindFileNoCase(const std::string& folder, const std::string& name)
 {
     if (name.empty())

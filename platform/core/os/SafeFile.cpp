@@ -61,6 +61,19 @@ bool WriteAll(int fd, const std::string& contents)
     return true;
 }
 
+/// Makes the folder's entries (a rename into it) durable. A file system
+/// that cannot sync a folder (EINVAL) has nothing more to offer: that is no
+/// failure.
+bool SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& contents)
@@ -78,6 +91,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents)
     struct stat existing;
     if (ok && ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // The contents reach the disk before the name points at them: after a
+    // power loss the target is the old file or the whole new one.
+    if (ok)
+        ok = ::fsync(fd) == 0;
     if (::close(fd) != 0)
         ok = false;
     // rename() refuses to put a file in place of a folder, so a folder that
@@ -85,8 +102,12 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents)
     if (ok)
         ok = ::rename(temporaryPath.c_str(), target.c_str()) == 0;
     if (!ok)
+    {
         ::unlink(temporaryPath.c_str());
-    return ok;
+        return false;
+    }
+    // Until the folder is synced the rename itself may be lost.
+    return SyncFolder(GetParentFolder(target));
 }
 
 }

@@ -38,6 +38,12 @@ std::string GetFileName(const std::string& path);
 /// "\" or "/", not "." and no "..".
 bool IsSafeName(const std::string& name);
 
+/// True when `path` joined below a folder names something inside that
+/// folder: it has at least one part and every part is a safe name
+/// (IsSafeName), so no ".." climbs out. Separators at the start are allowed:
+/// they add no level.
+bool StaysInsideFolder(const std::string& path);
+
 /// Looks `name` up in `folder` without regard to (ASCII) case: an exact
 /// match wins, else the first match in name order. Returns the joined path
 /// of the file found, or "" when there is none. An empty folder means the

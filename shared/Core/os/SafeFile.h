@@ -12,7 +12,10 @@ namespace Os
 /// left as it was: the text goes to a new temporary file in the same folder,
 /// which is renamed over `path` only once it is completely written. On any
 /// failure the temporary file is removed, `path` is untouched and the result
-/// is false. A file that already exists keeps its permission bits.
+/// is false. A file that already exists keeps its permission bits. The file
+/// is synced to disk before the rename and its folder after it, so a power
+/// loss leaves the old or the new contents; when only that last folder sync
+/// fails the new contents are in place but the result is false.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
 }

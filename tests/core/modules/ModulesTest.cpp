@@ -27,9 +27,11 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -358,4 +360,159 @@ TEST(ParentModule, ExternalEventablesAreFoundByExactNameLowestIdFirst)
     root.EndModule();
 }
 
+}
+
+/// An event that counts its destruction, to show whether a queue holding it
+/// was freed (or leaked).
+class CCountedEvent : public Core::CEvent
+{
+public:
+    explicit CCountedEvent(std::atomic<int>& destroyed) : destroyed(destroyed) {}
+    ~CCountedEvent() override { ++destroyed; }
+
+private:
+    std::atomic<int>& destroyed;
+};
+
+TEST(ParentModule, TheDefaultQueueIsMadeOnceAndKeptWhenSetAgain)
+{
+    std::atomic<int> destroyed{0};
+    {
+        Core::CParentModule root;
+        root._CreateDefaultEventsQueue();
+        Core::IEventsQueue* queue = root.GetEventsQueue();
+        ASSERT_NE(queue, nullptr);
+        ASSERT_EQ(root.PostEvent(new CCountedEvent(destroyed)), 0);
+
+        root._CreateDefaultEventsQueue();   // keeps the first queue and what it holds
+        root.SetEventsQueue(root.GetEventsQueue());   // the module's own queue again: no change
+        EXPECT_EQ(root.GetEventsQueue(), queue);
+        EXPECT_EQ(queue->GetEventsNumber(), 1);
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1) << "the default queue was not freed exactly once";
+}
+
+TEST(ParentModule, FirstPostersRacingMakeOneQueueAndLoseNoEvent)
+{
+    const int kPosters = 8;
+    for (int round = 0; round < 20; ++round)
+    {
+        std::atomic<int> destroyed{0};
+        {
+            Core::CParentModule root;
+            std::atomic<bool> go{false};
+            std::vector<std::thread> posters;
+            for (int i = 0; i < kPosters; ++i)
+                posters.emplace_back([&] {
+                    while (!go)
+                        std::this_thread::yield();
+                    root.PostEvent(new CCountedEvent(destroyed));
+                });
+            go = true;
+            for (std::thread& poster : posters)
+                poster.join();
+            ASSERT_NE(root.GetEventsQueue(), nullptr);
+            ASSERT_EQ(root.GetEventsQueue()->GetEventsNumber(), kPosters) << "round " << round;
+        }
+        ASSERT_EQ(destroyed, kPosters) << "round " << round;
+    }
+}
+
+/// A recording module whose serialization hook `hook` ("Pre", "Serialize"
+/// or "Post") fails: it returns `result`, or throws when `result` is 0.
+class CFailingHook : public CRecorder
+{
+public:
+    CFailingHook(const std::string& name, float priority, std::vector<std::string>& journal, std::string hook,
+                 int result)
+        : CRecorder(name, priority, journal), hook(std::move(hook)), result(result)
+    {
+    }
+    int PreSerialize(void* a, bool load, void* f, Core::ISerializableAdditionalData* d) override
+    {
+        CRecorder::PreSerialize(a, load, f, d);
+        return Outcome("Pre");
+    }
+    int Serialize(void* a, bool load, void* f, Core::ISerializableAdditionalData* d) override
+    {
+        CRecorder::Serialize(a, load, f, d);
+        return Outcome("Serialize");
+    }
+    int PostSerialize(void* a, bool load, void* f, Core::ISerializableAdditionalData* d) override
+    {
+        CRecorder::PostSerialize(a, load, f, d);
+        return Outcome("Post");
+    }
+
+private:
+    int Outcome(const char* current) const
+    {
+        if (hook != current)
+            return 0;
+        if (result == 0)
+            throw std::runtime_error(GetName() + " cannot read the archive");
+        return result;
+    }
+
+    std::string hook;
+    int result;
+};
+
+// A load or save raised at once gives its caller the first failure (or the
+// first exception) once every module has run all three hooks.
+TEST(ParentModule, ARaisedLoadOrSaveGivesTheFirstFailureAfterEveryHookRan)
+{
+    struct Case
+    {
+        const char* what;
+        int firstResult;   // the earlier module's failure; 0 throws
+        int secondResult;  // the later module's failure; 0 throws
+        int expected;      // the raise's result; -1 when it throws
+        const char* thrown;
+    };
+    const Case cases[] = {
+        {"two failing results", 3, 5, 3, ""},
+        {"a result and an exception", 3, 0, -1, "Late cannot read the archive"},
+        {"two exceptions", 0, 0, -1, "Early cannot read the archive"},
+    };
+    const std::vector<std::string> everyHook = {
+        "Early Pre load", "Late Pre load", "Early Serialize", "Late Serialize", "Early Post", "Late Post",
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        TestSupport::CMemoryLog memory;
+        Core::CParentModule root;
+        root.RegisterLogHandler(&memory);
+        root.AddChildModule(new CFailingHook("Late", 0.2f, journal, "Post", c.secondResult));
+        root.AddChildModule(new CFailingHook("Early", 0.1f, journal, "Serialize", c.firstResult));
+        root.CreateInternalHandlers();
+        Core::INotifiable* handler =
+            dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0])->GetNotificationHandler();
+
+        Core::CSerializableEvent load;
+        load.SetType(Core::CET_LOAD);
+        if (c.expected >= 0)
+        {
+            EXPECT_EQ(handler->RaiseEvent(&load), c.expected);
+        }
+        else
+        {
+            try
+            {
+                handler->RaiseEvent(&load);
+                ADD_FAILURE() << "the hook's exception did not reach the caller";
+            }
+            catch (const std::runtime_error& e)
+            {
+                EXPECT_EQ(std::string(e.what()), c.thrown);
+            }
+        }
+        EXPECT_EQ(journal, everyHook);
+        EXPECT_NE(memory.Text().find("Core - Serialize of 'Early' failed"), std::string::npos)
+            << "the failing hook is not named in the log";
+        root.EndModule();
+    }
 }

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,7 @@ protected:
     CINIReader reader;
 };
 
-typedef std::map<std::string, std::string> Pairs;
+typedef CIniPairs Pairs;
 
 }
 
@@ -48,7 +47,7 @@ TEST_F(IniReaderTest, ClosedSectionsAsTheEngineWritesThem)
                              "Volume = 80\n"
                              "[/sound]\n");
     EXPECT_EQ(0, Parse(path, "graphics"));
-    EXPECT_EQ((Pairs{{"Fullscreen", "False"}, {"Width", "1024"}}), reader.iniPairs);
+    EXPECT_EQ((Pairs{{"Width", "1024"}, {"Fullscreen", "False"}}), reader.iniPairs);
     EXPECT_EQ(0, Parse(path, "sound"));
     EXPECT_EQ((Pairs{{"Volume", "80"}}), reader.iniPairs);
 }
@@ -85,12 +84,12 @@ TEST_F(IniReaderTest, LineSyntax)
                              "Path = ..\\Media\\a;b.zip\r\n"
                              "[/logic]\r\n");
     EXPECT_EQ(0, Parse(path, "logic"));
-    EXPECT_EQ((Pairs{{"Empty", ""},
+    EXPECT_EQ((Pairs{{"Padded", "value with inner  blanks"},
+                     {"Tabbed", "1"},
                      {"Equation", "a=b=c"},
-                     {"Padded", "value with inner  blanks"},
-                     {"Path", "..\\Media\\a;b.zip"},
+                     {"Empty", ""},
                      {"Repeated", "second"},
-                     {"Tabbed", "1"}}),
+                     {"Path", "..\\Media\\a;b.zip"}}),
               reader.iniPairs);
 }
 
@@ -133,8 +132,8 @@ TEST_F(IniReaderTest, PairAccessors)
     std::string path = Write("pairs.ini", "[s]\nbeta = 2\nalpha = 1\ngamma = 3\n[/s]\n");
     ASSERT_EQ(0, Parse(path, "s"));
     EXPECT_EQ(3u, reader._GetIniPairMapSize());
-    EXPECT_EQ("alpha", reader._GetIniProperty(0)); // key order, not file order
-    EXPECT_EQ("beta", reader._GetIniProperty(1));
+    EXPECT_EQ("beta", reader._GetIniProperty(0)); // file order, not key order
+    EXPECT_EQ("alpha", reader._GetIniProperty(1));
     EXPECT_EQ("gamma", reader._GetIniProperty(2));
     EXPECT_EQ("", reader._GetIniProperty(3));
     EXPECT_EQ("2", reader._GetIniValue("beta"));
@@ -167,4 +166,48 @@ TEST_F(IniReaderTest, SectionLinesOfAPluginList)
 
     EXPECT_NE(0, reader._ParseIniSectionLines("other_plugins", lines));
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(IniReaderTest, PairsKeepFileOrderAndARepeatedKeyKeepsItsFirstPlace)
+{
+    // Enough keys that the look-up table grows several times while reading.
+    std::string text = "[Locations]\n";
+    std::vector<std::string> keys;
+    for (int i = 40; i > 0; --i)
+    {
+        keys.push_back("Folder" + std::to_string(i));
+        text += keys.back() + " = Media/" + std::to_string(i) + "\n";
+    }
+    text += "Folder7 = Media/again\n[/Locations]\n";
+    ASSERT_EQ(0, Parse(Write("profiles.ini", text), "Locations"));
+
+    ASSERT_EQ(keys.size(), reader._GetIniPairMapSize());
+    std::vector<std::string> walked;
+    for (const auto& pair : reader.iniPairs)
+        walked.push_back(pair.first);
+    EXPECT_EQ(keys, walked);
+    for (unsigned int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i], reader._GetIniProperty(i));
+    EXPECT_EQ("Media/again", reader._GetIniValue("Folder7"));
+    EXPECT_EQ("Media/40", reader._GetIniValue("Folder40"));
+    EXPECT_EQ(1u, reader.iniPairs.count("Folder1"));
+    EXPECT_EQ(0u, reader.iniPairs.count("Folder41"));
+
+    // Writing a new key appends it; writing a known one keeps its place.
+    reader.iniPairs["ProjectDirectory"] = "/game/Bin";
+    reader.iniPairs["Folder40"] = "Media/changed";
+    EXPECT_EQ("ProjectDirectory", reader._GetIniProperty(static_cast<unsigned int>(keys.size())));
+    EXPECT_EQ("Folder40", reader._GetIniProperty(0));
+    EXPECT_EQ("Media/changed", reader._GetIniValue("Folder40"));
+}
+
+TEST_F(IniReaderTest, AFolderIsNoReadableFile)
+{
+    std::filesystem::create_directory(folder + "/Main.ini");
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, Parse(folder + "/Main.ini", "engine"));
+    EXPECT_NE(std::string::npos, reader.lastError.find("folder")) << reader.lastError;
+    EXPECT_TRUE(reader.openedPath.empty());
+
+    std::vector<std::string> lines;
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader._ParseIniSectionLines("modules", lines));
 }

@@ -2,8 +2,11 @@
 // dynamic libraries.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +24,40 @@
 #include "TempFolder.h"
 
 using namespace Core::Os;
+
+namespace
+{
+
+/// What one fsync of this program saw: the path of the synced descriptor
+/// and, at that moment, what the file a test watches held.
+struct SSync
+{
+    std::string path;
+    std::string watchedContents;
+};
+
+/// Filled by fsync while a test watches a file (set gSyncWatched).
+std::vector<SSync> gSyncs;
+std::string gSyncWatched;
+
+}
+
+// Every fsync of this program comes here first (the executable's symbol
+// wins over the C library's), so a test can see what the core library syncs
+// and in which state the target was then.
+extern "C" int fsync(int fd)
+{
+    if (!gSyncWatched.empty())
+    {
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof(link));
+        gSyncs.push_back(SSync{ length > 0 ? std::string(link, static_cast<size_t>(length)) : std::string(),
+                                TestSupport::ReadFile(gSyncWatched) });
+    }
+    using Fsync = int (*)(int);
+    static const Fsync next = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
+    return next(fd);
+}
 
 namespace
 {
@@ -56,6 +93,24 @@ TEST(PathsTest, IsSafeName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.safe, IsSafeName(c.name)) << "'" << c.name << "'";
+}
+
+TEST(PathsTest, StaysInsideFolder)
+{
+    struct Case
+    {
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"Scenes/Intro.scs", true},   {"/Scenes/Intro.scs", true},  {"\\Scenes\\Intro.scs", true},
+        {"Intro.scs", true},          {"a//b", true},               {"", false},
+        {"/", false},                 {"..", false},                {"/../../../../etc/passwd", false},
+        {"Scenes/../../x", false},    {"..\\Main.ini", false},      {"./x", false},
+        {"Scenes/./x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.inside, StaysInsideFolder(c.path)) << "'" << c.path << "'";
 }
 
 TEST(PathsTest, BothSeparatorsAreParsedAndSlashIsBuilt)
@@ -174,4 +229,26 @@ TEST(DynamicLibraryTest, LoadsResolvesAndReportsFailures)
     EXPECT_TRUE(moved.IsLoaded());
     EXPECT_TRUE(moved.Unload());
     EXPECT_FALSE(moved.Unload());
+}
+
+TEST_F(OsFileTest, AtomicWriteSyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    const std::string path = folder + "/project.xml";
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    const std::string canonicalFolder = std::filesystem::canonical(folder).string();
+
+    gSyncs.clear();
+    gSyncWatched = path;
+    const bool written = WriteFileAtomically(path, "new");
+    gSyncWatched.clear();
+    ASSERT_TRUE(written);
+
+    ASSERT_EQ(2u, gSyncs.size());
+    // First the new contents, still under their temporary name...
+    EXPECT_EQ(canonicalFolder, GetParentFolder(gSyncs[0].path));
+    EXPECT_EQ(0u, GetFileName(gSyncs[0].path).find(".project.xml.tmp")) << gSyncs[0].path;
+    EXPECT_EQ("old", gSyncs[0].watchedContents);
+    // ...then the folder, once the rename put them in place.
+    EXPECT_EQ(canonicalFolder, gSyncs[1].path);
+    EXPECT_EQ("new", gSyncs[1].watchedContents);
 }

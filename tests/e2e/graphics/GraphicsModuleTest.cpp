@@ -63,4 +63,25 @@ TEST_F(GraphicsModuleEndToEnd, AFailedSetUpEndsTheStartUpWithMinusOneAndALogLine
     EXPECT_TRUE(Logged("Module 'GraphicModule' failed to initialize")) << Diagnostics();
 }
 
+TEST_F(GraphicsModuleEndToEnd, ASecondGraphicsModuleFailsTheStartUpAndEveryModuleIsEnded)
+{
+    // The first module's thread already renders when the second one's
+    // set-up fails: the failed start must end both before the process goes.
+    WriteBin("modules.cfg", "[modules]\nTestRecorder\nPrismane\nPrismane\n[/modules]\n");
+    WriteMainIni("OpenGL Rendering Subsystem");
+
+    ASSERT_EQ("exit code 255", Run().Outcome()) << Diagnostics();
+
+    EXPECT_TRUE(Logged("failed to initialize")) << Diagnostics();
+    EXPECT_TRUE(Logged("start-up failed: ending the modules that started")) << Diagnostics();
+    const std::string log = Log();
+    size_t ended = 0;
+    for (size_t at = log.find("Graphics - delete this module\n"); at != std::string::npos;
+         at = log.find("Graphics - delete this module\n", at + 1))
+        ++ended;
+    EXPECT_EQ(2u, ended) << Diagnostics();
+    EXPECT_EQ(Observations(), (std::vector<std::string>{ "InitializeData ProjectDirectory=" + bin, "EndModule" }))
+        << Diagnostics();
+}
+
 }

@@ -12,6 +12,8 @@
 //                     version 1.0) how many factories each family holds and
 //                     records "LogicTypes components N behaviors N actors N
 //                     graphs N" ("LogicTypes no Axilane" without one)
+//   InitializeDelay   milliseconds InitializeData waits after recording,
+//                     so that start-up is still running meanwhile
 //   ProjectLoadAfterUpdates
 //                     after that many updates the module posts a project
 //                     load request of the project folder, as the host does
@@ -24,10 +26,12 @@
 #include <Core/SerializableEvent.h>
 #include <TorvaneApi/Logic.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -71,6 +75,7 @@ public:
         projectLoadAfterUpdates = Count(ini._GetIniValue("ProjectLoadAfterUpdates"));
         recordLogicTypes = std::atoi(ini._GetIniValue("LogicTypes").c_str()) != 0;
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ini._GetIniValue("InitializeDelay").c_str())));
         return result;
     }
 

@@ -1,0 +1,38 @@
+// Default settings the sanitizer runtimes ask their program for at start-up.
+// The environment variables of the same names override them.
+
+#define TORVANE_TEXT(value) #value
+#define TORVANE_NUMBER_TEXT(value) TORVANE_TEXT(value)
+
+extern "C"
+{
+
+/// Libraries stay loaded to the end, so that a leak report can name the
+/// library that allocated: after a real unload LeakSanitizer knows the
+/// allocation only as "<unknown module>" and no suppression can match it.
+/// Ogre unloads its plugins and Mesa its drivers when they shut down.
+int dlclose(void*)
+{
+    return 0;
+}
+
+/// Leaks are errors; stack-use-after-return checks stay off (they slow the GL tests a lot).
+const char* __asan_default_options()
+{
+    return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+           ":alloc_dealloc_mismatch=" TORVANE_NUMBER_TEXT(TORVANE_ALLOC_DEALLOC_MISMATCH);
+}
+
+/// Leaks inside third-party libraries are theirs, and listed in lsan.supp.
+const char* __lsan_default_options()
+{
+    return "suppressions=" TORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+
+/// Undefined behaviour stops the program with a stack, so a test fails on it.
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+}
