@@ -23,6 +23,36 @@ CLogicManager& Manager()
     return *CLogicManager::GetInstance();
 }
 
+/// An actor's components; none when the actor fails to list them.
+std::list<IComponent*> ComponentsOf(IActor* actor)
+{
+    try
+    {
+        return actor->ComponentGetAll();
+    }
+    catch (...)
+    {
+        return {};
+    }
+}
+
+/// The scene object a component stands for; null for actors and behaviors
+/// held as components, for components standing for nothing and for those
+/// that fail to say.
+Core::CBase* SceneObjectOf(IComponent* component)
+{
+    if (component == nullptr || component->GetTypeID() == CTID_ACTOR || component->GetTypeID() == CTID_BEHAVIOR)
+        return nullptr;
+    try
+    {
+        return component->GetWrappedObject();
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
 /// Holds a critical section that may be missing (no graphics module).
 class CHeldSection
 {
@@ -517,18 +547,21 @@ IActor* CLogicAPIInterface::PickActor(Core::CBase* object)
     return found;
 }
 
-IActor* CLogicAPIInterface::SearchOwner(Core::CBase* target)
+std::list<IActor*> CLogicAPIInterface::ActorsOrNone()
 {
-    std::list<IActor*> actors;
     try
     {
-        actors = ActorGetAll();
+        return ActorGetAll();
     }
     catch (...)
     {
-        actors.clear();
+        return {};
     }
-    for (IActor* actor : actors)
+}
+
+IActor* CLogicAPIInterface::SearchOwner(Core::CBase* target)
+{
+    for (IActor* actor : ActorsOrNone())
         if (actor != nullptr && ActorOwns(actor, target))
             return actor;
     return nullptr;
@@ -539,45 +572,16 @@ void CLogicAPIInterface::IndexOwners()
     owners.clear();
     ownersVersion = Manager().GetActorsVersion();
     ownersCurrent = true;
-    std::list<IActor*> actors;
-    try
-    {
-        actors = ActorGetAll();
-    }
-    catch (...)
-    {
-        actors.clear();
-    }
-    for (IActor* actor : actors)
+    for (IActor* actor : ActorsOrNone())
     {
         if (actor == nullptr)
             continue;
         // The same steps as ActorOwns, with a target nothing is: the search
         // visits everything the actor reaches.
         ForgetVisited();
-        std::list<IComponent*> components;
-        try
+        for (IComponent* component : ComponentsOf(actor))
         {
-            components = actor->ComponentGetAll();
-        }
-        catch (...)
-        {
-            continue;
-        }
-        for (IComponent* component : components)
-        {
-            if (component == nullptr || component->GetTypeID() == CTID_ACTOR ||
-                component->GetTypeID() == CTID_BEHAVIOR)
-                continue;
-            Core::CBase* wrapped = nullptr;
-            try
-            {
-                wrapped = component->GetWrappedObject();
-            }
-            catch (...)
-            {
-                continue;
-            }
+            Core::CBase* wrapped = SceneObjectOf(component);
             if (wrapped == nullptr)
                 continue;
             Reaches(wrapped, nullptr);
@@ -626,31 +630,10 @@ void CLogicAPIInterface::ForgetVisited()
 bool CLogicAPIInterface::ActorOwns(IActor* actor, Core::CBase* target)
 {
     ForgetVisited();
-    std::list<IComponent*> components;
-    try
+    for (IComponent* component : ComponentsOf(actor))
     {
-        components = actor->ComponentGetAll();
-    }
-    catch (...)
-    {
-        return false;
-    }
-    for (IComponent* component : components)
-    {
-        if (component == nullptr || component->GetTypeID() == CTID_ACTOR || component->GetTypeID() == CTID_BEHAVIOR)
-            continue;
-        Core::CBase* wrapped = nullptr;
-        try
-        {
-            wrapped = component->GetWrappedObject();
-        }
-        catch (...)
-        {
-            continue;
-        }
-        if (wrapped == nullptr)
-            continue;
-        if (wrapped == target || Reaches(wrapped, target))
+        Core::CBase* wrapped = SceneObjectOf(component);
+        if (wrapped != nullptr && (wrapped == target || Reaches(wrapped, target)))
             return true;
     }
     return false;

@@ -157,6 +157,8 @@ private:
     bool JointReaches(IJoint* joint, Core::CBase* target);
     /// Whether one of the actor's components stands for, or leads to, `target`.
     bool ActorOwns(IActor* actor, Core::CBase* target);
+    /// Every registered actor in name order; none when the listing fails.
+    std::list<IActor*> ActorsOrNone();
     /// The first actor in name order that owns `target`, by searching every actor.
     IActor* SearchOwner(Core::CBase* target);
     /// Searches every actor once, in name order, and notes for each object

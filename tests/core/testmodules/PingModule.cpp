@@ -1,6 +1,8 @@
 // "TestPing": looks up TestPong's API object, pings it when the application
 // starts, records every hook it sees and, when asked through its
-// configuration ("QuitAfterUpdates"), posts the quit event itself.
+// configuration ("QuitAfterUpdates"), posts the quit event itself: after that
+// many updates of its own and at least one of TestPong's thread, which is
+// scheduled independently and may not have run yet.
 
 #include "TestInterfaces.h"
 
@@ -91,8 +93,11 @@ public:
     int UpdateModule(int64_t) override
     {
         ++updates;
-        if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
+        const bool pongRan = pong == nullptr || pong->GetUpdates() > 0;
+        if (quitAfterUpdates >= 0 && updates >= quitAfterUpdates && pongRan && !quitPosted &&
+            GetNotificationHandler() != nullptr)
         {
+            quitPosted = true;
             Core::CEvent* quit = new Core::CEvent();
             quit->SetType(Core::CET_QUIT);
             GetNotificationHandler()->PostEvent(quit);
@@ -129,6 +134,7 @@ private:
     ITestPong* pong = nullptr;
     int pongAnswer = -1;
     int quitAfterUpdates = -1;
+    bool quitPosted = false;
     int updates = 0;
 };
 
