@@ -134,7 +134,31 @@ const Core::CPropertyTable& IActor::ClassProperties()
 
 const Core::CPropertyTable* IActor::_GetPropertyTable() const { return &ClassProperties(); }
 
-IActor::~IActor() {}
+IActor::~IActor() { LeaveArchetypeLinks(); }
+
+void IActor::SetArchetypeParent(IActor* actor)
+{
+    if (archetypeParent != nullptr)
+    {
+        std::list<IActor*>& siblings = archetypeParent->archetypeChildren;
+        const auto found = std::find(siblings.begin(), siblings.end(), this);
+        if (found != siblings.end())
+            siblings.erase(found);
+    }
+    archetypeParent = actor;
+    if (actor != nullptr)
+        actor->archetypeChildren.push_back(this);
+}
+
+void IActor::LeaveArchetypeLinks()
+{
+    SetArchetypeParent(nullptr);
+    std::list<IActor*> children;
+    children.swap(archetypeChildren);
+    for (IActor* child : children)
+        if (child->archetypeParent == this)
+            child->archetypeParent = nullptr;
+}
 
 }
 

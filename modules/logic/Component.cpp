@@ -202,11 +202,16 @@ IComponent::~IComponent()
         }
         parentActor = nullptr;
     }
-    // A handler that still listed this object would later raise events on
-    // freed memory: leave every handler before going. (Handlers are always
-    // alive here: a blueprint detaches the listeners of a handler before
-    // deleting it.)
-    StopListeningToAllHandlers();
+    // A handler that still listed this object would later signal freed
+    // memory: every handler that targets it drops it, once per listing,
+    // whether it came through ListenToHandler or a bare AddTarget. (Those
+    // handlers are alive: a handler that goes erases itself from its
+    // targets' lists.)
+    listenedHandlers.clear();
+    std::list<IEventHandler*> handlers;
+    handlers.swap(targetingHandlers);
+    for (IEventHandler* handler : handlers)
+        handler->RemoveTarget(this);
 }
 
 void IComponent::SetAutomaticUpdate(bool automatic) { automaticUpdate = automatic; }
@@ -247,14 +252,13 @@ void IComponent::ListenToHandler(IEventHandler* handler)
 
 void IComponent::StopListeningToHandler(IEventHandler* handler)
 {
-    auto found = std::find(listenedHandlers.begin(), listenedHandlers.end(), handler);
+    const auto found = std::find(listenedHandlers.begin(), listenedHandlers.end(), handler);
     if (found == listenedHandlers.end())
         return;
+    // Erased before the handler drops its target: the handler then trims a
+    // listed entry left without a target, which would be a second one.
+    listenedHandlers.erase(found);
     handler->RemoveTarget(this);
-    // Looked up again: the handler's callback may have changed the list.
-    found = std::find(listenedHandlers.begin(), listenedHandlers.end(), handler);
-    if (found != listenedHandlers.end())
-        listenedHandlers.erase(found);
 }
 
 void IComponent::StopListeningToAllHandlers()

@@ -14,6 +14,40 @@
 
 using TorvaneApi::IComponent;
 
+namespace
+{
+
+/// Removes the first occurrence of `value`, if any.
+template <class T>
+void EraseFirst(std::list<T*>& list, const T* value)
+{
+    const auto found = std::find(list.begin(), list.end(), value);
+    if (found != list.end())
+        list.erase(found);
+}
+
+}
+
+// ---- TorvaneApi::IEventHandler: the component's side of each target ----------
+// Kept here, not in the components' virtual hooks, which a subclass may
+// override without calling the base.
+
+void TorvaneApi::IEventHandler::RecordTargetLink(IComponent* component)
+{
+    component->targetingHandlers.push_back(this);
+}
+
+void TorvaneApi::IEventHandler::EraseTargetLink(IComponent* component)
+{
+    EraseFirst(component->targetingHandlers, this);
+    std::list<IEventHandler*>& listened = component->listenedHandlers;
+    const auto listings = std::count(listened.begin(), listened.end(), this);
+    const auto links = std::count(component->targetingHandlers.begin(), component->targetingHandlers.end(), this);
+    // An entry without its listing would outlive the handler.
+    if (listings > links)
+        EraseFirst(listened, this);
+}
+
 namespace Axilane
 {
 
@@ -64,13 +98,30 @@ CEventHandler::CEventHandler(TorvaneApi::IEventHandlerBlueprint* owner, const st
     SetName(name);
 }
 
-CEventHandler::~CEventHandler() {}
+CEventHandler::~CEventHandler()
+{
+    // Deleted with targets left (not through its blueprint, which detaches
+    // them first): none of them may keep it. No hooks: the handler is half
+    // gone.
+    std::list<IComponent*> removed;
+    removed.swap(targets);
+    for (IComponent* component : removed)
+        EraseTargetLink(component);
+    // Signals in progress end here: their targets no longer tell this
+    // handler when they go.
+    for (CRaise* raise = raises; raise != nullptr; raise = raise->outer)
+    {
+        raise->waiting.clear();
+        raise->handlerGone = true;
+    }
+}
 
 void CEventHandler::AddTarget(IComponent* component)
 {
     if (component == nullptr)
         return;
     targets.push_back(component);
+    RecordTargetLink(component);
     component->OnHandlerTargetAdded(this);
 }
 
@@ -82,8 +133,11 @@ void CEventHandler::RemoveTarget(IComponent* component)
     component->OnHandlerTargetRemoved(this);
     // Looked up again: the hook may have changed the list.
     found = std::find(targets.begin(), targets.end(), component);
-    if (found != targets.end())
-        targets.erase(found);
+    if (found == targets.end())
+        return;
+    targets.erase(found);
+    EraseTargetLink(component);
+    LeaveRaises(component);
 }
 
 void CEventHandler::RemoveAllTargets()
@@ -91,7 +145,28 @@ void CEventHandler::RemoveAllTargets()
     std::list<IComponent*> removed;
     removed.swap(targets);
     for (IComponent* component : removed)
+        EraseTargetLink(component);
+    for (CRaise* raise = raises; raise != nullptr; raise = raise->outer)
+        raise->waiting.clear();
+    for (IComponent* component : removed)
         component->OnHandlerTargetRemoved(this);
+}
+
+CEventHandler::CRaise::CRaise(CEventHandler& handler) : handler(handler), waiting(handler.targets), outer(handler.raises)
+{
+    handler.raises = this;
+}
+
+CEventHandler::CRaise::~CRaise()
+{
+    if (!handlerGone)
+        handler.raises = outer;
+}
+
+void CEventHandler::LeaveRaises(IComponent* component)
+{
+    for (CRaise* raise = raises; raise != nullptr; raise = raise->outer)
+        EraseFirst(raise->waiting, component);
 }
 
 void CEventHandler::Signal(Core::IEvent* event)
@@ -101,11 +176,16 @@ void CEventHandler::Signal(Core::IEvent* event)
 
     if (signalType == TorvaneApi::EHST_RAISE)
     {
-        // A copy: a target's handling may stop it (or another) listening,
-        // and may even remove this handler; nothing below touches `this`.
-        const std::list<IComponent*> receivers(targets);
-        for (IComponent* target : receivers)
+        // A handling may stop listening, remove or destroy other targets,
+        // or delete this handler: the handler keeps the waiting list in step
+        // (emptied when the handler goes), and the walk touches only itself.
+        CRaise raise(*this);
+        while (!raise.waiting.empty())
+        {
+            IComponent* target = raise.waiting.front();
+            raise.waiting.pop_front();
             target->RaiseEvent(event);
+        }
         return;
     }
 

@@ -4,6 +4,7 @@
 #include <TorvaneApi/EventHandler.h>
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 namespace Axilane
@@ -18,8 +19,8 @@ public:
     /// ID 0 and signal type Post until the blueprint sets the ID.
     CEventHandler(TorvaneApi::IEventHandlerBlueprint* owner, const std::string& name, uint16_t callConvention,
                   TorvaneApi::IScriptingEvent* scriptingEvent);
-    /// Forgets the targets without telling them (the blueprint detaches
-    /// them before it deletes a handler).
+    /// Targets still left (the blueprint detaches them before it deletes a
+    /// handler) forget the handler on their side; their hooks are not called.
     ~CEventHandler() override;
 
     void AddTarget(TorvaneApi::IComponent* component) override;
@@ -37,7 +38,29 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 private:
+    /// One Raise signal in progress, on the stack of Signal: the targets it
+    /// has not reached yet. A handling may remove other targets, or destroy
+    /// them, or this handler: the signal must not reach what left.
+    struct CRaise
+    {
+        /// Joins the handler's signals in progress, waiting for every target.
+        explicit CRaise(CEventHandler& handler);
+        /// Leaves them (when the handler is still there), thrown out or not.
+        ~CRaise();
+        CRaise(const CRaise&) = delete;
+        CRaise& operator=(const CRaise&) = delete;
+
+        CEventHandler& handler;
+        std::list<TorvaneApi::IComponent*> waiting;
+        CRaise* outer;              ///< the signal this one runs inside, if any
+        bool handlerGone = false;   ///< the handler was deleted during the signal
+    };
+
     const Core::CPropertyTable* _GetPropertyTable() const override;
+    /// Takes one listing of a leaving target out of every signal in progress.
+    void LeaveRaises(TorvaneApi::IComponent* component);
+
+    CRaise* raises = nullptr;   ///< the innermost signal in progress
 };
 
 }

@@ -279,6 +279,10 @@ void CLogicManager::DetachFromHolders(TorvaneApi::IComponent* object)
         }
         object->SetParentActor(nullptr);
     }
+    // The actors made from it would forward collisions to it and show it to
+    // their archetype hooks.
+    if (TorvaneApi::IActor* actor = dynamic_cast<TorvaneApi::IActor*>(object))
+        actor->LeaveArchetypeLinks();
     if (TorvaneApi::IBehavior* behavior = dynamic_cast<TorvaneApi::IBehavior*>(object))
     {
         DetachBehaviorFrom(components.objects, behavior);

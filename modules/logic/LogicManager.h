@@ -100,10 +100,11 @@ public:
     // --- objects ----------------------------------------------------------------
     // Failures throw Core::CCoreException (code 5 unless stated) before
     // anything changes. Removing an object also takes it out of the input and
-    // collision lists, out of its parent actor and, for a behavior, out of
-    // the objects it is attached to, so that nothing reaches a destroyed
-    // object. Registries let an object go by identity: one renamed since it
-    // was added leaves no entry behind.
+    // collision lists, out of its parent actor, for an actor out of its
+    // archetype links (the actors made from it lose their archetype parent)
+    // and, for a behavior, out of the objects it is attached to, so that
+    // nothing reaches a destroyed object. Registries let an object go by
+    // identity: one renamed since it was added leaves no entry behind.
 
     /// A new actor of the type (CreateActor), registered and automatically updated.
     TorvaneApi::IActor* ActorAdd(const std::string& name, const std::string& typeName,
@@ -396,7 +397,8 @@ private:
     /// Takes the object out of every input and collision list.
     void ForgetInputRegistrations(TorvaneApi::IComponent* object);
     /// Takes the object out of what holds it in the logic module: its parent
-    /// actor and, for a behavior, every registered object it is attached to.
+    /// actor, for an actor its archetype links both ways and, for a
+    /// behavior, every registered object it is attached to.
     void DetachFromHolders(TorvaneApi::IComponent* object);
     /// Detaches the behavior from every object of the family it is attached to.
     template <class V>

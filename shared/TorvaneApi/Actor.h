@@ -48,8 +48,16 @@ public:
     /// The actor's reaction to a general physics collision it has no handler for.
     virtual void ForwardToParents(IContact* contact, IComponent* first, IComponent* second) = 0;
 
+    /// The actor this one was made from, or null.
     IActor* GetArchetypeParent() const { return archetypeParent; }
-    void SetArchetypeParent(IActor* actor) { archetypeParent = actor; }
+    /// Makes `actor` (null: none) the archetype parent; the parent lists
+    /// this actor among its archetype children.
+    void SetArchetypeParent(IActor* actor);
+    /// The actors whose archetype parent this one is, in the order they named it.
+    const std::list<IActor*>& GetArchetypeChildren() const { return archetypeChildren; }
+    /// Cuts the archetype links both ways: this actor leaves its archetype
+    /// parent and its archetype children have none any more.
+    void LeaveArchetypeLinks();
     /// Marks the actor as made from an archetype; such an actor persists.
     void SetArchetype(bool value)
     {
@@ -75,6 +83,12 @@ protected:
     bool acceptGeneralColliderCallback;
     std::list<IComponent*> placeableComponents;
     bool complete;
+
+private:
+    /// The back-links of the children's archetypeParent, kept in step by
+    /// SetArchetypeParent: an actor that goes clears its children's link
+    /// without a scan of every actor.
+    std::list<IActor*> archetypeChildren;
 };
 
 /// Makes actors and archetypes of one actor type and takes actors apart.

@@ -221,6 +221,17 @@ protected:
     int attachOrder;
     std::list<IEventHandler*> listenedHandlers;
     bool locked;
+
+private:
+    /// Keeps targetingHandlers in step with its own targets, whatever
+    /// hooks a subclass overrides.
+    friend class IEventHandler;
+
+    /// Every handler whose targets list this object, once per listing,
+    /// however the link was made (ListenToHandler or a bare AddTarget): the
+    /// destructor finds each one here. Every handler in listenedHandlers is
+    /// here at least as often.
+    std::list<IEventHandler*> targetingHandlers;
 };
 
 /// Makes, and destroys, the logic objects of one type.

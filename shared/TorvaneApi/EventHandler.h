@@ -77,6 +77,13 @@ public:
     const std::list<IComponent*>& GetTargets() const { return targets; }
 
 protected:
+    /// The component's side of a new listing of it in `targets`.
+    void RecordTargetLink(IComponent* component);
+    /// The component's side of one listing of it taken out of `targets`: a
+    /// component does not go on listening to a handler that no longer
+    /// targets it.
+    void EraseTargetLink(IComponent* component);
+
     IEventHandlerBlueprint* owner;
     int16_t handlerID;
     IScriptingEvent* scriptingEvent;

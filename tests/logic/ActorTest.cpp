@@ -549,6 +549,40 @@ TEST(Actor, ShowsTheScriptingLinksOfItsStoredObject)
     EXPECT_EQ(actor.GetPropertyValue("Scripting_process"), "P");
 }
 
+TEST(Actor, ArchetypeLinksDoNotOutliveEitherActor)
+{
+    std::vector<std::string> journal;
+    {
+        // The archetype parent goes first: the actors made from it lose it,
+        // one that was pointed elsewhere since keeps its new parent.
+        auto archetype = std::make_unique<ProbeActor>("Archetype", &journal);
+        ProbeActor other("Other", &journal);
+        CActor hero("Hero", nullptr, "Default", nullptr);
+        CActor moved("Moved", nullptr, "Default", nullptr);
+        hero.SetArchetypeParent(archetype.get());
+        moved.SetArchetypeParent(archetype.get());
+        moved.SetArchetypeParent(&other);
+
+        archetype.reset();
+        EXPECT_EQ(hero.GetArchetypeParent(), nullptr);
+        EXPECT_EQ(moved.GetArchetypeParent(), &other);
+        hero.ForwardToParents(nullptr, nullptr, nullptr);
+        EXPECT_TRUE(journal.empty()) << "a collision reached a deleted archetype";
+        EXPECT_EQ(other.GetArchetypeChildren(), (std::list<IActor*>{&moved}));
+    }
+    {
+        // The actor made from it goes first: the archetype forgets it.
+        ProbeActor archetype("Archetype", &journal);
+        CActor stays("Stays", nullptr, "Default", nullptr);
+        stays.SetArchetypeParent(&archetype);
+        {
+            CActor hero("Hero", nullptr, "Default", nullptr);
+            hero.SetArchetypeParent(&archetype);
+        }
+        EXPECT_EQ(archetype.GetArchetypeChildren(), (std::list<IActor*>{&stays}));
+    }
+}
+
 TEST(Actor, ForwardsCollisionsToItsParentThenItsArchetype)
 {
     std::vector<std::string> journal;

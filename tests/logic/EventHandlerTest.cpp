@@ -14,6 +14,7 @@
 #include <ThrownException.h>
 
 #include <functional>
+#include <memory>
 #include <list>
 #include <string>
 #include <vector>
@@ -115,6 +116,15 @@ public:
 private:
     Log& log;
     std::list<IComponent*> components;
+};
+
+/// A probe whose handler hooks do not call the base, as a subclass may do.
+class DeafProbe : public Probe
+{
+public:
+    using Probe::Probe;
+    void OnHandlerTargetAdded(IEventHandler*) override {}
+    void OnHandlerTargetRemoved(IEventHandler*) override {}
 };
 
 std::vector<IComponent*> Targets(const IEventHandler* handler)
@@ -277,6 +287,41 @@ TEST(EventHandlerBlueprint, DeletedHandlerIsDroppedByItsListeners)
         listener.ListenToHandler(owner.GetBlueprint()->AddEventHandler("OnHit", 0, nullptr, -1, false));
     }
     EXPECT_TRUE(listener.GetListenedHandlers().empty());
+}
+
+TEST(EventHandler, DeletedHandlerIsForgottenByEveryComponentThatHeldIt)
+{
+    // The handler goes while the components still hold it, or after it
+    // dropped them itself; either way none may reach it afterwards (their
+    // destruction at the end of each case would).
+    struct Going
+    {
+        const char* how;
+        std::function<void(IEventHandler*, IComponent& listener)> before;
+    };
+    const std::vector<Going> goings = {
+        {"deleted with its targets", [](IEventHandler*, IComponent&) {}},
+        {"after dropping the listener itself",
+         [](IEventHandler* h, IComponent& listener) {
+             h->RemoveTarget(&listener);
+             h->RemoveTarget(&listener);
+         }},
+        {"after dropping every target", [](IEventHandler* h, IComponent&) { h->RemoveAllTargets(); }},
+    };
+    for (const Going& going : goings)
+    {
+        SCOPED_TRACE(going.how);
+        Log log;
+        DeafProbe listener("Listener", log), bare("Bare", log);
+        IEventHandler* hit = new CEventHandler(nullptr, "OnHit", 0, nullptr);
+        listener.ListenToHandler(hit);
+        listener.ListenToHandler(hit);
+        hit->AddTarget(&bare);
+
+        going.before(hit, listener);
+        delete hit;
+        EXPECT_TRUE(listener.GetListenedHandlers().empty());
+    }
 }
 
 // ---- handler properties -------------------------------------------------------------
@@ -448,6 +493,88 @@ TEST(EventHandler, RaiseSignalReachesEveryTargetInOrder)
     handler->SetSignalType(5);
     handler->Signal(&event);
     EXPECT_TRUE(log.empty());
+}
+
+TEST(EventHandler, RaiseSignalSkipsWhatAHandlingTookAway)
+{
+    Log log;
+    CEventHandlerBlueprint blueprint(nullptr);
+    IEventHandler* handler = blueprint.AddEventHandler("OnHit", 0, nullptr, -1, false);
+    handler->SetSignalType(TorvaneApi::EHST_RAISE);
+    Core::CEvent event;
+    event.SetID(kEventID);
+
+    // The first target's handling destroys the target after it, and takes
+    // the last one off the handler: neither is reached.
+    Probe first("First", log), last("Last", log);
+    auto doomed = std::make_unique<DeafProbe>("Doomed", log);
+    first.onRaise = [&] {
+        doomed.reset();
+        handler->RemoveTarget(&last);
+    };
+    first.ListenToHandler(handler);
+    handler->AddTarget(doomed.get());
+    last.ListenToHandler(handler);
+    handler->Signal(&event);
+    EXPECT_EQ(log, (Log{"First"}));
+    EXPECT_EQ(Targets(handler), (std::vector<IComponent*>{&first}));
+
+    // A handling that deletes the handler ends the signal.
+    log.clear();
+    first.onRaise = [&] { blueprint.RemoveEventHandler("OnHit"); };
+    last.ListenToHandler(handler);
+    handler->Signal(&event);
+    EXPECT_EQ(log, (Log{"First"}));
+    EXPECT_TRUE(first.GetListenedHandlers().empty());
+    EXPECT_TRUE(last.GetListenedHandlers().empty());
+}
+
+TEST(EventHandler, DestroyedTargetIsNeverSignalledHoweverItWasLinked)
+{
+    // Each listing of the destroyed component goes, once: whether it came
+    // through ListenToHandler or a bare AddTarget, and whatever its hooks do.
+    struct Link
+    {
+        const char* how;
+        std::function<void(IComponent&, IEventHandler*)> make;
+    };
+    const std::vector<Link> links = {
+        {"bare AddTarget", [](IComponent& c, IEventHandler* h) { h->AddTarget(&c); }},
+        {"ListenToHandler, then AddTarget twice",
+         [](IComponent& c, IEventHandler* h) {
+             c.ListenToHandler(h);
+             h->AddTarget(&c);
+             h->AddTarget(&c);
+         }},
+        {"AddTarget, then ListenToHandler twice",
+         [](IComponent& c, IEventHandler* h) {
+             h->AddTarget(&c);
+             c.ListenToHandler(h);
+             c.ListenToHandler(h);
+         }},
+    };
+    for (const Link& link : links)
+    {
+        SCOPED_TRACE(link.how);
+        Log log;
+        Probe stays("Stays", log);
+        CEventHandlerBlueprint blueprint(nullptr);
+        IEventHandler* handler = blueprint.AddEventHandler("OnHit", 0, nullptr, -1, false);
+        handler->SetSignalType(TorvaneApi::EHST_RAISE);
+        stays.ListenToHandler(handler);
+        {
+            DeafProbe goes("Goes", log);
+            link.make(goes, handler);
+            stays.ListenToHandler(handler);
+        }
+        EXPECT_EQ(Targets(handler), (std::vector<IComponent*>{&stays, &stays}));
+        EXPECT_EQ(stays.GetListenedHandlers().size(), 2u);
+
+        Core::CEvent event;
+        event.SetID(kEventID);
+        handler->Signal(&event);
+        EXPECT_EQ(log, (Log{"Stays", "Stays"}));
+    }
 }
 
 TEST(EventHandler, PostSignalQueuesOneTargetableEvent)

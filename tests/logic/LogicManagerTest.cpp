@@ -726,6 +726,30 @@ TEST_F(LogicManager, ARemovedComponentOrBehaviorLeavesItsActorWithoutAParentLink
     EXPECT_EQ((std::vector<std::string>{"instanced Hero 1", "update Hero"}), trace) << "the actor walks no freed part";
 }
 
+TEST_F(LogicManager, ARemovedActorLeavesNoArchetypeLinkBehind)
+{
+    for (bool archetypeFirst : {true, false})
+    {
+        SCOPED_TRACE(archetypeFirst ? "archetype removed first" : "made actor removed first");
+        IActor* archetype = manager->ActorAdd("Archetype", "TestActor", nullptr);
+        IActor* hero = manager->ActorAdd("Hero", "TestActor", nullptr);
+        hero->SetArchetypeParent(archetype);
+
+        IActor* left = archetypeFirst ? hero : archetype;
+        manager->ActorRemove(archetypeFirst ? archetype : hero);
+        EXPECT_EQ(left->GetArchetypeParent(), nullptr);
+        EXPECT_TRUE(left->GetArchetypeChildren().empty());
+        left->ForwardToParents(nullptr, nullptr, nullptr);   // reaches no removed actor
+        manager->ActorRemove(left);
+    }
+
+    // A reset removes both in name order: the archetype goes first.
+    IActor* archetype = manager->ActorAdd("Archetype", "TestActor", nullptr);
+    manager->ActorAdd("Hero", "TestActor", nullptr)->SetArchetypeParent(archetype);
+    manager->ResetScene();
+    EXPECT_TRUE(manager->ActorGetAll().empty());
+}
+
 TEST_F(LogicManager, ARenamedObjectLeavesItsRegistryWhenRemoved)
 {
     struct Kind
