@@ -103,17 +103,9 @@ CEventHandler::~CEventHandler()
     // Deleted with targets left (not through its blueprint, which detaches
     // them first): none of them may keep it. No hooks: the handler is half
     // gone.
-    std::list<IComponent*> removed;
-    removed.swap(targets);
-    for (IComponent* component : removed)
-        EraseTargetLink(component);
-    // Signals in progress end here: their targets no longer tell this
-    // handler when they go.
+    TakeAllTargets();
     for (CRaise* raise = raises; raise != nullptr; raise = raise->outer)
-    {
-        raise->waiting.clear();
         raise->handlerGone = true;
-    }
 }
 
 void CEventHandler::AddTarget(IComponent* component)
@@ -142,14 +134,21 @@ void CEventHandler::RemoveTarget(IComponent* component)
 
 void CEventHandler::RemoveAllTargets()
 {
+    for (IComponent* component : TakeAllTargets())
+        component->OnHandlerTargetRemoved(this);
+}
+
+std::list<IComponent*> CEventHandler::TakeAllTargets()
+{
     std::list<IComponent*> removed;
     removed.swap(targets);
     for (IComponent* component : removed)
         EraseTargetLink(component);
+    // Signals in progress end: their targets no longer tell this handler
+    // when they go.
     for (CRaise* raise = raises; raise != nullptr; raise = raise->outer)
         raise->waiting.clear();
-    for (IComponent* component : removed)
-        component->OnHandlerTargetRemoved(this);
+    return removed;
 }
 
 CEventHandler::CRaise::CRaise(CEventHandler& handler) : handler(handler), waiting(handler.targets), outer(handler.raises)

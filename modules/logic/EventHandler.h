@@ -57,6 +57,9 @@ private:
     };
 
     const Core::CPropertyTable* _GetPropertyTable() const override;
+    /// Empties the targets, their side of each link and every signal in
+    /// progress, telling no one; returns the targets taken.
+    std::list<TorvaneApi::IComponent*> TakeAllTargets();
     /// Takes one listing of a leaving target out of every signal in progress.
     void LeaveRaises(TorvaneApi::IComponent* component);
 
