@@ -9,9 +9,10 @@
 // stepping is measured.
 //
 // The manager does more than the bare loop by design: it walks two levels of
-// registries of separately allocated wrappers, asks each entity whether it
-// is visible, looks at its fades and visits the states it is not playing.
-// The budget for that is three times the bare loop.
+// separately allocated wrappers (in dense arrays, safe against frame-tag
+// receivers that remove what is walked), asks each entity whether it is
+// visible, looks at its fades and visits the states it is not playing. The
+// budget for that is twice the bare loop.
 
 #include <AnimationManager.h>
 #include <GraphicApplicationManager.h>
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
         argc, argv,
         {{"Animation frame of 500 entities", "AnimationManagerUpdate", ManagerUpdate, "OgreAddTimeLoop",
           OgreAddTimeLoop}},
-        "manager/Ogre addTime loop", 3.00);
+        "manager/Ogre addTime loop", 2.00);
     scene.reset();
     return result;
 }

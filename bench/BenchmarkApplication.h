@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <stdlib.h>
 
@@ -37,9 +38,14 @@ class CBenchmarkApplication
 public:
     /// Sets the application up; Error() names the cause when it failed.
     /// With firstArchive, that file replaces the project's Media/Ondrel.zip
-    /// (the sample's, for its effects' media).
+    /// (the sample's, for its effects' media). With application, that
+    /// manager (configured, not yet set up) is the one set up in place of a
+    /// plain one; with guiArchive, that file is the project's Media/GUI.zip
+    /// and the PNG codec its image set needs is loaded.
     CBenchmarkApplication(const char* videoMode, const char* renderSystem, bool verticalSync,
-                          const char* firstArchive = nullptr)
+                          const char* firstArchive = nullptr,
+                          std::unique_ptr<Prismane::CGraphicApplicationManager> application = nullptr,
+                          const char* guiArchive = nullptr)
     {
         char pattern[] = "/tmp/torvane-bench-XXXXXX";
         if (!::mkdtemp(pattern))
@@ -48,7 +54,10 @@ public:
             return;
         }
         project = pattern;
-        TestSupport::WriteGraphicsProject(project);
+        if (guiArchive != nullptr)
+            TestSupport::WriteGraphicsProjectWithGUI(project, guiArchive);
+        else
+            TestSupport::WriteGraphicsProject(project);
         if (firstArchive != nullptr)
             std::filesystem::copy_file(firstArchive, project + "/Media/Ondrel.zip",
                                        std::filesystem::copy_options::overwrite_existing);
@@ -57,7 +66,7 @@ public:
         previous = std::filesystem::current_path();
         std::filesystem::current_path(project + "/Bin");
 
-        manager.reset(new Prismane::CGraphicApplicationManager());
+        manager = application ? std::move(application) : std::make_unique<Prismane::CGraphicApplicationManager>();
         manager->SetLog(&log);
         manager->SetResolution(videoMode);
         manager->SetDriver(renderSystem);

@@ -433,15 +433,16 @@ void CGraphicApplication::Go()
         return;
     for (;;)
     {
-        OgreBites::WindowEventUtilities::messagePump();
-        if (paused)
         {
-            std::this_thread::yield();
-            continue;
+            Core::Os::CScopedLock lock(renderCriticalSection);
+            // The window's listeners draw and change the GUI: they run under
+            // the section like the frame.
+            OgreBites::WindowEventUtilities::messagePump();
+            if (!paused && !root->renderOneFrame())
+                break;
         }
-        Core::Os::CScopedLock lock(renderCriticalSection);
-        if (!root->renderOneFrame())
-            break;
+        if (paused)
+            std::this_thread::yield();
     }
     DestroyScene();
 }

@@ -9,8 +9,9 @@
 //
 // Threads: Ogre's GL context belongs to the thread that creates the window,
 // so Setup, every frame and the destructor run on one thread (the module's
-// graphics thread). Other threads touch Ogre only while holding the render
-// critical section, after registering themselves with the render system.
+// graphics thread). Frames and the window's message pump run inside the
+// render critical section. Other threads touch Ogre only while holding it,
+// after registering themselves with the render system.
 
 #include <Core/os/CriticalSection.h>
 
@@ -170,6 +171,11 @@ protected:
     Ogre::Camera* mainCamera;
     Ogre::SceneManager* sceneManager;
     Ogre::RenderWindow* renderWindow;
+    /// Held by every frame, by the window's message pump and raw input (their
+    /// listeners draw the GUI and move the camera) and by any thread that
+    /// touches Ogre. Lock order, everywhere in the engine: the logic
+    /// manager's section, then the application manager's section, then this
+    /// one; a thread holding this one never waits for either of the others.
     Core::Os::CCriticalSection renderCriticalSection;
     std::string sceneManagerName;
     int paused;

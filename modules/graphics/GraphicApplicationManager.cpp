@@ -5,6 +5,7 @@
 #include "CustomControlGraphicListener.h"
 #include "HDRCompositor.h"
 #include "PixelMotionBlur.h"
+#include "SceneObjects.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>
@@ -113,31 +114,50 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
         return false;
     }
 
-    // Closing the window shows here: the main listener then refuses the frame.
-    OgreBites::WindowEventUtilities::messagePump();
-    // Raw input is read like window messages: before the frame and outside
-    // the render critical section.
-    PumpRawInput();
-
+    std::string cause;
+    int level = Core::LMT_ERROR;
     bool rendered = false;
-    std::string cause = "a frame listener refused the frame";
-    // A user closing the window is the normal way out, not an error.
-    Core::LOG_MESSAGE_TYPE level = Core::LMT_ERROR;
+    {
+        // A frame may end the application, which takes the manager critical
+        // section: it is held first, as everywhere.
+        Core::Os::CScopedLock managerLock(managerCriticalSection);
+        Core::Os::CScopedLock renderLock(renderCriticalSection);
+        // Closing the window shows here: the main listener then refuses the frame.
+        PumpMessages();
+        rendered = RenderFrame(milliseconds, cause, level);
+    }
+    if (!rendered)
+    {
+        Report("Graphics: rendering stops: " + cause, level);
+        PostQuit();
+    }
+    return rendered;
+}
+
+void CGraphicApplicationManager::PumpMessages()
+{
+    OgreBites::WindowEventUtilities::messagePump();
+    PumpRawInput();
+}
+
+bool CGraphicApplicationManager::RenderFrame(std::uint64_t milliseconds, std::string& cause, int& level)
+{
+    cause = "a frame listener refused the frame";
     try
     {
-        Core::Os::CScopedLock lock(renderCriticalSection);
         frameEvent.timeSinceLastEvent = 0;
         frameEvent.timeSinceLastFrame = Ogre::Real(milliseconds) * Ogre::Real(0.001);
         if (renderWindow->isClosed())
         {
+            // A user closing the window is the normal way out, not an error.
             cause = "the render window was closed";
             level = Core::LMT_INFO;
+            return false;
         }
-        else if (root->_fireFrameStarted(frameEvent))
-        {
-            root->_updateAllRenderTargets();
-            rendered = root->_fireFrameEnded(frameEvent);
-        }
+        if (!root->_fireFrameStarted(frameEvent))
+            return false;
+        root->_updateAllRenderTargets();
+        return root->_fireFrameEnded(frameEvent);
     }
     catch (const Ogre::Exception& e)
     {
@@ -147,12 +167,7 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
     {
         cause = e.what();
     }
-    if (!rendered)
-    {
-        Report("Graphics: rendering stops: " + cause, level);
-        PostQuit();
-    }
-    return rendered;
+    return false;
 }
 
 void CGraphicApplicationManager::Go()
@@ -166,8 +181,11 @@ void CGraphicApplicationManager::Go()
         const std::uint64_t now = timer.getMilliseconds();
         if (paused)
         {
-            OgreBites::WindowEventUtilities::messagePump();
-            PumpRawInput();
+            {
+                Core::Os::CScopedLock managerLock(managerCriticalSection);
+                Core::Os::CScopedLock renderLock(renderCriticalSection);
+                PumpMessages();
+            }
             std::this_thread::yield();
             continue;
         }
@@ -394,22 +412,60 @@ void CGraphicApplicationManager::PumpRawInput()
         rawInputListener->PumpRawInput();
 }
 
-void CGraphicApplicationManager::DestroySceneObjects(bool withParticleTemplates)
+void CGraphicApplicationManager::DestroySceneObjects(SCENE_CLEARING clearing)
 {
-    // Objects of these types that belong to a template stay once the
-    // graphics facade marks them; until then every one goes.
+    // A scene load keeps the templates: the objects of the next scene are
+    // made from them.
+    std::vector<Ogre::MovableObject*> kept;
     for (const char* type : {"BillboardSet", "BillboardChain", "RibbonTrail"})
-        if (root->hasMovableObjectFactory(type))
-            sceneManager->destroyAllMovableObjectsByType(type);
+        DestroyMovablesOfType(type, clearing == SC_SCENE_LOAD, kept);
     sceneManager->destroyAllEntities();
     sceneManager->destroyAllManualObjects();
     sceneManager->destroyAllParticleSystems();
-    if (withParticleTemplates && Ogre::ParticleSystemManager::getSingletonPtr())
+    if (clearing == SC_PROJECT_LOAD && Ogre::ParticleSystemManager::getSingletonPtr())
         Ogre::ParticleSystemManager::getSingleton().removeAllTemplates(true);
     sceneManager->destroyAllStaticGeometry();
     sceneManager->destroyAllLights();
-    // Cameras stay: the ones a scene made go with their facade objects.
+    if (clearing == SC_SCENE_LOAD)
+        DestroySceneCameras();
+    // Clearing destroys every movable object the scene manager holds: the
+    // kept ones are taken out of its lists meanwhile (their nodes go).
+    for (Ogre::MovableObject* object : kept)
+    {
+        object->detachFromParent();
+        sceneManager->extractMovableObject(object);
+    }
     sceneManager->clearScene();
+    for (Ogre::MovableObject* object : kept)
+        sceneManager->injectMovableObject(object);
+}
+
+void CGraphicApplicationManager::DestroyMovablesOfType(const char* type, bool keepTemplates,
+                                                       std::vector<Ogre::MovableObject*>& kept)
+{
+    if (!root->hasMovableObjectFactory(type))
+        return;
+    if (!keepTemplates)
+    {
+        sceneManager->destroyAllMovableObjectsByType(type);
+        return;
+    }
+    // Sorted first: destroying changes the collection being walked.
+    std::vector<Ogre::MovableObject*> doomed;
+    for (const auto& entry : sceneManager->getMovableObjects(type))
+        (IsTemplateObject(entry.second) ? kept : doomed).push_back(entry.second);
+    for (Ogre::MovableObject* object : doomed)
+        sceneManager->destroyMovableObject(object);
+}
+
+void CGraphicApplicationManager::DestroySceneCameras()
+{
+    std::vector<Ogre::Camera*> doomed;
+    for (const auto& entry : sceneManager->getCameras())
+        if (entry.second != mainCamera && HasSerializableApiObject(entry.second))
+            doomed.push_back(entry.second);
+    for (Ogre::Camera* camera : doomed)
+        sceneManager->destroyCamera(camera);
 }
 
 void CGraphicApplicationManager::ReleaseSceneManagers(bool withProjectors)
@@ -434,10 +490,9 @@ void CGraphicApplicationManager::ResetApplication()
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
     ReleaseSceneManagers(true);
-    DestroySceneObjects(false);
-    // The scene's root node; the graphics facade will create it with its
-    // own object.
-    sceneManager->getRootSceneNode()->createChildSceneNode("SceneRoot");
+    DestroySceneObjects(SC_SCENE_LOAD);
+    // The facade's "SceneRoot", with its API object, for the next scene.
+    SceneRootNode(*sceneManager);
 }
 
 void CGraphicApplicationManager::ResetProject()
@@ -447,8 +502,8 @@ void CGraphicApplicationManager::ResetProject()
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
     ReleaseSceneManagers(false);
-    DestroySceneObjects(true);
-    sceneManager->getRootSceneNode()->createChildSceneNode("SceneRoot");
+    DestroySceneObjects(SC_PROJECT_LOAD);
+    SceneRootNode(*sceneManager);
 }
 
 void CGraphicApplicationManager::EndApplication()
@@ -458,14 +513,16 @@ void CGraphicApplicationManager::EndApplication()
         return;
     Core::Os::CScopedLock renderLock(renderCriticalSection);
     ReleaseSceneManagers(true);
-    DestroySceneObjects(false);
+    DestroySceneObjects(SC_END);
     CControlManager::GetSingleton().Release();
     terminated = 1;
 }
 
 void CGraphicApplicationManager::Loading()
 {
-    Core::Os::CScopedLock lock(renderCriticalSection);
+    // The loading screen's frame may end the application, as any frame.
+    Core::Os::CScopedLock managerLock(managerCriticalSection);
+    Core::Os::CScopedLock renderLock(renderCriticalSection);
     loading = 1;
     if (showLoadingScreen)
     {

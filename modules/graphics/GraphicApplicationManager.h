@@ -8,9 +8,12 @@
 // and input.
 //
 // Threads: Setup and every Update run on the graphics thread (the GL context
-// rule); an Update from any other thread is refused. Other threads only take
-// the render critical section. Lock order: the manager critical section
-// before the render critical section, never after.
+// rule); an Update from any other thread is refused. Other threads take the
+// render critical section, and the resets take the manager critical section
+// first. Lock order: the logic manager's section, then the manager critical
+// section, then the render critical section; never the other way round. A
+// frame may end the application (which takes the manager critical section),
+// so every frame holds the manager critical section before the render one.
 
 #include "AnimationManager.h"
 #include "DOFManager.h"
@@ -85,8 +88,9 @@ public:
     bool Setup() override;
     /// The stand-alone loop: ticks until a frame is refused.
     void Go() override;
-    /// One tick: the window's messages, then, inside the render critical
-    /// section, frame started, all render targets, frame ended. False when
+    /// One tick inside the manager, then the render critical section: the
+    /// window's messages and raw input, then frame started, all render
+    /// targets, frame ended. False when
     /// the frame failed (a listener refused it, the window was closed, Ogre
     /// threw) — the quit event is then posted once and no frame renders any
     /// more — and when called before a successful set-up or from another
@@ -123,15 +127,22 @@ public:
     /// text after the last ";" is no entry and stays in remainder.
     static std::vector<std::string> SplitPostProcessEffects(const std::string& text, std::string& remainder);
 
-    /// Clears the scene once terminated; sets the terminated flag.
+    /// Clears the scene once terminated; sets the terminated flag. Holds
+    /// the manager, then the render critical section.
     virtual void EndApplication();
     /// Before a scene load: removes the scene's objects, keeping the
-    /// cameras. Holds the manager, then the render critical section.
+    /// template billboard sets, chains and trails, the cameras no scene file
+    /// made (no serializable API object) and the main camera; the scene's
+    /// root node is the facade's "SceneRoot" again. Holds the manager, then
+    /// the render critical section.
     virtual void ResetApplication();
-    /// Before a project load: as ResetApplication, particle templates too.
+    /// Before a project load: every billboard set, chain and trail goes, and
+    /// the particle templates; the cameras stay.
     virtual void ResetProject();
     virtual void CreateDefaultPhysicalApplication() {}
     virtual void DoneLoading();
+    /// Shows the loading screen (one frame) and marks the load; holds the
+    /// manager, then the render critical section, as a frame does.
     virtual void Loading();
 
     /// Where the quit event (type CET_QUIT) goes when a frame fails.
@@ -143,6 +154,8 @@ public:
     void SetTimeFactor(float factor);
     float GetTimeFactor() const;
 
+    /// The manager critical section; never entered while holding the
+    /// render critical section.
     void EnterCriticalSection() { managerCriticalSection.Enter(); }
     void LeaveCriticalSection() { managerCriticalSection.Leave(); }
 
@@ -248,9 +261,28 @@ public:
     std::int16_t GetCharHeight() const { return charHeight; }
 
 private:
+    /// Why the scene is cleared: each clearing keeps different objects.
+    enum SCENE_CLEARING
+    {
+        SC_SCENE_LOAD,   ///< keeps templates and cameras no scene file made
+        SC_PROJECT_LOAD, ///< removes the particle templates too
+        SC_END           ///< the application ends
+    };
     /// The steps the resets and EndApplication share; the render critical
     /// section is held.
-    void DestroySceneObjects(bool withParticleTemplates);
+    void DestroySceneObjects(SCENE_CLEARING clearing);
+    /// Destroys the movable objects of the type (when a factory makes
+    /// them); when asked, the templates among them stay and join `kept`.
+    void DestroyMovablesOfType(const char* type, bool keepTemplates, std::vector<Ogre::MovableObject*>& kept);
+    /// Destroys the cameras a scene file made (their API objects are
+    /// serializable); the main camera stays, as the window renders it.
+    void DestroySceneCameras();
+    /// The window's messages, then the waiting raw input: their listeners
+    /// draw the GUI and run bindings, so the render critical section is held.
+    void PumpMessages();
+    /// Frame started, all render targets, frame ended, inside the held
+    /// sections; false with the cause (and its log level) when refused.
+    bool RenderFrame(std::uint64_t milliseconds, std::string& cause, int& level);
     /// Builds the entries of the post-process effects text on the main
     /// camera's viewport, in order.
     void ApplyPostProcessEffects();
@@ -296,6 +328,9 @@ private:
     std::unique_ptr<CHDRCompositor> hdrEffect;
     std::unique_ptr<Ogre::PixelMotionBlur> motionBlurEffect;
     bool hdrActive;
+    /// Taken by the resets, EndApplication, Loading and every tick. Lock
+    /// order: after the logic manager's section, before the render critical
+    /// section (see the file comment).
     Core::Os::CCriticalSection managerCriticalSection;
     int loading;
     int loadSeen;

@@ -66,12 +66,29 @@ bool CGraphicListenerManager::RemoveListener(const std::string& name)
     return RemoveInstance(name);
 }
 
+namespace
+{
+
+[[noreturn]] void RefuseCallback()
+{
+    throw Core::CCoreException(Core::E_ALREADY_EXISTS, "A callback with the supplied id already in the list",
+                               "CGraphicListenerManager::AddCallback", "GraphicListenerManager", __LINE__);
+}
+
+}
+
 void CGraphicListenerManager::AddCallback(int id, Core::ICallback* callback)
 {
     if (callback == nullptr)
-        throw Core::CCoreException(Core::E_ALREADY_EXISTS, "A callback with the supplied id already in the list",
-                                   "CGraphicListenerManager::AddCallback", "GraphicListenerManager", __LINE__);
+        RefuseCallback();
     callbacks.AddInstance(id, callback);
+}
+
+void CGraphicListenerManager::AddNewCallback(int id, Core::ICallback* callback)
+{
+    if (HasCallback(id))
+        RefuseCallback();
+    AddCallback(id, callback);
 }
 
 void CGraphicListenerManager::RemoveCallback(int id)

@@ -32,8 +32,8 @@ enum GRAPHIC_LISTENER_TYPE
 /// every frame (they stay their owners').
 ///
 /// No lock of its own: everything runs on the graphics thread inside the
-/// render critical section, and callbacks from other modules are added while
-/// they hold that section.
+/// render critical section, and callbacks from other modules are added and
+/// removed while they hold that section (the graphics API object does so).
 class CGraphicListenerManager : public Core::CCollection<std::string, CGraphicListener>
 {
 public:
@@ -63,6 +63,11 @@ public:
     /// Registers the callback under the id; an id already taken keeps its
     /// first callback. A null callback raises code 6.
     void AddCallback(int id, Core::ICallback* callback);
+    /// As AddCallback, but an id already taken raises code 6 too, so the
+    /// caller learns that its callback will never run.
+    void AddNewCallback(int id, Core::ICallback* callback);
+    /// True when a callback is registered under the id.
+    bool HasCallback(int id) { return callbacks.GetInstance(id) != nullptr; }
     /// Takes the callback out without deleting it; an unknown id raises code 5.
     void RemoveCallback(int id);
     /// CallPre / CallPost of every callback in ascending id order. Callbacks

@@ -6,7 +6,7 @@
 
 #include "EventDispatch.h"
 #include "LogicManager.h"
-#include "UpdateList.h"
+#include <Core/UpdateList.h>
 
 #include <list>
 #include <string>
@@ -120,7 +120,7 @@ protected:
     CComponents components;
     /// The same components as a dense array, which Update walks: the tick
     /// reaches every component of every actor.
-    CUpdateList<TorvaneApi::IComponent> updatedComponents;
+    Core::CUpdateList<TorvaneApi::IComponent> updatedComponents;
     /// The attach order the next added component receives.
     int attachCounter;
 

@@ -16,7 +16,7 @@
 
 #include "ArchetypesManager.h"
 #include "LogicNotifiable.h"
-#include "UpdateList.h"
+#include <Core/UpdateList.h>
 
 #include <cstdint>
 #include <list>
@@ -355,7 +355,7 @@ private:
         /// The objects the tick walks, in the order of the names they were
         /// registered under (the registry's order, which a later rename
         /// does not change).
-        CUpdateList<V> walked;
+        Core::CUpdateList<V> walked;
         /// Changes whenever an object is registered or removed, so that what
         /// is derived from the family (the picking index) knows when to
         /// derive it again.

@@ -139,13 +139,13 @@ void CLogicManager::Update(int32_t elapsedMilliseconds)
 
     {
         Core::CEvent& onUpdate = BehaviorOnUpdateEvent();
-        CUpdateList<TorvaneApi::IBehavior>::CWalk walk(behaviors.walked);
+        Core::CUpdateList<TorvaneApi::IBehavior>::CWalk walk(behaviors.walked);
         while (TorvaneApi::IBehavior* behavior = walk.Next())
             UpdateObject(behavior, elapsedMilliseconds, onUpdate);
     }
     {
         Core::CEvent& onUpdate = ActorOnUpdateEvent();
-        CUpdateList<TorvaneApi::IActor>::CWalk walk(actors.walked);
+        Core::CUpdateList<TorvaneApi::IActor>::CWalk walk(actors.walked);
         while (TorvaneApi::IActor* actor = walk.Next())
             UpdateObject(actor, elapsedMilliseconds, onUpdate);
     }

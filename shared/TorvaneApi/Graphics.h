@@ -147,6 +147,14 @@ public:
     /// the address of the frame's elapsed seconds (a float). The callback
     /// stays the caller's; an id already taken keeps its first callback.
     virtual void AddCallback(int id, Core::ICallback* callback) = 0;
+    /// Registers a per-frame callback under the id, called as AddCallback's
+    /// are until FrameCallbackRemove; the callback stays the caller's. An id
+    /// already taken (or a null callback) throws CCoreException 6.
+    virtual void FrameCallbackAdd(int id, Core::ICallback* callback) = 0;
+    /// Takes the callback of the id out; once this returns, no frame calls
+    /// it any more and its owner may delete it. It may be called from inside
+    /// a callback. An id not registered throws CCoreException 5.
+    virtual void FrameCallbackRemove(int id) = 0;
 };
 
 }

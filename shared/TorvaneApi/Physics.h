@@ -2,7 +2,7 @@
 #define TORVANEAPI_PHYSICS_H
 
 // The physics module's API object and physics objects, as far as the logic
-// module calls them. The physics module implements these.
+// and graphics modules call them. The physics module implements these.
 
 #include <Core/Base.h>
 
@@ -106,6 +106,10 @@ public:
 /// The physics module's API object ("PhysicModule", version 1.0).
 class IPhysicsInterface : public Core::CBase
 {
+public:
+    /// Copies every world's body poses to their scene nodes; the graphics
+    /// thread calls it after each frame that rendered.
+    virtual void SynchroniseWorlds() = 0;
 };
 
 }

@@ -3,12 +3,15 @@
 // renders frames that run the callbacks other modules add, turns start and
 // stop events into Ogre's time factor and the particle systems' speed, and
 // fails the start-up with a log line when the set-up or the configuration
-// is unusable.
+// is unusable. It reads its section through the settings object, calls
+// XInitThreads before any other X call, synchronises the physics worlds
+// after each frame and logs X errors instead of letting Xlib end the process.
 #include <gtest/gtest.h>
 #include <MemoryLog.h>
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
+#include <ControlManager.h>
 #include <GraphicApplicationManager.h>
 #include <GraphicEngineModule.h>
 #include <GraphicsAPIInterface.h>
@@ -16,8 +19,11 @@
 #include <Core/Callback.h>
 #include <Core/CoreException.h>
 #include <Core/Event.h>
+#include <Core/InterfaceCollection.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
+
+#include <TorvaneApi/Physics.h>
 
 #include <GraphicsProject.h>
 #include <TempFolder.h>
@@ -26,16 +32,79 @@
 #include <CEGUI/System.h>
 #include <OGRE/Ogre.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+// Xlib's macros clash with other headers, so it comes last.
+#include <X11/Xlib.h>
+
+// The test program's own XInitThreads and XOpenDisplay stand in for
+// Xlib's (the dynamic linker binds the module's calls to them) and note
+// each call before passing it on, so that the order of the module's first
+// X calls can be checked.
+namespace
+{
+std::mutex& XCallsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::string>& XCalls()
+{
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+void NoteXCall(const char* name)
+{
+    std::lock_guard<std::mutex> lock(XCallsMutex());
+    XCalls().push_back(name);
+}
+
+template <class Function>
+Function RealXFunction(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// When set, the next display opened gets one failed request at once, as an
+/// X server answers a request it cannot serve.
+std::atomic<bool> failNextDisplay{false};
+}
+
+extern "C"
+{
+Status XInitThreads(void)
+{
+    static const auto real = RealXFunction<Status (*)(void)>("XInitThreads");
+    NoteXCall("XInitThreads");
+    return real();
+}
+
+Display* XOpenDisplay(const char* name)
+{
+    static const auto real = RealXFunction<Display* (*)(const char*)>("XOpenDisplay");
+    NoteXCall("XOpenDisplay");
+    Display* display = real(name);
+    if (display != nullptr && failNextDisplay.exchange(false))
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, 0x3fffff0, &attributes); // no such window
+    }
+    return display;
+}
+}
 
 using namespace Prismane;
 
@@ -118,7 +187,8 @@ protected:
             pairs["Program"] = program;
         if (scheme != nullptr)
             pairs["GUISchemeName"] = scheme;
-        pairs.insert(extraPairs.begin(), extraPairs.end());
+        for (const auto& extra : extraPairs)
+            pairs[extra.first] = extra.second;
         return module->InitializeData(&pairs);
     }
 
@@ -416,6 +486,130 @@ TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGra
     EXPECT_EQ(0, module->PostSerialize(nullptr, true, reinterpret_cast<void*>(0x43), nullptr));
     EXPECT_EQ(0, module->ResetModule());
     EXPECT_NE(std::string::npos, log.Text().find("skipped")) << log.Text();
+}
+
+}
+
+namespace
+{
+
+TEST_F(GraphicsModuleTest, TheEngineAndTheEditorTakeTheSectionFromTheRangeCheckedSettings)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    extraPairs = { { "CharacterSize", "70000" }, { "SwapMice", "3" }, { "ShowMessageBoxes", "0" },
+                   { "MultiInput", "1" }, { "WindowName", "Settings" } };
+    for (const char* program : { "Engine", "Editor" })
+    {
+        SCOPED_TRACE(program);
+        if (module == nullptr)
+        {
+            module = new CGraphicEngineModule();
+            module->RegisterLogHandler(&log);
+            module->RegisterNotificationHandler(&quit);
+        }
+        ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem", program)) << log.Text();
+        // Held to the field's range, not wrapped round to 4464.
+        EXPECT_EQ(32767, module->GetManager()->GetCharHeight());
+        EXPECT_EQ(0, module->GetManager()->GetShowMessageBoxes());
+        EXPECT_EQ(3, module->GetSettings().swapMice);
+        EXPECT_TRUE(CControlManager::GetSingleton().GetMultipleInput());
+        EXPECT_EQ("Settings", CGraphicApplication::GetWindowName());
+        EXPECT_NE(std::string::npos, log.Text().find("Graphics - read .ini property : SwapMice with value : 3\n"));
+        module->EndModule();
+        module = nullptr;
+        CControlManager::GetSingleton().SetMultipleInput(false);
+    }
+}
+
+TEST_F(GraphicsModuleTest, NothingTouchesXBeforeXInitThreads)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    // "Default" measures the screen while the section is read; without a
+    // scheme the set-up stops before Ogre opens its own display.
+    extraPairs = { { "Resolution", "Default" } };
+    {
+        std::lock_guard<std::mutex> lock(XCallsMutex());
+        XCalls().clear();
+    }
+    EXPECT_EQ(1, Initialize("OpenGL Rendering Subsystem", "Engine", nullptr));
+    EXPECT_EQ("1280 x 1024 @ 32-bit colour", module->GetSettings().resolution) << "Xvfb's screen";
+    std::lock_guard<std::mutex> lock(XCallsMutex());
+    ASSERT_FALSE(XCalls().empty());
+    EXPECT_EQ("XInitThreads", XCalls().front());
+    EXPECT_NE(XCalls().end(), std::find(XCalls().begin(), XCalls().end(), "XOpenDisplay"));
+}
+
+/// Counts the synchronisations and notes the thread of the last one.
+class CFakePhysics : public Core::CInterface, public TorvaneApi::IPhysicsInterface
+{
+public:
+    void SynchroniseWorlds() override
+    {
+        thread = std::this_thread::get_id();
+        ++synchronisations;
+    }
+    std::atomic<int> synchronisations{0};
+    std::atomic<std::thread::id> thread{};
+};
+
+TEST_F(GraphicsModuleTest, FramesSynchroniseThePhysicsModuleFoundByNameAndVersion)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
+    ASSERT_EQ(0, module->CreateInterfaces());
+
+    CFakePhysics physics, otherVersion;
+    physics.Initialize(1.0f, nullptr);
+    otherVersion.Initialize(1.001f, nullptr);
+    Core::CInterfaceCollection physicsModule, misnamedModule;
+    ASSERT_EQ(0, physicsModule.AddInterface(&otherVersion));
+    ASSERT_EQ(0, misnamedModule.AddInterface(&physics));
+    Core::CInterfaceCollectionsByModule modules;
+    modules.AddInstance("PhysicModule", &physicsModule);
+    modules.AddInstance("PhysicsModule", &misnamedModule);
+    // Neither the right module with another version, nor another name.
+    ASSERT_EQ(0, module->RegisterAditionalInterfaces(&modules));
+    EXPECT_EQ(nullptr, module->GetPhysicsInterface());
+
+    // The frames count from before the physics module is known: every
+    // synchronisation follows a frame.
+    CFrameCounter frames;
+    CGraphicApplicationManager* manager = module->GetManager();
+    {
+        Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+        manager->GetListenersManager().AddCallback(8, &frames);
+    }
+    ASSERT_TRUE(WaitFor([&] { return frames.post >= 1; })) << log.Text();
+    ASSERT_EQ(0, physicsModule.AddInterface(&physics));
+    ASSERT_EQ(0, module->RegisterAditionalInterfaces(&modules));
+    ASSERT_EQ(&physics, module->GetPhysicsInterface());
+    EXPECT_TRUE(WaitFor([&] { return physics.synchronisations >= 3; })) << log.Text();
+    const int synchronised = physics.synchronisations;
+    EXPECT_LE(synchronised, frames.post.load());
+    EXPECT_NE(std::this_thread::get_id(), physics.thread.load());
+    EXPECT_EQ(0, otherVersion.synchronisations.load());
+
+    // Once the interfaces go, no frame reaches the physics module any more.
+    module->DestroyInterfaces();
+    EXPECT_EQ(nullptr, module->GetPhysicsInterface());
+    const int after = physics.synchronisations;
+    const int framesAfter = frames.post;
+    EXPECT_TRUE(WaitFor([&] { return frames.post >= framesAfter + 2; }));
+    EXPECT_EQ(after, physics.synchronisations.load());
+    Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
+    manager->GetListenersManager().RemoveCallback(8);
+}
+
+TEST_F(GraphicsModuleTest, AnXErrorDuringTheSetUpIsLoggedAndFailsItWithoutEndingTheProcess)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    // The render system's display gets a request the server refuses.
+    failNextDisplay = true;
+    EXPECT_EQ(1, Initialize("OpenGL Rendering Subsystem"));
+    EXPECT_FALSE(failNextDisplay.load()) << "the set-up opened no display";
+    EXPECT_NE(std::string::npos, log.Text().find("Graphics - X error: BadWindow")) << log.Text();
+    EXPECT_NE(std::string::npos, log.Text().find("the X server reported an error")) << log.Text();
+    EXPECT_EQ(nullptr, module->GetManager());
 }
 
 }

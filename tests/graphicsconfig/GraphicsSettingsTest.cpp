@@ -340,3 +340,37 @@ TEST(GraphicsSettingsTest, OnlyTheExactValueDefaultAsksForTheMonitor)
         EXPECT_EQ(value, settings.resolution);
     }
 }
+
+TEST(GraphicsSettingsTest, LongValuesAreCutAtACharacterWithinTheirBoundAndSaySo)
+{
+    const std::size_t title = CGraphicsSettings::kMaxWindowNameBytes;
+    const std::size_t text = CGraphicsSettings::kMaxTextBytes;
+    // "é" is two bytes: one that would straddle the bound goes whole.
+    const std::string titleAcrossBound = std::string(title - 1, 'a') + "\xC3\xA9";
+    struct Case
+    {
+        const char* key;
+        std::string value;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"WindowName", std::string(16u << 20, 'W'), std::string(title, 'W')},
+        {"WindowName", titleAcrossBound, std::string(title - 1, 'a')},
+        {"WindowName", std::string(title - 2, 'a') + "\xC3\xA9", std::string(title - 2, 'a') + "\xC3\xA9"},
+        {"GUILayout", std::string(text + 1, 'L'), std::string(text, 'L')},
+        {"MiceMapping", std::string(text, 'M'), std::string(text, 'M')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " of " + std::to_string(c.value.size()) + " bytes");
+        CGraphicsSettings settings;
+        settings.Read({{c.key, c.value}});
+        EXPECT_EQ(c.kept, FieldOf(c.key).get(settings));
+        // The log carries the kept text, never the whole value.
+        EXPECT_EQ(std::vector<std::string>{LogLine(c.key, c.kept)}, settings.logLines);
+        const std::vector<std::string> warning = {
+            "key " + std::string(c.key) + " of section [graphics] is " + std::to_string(c.value.size()) +
+            " bytes long; only its first " + std::to_string(c.kept.size()) + " are used"};
+        EXPECT_EQ(c.kept.size() < c.value.size() ? warning : std::vector<std::string>(), settings.warningLines);
+    }
+}

@@ -1,9 +1,11 @@
 // The default key and mouse action listeners: their results by code, the stop
 // flag, the handlers other modules install, and the camera they fly (a scene
-// manager without render system is enough for a camera).
+// manager without render system is enough for a camera). The camera listener
+// flies the same camera with a keyboard the test holds keys down on.
 
 #include "ControlActionListener.h"
 #include "ControlBinding.h"
+#include "ControlGraphicListener.h"
 #include "ControlExecutionInfo.h"
 #include "ControlViews.h"
 #include "GraphicApplicationManager.h"
@@ -22,12 +24,19 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <MemoryLog.h>
 #include <OgreCompare.h>
+#include <TempFolder.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace Prismane;
@@ -304,6 +313,164 @@ TEST_F(CameraActionTest, MouseMovesWithTheRightButtonAndTurnsOtherwise)
     EXPECT_FALSE(Mouse(listener, click, 0));
     EXPECT_FALSE(Mouse(listener, still, 0));
     EXPECT_EQ(before, camera->getOrientation());
+}
+
+// ---- the camera listener ----------------------------------------------------
+
+/// A polled OIS keyboard whose keys the test holds down.
+class CHeldKeys : public OIS::Keyboard
+{
+public:
+    CHeldKeys() : OIS::Keyboard("test", false, 0, nullptr) {}
+    bool isKeyDown(OIS::KeyCode key) const override { return held.count(key) != 0; }
+    const std::string& getAsString(OIS::KeyCode) override { return name; }
+    void copyKeyStates(char keys[256]) const override
+    {
+        for (int key = 0; key < 256; ++key)
+            keys[key] = isKeyDown(OIS::KeyCode(key)) ? 1 : 0;
+    }
+    void setBuffered(bool) override {}
+    void capture() override {}
+    OIS::Interface* queryInterface(OIS::Interface::IType) override { return nullptr; }
+    void _initialize() override {}
+
+    std::set<OIS::KeyCode> held;
+    std::string name;
+};
+
+/// The camera listener on the held keys, keeping the screenshots it writes
+/// (or failing them) instead of reading a window.
+class CCameraListener : public CControlGraphicListener
+{
+public:
+    explicit CCameraListener(Ogre::Camera* camera) : CControlGraphicListener(nullptr, camera, "", false, false, false)
+    {
+        keyboard = &keys;
+    }
+    ~CCameraListener() override { keyboard = nullptr; }
+
+    /// Runs one frame of seconds with only key held.
+    bool Frame(float seconds, OIS::KeyCode key)
+    {
+        keys.held = {key};
+        Ogre::FrameEvent event;
+        event.timeSinceLastEvent = seconds;
+        event.timeSinceLastFrame = seconds;
+        return frameStarted(event);
+    }
+
+    CHeldKeys keys;
+    std::vector<std::string> screenshots;
+    bool failWrites = false;
+
+protected:
+    void WriteScreenshot(const std::string& fileName) override
+    {
+        if (failWrites)
+            OGRE_EXCEPT(Ogre::Exception::ERR_CANNOT_WRITE_TO_FILE, "read-only folder", "WriteScreenshot");
+        screenshots.push_back(fileName);
+        TestSupport::WriteFile(fileName, "png");
+    }
+};
+
+/// The camera test in a fresh working folder of its own, where screenshots go.
+class CameraListenerTest : public CameraActionTest
+{
+protected:
+    CameraListenerTest() : folder(MakeFolder()), working(folder) {}
+    ~CameraListenerTest() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static std::string MakeFolder()
+    {
+        char pattern[] = "/tmp/torvane-camera-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            throw std::runtime_error("no temporary folder");
+        return pattern;
+    }
+
+    const std::string folder;
+    TestSupport::CWorkingFolder working;
+};
+
+TEST_F(CameraListenerTest, AtFrameTimeZeroKeysMoveOneUnitAndTurnATenthOfADegree)
+{
+    const struct
+    {
+        OIS::KeyCode key;
+        Ogre::Vector3 position;
+        float yawDegrees;
+    } cases[] = {
+        {OIS::KC_A, {-1, 0, 0}, 0},      {OIS::KC_D, {1, 0, 0}, 0},       {OIS::KC_W, {0, 0, -1}, 0},
+        {OIS::KC_UP, {0, 0, -1}, 0},     {OIS::KC_S, {0, 0, 1}, 0},       {OIS::KC_DOWN, {0, 0, 1}, 0},
+        {OIS::KC_PGUP, {0, 1, 0}, 0},    {OIS::KC_PGDOWN, {0, -1, 0}, 0}, {OIS::KC_LEFT, {0, 0, 0}, 0.1f},
+        {OIS::KC_RIGHT, {0, 0, 0}, -0.1f}, {OIS::KC_B, {0, 0, 0}, 0},
+    };
+    CCameraListener listener(camera);
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(int(each.key));
+        camera->setPosition(Ogre::Vector3::ZERO);
+        camera->setOrientation(Ogre::Quaternion::IDENTITY);
+        EXPECT_TRUE(listener.Frame(0.0f, each.key));
+        ExpectNear(each.position, camera->getPosition());
+        EXPECT_NEAR(each.yawDegrees, Ogre::Degree(camera->getOrientation().getYaw()).valueDegrees(), 1e-4f);
+    }
+
+    // Otherwise the speeds: 100 units and 36 degrees a second.
+    camera->setPosition(Ogre::Vector3::ZERO);
+    camera->setOrientation(Ogre::Quaternion::IDENTITY);
+    listener.Frame(0.5f, OIS::KC_A);
+    ExpectNear(Ogre::Vector3(-50, 0, 0), camera->getPosition());
+    listener.Frame(0.5f, OIS::KC_LEFT);
+    EXPECT_NEAR(18.0f, Ogre::Degree(camera->getOrientation().getYaw()).valueDegrees(), 1e-3f);
+}
+
+TEST_F(CameraListenerTest, AHeldScreenshotKeyWritesOneFileEveryHalfSecond)
+{
+    CCameraListener listener(camera);
+    // Frames of a quarter second: the key writes at 0, 0.5 and 1 s.
+    for (int frame = 0; frame < 6; ++frame)
+        EXPECT_TRUE(listener.Frame(0.25f, OIS::KC_SYSRQ)) << frame;
+    EXPECT_EQ(listener.screenshots,
+              (std::vector<std::string>{"screenshot_1.png", "screenshot_2.png", "screenshot_3.png"}));
+    EXPECT_EQ(listener.GetScreenshotCount(), 3);
+}
+
+TEST_F(CameraListenerTest, ScreenshotsAreNumberedPastTheFilesAlreadyThere)
+{
+    // An earlier run's files, with gaps, and names that are no screenshot's.
+    for (const char* name : {"screenshot_1.png", "screenshot_7.png", "screenshot_x.png", "screenshot_12.jpg",
+                             "screenshot_99999999999.png", "screenshot_.png"})
+        TestSupport::WriteFile(name, "earlier run");
+    CCameraListener listener(camera);
+    listener.Frame(0.0f, OIS::KC_SYSRQ);
+    listener.Frame(0.5f, OIS::KC_SYSRQ);
+    EXPECT_EQ(listener.screenshots, (std::vector<std::string>{"screenshot_8.png", "screenshot_9.png"}));
+    EXPECT_EQ(TestSupport::ReadFile("screenshot_7.png"), "earlier run");
+
+    // A second listener of the same run goes on past the first one's files.
+    CCameraListener next(camera);
+    next.Frame(0.0f, OIS::KC_SYSRQ);
+    EXPECT_EQ(next.screenshots, std::vector<std::string>{"screenshot_10.png"});
+}
+
+TEST_F(CameraListenerTest, AScreenshotThatCannotBeWrittenIsALogLine)
+{
+    TestSupport::CMemoryLog log;
+    application.SetLog(&log);
+    CCameraListener listener(camera);
+    listener.SetApplication(&application);
+    listener.failWrites = true;
+    bool going = false;
+    EXPECT_NO_THROW(going = listener.Frame(0.0f, OIS::KC_SYSRQ));
+    EXPECT_TRUE(going) << "the frame goes on";
+    EXPECT_EQ(log.Count("screenshot_1.png could not be written"), 1) << log.Text();
+    EXPECT_EQ(log.Count("read-only folder"), 1) << log.Text();
+    application.SetLog(nullptr);
 }
 
 }

@@ -186,9 +186,12 @@ class CClockedMultipleListener : public CControlMultipleInputListener
 public:
     CClockedMultipleListener() : CControlMultipleInputListener(nullptr, nullptr, "") {}
     std::uint32_t now = 1000;
+    /// Whether the render window has the focus, as the X server would say.
+    bool focus = true;
 
 protected:
     std::uint32_t Now() const override { return now; }
+    bool QueryWindowFocus() const override { return focus; }
 };
 
 
@@ -352,6 +355,38 @@ TEST_F(MultipleInputTest, MappingsChooseTheManagerAndBadEntriesKeepTheDevicesOwn
     EXPECT_EQ(listener.GetMiceMapping()[1], 1);
     listener.SetMiceMapping(nullptr);
     EXPECT_EQ(listener.GetMouseManagerIdAt(5), CControlManager::REFUSED);
+}
+
+TEST_F(MultipleInputTest, InputIsDroppedWhileTheWindowHasNoFocus)
+{
+    listener.focus = false;
+    ASSERT_TRUE(listener.InitializeInput(nullptr));
+    EXPECT_FALSE(listener.HasWindowFocus()) << "the focus is read at set-up";
+    CInputRecorder keys(false);
+    CInputRecorder moves(true);
+    Listen("Keyboard0", 97, keys);
+    Listen("Mouse0", MCC_MOVE, moves);
+    SRawInputRecord motion = Click(11, RMBF_LEFT_DOWN);
+    motion.relativeX = 3;
+
+    Feed(Key(21, 97, false), 0);
+    Feed(motion, 10);
+    Frame(500);
+    EXPECT_TRUE(keys.events.empty());
+    EXPECT_TRUE(moves.events.empty());
+    EXPECT_TRUE(source->records.empty()) << "read and dropped, not kept for later";
+
+    listener.focus = true;
+    listener.windowFocusChange(nullptr);
+    Feed(Key(21, 97, false), 600);
+    Feed(motion, 610);
+    EXPECT_EQ(keys.Codes(), std::vector<int>{97});
+    EXPECT_EQ(moves.Codes(), std::vector<int>{MCC_MOVE});
+
+    listener.focus = false;
+    listener.windowFocusChange(nullptr);
+    Feed(Key(21, 97, true), 700);
+    EXPECT_EQ(keys.Codes(), std::vector<int>{97});
 }
 
 }

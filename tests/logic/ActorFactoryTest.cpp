@@ -318,6 +318,8 @@ public:
     Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
     TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
     void AddCallback(int, Core::ICallback*) override {}
+    void FrameCallbackAdd(int, Core::ICallback*) override {}
+    void FrameCallbackRemove(int) override {}
 
     std::map<std::string, TorvaneApi::INode*> nodes;
     std::set<std::string> failing;

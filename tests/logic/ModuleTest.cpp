@@ -213,7 +213,14 @@ class CPublished : public Core::CInterface, public Api
 
 typedef CPublished<LogicFakes::FakeGraphicsInterface> CGraphicsApi;
 typedef CPublished<LogicFakes::FakeInputInterface> CInputApi;
-typedef CPublished<TorvaneApi::IPhysicsInterface> CPhysicsApi;
+/// A physics API object with nothing to synchronise.
+class CFakePhysics : public TorvaneApi::IPhysicsInterface
+{
+public:
+    void SynchroniseWorlds() override {}
+};
+
+typedef CPublished<CFakePhysics> CPhysicsApi;
 typedef CPublished<CFakeSound> CSoundApi;
 typedef CPublished<TorvaneApi::IGUIInterface> CGUIApi;
 typedef CPublished<TorvaneApi::IScriptingInterface> CScriptingApi;

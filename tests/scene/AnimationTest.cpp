@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -443,6 +445,100 @@ TEST_F(AnimationTest, PausesHoldCollectionsAndHiddenEntities)
     Frames(1, 0.25f);
     EXPECT_FLOAT_EQ(0.25f, Time(walk)) << "a hidden entity is not animated";
     EXPECT_FLOAT_EQ(0.25f, Time(otherWalk));
+}
+
+// A frame-tag receiver may take apart what the frame is walking: a death
+// animation's last tag unregisters its state, or its entity, which the game
+// then destroys. The frame goes on with everything still registered, in
+// either walk order: the states and entities are keyed by address, so each
+// removal is made once from each side.
+TEST_F(AnimationTest, FrameTagReceiversMayRemoveWhatTheFrameWalks)
+{
+    struct Walked
+    {
+        CAnimationsCollection* collections[2];
+        CAnimationState* states[4]; // the first entity's Walk and Wave, then the second's
+    };
+    const char* const names[] = {"First", "Second"};
+    auto entityOf = [&](int index) { return Scene()->getEntity(names[index]); };
+    auto unregisterEntity = [&](int index, bool destroy) {
+        Ogre::Entity* const removed = entityOf(index);
+        animations.UnregisterEntity(removed);
+        if (destroy)
+            Scene()->destroyEntity(removed);
+    };
+    struct Case
+    {
+        const char* what;
+        int sender;                               // the state whose tag fires
+        std::function<void(Walked&)> receiverDoes;
+        std::vector<int> survivors;               // states that advance on
+        int releases;                             // API objects let go
+        int entitiesLeft;
+    };
+    const Case cases[] = {
+        {"the sender unregisters itself", 0,
+         [](Walked& w) { w.collections[0]->UnregisterAnimationState(w.states[0]); }, {1, 2, 3}, 1, 2},
+        {"the sender unregisters its sibling", 0,
+         [](Walked& w) { w.collections[0]->UnregisterAnimationState(w.states[1]); }, {0, 2, 3}, 1, 2},
+        {"the sibling unregisters the sender's state", 1,
+         [](Walked& w) { w.collections[0]->UnregisterAnimationState(w.states[0]); }, {1, 2, 3}, 1, 2},
+        {"the sender's entity is unregistered and destroyed", 0, [&](Walked&) { unregisterEntity(0, true); },
+         {2, 3}, 3, 1},
+        {"the second entity's sender does the same", 2, [&](Walked&) { unregisterEntity(1, true); }, {0, 1}, 3, 1},
+        {"the sender unregisters the other entity", 0, [&](Walked&) { unregisterEntity(1, false); }, {0, 1}, 3, 1},
+        {"the second entity's sender unregisters the first", 2, [&](Walked&) { unregisterEntity(0, false); },
+         {2, 3}, 3, 1},
+        {"the sender releases every entity", 1, [&](Walked&) { animations.UnregisterAllEntities(); }, {}, 6, 0},
+    };
+    animations.Release();
+    for (const Case& c : cases)
+    {
+        int releases = 0;
+        std::vector<std::unique_ptr<TestSupport::CReleaseProbe>> apiObjects;
+        auto link = [&](CTorvaneAPIInterface* object) {
+            apiObjects.emplace_back(new TestSupport::CReleaseProbe(releases));
+            object->SetInterface(apiObjects.back().get());
+        };
+        Walked walked{};
+        for (int i = 0; i < 2; ++i)
+        {
+            if (!Scene()->hasEntity(names[i]))
+                Scene()->getRootSceneNode()->attachObject(Scene()->createEntity(names[i], "Anim.mesh"));
+            walked.collections[i] = animations.RegisterEntity(entityOf(i));
+            link(walked.collections[i]);
+            walked.states[2 * i] = walked.collections[i]->GetAnimationState("Walk");
+            walked.states[2 * i + 1] = walked.collections[i]->GetAnimationState("Wave");
+        }
+        for (CAnimationState* state : walked.states)
+        {
+            link(state);
+            state->Start();
+        }
+        CTagRecorder recorder;
+        recorder.onEvent = [&] {
+            if (recorder.received.size() == 1)
+                c.receiverDoes(walked);
+        };
+        walked.states[c.sender]->InsertFrameTag(0);
+        walked.states[c.sender]->InsertFrameTag(5);
+        walked.states[c.sender]->SetEventTarget(&recorder);
+
+        Frames(1, 0.25f);
+        EXPECT_EQ(c.releases, releases) << c.what;
+        const bool senderSurvives = std::count(c.survivors.begin(), c.survivors.end(), c.sender) != 0;
+        EXPECT_EQ(senderSurvives ? 2u : 1u, recorder.received.size())
+            << c.what << ": a removed sender sends no more";
+        for (int survivor : c.survivors)
+            EXPECT_FLOAT_EQ(0.25f, Time(walked.states[survivor])) << c.what << ": state " << survivor;
+        // The next frame walks what is left.
+        Frames(1, 0.25f);
+        for (int survivor : c.survivors)
+            EXPECT_FLOAT_EQ(0.5f, Time(walked.states[survivor])) << c.what << ": state " << survivor;
+        EXPECT_EQ(c.entitiesLeft, animations.GetSize()) << c.what;
+        // What is left lets go of its API objects while they live.
+        animations.Release();
+    }
 }
 
 TEST_F(AnimationTest, UnregisteringAndReleaseDeleteEverything)

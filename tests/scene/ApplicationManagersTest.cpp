@@ -1,18 +1,38 @@
 // The scene machinery inside the application's frame: spline flows move on
 // the ordinary frames of a loaded scene and stand still while a load runs,
-// and the resets empty the managers (a project load keeps the projectors).
+// the resets empty the managers (a project load keeps the projectors) and
+// keep what the next scene needs, the window's messages and raw input run
+// under the render critical section, and no frame waits for the manager
+// critical section while holding the render one.
 
 #include <gtest/gtest.h>
 #include <GraphicsScene.h>
+#include <ProcessWatchdog.h>
 
 #include <AnimationsCollection.h>
+#include <ControlManager.h>
+#include <ControlMultipleInputListener.h>
+#include <GraphicsAPIInterface.h>
+#include <RawInputSource.h>
+#include <SceneObjects.h>
 #include <SplineTrack.h>
 #include <SplineTrackFlow.h>
 
-#include <OGRE/Ogre.h>
+#include <Core/Callback.h>
 
+#include <OGRE/Ogre.h>
+#include <OGRE/Bites/OgreWindowEventUtilities.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Xlib's macros clash with other headers, so it comes last.
+#include <X11/Xlib.h>
 
 using namespace Prismane;
 
@@ -96,6 +116,202 @@ TEST_F(ApplicationManagersTest, ResetsEmptyTheManagersAndAProjectLoadKeepsThePro
     manager->ResetApplication();
     EXPECT_EQ(manager->GetProjectorManager().GetSize(), 0);
     ASSERT_TRUE(RenderFrames(2));
+}
+
+/// Whether the render critical section was held by the thread of each
+/// window event and raw-input read.
+class CSectionProbe : public OgreBites::WindowEventListener
+{
+public:
+    explicit CSectionProbe(Core::Os::CCriticalSection& section) : section(section) {}
+    void windowResized(Ogre::RenderWindow*) override { resized.push_back(section.IsOwnedByCurrentThread()); }
+    void windowFocusChange(Ogre::RenderWindow*) override { focus.push_back(section.IsOwnedByCurrentThread()); }
+
+    Core::Os::CCriticalSection& section;
+    std::vector<bool> resized;
+    std::vector<bool> focus;
+};
+
+/// A raw input source with nothing to read that notes each read.
+class CProbingRawInputSource : public IRawInputSource
+{
+public:
+    CProbingRawInputSource(Core::Os::CCriticalSection& section, std::vector<bool>& reads)
+        : section(section), reads(reads)
+    {
+    }
+    bool Register() override { return true; }
+    std::vector<SRawInputDevice> ListDevices() override { return {}; }
+    bool Read(SRawInputRecord&) override
+    {
+        reads.push_back(section.IsOwnedByCurrentThread());
+        return false;
+    }
+
+private:
+    Core::Os::CCriticalSection& section;
+    std::vector<bool>& reads;
+};
+
+/// Runs an action before each frame's work.
+class CFrameAction : public Core::CCallback
+{
+public:
+    bool CallPre(void*) override
+    {
+        if (action)
+            action();
+        return true;
+    }
+    std::function<void()> action;
+};
+
+TEST_F(ApplicationManagersTest, WindowEventsAndRawInputRunUnderTheRenderSection)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Core::Os::CCriticalSection& render = *manager->GetRenderCriticalSection();
+    CSectionProbe probe(render);
+    OgreBites::WindowEventUtilities::addWindowEventListener(Window(), &probe);
+    std::vector<bool> rawReads;
+    auto* rawListener = new CControlMultipleInputListener(Window(), Camera(), "");
+    rawListener->SetRawInputSource(std::make_unique<CProbingRawInputSource>(render, rawReads));
+    EXPECT_EQ(manager->GetListenersManager().AddListener("MainControlMultipleInputListener", rawListener), rawListener);
+    CControlManager::GetSingleton().SetMultipleInput(true);
+
+    // What a window manager does: resize the window and give it the focus.
+    const ::Window window = manager->GetMainWindowHWND();
+    XResizeWindow(display, window, 300, 200);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    bool rendered = true;
+    for (int i = 0; i < 200 && rendered && (probe.resized.empty() || probe.focus.empty()); ++i)
+    {
+        rendered = RenderFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    XCloseDisplay(display);
+    CControlManager::GetSingleton().SetMultipleInput(false);
+    OgreBites::WindowEventUtilities::removeWindowEventListener(Window(), &probe);
+
+    EXPECT_TRUE(rendered) << log.Text();
+    ASSERT_FALSE(probe.resized.empty()) << "the resize never reached the window's listeners";
+    ASSERT_FALSE(rawReads.empty());
+    EXPECT_EQ(probe.resized, std::vector<bool>(probe.resized.size(), true));
+    EXPECT_EQ(probe.focus, std::vector<bool>(probe.focus.size(), true));
+    EXPECT_EQ(rawReads, std::vector<bool>(rawReads.size(), true));
+}
+
+// The application ends inside a frame (terminated flag set), which takes the
+// manager critical section. A reset on another thread holds that section and
+// then wants the render one: it must get it, as no thread may hold the render
+// section while waiting for the manager one. Each wait is bounded, so the
+// old order fails instead of hanging.
+TEST_F(ApplicationManagersTest, AFrameNeverHoldsTheRenderSectionWhileWaitingForTheManagerSection)
+{
+    using namespace std::chrono_literals;
+    TestSupport::ProcessWatchdog watchdog("lock order test", std::chrono::seconds(120));
+    Core::Os::CCriticalSection& render = *manager->GetRenderCriticalSection();
+    CFrameAction inFrame;
+    manager->GetListenersManager().AddCallback(1, &inFrame);
+    // The input listener refuses the frames of a terminated application,
+    // and may come before the main one: without it every frame ends.
+    manager->GetListenersManager().RemoveListener("MainControlListener");
+    *manager->GetListenersManager().GetInstance("Main")->GetStopFlag() = 1;
+    manager->SetShowLoadingScreen(1);
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> run;
+    } cases[] = {
+        {"a frame", [&] { EXPECT_TRUE(RenderFrames(1)); }},
+        {"the loading screen's frame", [&] { manager->Loading(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::atomic<bool> managerHeld{false}, frameRunning{false};
+        bool renderTaken = false;
+        inFrame.action = [&] { frameRunning = true; };
+        std::thread reset([&] {
+            manager->EnterCriticalSection();
+            managerHeld = true;
+            // The frame gets as far as it can meanwhile.
+            for (auto end = std::chrono::steady_clock::now() + 500ms;
+                 !frameRunning && std::chrono::steady_clock::now() < end;)
+                std::this_thread::sleep_for(1ms);
+            for (auto end = std::chrono::steady_clock::now() + 2s;
+                 !renderTaken && std::chrono::steady_clock::now() < end;)
+                if (!(renderTaken = render.TryEnter()))
+                    std::this_thread::sleep_for(1ms);
+            if (renderTaken)
+                render.Leave();
+            manager->LeaveCriticalSection();
+        });
+        while (!managerHeld)
+            std::this_thread::yield();
+        c.run();
+        reset.join();
+        EXPECT_TRUE(renderTaken) << "the render section was held by a thread waiting for the manager section";
+        EXPECT_TRUE(frameRunning) << "the frame did not run once the reset was done";
+    }
+    inFrame.action = nullptr;
+    manager->DoneLoading();
+    manager->GetListenersManager().RemoveCallback(1);
+}
+
+TEST_F(ApplicationManagersTest, ASceneResetKeepsTemplatesAndUnsavedCamerasAndHandsOutTheSceneRoot)
+{
+    TorvaneApi::CGraphicsAPIInterface api(manager.get(), manager->GetRenderCriticalSection());
+    // Objects with a template API object, with a plain one and with none.
+    const char* const types[] = {"BillboardSet", "BillboardChain", "RibbonTrail"};
+    for (const std::string type : types)
+    {
+        for (const bool isTemplate : {true, false})
+        {
+            const std::string name = type + (isTemplate ? "Template" : "Plain");
+            Core::CBase* object = LinkedMovable(Scene()->createMovableObject(name, type));
+            object->AddProperty("Template");
+            object->SetPropertyValueAsBool("Template", isTemplate);
+        }
+        Scene()->createMovableObject(type + "Bare", type);
+    }
+    // A scene file's camera, a tool's camera that is not saved, one with no
+    // API object, and the main camera with an API object of its own.
+    LinkedMovable(Scene()->createCamera("SceneCamera"));
+    LinkedMovable(Scene()->createCamera("ToolCamera"))->SetSerializable(false);
+    Scene()->createCamera("BareCamera");
+    LinkedMovable(Camera());
+
+    manager->ResetApplication();
+
+    for (const std::string type : types)
+    {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(Scene()->hasMovableObject(type + "Template", type));
+        EXPECT_FALSE(Scene()->hasMovableObject(type + "Plain", type));
+        EXPECT_FALSE(Scene()->hasMovableObject(type + "Bare", type));
+    }
+    EXPECT_FALSE(Scene()->hasCamera("SceneCamera"));
+    EXPECT_TRUE(Scene()->hasCamera("ToolCamera"));
+    EXPECT_TRUE(Scene()->hasCamera("BareCamera"));
+    EXPECT_TRUE(Scene()->hasCamera(Camera()->getName()));
+
+    // "SceneRoot" is the node the facade hands out, not a node beside it.
+    EXPECT_FALSE(Scene()->hasSceneNode("SceneRoot"));
+    auto* root = dynamic_cast<TorvaneApi::CNode*>(api.NodeGet("SceneRoot"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetOgreObject(), Scene()->getRootSceneNode());
+    EXPECT_EQ(api.NodeAdd("SceneRoot"), root);
+    ASSERT_TRUE(RenderFrames(2));
+
+    // A project load takes the templates too.
+    manager->ResetProject();
+    for (const std::string type : types)
+        EXPECT_FALSE(Scene()->hasMovableObject(type + "Template", type)) << type;
+    EXPECT_EQ(api.NodeGet("SceneRoot"), root);
+    ASSERT_TRUE(RenderFrames(1));
 }
 
 }

@@ -1,10 +1,11 @@
-// Pixel motion blur: its support test refuses every render system with "GL"
-// in its name, ours included, and otherwise picks the compositor and
-// post-process material by the card's shader models.
+// Pixel motion blur on our GL window: its support test refuses the GL
+// render system, and the refusal leaves the viewport as it was.
 
 #include "../support/GraphicsScene.h"
 
 #include <PixelMotionBlur.h>
+
+#include "MotionBlurRefusal.h"
 
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreRenderSystem.h>
@@ -12,53 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+
+using namespace MotionBlurRefusal;
 
 namespace
 {
-
-const char* const NO_PROGRAMS = "Your card does not support vertex and fragment programs, so cannot run this demo. Sorry!";
-const char* const NO_FRAGMENT_PROGRAMS =
-    "Your card does not support advanced fragment programs, so cannot run this demo. Sorry!";
-const char* const NOT_ON_GL = "sorry need to convert those shader to glsl before, try Ati's HLSL2GLSL ;)so cannot "
-                              "run this demo in GL until. Sorry!";
-
-/// The description and line of the exception the call raises; fails the
-/// test when it raises none or another kind.
-struct Refusal
-{
-    std::string description;
-    long line = 0;
-};
-
-template <class Call>
-Refusal RefusalOf(Call call)
-{
-    try
-    {
-        call();
-        ADD_FAILURE() << "not refused";
-    }
-    catch (const Ogre::InvalidStateException& e)
-    {
-        EXPECT_EQ("PixelMotionBlur::PixelMotionBlur", e.getSource());
-        EXPECT_STREQ(".\\PixelMotionBlur", e.getFile());
-        return {e.getDescription(), e.getLine()};
-    }
-    return {};
-}
-
-Ogre::PixelMotionBlur::Support Card(const std::string& renderSystem, bool programs,
-                                    const std::set<std::string>& syntaxes)
-{
-    Ogre::PixelMotionBlur::Support support;
-    support.renderSystemName = renderSystem;
-    support.vertexPrograms = programs;
-    support.fragmentPrograms = programs;
-    support.syntaxSupported = [syntaxes](const Ogre::String& syntax) { return syntaxes.count(syntax) != 0; };
-    return support;
-}
 
 class MotionBlurTest : public TestSupport::GraphicsSceneTest
 {
@@ -81,51 +41,4 @@ TEST_F(MotionBlurTest, OurGLRenderSystemIsRefusedAndNothingChanges)
     // The refused effect touched neither the viewport nor the frames.
     EXPECT_EQ(hadChain, Ogre::CompositorManager::getSingleton().hasCompositorChain(viewport));
     EXPECT_TRUE(RenderFrames(2)) << log.Text();
-}
-
-TEST(MotionBlurSupportTest, RefusalsComeInOrderAndGLIsAlwaysRefused)
-{
-    struct Case
-    {
-        Ogre::PixelMotionBlur::Support card;
-        const char* description;
-        long line;
-    } cases[] = {
-        {Card("Direct3D9 Rendering Subsystem", false, {"ps_3_0", "ps_2_0"}), NO_PROGRAMS, 38},
-        {Card("OpenGL Rendering Subsystem", false, {"arbfp1"}), NO_PROGRAMS, 38},
-        {Card("Direct3D9 Rendering Subsystem", true, {"vs_1_1", "ps_1_1"}), NO_FRAGMENT_PROGRAMS, 49},
-        {Card("OpenGL Rendering Subsystem", true, {"glsl"}), NO_FRAGMENT_PROGRAMS, 49},
-        // Whatever a GL card supports, the effect does not run on it.
-        {Card("OpenGL Rendering Subsystem", true, {"arbfp1"}), NOT_ON_GL, 56},
-        {Card("OpenGL 3+ Rendering Subsystem", true, {"arbfp1", "ps_2_0", "ps_3_0"}), NOT_ON_GL, 56},
-        {Card("OpenGL ES 2.x Rendering Subsystem", true, {"ps_1_4"}), NOT_ON_GL, 56},
-    };
-    for (const Case& c : cases)
-    {
-        const Refusal refusal = RefusalOf([&c] { Ogre::PixelMotionBlur::testSupport(c.card); });
-        EXPECT_EQ(c.description, refusal.description) << c.card.renderSystemName;
-        EXPECT_EQ(c.line, refusal.line) << c.card.renderSystemName;
-    }
-}
-
-TEST(MotionBlurSupportTest, ShaderModelThreePicksThePS3CompositorElsePS2)
-{
-    struct Case
-    {
-        std::set<std::string> syntaxes;
-        const char* compositor;
-        const char* material;
-    } cases[] = {
-        {{"ps_2_0", "ps_3_0"}, "PixelMotionBlur/Compositor_PS3", "PixelMotionBlur/PostProcess3"},
-        {{"arbfp1", "ps_3_0"}, "PixelMotionBlur/Compositor_PS3", "PixelMotionBlur/PostProcess3"},
-        {{"ps_2_0"}, "PixelMotionBlur/Compositor_PS2", "PixelMotionBlur/PostProcess2"},
-        {{"ps_1_4"}, "PixelMotionBlur/Compositor_PS2", "PixelMotionBlur/PostProcess2"},
-    };
-    for (const Case& c : cases)
-    {
-        const Ogre::PixelMotionBlur::Choice choice =
-            Ogre::PixelMotionBlur::testSupport(Card("Direct3D9 Rendering Subsystem", true, c.syntaxes));
-        EXPECT_EQ(c.compositor, choice.compositorName) << *c.syntaxes.begin();
-        EXPECT_EQ(c.material, choice.postProcessMaterialName) << *c.syntaxes.begin();
-    }
 }

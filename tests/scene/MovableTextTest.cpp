@@ -1,6 +1,6 @@
-// Movable texts in a real GL scene: Unicode captions drawn with a TrueType
-// font made here (DejaVu Sans with Latin-1 and Greek), one quad per glyph
-// the font has, rebuilds on change, and the manager's ownership.
+// Movable texts in a real GL scene: Latin-1 and UTF-16 captions drawn with a
+// TrueType font made here (DejaVu Sans with Latin-1 and Greek), one quad per
+// glyph the font has, rebuilds on change, and the manager's ownership.
 
 #include "../support/GraphicsScene.h"
 
@@ -144,22 +144,21 @@ TEST_F(MovableTextTest, ConstructionRefusesEmptyNameEmptyCaptionAndUnknownFont)
     }
 }
 
-TEST_F(MovableTextTest, UnicodeCaptionsDrawOneQuadPerGlyphTheFontHas)
+TEST_F(MovableTextTest, Latin1CaptionsDrawOneQuadPerGlyphTheFontHas)
 {
     struct Case
     {
         std::string caption;
-        size_t codePoints;
         size_t quads;
     } cases[] = {
-        {"Hello", 5, 5},
-        {"Gr\xC3\xBC\xC3\x9F" "e", 5, 5},       // Grüße: Latin-1 beyond ASCII
-        {"\xCE\xA9mega", 5, 5},                 // Ωmega: a Greek capital
-        {"a b", 3, 2},                          // a space advances without a quad
-        {"a\xE2\x82\xAC" "b", 3, 2},            // the euro sign is not in the font
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 2, 0},     // nothing drawable at all
-        {"a\xFF\xC3" "b", 4, 2},                // malformed bytes are skipped, not fatal
-        {"two\nl\xC3\xAFnes", 9, 8},            // a line feed leaves no quad either
+        {"Hello", 5},
+        {"caf\xE9", 4},             // café: a byte above 0x7F is its own Latin-1 letter
+        {"Gr\xFC\xDF" "e", 5},      // Grüße
+        {"\xC3\xA9", 2},            // UTF-8 for é is two Latin-1 letters, Ã and ©
+        {"a b", 2},                 // a space advances without a quad
+        {"a\x80" "b", 2},           // 0x80 is not in the font: skipped, not fatal
+        {"\x01\x02", 0},            // nothing drawable at all
+        {"two\nl\xEFnes", 8},       // a line feed leaves no quad either
     };
     CMovableText* text = AttachedText("start");
     for (const Case& c : cases)
@@ -167,9 +166,9 @@ TEST_F(MovableTextTest, UnicodeCaptionsDrawOneQuadPerGlyphTheFontHas)
         text->setCaption(c.caption);
         EXPECT_TRUE(RenderFrames(2)) << c.caption;
         EXPECT_EQ(c.quads, DrawnQuads(*text)) << c.caption;
-        // Room is made for every code point, not for every byte.
+        // Room is made for every byte: each is one character.
         Ogre::HardwareVertexBufferSharedPtr buffer = PositionBuffer(*text);
-        EXPECT_EQ(c.codePoints * 6, buffer ? buffer->getNumVertices() : 0) << c.caption;
+        EXPECT_EQ(c.caption.size() * 6, buffer ? buffer->getNumVertices() : 0) << c.caption;
     }
 }
 

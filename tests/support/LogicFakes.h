@@ -537,6 +537,8 @@ public:
     void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
     TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
     void AddCallback(int, Core::ICallback*) override {}
+    void FrameCallbackAdd(int, Core::ICallback*) override {}
+    void FrameCallbackRemove(int) override {}
 
     void AddNode(TorvaneApi::INode* node) { nodes[node->GetName()] = node; }
 

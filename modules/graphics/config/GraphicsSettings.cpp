@@ -88,6 +88,27 @@ const std::map<std::string, SKeyRule>& KeyRules()
     return rules;
 }
 
+/// How many bytes of a key's value are kept. Every value is bounded, so
+/// that no key carries megabytes into the log or the window system.
+std::size_t TextBound(const std::string& key)
+{
+    return key == "WindowName" ? CGraphicsSettings::kMaxWindowNameBytes : CGraphicsSettings::kMaxTextBytes;
+}
+
+/// Cuts value to at most `bound` bytes without splitting a UTF-8 character;
+/// true when it was cut.
+bool CutToBound(std::string& value, std::size_t bound)
+{
+    if (value.size() <= bound)
+        return false;
+    std::size_t end = bound;
+    // Continuation bytes (10xxxxxx) belong to the character before them.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end;
+    value.resize(end);
+    return true;
+}
+
 /// The text that replaces the resolution "Default": the monitor's size, or
 /// nothing when no monitor can be measured.
 std::string MonitorResolution(const CGraphicsSettings::MonitorSizeQuery& monitorSize)
@@ -142,6 +163,10 @@ void CGraphicsSettings::Read(const Core::CIniPairs& pairs, const MonitorSizeQuer
         std::string value = pair.second;
         if (pair.first == "Resolution" && value == defaultResolution)
             value = MonitorResolution(monitorSize);
+        const std::size_t length = value.size();
+        if (CutToBound(value, TextBound(pair.first)))
+            warningLines.push_back("key " + pair.first + " of section [graphics] is " + std::to_string(length) +
+                                   " bytes long; only its first " + std::to_string(value.size()) + " are used");
         rule->second.apply(*this, value);
         if (rule->second.logged)
             logLines.push_back("read .ini property : " + pair.first + " with value : " + value);

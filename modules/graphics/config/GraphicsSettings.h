@@ -8,6 +8,7 @@
 
 #include <Core/Module.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,6 +32,13 @@ public:
     /// "Default". Answers false when there is no monitor to measure.
     typedef std::function<bool(int& width, int& height)> MonitorSizeQuery;
 
+    /// The longest window title kept: window managers show far less, and the
+    /// X server refuses a title longer than its largest request.
+    static constexpr std::size_t kMaxWindowNameBytes = 255;
+    /// The longest other value kept (names, mappings, the effect list): as
+    /// long as a file path may be.
+    static constexpr std::size_t kMaxTextBytes = 4096;
+
     /// Every value at its default; no log line.
     CGraphicsSettings();
 
@@ -47,7 +55,11 @@ public:
     ///
     /// Integers are read as a leading decimal integer in the C locale
     /// ("12px" is 12, a value that does not start with a number is 0) and
-    /// held to the range of their field. Bad values never fail the read.
+    /// held to the range of their field. Values longer than their bound
+    /// (kMaxWindowNameBytes for the window title, kMaxTextBytes for every
+    /// other key) are cut at the last whole UTF-8 character within it, the cut
+    /// text is what is stored and logged, and a line joins warningLines.
+    /// Bad values never fail the read.
     void Read(const Core::CIniPairs& pairs, const MonitorSizeQuery& monitorSize = MonitorSizeQuery());
 
     /// The leading decimal integer of `text`: optional blanks, an optional
@@ -109,6 +121,9 @@ public:
 
     /// The lines the module logs for the keys read, in the order read.
     std::vector<std::string> logLines;
+    /// One line per text cut to its bound, in the order read; the module
+    /// logs them as warnings.
+    std::vector<std::string> warningLines;
 };
 
 }

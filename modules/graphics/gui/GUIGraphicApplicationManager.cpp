@@ -117,8 +117,11 @@ void CGUIGraphicApplicationManager::CreateFrameListener()
 void CGUIGraphicApplicationManager::ResetProject()
 {
     CGraphicApplicationManager::ResetProject();
-    if (guiManager)
-        guiManager->ResetSubscriptions();
+    if (guiManager == nullptr)
+        return;
+    // The frame delivers GUI events through these subscriptions.
+    Core::Os::CScopedLock renderLock(*GetRenderCriticalSection());
+    guiManager->ResetSubscriptions();
 }
 
 void CGUIGraphicApplicationManager::windowFocusChange(Ogre::RenderWindow* window)

@@ -9,7 +9,9 @@
 //
 // Threads: as its base. CreateScene and CreateFrameListener run inside
 // Setup, on the graphics thread; ResetProject's GUI part runs after the
-// base released the manager critical section.
+// base released the manager critical section, inside the render critical
+// section. windowFocusChange comes from the message pump, which holds the
+// render critical section.
 
 #include "GraphicApplicationManager.h"
 

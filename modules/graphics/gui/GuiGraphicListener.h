@@ -7,8 +7,9 @@
 // control managers. It also keeps CEGUI's display size in step with the
 // render window and repairs the GUI after the render device was restored.
 //
-// Threads: everything runs on the graphics thread; the injections happen
-// inside the frame, under the render critical section.
+// Threads: everything runs on the graphics thread under the render critical
+// section: the injections inside the frame, the window events (resizing
+// draws the GUI) from the message pump, which holds it too.
 
 #include "CustomControlGraphicListener.h"
 

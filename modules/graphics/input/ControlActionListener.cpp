@@ -5,15 +5,16 @@
 #include "GraphicApplicationManager.h"
 #include "GraphicApplicationOwner.h"
 #include "GraphicListener.h"
+#include "ScreenshotFiles.h"
 
 #include <Core/Callback.h>
 #include <Core/Module.h>
 
 #include <OGRE/OgreCamera.h>
-#include <OGRE/OgreException.h>
 #include <OGRE/OgreRenderWindow.h>
 
-#include <cstdio>
+#include <exception>
+#include <string>
 
 namespace Prismane
 {
@@ -22,7 +23,8 @@ namespace
 {
 
 /// The number of the last screenshot written, one count for every key action
-/// listener so that numbers never repeat within a run.
+/// listener so that numbers never repeat within a run, even when files are
+/// removed meanwhile.
 std::int32_t screenshotCount = 0;
 
 // The main camera is not attached to a scene node (it keeps its own position
@@ -58,16 +60,16 @@ void WriteScreenshot(CGraphicApplicationManager* application)
     Ogre::RenderWindow* window = application ? application->GetWindow() : nullptr;
     if (window == nullptr)
         return;
-    char fileName[32];
-    std::snprintf(fileName, sizeof(fileName), "screenshot_%d.png", ++screenshotCount);
+    const std::string fileName = NextScreenshotFileName(screenshotCount);
     try
     {
         window->writeContentsToFile(fileName);
     }
-    catch (const Ogre::Exception&)
+    catch (const std::exception& e)
     {
         // A screenshot that cannot be written (no image codec, a read-only
-        // folder) must not end the frame that asked for it; Ogre has logged it.
+        // folder) must not end the frame that asked for it.
+        ReportScreenshotFailure(application->GetLog(), fileName, e.what());
     }
 }
 

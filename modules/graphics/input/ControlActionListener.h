@@ -67,7 +67,8 @@ public:
     /// the result is true. Otherwise by code: 27 stops the render loop; 32,
     /// 104, 112 do nothing (true); 97/100 move the camera left/right, 119/115
     /// forward/back, 113/101 yaw it left/right (true); 183 writes
-    /// "screenshot_<n>.png" (false); any other code false.
+    /// "screenshot_<n>.png", numbered past the files already there, and logs
+    /// a file it cannot write (false); any other code false.
     bool Execute(CControlExecutionInfo& record) override;
 
     /// The number of the last screenshot any key action listener wrote.

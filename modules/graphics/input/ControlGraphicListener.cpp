@@ -1,12 +1,15 @@
 #include "ControlGraphicListener.h"
 
+#include "GraphicApplication.h"
+#include "ScreenshotFiles.h"
+
 #include <Core/os/Clock.h>
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 
-#include <cstdio>
+#include <exception>
 #include <string>
 
 namespace Prismane
@@ -67,16 +70,7 @@ bool CControlGraphicListener::InitializeInput(Core::IModule*)
     window->getCustomAttribute("WINDOW", &handle);
     windowHandle = handle;
 
-    // Exclusive devices belong to this window alone: the keyboard and the
-    // pointer are grabbed and the pointer hidden. Non-exclusive ones are
-    // shared with the desktop.
-    OIS::ParamList parameters;
-    parameters.insert(std::make_pair(std::string("WINDOW"), std::to_string(windowHandle)));
-    parameters.insert(std::make_pair(std::string("x11_mouse_grab"), std::string(mouseExclusive ? "true" : "false")));
-    parameters.insert(std::make_pair(std::string("x11_mouse_hide"), std::string(mouseExclusive ? "true" : "false")));
-    parameters.insert(
-        std::make_pair(std::string("x11_keyboard_grab"), std::string(keyboardExclusive ? "true" : "false")));
-
+    OIS::ParamList parameters = InputParameters();
     inputManager = OIS::InputManager::createInputSystem(parameters);
     keyboard = static_cast<OIS::Keyboard*>(inputManager->createInputObject(OIS::OISKeyboard, keyboardBuffered));
     mouse = static_cast<OIS::Mouse*>(inputManager->createInputObject(OIS::OISMouse, mouseBuffered));
@@ -93,6 +87,21 @@ bool CControlGraphicListener::InitializeInput(Core::IModule*)
     windowResized(window);
     OgreBites::WindowEventUtilities::addWindowEventListener(window, this);
     return true;
+}
+
+OIS::ParamList CControlGraphicListener::InputParameters() const
+{
+    // Exclusive devices belong to this window alone: the keyboard and the
+    // pointer are grabbed. Non-exclusive ones are shared with the desktop.
+    // The system cursor is hidden over the window either way: an exclusive
+    // mouse is never seen, and a shared one is drawn by the engine itself.
+    OIS::ParamList parameters;
+    parameters.insert(std::make_pair(std::string("WINDOW"), std::to_string(windowHandle)));
+    parameters.insert(std::make_pair(std::string("x11_mouse_grab"), std::string(mouseExclusive ? "true" : "false")));
+    parameters.insert(std::make_pair(std::string("x11_mouse_hide"), std::string("true")));
+    parameters.insert(
+        std::make_pair(std::string("x11_keyboard_grab"), std::string(keyboardExclusive ? "true" : "false")));
+    return parameters;
 }
 
 void CControlGraphicListener::ShutdownInput()
@@ -196,13 +205,24 @@ bool CControlGraphicListener::ProcessUnbufferedKeyInput(const Ogre::FrameEvent&)
     }
     if (keyboard->isKeyDown(OIS::KC_SYSRQ) && timeUntilNextScreenshot <= 0.0f)
     {
-        ++screenshotCount;
-        char fileName[32];
-        std::snprintf(fileName, sizeof fileName, "screenshot_%d.png", int(screenshotCount));
-        WriteScreenshot(fileName);
+        TakeScreenshot();
         timeUntilNextScreenshot = kScreenshotPause;
     }
     return true;
+}
+
+void CControlGraphicListener::TakeScreenshot()
+{
+    const std::string fileName = NextScreenshotFileName(screenshotCount);
+    try
+    {
+        WriteScreenshot(fileName);
+    }
+    catch (const std::exception& e)
+    {
+        // A folder that cannot take the file must not end the frame.
+        ReportScreenshotFailure(application ? application->GetLog() : nullptr, fileName, e.what());
+    }
 }
 
 bool CControlGraphicListener::ProcessUnbufferedMouseInput(const Ogre::FrameEvent&)

@@ -56,7 +56,7 @@ public:
     /// Stops listening to the window and destroys the OIS objects.
     virtual void ShutdownInput();
 
-    /// Non-exclusive devices are neither grabbed nor (the mouse) hidden.
+    /// Non-exclusive devices are not grabbed; before InitializeInput.
     void SetKeyboardExclusive(bool value) { keyboardExclusive = value; }
     void SetMouseExclusive(bool value) { mouseExclusive = value; }
     bool GetKeyboardExclusive() const { return keyboardExclusive; }
@@ -89,9 +89,13 @@ protected:
     virtual bool ProcessUnbufferedMouseInput(const Ogre::FrameEvent& event);
     /// Applies this frame's yaw, pitch and translation to the camera.
     virtual void MoveCamera();
+    /// Writes the next numbered screenshot; a failed write is logged.
+    void TakeScreenshot();
     /// Writes the render window to the file; a hook so that tests see the
     /// numbering without a window.
     virtual void WriteScreenshot(const std::string& fileName);
+    /// The OIS parameters of the render window's devices.
+    OIS::ParamList InputParameters() const;
     /// The tick count in milliseconds; a hook so that tests step time.
     virtual std::uint32_t Now() const;
     /// The key modifier bits of the OIS keyboard (0 without one).

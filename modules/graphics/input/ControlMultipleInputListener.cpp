@@ -5,6 +5,9 @@
 #include "DefaultControlManager.h"
 #include "KeyboardControlManager.h"
 #include "MouseControlManager.h"
+#include "WindowFocus.h"
+
+#include <OGRE/Bites/OgreWindowEventUtilities.h>
 
 namespace Prismane
 {
@@ -65,7 +68,8 @@ CControlMultipleInputListener::CControlMultipleInputListener(Ogre::RenderWindow*
     : CCustomControlGraphicListener(window, camera, overlayName, false, false),
       source(CreatePlatformRawInputSource()),
       miceCount(0),
-      keyboardsCount(0)
+      keyboardsCount(0),
+      windowFocused(true)
 {
     // Raw input replaces OIS: the camera listener's device set-up never runs.
     enabled = false;
@@ -87,6 +91,7 @@ void CControlMultipleInputListener::SetRawInputSource(std::unique_ptr<IRawInputS
 bool CControlMultipleInputListener::InitializeInput(Core::IModule* owner)
 {
     CControlGraphicListener::InitializeInput(owner);
+    WatchWindowFocus();
     CControlManager& registry = CControlManager::GetSingleton();
     registry.SetOwnerModule(owner);
     if (source == nullptr || !source->Register())
@@ -144,6 +149,8 @@ void CControlMultipleInputListener::PumpRawInput()
 
 void CControlMultipleInputListener::HandleRawInput(const SRawInputRecord& record)
 {
+    if (!windowFocused)
+        return;
     if (record.kind == RIDK_KEYBOARD)
     {
         const int keyboardIndex = IndexOf(keyboardHandles, keyboardsCount, record.device);
@@ -216,6 +223,27 @@ bool CControlMultipleInputListener::frameStarted(const Ogre::FrameEvent& event)
     if (mouseBuffered)
         return true;
     return ProcessUnbufferedMouseInput(event);
+}
+
+void CControlMultipleInputListener::WatchWindowFocus()
+{
+    // The camera listener's set-up, which listens to the window, does not
+    // run for this disabled listener.
+    if (window != nullptr)
+        OgreBites::WindowEventUtilities::addWindowEventListener(window, this);
+    windowFocused = QueryWindowFocus();
+}
+
+void CControlMultipleInputListener::windowFocusChange(Ogre::RenderWindow*)
+{
+    // Only this listener's own window is watched. The application hears of
+    // the change through the main listener already, so it is not told twice.
+    windowFocused = QueryWindowFocus();
+}
+
+bool CControlMultipleInputListener::QueryWindowFocus() const
+{
+    return window == nullptr || WindowHasKeyboardFocus(window);
 }
 
 std::string CControlMultipleInputListener::GetMouseName(int index) const

@@ -5,7 +5,9 @@
 // through a raw input source and gives each device a control manager of its
 // own ("Mouse0".., "Keyboard0"..). It never opens OIS devices and never
 // moves the camera by itself. The application's message pump hands it the
-// waiting raw input (PumpRawInput) before the frame.
+// waiting raw input (PumpRawInput) before the frame. The devices are read
+// system-wide, so their input counts only while the render window has the
+// keyboard focus: what is typed into another application is dropped.
 
 #include "CustomControlGraphicListener.h"
 #include "RawInputSource.h"
@@ -36,13 +38,18 @@ public:
     /// one manager per device with default bindings. False, with no manager
     /// made, when the source cannot register.
     bool InitializeInput(Core::IModule* owner) override;
-    /// Dispatches one raw input record of a listed device; a record of an
-    /// unknown device dispatches nothing.
+    /// Dispatches one raw input record of a listed device while the window
+    /// has the focus; a record of an unknown device dispatches nothing.
     virtual void HandleRawInput(const SRawInputRecord& record);
     /// Reads and handles every waiting record of the source.
     void PumpRawInput();
     /// The held-back single clicks whose click window has passed.
     bool frameStarted(const Ogre::FrameEvent& event) override;
+    /// Asks again whether the render window has the keyboard focus.
+    void windowFocusChange(Ogre::RenderWindow* window) override;
+    /// True while raw input is delivered: the render window has the focus
+    /// (always without a window).
+    bool HasWindowFocus() const { return windowFocused; }
 
     std::uint16_t GetMiceCount() const { return std::uint16_t(miceCount); }
     std::uint16_t GetKeyboardsCount() const { return std::uint16_t(keyboardsCount); }
@@ -69,8 +76,13 @@ protected:
     /// Dispatches each mouse's held-back single click once the click window
     /// has passed since the last click.
     bool ProcessUnbufferedMouseInput(const Ogre::FrameEvent& event) override;
+    /// Whether the render window has the keyboard focus now (true without
+    /// a window); a hook so that tests move the focus without a display.
+    virtual bool QueryWindowFocus() const;
 
 private:
+    /// Listens to the render window's focus changes and reads the focus.
+    void WatchWindowFocus();
     /// A raw press of button (c, d) of mouse index.
     void PressRawButton(int mouseIndex, std::int32_t singleCode, std::int32_t doubleCode, float x, float y);
     /// The manager id serving mouse (keyboard) device i through the mapping.
@@ -88,6 +100,7 @@ private:
     std::array<std::string, MAX_KEYBOARDS_COUNT> keyboardNames;
     std::array<std::int16_t, MAX_MICE_COUNT> miceMapping;
     std::array<std::int16_t, MAX_KEYBOARDS_COUNT> keyboardMapping;
+    bool windowFocused;
 };
 
 }

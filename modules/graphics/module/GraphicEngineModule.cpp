@@ -14,13 +14,18 @@
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
+#include <Core/InterfaceCollection.h>
 #include <Core/Log.h>
+
+#include <TorvaneApi/Physics.h>
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreParticleSystem.h>
+#include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -36,6 +41,7 @@ namespace
 
 const float kGraphicsInterfaceVersion = 1.0f;
 const float kInputInterfaceVersion = 1.001f;
+const float kPhysicsInterfaceVersion = 1.0f;
 
 /// The load flags: a scene load resets only when it also carries one of the
 /// two reset bits; a scene flagged 0x2 alone is merged into the running one.
@@ -53,31 +59,82 @@ bool IsProjectLoad(std::uintptr_t flags)
     return (flags & kLoadProject) != 0;
 }
 
-/// The value of the key, or null.
-const std::string* Find(const Core::CIniPairs& values, const char* key)
-{
-    auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-}
-
-/// A decimal integer; 0 for a text that does not start with one.
-long ToInteger(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
-
-/// "<width> x <height> @ 32-bit colour" of the default screen, for the
-/// resolution "Default"; the text itself when there is no display.
-std::string DefaultResolution(const std::string& fallback)
+/// The size of the default screen, for the resolution "Default"; false
+/// without a display. Runs after XInitThreads, like every X call here.
+bool DefaultScreenSize(int& width, int& height)
 {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
-        return fallback;
+        return false;
     const int screen = DefaultScreen(display);
-    const std::string text = std::to_string(DisplayWidth(display, screen)) + " x " +
-                             std::to_string(DisplayHeight(display, screen)) + " @ 32-bit colour";
+    width = DisplayWidth(display, screen);
+    height = DisplayHeight(display, screen);
     XCloseDisplay(display);
-    return text;
+    return true;
+}
+
+/// The log the X error handlers write to: the last module's that registered
+/// one. Xlib's handlers are process-wide and take no context.
+std::atomic<Core::ILog*> xErrorLog{nullptr};
+/// Counts the X errors of the process, so that a set-up sees one of its own.
+std::atomic<unsigned> xErrorCount{0};
+
+/// An X error on any connection of the process: one Error line; Xlib goes
+/// on when the handler returns, and the set-up it happened in fails.
+int OnXError(Display* display, XErrorEvent* error)
+{
+    ++xErrorCount;
+    char text[256] = "";
+    XGetErrorText(display, error->error_code, text, sizeof(text));
+    if (Core::ILog* log = xErrorLog.load())
+        log->Write("Graphics - X error: " + std::string(text) + " (request " + std::to_string(error->request_code) +
+                       "." + std::to_string(error->minor_code) + ", resource " +
+                       std::to_string(error->resourceid) + ")\n",
+                   Core::LMT_ERROR);
+    return 0;
+}
+
+/// The connection to the X server is gone (the server ended or dropped the
+/// client). Xlib ends the process when this returns, so it does not: one
+/// Error line, then _Exit(1). Nothing else runs, on purpose: static
+/// destructors and atexit handlers (Ogre's, CEGUI's, the GL driver's) would
+/// run while other threads still render and may use the dead connection.
+int OnXIOError(Display*)
+{
+    if (Core::ILog* log = xErrorLog.load())
+        log->Write("Graphics - the connection to the X server is lost; the process ends\n", Core::LMT_ERROR);
+    else
+        std::fputs("Graphics - the connection to the X server is lost; the process ends\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+/// Makes Xlib safe for several threads before anything touches X, then
+/// installs the handlers above in place of Xlib's, which print and exit.
+void PrepareX()
+{
+    XInitThreads();
+    XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnXIOError);
+}
+
+/// Waits until the X server has answered every request of the render
+/// window's connection, so that the errors they cause have been handled.
+void SyncWithXServer(Ogre::RenderWindow* window)
+{
+    if (window == nullptr)
+        return;
+    Display* display = nullptr;
+    try
+    {
+        window->getCustomAttribute("XDISPLAY", &display);
+    }
+    catch (const Ogre::Exception&)
+    {
+        // A render system without an X connection of its own.
+        return;
+    }
+    if (display != nullptr)
+        XSync(display, False);
 }
 
 }
@@ -85,6 +142,7 @@ std::string DefaultResolution(const std::string& fallback)
 CGraphicEngineModule::CGraphicEngineModule()
     : editor(0),
       setupFailed(0),
+      physics(nullptr),
       threadCount(2),
       rendering(true),
       setupState(SetupState::Pending),
@@ -111,6 +169,9 @@ CGraphicEngineModule::~CGraphicEngineModule()
     if (graphicsApi != nullptr || inputApi != nullptr)
         DestroyInterfaces();
     DestroyManager();
+    // The X handlers outlive the module; they must not write to its log.
+    Core::ILog* ownLog = log;
+    xErrorLog.compare_exchange_strong(ownLog, nullptr);
 }
 
 void CGraphicEngineModule::WriteLog(const std::string& text)
@@ -128,134 +189,105 @@ void CGraphicEngineModule::WriteError(const std::string& text)
 int CGraphicEngineModule::RegisterLogHandler(Core::ILog* newLog)
 {
     log = newLog;
+    if (newLog != nullptr)
+        xErrorLog = newLog;
     return 0;
 }
 
-void CGraphicEngineModule::ApplyValues(const Core::CIniPairs& values)
+void CGraphicEngineModule::ReadSettings()
 {
-    for (const auto& pair : values)
-    {
-        const std::string& key = pair.first;
-        std::string value = pair.second;
-        bool logged = true;
-        if (key == "ShowLoadingScreen")
-            manager->SetShowLoadingScreen(int(ToInteger(value)));
-        else if (key == "ShowHUD")
-            manager->SetShowHUD(int(ToInteger(value)));
-        else if (key == "Driver")
-            manager->SetDriver(value);
-        else if (key == "Resolution")
-        {
-            if (value == "Default")
-                value = DefaultResolution(value);
-            manager->SetResolution(value);
-        }
-        else if (key == "FSAA")
-            manager->SetFSAA(value);
-        else if (key == "Fullscreen")
-            manager->SetFullscreen(value == "1");
-        else if (key == "Sync")
-            manager->SetVSync(value == "1");
-        else if (key == "PerfHUD")
-            manager->SetPerfHUD(value == "1");
-        else if (key == "SceneManagerType")
-            manager->SetSceneManagerType(value);
-        else if (key == "WindowName")
-            CGraphicApplication::SetWindowName(value);
-        else if (key == "GUILayout")
-            guiLayout = value;
-        else if (key == "GUISchemeName")
-            guiSchemeName = value;
-        else if (key == "GUIFontFileName")
-            guiFontFileName = value;
-        else if (key == "GUIFontName")
-            guiFontName = value;
-        else if (key == "GUIMouseArrorName")
-            guiMouseArrowName = value;
-        else if (key == "GUIMouseArrorImageSet")
-            guiMouseArrowImageSet = value;
-        else if (key == "GUILookNFeel")
-            guiLookNFeel = value;
-        else if (key == "CharacterSize")
-            manager->SetCharHeight(std::int16_t(ToInteger(value)));
-        else if (key == "HeadColour")
-            manager->SetHeadColour(CGraphicApplicationManager::GetColourFromString(value));
-        else if (key == "TextColour")
-            manager->SetTextColour(CGraphicApplicationManager::GetColourFromString(value));
-        else if (key == "SpecialColour")
-            manager->SetSpecialColour(CGraphicApplicationManager::GetColourFromString(value));
-        else if (key == "ModuleColour")
-            manager->SetModuleColour(CGraphicApplicationManager::GetColourFromString(value));
-        else if (key == "ReadonlyColour")
-            manager->SetReadonlyColour(CGraphicApplicationManager::GetColourFromString(value));
-        else if (key == "DefaultInput")
-            CControlManager::GetSingleton().SetDefaultInput(ToInteger(value) != 0);
-        else if (key == "MultiInput")
-            CControlManager::GetSingleton().SetMultipleInput(ToInteger(value) != 0);
-        else if (key == "MiceMapping")
-            CControlManager::GetSingleton().SetMapping(0, value);
-        else if (key == "KeyboardMapping")
-            CControlManager::GetSingleton().SetMapping(1, value);
-        else if (key == "InitialMiceCount")
-            CControlManager::GetSingleton().SetInitialCount(0, std::int16_t(ToInteger(value)));
-        else if (key == "InitialKeyboardsCount")
-            CControlManager::GetSingleton().SetInitialCount(1, std::int16_t(ToInteger(value)));
-        else if (key == "PostProcessEffects")
-            manager->SetPostProcessEffects(value);
-        else if (key == "KeyboardMode")
-            manager->SetKeyboardExclusive(value == "Exclusive");
-        else if (key == "MouseMode")
-            manager->SetMouseExclusive(value == "Exclusive");
-        else if (key == "UseDebugInformation")
-        {
-            SetUseDebugInformation(ToInteger(value) != 0);
-            logged = false;
-        }
-        else
-            logged = false;
-        if (logged)
-            WriteLog("read .ini property : " + key + " with value : " + value);
-    }
+    settings.Read(iniReader.iniPairs, DefaultScreenSize);
+    startupScene = settings.startupScene;
+    threadCount = settings.numberOfThreads;
+}
+
+void CGraphicEngineModule::ApplySettings()
+{
+    for (const std::string& line : settings.logLines)
+        WriteLog(line);
+    for (const std::string& line : settings.warningLines)
+        if (log != nullptr)
+            log->Write("Graphics - " + line + "\n", Core::LMT_WARNING);
+    if (settings.useDebugInformationGiven)
+        SetUseDebugInformation(settings.useDebugInformation);
+
+    manager->SetCharHeight(settings.characterSize);
+    manager->SetHeadColour(CGraphicApplicationManager::GetColourFromString(settings.headColour));
+    manager->SetTextColour(CGraphicApplicationManager::GetColourFromString(settings.textColour));
+    manager->SetSpecialColour(CGraphicApplicationManager::GetColourFromString(settings.specialColour));
+    manager->SetModuleColour(CGraphicApplicationManager::GetColourFromString(settings.moduleColour));
+    manager->SetReadonlyColour(CGraphicApplicationManager::GetColourFromString(settings.readonlyColour));
+
+    CControlManager& controls = CControlManager::GetSingleton();
+    controls.SetDefaultInput(settings.defaultInput);
+    controls.SetMultipleInput(settings.multiInput);
+    controls.SetMapping(0, settings.miceMapping);
+    controls.SetMapping(1, settings.keyboardMapping);
+    controls.SetInitialCount(0, settings.initialMiceCount);
+    controls.SetInitialCount(1, settings.initialKeyboardsCount);
+
+    manager->SetShowMessageBoxes(settings.showMessageBoxes);
+    manager->SetShowLoadingScreen(settings.showLoadingScreen);
+    manager->SetShowHUD(settings.showHUD);
+    manager->SetPostProcessEffects(settings.postProcessEffects);
+    manager->SetKeyboardExclusive(settings.keyboardExclusive);
+    manager->SetMouseExclusive(settings.mouseExclusive);
+    manager->SetDriver(settings.driver);
+    manager->SetResolution(settings.resolution);
+    manager->SetFSAA(settings.fsaa);
+    manager->SetFullscreen(settings.fullscreen);
+    manager->SetVSync(settings.vsync);
+    manager->SetPerfHUD(settings.perfHUD);
+    manager->SetSceneManagerType(settings.sceneManagerType);
+    CGraphicApplication::SetWindowName(settings.windowName);
+    // Both variants start CEGUI with these names.
+    static_cast<CGUIGraphicApplicationManager&>(*manager).SetGUINames(
+        {settings.guiLayout, settings.guiSchemeName, settings.guiFontFileName, settings.guiFontName,
+         settings.guiMouseArrowName, settings.guiMouseArrowImageSet, settings.guiLookNFeel});
 }
 
 int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
 {
     WriteLog("InitializeData");
-    const Core::CIniPairs pairs = values != nullptr ? *values : Core::CIniPairs();
-    if (const std::string* scene = Find(pairs, "StartupScene"))
-        startupScene = *scene;
-    if (const std::string* count = Find(pairs, "NumberOfThreads"))
-        threadCount = short(ToInteger(*count));
-
-    const std::string* program = Find(pairs, "Program");
-    if (program != nullptr && *program == "Editor")
-        return InitializeEditor(values);
-    if (program == nullptr || *program != "Engine")
+    // The graphics thread and the core's thread both use X: nothing may
+    // touch X before this, the default resolution's query included.
+    PrepareX();
+    const int result = CThreadedChildModule::InitializeData(values);
+    ReadSettings();
+    if (settings.program == CGraphicsSettings::PROGRAM_NONE)
     {
         // Without a variant there is no manager, and every later step
         // needs one: refuse the start-up instead of running without graphics.
-        WriteError("Graphics - key \"Program\" of section [graphics] must be \"Engine\" or \"Editor\", found \"" +
-                   (program ? *program : std::string()) + "\"");
+        WriteError("Graphics - key \"Program\" of section [graphics] must be \"Engine\" or \"Editor\"");
         return 1;
     }
-    WriteLog("Torvane graphics manager created");
-    CGUIGraphicApplicationManager* guiApplication = new CGUIGraphicApplicationManager(this);
-    manager.reset(guiApplication);
+    editor = settings.program == CGraphicsSettings::PROGRAM_EDITOR ? 1 : 0;
+    if (editor)
+    {
+        WriteLog("Loomwright graphics manager created");
+        manager.reset(new CEditorGraphicApplicationManager(this));
+    }
+    else
+    {
+        WriteLog("Torvane graphics manager created");
+        manager.reset(new CGUIGraphicApplicationManager(this));
+    }
     manager->SetLog(log);
+    ApplySettings();
 
-    const int result = CThreadedChildModule::InitializeData(values);
-    ApplyValues(iniReader.iniPairs);
-    // The set-up starts CEGUI with these names.
-    guiApplication->SetGUINames({guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName,
-                                 guiMouseArrowImageSet, guiLookNFeel});
-
-    // X is used from the graphics thread and from the core's thread.
-    XInitThreads();
+    // Work queued from now on (the editor's set-up) waits for the first
+    // tick rather than finding no thread.
+    SetGraphicsThreadActive(true);
     if (StartThread() != 0)
     {
+        SetGraphicsThreadActive(false);
         WriteError("Graphics - cannot start the graphics thread");
         return 1;
     }
+    // The editor sets the application up itself (SetupEditor), once it has
+    // a window to give; the thread runs its work until then.
+    if (editor)
+        return result;
     std::unique_lock<std::mutex> lock(setupMutex);
     setupDone.wait(lock, [this] { return setupState != SetupState::Pending; });
     if (setupState == SetupState::Failed)
@@ -268,26 +300,32 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
     return result;
 }
 
-int CGraphicEngineModule::InitializeEditor(Core::CIniPairs* values)
+bool CGraphicEngineModule::RunManagerSetup()
 {
-    editor = 1;
-    WriteLog("Loomwright graphics manager created");
-    CEditorGraphicApplicationManager* editorApplication = new CEditorGraphicApplicationManager(this);
-    manager.reset(editorApplication);
-    manager->SetLog(log);
-    const int result = CThreadedChildModule::InitializeData(values);
-    ApplyValues(iniReader.iniPairs);
-    editorApplication->SetGUINames({guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName,
-                                    guiMouseArrowImageSet, guiLookNFeel});
-    XInitThreads();
-    // The editor sets the application up itself (SetupEditor), once it has
-    // a window to give; the thread runs its work until then.
-    if (StartThread() != 0)
+    const unsigned xErrorsBefore = xErrorCount;
+    bool ok = false;
+    try
     {
-        WriteError("Graphics - cannot start the graphics thread");
-        return 1;
+        ok = manager->Setup();
+        if (!ok)
+            WriteError("Graphics - the graphics set-up failed");
     }
-    return result;
+    catch (const Ogre::Exception& e)
+    {
+        WriteError(e.getDescription());
+    }
+    catch (...)
+    {
+        WriteError("Error initializing the application");
+    }
+    // X reports errors after the requests that caused them.
+    SyncWithXServer(manager->GetWindow());
+    if (ok && xErrorCount != xErrorsBefore)
+    {
+        ok = false;
+        WriteError("Graphics - the graphics set-up failed: the X server reported an error");
+    }
+    return ok;
 }
 
 bool CGraphicEngineModule::SetupEditor(std::uintptr_t windowHandle, int width, int height)
@@ -302,15 +340,7 @@ bool CGraphicEngineModule::SetupEditor(std::uintptr_t windowHandle, int width, i
     const bool queued = QueueOnGraphicsThread("the editor's set-up", [&](CGraphicApplicationManager&) {
         editorApplication->SetExternalWindow(windowHandle, width, height);
         manager->SetQuitNotifiable(GetNotificationHandler());
-        bool ok = false;
-        try
-        {
-            ok = manager->Setup();
-        }
-        catch (...)
-        {
-            WriteError("Error initializing the application");
-        }
+        const bool ok = RunManagerSetup();
         if (!ok)
             setupFailed = 1;
         setupState = ok ? SetupState::Succeeded : SetupState::Failed;
@@ -324,26 +354,7 @@ void CGraphicEngineModule::SetupOnThisThread()
     // The engine has no use without its GUI: a GUI that cannot start fails
     // the set-up like a missing render system does. The set-up itself
     // starts CEGUI, before it installs the input listeners.
-    bool ok = HasGUIKeys();
-    if (ok)
-    {
-        try
-        {
-            ok = manager->Setup();
-            if (!ok)
-                WriteError("Graphics - the graphics set-up failed");
-        }
-        catch (const Ogre::Exception& e)
-        {
-            ok = false;
-            WriteError(e.getDescription());
-        }
-        catch (...)
-        {
-            ok = false;
-            WriteError("Error initializing the application");
-        }
-    }
+    bool ok = HasGUIKeys() && RunManagerSetup();
     if (ok)
         ok = CompleteGUIStart();
     if (!ok)
@@ -362,11 +373,11 @@ void CGraphicEngineModule::SetupOnThisThread()
 bool CGraphicEngineModule::HasGUIKeys()
 {
     std::string missing;
-    for (const auto& key : { std::make_pair("GUISchemeName", &guiSchemeName),
-                             std::make_pair("GUIFontFileName", &guiFontFileName),
-                             std::make_pair("GUIFontName", &guiFontName),
-                             std::make_pair("GUIMouseArrorName", &guiMouseArrowName),
-                             std::make_pair("GUIMouseArrorImageSet", &guiMouseArrowImageSet) })
+    for (const auto& key : { std::make_pair("GUISchemeName", &settings.guiSchemeName),
+                             std::make_pair("GUIFontFileName", &settings.guiFontFileName),
+                             std::make_pair("GUIFontName", &settings.guiFontName),
+                             std::make_pair("GUIMouseArrorName", &settings.guiMouseArrowName),
+                             std::make_pair("GUIMouseArrorImageSet", &settings.guiMouseArrowImageSet) })
         if (key.second->empty())
             missing += std::string(missing.empty() ? "" : ", ") + key.first;
     if (missing.empty())
@@ -386,9 +397,9 @@ bool CGraphicEngineModule::CompleteGUIStart()
     std::string failure;
     try
     {
-        if (!guiLayout.empty())
+        if (!settings.guiLayout.empty())
             gui->CreateAndSetDefaultLayout("");
-        WriteLog("GUI started with scheme " + guiSchemeName);
+        WriteLog("GUI started with scheme " + settings.guiSchemeName);
         return true;
     }
     catch (const Core::CCoreException& e)
@@ -447,26 +458,21 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
         rendering = false;
         return 0;
     }
+    // The bodies moved by the physics step show from the next frame on;
+    // outside the render critical section, as the physics module takes its
+    // own locks.
+    if (TorvaneApi::IPhysicsInterface* physicsApi = physics.load())
+        physicsApi->SynchroniseWorlds();
     return 0;
 }
 
 void CGraphicEngineModule::ThreadMain()
 {
     graphicsThreadId = std::this_thread::get_id();
-    {
-        std::lock_guard<std::mutex> lock(workMutex);
-        graphicsThreadActive = true;
-    }
+    SetGraphicsThreadActive(true);
     CThreadedChildModule::ThreadMain();
-    {
-        // Work queued after the last tick is dropped: its callers return.
-        std::lock_guard<std::mutex> lock(workMutex);
-        graphicsThreadActive = false;
-        for (const auto& item : queuedWork)
-            item->finished = true;
-        queuedWork.clear();
-    }
-    workFinished.notify_all();
+    // Work queued after the last tick is dropped: its callers return.
+    SetGraphicsThreadActive(false);
     graphicsThreadId = std::thread::id();
     // Ogre's root, window and GL context go on the thread that made them.
     if (setupState == SetupState::Succeeded)
@@ -477,6 +483,20 @@ void CGraphicEngineModule::ThreadMain()
             graphicsApi->Detach();
         DestroyManager();
     }
+}
+
+void CGraphicEngineModule::SetGraphicsThreadActive(bool active)
+{
+    {
+        std::lock_guard<std::mutex> lock(workMutex);
+        graphicsThreadActive = active;
+        if (active)
+            return;
+        for (const auto& item : queuedWork)
+            item->finished = true;
+        queuedWork.clear();
+    }
+    workFinished.notify_all();
 }
 
 void CGraphicEngineModule::DestroyManager()
@@ -659,7 +679,9 @@ int CGraphicEngineModule::CreateInterfaces()
         new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection()));
     inputApi->Initialize(kInputInterfaceVersion, this);
     interfaceCollection.AddInterface(inputApi.get());
-    // The GUI API object (version 1.00001) joins here with its layer.
+    // The GUI API object (version 1.00001, over the GUI manager and the same
+    // render critical section) is created and registered here once the GUI
+    // facade exists; DestroyInterfaces releases it after the input object.
     return 0;
 }
 
@@ -675,7 +697,19 @@ int CGraphicEngineModule::DestroyInterfaces()
         inputApi->ReleaseApiObject();
         inputApi.reset();
     }
+    // The GUI API object goes here, after the input one.
+    physics = nullptr;
     return CThreadedChildModule::DestroyInterfaces();
+}
+
+int CGraphicEngineModule::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces)
+{
+    CThreadedChildModule::RegisterAditionalInterfaces(interfaces);
+    Core::IInterfaceCollection* published = interfaces != nullptr ? interfaces->GetInstance("PhysicModule") : nullptr;
+    physics = published != nullptr
+                  ? dynamic_cast<TorvaneApi::IPhysicsInterface*>(published->GetInterface(kPhysicsInterfaceVersion))
+                  : nullptr;
+    return 0;
 }
 
 int CGraphicEngineModule::RaiseEvent(Core::IEvent* event)

@@ -10,8 +10,16 @@
 // so the set-up, every frame and the end of the application all run on the
 // module's thread. InitializeData starts that thread early and waits for the
 // set-up's result, so that a failed set-up still fails the start-up.
+//
+// X: InitializeData calls XInitThreads before anything in the process
+// touches X, then installs the module's X error handlers (process-wide). An
+// X error is logged and fails a set-up it happens in; a lost connection to
+// the X server is logged and ends the process at once with exit code 1
+// (Xlib allows no return from it, and nothing that could touch the dead
+// connection, such as static destructors, runs).
 
 #include "GraphicApplicationOwner.h"
+#include "GraphicsSettings.h"
 
 #include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>
@@ -31,6 +39,7 @@ namespace TorvaneApi
 {
 class CGraphicsAPIInterface;
 class CInputApiInterface;
+class IPhysicsInterface;
 }
 
 namespace Prismane
@@ -48,14 +57,18 @@ public:
     CGraphicEngineModule(const CGraphicEngineModule&) = delete;
     CGraphicEngineModule& operator=(const CGraphicEngineModule&) = delete;
 
-    /// Reads the section, makes the application manager and has the
-    /// graphics thread set it up and start the GUI. 0 on success; 1, with an
-    /// Error line, when "Program" names no variant this library builds, the
-    /// set-up fails or the GUI cannot start.
+    /// Reads the section through the settings object, makes the application
+    /// manager of the variant "Program" names and starts the graphics
+    /// thread; the engine's is set up and starts the GUI there, the
+    /// editor's waits for SetupEditor. 0 on success; 1, with an Error line,
+    /// when "Program" names no variant this library builds, the set-up fails
+    /// or the GUI cannot start.
     int InitializeData(Core::CIniPairs* values) override;
     /// One tick of the graphics thread: the set-up on the first tick, a
-    /// frame (after CEGUI's time pulse) on every later one. A failed frame stops rendering for good
-    /// (the manager posts the quit event once).
+    /// frame (after CEGUI's time pulse) on every later one, and after a
+    /// frame that rendered the physics worlds' synchronisation, when the
+    /// physics module is there. A failed frame stops rendering for good (the
+    /// manager posts the quit event once).
     int UpdateModule(int64_t elapsedMilliseconds) override;
     /// Ogre's controller time stops; ResumeModule starts it again.
     int PauseModule() override;
@@ -73,9 +86,14 @@ public:
     /// Deletes the manager (when the graphics thread has not done so) and
     /// the module object.
     int EndModule() override;
-    /// Publishes the graphics API object (version 1.0).
+    /// Publishes the graphics API object (version 1.0) and the input API
+    /// object (1.001).
     int CreateInterfaces() override;
+    /// Withdraws both API objects and forgets the physics interface.
     int DestroyInterfaces() override;
+    /// Keeps the physics module's API object ("PhysicModule", 1.0), or null
+    /// when that module or that version is missing.
+    int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
     int GetRunningMethod() override { return 130; }
 
     /// Adds the collections "Input" ("Multi input") and "Graphics" ("Scene
@@ -109,6 +127,11 @@ public:
     TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi.get(); }
     /// The input API object (version 1.001), null outside CreateInterfaces..DestroyInterfaces.
     TorvaneApi::CInputApiInterface* GetInputApi() const { return inputApi.get(); }
+    /// The physics API object the frames synchronise, or null.
+    TorvaneApi::IPhysicsInterface* GetPhysicsInterface() const { return physics.load(); }
+    /// The values InitializeData read from the section, "SwapMice" included,
+    /// which nothing reads further.
+    const CGraphicsSettings& GetSettings() const { return settings; }
 
 protected:
     /// The base loop, then the end of the application on this same thread.
@@ -122,10 +145,18 @@ private:
     void WriteLog(const std::string& text);
     /// One Error line, without the module's prefix.
     void WriteError(const std::string& text);
-    /// Applies the keys of the section the application reads.
-    void ApplyValues(const Core::CIniPairs& values);
-    /// Runs the set-up on the graphics thread and hands InitializeData the result.
+    /// Reads the section's pairs into the settings.
+    void ReadSettings();
+    /// Logs what was read, then hands the settings to the manager, the
+    /// control manager, the window title and the module's debug switch.
+    void ApplySettings();
+    /// Runs the engine's set-up on the graphics thread and hands
+    /// InitializeData the result.
     void SetupOnThisThread();
+    /// The manager's Setup, shared by the engine and the editor: false, with
+    /// an Error line, when it fails, throws, or the X server reports an
+    /// error meanwhile.
+    bool RunManagerSetup();
     /// True when the section names the scheme, font and cursor the GUI
     /// starts with; otherwise false, with an Error line naming the missing
     /// keys.
@@ -143,10 +174,11 @@ private:
     bool RunOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
     /// The same without the set-up check: the editor's set-up goes this way.
     bool QueueOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
-    /// "Program" = "Editor": the editor's manager and the thread, no set-up.
-    int InitializeEditor(Core::CIniPairs* values);
     /// Runs the queued work; on the graphics thread only.
     void RunQueuedWork();
+    /// Opens or closes the queue for work; closing releases what is still
+    /// queued, so that its callers return.
+    void SetGraphicsThreadActive(bool active);
 
     struct QueuedWork
     {
@@ -158,13 +190,14 @@ private:
     int editor;
     std::atomic<int> setupFailed;
     std::unique_ptr<CGraphicApplicationManager> manager;
-    /// The seven GUI names of the section, in the GUI manager's order:
-    /// layout, scheme, font file, font name, cursor image, cursor image set,
-    /// look-and-feel. Empty when the section does not give them.
-    std::string guiLayout, guiSchemeName, guiFontFileName, guiFontName, guiMouseArrowName, guiMouseArrowImageSet,
-        guiLookNFeel;
+    /// The section as read; written only by InitializeData.
+    CGraphicsSettings settings;
     std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> graphicsApi;
     std::unique_ptr<TorvaneApi::CInputApiInterface> inputApi;
+    // The GUI API object (version 1.00001) joins the two above with the GUI
+    // facade; CreateInterfaces and DestroyInterfaces mark its place.
+    /// Not owned. Set on the core's thread while the graphics thread runs.
+    std::atomic<TorvaneApi::IPhysicsInterface*> physics;
     Core::Os::CCriticalSection eventCriticalSection;
     short threadCount;
     std::string startupScene;

@@ -10,6 +10,8 @@
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <thread>
+
 namespace TorvaneApi
 {
 
@@ -28,21 +30,18 @@ std::string FunctionName(const char* operation)
     throw Core::CCoreException(5, message, FunctionName(operation), __FILE__, __LINE__);
 }
 
-/// Runs `work` under the render critical section, turning Ogre's failures
-/// into the API's code 5.
-template <class Work>
-auto Guarded(Core::Os::CCriticalSection* context, const char* operation, Work work) -> decltype(work())
+/// Holds an API object's context for a scope.
+class CHeldContext
 {
-    Core::Os::CScopedLock lock(*context);
-    try
-    {
-        return work();
-    }
-    catch (const Ogre::Exception& e)
-    {
-        Fail(e.getDescription(), operation);
-    }
-}
+public:
+    explicit CHeldContext(IGraphicsInterface& api) : api(api) { api.EnterContext(); }
+    CHeldContext(const CHeldContext&) = delete;
+    CHeldContext& operator=(const CHeldContext&) = delete;
+    ~CHeldContext() { api.LeaveContext(); }
+
+private:
+    IGraphicsInterface& api;
+};
 
 /// The Ogre object behind an API object of this module; code 5 for null or
 /// an object of another kind.
@@ -66,33 +65,73 @@ void CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, std::vector
 
 CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager,
                                              Core::Os::CCriticalSection* context)
-    : manager(manager), context(context)
+    : manager(manager), context(context ? context : &ownContext), entering(0)
 {
     SetName("GraphicModule");
 }
 
 void CGraphicsAPIInterface::Detach()
 {
+    Core::Os::CCriticalSection* old = context.load();
     {
-        Core::Os::CScopedLock lock(*context);
+        // Every other holder of the old section has left once this enters.
+        Core::Os::CScopedLock lock(*old);
         manager = nullptr;
+        context.store(&ownContext);
     }
-    context = &ownContext;
+    // A thread that read the old section before the switch may still be
+    // about to enter it; the old section must outlive that.
+    while (entering.load() != 0)
+        std::this_thread::yield();
 }
 
 void CGraphicsAPIInterface::EnterContext()
 {
-    context->Enter();
+    ++entering;
+    for (;;)
+    {
+        Core::Os::CCriticalSection* held = context.load();
+        held->Enter();
+        // Detach switches while holding the old section: whoever gets in
+        // after the switch holds a section nobody uses any more.
+        if (held == context.load())
+            break;
+        held->Leave();
+    }
+    --entering;
 }
 
 void CGraphicsAPIInterface::LeaveContext()
 {
-    context->Leave();
+    // Detach cannot switch while this thread is inside: it is the section
+    // EnterContext entered.
+    context.load()->Leave();
+}
+
+template <class Work>
+auto CGraphicsAPIInterface::Guarded(const char* operation, Work work) -> decltype(work())
+{
+    CHeldContext held(*this);
+    try
+    {
+        return work();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        Fail(e.getDescription(), operation);
+    }
+}
+
+Prismane::CGraphicApplicationManager& CGraphicsAPIInterface::Manager(const char* operation) const
+{
+    if (manager == nullptr)
+        Fail("The graphics are not set up", operation);
+    return *manager;
 }
 
 Ogre::SceneManager& CGraphicsAPIInterface::Scene(const char* operation) const
 {
-    Ogre::SceneManager* scene = manager ? manager->GetSceneManager() : nullptr;
+    Ogre::SceneManager* scene = Manager(operation).GetSceneManager();
     if (scene == nullptr)
         Fail("The graphics are not set up", operation);
     return *scene;
@@ -100,10 +139,10 @@ Ogre::SceneManager& CGraphicsAPIInterface::Scene(const char* operation) const
 
 INode* CGraphicsAPIInterface::NodeGet(const std::string& name)
 {
-    return Guarded(context, "NodeGet", [&]() -> INode* {
+    return Guarded("NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
-            return Prismane::LinkedNode(scene.getRootSceneNode());
+            return Prismane::SceneRootNode(scene);
         if (!scene.hasSceneNode(name))
             Fail("No scene node named '" + name + "'", "NodeGet");
         return Prismane::LinkedNode(scene.getSceneNode(name));
@@ -112,29 +151,29 @@ INode* CGraphicsAPIInterface::NodeGet(const std::string& name)
 
 INode* CGraphicsAPIInterface::NodeAdd(const std::string& name)
 {
-    return Guarded(context, "NodeAdd", [&]() -> INode* {
+    return Guarded("NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
-            return Prismane::LinkedNode(scene.getRootSceneNode());
+            return Prismane::SceneRootNode(scene);
         return Prismane::LinkedNode(scene.createSceneNode(name));
     });
 }
 
 void CGraphicsAPIInterface::CameraRemove(ICamera* camera)
 {
-    Guarded(context, "CameraRemove",
+    Guarded("CameraRemove",
             [&] { Scene("CameraRemove").destroyCamera(OgreObjectOf<CCamera>(camera, "CameraRemove")); });
 }
 
 void CGraphicsAPIInterface::LightRemove(ILight* light)
 {
-    Guarded(context, "LightRemove",
+    Guarded("LightRemove",
             [&] { Scene("LightRemove").destroyLight(OgreObjectOf<CLight>(light, "LightRemove")); });
 }
 
 void CGraphicsAPIInterface::NodeRemove(INode* node)
 {
-    Guarded(context, "NodeRemove", [&] {
+    Guarded("NodeRemove", [&] {
         Ogre::SceneManager& scene = Scene("NodeRemove");
         Ogre::SceneNode* sceneNode = OgreObjectOf<CNode>(node, "NodeRemove");
         if (sceneNode == scene.getRootSceneNode())
@@ -145,7 +184,7 @@ void CGraphicsAPIInterface::NodeRemove(INode* node)
 
 void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 {
-    Guarded(context, "BillboardSetRemove", [&] {
+    Guarded("BillboardSetRemove", [&] {
         Scene("BillboardSetRemove")
             .destroyBillboardSet(OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
     });
@@ -153,7 +192,7 @@ void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 
 void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain)
 {
-    Guarded(context, "BillboardChainRemove", [&] {
+    Guarded("BillboardChainRemove", [&] {
         Scene("BillboardChainRemove")
             .destroyBillboardChain(OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
     });
@@ -161,21 +200,21 @@ void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain
 
 void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
 {
-    Guarded(context, "RibbonTrailRemove", [&] {
+    Guarded("RibbonTrailRemove", [&] {
         Scene("RibbonTrailRemove").destroyRibbonTrail(OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceRemove(IMeshInstance* meshInstance)
 {
-    Guarded(context, "MeshInstanceRemove", [&] {
+    Guarded("MeshInstanceRemove", [&] {
         Scene("MeshInstanceRemove").destroyEntity(OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
     });
 }
 
 void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem)
 {
-    Guarded(context, "ParticleSystemRemove", [&] {
+    Guarded("ParticleSystemRemove", [&] {
         Scene("ParticleSystemRemove")
             .destroyParticleSystem(OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
     });
@@ -183,7 +222,7 @@ void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem
 
 void CGraphicsAPIInterface::ParticleSystemGetAll(std::vector<IParticleSystem*>& list)
 {
-    Guarded(context, "ParticleSystemGetAll", [&] {
+    Guarded("ParticleSystemGetAll", [&] {
         CollectAll<CParticleSystem>(Scene("ParticleSystemGetAll"), Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME,
                                     list);
     });
@@ -191,17 +230,30 @@ void CGraphicsAPIInterface::ParticleSystemGetAll(std::vector<IParticleSystem*>& 
 
 void CGraphicsAPIInterface::MeshInstanceGetAll(std::vector<IMeshInstance*>& list)
 {
-    Guarded(context, "MeshInstanceGetAll", [&] {
+    Guarded("MeshInstanceGetAll", [&] {
         CollectAll<CMeshInstance>(Scene("MeshInstanceGetAll"), Ogre::EntityFactory::FACTORY_TYPE_NAME, list);
     });
 }
 
+// The frame callbacks change only inside the context: the frame that walks
+// them holds it, so a removal from another thread waits for that frame to
+// end, and one from inside a callback is safe in the walk itself.
 void CGraphicsAPIInterface::AddCallback(int id, Core::ICallback* callback)
 {
-    if (manager == nullptr)
-        Fail("The graphics are not set up", "AddCallback");
-    Core::Os::CScopedLock lock(*context);
-    manager->GetListenersManager().AddCallback(id, callback);
+    CHeldContext held(*this);
+    Manager("AddCallback").GetListenersManager().AddCallback(id, callback);
+}
+
+void CGraphicsAPIInterface::FrameCallbackAdd(int id, Core::ICallback* callback)
+{
+    CHeldContext held(*this);
+    Manager("FrameCallbackAdd").GetListenersManager().AddNewCallback(id, callback);
+}
+
+void CGraphicsAPIInterface::FrameCallbackRemove(int id)
+{
+    CHeldContext held(*this);
+    Manager("FrameCallbackRemove").GetListenersManager().RemoveCallback(id);
 }
 
 }

@@ -4,11 +4,18 @@
 // The graphics module's API object, as far as the other modules call it yet.
 // Every operation holds the render critical section: callers come from
 // other threads while the graphics thread renders.
+//
+// Threads: any thread may call any operation, Detach included. Detach waits
+// until no other thread holds the render critical section, then switches
+// the object to a section of its own (the render section goes with the
+// manager); a thread that was waiting to enter meanwhile ends up in the new
+// section, and LeaveContext always leaves the section EnterContext entered.
 
 #include <Core/Interface.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -30,10 +37,15 @@ class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 public:
     CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager, Core::Os::CCriticalSection* context);
 
+    /// Enters the current context (the render critical section while
+    /// attached), re-entrantly.
     void EnterContext() override;
+    /// Leaves the context EnterContext entered.
     void LeaveContext() override;
-    Core::Os::CCriticalSection* GetContext() override { return context; }
-    Core::Os::CCriticalSection* GetCriticalSection() override { return context; }
+    /// The current context; a caller that enters it directly must not
+    /// outlive the attachment (EnterContext is safe across Detach).
+    Core::Os::CCriticalSection* GetContext() override { return context.load(); }
+    Core::Os::CCriticalSection* GetCriticalSection() override { return context.load(); }
 
     INode* NodeGet(const std::string& name) override;
     INode* NodeAdd(const std::string& name) override;
@@ -50,10 +62,20 @@ public:
     void ParticleSystemGetAll(std::vector<IParticleSystem*>& list) override;
     void MeshInstanceGetAll(std::vector<IMeshInstance*>& list) override;
 
+    /// Registers a frame callback; a taken id keeps its first callback.
+    /// Code 5 once detached.
     void AddCallback(int id, Core::ICallback* callback) override;
+    /// Registers a frame callback; a taken id throws code 6, and code 5
+    /// once detached.
+    void FrameCallbackAdd(int id, Core::ICallback* callback) override;
+    /// Removes a frame callback; no frame calls it once this returns. An
+    /// unknown id throws code 5.
+    void FrameCallbackRemove(int id) override;
 
     /// Forgets the manager before it goes: from then on the scene
     /// operations throw code 5 and the context is the object's own section.
+    /// Waits for the threads inside the render critical section to leave;
+    /// the calling thread must not be inside it.
     void Detach();
 
     /// The API object itself is owned by the module, which deletes it.
@@ -61,11 +83,22 @@ public:
 
 private:
     /// The scene manager; throws CCoreException 5 naming `operation` before
-    /// the graphics are set up.
+    /// the graphics are set up. Call inside the context.
     Ogre::SceneManager& Scene(const char* operation) const;
+    /// The manager; throws CCoreException 5 naming `operation` once
+    /// detached. Call inside the context.
+    Prismane::CGraphicApplicationManager& Manager(const char* operation) const;
+    /// Runs `work` inside the context, turning Ogre's failures into code 5.
+    template <class Work>
+    auto Guarded(const char* operation, Work work) -> decltype(work());
 
+    /// Written by Detach only while it holds the render critical section,
+    /// read only inside the context.
     Prismane::CGraphicApplicationManager* manager;
-    Core::Os::CCriticalSection* context;
+    std::atomic<Core::Os::CCriticalSection*> context;
+    /// Threads between reading `context` and checking it again in
+    /// EnterContext: Detach waits for them before the old section may go.
+    std::atomic<int> entering;
     Core::Os::CCriticalSection ownContext;
 };
 

@@ -4,6 +4,7 @@
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreUserObjectBindings.h>
 
 #include <string>
@@ -39,15 +40,22 @@ Ogre::UserObjectBindings& BindingsOf(Ogre::Node* node)
     return node->getUserObjectBindings();
 }
 
+/// The API object the bindings link to; null when there is no link.
+Core::CBase* LinkedApi(Ogre::UserObjectBindings& bindings)
+{
+    const Ogre::Any& held = bindings.getUserAny(kLinkKey);
+    const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&held);
+    return link ? (*link)->api : nullptr;
+}
+
 template <class W, class O>
 W* Linked(O* object)
 {
     if (object == nullptr)
         return nullptr;
     Ogre::UserObjectBindings& bindings = BindingsOf(object);
-    const Ogre::Any& held = bindings.getUserAny(kLinkKey);
-    if (const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&held))
-        return dynamic_cast<W*>((*link)->api);
+    if (Core::CBase* api = LinkedApi(bindings))
+        return dynamic_cast<W*>(api);
     W* api = new W(object);
     bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api)));
     return api;
@@ -78,6 +86,28 @@ Core::CBase* LinkedMovable(Ogre::MovableObject* object)
     if (type == "Camera")
         return Linked<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object));
     return nullptr;
+}
+
+Core::CBase* FindLinkedMovable(Ogre::MovableObject* object)
+{
+    return object ? LinkedApi(BindingsOf(object)) : nullptr;
+}
+
+bool IsTemplateObject(Ogre::MovableObject* object)
+{
+    Core::CBase* api = FindLinkedMovable(object);
+    return api && api->GetProperty("Template") && api->GetPropertyValueAsBool("Template");
+}
+
+bool HasSerializableApiObject(Ogre::MovableObject* object)
+{
+    Core::CBase* api = FindLinkedMovable(object);
+    return api && api->IsSerializable();
+}
+
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene)
+{
+    return LinkedNode(scene.getRootSceneNode());
 }
 
 }

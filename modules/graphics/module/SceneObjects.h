@@ -91,6 +91,18 @@ TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node);
 /// The API object of any movable object of a known type (null otherwise),
 /// made and linked on first use.
 Core::CBase* LinkedMovable(Ogre::MovableObject* object);
+/// The API object already linked to the movable object; null when it has
+/// none (none is made).
+Core::CBase* FindLinkedMovable(Ogre::MovableObject* object);
+/// True when the object's API object exists and its property "Template" is
+/// true; an object without one is no template.
+bool IsTemplateObject(Ogre::MovableObject* object);
+/// True when the object's API object exists and is serializable (a scene
+/// file made it).
+bool HasSerializableApiObject(Ogre::MovableObject* object);
+/// The facade's "SceneRoot": the scene manager's root node, linked to its
+/// API object (made on first use).
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene);
 
 }
 

@@ -82,15 +82,42 @@ void CAnimationManager::Update(float seconds)
 {
     if (paused)
         return;
-    // A map iterator survives the insertion and removal of other entries, so
-    // frame-tag receivers may register and unregister other entities meanwhile.
-    for (const InstanceMap::value_type& entry : entries)
-        entry.second->Update(seconds);
+    // A collection deleted by a frame-tag receiver has left the walk before
+    // the walk's next step.
+    Core::CUpdateList<CAnimationsCollection, Ogre::Entity*>::CWalk walk(walked);
+    while (CAnimationsCollection* collection = walk.Next())
+        collection->Update(seconds);
+}
+
+bool CAnimationManager::AddInstance(Ogre::Entity* entity, CAnimationsCollection* collection)
+{
+    if (collection != nullptr && GetInstance(entity) == nullptr)
+        walked.Join(entity, collection);
+    return Base::AddInstance(entity, collection);
+}
+
+bool CAnimationManager::RemoveInstance(Ogre::Entity* entity)
+{
+    walked.Leave(GetInstance(entity));
+    return Base::RemoveInstance(entity);
+}
+
+bool CAnimationManager::ClearInstance(Ogre::Entity* entity)
+{
+    walked.Leave(GetInstance(entity));
+    return Base::ClearInstance(entity);
 }
 
 void CAnimationManager::Release()
 {
-    Core::CCollection<Ogre::Entity*, CAnimationsCollection>::Release();
+    walked.Clear();
+    Base::Release();
+}
+
+void CAnimationManager::Clear()
+{
+    walked.Clear();
+    Base::Clear();
 }
 
 }

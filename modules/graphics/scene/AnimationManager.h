@@ -2,6 +2,7 @@
 #define PRISMANE_ANIMATIONMANAGER_H
 
 #include <Core/Collection.h>
+#include <Core/UpdateList.h>
 
 #include "AnimationsCollection.h"
 
@@ -17,7 +18,9 @@ namespace Prismane
 /// The graphics module's animation player: one animations collection per
 /// registered entity (the manager owns them), all advanced once per frame.
 /// The application manager calls Update with each frame's seconds and
-/// Release when the scene is reset or ends.
+/// Release when the scene is reset or ends. Frame-tag receivers may
+/// register, unregister and release entities, their own included, during
+/// Update: the frame's walk skips what left.
 class CAnimationManager : public Core::CCollection<Ogre::Entity*, CAnimationsCollection>
 {
 public:
@@ -55,12 +58,25 @@ public:
     /// The per-frame step of every collection, unless the manager is paused.
     void Update(float seconds);
 
+    /// Registers the collection under the entity; a taken entity keeps its collection.
+    bool AddInstance(Ogre::Entity* entity, CAnimationsCollection* collection) override;
+    /// Deletes the entity's collection.
+    bool RemoveInstance(Ogre::Entity* entity) override;
+    /// Forgets the entity's collection (the caller keeps it).
+    bool ClearInstance(Ogre::Entity* entity) override;
     /// Deletes every collection and empties the registry.
     void Release() override;
+    /// Forgets every collection (the caller keeps them).
+    void Clear() override;
 
 private:
+    typedef Core::CCollection<Ogre::Entity*, CAnimationsCollection> Base;
+
     Ogre::SceneManager* sceneManager;
     bool paused;
+    /// The registry's collections as the frame walks them: a dense array,
+    /// safe against what frame-tag receivers do to the registry.
+    Core::CUpdateList<CAnimationsCollection, Ogre::Entity*> walked;
 };
 
 }

@@ -21,6 +21,31 @@ Core::CEvent& FrameTagEvent()
     return event;
 }
 
+/// Watches one state through the send of a frame tag: the state's
+/// destructor raises `destroyed`, and a state destroyed inside nested sends
+/// (a receiver that advances the state itself) ends every one of them.
+class CSendWatch
+{
+public:
+    explicit CSendWatch(bool*& slot) : slot(slot), outer(slot) { slot = &destroyed; }
+    CSendWatch(const CSendWatch&) = delete;
+    CSendWatch& operator=(const CSendWatch&) = delete;
+    ~CSendWatch()
+    {
+        // The slot belongs to the state: it is put back only while the state lives.
+        if (!destroyed)
+            slot = outer;
+        else if (outer != nullptr)
+            *outer = true;
+    }
+
+    bool destroyed = false;
+
+private:
+    bool*& slot;
+    bool* const outer;
+};
+
 }
 
 CAnimationState::CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdate)
@@ -34,13 +59,16 @@ CAnimationState::CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdat
       frameRateReference(24.0f),
       lengthInTagUnits(0),
       fadeStep(0.05f),
-      fadeTime(1.0f)
+      fadeTime(1.0f),
+      destroyedWhileSending(nullptr)
 {
     ogreState->setEnabled(false);
 }
 
 CAnimationState::~CAnimationState()
 {
+    if (destroyedWhileSending != nullptr)
+        *destroyedWhileSending = true;
     ReleaseTorvaneAPIInterface();
 }
 
@@ -60,15 +88,8 @@ void CAnimationState::Stop()
     tagCursor = frameTags.begin();
 }
 
-void CAnimationState::AddTime(float seconds)
+void CAnimationState::_AddTimeSendingTags(float advance)
 {
-    const float advance = speed * seconds;
-    // Most states carry no tags: they skip the tag step's bookkeeping.
-    if (frameTags.empty())
-    {
-        ogreState->addTime(advance);
-        return;
-    }
     const float before = ogreState->getTimePosition();
     ogreState->addTime(advance);
     _SendReachedTags(before, advance);
@@ -168,7 +189,12 @@ bool CAnimationState::_SendTagsUpTo(float units)
     {
         const int tag = *tagCursor;
         const FrameTagList::iterator next = ++tagCursor;
-        SendEvent(tag);
+        {
+            CSendWatch watch(destroyedWhileSending);
+            SendEvent(tag);
+            if (watch.destroyed)
+                return false;
+        }
         // A receiver that restarts or stops the state, or edits its tags,
         // has placed the cursor itself: this step must not send past it.
         if (tagCursor != next)

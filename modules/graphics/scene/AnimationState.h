@@ -3,13 +3,10 @@
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 
+#include <OGRE/OgreAnimationState.h>
+
 #include <list>
 #include <string>
-
-namespace Ogre
-{
-class AnimationState;
-}
 
 namespace Core
 {
@@ -31,6 +28,10 @@ namespace Prismane
 /// the first tag and the new lap's tags are sent as they are reached (several
 /// laps in one step send each lap's tags). A clamped (non-looping) animation
 /// sends its tags once per Start. Time added backwards sends no tag.
+///
+/// A receiver may destroy the sending state (unregistering it, or its whole
+/// entity, on a death animation's last tag): the step then ends at once,
+/// touching nothing of the state.
 class CAnimationState : public CTorvaneAPIInterface
 {
 public:
@@ -49,7 +50,15 @@ public:
     /// Disables the Ogre state and rewinds its time and tags; the paused flag stays.
     void Stop();
     /// Advances the Ogre state by speed x seconds and sends the tags reached.
-    void AddTime(float seconds);
+    void AddTime(float seconds)
+    {
+        // Inline for the frame's walk: most states carry no tags and cost
+        // no more than Ogre's own step.
+        if (frameTags.empty())
+            ogreState->addTime(speed * seconds);
+        else
+            _AddTimeSendingTags(speed * seconds);
+    }
     /// Sends one frame-tag event (ID = event id, data = tag) to the event target, if any.
     void SendEvent(int tag);
 
@@ -99,13 +108,16 @@ public:
     Ogre::AnimationState* GetOgreAnimationState() const { return ogreState; }
 
 private:
+    /// Advances the Ogre state and sends the tags reached.
+    void _AddTimeSendingTags(float advance);
     /// Seconds expressed in tag units.
     float _ToTagUnits(float seconds) const;
     /// The whole animation in tag units, truncated.
     int _AnimationLengthInTagUnits() const;
     /// Sends the tags reached after advancing from the time position before.
     void _SendReachedTags(float before, float advance);
-    /// Sends the pending tags up to units; false when a receiver moved the cursor.
+    /// Sends the pending tags up to units; false when a receiver moved the
+    /// cursor or destroyed the state.
     bool _SendTagsUpTo(float units);
 
     float speed;
@@ -121,6 +133,9 @@ private:
     int lengthInTagUnits;
     float fadeStep;
     float fadeTime;
+    /// While a frame tag is being sent: the sender's flag that the
+    /// destructor raises, so the send learns that the state is gone.
+    bool* destroyedWhileSending;
 };
 
 }

@@ -155,11 +155,32 @@ void CAnimationsCollection::StartFadeInFadeOut(CAnimationState*, float, float, f
 
 void CAnimationsCollection::Update(float seconds)
 {
-    if (paused != 0 || !entity->isVisible())
+    if (paused != 0)
         return;
-    _StepFadesOut(seconds);
-    _StepFadesIn(seconds);
-    _AddTimeToStates(seconds);
+    // The states are fetched while the entity answers whether it is visible.
+    walked.Prefetch();
+    if (!entity->isVisible())
+        return;
+    if (!fadingOut.empty())
+        _StepFadesOut(seconds);
+    if (!fadingIn.empty())
+        _StepFadesIn(seconds);
+    // The walk skips the states that frame-tag receivers remove and ends
+    // when they have the collection deleted: after a state's AddTime, only
+    // the walk, which lives here on the stack, is touched.
+    StateWalk::CWalk walk(walked);
+    while (CAnimationState* state = walk.Next())
+    {
+        if (!state->IsPaused() && state->GetAutoUpdate())
+            state->AddTime(seconds);
+    }
+}
+
+bool CAnimationsCollection::AddInstance(Ogre::AnimationState* key, CAnimationState* state)
+{
+    if (state != nullptr && GetInstance(key) == nullptr)
+        walked.Join(key, state);
+    return Base::AddInstance(key, state);
 }
 
 bool CAnimationsCollection::RemoveInstance(Ogre::AnimationState* key)
@@ -167,17 +188,41 @@ bool CAnimationsCollection::RemoveInstance(Ogre::AnimationState* key)
     CAnimationState* state = GetInstance(key);
     if (state == nullptr)
         return false;
-    // The fade lists only point at the state: they must not outlive it.
-    Take(fadingIn, state);
-    Take(fadingOut, state);
-    return Core::CCollection<Ogre::AnimationState*, CAnimationState>::RemoveInstance(key);
+    _Forget(state);
+    return Base::RemoveInstance(key);
+}
+
+bool CAnimationsCollection::ClearInstance(Ogre::AnimationState* key)
+{
+    CAnimationState* state = GetInstance(key);
+    if (state == nullptr)
+        return false;
+    _Forget(state);
+    return Base::ClearInstance(key);
 }
 
 void CAnimationsCollection::Release()
 {
     fadingIn.clear();
     fadingOut.clear();
-    Core::CCollection<Ogre::AnimationState*, CAnimationState>::Release();
+    walked.Clear();
+    Base::Release();
+}
+
+void CAnimationsCollection::Clear()
+{
+    fadingIn.clear();
+    fadingOut.clear();
+    walked.Clear();
+    Base::Clear();
+}
+
+void CAnimationsCollection::_Forget(CAnimationState* state)
+{
+    // The fade lists and the walk only point at the state: they must not outlive it.
+    Take(fadingIn, state);
+    Take(fadingOut, state);
+    walked.Leave(state);
 }
 
 void CAnimationsCollection::_StepFadesOut(float seconds)
@@ -216,18 +261,6 @@ void CAnimationsCollection::_StepFadesIn(float seconds)
         }
         ogreState->setWeight(1.0f);
         it = fadingIn.erase(it);
-    }
-}
-
-void CAnimationsCollection::_AddTimeToStates(float seconds)
-{
-    // A map iterator survives the insertion and removal of other entries, so
-    // frame-tag receivers may register and unregister other states meanwhile.
-    for (const InstanceMap::value_type& entry : entries)
-    {
-        CAnimationState* state = entry.second;
-        if (!state->IsPaused() && state->GetAutoUpdate())
-            state->AddTime(seconds);
     }
 }
 

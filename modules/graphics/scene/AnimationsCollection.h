@@ -2,6 +2,7 @@
 #define PRISMANE_ANIMATIONSCOLLECTION_H
 
 #include <Core/Collection.h>
+#include <Core/UpdateList.h>
 #include <TorvaneApi/TorvaneAPIInterface.h>
 
 #include <list>
@@ -27,9 +28,10 @@ namespace Prismane
 /// its fade step when the fade time is 0. A fade-out that reaches 0 stops
 /// the state and puts its weight back to 1 for its next start.
 ///
-/// Frame-tag receivers run inside Update: they may start, stop and retag
-/// states and unregister other states, but must not delete the state that
-/// is sending.
+/// Frame-tag receivers run inside Update and may change anything: start,
+/// stop and retag states, register and unregister any of them (the sending
+/// one included), or have the whole collection deleted; the frame's walk
+/// skips what left and ends with a deleted collection.
 class CAnimationsCollection : public Core::CCollection<Ogre::AnimationState*, CAnimationState>,
                               public CTorvaneAPIInterface
 {
@@ -98,24 +100,36 @@ public:
     /// The entity's Ogre animation states.
     Ogre::AnimationStateSet* GetAnimationStateSet() const { return stateSet; }
 
+    /// Registers the state under the key; a taken key keeps its state.
+    bool AddInstance(Ogre::AnimationState* key, CAnimationState* state) override;
     /// Deletes the state under the key, taking it out of the fades first.
     bool RemoveInstance(Ogre::AnimationState* key) override;
+    /// Forgets the state under the key (the caller keeps it), fades included.
+    bool ClearInstance(Ogre::AnimationState* key) override;
     /// Deletes every state and ends every fade.
     void Release() override;
+    /// Forgets every state (the caller keeps them) and ends every fade.
+    void Clear() override;
 
 private:
+    typedef Core::CCollection<Ogre::AnimationState*, CAnimationState> Base;
+    typedef Core::CUpdateList<CAnimationState, Ogre::AnimationState*> StateWalk;
+
+    /// Takes the state out of the fades and the frame's walk.
+    void _Forget(CAnimationState* state);
     /// Moves the fading-out states' weights down; stops those reaching 0.
     void _StepFadesOut(float seconds);
     /// Moves the fading-in states' weights up; drops those reaching 1.
     void _StepFadesIn(float seconds);
-    /// Advances every running auto-updated state.
-    void _AddTimeToStates(float seconds);
 
     Ogre::Entity* entity;
     int paused;
     Ogre::AnimationStateSet* stateSet;
     AnimationStateList fadingOut;
     AnimationStateList fadingIn;
+    /// The registry's states as the frame walks them: a dense array, safe
+    /// against what frame-tag receivers do to the registry.
+    StateWalk walked;
 };
 
 }

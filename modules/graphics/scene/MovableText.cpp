@@ -29,52 +29,15 @@ const unsigned short BINDING_COLOUR = 1;
 const size_t VERTICES_PER_GLYPH = 6;
 const unsigned short QUEUE_PRIORITY = 100;
 
-/// The number of continuation bytes a UTF-8 lead byte announces, or -1 for a
-/// byte that cannot start a sequence.
-int Utf8Continuations(unsigned char lead)
+/// Latin-1 to code points: each byte is its own character, widened unsigned
+/// so that bytes 0x80-0xFF name U+0080-U+00FF (0xE9 is e acute) instead of
+/// falling outside the font's ranges.
+std::vector<CodePoint> WidenLatin1(const std::string& text)
 {
-    if (lead < 0x80)
-        return 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 1;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 2;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 3;
-    return -1;
-}
-
-/// UTF-8 to code points. Malformed or overlong sequences, surrogates and
-/// values past U+10FFFF become U+FFFD, one per offending lead byte, so a
-/// stray Latin-1 byte never swallows the characters after it.
-std::vector<CodePoint> DecodeUtf8(const std::string& text)
-{
-    static const CodePoint smallest[] = {0, 0x80, 0x800, 0x10000};
     std::vector<CodePoint> out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size())
-    {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int more = Utf8Continuations(lead);
-        if (more < 0 || i + more >= text.size())
-        {
-            out.push_back(REPLACEMENT);
-            ++i;
-            continue;
-        }
-        CodePoint value = more == 0 ? lead : lead & (0x3F >> more);
-        bool valid = true;
-        for (int k = 1; k <= more && valid; ++k)
-        {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            value = (value << 6) | (next & 0x3F);
-        }
-        valid = valid && value >= smallest[more] && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-        out.push_back(valid ? value : REPLACEMENT);
-        i += valid ? more + 1 : 1;
-    }
+    for (const char byte : text)
+        out.push_back(static_cast<unsigned char>(byte));
     return out;
 }
 
@@ -299,7 +262,7 @@ void CMovableText::setFixedOrientation(bool fixed)
 
 std::vector<CodePoint> CMovableText::CaptionCodePoints() const
 {
-    return wideCaptionInUse ? DecodeUtf16(wideCaption) : DecodeUtf8(caption);
+    return wideCaptionInUse ? DecodeUtf16(wideCaption) : WidenLatin1(caption);
 }
 
 bool CMovableText::HasGlyph(CodePoint codePoint) const

@@ -20,7 +20,7 @@ namespace Prismane
 /// A text caption drawn with an Ogre font as camera-facing quads at its scene
 /// node (labels over characters, debug names in the world).
 ///
-/// Captions are Unicode: the 8-bit caption is read as UTF-8, the wide one as
+/// The 8-bit caption is Latin-1 (one character per byte), the wide one
 /// UTF-16. A character the font has no glyph for is left out of the drawing
 /// rather than failing the frame.
 ///
@@ -41,7 +41,7 @@ public:
 
     /// Switches to another font (and a fresh copy of its material).
     void setFontName(const Ogre::String& fontName);
-    /// Shows a UTF-8 caption.
+    /// Shows a Latin-1 caption.
     void setCaption(const Ogre::String& caption);
     /// Shows a UTF-16 caption; true when the caption shown changed.
     bool setWideCaption(const std::u16string& caption);
@@ -63,7 +63,7 @@ public:
 
     /// The font the text uses.
     const Ogre::String& getFontName() const { return fontName; }
-    /// The UTF-8 caption last set.
+    /// The Latin-1 caption last set.
     const Ogre::String& getCaption() const { return caption; }
     /// The UTF-16 caption last set.
     const std::u16string& getWideCaption() const { return wideCaption; }

@@ -5,23 +5,37 @@ namespace Core
 namespace Os
 {
 
-CCriticalSection::CCriticalSection() {}
+CCriticalSection::CCriticalSection() : owner(std::thread::id()), depth(0) {}
 
 CCriticalSection::~CCriticalSection() {}
+
+void CCriticalSection::NoteEntered()
+{
+    if (depth++ == 0)
+        owner.store(std::this_thread::get_id());
+}
 
 void CCriticalSection::Enter()
 {
     mutex.lock();
+    NoteEntered();
 }
 
 void CCriticalSection::Leave()
 {
+    // The owner is cleared before the lock goes, so no other thread can
+    // hold the section while this one still reads as its owner.
+    if (--depth == 0)
+        owner.store(std::thread::id());
     mutex.unlock();
 }
 
 bool CCriticalSection::TryEnter()
 {
-    return mutex.try_lock();
+    if (!mutex.try_lock())
+        return false;
+    NoteEntered();
+    return true;
 }
 
 }

@@ -1,7 +1,9 @@
 #ifndef CORE_OS_CRITICALSECTION_H
 #define CORE_OS_CRITICALSECTION_H
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace Core
 {
@@ -22,9 +24,21 @@ public:
     void Leave();
     /// Enters when that is possible without waiting; true when entered.
     bool TryEnter();
+    /// True while the calling thread holds the section (any depth). Other
+    /// threads' holds answer false, so code that must run under the section
+    /// can check that it does.
+    bool IsOwnedByCurrentThread() const { return owner.load() == std::this_thread::get_id(); }
 
 private:
+    /// Records the calling thread as owner on its outermost entry.
+    void NoteEntered();
+
     std::recursive_mutex mutex;
+    /// The holding thread; an empty id while free. Written only by the
+    /// holder, read by anyone.
+    std::atomic<std::thread::id> owner;
+    /// How deep the holder has entered; touched only by the holder.
+    int depth;
 };
 
 /// Holds a critical section for the lifetime of the object.

@@ -28,9 +28,10 @@ protected:
         WriteBin("modules.cfg", "[modules]\nTestRecorder\nPrismane\n[/modules]\n");
     }
 
-    void WriteMainIni(const std::string& driver) const
+    /// `extra` holds further lines of the section "graphics".
+    void WriteMainIni(const std::string& driver, const std::string& extra = "") const
     {
-        WriteBin("Main.ini", "[engine]\n\n[graphics]\nProgram = Engine\nDriver = " + driver +
+        WriteBin("Main.ini", "[engine]\n\n[graphics]\nProgram = Engine\n" + extra + "Driver = " + driver +
                                  "\nResolution = 320 x 240\nGUISchemeName = TaharezLook.scheme\n"
                                  "GUIFontFileName = DejaVuSans-12.font\nGUIFontName = DejaVuSans-12\n"
                                  "GUIMouseArrorImageSet = TaharezLook\nGUIMouseArrorName = MouseArrow\n\n[recorder]\nQuitAfterUpdates = 20\n");
@@ -51,6 +52,23 @@ TEST_F(GraphicsModuleEndToEnd, LoadsByNameRendersAndEndsWithTheEngine)
         EXPECT_TRUE(Logged(line)) << line << Diagnostics();
     EXPECT_FALSE(Logged("Graphics: rendering stops")) << Diagnostics();
     EXPECT_FALSE(Logged("failed to initialize")) << Diagnostics();
+}
+
+TEST_F(GraphicsModuleEndToEnd, AHugeWindowNameIsCutWithALogLineAndTheEngineRuns)
+{
+    const std::string huge(16u << 20, 'W');
+    WriteMainIni("OpenGL Rendering Subsystem", "WindowName = " + huge + "\n");
+    // A failure shows the start of the log, not megabytes of it.
+    auto diagnostics = [this] { return Diagnostics().substr(0, 8192); };
+
+    ASSERT_EQ("exit code 0", Run().Outcome()) << diagnostics();
+
+    EXPECT_TRUE(Logged("Graphics - key WindowName of section [graphics] is 16777216 bytes long; only its first 255 "
+                       "are used\n"))
+        << diagnostics();
+    EXPECT_TRUE(Logged("Graphics - read .ini property : WindowName with value : " + huge.substr(0, 255) + "\n"))
+        << diagnostics();
+    EXPECT_LT(Log().size(), 1u << 20) << "the log holds no copy of the whole name";
 }
 
 TEST_F(GraphicsModuleEndToEnd, AFailedSetUpEndsTheStartUpWithMinusOneAndALogLine)

@@ -1,22 +1,23 @@
-#ifndef AXILANE_UPDATELIST_H
-#define AXILANE_UPDATELIST_H
+#ifndef CORE_UPDATELIST_H
+#define CORE_UPDATELIST_H
 
-// The objects one logic tick updates, in name order, as a dense array: the
-// tick visits tens of thousands of objects, and stepping through a tree of
-// separately allocated nodes costs several times the update calls
-// themselves. Joining and leaving cost a search and a move of the array,
-// which happen far less often than ticks.
+// The objects one update pass visits (a logic tick, an animation frame), in
+// key order, as a dense array: a pass visits up to tens of thousands of
+// objects, and stepping through a tree of separately allocated nodes costs
+// several times the update calls themselves. Joining and leaving cost a
+// search and a move of the array, which happen far less often than passes.
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-namespace Axilane
+namespace Core
 {
 
-/// Objects by name, walked in ascending byte order of the names. It refers
-/// to its objects and never deletes them.
+/// Objects by key, walked in ascending key order (names byte by byte,
+/// pointers by address). It refers to its objects and never deletes them.
 ///
 /// Walks are safe against what the objects reached do, as the registries'
 /// are: an object may leave (itself or any other) or join during a walk,
@@ -24,11 +25,11 @@ namespace Axilane
 /// skip, until no walk runs, so that the walks' positions stay valid; a
 /// joining object after a walk's position is reached by that walk, one
 /// before it is not.
-template <class V>
+template <class V, class K = std::string>
 class CUpdateList
 {
 public:
-    /// One walk in name order; lives on the stack of the walking function.
+    /// One walk in key order; lives on the stack of the walking function.
     class CWalk
     {
     public:
@@ -100,11 +101,11 @@ public:
 
     /// Adds the object under `key`; false, and nothing changes, when it is
     /// listed already or null.
-    bool Join(const std::string& key, V* object)
+    bool Join(const K& key, V* object)
     {
         if (object == nullptr || Holds(object))
             return false;
-        const size_t place = std::upper_bound(keys.begin(), keys.end(), key) - keys.begin();
+        const size_t place = std::upper_bound(keys.begin(), keys.end(), key, std::less<K>()) - keys.begin();
         keys.insert(keys.begin() + place, key);
         objects.insert(objects.begin() + place, object);
         for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
@@ -142,6 +143,16 @@ public:
             Compact();
     }
 
+    /// Asks for every object's memory ahead of a walk. A walk looks a few
+    /// places ahead by itself, which never happens in short lists walked
+    /// one after another (an entity's few animations): their owner calls
+    /// this early, so that fetching them overlaps its other work.
+    void Prefetch() const
+    {
+        for (V* object : objects)
+            __builtin_prefetch(object);
+    }
+
     /// Whether the object is listed.
     bool Holds(const V* object) const
     {
@@ -160,7 +171,7 @@ private:
             if (objects[place] == nullptr)
                 continue;
             objects[kept] = objects[place];
-            keys[kept].swap(keys[place]);
+            std::swap(keys[kept], keys[place]);
             ++kept;
         }
         objects.resize(kept);
@@ -169,7 +180,7 @@ private:
     }
 
     std::vector<V*> objects;         ///< what the tick walks; null marks a place left during a walk
-    std::vector<std::string> keys;   ///< the name of each place, ascending
+    std::vector<K> keys;             ///< the key of each place, ascending
     CWalk* walks;                    ///< innermost first
     size_t emptyPlaces;
 };
