@@ -435,6 +435,10 @@ private:
     TorvaneApi::ILogicInterface* logicInterface;
     TorvaneApi::IGUIInterface* guiInterface;
     TorvaneApi::IInputInterface* inputInterface;
+    /// Lock order across the engine: this section, then the graphics
+    /// application manager's section, then the render section; never the
+    /// other way round. So nothing that runs under the render section (frame
+    /// callbacks, window and input handlers) may take this one.
     Core::Os::CCriticalSection criticalSection;
 
     CUpdatedKind<TorvaneApi::IActor, TorvaneApi::IActorFactory> actors;
