@@ -316,23 +316,7 @@ void CActorFactory::ParseEntity(TorvaneApi::IMeshInstance* meshInstance)
 void CActorFactory::ParseRibbonTrail(TorvaneApi::IRibbonTrail* ribbonTrail)
 {
     // The graphics thread may change the trail while it renders.
-    TorvaneApi::IGraphicsInterface* graphics = CLogicManager::GetInstance()->GetGraphicsInterface();
-    Core::Os::CCriticalSection* context = nullptr;
-    Guarded([&] { context = graphics != nullptr ? graphics->GetContext() : nullptr; });
-    struct Hold
-    {
-        Core::Os::CCriticalSection* section;
-        explicit Hold(Core::Os::CCriticalSection* held) : section(held)
-        {
-            if (section != nullptr)
-                section->Enter();
-        }
-        ~Hold()
-        {
-            if (section != nullptr)
-                section->Leave();
-        }
-    } hold(context);
+    TorvaneApi::CHeldGraphicsContext hold(CLogicManager::GetInstance()->GetGraphicsInterface());
 
     std::vector<TorvaneApi::INode*> nodes;
     Guarded([&] { nodes = ribbonTrail->GetAttachedNodes(); });

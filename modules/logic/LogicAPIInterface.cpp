@@ -74,23 +74,6 @@ private:
     Core::Os::CCriticalSection* section;
 };
 
-/// The graphics critical section, or null when there is no graphics module
-/// or it cannot give one.
-Core::Os::CCriticalSection* GraphicsContext()
-{
-    IGraphicsInterface* graphics = Manager().GetGraphicsInterface();
-    if (graphics == nullptr)
-        return nullptr;
-    try
-    {
-        return graphics->GetContext();
-    }
-    catch (...)
-    {
-        return nullptr;
-    }
-}
-
 /// A text property's value, or "" when the object has none or cannot read it.
 std::string TextProperty(Core::CBase& object, const char* name)
 {
@@ -721,7 +704,7 @@ bool CLogicAPIInterface::NodeReaches(INode* node, Core::CBase* target)
     if (body != nullptr && DynamicShapeReaches(body, target))
         return true;
 
-    CHeldSection held(GraphicsContext());
+    CHeldGraphicsContext held(Manager().GetGraphicsInterface());
     unsigned short children = 0;
     try
     {
@@ -808,7 +791,7 @@ bool CLogicAPIInterface::RibbonTrailReaches(IRibbonTrail* trail, Core::CBase* ta
         return true;
     Visit(trail);
 
-    CHeldSection held(GraphicsContext());
+    CHeldGraphicsContext held(Manager().GetGraphicsInterface());
     std::vector<INode*> nodes;
     try
     {

@@ -157,6 +157,39 @@ public:
     virtual void FrameCallbackRemove(int id) = 0;
 };
 
+
+/// Holds the graphics API object's render section for a scope, through
+/// EnterContext/LeaveContext, which follow the object when it is detached
+/// from its manager (a section pointer taken from GetContext does not).
+/// Holds nothing when there is no API object or it cannot be entered.
+class CHeldGraphicsContext
+{
+public:
+    explicit CHeldGraphicsContext(IGraphicsInterface* graphics) : graphics(nullptr)
+    {
+        if (graphics == nullptr)
+            return;
+        try
+        {
+            graphics->EnterContext();
+            this->graphics = graphics;
+        }
+        catch (...)
+        {
+        }
+    }
+    CHeldGraphicsContext(const CHeldGraphicsContext&) = delete;
+    CHeldGraphicsContext& operator=(const CHeldGraphicsContext&) = delete;
+    ~CHeldGraphicsContext()
+    {
+        if (graphics != nullptr)
+            graphics->LeaveContext();
+    }
+
+private:
+    IGraphicsInterface* graphics;   ///< the entered object, or null
+};
+
 }
 
 #endif
