@@ -39,6 +39,7 @@ CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
       stopped(false),
       setupDone(false),
       showMessageBoxes(1),
+      swapMice(0),
       keyboardExclusive(true),
       mouseExclusive(true),
       rawInputListener(nullptr),

@@ -220,6 +220,10 @@ public:
     void MessageBoxA(const std::string& text, const std::string& caption) const;
     void SetShowMessageBoxes(int value) { showMessageBoxes = value; }
     int GetShowMessageBoxes() const { return showMessageBoxes; }
+    /// The "SwapMice" setting, kept for whoever configures several mice;
+    /// the manager itself does not act on it.
+    void SetSwapMice(int16_t value) { swapMice = value; }
+    int16_t GetSwapMice() const { return swapMice; }
 
     /// Fills the overlay "Torvane/DebugInformationOverlay" with one panel
     /// per debug information in use, side by side, each listing its tree.
@@ -352,6 +356,7 @@ private:
     bool setupDone;
 
     int showMessageBoxes;
+    int16_t swapMice;
     std::string postProcessEffects;
     bool keyboardExclusive;
     bool mouseExclusive;

@@ -512,6 +512,7 @@ TEST_F(GraphicsModuleTest, TheEngineAndTheEditorTakeTheSectionFromTheRangeChecke
         EXPECT_EQ(32767, module->GetManager()->GetCharHeight());
         EXPECT_EQ(0, module->GetManager()->GetShowMessageBoxes());
         EXPECT_EQ(3, module->GetSettings().swapMice);
+        EXPECT_EQ(3, module->GetManager()->GetSwapMice());
         EXPECT_TRUE(CControlManager::GetSingleton().GetMultipleInput());
         EXPECT_EQ("Settings", CGraphicApplication::GetWindowName());
         EXPECT_NE(std::string::npos, log.Text().find("Graphics - read .ini property : SwapMice with value : 3\n"));

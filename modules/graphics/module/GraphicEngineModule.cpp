@@ -227,6 +227,7 @@ void CGraphicEngineModule::ApplySettings()
     controls.SetInitialCount(1, settings.initialKeyboardsCount);
 
     manager->SetShowMessageBoxes(settings.showMessageBoxes);
+    manager->SetSwapMice(settings.swapMice);
     manager->SetShowLoadingScreen(settings.showLoadingScreen);
     manager->SetShowHUD(settings.showHUD);
     manager->SetPostProcessEffects(settings.postProcessEffects);
