@@ -278,7 +278,7 @@ void CActorFactory::ParseNode(TorvaneApi::INode* node)
             AddObjectToMap(node->GetAttachedDynamicShape());
     });
     std::vector<CBase*> attached;
-    Guarded([&] { attached = node->GetAttachedObjects(); });
+    Guarded([&] { attached = node->GetAllAttachedObjects(); });
     for (CBase* object : attached)
         Guarded([&] { AddObjectToMap(object); });
 }

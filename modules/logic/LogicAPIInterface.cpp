@@ -708,7 +708,7 @@ bool CLogicAPIInterface::NodeReaches(INode* node, Core::CBase* target)
     unsigned short children = 0;
     try
     {
-        children = node->NumChildren();
+        children = node->GetNodesCount();
     }
     catch (...)
     {
@@ -731,7 +731,7 @@ bool CLogicAPIInterface::NodeReaches(INode* node, Core::CBase* target)
     std::vector<Core::CBase*> attached;
     try
     {
-        attached = node->GetAttachedObjects();
+        attached = node->GetAllAttachedObjects();
     }
     catch (...)
     {

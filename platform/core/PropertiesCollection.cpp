@@ -230,7 +230,10 @@ std::string CPropertiesCollection::_ReadValue(const CSlot& slot)
     if (row != nullptr && row->read)
         return row->read(_Owner());
     const std::string* text = _OwnText(slot);
-    return text != nullptr ? *text : row->prototype.GetValue();
+    const std::string& kept = text != nullptr ? *text : row->prototype.GetValue();
+    if (row != nullptr && row->readKept)
+        return row->readKept(_Owner(), kept);
+    return kept;
 }
 
 void CPropertiesCollection::_WriteValue(const CSlot& slot, const std::string& value)
@@ -249,6 +252,10 @@ void CPropertiesCollection::_WriteValue(const CSlot& slot, const std::string& va
     if (row == nullptr && slot.property->GetLinked())
         return;
     _WriteOwnText(slot, value);
+    // A kept linked row applies the text once it is kept, so that its writer
+    // may read it (and its neighbours) back.
+    if (row != nullptr && row->write)
+        row->write(_Owner(), value);
 }
 
 void CPropertiesCollection::_WriteOwnText(const CSlot& slot, const std::string& value)

@@ -8,7 +8,8 @@
 // serializable, options, description, the text it starts with) and where its
 // value lives: in the object itself, kept as text for each object ("stored",
 // shown as unlinked), or in the object's fields, reached through a reader and
-// a writer ("linked"). Objects share their class's table; an object keeps
+// a writer ("linked"), or both: kept as text and applied through a writer
+// ("kept", shown as linked). Objects share their class's table; an object keeps
 // only the texts of its stored properties it has been given, the properties
 // and sub-collections added to it alone, and its own copy of a row once a
 // caller asks for the row's property object (so a change a caller makes to
@@ -68,6 +69,9 @@ public:
     typedef std::function<std::string(CPropertiesCollection& owner)> Reader;
     /// Writes a linked value into the object that owns the table.
     typedef std::function<void(CPropertiesCollection& owner, const std::string& value)> Writer;
+    /// Reads a kept linked value: the object that owns the table and the
+    /// text the object keeps for the row.
+    typedef std::function<std::string(CPropertiesCollection& owner, const std::string& kept)> KeptReader;
 
     /// Row attributes for editors and serializers (they do not stop a writer).
     enum ROW_FLAGS
@@ -90,8 +94,11 @@ public:
         /// Linked rows: the value goes here; null ignores writes (the value
         /// is shown, never written).
         Writer write;
-        /// The place of a stored row's text among the object's stored texts;
-        /// -1 for a linked row.
+        /// Kept rows (stored and linked): the value shown comes from here;
+        /// null answers the kept text. Their `write` runs after the text is kept.
+        KeptReader readKept;
+        /// The place of a stored or kept row's text among the object's
+        /// stored texts; -1 for a linked row.
         int storedSlot;
 
         explicit CRow(const std::string& name) : prototype(name, nullptr, 0), storedSlot(-1) {}
@@ -174,6 +181,24 @@ public:
     {
         CPropertyTable::CRow& row = _Declare(name, type, flags, description, true);
         _SetAccessors(row, read, write);
+        return *this;
+    }
+
+    /// A linked property whose text each object also keeps: the text is
+    /// stored as for Stored, then `write(T&, text)` applies it (nullptr: it
+    /// is only kept); `read(T&, kept)` gives the text shown (nullptr: the
+    /// kept text).
+    template <class R, class W>
+    CPropertyTableBuilder& Kept(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
+                                const std::string& description, R read, W write)
+    {
+        CPropertyTable::CRow& row = _Declare(name, type, flags, description, true);
+        row.storedSlot = current->storedCount++;
+        _SetAccessors(row, nullptr, write);
+        if constexpr (!std::is_same<R, std::nullptr_t>::value)
+            row.readKept = [read](CPropertiesCollection& owner, const std::string& kept) {
+                return std::string(read(static_cast<T&>(owner), kept));
+            };
         return *this;
     }
 

@@ -1,12 +1,32 @@
 #ifndef TORVANEAPI_GRAPHICS_H
 #define TORVANEAPI_GRAPHICS_H
 
-// The graphics module's API object and the scene object wrappers, as far as
-// the logic module calls them. The graphics module implements these.
+// The graphics module's API object, and through the headers it includes
+// every graphics API interface. The graphics module implements these.
 
 #include <Core/Base.h>
-
+#include <TorvaneApi/ColourValue.h>
+#include <TorvaneApi/GraphicsTypes.h>
+#include <TorvaneApi/GraphicsAnimations.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneApi/GraphicsOverlays.h>
+#include <TorvaneApi/GraphicsParticles.h>
+#include <TorvaneApi/GraphicsPicking.h>
+#include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/GraphicsSceneObjects.h>
+#include <TorvaneApi/GraphicsShadows.h>
+#include <TorvaneApi/GraphicsTerrain.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Rectangle.h>
+#include <TorvaneMath/Vector2.h>
+#include <TorvaneMath/Vector3.h>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Core
@@ -20,91 +40,92 @@ class CCriticalSection;
 
 namespace TorvaneApi
 {
-class IDynamicShape;
-class IMeshInstance;
-class ISkeletonInstance;
 
-/// A camera of the scene (object type 4).
-class ICamera : public Core::CBase
+/// How a static geometry is meant to be filled.
+enum STATIC_GEOMETRY_TYPE : int
 {
+    GSGT_NORMAL = 0,
+    GSGT_COMPACT = 1,
+    GSGT_GENERATED_FROM_MESH_TEMPLATE = 2
 };
 
-/// A light of the scene (object type 6).
-class ILight : public Core::CBase
+/// Tone mappers of the HDR compositor.
+enum HDR_TONE_MAPPER
 {
+    GHTM_NONE = 0,              ///< plain copy of the scene
+    GHTM_LINEAR = 1,
+    GHTM_REINHARD = 2,
+    GHTM_REINHARD_MODIFIED = 3,
+    GHTM_LOG = 4,
+    GHTM_ADAPTIVE_LOG = 5
 };
 
-/// A billboard set (object type 9); carries the boolean property "Template".
-class IBillboardSet : public Core::CBase
+/// Glare of the HDR compositor.
+enum HDR_GLARE_TYPE
 {
+    GHGT_NONE = 0,
+    GHGT_BLUR = 1               ///< Gaussian glare
 };
 
-/// A billboard chain (object type 10); carries the boolean property "Template".
-class IBillboardChain : public Core::CBase
+/// Star streaks of the HDR compositor.
+enum HDR_STAR_TYPE
 {
+    GHST_NONE = 0,
+    GHST_PLUS = 1               ///< horizontal and vertical streaks
 };
 
-/// A particle system (object type 22).
-class IParticleSystem : public Core::CBase
+/// Kinds of GPU program; the renderer's own numbers.
+enum GPU_PROGRAM_TYPE
 {
+    GGPT_VERTEX_PROGRAM = 0,
+    GGPT_FRAGMENT_PROGRAM = 1
 };
 
-/// A scene node (object type 7).
-class INode : public Core::CBase
+/// Usage of vertex and index buffers; the renderer's classic numbers (flags combined).
+enum HARDWARE_BUFFER_USAGE
 {
-public:
-    /// True when a physics body is attached to the node.
-    virtual bool HasDynamicShapeAttached() = 0;
-    /// The attached physics body, or null.
-    virtual IDynamicShape* GetAttachedDynamicShape() = 0;
-    /// The number of child nodes.
-    virtual unsigned short NumChildren() = 0;
-    /// The child node at index.
-    virtual INode* GetChildNode(unsigned short index) = 0;
-    /// The API objects of every movable object attached to the node, in attachment order.
-    virtual std::vector<Core::CBase*> GetAttachedObjects() = 0;
+    GHBU_STATIC = 1,
+    GHBU_DYNAMIC = 2,
+    GHBU_WRITE_ONLY = 4,
+    GHBU_STATIC_WRITE_ONLY = 5,
+    GHBU_DYNAMIC_WRITE_ONLY = 6,
+    GHBU_DISCARDABLE = 8,
+    GHBU_DYNAMIC_WRITE_ONLY_DISCARDABLE = 14
 };
 
-/// A bone of a skeleton instance.
-class IBone : public Core::CBase
+/// Texture types; the renderer's own numbers.
+enum TEXTURE_TYPE
 {
-public:
-    /// The skeleton instance that owns the bone.
-    virtual ISkeletonInstance* GetParent() = 0;
+    GTT_1D = 1,
+    GTT_2D = 2,
+    GTT_3D = 3,
+    GTT_CUBE_MAP = 4
 };
 
-/// The skeleton of one mesh instance.
-class ISkeletonInstance : public Core::CBase
+/// Filtering of all texture filters at once; the renderer's own numbers.
+enum TEXTURE_FILTER_OPTIONS
 {
-public:
-    /// The mesh instance whose skeleton this is, or null.
-    virtual IMeshInstance* GetParentEntity() = 0;
+    GTFO_NONE = 0,
+    GTFO_BILINIAR = 1,
+    GTFO_TRILINIAR = 2,
+    GTFO_ANISOTROPIC = 3
 };
 
-/// A ribbon trail (object type 12); carries the boolean property "Template".
-class IRibbonTrail : public Core::CBase
+/// The texture filter a filtering applies to; the renderer's own numbers.
+enum FILTER_TYPE
 {
-public:
-    /// The scene nodes the trail follows.
-    virtual std::vector<INode*> GetAttachedNodes() = 0;
-    /// The bones the trail follows.
-    virtual std::vector<IBone*> GetAttachedBones() = 0;
+    GFT_MIN = 0,                ///< minification
+    GFT_MAX = 1,                ///< magnification
+    GFT_MIP = 2
 };
 
-/// A mesh instance, an entity of the scene (object type 13). The bone
-/// queries take a bone, or null for every bone of the entity.
-class IMeshInstance : public Core::CBase
+/// Filtering of one texture filter; the renderer's own numbers.
+enum FILTER_OPTIONS
 {
-public:
-    virtual std::vector<IMeshInstance*> GetBoneAttachedMeshInstances(IBone* bone) = 0;
-    virtual std::vector<IParticleSystem*> GetBoneAttachedParticleSystems(IBone* bone) = 0;
-    virtual std::vector<IBillboardSet*> GetBoneAttachedBillboardSets(IBone* bone) = 0;
-    virtual std::vector<ILight*> GetBoneAttachedLights(IBone* bone) = 0;
-    virtual std::vector<ICamera*> GetBoneAttachedCameras(IBone* bone) = 0;
-    virtual std::vector<IBillboardChain*> GetBoneAttachedBillboardChains(IBone* bone) = 0;
-    virtual std::vector<IRibbonTrail*> GetBoneAttachedRibbonTrails(IBone* bone) = 0;
-    /// The scene node the entity is attached to, or null.
-    virtual INode* GetParentNode() = 0;
+    GFO_NONE = 0,
+    GFO_POINT = 1,
+    GFO_LINEAR = 2,
+    GFO_ANISOTROPIC = 3
 };
 
 /// The graphics module's API object ("GraphicModule", version 1.0).
@@ -115,46 +136,1198 @@ public:
     virtual void EnterContext() = 0;
     /// Leaves the render critical section.
     virtual void LeaveContext() = 0;
-    /// The render critical section, held by the graphics thread while it renders.
-    virtual Core::Os::CCriticalSection* GetContext() = 0;
-    /// The same render critical section; the caller enters and leaves it.
+    /// The render critical section, held by the graphics thread while it
+    /// renders; a native caller enters and leaves it around its calls.
     virtual Core::Os::CCriticalSection* GetCriticalSection() = 0;
 
-    /// The node of that name ("SceneRoot": the root); throws CCoreException 5 when unknown.
-    virtual INode* NodeGet(const std::string& name) = 0;
-    /// Creates a scene node of that name, attached to no parent ("SceneRoot":
-    /// the root); a name already taken throws CCoreException 5.
-    virtual INode* NodeAdd(const std::string& name) = 0;
+    /// Does nothing (kept for callers that log through the facade).
+    virtual void Log(const std::string& text) { NotYetImplemented("TorvaneApi::IGraphicsInterface::Log"); }
 
-    // Destroy the wrapped scene object together with its API object; an
-    // engine failure throws CCoreException 5.
-    virtual void CameraRemove(ICamera* camera) = 0;
-    virtual void LightRemove(ILight* light) = 0;
-    virtual void NodeRemove(INode* node) = 0;
-    virtual void BillboardSetRemove(IBillboardSet* billboardSet) = 0;
-    virtual void BillboardChainRemove(IBillboardChain* billboardChain) = 0;
-    virtual void RibbonTrailRemove(IRibbonTrail* ribbonTrail) = 0;
-    virtual void MeshInstanceRemove(IMeshInstance* meshInstance) = 0;
+    /// The scene's render queue; a renderer failure throws code 7.
+    virtual IRenderQueue* GetRenderQueue() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetRenderQueue"); }
+
+    /// Creates a triggered area of that name; code 7 when none can be created.
+    virtual ITriggeredArea* TriggeredAreaAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaAdd"); }
+    /// The triggered area of that name; code 7 when there is none.
+    virtual ITriggeredArea* TriggeredAreaGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaGet"); }
+    /// Removes the area; its API object must not be used afterwards.
+    virtual void TriggeredAreaRemove(ITriggeredArea* area) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaRemove"); }
+    /// Removes the triggered area of that name.
+    virtual void TriggeredAreaRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaRemove"); }
+    /// Removes every triggered area.
+    virtual void TriggeredAreaRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaRemoveAll"); }
+    /// Whether a triggered area of that name exists.
+    virtual bool HasTriggeredArea(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasTriggeredArea"); }
+    /// Every triggered area, in name order.
+    virtual std::vector<ITriggeredArea*> TriggeredAreaGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TriggeredAreaGetAll"); }
+
+    /// Creates the HDR compositor for the window and camera unless one exists; a renderer failure throws code 7.
+    virtual void HdrCreate(IRenderWindow* window, ICamera* camera) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrCreate"); }
+    /// Destroys the HDR compositor if there is one; a renderer failure throws code 7.
+    virtual void HdrDestroy() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrDestroy"); }
+    /// Whether the HDR compositor exists.
+    virtual bool HdrIsCreated() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrIsCreated"); }
+    /// Switches the HDR compositor on or off; nothing without a compositor.
+    virtual void HdrEnable(bool enable) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrEnable"); }
+    /// Sets the tone mapper and rebuilds the compositor.
+    virtual void HdrSetToneMapper(HDR_TONE_MAPPER toneMapper) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetToneMapper"); }
+    /// The tone mapper; 0 without a compositor.
+    virtual HDR_TONE_MAPPER HdrGetToneMapper() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetToneMapper"); }
+    /// Sets the glare type and rebuilds the compositor.
+    virtual void HdrSetGlareType(HDR_GLARE_TYPE glareType) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetGlareType"); }
+    /// The glare type; 0 without a compositor.
+    virtual HDR_GLARE_TYPE HdrGetGlareType() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetGlareType"); }
+    /// Sets the star type and rebuilds the compositor.
+    virtual void HdrSetStarType(HDR_STAR_TYPE starType) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetStarType"); }
+    /// The star type; 0 without a compositor.
+    virtual HDR_STAR_TYPE HdrGetStarType() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetStarType"); }
+    /// Sets the number of star blur passes and rebuilds the compositor.
+    virtual void HdrSetStarPasses(short passes) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetStarPasses"); }
+    /// The number of star blur passes; 1 without a compositor.
+    virtual short HdrGetStarPasses() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetStarPasses"); }
+    /// Sets the number of glare blur passes and rebuilds the compositor.
+    virtual void HdrSetGlarePasses(short passes) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetGlarePasses"); }
+    /// The number of glare blur passes; 1 without a compositor.
+    virtual short HdrGetGlarePasses() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetGlarePasses"); }
+    /// Switches automatic keying on or off and rebuilds the compositor.
+    virtual void HdrSetAutoKeying(bool autoKeying) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetAutoKeying"); }
+    /// Whether automatic keying is on; false without a compositor.
+    virtual bool HdrGetAutoKeying() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetAutoKeying"); }
+    /// Sets the key value; takes effect on the next frame.
+    virtual void HdrSetKey(float key) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetKey"); }
+    /// The key value; 0 without a compositor.
+    virtual float HdrGetKey() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetKey"); }
+    /// Switches luminance adaptation on or off and rebuilds the compositor.
+    virtual void HdrSetLuminaceAdaptation(bool adaptation) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetLuminaceAdaptation"); }
+    /// Whether luminance adaptation is on; false without a compositor.
+    virtual bool HdrGetLuminaceAdaptation() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetLuminaceAdaptation"); }
+    /// Sets how fast luminance adapts; takes effect on the next frame.
+    virtual void HdrSetAdaptationScale(float scale) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetAdaptationScale"); }
+    /// How fast luminance adapts; 0 without a compositor.
+    virtual float HdrGetAdaptationScale() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetAdaptationScale"); }
+    /// Sets the glare strength; takes effect on the next frame.
+    virtual void HdrSetGlareStrength(float strength) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetGlareStrength"); }
+    /// The glare strength; 0 without a compositor.
+    virtual float HdrGetGlareStrength() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetGlareStrength"); }
+    /// Sets the star strength; takes effect on the next frame.
+    virtual void HdrSetStarStrength(float strength) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrSetStarStrength"); }
+    /// The star strength; 0 without a compositor.
+    virtual float HdrGetStarStrength() { NotYetImplemented("TorvaneApi::IGraphicsInterface::HdrGetStarStrength"); }
+
+    /// Creates an empty image under the name (a taken name keeps its first image).
+    virtual IImage* ImageAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ImageAdd"); }
+    /// Creates an empty image under the next free generated name (Image0, Image1, ...).
+    virtual IImage* ImageAdd() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ImageAdd"); }
+    /// The image of that name; code 5 when there is none.
+    virtual IImage* ImageGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ImageGet"); }
+    /// Deletes the image of that name; an unknown name does nothing, a renderer failure throws code 7.
+    virtual void ImageRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ImageRemove"); }
+    /// Deletes every image; a renderer failure throws code 7.
+    virtual void ImageRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ImageRemoveAll"); }
+
+    /// Creates a camera-facing text with that caption and font (white, height 1); code 6 on failure.
+    virtual IMovableText* MovableTextAdd(std::string name, std::string caption, std::string fontName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextAdd"); }
+    /// Removes the text; its API object stays allocated but must not be used again; code 5 on failure.
+    virtual void MovableTextRemove(IMovableText* text) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextRemove"); }
+    /// Removes the text of that name; code 5 when there is none.
+    virtual void MovableTextRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextRemove"); }
+    /// Removes every movable text; code 7 on failure.
+    virtual void MovableTextRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextRemoveAll"); }
+    /// The movable text of that name; code 5 when there is none.
+    virtual IMovableText* MovableTextGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextGet"); }
+    /// Attaches the text to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void MovableTextAttachToNode(IMovableText* text, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MovableTextAttachToNode"); }
+
+    /// Creates a flat terrain of size.x by size.y cells under the node (null: a new one under the root); code 7 on failure.
+    virtual ITerrain* TerrainAdd(std::string name, TorvaneMath::CVector2& size, std::string resourcePrefix,
+                                 TorvaneMath::CVector3& extents, INode* node)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainAdd");
+    }
+    /// The terrain of that name; code 5 when there is none.
+    virtual ITerrain* TerrainGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainGet"); }
+    /// Removes and deletes the terrain of that name; code 5 when there is none.
+    virtual void TerrainRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainRemove"); }
+    /// Removes and deletes every terrain; code 5 on failure.
+    virtual void TerrainRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainRemoveAll"); }
+    /// Creates a brush of that size shaped by the image file (resource group "Custom"); code 5 on failure.
+    virtual ITerrainBrush* TerrainAddBrush(std::string name, std::string imageFile, short width, short height) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainAddBrush"); }
+    /// Creates a brush of that size shaped by the image; code 5 on failure.
+    virtual ITerrainBrush* TerrainAddBrush(std::string name, IImage* image, short width, short height) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainAddBrush"); }
+    /// Removes and deletes the brush, found by its name.
+    virtual void TerrainRemoveBrush(ITerrainBrush* brush) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainRemoveBrush"); }
+    /// Removes and deletes the brush of that name; an unknown name does nothing.
+    virtual void TerrainRemoveBrush(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainRemoveBrush"); }
+    /// Removes and deletes every brush; code 5 on failure.
+    virtual void TerrainRemoveAllBrushes() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainRemoveAllBrushes"); }
+    /// The brush of that name; code 5 when there is none.
+    virtual ITerrainBrush* TerrainGetBrush(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainGetBrush"); }
+    /// Whether a brush of that name exists.
+    virtual bool HasBrush(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasBrush"); }
+    /// Whether a terrain of that name exists.
+    virtual bool HasTerrain(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasTerrain"); }
+    /// Creates paged vegetation (null camera, page size 0, empty bounds: the defaults); code 7 on failure.
+    virtual IPagedGeometry* PagedGeometryAdd(std::string name, ICamera* camera, short pageSize,
+                                             TorvaneMath::CRectangle bounds)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PagedGeometryAdd");
+    }
+    /// Removes and deletes the paged geometry, found by its name; code 5 when there is none.
+    virtual void PagedGeometryRemove(IPagedGeometry* pagedGeometry) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PagedGeometryRemove"); }
+    /// Removes and deletes the paged geometry of that name; code 5 when there is none.
+    virtual void PagedGeometryRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PagedGeometryRemove"); }
+    /// Removes and deletes every paged geometry.
+    virtual void PagedGeometryRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::PagedGeometryRemoveAll"); }
+    /// The paged geometry of that name; code 5 when there is none.
+    virtual IPagedGeometry* PagedGeometryGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PagedGeometryGet"); }
+    /// Adds a grass loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    virtual IGrassLoader* PageLoaderAddGrassLoader(std::string name, IPagedGeometry* pagedGeometry,
+                                                   TorvaneMath::CRectangle bounds)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderAddGrassLoader");
+    }
+    /// Adds a 2-D tree loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    virtual ITreeLoader2D* PageLoaderAddTreeLoader2D(std::string name, IPagedGeometry* pagedGeometry,
+                                                     TorvaneMath::CRectangle bounds)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderAddTreeLoader2D");
+    }
+    /// Adds a 3-D tree loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    virtual ITreeLoader3D* PageLoaderAddTreeLoader3D(std::string name, IPagedGeometry* pagedGeometry,
+                                                     TorvaneMath::CRectangle bounds)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderAddTreeLoader3D");
+    }
+    /// Removes the page loader of that name; code 5 when there is none.
+    virtual void PageLoaderRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderRemove"); }
+    /// Removes every page loader.
+    virtual void PageLoaderRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderRemoveAll"); }
+    /// The grass loader of that name; code 5 when there is none, code 7 when it is another kind.
+    virtual IGrassLoader* PageLoaderGetGrassLoader(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderGetGrassLoader"); }
+    /// The 2-D tree loader of that name; code 5 when there is none, code 7 when it is another kind.
+    virtual ITreeLoader2D* PageLoaderGetTreeLoader2D(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderGetTreeLoader2D"); }
+    /// The 3-D tree loader of that name; code 5 when there is none, code 7 when it is another kind.
+    virtual ITreeLoader3D* PageLoaderGetTreeLoader3D(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PageLoaderGetTreeLoader3D"); }
+
+    /// The active render system; a renderer failure throws code 7.
+    virtual IRenderSystem* RenderSystemGet() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderSystemGet"); }
+    /// Every render system the renderer offers, in its order.
+    virtual std::vector<IRenderSystem*> RenderSystemGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderSystemGetAll"); }
+
+    /// Creates an extended particle system from the template; code 6 on failure.
+    virtual IParticleSystemEx* ParticleSystemExAdd(std::string name, std::string templateName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExAdd"); }
+    /// Destroys the extended particle system; code 6 on failure.
+    virtual void ParticleSystemExRemove(IParticleSystemEx* particleSystem) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExRemove"); }
+    /// Destroys the extended particle system of that name; code 6 on failure.
+    virtual void ParticleSystemExRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExRemove"); }
+    /// The extended particle system of that name; code 6 on failure.
+    virtual IParticleSystemEx* ParticleSystemExGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExGet"); }
+    /// Does nothing: extended particle systems are removed one by one.
+    virtual void ParticleSystemExRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExRemoveAll"); }
+    /// Always an empty list: extended particle systems are not listed.
+    virtual std::vector<IParticleSystemEx*> ParticleSystemExGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemExGetAll"); }
+    /// Creates a particle system from the template, attached to no node; code 6 on failure.
+    virtual IParticleSystem* ParticleSystemAdd(std::string name, std::string templateName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemAdd"); }
+    /// Destroys the particle system; code 5 on failure.
     virtual void ParticleSystemRemove(IParticleSystem* particleSystem) = 0;
+    /// Destroys the particle system of that name; code 5 when there is none.
+    virtual void ParticleSystemRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemRemove"); }
+    /// Destroys every particle system; code 7 on failure.
+    virtual void ParticleSystemRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemRemoveAll"); }
+    /// The particle system of that name, null while it has no API object; code 5 when there is none.
+    virtual IParticleSystem* ParticleSystemGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemGet"); }
+    /// Attaches the particle system to the node, both found by name; code 5 on failure.
+    virtual void ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemAttachToNode"); }
+    /// Attaches the particle system to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemAttachToNode"); }
+    /// Registers the particle system as a template of that name; code 5 on failure.
+    virtual void ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemAddTemplate"); }
+    /// Creates an empty template of that name in the resource group; code 5 on failure.
+    virtual IParticleSystem* ParticleSystemCreateTemplate(std::string name, std::string resourceGroup) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemCreateTemplate"); }
+    /// The template of that name; code 5 on failure.
+    virtual IParticleSystem* ParticleSystemGetTemplate(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemGetTemplate"); }
+    /// Removes and destroys the template named like the particle system; code 5 when there is none.
+    virtual void ParticleSystemRemoveTemplate(IParticleSystem* particleSystem) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemRemoveTemplate"); }
+    /// Removes and destroys the template of that name; code 5 when there is none.
+    virtual void ParticleSystemRemoveTemplate(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemRemoveTemplate"); }
+    /// Removes and destroys every template; code 5 on failure.
+    virtual void ParticleSystemRemoveAllTemplates() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemRemoveAllTemplates"); }
+    /// The names of the particle emitter types, in name order.
+    virtual std::vector<std::string> ParticleEmitterGetTypes() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleEmitterGetTypes"); }
+    /// The names of the particle affector types, in name order.
+    virtual std::vector<std::string> ParticleAffectorGetTypes() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleAffectorGetTypes"); }
+    /// The names of the particle renderer types, in name order.
+    virtual std::vector<std::string> ParticleRendererGetTypes() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleRendererGetTypes"); }
+    /// Creates an empty manual object of that name; code 6 on failure.
+    virtual IManualObject* ManualObjectAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectAdd"); }
+    /// The manual object of that name; code 5 when there is none.
+    virtual IManualObject* ManualObjectGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectGet"); }
+    /// Destroys the manual object; code 5 on failure.
+    virtual void ManualObjectRemove(IManualObject* manualObject) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectRemove"); }
+    /// Destroys the manual object of that name; code 5 when there is none.
+    virtual void ManualObjectRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectRemove"); }
+    /// Destroys every manual object; code 5 on failure.
+    virtual void ManualObjectRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectRemoveAll"); }
+    /// Creates a line drawn as the type says (unknown: line list; empty material: default); code 6 on failure.
+    virtual IRenderableLine* RenderableLineAdd(std::string name, std::string materialName,
+                                               RENDER_OPERATION_TYPE operationType)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineAdd");
+    }
+    /// The renderable line of that name; code 5 on failure.
+    virtual IRenderableLine* RenderableLineGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineGet"); }
+    /// Destroys the renderable line of that name; whether there was one; code 5 on failure.
+    virtual bool RenderableLineRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineRemove"); }
+    /// Destroys every renderable line; code 5 on failure.
+    virtual void RenderableLineRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineRemoveAll"); }
+    /// Attaches the line of that name to the node of that name ("SceneRoot": the root).
+    virtual void RenderableLineAttachToNode(std::string lineName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineAttachToNode"); }
+    /// Attaches the line to the node of that name ("SceneRoot": the root).
+    virtual void RenderableLineAttachToNode(IRenderableLine* line, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineAttachToNode"); }
+    /// Creates a camera of that name ("MainCamera": wraps the start-up camera anew); code 6 on failure.
+    virtual ICamera* CameraAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraAdd"); }
+    /// Destroys the camera; code 5 on failure.
+    virtual void CameraRemove(ICamera* camera) = 0;
+    /// Destroys the camera of that name; code 5 when there is none.
+    virtual void CameraRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraRemove"); }
+    /// Destroys every camera; code 7 on failure.
+    virtual void CameraRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraRemoveAll"); }
+    /// The camera of that name; code 5 when there is none.
+    virtual ICamera* CameraGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraGet"); }
+    /// Attaches the camera to the node, both found by name; code 5 on failure.
+    virtual void CameraAttachToNode(std::string cameraName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraAttachToNode"); }
+    /// Attaches the camera to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void CameraAttachToNode(ICamera* camera, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraAttachToNode"); }
+    /// Creates a projector of that name; null when its API object cannot be made; code 6 on failure.
+    virtual IProjector* ProjectorAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorAdd"); }
+    /// Destroys the projector; code 5 on failure.
+    virtual void ProjectorRemove(IProjector* projector) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorRemove"); }
+    /// Destroys the projector of that name; code 5 when there is none.
+    virtual void ProjectorRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorRemove"); }
+    /// Destroys every projector; code 7 on failure.
+    virtual void ProjectorRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorRemoveAll"); }
+    /// The projector of that name, null while it has no API object; code 5 on failure.
+    virtual IProjector* ProjectorGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorGet"); }
+    /// Creates a light of that name, attached to no node; code 6 on failure.
+    virtual ILight* LightAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightAdd"); }
+    /// Destroys the light; code 5 on failure.
+    virtual void LightRemove(ILight* light) = 0;
+    /// Destroys the light of that name; code 5 when there is none.
+    virtual void LightRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightRemove"); }
+    /// Destroys every light; code 7 on failure.
+    virtual void LightRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightRemoveAll"); }
+    /// The light of that name; code 5 when there is none.
+    virtual ILight* LightGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightGet"); }
+    /// Attaches the light to the node, both found by name; code 5 on failure.
+    virtual void LightAttachToNode(std::string lightName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightAttachToNode"); }
+    /// Attaches the light to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void LightAttachToNode(ILight* light, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightAttachToNode"); }
+    /// Creates a scene node of that name with no parent ("SceneRoot": the root); code 6 on failure.
+    virtual INode* NodeAdd(std::string name) = 0;
+    /// Creates a child node of that name under the parent ("SceneRoot": the root); code 5 on failure.
+    virtual INode* NodeAddAsChild(std::string name, std::string parentName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::NodeAddAsChild"); }
+    /// Destroys the scene node; code 5 on failure.
+    virtual void NodeRemove(INode* node) = 0;
+    /// Destroys the scene node of that name; code 5 when there is none.
+    virtual void NodeRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::NodeRemove"); }
+    /// Destroys every scene node below the root (the root stays); code 7 on failure.
+    virtual void NodeRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::NodeRemoveAll"); }
+    /// The scene node of that name ("SceneRoot": the root); code 5 when there is none.
+    virtual INode* NodeGet(std::string name) = 0;
+    /// Creates a mesh instance of the mesh, attached to no node; code 6 on failure.
+    virtual IMeshInstance* MeshInstanceAdd(std::string name, std::string meshName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceAdd"); }
+    /// Destroys the mesh instance; code 5 on failure.
+    virtual void MeshInstanceRemove(IMeshInstance* meshInstance) = 0;
+    /// Destroys the mesh instance of that name; code 5 when there is none.
+    virtual void MeshInstanceRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceRemove"); }
+    /// Destroys every mesh instance; code 7 on failure.
+    virtual void MeshInstanceRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceRemoveAll"); }
+    /// The mesh instance of that name; code 5 when there is none.
+    virtual IMeshInstance* MeshInstanceGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceGet"); }
+    /// Attaches the mesh instance to the node, both found by name; code 5 on failure.
+    virtual void MeshInstanceAttachToNode(std::string meshInstanceName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceAttachToNode"); }
+    /// Attaches the mesh instance to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceAttachToNode"); }
 
-    /// Appends every particle system of the scene to list.
-    virtual void ParticleSystemGetAll(std::vector<IParticleSystem*>& list) = 0;
-    /// Appends every mesh instance of the scene to list.
-    virtual void MeshInstanceGetAll(std::vector<IMeshInstance*>& list) = 0;
+    /// Loads the mesh and builds its tangents unless it has them; a failure while building is ignored.
+    virtual void MeshGenerateTangents(std::string meshName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGenerateTangents"); }
 
-    /// Registers a per-frame callback under the id: the graphics thread calls
-    /// CallPre at the start and CallPost at the end of every frame, each with
-    /// the address of the frame's elapsed seconds (a float). The callback
-    /// stays the caller's; an id already taken keeps its first callback.
-    virtual void AddCallback(int id, Core::ICallback* callback) = 0;
-    /// Registers a per-frame callback under the id, called as AddCallback's
-    /// are until FrameCallbackRemove; the callback stays the caller's. An id
-    /// already taken (or a null callback) throws CCoreException 6.
+    /// Creates an empty billboard set (room for 20 billboards), attached to no node; code 7 on failure.
+    virtual IBillboardSet* BillboardSetAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetAdd"); }
+    /// Destroys the billboard set; code 7 on failure.
+    virtual void BillboardSetRemove(IBillboardSet* billboardSet) = 0;
+    /// Destroys the billboard set of that name; code 5 when there is none.
+    virtual void BillboardSetRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetRemove"); }
+    /// Destroys every billboard set; code 5 on failure.
+    virtual void BillboardSetRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetRemoveAll"); }
+    /// The billboard set of that name, null while it has no API object; code 5 when there is none.
+    virtual IBillboardSet* BillboardSetGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetGet"); }
+    /// Attaches the billboard set to the node, both found by name; code 5 on failure.
+    virtual void BillboardSetAttachToNode(std::string billboardSetName, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetAttachToNode"); }
+    /// Attaches the billboard set to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetAttachToNode"); }
+    /// Creates a ribbon trail of that name, attached to no node; code 7 on failure.
+    virtual IRibbonTrail* RibbonTrailAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailAdd"); }
+    /// Destroys the ribbon trail; code 7 on failure.
+    virtual void RibbonTrailRemove(IRibbonTrail* ribbonTrail) = 0;
+    /// Destroys the ribbon trail of that name; code 5 when there is none.
+    virtual void RibbonTrailRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailRemove"); }
+    /// Destroys every ribbon trail; code 5 on failure.
+    virtual void RibbonTrailRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailRemoveAll"); }
+    /// The ribbon trail of that name, null while it has no API object; code 5 when there is none.
+    virtual IRibbonTrail* RibbonTrailGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailGet"); }
+    /// Attaches the ribbon trail to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailAttachToNode"); }
+    /// Creates a billboard chain of that name, attached to no node; code 7 on failure.
+    virtual IBillboardChain* BillboardChainAdd(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainAdd"); }
+    /// Destroys the billboard chain; code 7 on failure.
+    virtual void BillboardChainRemove(IBillboardChain* billboardChain) = 0;
+    /// Destroys the billboard chain of that name; code 5 when there is none.
+    virtual void BillboardChainRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainRemove"); }
+    /// Destroys every billboard chain; code 5 on failure.
+    virtual void BillboardChainRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainRemoveAll"); }
+    /// The billboard chain of that name, null while it has no API object; code 5 when there is none.
+    virtual IBillboardChain* BillboardChainGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainGet"); }
+    /// Attaches the billboard chain to the node of that name ("SceneRoot": the root); code 5 on failure.
+    virtual void BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainAttachToNode"); }
+    /// Creates an empty instanced geometry of that name; code 6 on failure.
+    virtual IInstancedGeometry* InstancedGeometryAdd(std::string name, bool castShadows) { NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryAdd"); }
+    /// Destroys the instanced geometry of that name; code 7 on failure.
+    virtual void InstancedGeometryRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryRemove"); }
+    /// Builds an instanced geometry of count copies of the mesh scattered at random around origin; code 7 on failure.
+    virtual IInstancedGeometry* InstancedGeometryGenerateRandom(std::string name, std::string meshName,
+                                                                std::string materialName, unsigned int count,
+                                                                const TorvaneMath::CVector3& origin,
+                                                                const TorvaneMath::CVector3& size,
+                                                                const TorvaneMath::CVector3& upAxis,
+                                                                const TorvaneMath::CVector3& scale, bool castShadows)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryGenerateRandom");
+    }
+    /// Builds an instanced geometry of copies placed on the template mesh (non-zero flags); code 7 on failure.
+    virtual IInstancedGeometry* InstancedGeometryGenerateFromMeshTemplate(std::string name,
+                                                                          std::string templateMeshName,
+                                                                          std::string meshName,
+                                                                          const TorvaneMath::CVector3& position,
+                                                                          const TorvaneMath::CVector3& scale,
+                                                                          const TorvaneMath::CVector3& upVector,
+                                                                          unsigned int useVertices,
+                                                                          unsigned int density,
+                                                                          unsigned int alignToNormals,
+                                                                          unsigned int castShadows)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryGenerateFromMeshTemplate");
+    }
+    /// The instanced geometry of that name; code 6 on failure.
+    virtual IInstancedGeometry* InstancedGeometryGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryGet"); }
+    /// Creates an empty static geometry of that name (the type is not used yet).
+    virtual IStaticGeometry* StaticGeometryAdd(std::string name, STATIC_GEOMETRY_TYPE type, bool castShadows) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryAdd"); }
+    /// Destroys the static geometry of that name; code 7 on failure.
+    virtual void StaticGeometryRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryRemove"); }
+    /// Not offered for static geometry: does nothing and returns null (fill it through its own object).
+    virtual IStaticGeometry* StaticGeometryGenerateRandom(std::string name, std::string meshName,
+                                                          std::string materialName, unsigned int count,
+                                                          const TorvaneMath::CVector3& origin,
+                                                          const TorvaneMath::CVector3& size,
+                                                          const TorvaneMath::CVector3& upAxis,
+                                                          const TorvaneMath::CVector3& scale, bool castShadows)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryGenerateRandom");
+    }
+    /// Not offered for static geometry: does nothing and returns null (fill it through its own object).
+    virtual IStaticGeometry* StaticGeometryGenerateFromMeshTemplate(std::string name, std::string templateMeshName,
+                                                                    std::string meshName,
+                                                                    const TorvaneMath::CVector3& position,
+                                                                    const TorvaneMath::CVector3& scale,
+                                                                    const TorvaneMath::CVector3& upVector,
+                                                                    unsigned int useVertices, unsigned int density,
+                                                                    unsigned int alignToNormals,
+                                                                    unsigned int castShadows)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryGenerateFromMeshTemplate");
+    }
+    /// Does nothing: each static geometry is built through its own object.
+    virtual void StaticGeometryBuildAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryBuildAll"); }
+    /// Does nothing: a static geometry is built through its own object.
+    virtual void StaticGeometryBuild(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryBuild"); }
+    /// Does nothing: meshes are added through the static geometry's own object.
+    virtual void StaticGeometryAddMesh(std::string name, std::string meshName, std::string materialName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryAddMesh"); }
+    /// Does nothing: a static geometry is enabled through its own object.
+    virtual void StaticGeometryEnable(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryEnable"); }
+    /// The static geometry of that name; code 5 when there is none.
+    virtual IStaticGeometry* StaticGeometryGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryGet"); }
+
+    /// Creates a resource group; a renderer failure throws code 6.
+    virtual void ResourceGroupAdd(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupAdd"); }
+    /// Destroys a resource group; a renderer failure throws code 5.
+    virtual void ResourceGroupRemove(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupRemove"); }
+    /// Initialises a resource group; a renderer failure throws code 5.
+    virtual void ResourceGroupInitialize(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupInitialize"); }
+    /// Initialises every resource group; a renderer failure throws code 7.
+    virtual void ResourceGroupInitializeAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupInitializeAll"); }
+    /// Loads a resource group with its world geometry; a renderer failure throws code 5.
+    virtual void ResourceGroupLoad(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupLoad"); }
+    /// Unloads the reloadable resources of a group; a renderer failure throws code 5.
+    virtual void ResourceGroupUnload(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupUnload"); }
+    /// Unloads the group's reloadable resources nobody uses; a renderer failure throws code 5.
+    virtual void ResourceGroupUnloadUnreferencedResource(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupUnloadUnreferencedResource"); }
+    /// Empties a resource group; a renderer failure throws code 5.
+    virtual void ResourceGroupClear(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupClear"); }
+    /// Destroys a resource group, as ResourceGroupRemove; a renderer failure throws code 5.
+    virtual void ResourceGroupDestroy(std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupDestroy"); }
+    /// Adds a location (of a type such as "FileSystem") to a group; a renderer failure throws code 6.
+    virtual void ResourceGroupAddResourceLocation(std::string location, std::string locationType, std::string group,
+                                                  bool recursive)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupAddResourceLocation");
+    }
+    /// Removes a location from a group; a renderer failure throws code 5.
+    virtual void ResourceGroupRemoveResourceLocation(std::string location, std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupRemoveResourceLocation"); }
+    /// Declares a resource of a type in a group; a renderer failure throws code 5.
+    virtual void ResourceGroupDeclareResource(std::string name, std::string resourceType, std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupDeclareResource"); }
+    /// Undeclares a resource of a group; a renderer failure throws code 5.
+    virtual void ResourceGroupUndeclareResource(std::string name, std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupUndeclareResource"); }
+    /// Appends the names of the group's resources (or directories) to names, keeping what it holds.
+    virtual void ResourceGroupListResourceNames(std::vector<std::string>& names, std::string group, bool directories) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupListResourceNames"); }
+    /// Appends the group's resource (or directory) names matching the pattern to names.
+    virtual void ResourceGroupFindResourceNames(std::vector<std::string>& names, std::string group, std::string pattern,
+                                                bool directories)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupFindResourceNames");
+    }
+    /// Whether the group holds a resource of that name.
+    virtual bool ResourceGroupResourceExists(std::string group, std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupResourceExists"); }
+    /// The name of the group that holds the resource.
+    virtual std::string ResourceGroupFindGroupContainingResource(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ResourceGroupFindGroupContainingResource"); }
+    /// Registers an animated mesh instance for updating; its animations, or null when it has none.
+    virtual IAnimationsCollection* AnimationRegisterMeshInstance(IMeshInstance* meshInstance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationRegisterMeshInstance"); }
+    /// Stops updating the mesh instance's animations.
+    virtual void AnimationUnregisterMeshInstance(IMeshInstance* meshInstance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationUnregisterMeshInstance"); }
+    /// Stops updating the animations of every mesh instance.
+    virtual void AnimationUnregisterAllMeshInstances() { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationUnregisterAllMeshInstances"); }
+    /// The animations of a registered mesh instance; code 5 when it is not registered.
+    virtual IAnimationsCollection* AnimationGetCollection(IMeshInstance* meshInstance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationGetCollection"); }
+    /// Whether the mesh instance is registered for animation.
+    virtual bool AnimationIsMeshInstanceRegistered(IMeshInstance* meshInstance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationIsMeshInstanceRegistered"); }
+    /// Creates a node animation of that length in seconds; a renderer failure throws code 6.
+    virtual IAnimation* CreateAnimation(std::string name, float length) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CreateAnimation"); }
+    /// The node animation of that name; code 5 when there is none.
+    virtual IAnimation* GetAnimation(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetAnimation"); }
+    /// Destroys the node animation; a renderer failure throws code 6.
+    virtual void DestroyAnimation(IAnimation* animation) { NotYetImplemented("TorvaneApi::IGraphicsInterface::DestroyAnimation"); }
+    /// Destroys the node animation of that name; a renderer failure throws code 6.
+    virtual void DestroyAnimation(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::DestroyAnimation"); }
+    /// Destroys every node animation; a renderer failure throws code 6.
+    virtual void DestroyAllAnimations() { NotYetImplemented("TorvaneApi::IGraphicsInterface::DestroyAllAnimations"); }
+
+    /// Runs the callback before and after every frame (it stays the caller's); a taken id or null throws code 6.
     virtual void FrameCallbackAdd(int id, Core::ICallback* callback) = 0;
-    /// Takes the callback of the id out; once this returns, no frame calls
-    /// it any more and its owner may delete it. It may be called from inside
-    /// a callback. An id not registered throws CCoreException 5.
+    /// Takes the callback of the id out, also from inside a callback; an unknown id throws code 5.
     virtual void FrameCallbackRemove(int id) = 0;
+    /// Adds a surface that shows what the camera of that name films (a mirror when mirror is set).
+    virtual void CameraSurfaceAdd(std::string name, std::string parentNode, std::string camera, bool enabled,
+                                  TorvaneMath::CVector3 up, TorvaneMath::CVector3 normal, TorvaneMath::CVector3 size,
+                                  std::string material, TorvaneMath::CVector3 unused, TorvaneMath::CVector3 textureSize,
+                                  unsigned int tiling, TorvaneMath::CVector3 segments, bool mirror)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraSurfaceAdd");
+    }
+    /// Removes the camera surface of that name; an unknown name does nothing.
+    virtual void CameraSurfaceRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraSurfaceRemove"); }
+    /// Removes every camera surface.
+    virtual void CameraSurfaceRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraSurfaceRemoveAll"); }
+    /// Adds a Fresnel water surface under the parent node; a plane that cannot be built throws code 7.
+    virtual IFresnelSurface* FresnelSurfaceAdd(std::string name, std::string parentNode, std::string material,
+                                               TorvaneMath::CVector3 textureSize, TorvaneMath::CVector3 planeSize,
+                                               unsigned int tiling, TorvaneMath::CVector3 up,
+                                               TorvaneMath::CVector3 normal)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::FresnelSurfaceAdd");
+    }
+    /// Removes the Fresnel surface of that name; an unknown name throws code 6.
+    virtual void FresnelSurfaceRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::FresnelSurfaceRemove"); }
+    /// The Fresnel surface of that name; code 7 when there is none.
+    virtual IFresnelSurface* GetFresnelSurface(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetFresnelSurface"); }
+    /// Removes every Fresnel surface.
+    virtual void FresnelSurfaceRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FresnelSurfaceRemoveAll"); }
+
+    /// Adds a plane with the default value under the next key (1, 2, 3, ...); code 7 on failure.
+    virtual IPlane* PlaneAdd() { NotYetImplemented("TorvaneApi::IGraphicsInterface::PlaneAdd"); }
+    /// Adds the plane through the point with that normal; code 7 on failure.
+    virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, const TorvaneMath::CVector3& point) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PlaneAdd"); }
+    /// Adds the plane through the three points; code 7 on failure.
+    virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& point1, const TorvaneMath::CVector3& point2,
+                             const TorvaneMath::CVector3& point3)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PlaneAdd");
+    }
+    /// Adds the plane with that normal at that distance from the origin; code 7 on failure.
+    virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, float distance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PlaneAdd"); }
+    /// Removes and deletes the plane; code 7 on failure.
+    virtual void PlaneRemove(IPlane* plane) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PlaneRemove"); }
+
+    /// Creates an overlay of that name; a taken name throws code 5.
+    virtual IOverlay* OverlayAdd(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::OverlayAdd"); }
+    /// The overlay of that name; code 5 when there is none.
+    virtual IOverlay* OverlayGet(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::OverlayGet"); }
+    /// Creates a text area element (a template when isTemplate is set); a renderer failure throws code 6.
+    virtual IOverlayTextAreaElement* CreateOverlayTextAreaElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CreateOverlayTextAreaElement"); }
+    /// Creates a panel element (a template when isTemplate is set); a renderer failure throws code 6.
+    virtual IOverlayPanelElement* CreateOverlayPanelElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CreateOverlayPanelElement"); }
+    /// Creates a border panel element (a template when isTemplate is set); a renderer failure throws code 6.
+    virtual IOverlayBorderPanelElement* CreateOverlayBorderPanelElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CreateOverlayBorderPanelElement"); }
+    /// Not offered: always throws code 4.
+    virtual IOverlayElement* GetOverlayElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetOverlayElement"); }
+    /// The container element of that name (isTemplate is not read); code 5 when there is none.
+    virtual IOverlayContainer* GetOverlayContainer(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetOverlayContainer"); }
+    /// The text area element of that name (isTemplate is not read); code 5 when there is none.
+    virtual IOverlayTextAreaElement* GetOverlayTextAreaElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetOverlayTextAreaElement"); }
+    /// The panel element of that name (isTemplate is not read); code 5 when there is none.
+    virtual IOverlayPanelElement* GetOverlayPanelElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetOverlayPanelElement"); }
+    /// The border panel element of that name (isTemplate is not read); code 5 when there is none.
+    virtual IOverlayBorderPanelElement* GetOverlayBorderPanelElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetOverlayBorderPanelElement"); }
+    /// Destroys the overlay element of that name; a renderer failure throws code 5.
+    virtual void DestroyOverlayElement(const std::string& name, bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::DestroyOverlayElement"); }
+    /// Destroys every overlay element (the templates when isTemplate is set); a renderer failure throws code 5.
+    virtual void DestroyAllOverlayElements(bool isTemplate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::DestroyAllOverlayElements"); }
+
+    /// Adds the compositor to the viewport's chain at the position (null: the main camera's); code 6 on failure.
+    virtual void CompositorAdd(IViewport* viewport, std::string compositor, short position) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorAdd"); }
+    /// Removes the compositor from the viewport's chain; a renderer failure throws code 5.
+    virtual void CompositorRemove(IViewport* viewport, std::string compositor) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorRemove"); }
+    /// Whether the viewport has a compositor chain; a renderer failure throws code 5.
+    virtual bool CompositorHasChain(IViewport* viewport) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorHasChain"); }
+    /// Removes the viewport's compositor chain; a renderer failure throws code 5.
+    virtual void CompositorRemoveChain(IViewport* viewport) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorRemoveChain"); }
+    /// Switches the compositor on the viewport on or off; a renderer failure throws code 5.
+    virtual void CompositorEnable(IViewport* viewport, std::string compositor, bool enable) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorEnable"); }
+    /// Removes every compositor; a renderer failure throws code 5.
+    virtual void CompositorRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorRemoveAll"); }
+    /// Loads a GPU program from a file; a renderer failure throws code 6.
+    virtual IGPUProgram* GpuProgramLoadFromFile(std::string name, std::string group, std::string file,
+                                                GPU_PROGRAM_TYPE type, std::string syntaxCode)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramLoadFromFile");
+    }
+    /// Loads a GPU program from source text; a renderer failure throws code 6.
+    virtual IGPUProgram* GpuProgramLoadFromString(std::string name, std::string group, std::string source,
+                                                  GPU_PROGRAM_TYPE type, std::string syntaxCode)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramLoadFromString");
+    }
+    /// The GPU program syntax codes the render system supports.
+    virtual std::set<std::string> GetSupportedSyntax() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetSupportedSyntax"); }
+    /// Whether the render system supports the syntax code.
+    virtual bool GpuProgramIsSyntaxSupported(std::string syntaxCode) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramIsSyntaxSupported"); }
+    /// Creates a GPU program from a file without loading it; a renderer failure throws code 6.
+    virtual IGPUProgram* GpuProgramCreate(std::string name, std::string group, std::string file, GPU_PROGRAM_TYPE type,
+                                          std::string syntaxCode)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramCreate");
+    }
+    /// Creates a GPU program from source text without loading it; a renderer failure throws code 6.
+    virtual IGPUProgram* GpuProgramCreateFromString(std::string name, std::string group, std::string source,
+                                                    GPU_PROGRAM_TYPE type, std::string syntaxCode)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramCreateFromString");
+    }
+    /// Does nothing.
+    virtual void GpuProgramPushSyntaxCode(const std::string& syntaxCode) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramPushSyntaxCode"); }
+    /// The GPU program of that name; code 6 when there is none.
+    virtual IGPUProgram* GpuProgramGet(std::string name, bool preferHighLevel) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramGet"); }
+    /// Sets the memory budget of GPU programs in bytes.
+    virtual void GpuProgramSetMemoryBudget(std::size_t bytes) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramSetMemoryBudget"); }
+    /// The memory budget of GPU programs in bytes.
+    virtual std::size_t GpuProgramGetMemoryBudget() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramGetMemoryBudget"); }
+    /// Unloads the GPU program of that name.
+    virtual void GpuProgramUnload(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramUnload"); }
+    /// Unloads every GPU program (only reloadable ones when reloadableOnly is set).
+    virtual void GpuProgramUnloadAll(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramUnloadAll"); }
+    /// Reloads every GPU program (only reloadable ones when reloadableOnly is set).
+    virtual void GpuProgramReloadAll(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramReloadAll"); }
+    /// Unloads the GPU programs nobody uses.
+    virtual void GpuProgramUnloadUnreferencedResources(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramUnloadUnreferencedResources"); }
+    /// Reloads the GPU programs nobody uses.
+    virtual void GpuProgramReloadUnreferencedResources(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramReloadUnreferencedResources"); }
+    /// Removes the low-level GPU program of that name.
+    virtual void GpuProgramRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramRemove"); }
+    /// Removes the GPU program (high-level or low-level).
+    virtual void GpuProgramRemove(IGPUProgram* program) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramRemove"); }
+    /// Removes every low-level GPU program.
+    virtual void GpuProgramRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramRemoveAll"); }
+    /// Whether a low-level GPU program of that name exists.
+    virtual bool GpuProgramResourceExists(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramResourceExists"); }
+    /// Loads a mesh (unknown buffer usages become static); a renderer failure throws code 6.
+    virtual IMesh* MeshLoadFromFile(std::string name, std::string group, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                    HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                    bool indexShadowBuffer)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshLoadFromFile");
+    }
+    /// Creates an empty mesh to fill by hand; a renderer failure throws code 6.
+    virtual IMesh* MeshCreateManual(std::string name, std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshCreateManual"); }
+    /// Creates a flat mesh on the plane; a renderer failure throws code 6.
+    virtual IMesh* MeshCreatePlane(std::string name, std::string group, IPlane* plane, float width, float height,
+                                   int xSegments, int ySegments, bool normals, unsigned short texCoordSets, float uTile,
+                                   float vTile, TorvaneMath::CVector3 up, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                   HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                   bool indexShadowBuffer)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshCreatePlane");
+    }
+    /// Creates a plane mesh whose texture coordinates curve like a dome; a renderer failure throws code 6.
+    virtual IMesh* MeshCreateCurvedIllusionPlane(std::string name, std::string group, IPlane* plane, float width,
+                                                 float height, float curvature, int xSegments, int ySegments,
+                                                 bool normals, unsigned short texCoordSets, float uTile, float vTile,
+                                                 TorvaneMath::CVector3 up, TorvaneMath::CQuaternion orientation,
+                                                 HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                                 HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                                 bool indexShadowBuffer, int ySegmentsToKeep)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshCreateCurvedIllusionPlane");
+    }
+    /// Creates a plane mesh bowed by bow; a renderer failure throws code 6.
+    virtual IMesh* MeshCreateCurvedPlane(std::string name, std::string group, IPlane* plane, float width, float height,
+                                         float bow, int xSegments, int ySegments, bool normals,
+                                         unsigned short texCoordSets, float uTile, float vTile,
+                                         TorvaneMath::CVector3 up, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                         HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                         bool indexShadowBuffer)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshCreateCurvedPlane");
+    }
+    /// Sets whether every mesh is prepared for stencil shadow volumes.
+    virtual void MeshSetPrepareAllMeshesForShadowVolumes(bool prepare) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshSetPrepareAllMeshesForShadowVolumes"); }
+    /// Whether every mesh is prepared for stencil shadow volumes.
+    virtual bool MeshGetPrepareAllMeshesForShadowVolumes() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGetPrepareAllMeshesForShadowVolumes"); }
+    /// The factor by which mesh bounds are padded.
+    virtual float MeshGetBoundsPaddingFactor() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGetBoundsPaddingFactor"); }
+    /// Sets the factor by which mesh bounds are padded.
+    virtual void MeshSetBoundsPaddingFactor(float factor) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshSetBoundsPaddingFactor"); }
+    /// Loads the mesh.
+    virtual void MeshLoad(IMesh* mesh) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshLoad"); }
+    /// Sets the memory budget of meshes in bytes.
+    virtual void MeshSetMemoryBudget(std::size_t bytes) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshSetMemoryBudget"); }
+    /// The memory budget of meshes in bytes.
+    virtual std::size_t MeshGetMemoryBudget() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGetMemoryBudget"); }
+    /// Unloads the mesh of that name.
+    virtual void MeshUnload(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshUnload"); }
+    /// Unloads every mesh (only reloadable ones when reloadableOnly is set).
+    virtual void MeshUnloadAll(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshUnloadAll"); }
+    /// Reloads every mesh (only reloadable ones when reloadableOnly is set).
+    virtual void MeshReloadAll(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshReloadAll"); }
+    /// Unloads the meshes nobody uses.
+    virtual void MeshUnloadUnreferencedResources(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshUnloadUnreferencedResources"); }
+    /// Reloads the meshes nobody uses.
+    virtual void MeshReloadUnreferencedResources(bool reloadableOnly) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshReloadUnreferencedResources"); }
+    /// Removes the mesh of that name.
+    virtual void MeshRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshRemove"); }
+    /// Removes the mesh.
+    virtual void MeshRemove(IMesh* mesh) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshRemove"); }
+    /// Removes every mesh.
+    virtual void MeshRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshRemoveAll"); }
+    /// The mesh of that name; code 5 when there is none.
+    virtual IMesh* MeshGetByName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGetByName"); }
+    /// Whether a mesh of that name exists.
+    virtual bool MeshExists(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshExists"); }
+
+    /// The render window of that name, null while it has no object yet; code 5 when there is no such window.
+    virtual IRenderWindow* RenderWindowGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderWindowGet"); }
+    /// The main render window; a renderer failure throws code 5.
+    virtual IRenderWindow* RenderWindowGetMain() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderWindowGetMain"); }
+    /// Opens a further render window (handle 0: a window of its own); a renderer failure throws code 5.
+    virtual IRenderWindow* RenderWindowAdd(std::string name, unsigned int width, unsigned int height, bool fullScreen,
+                                           WindowHandle externalHandle, std::string border)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderWindowAdd");
+    }
+    /// Closes the render window and deletes its object; a renderer failure throws code 5.
+    virtual void RenderWindowRemove(IRenderWindow* window) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderWindowRemove"); }
+
+    /// Sets the scene's ambient light (all four components).
+    virtual void AmbientLightSet(CColourValue& colour) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AmbientLightSet"); }
+    /// The scene's ambient light; alpha is always 1.
+    virtual CColourValue AmbientLightGet() { NotYetImplemented("TorvaneApi::IGraphicsInterface::AmbientLightGet"); }
+    /// Loads the scene's world geometry from the file.
+    virtual void WorldGeometrySet(std::string file) { NotYetImplemented("TorvaneApi::IGraphicsInterface::WorldGeometrySet"); }
+    /// Switches the sky box on or off with these values.
+    virtual void SkyBoxSet(bool enable, const std::string& material, float distance, bool drawFirst,
+                           const TorvaneMath::CQuaternion& orientation)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::SkyBoxSet");
+    }
+    /// Switches the sky plane on or off, on the plane of the plane object.
+    virtual void SkyPlaneSet(bool enable, IPlane* plane, const std::string& material, float scale, float tiling,
+                             bool drawFirst, float bow, int xSegments, int ySegments)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::SkyPlaneSet");
+    }
+    /// Switches the sky dome on or off with these values.
+    virtual void SkyDomeSet(bool enable, const std::string& material, float curvature, float tiling, float distance,
+                            bool drawFirst, const TorvaneMath::CQuaternion& orientation, int xSegments,
+                            int ySegments, int ySegmentsKeep)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::SkyDomeSet");
+    }
+    /// Sets the scene's fog; a mode outside 0 to 3 means no fog.
+    virtual void FogSet(FOG_MODE mode, CColourValue colour, float density, float linearStart, float linearEnd)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::FogSet");
+    }
+    /// The scene's fog mode.
+    virtual FOG_MODE FogGetMode() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FogGetMode"); }
+    /// The fog colour.
+    virtual CColourValue FogGetColour() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FogGetColour"); }
+    /// The fog density.
+    virtual float FogGetDensity() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FogGetDensity"); }
+    /// The distance where linear fog starts.
+    virtual float FogGetStart() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FogGetStart"); }
+    /// The distance where linear fog ends.
+    virtual float FogGetEnd() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FogGetEnd"); }
+    /// Shows or hides the bounding boxes of every visible object.
+    virtual void BoundingBoxesShow(bool show) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BoundingBoxesShow"); }
+    /// Whether bounding boxes are shown.
+    virtual bool BoundingBoxesGet() { NotYetImplemented("TorvaneApi::IGraphicsInterface::BoundingBoxesGet"); }
+    /// Sets the shadow technique; values that name no technique are ignored.
+    virtual void ShadowsSetTechnique(SHADOW_TECHNIQUE technique) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTechnique"); }
+    /// The shadow technique in use.
+    virtual SHADOW_TECHNIQUE ShadowsGetTechnique() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetTechnique"); }
+    /// Shows or hides the stencil shadow volumes.
+    virtual void ShadowsSetDebug(bool debug) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetDebug"); }
+    /// Whether the stencil shadow volumes are shown.
+    virtual bool ShadowsGetDebug() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetDebug"); }
+    /// Sets the shadow colour of modulative techniques.
+    virtual void ShadowsSetColour(CColourValue& colour) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetColour"); }
+    /// The shadow colour.
+    virtual CColourValue ShadowsGetColour() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetColour"); }
+    /// Sets how far directional lights extrude stencil shadow volumes.
+    virtual void ShadowsSetDirectionalLightExtrusionDistance(float distance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetDirectionalLightExtrusionDistance"); }
+    /// How far directional lights extrude stencil shadow volumes.
+    virtual float ShadowsGetDirectionalLightExtrusionDistance() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetDirectionalLightExtrusionDistance"); }
+    /// Sets the distance beyond which no shadows are drawn.
+    virtual void ShadowsSetFarDistance(float distance) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetFarDistance"); }
+    /// The distance beyond which no shadows are drawn.
+    virtual float ShadowsGetFarDistance() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetFarDistance"); }
+    /// Sets the shadow texture size (truncated; the first argument is unused).
+    virtual void ShadowsSetTextureSize(short unused, float size) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureSize"); }
+    /// The shadow texture of that index.
+    virtual ITexture* ShadowGetTexture(short index) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowGetTexture"); }
+    /// Sets how many shadow textures a light of the type (0 point, 1 directional, 2 spot) uses.
+    virtual void ShadowsSetTextureCountPerLightType(int lightType, short count) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureCountPerLightType"); }
+    /// Sets size, number and pixel format of the shadow textures.
+    virtual void ShadowSetTextureSettings(short size, short count, PIXEL_FORMAT format) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowSetTextureSettings"); }
+    /// Sets whether shadow casters render their back faces.
+    virtual void ShadowSetCasterRenderBackFaces(bool backFaces) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowSetCasterRenderBackFaces"); }
+    /// Whether shadow casters render their back faces.
+    virtual bool ShadowGetCasterRenderBackFaces() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowGetCasterRenderBackFaces"); }
+
+    /// Installs a new uniform shadow camera setup for the scene and returns it.
+    virtual IUniformCameraSetup* ShadowCameraSetupSetUniform() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetUniform"); }
+    /// Installs a new focused shadow camera setup for the scene and returns it.
+    virtual IUniformFocusedCameraSetup* ShadowCameraSetupSetUniformFocused() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetUniformFocused"); }
+    /// Installs a new plane-optimal shadow camera setup on the plane as it is now, for the scene.
+    virtual IPlaneOptimalCameraSetup* ShadowCameraSetupSetPlaneOptimal(IPlane* plane) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetPlaneOptimal"); }
+    /// Installs a new light-space perspective (LiSPSM) shadow camera setup for the scene.
+    virtual ILISPSMCameraSetup* ShadowCameraSetupSetLISPSM() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetLISPSM"); }
+    /// Installs a new parallel-split (PSSM) shadow camera setup for the scene.
+    virtual IPSSMCameraSetup* ShadowCameraSetupSetPSSM() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetPSSM"); }
+    /// Installs a new parallel-split (PSSM) shadow camera setup for that light only.
+    virtual IPSSMCameraSetup* ShadowCameraSetupSetPSSMForLight(ILight* light) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetPSSMForLight"); }
+    /// Installs a new uniform shadow camera setup for that light only.
+    virtual IUniformCameraSetup* ShadowCameraSetupSetUniformForLight(ILight* light) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetUniformForLight"); }
+    /// Installs a new focused shadow camera setup for that light only.
+    virtual IUniformFocusedCameraSetup* ShadowCameraSetupSetUniformFocusedForLight(ILight* light) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetUniformFocusedForLight"); }
+    /// Installs a new plane-optimal shadow camera setup on the plane as it is now, for that light only.
+    virtual IPlaneOptimalCameraSetup* ShadowCameraSetupSetPlaneOptimalForLight(ILight* light, IPlane* plane) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetPlaneOptimalForLight"); }
+    /// Installs a new light-space perspective (LiSPSM) shadow camera setup for that light only.
+    virtual ILISPSMCameraSetup* ShadowCameraSetupSetLISPSMForLight(ILight* light) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowCameraSetupSetLISPSMForLight"); }
+
+    /// Sets the number of shadow textures.
+    virtual void ShadowsSetTextureCount(unsigned short count) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureCount"); }
+    /// The number of shadow textures.
+    virtual unsigned int ShadowsGetTextureCount() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetTextureCount"); }
+    /// Sets where shadow textures start to fade, as a part of the shadow distance.
+    virtual void ShadowsSetTextureFadeStart(float start) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureFadeStart"); }
+    /// Sets where shadow textures end fading, as a part of the shadow distance.
+    virtual void ShadowsSetTextureFadeEnd(float end) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureFadeEnd"); }
+    /// Switches self shadowing of texture shadows on or off.
+    virtual void ShadowsSetTextureSelfShadow(bool selfShadow) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureSelfShadow"); }
+    /// 1 when texture shadows self shadow, 0 otherwise.
+    virtual float ShadowsGetTextureSelfShadow() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetTextureSelfShadow"); }
+    /// Sets the material shadow casters render with.
+    virtual void ShadowsSetTextureCasterMaterial(std::string material) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetTextureCasterMaterial"); }
+    /// Sets whether stencil shadows use an infinite far plane.
+    virtual void ShadowsSetUseInfiniteFarPlane(bool infinite) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetUseInfiniteFarPlane"); }
+    /// Sets how far directional light shadow textures are offset into the view.
+    virtual void ShadowsSetDirLightTextureOffset(float offset) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsSetDirLightTextureOffset"); }
+    /// How far directional light shadow textures are offset into the view.
+    virtual float ShadowsGetDirLightTextureOffset() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadowsGetDirLightTextureOffset"); }
+
+    /// Creates an empty path of that name; code 6 when the name is taken.
+    virtual IPath* PathAdd(std::string name, bool autoCalculateTangents) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PathAdd"); }
+    /// Destroys the path of that name and its API object; code 6 when there is none.
+    virtual void PathRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PathRemove"); }
+    /// The path of that name, null while it has no API object; code 6 when there is none.
+    virtual IPath* PathGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PathGet"); }
+
+    /// Parses the material script at the full path into the group "Custom".
+    virtual void MaterialLoadFromFile(std::string path) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialLoadFromFile"); }
+    /// Creates a material without techniques; a renderer failure throws code 7.
+    virtual IMaterial* MaterialAdd(std::string name, std::string group) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialAdd"); }
+    /// Removes the material; a renderer failure throws code 5.
+    virtual void MaterialRemove(IMaterial* material) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialRemove"); }
+    /// Removes the material of that name; a renderer failure throws code 5.
+    virtual void MaterialRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialRemove"); }
+    /// The material of that name; code 5 when there is none.
+    virtual IMaterial* MaterialGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialGet"); }
+    /// Sets the default filtering of one filter type (unknown options: none, unknown types: mip).
+    virtual void MaterialSetDefaultTextureFiltering(FILTER_OPTIONS options, FILTER_TYPE type) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialSetDefaultTextureFiltering"); }
+    /// Sets the default texture filtering; unknown values are ignored.
+    virtual void MaterialSetDefaultTextureFiltering(TEXTURE_FILTER_OPTIONS options) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialSetDefaultTextureFiltering"); }
+    /// The default filtering of one filter type.
+    virtual FILTER_OPTIONS MaterialGetDefaultTextureFiltering(FILTER_TYPE type) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialGetDefaultTextureFiltering"); }
+    /// Sets the default maximum anisotropy.
+    virtual void MaterialSetDefaultAnisotropy(unsigned int anisotropy) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialSetDefaultAnisotropy"); }
+    /// The default maximum anisotropy.
+    virtual unsigned int MaterialGetDefaultAnisotropy() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialGetDefaultAnisotropy"); }
+    /// Unloads the material of that name.
+    virtual void MaterialUnload(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialUnload"); }
+    /// Unloads every reloadable material.
+    virtual void MaterialUnloadAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialUnloadAll"); }
+    /// Sets the default number of mipmaps of new textures.
+    virtual void TextureSetDefaultMipmapsNum(unsigned int count) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureSetDefaultMipmapsNum"); }
+    /// The default number of mipmaps of new textures.
+    virtual unsigned int TextureGetDefaultMipmapsNum() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureGetDefaultMipmapsNum"); }
+    /// Unloads the texture of that name.
+    virtual void TextureUnload(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureUnload"); }
+    /// Unloads every reloadable texture.
+    virtual void TextureUnloadAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureUnloadAll"); }
+    /// Loads a texture; a renderer failure throws code 6.
+    virtual ITexture* TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps, float gamma,
+                                  bool isAlpha)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureLoad");
+    }
+    /// Loads a texture from the image; a renderer failure throws code 6.
+    virtual ITexture* TextureLoadImage(std::string name, std::string group, IImage* image, TEXTURE_TYPE type,
+                                       int mipmaps, float gamma, bool isAlpha)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureLoadImage");
+    }
+    /// Creates an empty texture; a renderer failure throws code 6.
+    virtual ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
+                                          unsigned int height, int mipmaps, PIXEL_FORMAT format, int usage)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureCreateManual");
+    }
+    /// Creates an empty texture of that depth; a renderer failure throws code 6.
+    virtual ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
+                                          unsigned int height, unsigned int depth, int mipmaps, PIXEL_FORMAT format,
+                                          int usage)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureCreateManual");
+    }
+    /// Sets the preferred bit depth of integer textures, reloading textures when reload is set.
+    virtual void TextureSetPreferredIntegerBitDepth(unsigned short bits, bool reload) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureSetPreferredIntegerBitDepth"); }
+    /// The preferred texture bit depth.
+    virtual unsigned short TextureGetPreferredIntegerBitDepth() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureGetPreferredIntegerBitDepth"); }
+    /// Whether the render system supports the format for that texture type and usage.
+    virtual bool TextureIsFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureIsFormatSupported"); }
+    /// Whether the render system supports the format or an equivalent one.
+    virtual bool TextureIsEquivalentFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureIsEquivalentFormatSupported"); }
+    /// The format the render system would use for the asked one.
+    virtual PIXEL_FORMAT TextureGetNativeFormat(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureGetNativeFormat"); }
+    /// The texture of that name; code 5 when there is none.
+    virtual ITexture* TextureGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureGet"); }
+    /// Whether a texture of the texture's name exists; false on any failure.
+    virtual bool TextureExists(ITexture* texture) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureExists"); }
+    /// Whether a texture of that name exists; false on any failure.
+    virtual bool TextureExists(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureExists"); }
+    /// Removes the texture; a renderer failure throws code 5.
+    virtual void TextureRemove(ITexture* texture) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureRemove"); }
+    /// Removes the texture of that name; a renderer failure throws code 5.
+    virtual void TextureRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureRemove"); }
+    /// Removes every texture; a renderer failure throws code 7.
+    virtual void TextureRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureRemoveAll"); }
+    /// Creates a two-dimensional render texture (type is not used); a renderer failure throws code 6.
+    virtual IRenderTexture* RenderTextureCreate(std::string name, unsigned int width, unsigned int height,
+                                                TEXTURE_TYPE type, PIXEL_FORMAT format)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderTextureCreate");
+    }
+    /// Destroys the render texture; a renderer failure throws code 5.
+    virtual void RenderTextureRemove(IRenderTexture* renderTexture) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderTextureRemove"); }
+    /// Destroys the render texture of that name; a renderer failure throws code 5.
+    virtual void RenderTextureRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderTextureRemove"); }
+    /// The render texture of that name; code 5 when there is none.
+    virtual IRenderTexture* RenderTextureGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderTextureGet"); }
+    /// Creates a multiple render target; a renderer failure throws code 6.
+    virtual IMultiRenderTarget* MultiRenderTargetCreate(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MultiRenderTargetCreate"); }
+    /// Destroys the multiple render target; a renderer failure throws code 5.
+    virtual void MultiRenderTargetRemove(IMultiRenderTarget* target) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MultiRenderTargetRemove"); }
+    /// Destroys the multiple render target of that name; a renderer failure throws code 5.
+    virtual void MultiRenderTargetRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MultiRenderTargetRemove"); }
+    /// The multiple render target of that name; code 5 when there is none.
+    virtual IMultiRenderTarget* MultiRenderTargetGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MultiRenderTargetGet"); }
+    /// The font of that name; a renderer failure throws code 5.
+    virtual IFont* FontGet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::FontGet"); }
+    /// Removes the font; a renderer failure throws code 6.
+    virtual void FontRemove(IFont* font) { NotYetImplemented("TorvaneApi::IGraphicsInterface::FontRemove"); }
+    /// Removes the font of that name; a renderer failure throws code 6.
+    virtual void FontRemove(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::FontRemove"); }
+    /// Removes every font; a renderer failure throws code 6.
+    virtual void FontRemoveAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::FontRemoveAll"); }
+
+    /// Renders one frame; false when rendering should stop.
+    virtual bool RenderOneFrame() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderOneFrame"); }
+    /// Runs one tick of the application (messages, one frame) for a host tool.
+    virtual bool ExternalToolRenderOneFrame(std::int64_t elapsedMilliseconds) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ExternalToolRenderOneFrame"); }
+    /// Sets the application up and hands its GUI manager to the GUI facade.
+    virtual void ApplicationSetup() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationSetup"); }
+    /// The window the editor application renders into.
+    virtual void ExternalToolSetWindowHandler(WindowHandle handle) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ExternalToolSetWindowHandler"); }
+    /// The size of the editor application's window.
+    virtual void ExternalToolResizeMainWindow(short width, short height) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ExternalToolResizeMainWindow"); }
+    /// The native handle of the render window.
+    virtual WindowHandle GetMainWindowHandle() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GetMainWindowHandle"); }
+    /// The renderer's scene manager.
+    virtual Ogre::SceneManager* SceneManagerGet() { NotYetImplemented("TorvaneApi::IGraphicsInterface::SceneManagerGet"); }
+    /// The renderer's root object.
+    virtual Ogre::Root* RootGet() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RootGet"); }
+    /// Bring-up step: initialises the application.
+    virtual void ApplicationInitialize() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationInitialize"); }
+    /// Bring-up step: loads the renderer plug-ins the file lists.
+    virtual bool ApplicationSetupPlugins(const std::string& file) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationSetupPlugins"); }
+    /// Bring-up step: creates the scene manager.
+    virtual void ApplicationCreateSceneManager() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationCreateSceneManager"); }
+    /// Bring-up step: declares the resource locations the file lists.
+    virtual void ApplicationSetupResources(const std::string& file) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationSetupResources"); }
+    /// Bring-up step: configures the renderer, then chooses the scene manager,
+    /// creates the camera and the viewports; code 7 when configuring fails.
+    virtual void Configure() { NotYetImplemented("TorvaneApi::IGraphicsInterface::Configure"); }
+    /// Bring-up step: loads the resources.
+    virtual void ApplicationLoadResources() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationLoadResources"); }
+    /// Bring-up step: creates the scene.
+    virtual void ApplicationCreateScene() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ApplicationCreateScene"); }
+    /// Sets flat, Gouraud or Phong shading; other values are ignored.
+    virtual void ShadingSetType(SHADING_TYPE type) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ShadingSetType"); }
+    /// Switches the render system's lighting on or off.
+    virtual void LightsSetEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightsSetEnabled"); }
+    /// Sets whether rendering waits for the vertical blank.
+    virtual void RenderSystemSetWaitForVerticalBlank(bool wait) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderSystemSetWaitForVerticalBlank"); }
+    /// Whether rendering waits for the vertical blank.
+    virtual bool RenderSystemGetWaitForVerticalBlank() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderSystemGetWaitForVerticalBlank"); }
+
+    /// The move along one axis (0 Y, 1 Z, 2 X) or in one plane (3-5) of a drag between two screen points.
+    virtual TorvaneMath::CVector3 GetAxisDragOffset(ICamera* camera, const float& width, const float& height, int axis,
+                                                    int mode, const float& startX, const float& startY,
+                                                    const float& endX, const float& endY,
+                                                    const TorvaneMath::CVector3& position, int unused)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GetAxisDragOffset");
+    }
+    /// The mesh's world-space vertices and triangle indices; the caller deletes both arrays with delete[].
+    virtual void GetMeshInformation(IMesh* mesh, unsigned int& vertexCount, TorvaneMath::CVector3*& vertices,
+                                    unsigned int& indexCount, unsigned int*& indices,
+                                    const TorvaneMath::CVector3& position, const TorvaneMath::CQuaternion& orientation,
+                                    const TorvaneMath::CVector3& scale)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GetMeshInformation");
+    }
+    /// The node of the nearest mesh instance under the screen point, or null.
+    virtual INode* PickNode(ICamera* camera, float x, float y, float width, float height, bool triangles) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PickNode"); }
+    /// The nearest mesh instance under the screen point with its distance, or (0, null).
+    virtual std::pair<int, IMeshInstance*> PickMeshInstance(ICamera* camera, float x, float y, float width,
+                                                            float height, bool triangles)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PickMeshInstance");
+    }
+    /// The mesh instances inside the screen rectangle.
+    virtual std::vector<IMeshInstance*> PickMeshInstancesInRectangle(ICamera* camera, float left, float top,
+                                                                     float right, float bottom, float width,
+                                                                     float height, int unused)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PickMeshInstancesInRectangle");
+    }
+    /// Every mesh instance under the screen point with its distance, nearest first.
+    virtual std::vector<std::pair<int, IMeshInstance*>> PickMeshInstances(ICamera* camera, float x, float y,
+                                                                          float width, float height, bool triangles)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PickMeshInstances");
+    }
+    /// One sub-mesh's world-space vertices and indices; sharedAdded tells whether shared vertices were given.
+    virtual void GetSubMeshInformation(IMesh* mesh, unsigned short index, unsigned int& vertexCount,
+                                       TorvaneMath::CVector3*& vertices, unsigned int& indexCount,
+                                       unsigned int*& indices, const TorvaneMath::CVector3& position,
+                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
+                                       bool& sharedAdded)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::GetSubMeshInformation");
+    }
+    /// The nearest sub-mesh instance under the screen point with its mesh instance, or (null, null).
+    virtual std::pair<IMeshInstance*, ISubmeshInstance*> PickSubMeshInstance(ICamera* camera, float x, float y,
+                                                                             float width, float height)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::PickSubMeshInstance");
+    }
+
+    /// The point of the terrain under the screen point (x, y) of a screen of
+    /// width by height, seen from the camera; (0, 0, 0) when the ray misses.
+    virtual TorvaneMath::CVector3 TerrainPick(ITerrain* terrain, ICamera* camera, float x, float y, float width,
+                                              float height)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainPick");
+    }
+
+    /// Every mesh.
+    virtual std::vector<IMesh*> MeshGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshGetAll"); }
+    /// Every high-level GPU program.
+    virtual std::vector<IGPUProgram*> GpuProgramGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::GpuProgramGetAll"); }
+    /// Every texture.
+    virtual std::vector<ITexture*> TextureGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TextureGetAll"); }
+    /// Every material.
+    virtual std::vector<IMaterial*> MaterialGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::MaterialGetAll"); }
+    /// Every node animation of the scene, by name.
+    virtual std::vector<IAnimation*> AnimationGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::AnimationGetAll"); }
+    /// Every compositor.
+    virtual std::vector<ICompositor*> CompositorGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::CompositorGetAll"); }
+
+    /// Not offered: always code 4.
+    virtual std::vector<IInstancedGeometry*> InstancedGeometryGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::InstancedGeometryGetAll"); }
+    /// Every static geometry of the scene.
+    virtual std::vector<IStaticGeometry*> StaticGeometryGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::StaticGeometryGetAll"); }
+    /// Every camera of the scene, in name order.
+    virtual std::vector<ICamera*> CameraGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraGetAll"); }
+    /// Every projector that has an API object, in name order.
+    virtual std::vector<IProjector*> ProjectorGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ProjectorGetAll"); }
+    /// Every particle system template, in name order.
+    virtual std::vector<IParticleSystem*> ParticleSystemGetAllTemplates() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemGetAllTemplates"); }
+    /// Every ribbon trail of the scene, in name order.
+    virtual std::vector<IRibbonTrail*> RibbonTrailGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailGetAll"); }
+    /// Every billboard chain of the scene, in name order.
+    virtual std::vector<IBillboardChain*> BillboardChainGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainGetAll"); }
+    /// Every billboard set of the scene, in name order.
+    virtual std::vector<IBillboardSet*> BillboardSetGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetGetAll"); }
+    /// Every renderable line of the scene, in name order.
+    virtual std::vector<IRenderableLine*> RenderableLineGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::RenderableLineGetAll"); }
+    /// Every light of the scene, in name order.
+    virtual std::vector<ILight*> LightGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightGetAll"); }
+    /// Every particle system of the scene, in name order.
+    virtual std::vector<IParticleSystem*> ParticleSystemGetAll() = 0;
+    /// Every manual object of the scene, in name order.
+    virtual std::vector<IManualObject*> ManualObjectGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ManualObjectGetAll"); }
+    /// Every mesh instance of the scene, in name order.
+    virtual std::vector<IMeshInstance*> MeshInstanceGetAll() = 0;
+    /// The root node first, then every node below it, each before its children.
+    virtual std::vector<INode*> NodeGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::NodeGetAll"); }
+
+    /// Every terrain in name order; an element is null while its terrain has no API object.
+    virtual std::vector<ITerrain*> TerrainGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainGetAll"); }
+    /// Every terrain brush in name order; an element is null while its brush has no API object.
+    virtual std::vector<ITerrainBrush*> TerrainBrushesGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::TerrainBrushesGetAll"); }
+
+    /// Whether the scene has a manual object of that name.
+    virtual bool HasManualObject(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasManualObject"); }
+    /// Whether the scene has a mesh instance of that name.
+    virtual bool HasMeshInstance(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasMeshInstance"); }
+    /// Whether the scene has a light of that name.
+    virtual bool HasLight(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasLight"); }
+    /// Whether the scene has a particle system of that name.
+    virtual bool HasParticleSystem(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasParticleSystem"); }
+    /// Whether the scene has a billboard set of that name.
+    virtual bool HasBillboardSet(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasBillboardSet"); }
+    /// Whether the scene has a billboard chain of that name.
+    virtual bool HasBillboardChain(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasBillboardChain"); }
+    /// Whether the scene has a ribbon trail of that name.
+    virtual bool HasRibbonTrails(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasRibbonTrails"); }
+    /// Whether the scene has a renderable line of that name.
+    virtual bool HasRenderableLine(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasRenderableLine"); }
+    /// Whether the scene has a camera of that name.
+    virtual bool HasCamera(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasCamera"); }
+    /// Whether the scene has a projector of that name.
+    virtual bool HasProjector(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasProjector"); }
+    /// Whether the scene has a static geometry of that name.
+    virtual bool HasStaticGeometry(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasStaticGeometry"); }
+    /// Whether the scene has a scene node of that name.
+    virtual bool HasNode(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasNode"); }
+    /// Always false: instanced geometry is not looked up by name.
+    virtual bool HasInstancedGeometry(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::HasInstancedGeometry"); }
+
+    /// Sets whether the render target of that name updates every frame.
+    virtual void SetAutoUpdateRenderWindow(const std::string& name, bool autoUpdate) { NotYetImplemented("TorvaneApi::IGraphicsInterface::SetAutoUpdateRenderWindow"); }
+
+    /// Creates a portal of that name and type (0 quad, 1 box, 2 sphere); code 7 without the zone scene manager or on failure.
+    virtual IPortal* PortalAdd(const std::string& name, int type) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalAdd"); }
+    /// Destroys the portal of that name; code 7 without the zone scene manager or on failure.
+    virtual void PortalRemove(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalRemove"); }
+    /// Destroys the portal; code 7 without the zone scene manager or on failure.
+    virtual void PortalRemove(IPortal* portal) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalRemove"); }
+    /// Creates a zone of the type from the mesh file, under the node; code 7 without the zone scene manager or on failure.
+    virtual IZone* ZoneAddFromMesh(const std::string& zoneType, const std::string& zoneName, INode* parentNode,
+                                   const std::string& fileName)
+    {
+        NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneAddFromMesh");
+    }
+    /// Gives the named zone the mesh file's geometry, under the node; code 7 without the zone scene manager or on failure.
+    virtual void ZoneSetMesh(const std::string& zoneName, INode* parentNode, const std::string& fileName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneSetMesh"); }
+    /// Switches the sky on or off; code 7 without the zone scene manager or on failure.
+    virtual void PortalEnableSky(bool enable) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalEnableSky"); }
+    /// Connects every portal to the zone its position lies in; code 7 without the zone scene manager or on failure.
+    virtual void ConnectPortalsToTargetZonesByLocation() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ConnectPortalsToTargetZonesByLocation"); }
+    /// Makes the zone the sky zone; code 7 without the zone scene manager or on failure.
+    virtual void SetSkyZone(IZone* zone) { NotYetImplemented("TorvaneApi::IGraphicsInterface::SetSkyZone"); }
+    /// Creates a zone of the type and name; code 7 without the zone scene manager or on failure.
+    virtual IZone* ZoneAdd(const std::string& zoneType, const std::string& zoneName) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneAdd"); }
+    /// Destroys the zone, with its scene nodes when asked; code 7 without the zone scene manager or on failure.
+    virtual void ZoneRemove(IZone* zone, bool destroySceneNodes) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneRemove"); }
+    /// The zone that contains the point; code 7 without the zone scene manager or on failure.
+    virtual IZone* FindZoneForPoint(const TorvaneMath::CVector3& point) { NotYetImplemented("TorvaneApi::IGraphicsInterface::FindZoneForPoint"); }
+    /// The default zone; code 7 without the zone scene manager or on failure.
+    virtual IZone* ZoneGetDefault() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneGetDefault"); }
+    /// The zone of that name; code 7 without the zone scene manager or on failure.
+    virtual IZone* ZoneGet(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneGet"); }
+    /// The portal of that name; code 7 without the zone scene manager or on failure.
+    virtual IPortal* PortalGet(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalGet"); }
+    /// Shows or hides the portals' debug display; code 7 without the zone scene manager.
+    virtual void PortalShow(bool show) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalShow"); }
+    /// Sets the zone scene manager's option to the value; whether it took it; code 7 without the zone scene manager or on failure.
+    virtual bool PortalSetOption(const std::string& option, const void* value) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalSetOption"); }
+    /// Copies the zone scene manager's option to the destination; whether it has it; code 7 without the zone scene manager or on failure.
+    virtual bool PortalGetOption(const std::string& option, void* destination) { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalGetOption"); }
+    /// Every portal of the scene; code 7 without the zone scene manager.
+    virtual std::vector<IPortal*> PortalGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::PortalGetAll"); }
+    /// Every zone of the scene, in name order; code 7 without the zone scene manager.
+    virtual std::vector<IZone*> ZoneGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::ZoneGetAll"); }
+
+    /// The scene manager's kind: 0 generic, 1 octree, 2 portal-connected zones.
+    virtual int SceneManagerGetType() { NotYetImplemented("TorvaneApi::IGraphicsInterface::SceneManagerGetType"); }
+
+    /// Creates an anti-portal of that name and type (0 quad, 1 box, 2 sphere); code 7 without the zone scene manager or on failure.
+    virtual IAntiPortal* AntiPortalAdd(const std::string& name, int type) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AntiPortalAdd"); }
+    /// Destroys the anti-portal of that name; code 7 without the zone scene manager or on failure.
+    virtual void AntiPortalRemove(const std::string& name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AntiPortalRemove"); }
+    /// Destroys the anti-portal; code 7 without the zone scene manager or on failure.
+    virtual void AntiPortalRemove(IAntiPortal* antiPortal) { NotYetImplemented("TorvaneApi::IGraphicsInterface::AntiPortalRemove"); }
+    /// Every anti-portal of the scene; code 7 without the zone scene manager.
+    virtual std::vector<IAntiPortal*> AntiPortalGetAll() { NotYetImplemented("TorvaneApi::IGraphicsInterface::AntiPortalGetAll"); }
+
+    /// The first free scene node name from name on (Node, Node1, Node2, ...).
+    virtual std::string NodeGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::NodeGetUniqueName"); }
+    /// The first free mesh instance name from name on.
+    virtual std::string MeshInstanceGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::MeshInstanceGetUniqueName"); }
+    /// The first free light name from name on.
+    virtual std::string LightGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::LightGetUniqueName"); }
+    /// The first free particle system name from name on.
+    virtual std::string ParticleSystemGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::ParticleSystemGetUniqueName"); }
+    /// The first free billboard set name from name on.
+    virtual std::string BillboardSetGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardSetGetUniqueName"); }
+    /// The first free billboard chain name from name on.
+    virtual std::string BillboardChainGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::BillboardChainGetUniqueName"); }
+    /// The first free ribbon trail name from name on.
+    virtual std::string RibbonTrailGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::RibbonTrailGetUniqueName"); }
+    /// The first free camera name from name on.
+    virtual std::string CameraGetUniqueName(std::string name) { NotYetImplemented("TorvaneApi::IGraphicsInterface::CameraGetUniqueName"); }
+
 };
 
 

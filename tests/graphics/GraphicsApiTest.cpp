@@ -55,7 +55,7 @@ protected:
 TEST_F(GraphicsApiTest, FrameCallbacksComeAndGoByIdAndRefuseTakenAndUnknownIds)
 {
     auto owned = std::make_unique<CCountingCallback>();
-    CCountingCallback other, legacy;
+    CCountingCallback other;
     api.FrameCallbackAdd(1, owned.get());
     RunFrame();
     EXPECT_EQ(owned->runs, 1);
@@ -90,14 +90,6 @@ TEST_F(GraphicsApiTest, FrameCallbacksComeAndGoByIdAndRefuseTakenAndUnknownIds)
     ExpectCoreException([&] { api.FrameCallbackRemove(1); }, 5,
                         "A callback with the supplied id doesnt exist in the list",
                         "CGraphicListenerManager::RemoveCallback");
-
-    // The older registration keeps its quiet duplicate.
-    api.AddCallback(3, &legacy);
-    EXPECT_NO_THROW(api.AddCallback(3, &other));
-    RunFrame();
-    EXPECT_EQ(legacy.runs, 1);
-    EXPECT_EQ(other.runs, 0);
-    api.FrameCallbackRemove(3);
 }
 
 TEST_F(GraphicsApiTest, ACallbackMayRemoveItselfAndOthersThroughTheApiDuringTheWalk)
@@ -122,18 +114,17 @@ TEST_F(GraphicsApiTest, ADetachedObjectRefusesEveryCallAndHasASectionOfItsOwn)
 {
     CCountingCallback callback;
     api.Detach();
-    EXPECT_NE(api.GetContext(), manager.GetRenderCriticalSection());
+    EXPECT_NE(api.GetCriticalSection(), manager.GetRenderCriticalSection());
     const std::vector<std::function<void()>> calls = {
         [&] { api.FrameCallbackAdd(1, &callback); },
         [&] { api.FrameCallbackRemove(1); },
-        [&] { api.AddCallback(1, &callback); },
         [&] { api.NodeGet("SceneRoot"); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(TestSupport::Thrown(call).GetErrorCode(), 5);
     EXPECT_FALSE(manager.GetListenersManager().HasCallback(1));
     api.EnterContext();
-    EXPECT_TRUE(api.GetContext()->IsOwnedByCurrentThread());
+    EXPECT_TRUE(api.GetCriticalSection()->IsOwnedByCurrentThread());
     EXPECT_FALSE(manager.GetRenderCriticalSection()->IsOwnedByCurrentThread());
     api.LeaveContext();
 }
@@ -167,7 +158,7 @@ TEST(GraphicsApiDetachTest, AThreadWaitingToEnterWhileDetachingLeavesEveryLockFr
         std::this_thread::sleep_for(20ms);
         std::thread waiter([&] {
             api.EnterContext();
-            waiterHeldItsContext = api.GetContext()->IsOwnedByCurrentThread();
+            waiterHeldItsContext = api.GetCriticalSection()->IsOwnedByCurrentThread();
             api.LeaveContext();
         });
         holder.join();
@@ -175,7 +166,7 @@ TEST(GraphicsApiDetachTest, AThreadWaitingToEnterWhileDetachingLeavesEveryLockFr
         waiter.join();
 
         EXPECT_TRUE(waiterHeldItsContext);
-        EXPECT_NE(api.GetContext(), &render);
+        EXPECT_NE(api.GetCriticalSection(), &render);
         // Nobody may still hold the render section: the manager is about to go.
         ASSERT_TRUE(render.TryEnter()) << "a thread left the render section held";
         render.Leave();

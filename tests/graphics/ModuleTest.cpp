@@ -215,7 +215,6 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
         module->GetInterfaceCollection()->GetInterface(1.0f));
     ASSERT_NE(nullptr, api);
     EXPECT_EQ(module->GetManager()->GetRenderCriticalSection(), api->GetCriticalSection());
-    EXPECT_EQ(api->GetContext(), api->GetCriticalSection());
 
     // The root's API object is one and the same on every look-up.
     TorvaneApi::INode* root = api->NodeGet("SceneRoot");
@@ -244,7 +243,7 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
 
     // Callbacks run before and after each frame on the graphics thread.
     CFrameCounter frames;
-    api->AddCallback(7, &frames);
+    api->FrameCallbackAdd(7, &frames);
     EXPECT_TRUE(WaitFor([&] { return frames.post >= 3; })) << log.Text();
     EXPECT_GE(frames.pre.load(), frames.post.load());
     module->GetManager()->GetListenersManager().RemoveCallback(7);

@@ -103,9 +103,9 @@ public:
 
     bool HasDynamicShapeAttached() override { return body != nullptr; }
     TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return body; }
-    unsigned short NumChildren() override { return 0; }
+    unsigned short GetNodesCount() override { return 0; }
     TorvaneApi::INode* GetChildNode(unsigned short) override { return nullptr; }
-    std::vector<CBase*> GetAttachedObjects() override { return attached; }
+    std::vector<CBase*> GetAllAttachedObjects() override { return attached; }
 
     TorvaneApi::IDynamicShape* body = nullptr;
     std::vector<CBase*> attached;
@@ -289,9 +289,8 @@ class FakeGraphics : public TorvaneApi::IGraphicsInterface
 public:
     void EnterContext() override { context.Enter(); }
     void LeaveContext() override { context.Leave(); }
-    Core::Os::CCriticalSection* GetContext() override { return &context; }
 
-    TorvaneApi::INode* NodeGet(const std::string& name) override
+    TorvaneApi::INode* NodeGet(std::string name) override
     {
         const auto found = nodes.find(name);
         if (found == nodes.end())
@@ -313,11 +312,10 @@ public:
     {
         Remove("ParticleSystemRemove", object);
     }
-    void ParticleSystemGetAll(std::vector<TorvaneApi::IParticleSystem*>&) override {}
-    void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
+    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override { return {}; }
+    std::vector<TorvaneApi::IMeshInstance*> MeshInstanceGetAll() override { return {}; }
     Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
-    TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
-    void AddCallback(int, Core::ICallback*) override {}
+    TorvaneApi::INode* NodeAdd(std::string name) override { return NodeGet(name); }
     void FrameCallbackAdd(int, Core::ICallback*) override {}
     void FrameCallbackRemove(int) override {}
 

@@ -308,9 +308,9 @@ public:
     using Instanced::Instanced;
     bool HasDynamicShapeAttached() override { return body != nullptr; }
     TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return body; }
-    unsigned short NumChildren() override { return static_cast<unsigned short>(children.size()); }
+    unsigned short GetNodesCount() override { return static_cast<unsigned short>(children.size()); }
     TorvaneApi::INode* GetChildNode(unsigned short index) override { return children.at(index); }
-    std::vector<Core::CBase*> GetAttachedObjects() override
+    std::vector<Core::CBase*> GetAllAttachedObjects() override
     {
         ++attachedObjectQueries;
         if (onAttachedObjects)
@@ -515,9 +515,8 @@ class FakeGraphicsInterface : public TorvaneApi::IGraphicsInterface
 public:
     void EnterContext() override { context.Enter(); }
     void LeaveContext() override { context.Leave(); }
-    Core::Os::CCriticalSection* GetContext() override { return &context; }
     Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
-    TorvaneApi::INode* NodeGet(const std::string& name) override
+    TorvaneApi::INode* NodeGet(std::string name) override
     {
         auto found = nodes.find(name);
         if (found == nodes.end())
@@ -533,10 +532,9 @@ public:
     void RibbonTrailRemove(TorvaneApi::IRibbonTrail*) override {}
     void MeshInstanceRemove(TorvaneApi::IMeshInstance*) override {}
     void ParticleSystemRemove(TorvaneApi::IParticleSystem*) override {}
-    void ParticleSystemGetAll(std::vector<TorvaneApi::IParticleSystem*>&) override {}
-    void MeshInstanceGetAll(std::vector<TorvaneApi::IMeshInstance*>&) override {}
-    TorvaneApi::INode* NodeAdd(const std::string& name) override { return NodeGet(name); }
-    void AddCallback(int, Core::ICallback*) override {}
+    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override { return {}; }
+    std::vector<TorvaneApi::IMeshInstance*> MeshInstanceGetAll() override { return {}; }
+    TorvaneApi::INode* NodeAdd(std::string name) override { return NodeGet(name); }
     void FrameCallbackAdd(int, Core::ICallback*) override {}
     void FrameCallbackRemove(int) override {}
 

@@ -730,9 +730,7 @@ int CGraphicEngineModule::RaiseEvent(Core::IEvent* event)
         manager->SetTimeFactor(start ? 1.0f : 0.0f);
         if (graphicsApi != nullptr)
         {
-            std::vector<TorvaneApi::IParticleSystem*> systems;
-            graphicsApi->ParticleSystemGetAll(systems);
-            for (TorvaneApi::IParticleSystem* system : systems)
+            for (TorvaneApi::IParticleSystem* system : graphicsApi->ParticleSystemGetAll())
                 if (auto* wrapper = dynamic_cast<TorvaneApi::CParticleSystem*>(system))
                     wrapper->GetOgreObject()->setSpeedFactor(start ? 1.0f : 0.0f);
         }

@@ -585,3 +585,84 @@ TEST(PropertyTable, CopiesBetweenObjectsOfOneTableCarryTheirOwnTexts)
     other.SetPropertyValue("On", "True");
     EXPECT_FALSE(other.on);
 }
+
+namespace
+{
+
+/// A class whose kept rows keep their texts and also reach the object: a
+/// writer that reads its neighbours back, and a reader that answers the
+/// object's own value only some of the time.
+class CHeater : public Core::CPropertiesCollection
+{
+public:
+    std::string applied;   // "mode/level" as the last write saw them
+    int writes = 0;
+    bool overridden = false;
+
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        typedef Core::CPropertyTable T;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<CHeater>("CHeater", ".\\Heater")
+                .Collection("Setting")
+                .Kept("Mode", Core::CPT_STRING, T::WRITABLE, "Heating mode", nullptr, Apply)
+                .Initial("eco")
+                .Kept("Level", Core::CPT_INT, T::WRITABLE, "Heating level",
+                      [](CHeater& h, const std::string& kept) { return h.overridden ? std::string("max") : kept; },
+                      Apply)
+                .EndCollection()
+                .Kept("Label", Core::CPT_STRING, T::WRITABLE, "Only kept", nullptr, nullptr)
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+
+private:
+    static void Apply(CHeater& h, const std::string&)
+    {
+        ++h.writes;
+        CPropertiesCollection* setting = h.GetCollection("Setting");
+        h.applied = h.GetPropertyValue("Mode", setting) + "/" + h.GetPropertyValue("Level", setting);
+    }
+};
+
+}
+
+TEST(PropertyTable, KeptRowsKeepTheirTextsAndReachTheObject)
+{
+    CHeater a, b;
+    CPropertiesCollection* setting = a.GetCollection("Setting");
+    EXPECT_TRUE(a.GetProperty("Label")->GetLinked());
+    EXPECT_TRUE(setting->GetProperty("Mode")->GetLinked());
+
+    // The writer runs after the text is kept, so it sees the new text and
+    // the neighbour's kept one.
+    a.SetPropertyValue("Level", "2", setting);
+    EXPECT_EQ(a.applied, "eco/2");
+    a.SetPropertyValue(0, "boost", setting);
+    EXPECT_EQ(a.applied, "boost/2");
+    EXPECT_EQ(a.writes, 2);
+    EXPECT_EQ(b.writes, 0);
+    EXPECT_EQ(b.GetPropertyValue("Mode", b.GetCollection("Setting")), "eco");
+
+    // Without a reader the kept text answers; a reader decides with it.
+    EXPECT_EQ(a.GetPropertyValue("Mode", setting), "boost");
+    EXPECT_EQ(a.GetPropertyValue("Level", setting), "2");
+    a.overridden = true;
+    EXPECT_EQ(a.GetPropertyValue("Level", setting), "max");
+    a.overridden = false;
+
+    // A kept row without accessors is a text the object keeps, per object.
+    a.SetPropertyValue("Label", "hall");
+    EXPECT_EQ(a.GetPropertyValue("Label"), "hall");
+    EXPECT_EQ(b.GetPropertyValue("Label"), "");
+
+    // The property object handed out holds the kept text, and writes
+    // through it still apply.
+    EXPECT_EQ(setting->GetProperty("Mode")->GetValue(), "boost");
+    a.SetPropertyValue("Mode", "off", setting);
+    EXPECT_EQ(setting->GetProperty("Mode")->GetValue(), "off");
+    EXPECT_EQ(a.applied, "off/2");
+}

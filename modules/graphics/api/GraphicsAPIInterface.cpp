@@ -55,10 +55,12 @@ auto OgreObjectOf(I* api, const char* operation)
 }
 
 template <class W, class I>
-void CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, std::vector<I*>& list)
+std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type)
 {
+    std::vector<I*> list;
     for (const auto& entry : scene.getMovableObjects(type))
         list.push_back(static_cast<W*>(Prismane::LinkedMovable(entry.second)));
+    return list;
 }
 
 }
@@ -137,7 +139,7 @@ Ogre::SceneManager& CGraphicsAPIInterface::Scene(const char* operation) const
     return *scene;
 }
 
-INode* CGraphicsAPIInterface::NodeGet(const std::string& name)
+INode* CGraphicsAPIInterface::NodeGet(std::string name)
 {
     return Guarded("NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
@@ -149,7 +151,7 @@ INode* CGraphicsAPIInterface::NodeGet(const std::string& name)
     });
 }
 
-INode* CGraphicsAPIInterface::NodeAdd(const std::string& name)
+INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 {
     return Guarded("NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
@@ -220,30 +222,25 @@ void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem
     });
 }
 
-void CGraphicsAPIInterface::ParticleSystemGetAll(std::vector<IParticleSystem*>& list)
+std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
-    Guarded("ParticleSystemGetAll", [&] {
-        CollectAll<CParticleSystem>(Scene("ParticleSystemGetAll"), Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME,
-                                    list);
+    return Guarded("ParticleSystemGetAll", [&] {
+        return CollectAll<CParticleSystem, IParticleSystem>(Scene("ParticleSystemGetAll"),
+                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME);
     });
 }
 
-void CGraphicsAPIInterface::MeshInstanceGetAll(std::vector<IMeshInstance*>& list)
+std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
-    Guarded("MeshInstanceGetAll", [&] {
-        CollectAll<CMeshInstance>(Scene("MeshInstanceGetAll"), Ogre::EntityFactory::FACTORY_TYPE_NAME, list);
+    return Guarded("MeshInstanceGetAll", [&] {
+        return CollectAll<CMeshInstance, IMeshInstance>(Scene("MeshInstanceGetAll"),
+                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME);
     });
 }
 
 // The frame callbacks change only inside the context: the frame that walks
 // them holds it, so a removal from another thread waits for that frame to
 // end, and one from inside a callback is safe in the walk itself.
-void CGraphicsAPIInterface::AddCallback(int id, Core::ICallback* callback)
-{
-    CHeldContext held(*this);
-    Manager("AddCallback").GetListenersManager().AddCallback(id, callback);
-}
-
 void CGraphicsAPIInterface::FrameCallbackAdd(int id, Core::ICallback* callback)
 {
     CHeldContext held(*this);

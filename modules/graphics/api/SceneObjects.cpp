@@ -125,7 +125,7 @@ std::vector<INode*> CRibbonTrail::GetAttachedNodes()
     return nodes;
 }
 
-unsigned short CNode::NumChildren()
+unsigned short CNode::GetNodesCount()
 {
     return GetOgreObject()->numChildren();
 }
@@ -138,7 +138,7 @@ INode* CNode::GetChildNode(unsigned short index)
     return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)));
 }
 
-std::vector<Core::CBase*> CNode::GetAttachedObjects()
+std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 {
     std::vector<Core::CBase*> objects;
     for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())

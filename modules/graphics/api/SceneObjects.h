@@ -60,10 +60,10 @@ public:
     /// Physics bodies are not attached through the graphics module yet.
     bool HasDynamicShapeAttached() override { return false; }
     IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }
-    unsigned short NumChildren() override;
+    unsigned short GetNodesCount() override;
     /// Throws CCoreException 5 for an index past the last child.
     INode* GetChildNode(unsigned short index) override;
-    std::vector<Core::CBase*> GetAttachedObjects() override;
+    std::vector<Core::CBase*> GetAllAttachedObjects() override;
 };
 
 /// Bone attachments have no API objects yet: the bone queries answer empty.

@@ -1,0 +1,56 @@
+#ifndef PRISMANE_APILINK_H
+#define PRISMANE_APILINK_H
+
+// The link from an Ogre object back to its API object, and the one
+// find-or-make step every family uses to hand out API objects.
+//
+// Ogre objects with user bindings (movable objects, nodes, renderables) keep
+// the link in their bindings: a shared holder whose destructor releases the
+// API object, so destroying the Ogre object by any road (a facade removal, a
+// scene reset, Ogre called directly) deletes its API object. Objects without
+// bindings (resources and the like) are linked through CApiSideLinks.
+//
+// Links are read and written under the graphics render section, like every
+// other use of the scene: two unguarded finds of one object could make two
+// API objects.
+
+#include <TorvaneApi/BaseApiInterface.h>
+
+namespace Ogre
+{
+class UserObjectBindings;
+}
+
+namespace Prismane
+{
+
+/// The API object the bindings link to; null when there is none.
+Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings);
+
+/// Links the bindings to api. An API object linked before stays alive (and
+/// valid for whoever holds it) until the Ogre object goes, then both are
+/// released, newest first.
+void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api);
+
+/// Releases the linked API objects now and empties the link.
+void ReleaseApiLink(Ogre::UserObjectBindings& bindings);
+
+/// The API object of class W for `object`: the linked one when it is a W,
+/// otherwise a new `W(object, parent)` that becomes the object's link. Null
+/// for a null object.
+template <class W, class O, class P>
+W* FindOrMake(O* object, P* parent)
+{
+    if (object == nullptr)
+        return nullptr;
+    Ogre::UserObjectBindings& bindings = object->getUserObjectBindings();
+    if (W* linked = dynamic_cast<W*>(GetApiLink(bindings)))
+        return linked;
+    W* made = new W(object, parent);
+    SetApiLink(bindings, made);
+    return made;
+}
+
+}
+
+#endif

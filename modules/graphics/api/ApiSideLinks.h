@@ -1,0 +1,99 @@
+#ifndef PRISMANE_APISIDELINKS_H
+#define PRISMANE_APISIDELINKS_H
+
+// Back-links of Ogre objects that have no user bindings (resources, images,
+// render targets, ...): a table from the Ogre object's address to its API
+// object, owned by the graphics API object.
+//
+// Resources are shared objects: their entry keeps a weak reference, so an
+// entry whose resource is gone is recognised even when a new resource took
+// the same address, and its API object is released instead of being handed
+// out for the newcomer. Objects that are not shared are purged by whoever
+// destroys them (ReleaseLink).
+//
+// Used under the graphics render section, like every other use of the scene.
+
+#include <TorvaneApi/BaseApiInterface.h>
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+namespace Prismane
+{
+
+class CApiSideLinks
+{
+public:
+    CApiSideLinks() = default;
+    CApiSideLinks(const CApiSideLinks&) = delete;
+    CApiSideLinks& operator=(const CApiSideLinks&) = delete;
+    /// Releases every API object still linked.
+    ~CApiSideLinks();
+
+    /// The API object of class W for the shared object: the linked one when
+    /// it is a W and the object is the one it was made for, otherwise a new
+    /// `W(object.get(), parent)` that becomes the link. Null for null.
+    template <class W, class R, class P>
+    W* FindOrMake(const std::shared_ptr<R>& object, P* parent)
+    {
+        if (!object)
+            return nullptr;
+        if (W* linked = dynamic_cast<W*>(Find(object.get(), object)))
+            return linked;
+        W* made = new W(object.get(), parent);
+        SetLink(object.get(), made, object);
+        return made;
+    }
+
+    /// The API object of class W for an object that is not shared (see
+    /// FindOrMake above); its destroyer must call ReleaseLink.
+    template <class W, class O, class P>
+    W* FindOrMakePlain(O* object, P* parent)
+    {
+        if (object == nullptr)
+            return nullptr;
+        if (W* linked = dynamic_cast<W*>(Find(object, std::weak_ptr<void>())))
+            return linked;
+        W* made = new W(object, parent);
+        SetLink(object, made, std::weak_ptr<void>());
+        return made;
+    }
+
+    /// The API object linked to the object; null when there is none or the
+    /// shared object it was made for is gone (that one is released).
+    Core::IBaseApiInterface* Find(const void* object, const std::weak_ptr<void>& alive);
+    /// Links the object to api (a shared object with its weak reference).
+    /// An API object linked before stays until ReleaseLink or the table ends.
+    void SetLink(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive);
+    /// Releases the object's API objects now (the object is going).
+    void ReleaseLink(const void* object);
+
+    /// How many objects are linked (stale entries included until swept).
+    std::size_t GetSize() const { return links.size(); }
+
+private:
+    struct CEntry
+    {
+        Core::IBaseApiInterface* api = nullptr;
+        /// Empty for objects that are not shared.
+        std::weak_ptr<void> alive;
+        bool shared = false;
+        /// API objects linked before this one, released with it.
+        std::unique_ptr<CEntry> previous;
+        ~CEntry();
+        bool IsStale() const { return shared && alive.expired(); }
+    };
+
+    /// Drops the entries of shared objects that are gone, once the table has
+    /// doubled since the last sweep, so the table stays as large as what is
+    /// alive.
+    void SweepIfGrown();
+
+    std::unordered_map<const void*, std::unique_ptr<CEntry>> links;
+    std::size_t sizeAfterSweep = 0;
+};
+
+}
+
+#endif

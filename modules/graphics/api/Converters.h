@@ -1,0 +1,144 @@
+#ifndef PRISMANE_CONVERTERS_H
+#define PRISMANE_CONVERTERS_H
+
+// The texts of the renderer's enumerations, as the graphics API objects'
+// properties carry them, and back. The texts are stored in scene files, so
+// they never change. A text is compared exactly (case and blanks count); a
+// text nobody knows gives the kind's fallback value, and a value nobody
+// knows (negative ones too) the kind's fallback text.
+
+#include <TorvaneApi/ColourValue.h>
+
+#include <cstdint>
+#include <string>
+
+namespace TorvaneApi
+{
+
+/// The render queue group of "Render_queue_..." (50, the main queue, for others).
+int GetRenderQueueGroupFromString(const std::string& text);
+/// The text of a render queue group ("Render_queue_main" for others).
+std::string GetStringFromRenderQueueGroup(int value);
+
+/// The culling mode of "None", "Clockwise", "Anticlockwise" (0 for others).
+int GetCullingModeFromString(const std::string& text);
+/// The text of a culling mode ("None" for others).
+std::string GetStringFromCullingMode(int value);
+
+/// The shading of "Flat", "Gouraud", "Phong" (Gouraud for others).
+int GetShadeOptionsFromString(const std::string& text);
+/// The text of a shading ("Gouraud" for others).
+std::string GetStringFromShadeOptions(int value);
+
+/// The fog mode of "None", "Exponential", "Exponential 2", "Linear" (linear for others).
+int GetFogModeFromString(const std::string& text);
+/// The text of a fog mode ("Linear" for others).
+std::string GetStringFromFogMode(int value);
+
+/// The texture filtering of "None" .. "Anisotropic" (bilinear for others).
+int GetTextureFilterOptionsFromString(const std::string& text);
+/// The text of a texture filtering ("Bilinear" for others).
+std::string GetStringFromTextureFilterOptions(int value);
+
+/// The scene blend type of "Transparent alpha" .. "Replace" (add for others).
+int GetSceneBlendTypeFromString(const std::string& text);
+
+/// The scene blend factor of "One" .. "One minus source alpha" (one for others).
+int GetSceneBlendFactorFromString(const std::string& text);
+/// The text of a scene blend factor ("One" for others).
+std::string GetStringFromSceneBlendFactor(int value);
+
+/// The shadow technique of "None", "Stencil additive" .. (none for others).
+int GetShadowTechniqueFromString(const std::string& text);
+/// The text of a shadow technique ("None" for others).
+std::string GetStringFromShadowTechnique(int value);
+
+/// The light type of "Point", "Directional", "Spot" (point for others).
+int GetLightTypeFromString(const std::string& text);
+/// The text of a light type ("Point" for others).
+std::string GetStringFromLightType(int value);
+
+/// The polygon mode of "Points", "Wireframe", "Solid" (solid for others).
+int GetPolygonModeFromString(const std::string& text);
+/// The text of a polygon mode ("Solid" for others).
+std::string GetStringFromPolygonMode(int value);
+
+/// The billboard origin of "Top left" .. "Bottom right" (centre for others).
+int GetBillboardOriginFromString(const std::string& text);
+/// The text of a billboard origin ("Center" for others).
+std::string GetStringFromBillboardOrigin(int value);
+
+/// The billboard rotation of "Vertex", "Texture" (texture for others).
+int GetBillboardRotationTypeFromString(const std::string& text);
+/// The text of a billboard rotation ("Texture" for others).
+std::string GetStringFromBillboardRotationType(int value);
+
+/// The billboard type of "Point" .. "Perpendicular self" (oriented common for others).
+int GetBillboardTypeFromString(const std::string& text);
+/// The text of a billboard type ("Oriented common" for others).
+std::string GetStringFromBillboardType(int value);
+
+/// The texture coordinate direction of "U", "V" (U for others).
+int GetTexCoordDirectionFromString(const std::string& text);
+/// The text of a texture coordinate direction ("U" for others).
+std::string GetStringFromTexCoordDirection(int value);
+
+/// The compare function of "Always fail" .. "Greater" (less equal for others).
+int GetCompareFunctionFromString(const std::string& text);
+/// The text of a compare function ("Less equal" for others).
+std::string GetStringFromCompareFunction(int value);
+
+/// The manual culling mode of "None", "Back", "Front" (back for others).
+int GetManualCullingModeFromString(const std::string& text);
+/// The text of a manual culling mode ("Back" for others).
+std::string GetStringFromManualCullingMode(int value);
+
+/// The texture type of "1D", "2D", "3D", "Cube map" (2D for others).
+int GetTextureTypeFromString(const std::string& text);
+/// The text of a texture type ("2D" for others).
+std::string GetStringFromTextureType(int value);
+
+/// The texture addressing of "Wrap", "Mirror", "Clamp", "Border" (clamp for others).
+int GetTextureAddressingModeFromString(const std::string& text);
+/// The text of a texture addressing ("Clamp" for others).
+std::string GetStringFromTextureAddressingMode(int value);
+
+/// The layer blend operation of "Replace" .. "Alpha blend" (add for others).
+int GetLayerBlendOperationFromString(const std::string& text);
+/// The text of a layer blend operation ("Add" for others).
+std::string GetStringFromLayerBlendOperation(int value);
+
+/// The environment map of "Planar" .. "Normal" (normal for others).
+int GetEnvMapTypeFromString(const std::string& text);
+/// The text of an environment map ("Normal" for others).
+std::string GetStringFromEnvMapType(int value);
+
+/// The text of a vertex animation type ("None" for others).
+std::string GetStringFromVertexAnimationType(int value);
+
+/// The skeleton animation blend mode of "Average", "Cumulative" (average for others).
+int GetSkeletonAnimationBlendModeFromString(const std::string& text);
+/// The text of a skeleton animation blend mode ("Average" for others).
+std::string GetStringFromSkeletonAnimationBlendMode(int value);
+
+/// The text of a GPU constant type, "GGCT_FLOAT1" .. ("GGCT_UNKNOWN" for others).
+std::string GetStringFromGpuConstantType(int value);
+
+/// The GPU program type of "Vertex program", "Fragment program" (vertex for others).
+int GetGpuProgramTypeFromString(const std::string& text);
+/// The text of a GPU program type ("Vertex program" for others).
+std::string GetStringFromGpuProgramType(int value);
+
+/// The pixel format of a "GPF_..." name or alias (0, unknown, for others).
+int GetPixelFormatFromString(const std::string& text);
+/// The name of a pixel format ("GPF_UNKNOWN" for others); never an alias.
+std::string GetStringFromPixelFormat(int value);
+
+/// Red + green * 256 + blue * 65536, each component * 255 truncated; alpha is dropped.
+std::uint32_t PackColour(const CColourValue& colour);
+/// The colour of the three low bytes of a packed colour, opaque.
+CColourValue UnpackColour(std::uint32_t packed);
+
+}
+
+#endif

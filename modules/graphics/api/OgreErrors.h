@@ -1,0 +1,46 @@
+#ifndef PRISMANE_OGREERRORS_H
+#define PRISMANE_OGREERRORS_H
+
+// Ogre's failures as the engine's: an operation of the graphics API that
+// calls Ogre inside TranslateOgreErrors hands its callers a CCoreException
+// with the operation's code, Ogre's bare description and the operation's
+// name. Only Ogre's exception type is translated: a CCoreException the work
+// throws itself, and any other exception, pass unchanged.
+
+#include <Core/CoreException.h>
+
+#include <OGRE/OgreException.h>
+
+#include <string>
+
+namespace Prismane
+{
+
+/// The source file every failure of the graphics API names.
+constexpr const char* kApiSourceFile = "APIGraphicsInterface";
+
+/// Throws CCoreException(code, description, function) from the graphics API.
+[[noreturn]] inline void ThrowApiError(int code, const std::string& description, const std::string& function,
+                                       int line)
+{
+    throw Core::CCoreException(code, description, function, kApiSourceFile, line);
+}
+
+/// Runs work; an Ogre exception leaves as CCoreException `code` with its
+/// description, naming `function` ("TorvaneApi::CGraphicsAPIInterface::CameraAdd").
+template <class Work>
+auto TranslateOgreErrors(int code, const std::string& function, Work work) -> decltype(work())
+{
+    try
+    {
+        return work();
+    }
+    catch (const Ogre::Exception& e)
+    {
+        ThrowApiError(code, e.getDescription(), function, __LINE__);
+    }
+}
+
+}
+
+#endif

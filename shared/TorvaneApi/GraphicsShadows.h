@@ -1,0 +1,87 @@
+#ifndef TORVANEAPI_GRAPHICSSHADOWS_H
+#define TORVANEAPI_GRAPHICSSHADOWS_H
+
+// Shadow camera setups: the small objects through which a caller adjusts how
+// the renderer places its shadow camera for texture shadows. They have no
+// name and no property table; the renderer's setup owns its object and
+// releases it when the setup goes.
+
+#include <TorvaneApi/BaseApiInterface.h>
+#include <TorvaneApi/GraphicsTypes.h>
+
+#include <vector>
+
+namespace TorvaneApi
+{
+
+/// The renderer's default shadow camera setup: nothing to adjust.
+class IUniformCameraSetup : public Core::IBaseApiInterface
+{
+};
+
+/// The focused shadow camera setup.
+class IUniformFocusedCameraSetup : public Core::IBaseApiInterface
+{
+public:
+    /// Switches the aggressive focus region on or off.
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::IUniformFocusedCameraSetup::SetUseAgressiveFocusRegion"); }
+    /// Whether the aggressive focus region is used.
+    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::IUniformFocusedCameraSetup::GetUseAgressiveFocusRegion"); }
+};
+
+/// The plane-optimal shadow camera setup, made on a copy of a plane: nothing to adjust.
+class IPlaneOptimalCameraSetup : public Core::IBaseApiInterface
+{
+};
+
+/// The light-space perspective (LiSPSM) shadow camera setup.
+class ILISPSMCameraSetup : public Core::IBaseApiInterface
+{
+public:
+    /// Sets the optimal adjust factor of the perspective warp.
+    virtual void SetOptimalAdjustFactor(float factor) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetOptimalAdjustFactor"); }
+    /// The optimal adjust factor.
+    virtual float GetOptimalAdjustFactor() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetOptimalAdjustFactor"); }
+    /// Switches the simple optimal adjust on or off.
+    virtual void SetUseSimpleOptimalAdjust(bool simple) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetUseSimpleOptimalAdjust"); }
+    /// Whether the simple optimal adjust is used.
+    virtual bool GetUseSimpleOptimalAdjust() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetUseSimpleOptimalAdjust"); }
+    /// Switches the aggressive focus region on or off.
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetUseAgressiveFocusRegion"); }
+    /// Whether the aggressive focus region is used.
+    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetUseAgressiveFocusRegion"); }
+};
+
+/// The parallel-split (PSSM) shadow camera setup; its splits stay the renderer's defaults.
+class IPSSMCameraSetup : public Core::IBaseApiInterface
+{
+public:
+    /// Switches the simple optimal adjust on or off.
+    virtual void SetUseSimpleOptimalAdjust(bool simple) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetUseSimpleOptimalAdjust"); }
+    /// Whether the simple optimal adjust is used.
+    virtual bool GetUseSimpleOptimalAdjust() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetUseSimpleOptimalAdjust"); }
+    /// Switches the aggressive focus region on or off.
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetUseAgressiveFocusRegion"); }
+    /// Whether the aggressive focus region is used.
+    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetUseAgressiveFocusRegion"); }
+    /// Accepted for compatibility; the splits keep the renderer's defaults.
+    virtual void CalculateSplitPoints(unsigned int splitCount, float nearDistance, float farDistance, float lambda) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::CalculateSplitPoints"); }
+    /// Accepted for compatibility; the split distances are not changed.
+    virtual void SetSplitPoints(const std::vector<float>& splitDistances) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitPoints"); }
+    /// The split distances: always an empty list.
+    virtual std::vector<float> GetSplitPoints() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitPoints"); }
+    /// Accepted for compatibility; the split's factor is not changed.
+    virtual void SetSplitOptimalAdjustFactor(unsigned int splitIndex, float factor) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitOptimalAdjustFactor"); }
+    /// Accepted for compatibility; the padding is not changed.
+    virtual void SetSplitPadding(float padding) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitPadding"); }
+    /// The split padding: always 0.
+    virtual float GetSplitPadding() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitPadding"); }
+    /// The number of splits: always 1.
+    virtual unsigned int GetSplitCount() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitCount"); }
+    /// The optimal adjust factor of a split: always 1.
+    virtual float GetSplitOptimalAdjustFactor(unsigned int splitIndex) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitOptimalAdjustFactor"); }
+};
+
+}
+
+#endif

@@ -1,0 +1,191 @@
+#ifndef TORVANEAPI_GRAPHICSTYPES_H
+#define TORVANEAPI_GRAPHICSTYPES_H
+
+// What every graphics interface header shares: the names of all graphics API
+// interfaces, the window handle, the enumerations the graphics module's
+// facade passes straight through to the renderer, and the answer of an
+// operation the graphics module does not offer yet.
+//
+// Operations that have a body in the interface headers throw
+// CCoreException 4 "Not yet implemented" until the graphics module's
+// wrapper overrides them; pure operations every implementation supplies.
+
+#include <Core/CoreException.h>
+
+#include <cstdint>
+
+namespace Ogre
+{
+class Root;
+class SceneManager;
+}
+
+namespace TorvaneApi
+{
+
+// The graphics API interfaces, by family.
+class IGraphicsInterface;
+// scene graph
+class INode;
+class IBone;
+class ITagPoint;
+// meshes, skeletons and animations
+class IMeshInstance;
+class ISubmeshInstance;
+class IMesh;
+class ISubMesh;
+class ISkeleton;
+class ISkeletonInstance;
+class IAnimation;
+class IAnimationState;
+class IAnimationsCollection;
+// cameras and lights
+class ICamera;
+class IProjector;
+class ILight;
+class IUniformCameraSetup;
+class IUniformFocusedCameraSetup;
+class IPlaneOptimalCameraSetup;
+class ILISPSMCameraSetup;
+class IPSSMCameraSetup;
+// other scene objects
+class IMovableText;
+class IManualObject;
+class IRenderableLine;
+class IStaticGeometry;
+class IInstancedGeometry;
+class IPlane;
+class ITriggeredArea;
+class ITriggeredAreaCallback;
+class IPortal;
+class IAntiPortal;
+class IZone;
+// particles, billboards, trails, surfaces and paths
+class IParticleSystem;
+class IParticleSystemEx;
+class IBillboardSet;
+class IBillboardChain;
+class IRibbonTrail;
+class IFresnelSurface;
+class IPath;
+class IPathFlow;
+// resources
+class IMaterial;
+class ITexture;
+class IGPUProgram;
+class IFont;
+class ICompositor;
+class IImage;
+class IRenderTexture;
+class IMultiRenderTarget;
+// render targets and the renderer
+class IRenderWindow;
+class IViewport;
+class IRenderSystem;
+class IRenderSystemCapabilities;
+class IRenderQueue;
+class IRenderQueueGroup;
+// overlays
+class IOverlay;
+class IOverlayElement;
+class IOverlayContainer;
+class IOverlayPanelElement;
+class IOverlayBorderPanelElement;
+class IOverlayTextAreaElement;
+// terrain and vegetation
+class ITerrain;
+class ITerrainBrush;
+class IPagedGeometry;
+class IGrassLoader;
+class ITreeLoader2D;
+class ITreeLoader3D;
+// physics, reached from scene nodes
+class IDynamicShape;
+
+/// A native window: an X window id on this platform.
+typedef std::uintptr_t WindowHandle;
+
+/// Fog of the scene; the renderer's own numbers.
+enum FOG_MODE
+{
+    FOG_NONE = 0,
+    FOG_EXP = 1,
+    FOG_EXP2 = 2,
+    FOG_LINEAR = 3
+};
+
+/// Shadow techniques; the renderer's own numbers.
+enum SHADOW_TECHNIQUE
+{
+    SHADOWTYPE_NONE = 0,
+    SHADOWTYPE_STENCIL_ADDITIVE = 17,
+    SHADOWTYPE_STENCIL_MODULATIVE = 18,
+    SHADOWTYPE_TEXTURE_ADDITIVE = 33,
+    SHADOWTYPE_TEXTURE_MODULATIVE = 34,
+    SHADOWTYPE_TEXTURE_ADDITIVE_INTEGRATED = 37,
+    SHADOWTYPE_TEXTURE_MODULATIVE_INTEGRATED = 38
+};
+
+/// Shading of the render system; the renderer's own numbers.
+enum SHADING_TYPE
+{
+    SO_FLAT = 0,
+    SO_GOURAUD = 1,
+    SO_PHONG = 2
+};
+
+/// Pixel formats; the renderer's own numbers (29 is its 16-bit depth).
+enum PIXEL_FORMAT
+{
+    GPF_UNKNOWN = 0,
+    GPF_L8 = 1,
+    GPF_L16 = 2,
+    GPF_A8 = 3,
+    GPF_A4L4 = 4,
+    GPF_BYTE_LA = 5,
+    GPF_R5G6B5 = 6,
+    GPF_B5G6R5 = 7,
+    GPF_A4R4G4B4 = 8,
+    GPF_A1R5G5B5 = 9,
+    GPF_R8G8B8 = 10,
+    GPF_B8G8R8 = 11,
+    GPF_A8R8G8B8 = 12,
+    GPF_A8B8G8R8 = 13,
+    GPF_B8G8R8A8 = 14,
+    GPF_A2R10G10B10 = 15,
+    GPF_A2B10G10R10 = 16,
+    GPF_DXT1 = 17,
+    GPF_DXT2 = 18,
+    GPF_DXT3 = 19,
+    GPF_DXT4 = 20,
+    GPF_DXT5 = 21,
+    GPF_FLOAT16_RGB = 22,
+    GPF_FLOAT16_RGBA = 23,
+    GPF_FLOAT32_RGB = 24,
+    GPF_FLOAT32_RGBA = 25,
+    GPF_X8R8G8B8 = 26,
+    GPF_X8B8G8R8 = 27,
+    GPF_R8G8B8A8 = 28,
+    GPF_DEPTH = 29,
+    GPF_SHORT_RGBA = 30,
+    GPF_R3G3B2 = 31,
+    GPF_FLOAT16_R = 32,
+    GPF_FLOAT32_R = 33,
+    GPF_SHORT_GR = 34,
+    GPF_FLOAT16_GR = 35,
+    GPF_FLOAT32_GR = 36,
+    GPF_SHORT_RGB = 37
+};
+
+/// The answer of an operation the graphics module does not offer yet:
+/// CCoreException 4 "Not yet implemented", naming the operation
+/// ("TorvaneApi::INode::Pitch").
+[[noreturn]] inline void NotYetImplemented(const char* function)
+{
+    throw Core::CCoreException(Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", function,
+                               "APIGraphicsInterface", 0);
+}
+
+}
+
+#endif

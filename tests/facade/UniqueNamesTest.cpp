@@ -1,0 +1,274 @@
+// Unique names: the first free name of a family from a start name, counting
+// the trailing digits up; the remembered walks must always answer what the
+// plain walk answers, however the scene changed in between.
+
+#include <UniqueNames.h>
+
+#include <HeadlessOgre.h>
+
+#include <OGRE/Ogre.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+using Prismane::CUniqueNames;
+using Prismane::IncrementNameSuffix;
+
+namespace
+{
+
+/// How a test makes, removes and finds the objects of one family.
+struct Family
+{
+    const char* name;
+    CUniqueNames::FAMILY family;
+    std::function<void(Ogre::SceneManager&, const std::string&)> create;
+    std::function<void(Ogre::SceneManager&, const std::string&)> destroy;
+    std::function<bool(const Ogre::SceneManager&, const std::string&)> has;
+};
+
+const char* const kMesh = "UniqueNamesCube";
+
+/// Particle systems need a renderer, which Ogre's particle plug-in brings;
+/// naming them needs none that draws.
+class CSilentParticleRenderer : public Ogre::ParticleSystemRenderer
+{
+public:
+    const Ogre::String& getType() const override { return Type(); }
+    void _updateRenderQueue(Ogre::RenderQueue*, std::list<Ogre::Particle*>&, bool) override {}
+    void _setMaterial(Ogre::MaterialPtr&) override {}
+    void _notifyCurrentCamera(Ogre::Camera*) override {}
+    void _notifyAttached(Ogre::Node*, bool) override {}
+    void _notifyParticleQuota(size_t) override {}
+    void _notifyDefaultDimensions(Ogre::Real, Ogre::Real) override {}
+    void setRenderQueueGroup(Ogre::uint8) override {}
+    void setRenderQueueGroupAndPriority(Ogre::uint8, Ogre::ushort) override {}
+    void setKeepParticlesInLocalSpace(bool) override {}
+    Ogre::SortMode _getSortMode() const override { return Ogre::SM_DIRECTION; }
+    void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
+
+    /// The type particle systems ask for when nobody names one.
+    static const Ogre::String& Type()
+    {
+        static const Ogre::String type = "billboard";
+        return type;
+    }
+};
+
+class CSilentParticleRendererFactory : public Ogre::ParticleSystemRendererFactory
+{
+public:
+    const Ogre::String& getType() const override { return CSilentParticleRenderer::Type(); }
+    Ogre::ParticleSystemRenderer* createInstance(const Ogre::String&) override { return new CSilentParticleRenderer; }
+    void destroyInstance(Ogre::ParticleSystemRenderer* renderer) override { delete renderer; }
+};
+
+/// Registers the silent renderer with the process-wide root, once. The
+/// factory is never freed: the root, which outlives every test, keeps it.
+void EnsureParticleRenderer()
+{
+    static bool registered = false;
+    if (!registered)
+        Ogre::ParticleSystemManager::getSingleton().addRendererFactory(new CSilentParticleRendererFactory);
+    registered = true;
+}
+
+const std::vector<Family>& Families()
+{
+    using S = Ogre::SceneManager;
+    using N = const std::string&;
+    static const std::vector<Family> families = {
+        { "scene node", CUniqueNames::NODE, [](S& s, N n) { s.createSceneNode(n); },
+          [](S& s, N n) { s.destroySceneNode(n); }, [](const S& s, N n) { return s.hasSceneNode(n); } },
+        { "entity", CUniqueNames::ENTITY, [](S& s, N n) { s.createEntity(n, kMesh); },
+          [](S& s, N n) { s.destroyEntity(n); }, [](const S& s, N n) { return s.hasEntity(n); } },
+        { "light", CUniqueNames::LIGHT, [](S& s, N n) { s.createLight(n); }, [](S& s, N n) { s.destroyLight(n); },
+          [](const S& s, N n) { return s.hasLight(n); } },
+        { "particle system", CUniqueNames::PARTICLE_SYSTEM, [](S& s, N n) { s.createParticleSystem(n, 10); },
+          [](S& s, N n) { s.destroyParticleSystem(n); }, [](const S& s, N n) { return s.hasParticleSystem(n); } },
+        { "billboard set", CUniqueNames::BILLBOARD_SET, [](S& s, N n) { s.createBillboardSet(n); },
+          [](S& s, N n) { s.destroyBillboardSet(n); }, [](const S& s, N n) { return s.hasBillboardSet(n); } },
+        { "billboard chain", CUniqueNames::BILLBOARD_CHAIN, [](S& s, N n) { s.createBillboardChain(n); },
+          [](S& s, N n) { s.destroyBillboardChain(n); }, [](const S& s, N n) { return s.hasBillboardChain(n); } },
+        { "ribbon trail", CUniqueNames::RIBBON_TRAIL, [](S& s, N n) { s.createRibbonTrail(n); },
+          [](S& s, N n) { s.destroyRibbonTrail(n); }, [](const S& s, N n) { return s.hasRibbonTrail(n); } },
+        { "camera", CUniqueNames::CAMERA, [](S& s, N n) { s.createCamera(n); }, [](S& s, N n) { s.destroyCamera(n); },
+          [](const S& s, N n) { return s.hasCamera(n); } },
+    };
+    return families;
+}
+
+/// The walk without memory, over the scene manager's own presence test.
+std::string PlainWalk(const Family& family, const Ogre::SceneManager& scene, const std::string& start)
+{
+    std::string name = start;
+    while (family.has(scene, name))
+        name = IncrementNameSuffix(name);
+    return name;
+}
+
+class UniqueNamesTest : public ::testing::Test
+{
+protected:
+    UniqueNamesTest()
+    {
+        ogre.MakeCubeMesh(kMesh);
+        EnsureParticleRenderer();
+    }
+
+    Ogre::SceneManager& Scene() const { return *ogre.Scene(); }
+
+    /// Asks for the name of a scene node from "Node" and makes that node.
+    std::string AddNode()
+    {
+        const std::string name = names.Next(Scene(), CUniqueNames::NODE, "Node");
+        Scene().createSceneNode(name);
+        return name;
+    }
+
+    TestSupport::CHeadlessOgre ogre;
+    CUniqueNames names;
+};
+
+}
+
+TEST(IncrementNameSuffixTest, CountsTheTrailingDigitsUpOnTheText)
+{
+    const struct
+    {
+        const char* name;
+        const char* next;
+    } cases[] = {
+        { "Node", "Node1" },
+        { "Node1", "Node2" },
+        { "Node9", "Node10" },
+        { "Node09", "Node10" },
+        { "007", "8" },
+        { "000", "1" },
+        { "", "1" },
+        { "Node0", "Node1" },
+        { "A1B", "A1B1" },
+        { "A1B299", "A1B300" },
+        { "Node-9", "Node-10" },
+        // Past any integer type: counted on the text, not through a number.
+        { "Node99999999999999999999", "Node100000000000000000000" },
+        { "Node18446744073709551615", "Node18446744073709551616" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.next, IncrementNameSuffix(c.name)) << "'" << c.name << "'";
+}
+
+TEST_F(UniqueNamesTest, StartNameWhenFreeElseTheFirstFreeIncrement)
+{
+    EXPECT_EQ("Node", names.Next(Scene(), CUniqueNames::NODE, "Node"));
+    Scene().createSceneNode("Node");
+    Scene().createSceneNode("Node1");
+    EXPECT_EQ("Node2", names.Next(Scene(), CUniqueNames::NODE, "Node"));
+    EXPECT_EQ("Node2", names.Next(Scene(), CUniqueNames::NODE, "Node")) << "asking again changes nothing";
+}
+
+TEST_F(UniqueNamesTest, ALongDigitRunIsCountedPast)
+{
+    Scene().createSceneNode("Node99999999999999999999");
+    EXPECT_EQ("Node100000000000000000000", names.Next(Scene(), CUniqueNames::NODE, "Node99999999999999999999"));
+}
+
+TEST_F(UniqueNamesTest, AFreedNameComesBack)
+{
+    for (const char* expected : { "Node", "Node1", "Node2" })
+        ASSERT_EQ(expected, AddNode());
+
+    Scene().destroySceneNode("Node1");   // straight through Ogre, behind the names' back
+    EXPECT_EQ("Node1", AddNode());
+    EXPECT_EQ("Node3", AddNode());
+
+    Scene().clearScene();
+    EXPECT_EQ("Node", AddNode()) << "after a scene reset";
+    EXPECT_EQ("Node1", AddNode());
+}
+
+TEST_F(UniqueNamesTest, EveryFamilyCountsOnlyItsOwnObjects)
+{
+    for (const Family& family : Families())
+    {
+        SCOPED_TRACE(family.name);
+        family.create(Scene(), "Thing");
+        family.create(Scene(), "Thing1");
+        EXPECT_EQ("Thing2", names.Next(Scene(), family.family, "Thing"));
+
+        family.destroy(Scene(), "Thing1");
+        EXPECT_EQ("Thing1", names.Next(Scene(), family.family, "Thing")) << "the freed name comes back";
+        family.destroy(Scene(), "Thing");
+        EXPECT_EQ("Thing", names.Next(Scene(), family.family, "Thing"));
+
+        // An object of another family does not take the name.
+        const Family& other = &family == &Families().front() ? Families().back() : Families().front();
+        other.create(Scene(), "Other");
+        EXPECT_EQ("Other", names.Next(Scene(), family.family, "Other"));
+        other.destroy(Scene(), "Other");
+    }
+}
+
+TEST_F(UniqueNamesTest, AnotherSceneManagerHasItsOwnNames)
+{
+    AddNode();
+    AddNode();
+    Ogre::SceneManager* other = TestSupport::CHeadlessOgre::Root().createSceneManager();
+    EXPECT_EQ("Node", names.Next(*other, CUniqueNames::NODE, "Node"));
+    other->createSceneNode("Node");
+    EXPECT_EQ("Node1", names.Next(*other, CUniqueNames::NODE, "Node"));
+    EXPECT_EQ("Node2", names.Next(Scene(), CUniqueNames::NODE, "Node")) << "back on the first one";
+    TestSupport::CHeadlessOgre::Root().destroySceneManager(other);
+}
+
+TEST_F(UniqueNamesTest, ObjectsMayOutliveTheNames)
+{
+    {
+        CUniqueNames shortLived;
+        for (int i = 0; i < 3; ++i)
+            Scene().createSceneNode(shortLived.Next(Scene(), CUniqueNames::NODE, "Node"));
+    }
+    // Their watches still point at the gone answers, and must let them be.
+    Scene().destroySceneNode("Node1");
+    Scene().clearScene();
+    EXPECT_EQ("Node", names.Next(Scene(), CUniqueNames::NODE, "Node"));
+}
+
+TEST_F(UniqueNamesTest, RememberedAnswersMatchThePlainWalkThroughRandomChanges)
+{
+    const std::vector<std::string> starts = { "N", "N1", "N07", "N9", "M" };
+    std::map<const Family*, std::vector<std::string>> made;
+    std::mt19937 random(17);
+    for (int step = 0; step < 3000; ++step)
+    {
+        const Family& family = Families()[random() % Families().size()];
+        const std::string& start = starts[random() % starts.size()];
+        const std::string answer = names.Next(Scene(), family.family, start);
+        ASSERT_EQ(PlainWalk(family, Scene(), start), answer) << family.name << " from " << start << ", step " << step;
+
+        if (step % 500 == 499)
+        {
+            Scene().clearScene();
+            made.clear();
+            continue;
+        }
+        std::vector<std::string>& mine = made[&family];
+        if (random() % 5 < 3)
+        {
+            family.create(Scene(), answer);
+            mine.push_back(answer);
+        }
+        else if (!mine.empty())
+        {
+            const std::size_t index = random() % mine.size();
+            family.destroy(Scene(), mine[index]);
+            mine.erase(mine.begin() + index);
+        }
+    }
+}
