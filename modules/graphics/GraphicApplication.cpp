@@ -323,6 +323,11 @@ bool CGraphicApplication::ApplyRenderSettings(Ogre::RenderSystem& renderSystem, 
 
 void CGraphicApplication::ChooseSceneManager()
 {
+    // A host tool may have made the generic scene manager already, a step
+    // earlier (CreateSceneManager): the choice takes its name, so that one
+    // goes first.
+    if (root->hasSceneManager(sceneManagerName))
+        root->destroySceneManager(root->getSceneManager(sceneManagerName));
     if (sceneManagerTypeName.empty())
     {
         sceneManager = root->createSceneManager("DefaultSceneManager", sceneManagerName);

@@ -80,6 +80,35 @@ TEST_F(SceneSettingsTest, SelfShadowReadsAsRealOneOrZero)
     EXPECT_EQ(facade.ShadowsGetTextureSelfShadow(), 0.0f);
 }
 
+TEST_F(SceneSettingsTest, SkyPropertiesASceneFileAddsAreReadFromTheRenderer)
+{
+    // A scene file adds these as linked properties of the sky collections.
+    const struct
+    {
+        const char* collection;
+        const char* name;
+    } added[] = {{"Sky_box", "Enabled"}, {"Sky_plane", "X_segment"}, {"Sky_dome", "Y_segments_keep"}};
+    for (const auto& a : added)
+    {
+        Core::CCoreProperty* property = Collection(a.collection)->AddProperty(a.name);
+        property->SetLinked(true);
+        property->SetValue("stored");
+    }
+    EXPECT_EQ("False", facade.GetPropertyValue("Enabled", Collection("Sky_box")));
+    ogre.MakeMaterial("Sky/Box");
+    facade.SkyBoxSet(true, "Sky/Box", 750.0f, true, TorvaneMath::CQuaternion());
+    EXPECT_EQ("True", facade.GetPropertyValue("Enabled", Collection("Sky_box")));
+    EXPECT_EQ(std::to_string(Scene().getSkyPlaneGenParameters().skyPlaneXSegments),
+              facade.GetPropertyValue("X_segment", Collection("Sky_plane")));
+    EXPECT_EQ(std::to_string(Scene().getSkyDomeGenParameters().skyDomeYSegments_keep),
+              facade.GetPropertyValue("Y_segments_keep", Collection("Sky_dome")));
+
+    // Not linked, or in another collection: the stored text.
+    Core::CCoreProperty* plain = Collection("Fog")->AddProperty("Enabled");
+    plain->SetValue("stored");
+    EXPECT_EQ("stored", facade.GetPropertyValue("Enabled", Collection("Fog")));
+}
+
 TEST_F(SceneSettingsTest, SkyBoxWithoutSkyMeshesIsSetAndReturns)
 {
     ogre.MakeMaterial("Sky/Box");

@@ -5,6 +5,7 @@
 #include "../support/GraphicsScene.h"
 
 #include <GraphicsAPIInterface.h>
+#include <ThrownException.h>
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderTexture.h>
@@ -71,6 +72,27 @@ TEST_F(FacadeGlTest, TextureCountSetsUpShadowTexturesClearedEveryFrame)
             EXPECT_EQ(viewport->getBackgroundColour(), Ogre::ColourValue::Red);
         }
     }
+}
+
+TEST_F(FacadeGlTest, ShadowTexturesComeAsOneApiObjectEachUntilTheyAreRemade)
+{
+    SetUpShadowTextures("True");
+    TorvaneApi::ITexture* first = facade->ShadowGetTexture(0);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, facade->ShadowGetTexture(0));
+    EXPECT_NE(first, facade->ShadowGetTexture(1));
+    EXPECT_EQ(Scene()->getShadowTexture(0)->getName(), first->GetName());
+    for (short index : {short(2), short(-1)})
+        EXPECT_EQ(5, TestSupport::Thrown([&] { facade->ShadowGetTexture(index); }).GetErrorCode()) << index;
+
+    // New settings make new textures: the old API objects are not handed out
+    // for them.
+    Core::CPropertiesCollection* shadows = facade->GetCollection("Shadows");
+    facade->SetPropertyValue("Texture_size", "256", shadows);
+    facade->SetPropertyValue("Texture_count", "2", shadows);
+    TorvaneApi::ITexture* remade = facade->ShadowGetTexture(0);
+    EXPECT_EQ(Scene()->getShadowTexture(0)->getName(), remade->GetName());
+    EXPECT_EQ(256u, Scene()->getShadowTexture(0)->getWidth());
 }
 
 TEST_F(FacadeGlTest, ShadingAndLightingReachTheRenderSystem)

@@ -16,10 +16,11 @@
 
 #include <TorvaneApi/BaseApiInterface.h>
 
-namespace Ogre
-{
-class UserObjectBindings;
-}
+#include <OGRE/OgreMovableObject.h>
+#include <OGRE/OgreNode.h>
+#include <OGRE/OgreUserObjectBindings.h>
+
+#include <type_traits>
 
 namespace Prismane
 {
@@ -35,6 +36,20 @@ void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api
 /// Releases the linked API objects now and empties the link.
 void ReleaseApiLink(Ogre::UserObjectBindings& bindings);
 
+/// The bindings that carry an Ogre object's link. Some movable objects
+/// (cameras) are renderables too, each part with bindings of its own: the
+/// movable object's are the ones that count.
+template <class O>
+Ogre::UserObjectBindings& LinkBindingsOf(O* object)
+{
+    if constexpr (std::is_base_of<Ogre::MovableObject, O>::value)
+        return static_cast<Ogre::MovableObject*>(object)->getUserObjectBindings();
+    else if constexpr (std::is_base_of<Ogre::Node, O>::value)
+        return static_cast<Ogre::Node*>(object)->getUserObjectBindings();
+    else
+        return object->getUserObjectBindings();
+}
+
 /// The API object of class W for `object`: the linked one when it is a W,
 /// otherwise a new `W(object, parent)` that becomes the object's link. Null
 /// for a null object.
@@ -43,7 +58,7 @@ W* FindOrMake(O* object, P* parent)
 {
     if (object == nullptr)
         return nullptr;
-    Ogre::UserObjectBindings& bindings = object->getUserObjectBindings();
+    Ogre::UserObjectBindings& bindings = LinkBindingsOf(object);
     if (W* linked = dynamic_cast<W*>(GetApiLink(bindings)))
         return linked;
     W* made = new W(object, parent);

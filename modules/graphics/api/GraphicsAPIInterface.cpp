@@ -1,5 +1,6 @@
 #include "GraphicsAPIInterface.h"
 
+#include "OgreErrors.h"
 #include "SceneObjects.h"
 
 #include <GraphicApplicationManager.h>
@@ -27,7 +28,7 @@ std::string FunctionName(const char* operation)
 
 [[noreturn]] void Fail(const std::string& message, const char* operation)
 {
-    throw Core::CCoreException(5, message, FunctionName(operation), __FILE__, __LINE__);
+    Prismane::ThrowApiError(5, message, FunctionName(operation), __LINE__);
 }
 
 /// Holds an API object's context for a scope.
@@ -55,11 +56,11 @@ auto OgreObjectOf(I* api, const char* operation)
 }
 
 template <class W, class I>
-std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type)
+std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, Core::CBase* facade)
 {
     std::vector<I*> list;
     for (const auto& entry : scene.getMovableObjects(type))
-        list.push_back(static_cast<W*>(Prismane::LinkedMovable(entry.second)));
+        list.push_back(static_cast<W*>(Prismane::LinkedMovable(entry.second, facade)));
     return list;
 }
 
@@ -144,10 +145,13 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
     return Guarded("NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
-            return Prismane::SceneRootNode(scene);
-        if (!scene.hasSceneNode(name))
+            return Prismane::SceneRootNode(scene, this);
+        // One look-up: a second one for the presence test doubles the cost
+        // of the game's most frequent call.
+        Ogre::SceneNode* node = scene.getSceneNode(name, false);
+        if (node == nullptr)
             Fail("No scene node named '" + name + "'", "NodeGet");
-        return Prismane::LinkedNode(scene.getSceneNode(name));
+        return Prismane::LinkedNode(node, this);
     });
 }
 
@@ -156,8 +160,8 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
     return Guarded("NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
-            return Prismane::SceneRootNode(scene);
-        return Prismane::LinkedNode(scene.createSceneNode(name));
+            return Prismane::SceneRootNode(scene, this);
+        return Prismane::LinkedNode(scene.createSceneNode(name), this);
     });
 }
 
@@ -226,7 +230,7 @@ std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
     return Guarded("ParticleSystemGetAll", [&] {
         return CollectAll<CParticleSystem, IParticleSystem>(Scene("ParticleSystemGetAll"),
-                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME);
+                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, this);
     });
 }
 
@@ -234,7 +238,7 @@ std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
     return Guarded("MeshInstanceGetAll", [&] {
         return CollectAll<CMeshInstance, IMeshInstance>(Scene("MeshInstanceGetAll"),
-                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME);
+                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME, this);
     });
 }
 

@@ -15,6 +15,7 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
+#include "ApiSideLinks.h"
 #include "UniqueNames.h"
 
 #include <atomic>
@@ -102,6 +103,7 @@ public:
     void ShadowsSetFarDistance(float distance) override;
     float ShadowsGetFarDistance() override;
     void ShadowsSetTextureSize(short unused, float size) override;
+    ITexture* ShadowGetTexture(short index) override;
     void ShadowsSetTextureCountPerLightType(int lightType, short count) override;
     void ShadowSetTextureSettings(short size, short count, PIXEL_FORMAT format) override;
     void ShadowSetCasterRenderBackFaces(bool backFaces) override;
@@ -122,7 +124,6 @@ public:
     bool RenderSystemGetWaitForVerticalBlank() override;
 
     // ---- frame control, bring-up and picking (GraphicsApplication.cpp) ----
-    ITexture* ShadowGetTexture(short index) override;
     bool RenderOneFrame() override;
     bool ExternalToolRenderOneFrame(std::int64_t elapsedMilliseconds) override;
     void ApplicationSetup() override;
@@ -166,6 +167,11 @@ public:
     /// load the scene settings through it).
     static const Core::CPropertyTable& ClassProperties();
 
+    /// The scene properties' values; the sky properties a scene file adds
+    /// ("Enabled", the segment counts) are read from the renderer too.
+    std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
+    std::string GetPropertyValue(int index, Core::CPropertiesCollection* collection = nullptr) override;
+
 protected:
     const Core::CPropertyTable* _GetPropertyTable() const override;
 
@@ -190,6 +196,8 @@ private:
     Core::Os::CCriticalSection ownContext;
     /// The walks of the *GetUniqueName operations, resumed where they ended.
     std::unique_ptr<Prismane::CUniqueNames> uniqueNames = std::make_unique<Prismane::CUniqueNames>();
+    /// The links of the Ogre objects without user bindings (resources).
+    std::unique_ptr<Prismane::CApiSideLinks> sideLinks = std::make_unique<Prismane::CApiSideLinks>();
 };
 
 }

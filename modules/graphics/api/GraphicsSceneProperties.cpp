@@ -521,4 +521,55 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
 
 const Core::CPropertyTable* CGraphicsAPIInterface::_GetPropertyTable() const { return &ClassProperties(); }
 
+namespace
+{
+
+/// What the renderer says of a linked sky property a scene file added to a
+/// sky collection; false for any other property.
+bool ReadAddedSkyValue(Ogre::SceneManager& scene, const std::string& collection, const std::string& name,
+                       std::string& text)
+{
+    const bool box = collection == "Sky_box", plane = collection == "Sky_plane", dome = collection == "Sky_dome";
+    if (name == "Enabled" && (box || plane || dome))
+        text = Bool(box ? scene.isSkyBoxEnabled() : plane ? scene.isSkyPlaneEnabled() : scene.isSkyDomeEnabled());
+    else if (plane && name == "X_segment")
+        text = Integer(scene.getSkyPlaneGenParameters().skyPlaneXSegments);
+    else if (plane && name == "Y_segment")
+        text = Integer(scene.getSkyPlaneGenParameters().skyPlaneYSegments);
+    else if (dome && name == "X_segments")
+        text = Integer(scene.getSkyDomeGenParameters().skyDomeXSegments);
+    else if (dome && name == "Y_segments")
+        text = Integer(scene.getSkyDomeGenParameters().skyDomeYSegments);
+    else if (dome && name == "Y_segments_keep")
+        text = Integer(scene.getSkyDomeGenParameters().skyDomeYSegments_keep);
+    else
+        return false;
+    return true;
+}
+
+}
+
+std::string CGraphicsAPIInterface::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
+{
+    // The base finds the property (or throws "Property not found").
+    std::string text = CBase::GetPropertyValue(name, collection);
+    if (collection == nullptr)
+        return text;
+    Core::CCoreProperty* property = collection->GetProperty(name);
+    if (property == nullptr || !property->GetLinked())
+        return text;
+    CHeldGraphicsContext held(this);
+    Ogre::SceneManager* scene = manager != nullptr ? manager->GetSceneManager() : nullptr;
+    if (scene != nullptr)
+        ReadAddedSkyValue(*scene, collection->GetCollectionName(), name, text);
+    return text;
+}
+
+std::string CGraphicsAPIInterface::GetPropertyValue(int index, Core::CPropertiesCollection* collection)
+{
+    std::string text = CBase::GetPropertyValue(index, collection);
+    Core::CCoreProperty* property = (collection != nullptr ? collection : this)->GetProperty(index);
+    return property != nullptr && collection != nullptr ? GetPropertyValue(property->GetName(), collection) : text;
+}
+
 }

@@ -1,6 +1,8 @@
 #include "GraphicsAPIInterface.h"
 
+#include "OgreErrors.h"
 #include "Plane.h"
+#include "ResourceWrappers.h"
 
 #include <GraphicApplicationManager.h>
 
@@ -39,8 +41,7 @@ Ogre::Quaternion ToOgre(const TorvaneMath::CQuaternion& orientation)
 
 [[noreturn]] void Fail(int code, const std::string& message, const char* operation)
 {
-    throw Core::CCoreException(code, message, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation,
-                               "APIGraphicsInterface", __LINE__);
+    Prismane::ThrowApiError(code, message, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, __LINE__);
 }
 
 /// The techniques the renderer knows; others would leave it in a state no
@@ -280,6 +281,18 @@ void CGraphicsAPIInterface::ShadowsSetTextureSize(short, float size)
     const auto pixels = static_cast<unsigned short>(static_cast<long long>(size) & 0xFFFF);
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureSize").setShadowTextureSize(pixels);
+}
+
+ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
+{
+    CHeldGraphicsContext held(this);
+    Ogre::SceneManager& scene = Scene("ShadowGetTexture");
+    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CGraphicsAPIInterface::ShadowGetTexture", [&] {
+        // Ogre asserts on an index past the last shadow texture.
+        if (index < 0 || static_cast<size_t>(index) >= scene.getShadowTextureConfigList().size())
+            Fail(5, "No shadow texture " + std::to_string(index), "ShadowGetTexture");
+        return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), this);
+    });
 }
 
 void CGraphicsAPIInterface::ShadowsSetTextureCountPerLightType(int lightType, short count)

@@ -1,96 +1,45 @@
 #include "SceneObjects.h"
 
+#include "OgreErrors.h"
+
 #include <Core/CoreException.h>
 
-#include <OGRE/OgreAny.h>
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>
-#include <OGRE/OgreUserObjectBindings.h>
 
 #include <string>
 
 namespace Prismane
 {
 
-namespace
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, Core::CBase* maker)
 {
-
-const char* const kLinkKey = "TorvaneApi";
-
-/// Held (shared) in the Ogre object's user bindings; the last copy going
-/// releases the API object.
-struct CLink
-{
-    explicit CLink(Core::CBase* api) : api(api) {}
-    ~CLink() { api->ReleaseApiObject(); }
-    CLink(const CLink&) = delete;
-    CLink& operator=(const CLink&) = delete;
-    Core::CBase* api;
-};
-
-// Some movable objects are renderables too, each with its own bindings: the
-// movable object's are the ones that count.
-Ogre::UserObjectBindings& BindingsOf(Ogre::MovableObject* object)
-{
-    return object->getUserObjectBindings();
+    return LinkedObject<TorvaneApi::CNode>(node, maker);
 }
 
-Ogre::UserObjectBindings& BindingsOf(Ogre::Node* node)
-{
-    return node->getUserObjectBindings();
-}
-
-/// The API object the bindings link to; null when there is no link.
-Core::CBase* LinkedApi(Ogre::UserObjectBindings& bindings)
-{
-    const Ogre::Any& held = bindings.getUserAny(kLinkKey);
-    const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&held);
-    return link ? (*link)->api : nullptr;
-}
-
-template <class W, class O>
-W* Linked(O* object)
-{
-    if (object == nullptr)
-        return nullptr;
-    Ogre::UserObjectBindings& bindings = BindingsOf(object);
-    if (Core::CBase* api = LinkedApi(bindings))
-        return dynamic_cast<W*>(api);
-    W* api = new W(object);
-    bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api)));
-    return api;
-}
-
-}
-
-TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node)
-{
-    return Linked<TorvaneApi::CNode>(node);
-}
-
-Core::CBase* LinkedMovable(Ogre::MovableObject* object)
+Core::CBase* LinkedMovable(Ogre::MovableObject* object, Core::CBase* maker)
 {
     const Ogre::String& type = object->getMovableType();
     if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object));
+        return LinkedObject<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object), maker);
     if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object));
+        return LinkedObject<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object), maker);
     if (type == Ogre::LightFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object));
+        return LinkedObject<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object), maker);
     if (type == Ogre::BillboardSetFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object));
+        return LinkedObject<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object), maker);
     if (type == Ogre::BillboardChainFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CBillboardChain>(static_cast<Ogre::BillboardChain*>(object));
+        return LinkedObject<TorvaneApi::CBillboardChain>(static_cast<Ogre::BillboardChain*>(object), maker);
     if (type == Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME)
-        return Linked<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object));
+        return LinkedObject<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object), maker);
     if (type == "Camera")
-        return Linked<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object));
+        return LinkedObject<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object), maker);
     return nullptr;
 }
 
 Core::CBase* FindLinkedMovable(Ogre::MovableObject* object)
 {
-    return object ? LinkedApi(BindingsOf(object)) : nullptr;
+    return object ? dynamic_cast<Core::CBase*>(GetApiLink(object->getUserObjectBindings())) : nullptr;
 }
 
 bool IsTemplateObject(Ogre::MovableObject* object)
@@ -105,9 +54,20 @@ bool HasSerializableApiObject(Ogre::MovableObject* object)
     return api && api->IsSerializable();
 }
 
-TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene)
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, Core::CBase* maker)
 {
-    return LinkedNode(scene.getRootSceneNode());
+    return LinkedNode(scene.getRootSceneNode(), maker);
+}
+
+void CopyCloneValues(Core::CBase& original, Core::CBase& copy)
+{
+    // Entries only, each copied as a value: the copy keeps its own name and
+    // table, and nothing is shared between the two objects.
+    static_cast<Core::CPropertiesCollection&>(copy) = static_cast<const Core::CPropertiesCollection*>(&original);
+    copy.SetOwnerFlags(original.GetOwnerFlags());
+    copy.SetAccessLevelFlags(original.GetAccessLevelFlags());
+    if (copy.GetProperty("Component") != nullptr)
+        copy.SetPropertyValue("Component", "False");
 }
 
 }
@@ -115,14 +75,43 @@ TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene)
 namespace TorvaneApi
 {
 
+template <class I, class O>
+INode* CMovableWrapper<I, O>::GetParentNode()
+{
+    return Prismane::LinkedNode(this->GetOgreObject()->getParentSceneNode(), this->GetMaker());
+}
+
+template <class I, class O>
+ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
+{
+    O* object = this->GetOgreObject();
+    if (!object->isParentTagPoint())
+        return nullptr;
+    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()), this->GetMaker());
+}
+
+template class CMovableWrapper<ICamera, Ogre::Camera>;
+template class CMovableWrapper<ILight, Ogre::Light>;
+template class CMovableWrapper<IMeshInstance, Ogre::Entity>;
+
 std::vector<INode*> CRibbonTrail::GetAttachedNodes()
 {
     std::vector<INode*> nodes;
     Ogre::RibbonTrail::NodeIterator followed = GetOgreObject()->getNodeIterator();
     while (followed.hasMoreElements())
         if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
-            nodes.push_back(Prismane::LinkedNode(sceneNode));
+            nodes.push_back(Prismane::LinkedNode(sceneNode, GetMaker()));
     return nodes;
+}
+
+Core::CBase* CNode::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    INode* copy = facade->NodeAdd(name);
+    Prismane::CopyCloneValues(*this, *copy);
+    return copy;
 }
 
 unsigned short CNode::GetNodesCount()
@@ -133,23 +122,18 @@ unsigned short CNode::GetNodesCount()
 INode* CNode::GetChildNode(unsigned short index)
 {
     if (index >= GetOgreObject()->numChildren())
-        throw Core::CCoreException(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
-                                   __FILE__, __LINE__);
-    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)));
+        Prismane::ThrowApiError(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
+                                __LINE__);
+    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)), GetMaker());
 }
 
 std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 {
     std::vector<Core::CBase*> objects;
     for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (Core::CBase* api = Prismane::LinkedMovable(object))
+        if (Core::CBase* api = Prismane::LinkedMovable(object, GetMaker()))
             objects.push_back(api);
     return objects;
-}
-
-INode* CMeshInstance::GetParentNode()
-{
-    return Prismane::LinkedNode(GetOgreObject()->getParentSceneNode());
 }
 
 }

@@ -2,10 +2,12 @@
 #define PRISMANE_SCENEOBJECTS_H
 
 // The API objects of Ogre's scene objects. Each one lives exactly as long as
-// the Ogre object it wraps: the Ogre object's user bindings hold a link whose
-// destructor releases the API object, so destroying the Ogre object by any
-// road (a removal, a scene reset, the end of the root) deletes its API object
-// and no API object outlives its Ogre object.
+// the Ogre object it wraps: the Ogre object's user bindings hold its link
+// (ApiLink.h), so destroying the Ogre object by any road (a removal, a scene
+// reset, the end of the root) deletes its API object and no API object
+// outlives its Ogre object.
+
+#include "ApiLink.h"
 
 #include <TorvaneApi/Graphics.h>
 
@@ -17,60 +19,159 @@
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreRibbonTrail.h>
 #include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreTagPoint.h>
 
-#include <memory>
 #include <vector>
 
 namespace TorvaneApi
 {
 
-/// The API object of one Ogre object of type O, behind interface I.
+/// What every API object of this module shares: the Ogre object it stands
+/// for (borrowed: never created or destroyed here), the API object that
+/// made it, and its release. The maker is the facade for the objects the
+/// facade hands out; objects the scene machinery made before any facade
+/// asked have none until a facade hands them out (AdoptMaker).
 template <class I, class O>
-class CSceneObject : public I
+class CWrapper : public I
 {
 public:
-    explicit CSceneObject(O* object) : object(object) { this->SetName(object->getName()); }
+    CWrapper(O* object, Core::CBase* maker, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
+        : object(object), maker(maker)
+    {
+        this->SetName(object->getName());
+        this->SetObjectType(type);
+    }
+
+    /// The wrapped Ogre object.
     O* GetOgreObject() const { return object; }
-    /// The link of the Ogre object calls this when the Ogre object goes.
+    /// The API object that made this one (the facade, or an owning wrapper);
+    /// null when none has handed it out yet.
+    Core::CBase* GetMaker() const { return maker; }
+    /// The facade this object belongs to, or null.
+    IGraphicsInterface* GetFacade() const { return dynamic_cast<IGraphicsInterface*>(maker); }
+    /// Gives an object made without a maker to the first one handing it out.
+    void AdoptMaker(Core::CBase* newMaker)
+    {
+        if (maker == nullptr)
+            maker = newMaker;
+    }
+
+    /// The Ogre object's link calls this when the Ogre object goes.
     void ReleaseApiObject() override { delete this; }
 
 private:
     O* object;
+    Core::CBase* maker;   ///< not owned
 };
 
-using CCamera = CSceneObject<ICamera, Ogre::Camera>;
-using CLight = CSceneObject<ILight, Ogre::Light>;
-using CBillboardSet = CSceneObject<IBillboardSet, Ogre::BillboardSet>;
-using CBillboardChain = CSceneObject<IBillboardChain, Ogre::BillboardChain>;
-using CParticleSystem = CSceneObject<IParticleSystem, Ogre::ParticleSystem>;
-
-class CRibbonTrail : public CSceneObject<IRibbonTrail, Ogre::RibbonTrail>
+/// The operations every movable object of the scene forwards to Ogre in
+/// the same way (the rest of each class's list is its own).
+template <class I, class O>
+class CMovableWrapper : public CWrapper<I, O>
 {
 public:
-    using CSceneObject::CSceneObject;
+    using CWrapper<I, O>::CWrapper;
+
+    /// The facade that handed the object out, or null.
+    IGraphicsInterface* GetParent() override { return this->GetFacade(); }
+    void SetRenderingDistance(float distance) override { this->GetOgreObject()->setRenderingDistance(distance); }
+    float GetRenderingDistance() override { return this->GetOgreObject()->getRenderingDistance(); }
+    void SetVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->setVisibilityFlags(flags); }
+    void AddVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->addVisibilityFlags(flags); }
+    void RemoveVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->removeVisibilityFlags(flags); }
+    unsigned int GetVisibilityFlags() override { return this->GetOgreObject()->getVisibilityFlags(); }
+    void SetVisible(bool visible) override { this->GetOgreObject()->setVisible(visible); }
+    void SetCastShadows(bool cast) override { this->GetOgreObject()->setCastShadows(cast); }
+    bool GetCastShadows() override { return this->GetOgreObject()->getCastShadows(); }
+    void SetLightMask(unsigned int mask) override { this->GetOgreObject()->setLightMask(mask); }
+    unsigned int GetLightMask() override { return this->GetOgreObject()->getLightMask(); }
+    /// The scene node the object hangs from (through a tag point: the node
+    /// of the mesh instance), or null when it is not attached.
+    INode* GetParentNode() override;
+    /// The tag point the object hangs from, or null when it hangs from a
+    /// plain scene node or from nothing.
+    ITagPoint* GetParentTagPoint() override;
+};
+
+class CCamera : public CMovableWrapper<ICamera, Ogre::Camera>
+{
+public:
+    CCamera(Ogre::Camera* camera, Core::CBase* maker) : CMovableWrapper(camera, maker, Core::BOT_CAMERA) {}
+};
+
+class CLight : public CMovableWrapper<ILight, Ogre::Light>
+{
+public:
+    CLight(Ogre::Light* light, Core::CBase* maker) : CMovableWrapper(light, maker, Core::BOT_LIGHT) {}
+};
+
+class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
+{
+public:
+    CBillboardSet(Ogre::BillboardSet* set, Core::CBase* maker) : CWrapper(set, maker, Core::BOT_BILLBOARDSET) {}
+};
+
+class CBillboardChain : public CWrapper<IBillboardChain, Ogre::BillboardChain>
+{
+public:
+    CBillboardChain(Ogre::BillboardChain* chain, Core::CBase* maker)
+        : CWrapper(chain, maker, Core::BOT_BILLBOARDCHAIN)
+    {
+    }
+};
+
+class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
+{
+public:
+    CParticleSystem(Ogre::ParticleSystem* system, Core::CBase* maker)
+        : CWrapper(system, maker, Core::BOT_PARTICLESYSTEM)
+    {
+    }
+};
+
+class CRibbonTrail : public CWrapper<IRibbonTrail, Ogre::RibbonTrail>
+{
+public:
+    CRibbonTrail(Ogre::RibbonTrail* trail, Core::CBase* maker) : CWrapper(trail, maker, Core::BOT_RIBBONTRAIL) {}
     std::vector<INode*> GetAttachedNodes() override;
     /// Bones have no API objects yet: always empty.
     std::vector<IBone*> GetAttachedBones() override { return {}; }
 };
 
-class CNode : public CSceneObject<INode, Ogre::SceneNode>
+class CNode : public CWrapper<INode, Ogre::SceneNode>
 {
 public:
-    using CSceneObject::CSceneObject;
+    CNode(Ogre::SceneNode* node, Core::CBase* maker) : CWrapper(node, maker, Core::BOT_NODE) {}
+
+    /// A new node of that name through the facade, with this node's values
+    /// (the second argument is not used); null without a facade.
+    Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
+    /// The facade that handed the node out, or null.
+    IGraphicsInterface* GetParent() override { return GetFacade(); }
     /// Physics bodies are not attached through the graphics module yet.
     bool HasDynamicShapeAttached() override { return false; }
     IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }
-    unsigned short GetNodesCount() override;
+    std::vector<Core::CBase*> GetAllAttachedObjects() override;
+    void ResetOrientation() override { GetOgreObject()->resetOrientation(); }
+    void SetInheritScale(bool inherit) override { GetOgreObject()->setInheritScale(inherit); }
     /// Throws CCoreException 5 for an index past the last child.
     INode* GetChildNode(unsigned short index) override;
-    std::vector<Core::CBase*> GetAllAttachedObjects() override;
+    using INode::GetChildNode;
+    unsigned short GetNodesCount() override;
+};
+
+/// A tag point of a skeleton: where objects hang from a bone.
+class CTagPoint : public CWrapper<ITagPoint, Ogre::TagPoint>
+{
+public:
+    CTagPoint(Ogre::TagPoint* tagPoint, Core::CBase* maker) : CWrapper(tagPoint, maker) {}
 };
 
 /// Bone attachments have no API objects yet: the bone queries answer empty.
-class CMeshInstance : public CSceneObject<IMeshInstance, Ogre::Entity>
+class CMeshInstance : public CMovableWrapper<IMeshInstance, Ogre::Entity>
 {
 public:
-    using CSceneObject::CSceneObject;
+    CMeshInstance(Ogre::Entity* entity, Core::CBase* maker) : CMovableWrapper(entity, maker, Core::BOT_ENTITY) {}
     std::vector<IMeshInstance*> GetBoneAttachedMeshInstances(IBone*) override { return {}; }
     std::vector<IParticleSystem*> GetBoneAttachedParticleSystems(IBone*) override { return {}; }
     std::vector<IBillboardSet*> GetBoneAttachedBillboardSets(IBone*) override { return {}; }
@@ -78,7 +179,6 @@ public:
     std::vector<ICamera*> GetBoneAttachedCameras(IBone*) override { return {}; }
     std::vector<IBillboardChain*> GetBoneAttachedBillboardChains(IBone*) override { return {}; }
     std::vector<IRibbonTrail*> GetBoneAttachedRibbonTrails(IBone*) override { return {}; }
-    INode* GetParentNode() override;
 };
 
 }
@@ -86,11 +186,23 @@ public:
 namespace Prismane
 {
 
+/// The API object of class W for the Ogre object, found through its link
+/// or made with `maker` and linked (see FindOrMake); an object made earlier
+/// without a maker is given this one.
+template <class W, class O>
+W* LinkedObject(O* object, Core::CBase* maker)
+{
+    W* wrapper = FindOrMake<W>(object, maker);
+    if (wrapper != nullptr)
+        wrapper->AdoptMaker(maker);
+    return wrapper;
+}
+
 /// The API object linked to the Ogre node, made and linked on first use.
-TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node);
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, Core::CBase* maker = nullptr);
 /// The API object of any movable object of a known type (null otherwise),
 /// made and linked on first use.
-Core::CBase* LinkedMovable(Ogre::MovableObject* object);
+Core::CBase* LinkedMovable(Ogre::MovableObject* object, Core::CBase* maker = nullptr);
 /// The API object already linked to the movable object; null when it has
 /// none (none is made).
 Core::CBase* FindLinkedMovable(Ogre::MovableObject* object);
@@ -102,7 +214,13 @@ bool IsTemplateObject(Ogre::MovableObject* object);
 bool HasSerializableApiObject(Ogre::MovableObject* object);
 /// The facade's "SceneRoot": the scene manager's root node, linked to its
 /// API object (made on first use).
-TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene);
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, Core::CBase* maker = nullptr);
+/// Copies what a clone takes over from `original` into `copy`, a new object
+/// of the same family: the texts of the stored properties (each its own
+/// copy: linked values are the new Ogre object's), the owner and
+/// access-level flags; then "Component" (when the class has one) is "False",
+/// since no logic component is bound to the copy yet.
+void CopyCloneValues(Core::CBase& original, Core::CBase& copy);
 
 }
 

@@ -223,6 +223,8 @@ int CAxilane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* i
         LookUp(*interfaces, "PhysicModule", 1.0f, physics);
         LookUp(*interfaces, "ScriptModule", 1.0f, scripting);
         LookUp(*interfaces, "SoundModule", 1.0f, sound);
+        if (graphics != nullptr)
+            WriteLog("RegisterAditionalInterfaces - graphics interface found (GraphicModule 1.0)");
         manager->SetGraphicsInterface(graphics);
         manager->SetInputInterface(input);
         manager->SetGUIInterface(gui);

@@ -1,0 +1,35 @@
+// ApiRttiMaker: makes a node wrapper in this library's code, so that its
+// virtual table and the type information it points to come from here.
+
+#include "CastProbe.h"
+
+#include <TorvaneApi/GraphicsNodes.h>
+
+namespace
+{
+
+class CTestNode : public TorvaneApi::INode
+{
+public:
+    explicit CTestNode(unsigned short children) : children(children)
+    {
+        SetName("TestNode");
+        SetObjectType(Core::CBase::BOT_NODE);
+    }
+
+    bool HasDynamicShapeAttached() override { return false; }
+    std::vector<Core::CBase*> GetAllAttachedObjects() override { return {}; }
+    TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }
+    TorvaneApi::INode* GetChildNode(unsigned short) override { return nullptr; }
+    unsigned short GetNodesCount() override { return children; }
+
+private:
+    const unsigned short children;
+};
+
+}
+
+extern "C" Core::IBaseApiInterface* MakeNodeWrapper(unsigned short children)
+{
+    return new CTestNode(children);
+}

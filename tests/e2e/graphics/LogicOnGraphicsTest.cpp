@@ -1,0 +1,62 @@
+// The logic module Axilane on the graphics module Prismane in the real
+// program, on a copy of the sample project: the logic module finds the
+// graphics API object, and a probe module binds an actor to a scene node and
+// asks the logic module who owns objects further down the tree, which the
+// logic module answers by walking the graphics module's own node wrappers.
+
+#include "HostRunner.h"
+
+#include <XDisplay.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace HostRunner;
+
+class LogicOnGraphicsEndToEnd : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        TORVANE_REQUIRE_X_DISPLAY();
+        HostTest::SetUp();
+        std::filesystem::copy(TORVANE_SAMPLE_DIR, game,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        // A log left by an earlier run of the sample in place would mislead.
+        std::filesystem::remove(bin + "/Main.log");
+        std::string modules = ReadFile(bin + "/modules.cfg");
+        const std::string end = "[/modules]";
+        ASSERT_NE(modules.find(end), std::string::npos);
+        modules.insert(modules.find(end), "TestSceneProbe\n");
+        WriteBin("modules.cfg", modules);
+    }
+
+    std::vector<std::string> ProbeLines() const { return Lines(ReadFile(bin + "/SceneProbe.txt")); }
+};
+
+TEST_F(LogicOnGraphicsEndToEnd, TheLogicModuleFindsTheGraphicsApiAndWalksItsNodesToTheOwningActor)
+{
+    ASSERT_EQ("exit code 0", Run().Outcome()) << Diagnostics();
+
+    EXPECT_NE(Log().find("\nRegisterAditionalInterfaces - graphics interface found (GraphicModule 1.0)\n"),
+              std::string::npos)
+        << Diagnostics();
+    // ProbeParent carries the actor; ProbeChild hangs below it and carries
+    // ProbeLight; ProbeLoose hangs from the root alone.
+    const std::vector<std::string> expected = {
+        "ProbeParent child ProbeChild attached ProbeLight",
+        "PickActor ProbeChild ProbeActor",
+        "PickActor ProbeLight ProbeActor",
+        "PickActor ProbeLoose none",
+        "done",
+    };
+    EXPECT_EQ(expected, ProbeLines()) << Diagnostics();
+    ExpectNormalEnd();
+}
+
+}

@@ -1,0 +1,203 @@
+// "TestSceneProbe": a module library for the end-to-end test of the logic
+// module on the graphics module. Once the graphics module has rendered a
+// frame, its module "SceneProbe" hangs a small node tree under the scene
+// root (ProbeParent > ProbeChild carrying ProbeLight, and a loose node
+// ProbeLoose), binds an actor to ProbeParent and asks the logic module which
+// actor owns each object: the logic module finds them only by walking the
+// real graphics wrappers (child counts, children, attached objects). It
+// writes one line per answer to SceneProbe.txt in the working directory and
+// posts the quit event.
+
+#include <Core/Callback.h>
+#include <Core/ChildModule.h>
+#include <Core/Event.h>
+#include <Core/ModuleCreationStruct.h>
+#include <Core/Notifiable.h>
+#include <Core/os/CriticalSection.h>
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/Component.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Logic.h>
+
+#include <OGRE/OgreLight.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const ProbeFileName = "SceneProbe.txt";
+const int FrameCallbackId = 4711;
+
+void Write(const std::string& line)
+{
+    if (std::FILE* file = std::fopen(ProbeFileName, "a"))
+    {
+        std::fputs((line + "\n").c_str(), file);
+        std::fclose(file);
+    }
+}
+
+/// A component standing for one scene node, as the scene's node components do.
+class CNodeComponent : public TorvaneApi::IComponent
+{
+public:
+    explicit CNodeComponent(TorvaneApi::INode* node) : IComponent("ProbeNode", nullptr, "Node", nullptr), node(node) {}
+    Core::CBase* GetWrappedObject() override { return node; }
+
+private:
+    TorvaneApi::INode* const node;
+};
+
+/// Notes that the graphics module has rendered a frame.
+class CFrameSeen : public Core::CCallback
+{
+public:
+    bool CallPost(void*) override
+    {
+        seen = true;
+        return true;
+    }
+    std::atomic<bool> seen{false};
+};
+
+class CSceneProbeModule : public Core::CChildModule
+{
+public:
+    CSceneProbeModule() { SetModuleName("SceneProbe"); }
+
+    int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
+    {
+        graphics = Find<TorvaneApi::IGraphicsInterface>(interfaces, "GraphicModule");
+        logic = Find<TorvaneApi::ILogicInterface>(interfaces, "Axilane");
+        return 0;
+    }
+
+    int UpdateModule(int64_t) override
+    {
+        if (done)
+            return 0;
+        if (graphics == nullptr || logic == nullptr)
+            return Finish("no graphics or logic interface");
+        try
+        {
+            if (!listening)
+            {
+                graphics->FrameCallbackAdd(FrameCallbackId, &frameSeen);
+                listening = true;
+            }
+            if (!frameSeen.seen)
+                return 0;
+            graphics->FrameCallbackRemove(FrameCallbackId);
+            Probe();
+            return Finish("done");
+        }
+        catch (const std::exception& e)
+        {
+            return Finish(std::string("failed: ") + e.what());
+        }
+        catch (...)
+        {
+            return Finish("failed");
+        }
+    }
+
+private:
+    template <class Api>
+    static Api* Find(Core::CInterfaceCollectionsByModule* interfaces, const char* module)
+    {
+        Core::IInterfaceCollection* published = interfaces != nullptr ? interfaces->GetInstance(module) : nullptr;
+        return published != nullptr ? dynamic_cast<Api*>(published->GetInterface(1.0f)) : nullptr;
+    }
+
+    /// The node tree is built in Ogre itself (the facade builds no
+    /// hierarchies yet), inside the render section the frames hold.
+    void BuildTree() const
+    {
+        Core::Os::CCriticalSection* section = graphics->GetCriticalSection();
+        section->Enter();
+        Ogre::SceneManager* scene = graphics->SceneManagerGet();
+        Ogre::SceneNode* child = scene->getRootSceneNode()->createChildSceneNode("ProbeParent")->createChildSceneNode(
+            "ProbeChild");
+        child->attachObject(scene->createLight("ProbeLight"));
+        scene->getRootSceneNode()->createChildSceneNode("ProbeLoose");
+        section->Leave();
+    }
+
+    void Probe()
+    {
+        BuildTree();
+        TorvaneApi::IActor* actor = logic->ActorAdd("ProbeActor", "Default", nullptr);
+        CNodeComponent component(graphics->NodeGet("ProbeParent"));
+        actor->ComponentAdd(&component);
+
+        // The same walk the logic module makes, from this library.
+        TorvaneApi::INode* parent = graphics->NodeGet("ProbeParent");
+        TorvaneApi::INode* child = parent->GetNodesCount() == 1 ? parent->GetChildNode(0) : nullptr;
+        const std::vector<Core::CBase*> attached =
+            child != nullptr ? child->GetAllAttachedObjects() : std::vector<Core::CBase*>();
+        Write("ProbeParent child " + (child != nullptr ? child->GetName() : std::string("none")) + " attached " +
+              (attached.size() == 1 ? attached.front()->GetName() : std::to_string(attached.size())));
+        // Only objects a scene instanced belong to actors; mark the tree
+        // the way the scene loader marks what it makes (the loose node stays
+        // unmarked).
+        for (Core::CBase* object : {static_cast<Core::CBase*>(parent), static_cast<Core::CBase*>(child),
+                                    attached.empty() ? nullptr : attached.front()})
+            MarkInstanced(object);
+        WriteOwner("ProbeChild", child);
+        WriteOwner("ProbeLight", attached.empty() ? nullptr : attached.front());
+        WriteOwner("ProbeLoose", graphics->NodeGet("ProbeLoose"));
+
+        actor->ComponentRemove(&component);
+        logic->ActorRemove(actor);
+    }
+
+    static void MarkInstanced(Core::CBase* object)
+    {
+        if (object == nullptr)
+            return;
+        if (object->GetProperty("Instanced") == nullptr)
+            object->AddProperty("Instanced");
+        object->SetInstanced(true);
+    }
+
+    void WriteOwner(const std::string& name, Core::CBase* object) const
+    {
+        TorvaneApi::IActor* owner = object != nullptr ? logic->PickActor(object) : nullptr;
+        Write("PickActor " + name + " " + (owner != nullptr ? owner->GetName() : std::string("none")));
+    }
+
+    int Finish(const std::string& outcome)
+    {
+        done = true;
+        Write(outcome);
+        if (GetNotificationHandler() != nullptr)
+        {
+            Core::CEvent* quit = new Core::CEvent();
+            quit->SetType(Core::CET_QUIT);
+            GetNotificationHandler()->PostEvent(quit);
+        }
+        return 0;
+    }
+
+    TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    CFrameSeen frameSeen;
+    bool listening = false;
+    bool done = false;
+};
+
+Core::CModule_Creation_Struct creationRecord;
+
+}
+
+extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
+{
+    return Core::FillCreationRecord<CSceneProbeModule>(creationRecord);
+}
