@@ -1,23 +1,18 @@
 // Naming scene nodes the way the game does (ask the facade for the unique
 // name of "Node", then add the node under it) beside naming them by a
-// counter, for 1,000 and 10,000 nodes: the plain walk would make the first
-// way quadratic, the remembered walks keep it within twice the counter.
-// Both sides add their nodes as the facade's NodeAdd does (the node and its
-// API object, under the render section), and the naming side takes the
-// section once more for its question, as NodeGetUniqueName does.
+// counter, for 1,000 and 10,000 nodes, both adding through the facade's
+// NodeAdd: the plain walk would make the first way quadratic, the
+// remembered walks keep it within twice the counter.
 //
-// And the facade's node lookup by name (one lookup and the link to the
-// node's API object, under the render section) beside Ogre's bare
-// getSceneNode over 10,000 nodes.
+// And the facade's NodeGet beside Ogre's bare getSceneNode over 10,000
+// nodes.
 //
-// The facade object itself needs the graphics application over a window;
-// its operations' work runs here over the headless Ogre of the tests (no
-// display needed), with a critical section of the render section's kind.
+// The facade runs over an application manager that was never set up,
+// given the headless Ogre's scene manager: no display is needed, and every
+// call takes the render section as in the engine.
 
-#include <SceneObjects.h>
-#include <UniqueNames.h>
-
-#include <Core/os/CriticalSection.h>
+#include <GraphicApplicationManager.h>
+#include <GraphicsAPIInterface.h>
 
 #include "BenchmarkPairs.h"
 
@@ -34,13 +29,26 @@ namespace
 
 const int kLookupNodes = 10000;
 
-std::unique_ptr<TestSupport::CHeadlessOgre> ogre;
-
-Ogre::SceneManager& Scene()
+/// Ogre without a display and the facade over its scene manager.
+struct CFacadeOverHeadlessOgre
 {
-    if (!ogre)
-        ogre = std::make_unique<TestSupport::CHeadlessOgre>();
-    return *ogre->Scene();
+    CFacadeOverHeadlessOgre() : facade(&manager, manager.GetRenderCriticalSection())
+    {
+        manager.SetDefaultSceneManager(ogre.Scene());
+    }
+
+    TestSupport::CHeadlessOgre ogre;
+    Prismane::CGraphicApplicationManager manager;
+    TorvaneApi::CGraphicsAPIInterface facade;
+};
+
+std::unique_ptr<CFacadeOverHeadlessOgre> shared;
+
+CFacadeOverHeadlessOgre& Shared()
+{
+    if (!shared)
+        shared = std::make_unique<CFacadeOverHeadlessOgre>();
+    return *shared;
 }
 
 /// Starts each iteration on an empty scene, untimed.
@@ -51,30 +59,15 @@ void ClearUntimed(benchmark::State& state, Ogre::SceneManager& scene)
     state.ResumeTiming();
 }
 
-/// What the facade's NodeAdd does with a free name.
-void AddNode(Core::Os::CCriticalSection& render, Ogre::SceneManager& scene, const std::string& name)
-{
-    Core::Os::CScopedLock lock(render);
-    benchmark::DoNotOptimize(Prismane::LinkedNode(scene.createSceneNode(name)));
-}
-
 void UniqueNodeNames(benchmark::State& state, int count)
 {
-    Ogre::SceneManager& scene = Scene();
-    Core::Os::CCriticalSection render;
-    Prismane::CUniqueNames names;
+    TorvaneApi::CGraphicsAPIInterface& facade = Shared().facade;
+    Ogre::SceneManager& scene = *Shared().ogre.Scene();
     for (auto _ : state)
     {
         ClearUntimed(state, scene);
         for (int i = 0; i < count; ++i)
-        {
-            std::string name;
-            {
-                Core::Os::CScopedLock lock(render);
-                name = names.Next(scene, Prismane::CUniqueNames::NODE, "Node");
-            }
-            AddNode(render, scene, name);
-        }
+            benchmark::DoNotOptimize(facade.NodeAdd(facade.NodeGetUniqueName("Node")));
     }
     scene.clearScene();
     state.SetItemsProcessed(state.iterations() * count);
@@ -82,13 +75,13 @@ void UniqueNodeNames(benchmark::State& state, int count)
 
 void CounterNodeNames(benchmark::State& state, int count)
 {
-    Ogre::SceneManager& scene = Scene();
-    Core::Os::CCriticalSection render;
+    TorvaneApi::CGraphicsAPIInterface& facade = Shared().facade;
+    Ogre::SceneManager& scene = *Shared().ogre.Scene();
     for (auto _ : state)
     {
         ClearUntimed(state, scene);
         for (int i = 0; i < count; ++i)
-            AddNode(render, scene, "Node" + std::to_string(i));
+            benchmark::DoNotOptimize(facade.NodeAdd("Node" + std::to_string(i)));
     }
     scene.clearScene();
     state.SetItemsProcessed(state.iterations() * count);
@@ -106,7 +99,7 @@ const std::vector<std::string>& LookupNodes()
     static std::vector<std::string> names;
     if (names.empty())
     {
-        Ogre::SceneManager& scene = Scene();
+        Ogre::SceneManager& scene = *Shared().ogre.Scene();
         scene.clearScene();
         for (int i = 0; i < kLookupNodes; ++i)
         {
@@ -120,16 +113,11 @@ const std::vector<std::string>& LookupNodes()
 void FacadeNodeGet(benchmark::State& state)
 {
     const std::vector<std::string>& names = LookupNodes();
-    Ogre::SceneManager& scene = Scene();
-    Core::Os::CCriticalSection render;
+    TorvaneApi::CGraphicsAPIInterface& facade = Shared().facade;
     std::size_t next = 0;
     for (auto _ : state)
     {
-        Core::Os::CScopedLock lock(render);
-        Ogre::SceneNode* node = scene.getSceneNode(names[next], false);
-        if (node == nullptr)
-            state.SkipWithError("node missing");
-        benchmark::DoNotOptimize(Prismane::LinkedNode(node));
+        benchmark::DoNotOptimize(facade.NodeGet(names[next]));
         next = next + 1 == names.size() ? 0 : next + 1;
     }
 }
@@ -137,7 +125,7 @@ void FacadeNodeGet(benchmark::State& state)
 void BareGetSceneNode(benchmark::State& state)
 {
     const std::vector<std::string>& names = LookupNodes();
-    Ogre::SceneManager& scene = Scene();
+    Ogre::SceneManager& scene = *Shared().ogre.Scene();
     std::size_t next = 0;
     for (auto _ : state)
     {
@@ -156,6 +144,6 @@ int main(int argc, char** argv)
           { "10,000 nodes named from \"Node\"", "UniqueNames10000", UniqueNames10000, "Counter10000", Counter10000 },
           { "NodeGet over 10,000 nodes", "FacadeNodeGet", FacadeNodeGet, "BareGetSceneNode", BareGetSceneNode } },
         "engine/plain", 2.00);
-    ogre.reset();
+    shared.reset();
     return result;
 }

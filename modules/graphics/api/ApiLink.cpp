@@ -50,11 +50,4 @@ void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api
     bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api, LinkOf(bindings))));
 }
 
-void ReleaseApiLink(Ogre::UserObjectBindings& bindings)
-{
-    // Erasing drops the holder, whose destructor releases; a release that
-    // reaches the bindings again finds them empty.
-    bindings.eraseUserAny(kLinkKey);
-}
-
 }

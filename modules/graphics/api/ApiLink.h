@@ -33,9 +33,6 @@ Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings);
 /// released, newest first.
 void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api);
 
-/// Releases the linked API objects now and empties the link.
-void ReleaseApiLink(Ogre::UserObjectBindings& bindings);
-
 /// The bindings that carry an Ogre object's link. Some movable objects
 /// (cameras) are renderables too, each part with bindings of its own: the
 /// movable object's are the ones that count.

@@ -27,8 +27,8 @@ Core::IBaseApiInterface* CApiSideLinks::Find(const void* object, const std::weak
     CEntry& entry = *found->second;
     // Another object at the same address: the API object belonged to the one
     // that went.
-    const bool otherObject = entry.IsStale() || (entry.shared && alive.owner_before(entry.alive)) ||
-                             (entry.shared && entry.alive.owner_before(alive));
+    const bool otherObject =
+        entry.IsStale() || alive.owner_before(entry.alive) || entry.alive.owner_before(alive);
     if (otherObject)
     {
         std::unique_ptr<CEntry> stale = std::move(found->second);
@@ -43,20 +43,10 @@ void CApiSideLinks::SetLink(const void* object, Core::IBaseApiInterface* api, co
     auto entry = std::make_unique<CEntry>();
     entry->api = api;
     entry->alive = alive;
-    entry->shared = !alive.expired();
     std::unique_ptr<CEntry>& slot = links[object];
     entry->previous = std::move(slot);
     slot = std::move(entry);
     SweepIfGrown();
-}
-
-void CApiSideLinks::ReleaseLink(const void* object)
-{
-    const auto found = links.find(object);
-    if (found == links.end())
-        return;
-    std::unique_ptr<CEntry> doomed = std::move(found->second);
-    links.erase(found);
 }
 
 void CApiSideLinks::SweepIfGrown()

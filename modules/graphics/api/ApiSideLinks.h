@@ -8,8 +8,7 @@
 // Resources are shared objects: their entry keeps a weak reference, so an
 // entry whose resource is gone is recognised even when a new resource took
 // the same address, and its API object is released instead of being handed
-// out for the newcomer. Objects that are not shared are purged by whoever
-// destroys them (ReleaseLink).
+// out for the newcomer.
 //
 // Used under the graphics render section, like every other use of the scene.
 
@@ -46,28 +45,13 @@ public:
         return made;
     }
 
-    /// The API object of class W for an object that is not shared (see
-    /// FindOrMake above); its destroyer must call ReleaseLink.
-    template <class W, class O, class P>
-    W* FindOrMakePlain(O* object, P* parent)
-    {
-        if (object == nullptr)
-            return nullptr;
-        if (W* linked = dynamic_cast<W*>(Find(object, std::weak_ptr<void>())))
-            return linked;
-        W* made = new W(object, parent);
-        SetLink(object, made, std::weak_ptr<void>());
-        return made;
-    }
-
     /// The API object linked to the object; null when there is none or the
     /// shared object it was made for is gone (that one is released).
     Core::IBaseApiInterface* Find(const void* object, const std::weak_ptr<void>& alive);
-    /// Links the object to api (a shared object with its weak reference).
-    /// An API object linked before stays until ReleaseLink or the table ends.
+    /// Links the object to api, with the weak reference of the shared object.
+    /// An API object linked before stays until its object is found gone or
+    /// the table ends.
     void SetLink(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive);
-    /// Releases the object's API objects now (the object is going).
-    void ReleaseLink(const void* object);
 
     /// How many objects are linked (stale entries included until swept).
     std::size_t GetSize() const { return links.size(); }
@@ -76,13 +60,11 @@ private:
     struct CEntry
     {
         Core::IBaseApiInterface* api = nullptr;
-        /// Empty for objects that are not shared.
         std::weak_ptr<void> alive;
-        bool shared = false;
         /// API objects linked before this one, released with it.
         std::unique_ptr<CEntry> previous;
         ~CEntry();
-        bool IsStale() const { return shared && alive.expired(); }
+        bool IsStale() const { return alive.expired(); }
     };
 
     /// Drops the entries of shared objects that are gone, once the table has

@@ -5,7 +5,7 @@
 // their links live in the facade's side table (ApiSideLinks.h), which
 // releases an API object once its resource is gone.
 
-#include <TorvaneApi/Graphics.h>
+#include "Wrapper.h"
 
 #include <OGRE/OgreTexture.h>
 
@@ -13,24 +13,10 @@ namespace TorvaneApi
 {
 
 /// A texture resource.
-class CTexture : public ITexture
+class CTexture : public CWrapper<ITexture, Ogre::Texture>
 {
 public:
-    CTexture(Ogre::Texture* texture, Core::CBase* maker) : texture(texture), maker(maker)
-    {
-        SetName(texture->getName());
-    }
-
-    /// The wrapped texture.
-    Ogre::Texture* GetOgreObject() const { return texture; }
-    /// The facade that handed the texture out.
-    Core::CBase* GetMaker() const { return maker; }
-    /// The side table calls this when the texture's link goes.
-    void ReleaseApiObject() override { delete this; }
-
-private:
-    Ogre::Texture* texture;   ///< borrowed
-    Core::CBase* maker;       ///< not owned
+    using CWrapper::CWrapper;
 };
 
 }

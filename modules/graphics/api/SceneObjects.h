@@ -8,6 +8,7 @@
 // outlives its Ogre object.
 
 #include "ApiLink.h"
+#include "Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 
@@ -25,44 +26,6 @@
 
 namespace TorvaneApi
 {
-
-/// What every API object of this module shares: the Ogre object it stands
-/// for (borrowed: never created or destroyed here), the API object that
-/// made it, and its release. The maker is the facade for the objects the
-/// facade hands out; objects the scene machinery made before any facade
-/// asked have none until a facade hands them out (AdoptMaker).
-template <class I, class O>
-class CWrapper : public I
-{
-public:
-    CWrapper(O* object, Core::CBase* maker, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
-        : object(object), maker(maker)
-    {
-        this->SetName(object->getName());
-        this->SetObjectType(type);
-    }
-
-    /// The wrapped Ogre object.
-    O* GetOgreObject() const { return object; }
-    /// The API object that made this one (the facade, or an owning wrapper);
-    /// null when none has handed it out yet.
-    Core::CBase* GetMaker() const { return maker; }
-    /// The facade this object belongs to, or null.
-    IGraphicsInterface* GetFacade() const { return dynamic_cast<IGraphicsInterface*>(maker); }
-    /// Gives an object made without a maker to the first one handing it out.
-    void AdoptMaker(Core::CBase* newMaker)
-    {
-        if (maker == nullptr)
-            maker = newMaker;
-    }
-
-    /// The Ogre object's link calls this when the Ogre object goes.
-    void ReleaseApiObject() override { delete this; }
-
-private:
-    O* object;
-    Core::CBase* maker;   ///< not owned
-};
 
 /// The operations every movable object of the scene forwards to Ogre in
 /// the same way (the rest of each class's list is its own).
