@@ -21,28 +21,6 @@ namespace
 
 const char* const kRootName = "SceneRoot";
 
-std::string FunctionName(const char* operation)
-{
-    return std::string("TorvaneApi::CGraphicsAPIInterface::") + operation;
-}
-
-[[noreturn]] void Fail(const std::string& message, const char* operation)
-{
-    Prismane::ThrowApiError(5, message, FunctionName(operation), __LINE__);
-}
-
-/// Holds an API object's context for a scope.
-class CHeldContext
-{
-public:
-    explicit CHeldContext(IGraphicsInterface& api) : api(api) { api.EnterContext(); }
-    CHeldContext(const CHeldContext&) = delete;
-    CHeldContext& operator=(const CHeldContext&) = delete;
-    ~CHeldContext() { api.LeaveContext(); }
-
-private:
-    IGraphicsInterface& api;
-};
 
 /// The Ogre object behind an API object of this module; code 5 for null or
 /// an object of another kind.
@@ -51,7 +29,7 @@ auto OgreObjectOf(I* api, const char* operation)
 {
     W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
-        Fail("Not a scene object of the graphics module", operation);
+        Prismane::ThrowFacadeError(5, "Not a scene object of the graphics module", operation, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -114,21 +92,14 @@ void CGraphicsAPIInterface::LeaveContext()
 template <class Work>
 auto CGraphicsAPIInterface::Guarded(const char* operation, Work work) -> decltype(work())
 {
-    CHeldContext held(*this);
-    try
-    {
-        return work();
-    }
-    catch (const Ogre::Exception& e)
-    {
-        Fail(e.getDescription(), operation);
-    }
+    CHeldGraphicsContext held(this);
+    return Prismane::TranslateOgreErrors(5, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, work);
 }
 
 Prismane::CGraphicApplicationManager& CGraphicsAPIInterface::Manager(const char* operation) const
 {
     if (manager == nullptr)
-        Fail("The graphics are not set up", operation);
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
     return *manager;
 }
 
@@ -136,7 +107,7 @@ Ogre::SceneManager& CGraphicsAPIInterface::Scene(const char* operation) const
 {
     Ogre::SceneManager* scene = Manager(operation).GetSceneManager();
     if (scene == nullptr)
-        Fail("The graphics are not set up", operation);
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
     return *scene;
 }
 
@@ -150,7 +121,7 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
         // of the game's most frequent call.
         Ogre::SceneNode* node = scene.getSceneNode(name, false);
         if (node == nullptr)
-            Fail("No scene node named '" + name + "'", "NodeGet");
+            Prismane::ThrowFacadeError(5, "No scene node named '" + name + "'", "NodeGet", __LINE__);
         return Prismane::LinkedNode(node, this);
     });
 }
@@ -183,7 +154,7 @@ void CGraphicsAPIInterface::NodeRemove(INode* node)
         Ogre::SceneManager& scene = Scene("NodeRemove");
         Ogre::SceneNode* sceneNode = OgreObjectOf<CNode>(node, "NodeRemove");
         if (sceneNode == scene.getRootSceneNode())
-            Fail("The root node cannot be removed", "NodeRemove");
+            Prismane::ThrowFacadeError(5, "The root node cannot be removed", "NodeRemove", __LINE__);
         scene.destroySceneNode(sceneNode);
     });
 }
@@ -247,13 +218,13 @@ std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 // end, and one from inside a callback is safe in the walk itself.
 void CGraphicsAPIInterface::FrameCallbackAdd(int id, Core::ICallback* callback)
 {
-    CHeldContext held(*this);
+    CHeldGraphicsContext held(this);
     Manager("FrameCallbackAdd").GetListenersManager().AddNewCallback(id, callback);
 }
 
 void CGraphicsAPIInterface::FrameCallbackRemove(int id)
 {
-    CHeldContext held(*this);
+    CHeldGraphicsContext held(this);
     Manager("FrameCallbackRemove").GetListenersManager().RemoveCallback(id);
 }
 

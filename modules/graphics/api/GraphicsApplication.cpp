@@ -24,22 +24,12 @@ namespace
 const char* const kConfigureFailure =
     "Resources cannot be configured. In this case exit the application and check out the log file for errors";
 
-std::string FunctionName(const char* operation)
-{
-    return std::string("TorvaneApi::CGraphicsAPIInterface::") + operation;
-}
-
-[[noreturn]] void Fail(int code, const std::string& message, const char* operation, int line)
-{
-    Prismane::ThrowApiError(code, message, FunctionName(operation), line);
-}
-
 /// The application's root; code 5 before its Initialize made one.
 Ogre::Root& RootOf(const Prismane::CGraphicApplicationManager& application, const char* operation)
 {
     Ogre::Root* root = application.GetRoot();
     if (root == nullptr)
-        Fail(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
     return *root;
 }
 
@@ -159,7 +149,7 @@ void CGraphicsAPIInterface::Configure()
     Prismane::CGraphicApplicationManager& application = Manager("Configure");
     RootOf(application, "Configure");
     if (!application.Configure())
-        Fail(7, kConfigureFailure, "Configure", __LINE__);
+        Prismane::ThrowFacadeError(7, kConfigureFailure, "Configure", __LINE__);
     application.ChooseSceneManager();
     application.CreateCamera();
     application.CreateViewports();
@@ -190,14 +180,14 @@ TorvaneMath::CVector3 CGraphicsAPIInterface::TerrainPick(ITerrain* terrain, ICam
     CHeldGraphicsContext held(this);
     const CCamera* wrapper = dynamic_cast<const CCamera*>(camera);
     if (wrapper == nullptr)
-        Fail(5, "Not a camera of the graphics module", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(5, "Not a camera of the graphics module", "TerrainPick", __LINE__);
     if (terrain == nullptr)
-        Fail(5, "No terrain to pick on", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(5, "No terrain to pick on", "TerrainPick", __LINE__);
     const Ogre::Camera* ogreCamera = wrapper->GetOgreObject();
     // A camera learns its viewport when it is first rendered: before that
     // there is no screen the point could lie on.
     if (ogreCamera->getViewport() == nullptr)
-        Fail(7, "The camera has not been rendered to a viewport yet", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(7, "The camera has not been rendered to a viewport yet", "TerrainPick", __LINE__);
     // The point in viewport units: the viewport's own pixel size cancels out.
     const Ogre::Ray ray = ogreCamera->getCameraToViewportRay(x / width, y / height);
     const std::pair<bool, TorvaneMath::CVector3> hit =
@@ -214,12 +204,12 @@ void CGraphicsAPIInterface::SetAutoUpdateRenderWindow(const std::string& name, b
     // render target of the process is found through it.
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     if (root == nullptr)
-        Fail(5, "The graphics are not set up", operation, __LINE__);
-    Prismane::TranslateOgreErrors(5, FunctionName(operation), [&] {
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+    Prismane::TranslateOgreErrors(5, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, [&] {
         Ogre::RenderTarget* target = root->getRenderTarget(name);
         // Ogre answers a name it does not know with no target, not an error.
         if (target == nullptr)
-            Fail(5, "Render target not found", operation, __LINE__);
+            Prismane::ThrowFacadeError(5, "Render target not found", operation, __LINE__);
         target->setAutoUpdated(autoUpdate);
     });
 }

@@ -39,11 +39,6 @@ Ogre::Quaternion ToOgre(const TorvaneMath::CQuaternion& orientation)
     return Ogre::Quaternion(orientation.w, orientation.x, orientation.y, orientation.z);
 }
 
-[[noreturn]] void Fail(int code, const std::string& message, const char* operation)
-{
-    Prismane::ThrowApiError(code, message, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, __LINE__);
-}
-
 /// The techniques the renderer knows; others would leave it in a state no
 /// scene file can name.
 bool IsShadowTechnique(int technique)
@@ -68,7 +63,7 @@ Ogre::RenderSystem& RenderSystemOf(const Prismane::CGraphicApplicationManager& m
 {
     Ogre::Root* root = manager.GetRoot();
     if (root == nullptr || root->getRenderSystem() == nullptr)
-        Fail(5, "The graphics are not set up", operation);
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
     return *root->getRenderSystem();
 }
 
@@ -77,7 +72,7 @@ Ogre::RenderWindow& WindowOf(const Prismane::CGraphicApplicationManager& manager
 {
     Ogre::RenderWindow* window = manager.GetWindow();
     if (window == nullptr)
-        Fail(5, "The graphics are not set up", operation);
+        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
     return *window;
 }
 
@@ -140,7 +135,7 @@ void CGraphicsAPIInterface::SkyPlaneSet(bool enable, IPlane* plane, const std::s
 {
     const CPlane* held = dynamic_cast<const CPlane*>(plane);
     if (held == nullptr)
-        Fail(5, "Not a plane of the graphics module", "SkyPlaneSet");
+        Prismane::ThrowFacadeError(5, "Not a plane of the graphics module", "SkyPlaneSet", __LINE__);
     CHeldGraphicsContext context(this);
     Scene("SkyPlaneSet")
         .setSkyPlane(enable, held->GetOgrePlane(), material, scale, tiling, drawFirst, bow, xSegments, ySegments,
@@ -290,7 +285,7 @@ ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
     return Prismane::TranslateOgreErrors(5, "TorvaneApi::CGraphicsAPIInterface::ShadowGetTexture", [&] {
         // Ogre asserts on an index past the last shadow texture.
         if (index < 0 || static_cast<size_t>(index) >= scene.getShadowTextureConfigList().size())
-            Fail(5, "No shadow texture " + std::to_string(index), "ShadowGetTexture");
+            Prismane::ThrowFacadeError(5, "No shadow texture " + std::to_string(index), "ShadowGetTexture", __LINE__);
         return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), this);
     });
 }

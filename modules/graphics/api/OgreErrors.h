@@ -26,6 +26,13 @@ constexpr const char* kApiSourceFile = "APIGraphicsInterface";
     throw Core::CCoreException(code, description, function, kApiSourceFile, line);
 }
 
+/// Throws CCoreException(code, description) from the graphics API object's
+/// operation (named "TorvaneApi::CGraphicsAPIInterface::" + operation).
+[[noreturn]] inline void ThrowFacadeError(int code, const std::string& description, const char* operation, int line)
+{
+    ThrowApiError(code, description, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, line);
+}
+
 /// Runs work; an Ogre exception leaves as CCoreException `code` with its
 /// description, naming `function` ("TorvaneApi::CGraphicsAPIInterface::CameraAdd").
 template <class Work>
