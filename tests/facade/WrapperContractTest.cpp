@@ -26,7 +26,7 @@ namespace
 class CProbeNode : public TorvaneApi::CWrapper<TorvaneApi::INode, Ogre::SceneNode>
 {
 public:
-    CProbeNode(Ogre::SceneNode* node, Core::CBase* maker) : CWrapper(node, maker) { ++alive; }
+    CProbeNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& facade) : CWrapper(node, facade) { ++alive; }
     ~CProbeNode() override { --alive; }
     bool HasDynamicShapeAttached() override { return false; }
     TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }
@@ -42,7 +42,7 @@ int CProbeNode::alive = 0;
 class CProbeResource : public Core::CBase
 {
 public:
-    CProbeResource(int*, Core::CBase*) { ++alive; }
+    CProbeResource(int*, const TorvaneApi::FacadeRef&) { ++alive; }
     ~CProbeResource() override { --alive; }
     void ReleaseApiObject() override { delete this; }
 
@@ -70,8 +70,8 @@ protected:
 TEST_F(WrapperContractTest, OneApiObjectPerOgreObjectFreedWithIt)
 {
     Ogre::SceneNode* node = Scene().createSceneNode("Lamp");
-    CProbeNode* first = Prismane::FindOrMake<CProbeNode>(node, &facade);
-    EXPECT_EQ(first, Prismane::FindOrMake<CProbeNode>(node, &facade));
+    CProbeNode* first = Prismane::FindOrMake<CProbeNode>(node, facade.GetFacadeRef());
+    EXPECT_EQ(first, Prismane::FindOrMake<CProbeNode>(node, facade.GetFacadeRef()));
     EXPECT_EQ(1, CProbeNode::alive);
 
     Scene().destroySceneNode(node);   // straight through Ogre
@@ -81,8 +81,8 @@ TEST_F(WrapperContractTest, OneApiObjectPerOgreObjectFreedWithIt)
     // one: a new object is made, and the old one stays valid until the Ogre
     // object goes.
     node = Scene().createSceneNode("Lamp");
-    TorvaneApi::CNode* api = Prismane::LinkedNode(node, &facade);
-    CProbeNode* probe = Prismane::FindOrMake<CProbeNode>(node, &facade);
+    TorvaneApi::CNode* api = Prismane::LinkedNode(node, facade.GetFacadeRef());
+    CProbeNode* probe = Prismane::FindOrMake<CProbeNode>(node, facade.GetFacadeRef());
     EXPECT_NE(static_cast<Core::CBase*>(api), static_cast<Core::CBase*>(probe));
     EXPECT_EQ("Lamp", api->GetName());
     Scene().clearScene();
@@ -98,12 +98,26 @@ TEST_F(WrapperContractTest, TheFacadeAdoptsWhatTheSceneMadeBeforeIt)
     EXPECT_EQ(Core::BOT_NODE, root->GetObjectType());
 }
 
+TEST_F(WrapperContractTest, ApiObjectsOutlivingTheirFacadeStopNamingIt)
+{
+    TorvaneApi::INode* node = nullptr;
+    {
+        TorvaneApi::CGraphicsAPIInterface gone(&manager, manager.GetRenderCriticalSection());
+        node = gone.NodeAdd("Lamp");
+        EXPECT_EQ(&gone, node->GetParent());
+    }
+    EXPECT_EQ(nullptr, node->GetParent());
+    EXPECT_EQ(nullptr, node->Clone("Lamp2", nullptr)) << "no facade to make the copy";
+    EXPECT_EQ(node, facade.NodeGet("Lamp"));
+    EXPECT_EQ(&facade, node->GetParent()) << "the next facade to hand it out takes it";
+}
+
 TEST_F(WrapperContractTest, ASideLinkIsNotMistakenForAnotherObjectAtTheSameAddress)
 {
     Prismane::CApiSideLinks links;
     auto first = std::make_shared<int>(1);
-    CProbeResource* api = links.FindOrMake<CProbeResource>(first, &facade);
-    EXPECT_EQ(api, links.FindOrMake<CProbeResource>(first, &facade));
+    CProbeResource* api = links.FindOrMake<CProbeResource>(first, facade.GetFacadeRef());
+    EXPECT_EQ(api, links.FindOrMake<CProbeResource>(first, facade.GetFacadeRef()));
 
     // A newcomer at the old object's address, the old one being gone.
     auto newcomer = std::make_shared<int>(2);
@@ -114,7 +128,7 @@ TEST_F(WrapperContractTest, ASideLinkIsNotMistakenForAnotherObjectAtTheSameAddre
 
     // Links of objects gone unnoticed do not pile up.
     for (int i = 0; i < 200; ++i)
-        links.FindOrMake<CProbeResource>(std::make_shared<int>(i), &facade);
+        links.FindOrMake<CProbeResource>(std::make_shared<int>(i), facade.GetFacadeRef());
     EXPECT_LT(links.GetSize(), 100u);
 }
 
@@ -123,7 +137,7 @@ TEST_F(WrapperContractTest, TheTableReleasesWhatIsStillLinkedWhenItGoes)
     auto resource = std::make_shared<int>(1);
     {
         Prismane::CApiSideLinks links;
-        links.FindOrMake<CProbeResource>(resource, &facade);
+        links.FindOrMake<CProbeResource>(resource, facade.GetFacadeRef());
         EXPECT_EQ(1, CProbeResource::alive);
     }
     EXPECT_EQ(0, CProbeResource::alive);
@@ -184,7 +198,7 @@ TEST_F(WrapperContractTest, ACloneOwnsItsValuesAndLeavesTheOriginalAlone)
 TEST_F(WrapperContractTest, MovablesForwardToOgreAndFindTheirNodes)
 {
     Ogre::Light* light = Scene().createLight("Sun");
-    auto* api = static_cast<TorvaneApi::CLight*>(Prismane::LinkedMovable(light, &facade));
+    auto* api = static_cast<TorvaneApi::CLight*>(Prismane::LinkedMovable(light, facade.GetFacadeRef()));
     EXPECT_EQ(Core::BOT_LIGHT, api->GetObjectType());
     EXPECT_EQ(&facade, api->GetParent());
     EXPECT_EQ(nullptr, api->GetParentNode()) << "not attached";

@@ -51,7 +51,7 @@ Ogre::UserObjectBindings& LinkBindingsOf(O* object)
 /// otherwise a new `W(object, parent)` that becomes the object's link. Null
 /// for a null object.
 template <class W, class O, class P>
-W* FindOrMake(O* object, P* parent)
+W* FindOrMake(O* object, const P& parent)
 {
     if (object == nullptr)
         return nullptr;

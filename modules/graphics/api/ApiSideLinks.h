@@ -34,7 +34,7 @@ public:
     /// it is a W and the object is the one it was made for, otherwise a new
     /// `W(object.get(), parent)` that becomes the link. Null for null.
     template <class W, class R, class P>
-    W* FindOrMake(const std::shared_ptr<R>& object, P* parent)
+    W* FindOrMake(const std::shared_ptr<R>& object, const P& parent)
     {
         if (!object)
             return nullptr;

@@ -34,7 +34,7 @@ auto OgreObjectOf(I* api, const char* operation)
 }
 
 template <class W, class I>
-std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, Core::CBase* facade)
+std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, const FacadeRef& facade)
 {
     std::vector<I*> list;
     for (const auto& entry : scene.getMovableObjects(type))
@@ -46,9 +46,18 @@ std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, 
 
 CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager,
                                              Core::Os::CCriticalSection* context)
-    : manager(manager), context(context ? context : &ownContext), entering(0)
+    : manager(manager),
+      context(context ? context : &ownContext),
+      entering(0),
+      facadeRef(std::make_shared<CFacadeCell>(this))
 {
     SetName("GraphicModule");
+}
+
+CGraphicsAPIInterface::~CGraphicsAPIInterface()
+{
+    // API objects whose Ogre objects are still there stop naming this one.
+    facadeRef->Clear();
 }
 
 void CGraphicsAPIInterface::Detach()
@@ -116,13 +125,13 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
     return Guarded("NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
-            return Prismane::SceneRootNode(scene, this);
+            return Prismane::SceneRootNode(scene, facadeRef);
         // One look-up: a second one for the presence test doubles the cost
         // of the game's most frequent call.
         Ogre::SceneNode* node = scene.getSceneNode(name, false);
         if (node == nullptr)
             Prismane::ThrowFacadeError(5, "No scene node named '" + name + "'", "NodeGet", __LINE__);
-        return Prismane::LinkedNode(node, this);
+        return Prismane::LinkedNode(node, facadeRef);
     });
 }
 
@@ -131,8 +140,8 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
     return Guarded("NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
-            return Prismane::SceneRootNode(scene, this);
-        return Prismane::LinkedNode(scene.createSceneNode(name), this);
+            return Prismane::SceneRootNode(scene, facadeRef);
+        return Prismane::LinkedNode(scene.createSceneNode(name), facadeRef);
     });
 }
 
@@ -201,7 +210,7 @@ std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
     return Guarded("ParticleSystemGetAll", [&] {
         return CollectAll<CParticleSystem, IParticleSystem>(Scene("ParticleSystemGetAll"),
-                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, this);
+                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 
@@ -209,7 +218,7 @@ std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
     return Guarded("MeshInstanceGetAll", [&] {
         return CollectAll<CMeshInstance, IMeshInstance>(Scene("MeshInstanceGetAll"),
-                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME, this);
+                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 

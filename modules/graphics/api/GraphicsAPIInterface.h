@@ -16,6 +16,7 @@
 #include <TorvaneApi/Graphics.h>
 
 #include "ApiSideLinks.h"
+#include "Wrapper.h"
 #include "UniqueNames.h"
 
 #include <atomic>
@@ -40,6 +41,12 @@ class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 {
 public:
     CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager, Core::Os::CCriticalSection* context);
+    /// Its API objects that outlive it (their Ogre objects still there) stop
+    /// naming it.
+    ~CGraphicsAPIInterface() override;
+
+    /// The cell the API objects it hands out find it through.
+    const FacadeRef& GetFacadeRef() const { return facadeRef; }
 
     /// Enters the current context (the render critical section while
     /// attached), re-entrantly.
@@ -196,6 +203,8 @@ private:
     Core::Os::CCriticalSection ownContext;
     /// The walks of the *GetUniqueName operations, resumed where they ended.
     std::unique_ptr<Prismane::CUniqueNames> uniqueNames = std::make_unique<Prismane::CUniqueNames>();
+    /// Shared with the API objects it hands out; emptied when it goes.
+    FacadeRef facadeRef;
     /// The links of the Ogre objects without user bindings (resources).
     std::unique_ptr<Prismane::CApiSideLinks> sideLinks = std::make_unique<Prismane::CApiSideLinks>();
 };

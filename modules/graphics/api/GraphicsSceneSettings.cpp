@@ -286,7 +286,7 @@ ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
         // Ogre asserts on an index past the last shadow texture.
         if (index < 0 || static_cast<size_t>(index) >= scene.getShadowTextureConfigList().size())
             Prismane::ThrowFacadeError(5, "No shadow texture " + std::to_string(index), "ShadowGetTexture", __LINE__);
-        return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), this);
+        return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), facadeRef);
     });
 }
 

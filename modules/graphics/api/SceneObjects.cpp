@@ -12,28 +12,28 @@
 namespace Prismane
 {
 
-TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, Core::CBase* maker)
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& facade)
 {
-    return LinkedObject<TorvaneApi::CNode>(node, maker);
+    return LinkedObject<TorvaneApi::CNode>(node, facade);
 }
 
-Core::CBase* LinkedMovable(Ogre::MovableObject* object, Core::CBase* maker)
+Core::CBase* LinkedMovable(Ogre::MovableObject* object, const TorvaneApi::FacadeRef& facade)
 {
     const Ogre::String& type = object->getMovableType();
     if (type == Ogre::EntityFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object), maker);
+        return LinkedObject<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object), facade);
     if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object), maker);
+        return LinkedObject<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object), facade);
     if (type == Ogre::LightFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object), maker);
+        return LinkedObject<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object), facade);
     if (type == Ogre::BillboardSetFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object), maker);
+        return LinkedObject<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object), facade);
     if (type == Ogre::BillboardChainFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CBillboardChain>(static_cast<Ogre::BillboardChain*>(object), maker);
+        return LinkedObject<TorvaneApi::CBillboardChain>(static_cast<Ogre::BillboardChain*>(object), facade);
     if (type == Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME)
-        return LinkedObject<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object), maker);
+        return LinkedObject<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object), facade);
     if (type == "Camera")
-        return LinkedObject<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object), maker);
+        return LinkedObject<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object), facade);
     return nullptr;
 }
 
@@ -54,9 +54,9 @@ bool HasSerializableApiObject(Ogre::MovableObject* object)
     return api && api->IsSerializable();
 }
 
-TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, Core::CBase* maker)
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, const TorvaneApi::FacadeRef& facade)
 {
-    return LinkedNode(scene.getRootSceneNode(), maker);
+    return LinkedNode(scene.getRootSceneNode(), facade);
 }
 
 void CopyCloneValues(Core::CBase& original, Core::CBase& copy)
@@ -78,7 +78,7 @@ namespace TorvaneApi
 template <class I, class O>
 INode* CMovableWrapper<I, O>::GetParentNode()
 {
-    return Prismane::LinkedNode(this->GetOgreObject()->getParentSceneNode(), this->GetMaker());
+    return Prismane::LinkedNode(this->GetOgreObject()->getParentSceneNode(), this->GetFacadeRef());
 }
 
 template <class I, class O>
@@ -87,7 +87,7 @@ ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
     O* object = this->GetOgreObject();
     if (!object->isParentTagPoint())
         return nullptr;
-    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()), this->GetMaker());
+    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()), this->GetFacadeRef());
 }
 
 template class CMovableWrapper<ICamera, Ogre::Camera>;
@@ -100,7 +100,7 @@ std::vector<INode*> CRibbonTrail::GetAttachedNodes()
     Ogre::RibbonTrail::NodeIterator followed = GetOgreObject()->getNodeIterator();
     while (followed.hasMoreElements())
         if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
-            nodes.push_back(Prismane::LinkedNode(sceneNode, GetMaker()));
+            nodes.push_back(Prismane::LinkedNode(sceneNode, GetFacadeRef()));
     return nodes;
 }
 
@@ -124,14 +124,14 @@ INode* CNode::GetChildNode(unsigned short index)
     if (index >= GetOgreObject()->numChildren())
         Prismane::ThrowApiError(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
                                 __LINE__);
-    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)), GetMaker());
+    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)), GetFacadeRef());
 }
 
 std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 {
     std::vector<Core::CBase*> objects;
     for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (Core::CBase* api = Prismane::LinkedMovable(object, GetMaker()))
+        if (Core::CBase* api = Prismane::LinkedMovable(object, GetFacadeRef()))
             objects.push_back(api);
     return objects;
 }

@@ -59,26 +59,26 @@ public:
 class CCamera : public CMovableWrapper<ICamera, Ogre::Camera>
 {
 public:
-    CCamera(Ogre::Camera* camera, Core::CBase* maker) : CMovableWrapper(camera, maker, Core::BOT_CAMERA) {}
+    CCamera(Ogre::Camera* camera, const FacadeRef& facade) : CMovableWrapper(camera, facade, Core::BOT_CAMERA) {}
 };
 
 class CLight : public CMovableWrapper<ILight, Ogre::Light>
 {
 public:
-    CLight(Ogre::Light* light, Core::CBase* maker) : CMovableWrapper(light, maker, Core::BOT_LIGHT) {}
+    CLight(Ogre::Light* light, const FacadeRef& facade) : CMovableWrapper(light, facade, Core::BOT_LIGHT) {}
 };
 
 class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
 {
 public:
-    CBillboardSet(Ogre::BillboardSet* set, Core::CBase* maker) : CWrapper(set, maker, Core::BOT_BILLBOARDSET) {}
+    CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& facade) : CWrapper(set, facade, Core::BOT_BILLBOARDSET) {}
 };
 
 class CBillboardChain : public CWrapper<IBillboardChain, Ogre::BillboardChain>
 {
 public:
-    CBillboardChain(Ogre::BillboardChain* chain, Core::CBase* maker)
-        : CWrapper(chain, maker, Core::BOT_BILLBOARDCHAIN)
+    CBillboardChain(Ogre::BillboardChain* chain, const FacadeRef& facade)
+        : CWrapper(chain, facade, Core::BOT_BILLBOARDCHAIN)
     {
     }
 };
@@ -86,8 +86,8 @@ public:
 class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
 {
 public:
-    CParticleSystem(Ogre::ParticleSystem* system, Core::CBase* maker)
-        : CWrapper(system, maker, Core::BOT_PARTICLESYSTEM)
+    CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade)
+        : CWrapper(system, facade, Core::BOT_PARTICLESYSTEM)
     {
     }
 };
@@ -95,7 +95,7 @@ public:
 class CRibbonTrail : public CWrapper<IRibbonTrail, Ogre::RibbonTrail>
 {
 public:
-    CRibbonTrail(Ogre::RibbonTrail* trail, Core::CBase* maker) : CWrapper(trail, maker, Core::BOT_RIBBONTRAIL) {}
+    CRibbonTrail(Ogre::RibbonTrail* trail, const FacadeRef& facade) : CWrapper(trail, facade, Core::BOT_RIBBONTRAIL) {}
     std::vector<INode*> GetAttachedNodes() override;
     /// Bones have no API objects yet: always empty.
     std::vector<IBone*> GetAttachedBones() override { return {}; }
@@ -104,7 +104,7 @@ public:
 class CNode : public CWrapper<INode, Ogre::SceneNode>
 {
 public:
-    CNode(Ogre::SceneNode* node, Core::CBase* maker) : CWrapper(node, maker, Core::BOT_NODE) {}
+    CNode(Ogre::SceneNode* node, const FacadeRef& facade) : CWrapper(node, facade, Core::BOT_NODE) {}
 
     /// A new node of that name through the facade, with this node's values
     /// (the second argument is not used); null without a facade.
@@ -127,14 +127,14 @@ public:
 class CTagPoint : public CWrapper<ITagPoint, Ogre::TagPoint>
 {
 public:
-    CTagPoint(Ogre::TagPoint* tagPoint, Core::CBase* maker) : CWrapper(tagPoint, maker) {}
+    CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade) : CWrapper(tagPoint, facade) {}
 };
 
 /// Bone attachments have no API objects yet: the bone queries answer empty.
 class CMeshInstance : public CMovableWrapper<IMeshInstance, Ogre::Entity>
 {
 public:
-    CMeshInstance(Ogre::Entity* entity, Core::CBase* maker) : CMovableWrapper(entity, maker, Core::BOT_ENTITY) {}
+    CMeshInstance(Ogre::Entity* entity, const FacadeRef& facade) : CMovableWrapper(entity, facade, Core::BOT_ENTITY) {}
     std::vector<IMeshInstance*> GetBoneAttachedMeshInstances(IBone*) override { return {}; }
     std::vector<IParticleSystem*> GetBoneAttachedParticleSystems(IBone*) override { return {}; }
     std::vector<IBillboardSet*> GetBoneAttachedBillboardSets(IBone*) override { return {}; }
@@ -150,22 +150,22 @@ namespace Prismane
 {
 
 /// The API object of class W for the Ogre object, found through its link
-/// or made with `maker` and linked (see FindOrMake); an object made earlier
-/// without a maker is given this one.
+/// or made for `facade` and linked (see FindOrMake); an object made earlier
+/// without a facade is given this one.
 template <class W, class O>
-W* LinkedObject(O* object, Core::CBase* maker)
+W* LinkedObject(O* object, const TorvaneApi::FacadeRef& facade)
 {
-    W* wrapper = FindOrMake<W>(object, maker);
+    W* wrapper = FindOrMake<W>(object, facade);
     if (wrapper != nullptr)
-        wrapper->AdoptMaker(maker);
+        wrapper->AdoptFacade(facade);
     return wrapper;
 }
 
 /// The API object linked to the Ogre node, made and linked on first use.
-TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, Core::CBase* maker = nullptr);
+TorvaneApi::CNode* LinkedNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& facade = nullptr);
 /// The API object of any movable object of a known type (null otherwise),
 /// made and linked on first use.
-Core::CBase* LinkedMovable(Ogre::MovableObject* object, Core::CBase* maker = nullptr);
+Core::CBase* LinkedMovable(Ogre::MovableObject* object, const TorvaneApi::FacadeRef& facade = nullptr);
 /// The API object already linked to the movable object; null when it has
 /// none (none is made).
 Core::CBase* FindLinkedMovable(Ogre::MovableObject* object);
@@ -177,7 +177,7 @@ bool IsTemplateObject(Ogre::MovableObject* object);
 bool HasSerializableApiObject(Ogre::MovableObject* object);
 /// The facade's "SceneRoot": the scene manager's root node, linked to its
 /// API object (made on first use).
-TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, Core::CBase* maker = nullptr);
+TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, const TorvaneApi::FacadeRef& facade = nullptr);
 /// Copies what a clone takes over from `original` into `copy`, a new object
 /// of the same family: the texts of the stored properties (each its own
 /// copy: linked values are the new Ogre object's), the owner and

@@ -5,20 +5,45 @@
 
 #include <TorvaneApi/Graphics.h>
 
+#include <atomic>
+#include <memory>
+
 namespace TorvaneApi
 {
 
+/// Where API objects find the facade that handed them out. The facade
+/// empties it when it goes, so an API object that outlives the facade (its
+/// Ogre object still there) answers null rather than a dangling facade.
+class CFacadeCell
+{
+public:
+    explicit CFacadeCell(IGraphicsInterface* facade) : facade(facade) {}
+    CFacadeCell(const CFacadeCell&) = delete;
+    CFacadeCell& operator=(const CFacadeCell&) = delete;
+
+    /// The facade, or null once it has gone.
+    IGraphicsInterface* Get() const { return facade.load(); }
+    /// The facade is going.
+    void Clear() { facade.store(nullptr); }
+
+private:
+    std::atomic<IGraphicsInterface*> facade;
+};
+
+/// Shared by the facade and every API object it handed out.
+typedef std::shared_ptr<CFacadeCell> FacadeRef;
+
 /// What every API object of this module shares: the Ogre object it stands
-/// for (borrowed: never created or destroyed here), the API object that
-/// made it, and its release. The maker is the facade for the objects the
-/// facade hands out; objects the scene machinery made before any facade
-/// asked have none until a facade hands them out (AdoptMaker).
+/// for (borrowed: never created or destroyed here), the facade that handed
+/// it out, and its release. Objects the scene machinery made before any
+/// facade asked, or whose facade has gone, have none until a facade hands
+/// them out (AdoptFacade).
 template <class I, class O>
 class CWrapper : public I
 {
 public:
-    CWrapper(O* object, Core::CBase* maker, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
-        : object(object), maker(maker)
+    CWrapper(O* object, const FacadeRef& facade, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
+        : object(object), facade(facade)
     {
         this->SetName(object->getName());
         this->SetObjectType(type);
@@ -26,16 +51,16 @@ public:
 
     /// The wrapped Ogre object.
     O* GetOgreObject() const { return object; }
-    /// The API object that made this one (the facade, or an owning wrapper);
-    /// null when none has handed it out yet.
-    Core::CBase* GetMaker() const { return maker; }
     /// The facade this object belongs to, or null.
-    IGraphicsInterface* GetFacade() const { return dynamic_cast<IGraphicsInterface*>(maker); }
-    /// Gives an object made without a maker to the first one handing it out.
-    void AdoptMaker(Core::CBase* newMaker)
+    IGraphicsInterface* GetFacade() const { return facade ? facade->Get() : nullptr; }
+    /// The facade's cell, for the objects this one hands out in turn.
+    const FacadeRef& GetFacadeRef() const { return facade; }
+    /// Gives an object without a facade (made before any, or whose facade
+    /// has gone) to the next one handing it out.
+    void AdoptFacade(const FacadeRef& newFacade)
     {
-        if (maker == nullptr)
-            maker = newMaker;
+        if (GetFacade() == nullptr)
+            facade = newFacade;
     }
 
     /// The Ogre object's link calls this when the Ogre object goes.
@@ -43,7 +68,7 @@ public:
 
 private:
     O* object;
-    Core::CBase* maker;   ///< not owned
+    FacadeRef facade;
 };
 
 }
