@@ -100,6 +100,16 @@ protected:
     }
 
     void WriteBin(const std::string& name, const std::string& text) const { WriteFile(bin + "/" + name, text); }
+
+    /// Lays a copy of the project in `from` (the sample's folder) out as the
+    /// game, without a log an earlier run of it in place may have left.
+    void CopyProject(const std::string& from) const
+    {
+        std::filesystem::copy(from, game,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(bin + "/Main.log");
+    }
     std::string Log() const { return ReadFile(bin + "/Main.log"); }
     std::string Recorded() const { return ReadFile(bin + "/Recorder.txt"); }
 

@@ -7,11 +7,9 @@
 #include <HeadlessOgre.h>
 
 #include <OGRE/Ogre.h>
-#include <OGRE/OgreParticleSystemRenderer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <list>
 #include <map>
 #include <random>
 #include <string>
@@ -34,50 +32,6 @@ struct Family
 };
 
 const char* const kMesh = "UniqueNamesCube";
-
-/// Particle systems need a renderer, which Ogre's particle plug-in brings;
-/// naming them needs none that draws.
-class CSilentParticleRenderer : public Ogre::ParticleSystemRenderer
-{
-public:
-    const Ogre::String& getType() const override { return Type(); }
-    void _updateRenderQueue(Ogre::RenderQueue*, std::list<Ogre::Particle*>&, bool) override {}
-    void _setMaterial(Ogre::MaterialPtr&) override {}
-    void _notifyCurrentCamera(Ogre::Camera*) override {}
-    void _notifyAttached(Ogre::Node*, bool) override {}
-    void _notifyParticleQuota(size_t) override {}
-    void _notifyDefaultDimensions(Ogre::Real, Ogre::Real) override {}
-    void setRenderQueueGroup(Ogre::uint8) override {}
-    void setRenderQueueGroupAndPriority(Ogre::uint8, Ogre::ushort) override {}
-    void setKeepParticlesInLocalSpace(bool) override {}
-    Ogre::SortMode _getSortMode() const override { return Ogre::SM_DIRECTION; }
-    void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
-
-    /// The type particle systems ask for when nobody names one.
-    static const Ogre::String& Type()
-    {
-        static const Ogre::String type = "billboard";
-        return type;
-    }
-};
-
-class CSilentParticleRendererFactory : public Ogre::ParticleSystemRendererFactory
-{
-public:
-    const Ogre::String& getType() const override { return CSilentParticleRenderer::Type(); }
-    Ogre::ParticleSystemRenderer* createInstance(const Ogre::String&) override { return new CSilentParticleRenderer; }
-    void destroyInstance(Ogre::ParticleSystemRenderer* renderer) override { delete renderer; }
-};
-
-/// Registers the silent renderer with the process-wide root, once. The
-/// factory is never freed: the root, which outlives every test, keeps it.
-void EnsureParticleRenderer()
-{
-    static bool registered = false;
-    if (!registered)
-        Ogre::ParticleSystemManager::getSingleton().addRendererFactory(new CSilentParticleRendererFactory);
-    registered = true;
-}
 
 const std::vector<Family>& Families()
 {
@@ -119,7 +73,6 @@ protected:
     UniqueNamesTest()
     {
         ogre.MakeCubeMesh(kMesh);
-        EnsureParticleRenderer();
     }
 
     Ogre::SceneManager& Scene() const { return *ogre.Scene(); }

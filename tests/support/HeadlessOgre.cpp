@@ -6,6 +6,8 @@
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreParticleSystemRenderer.h>
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRenderSystemCapabilities.h>
 #include <OGRE/OgreRoot.h>
@@ -85,6 +87,40 @@ private:
     std::unique_ptr<Ogre::RenderSystemCapabilities> capabilities;
 };
 
+/// Particle systems need a renderer, which Ogre's particle plug-in brings;
+/// the scene code under test needs none that draws.
+class CSilentParticleRenderer : public Ogre::ParticleSystemRenderer
+{
+public:
+    const Ogre::String& getType() const override { return Type(); }
+    void _updateRenderQueue(Ogre::RenderQueue*, std::list<Ogre::Particle*>&, bool) override {}
+    void _setMaterial(Ogre::MaterialPtr&) override {}
+    void _notifyCurrentCamera(Ogre::Camera*) override {}
+    void _notifyAttached(Ogre::Node*, bool) override {}
+    void _notifyParticleQuota(size_t) override {}
+    void _notifyDefaultDimensions(Ogre::Real, Ogre::Real) override {}
+    void setRenderQueueGroup(Ogre::uint8) override {}
+    void setRenderQueueGroupAndPriority(Ogre::uint8, Ogre::ushort) override {}
+    void setKeepParticlesInLocalSpace(bool) override {}
+    Ogre::SortMode _getSortMode() const override { return Ogre::SM_DIRECTION; }
+    void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
+
+    /// The type particle systems ask for when nobody names one.
+    static const Ogre::String& Type()
+    {
+        static const Ogre::String type = "billboard";
+        return type;
+    }
+};
+
+class CSilentParticleRendererFactory : public Ogre::ParticleSystemRendererFactory
+{
+public:
+    const Ogre::String& getType() const override { return CSilentParticleRenderer::Type(); }
+    Ogre::ParticleSystemRenderer* createInstance(const Ogre::String&) override { return new CSilentParticleRenderer; }
+    void destroyInstance(Ogre::ParticleSystemRenderer* renderer) override { delete renderer; }
+};
+
 /// The process's Ogre: made once, torn down at exit in the reverse order of
 /// its parts' needs.
 class COgreRuntime
@@ -107,6 +143,8 @@ public:
         root->setRenderSystem(renderSystem.get());
         // The built-in materials (BaseWhite...) every entity falls back to.
         Ogre::MaterialManager::getSingleton().initialise();
+        particleRenderers.reset(new CSilentParticleRendererFactory);
+        Ogre::ParticleSystemManager::getSingleton().addRendererFactory(particleRenderers.get());
     }
 
     ~COgreRuntime()
@@ -114,6 +152,7 @@ public:
         // The root frees meshes, whose buffers tell their manager: it goes
         // first, the buffer manager after, the log last.
         root.reset();
+        particleRenderers.reset();
         renderSystem.reset();
         bufferManager.reset();
         logManager.reset();
@@ -126,6 +165,8 @@ private:
     std::unique_ptr<Ogre::Root> root;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> bufferManager;
     std::unique_ptr<CNullRenderSystem> renderSystem;
+    /// Registered with the root's particle system manager, freed after it.
+    std::unique_ptr<CSilentParticleRendererFactory> particleRenderers;
 };
 
 /// Adds one face of an axis-aligned cube of half edge `half`: `axis` 0-2 and

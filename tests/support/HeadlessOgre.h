@@ -34,7 +34,8 @@ public:
     bool requiresTextureFlipping() const override;
 };
 
-/// One test's Ogre world over the process-wide root: its own scene manager,
+/// One test's Ogre world over the process-wide root (which draws particle
+/// systems with a renderer that draws nothing): its own scene manager,
 /// camera, null target with one viewport, and the meshes and materials the
 /// test made, all gone again when it is destroyed.
 class CHeadlessOgre

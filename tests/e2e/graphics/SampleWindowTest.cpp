@@ -32,11 +32,7 @@ protected:
     {
         TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
-        std::filesystem::copy(TORVANE_SAMPLE_DIR, game,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-        // A log left by an earlier run of the sample in place would mislead.
-        std::filesystem::remove(bin + "/Main.log");
+        CopyProject(TORVANE_SAMPLE_DIR);
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // Ogre's window offers WM_DELETE_WINDOW only when that atom already
