@@ -79,6 +79,13 @@ public:
     /// unknown id throws code 5.
     void FrameCallbackRemove(int id) override;
 
+    // ---- registries of nodes, cameras, lights, mesh instances and manual
+    //      objects (GraphicsSceneRegistries.cpp) ---------------------------
+
+    // ---- planes (GraphicsPlanes.cpp) ---------------------------------------
+
+    // ---- shadow camera setups (GraphicsShadowCameraSetups.cpp) -------------
+
     // ---- scene settings (GraphicsSceneSettings.cpp) -----------------------
     void Log(const std::string& text) override {}
     void AmbientLightSet(CColourValue& colour) override;

@@ -87,7 +87,8 @@ ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
     O* object = this->GetOgreObject();
     if (!object->isParentTagPoint())
         return nullptr;
-    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()), this->GetFacadeRef());
+    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()),
+                                             this->GetFacadeRef());
 }
 
 template class CMovableWrapper<ICamera, Ogre::Camera>;
@@ -102,38 +103,6 @@ std::vector<INode*> CRibbonTrail::GetAttachedNodes()
         if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
             nodes.push_back(Prismane::LinkedNode(sceneNode, GetFacadeRef()));
     return nodes;
-}
-
-Core::CBase* CNode::Clone(const std::string& name, Core::CBase*)
-{
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
-        return nullptr;
-    INode* copy = facade->NodeAdd(name);
-    Prismane::CopyCloneValues(*this, *copy);
-    return copy;
-}
-
-unsigned short CNode::GetNodesCount()
-{
-    return GetOgreObject()->numChildren();
-}
-
-INode* CNode::GetChildNode(unsigned short index)
-{
-    if (index >= GetOgreObject()->numChildren())
-        Prismane::ThrowApiError(5, "No child node " + std::to_string(index), "TorvaneApi::CNode::GetChildNode",
-                                __LINE__);
-    return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(GetOgreObject()->getChild(index)), GetFacadeRef());
-}
-
-std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
-{
-    std::vector<Core::CBase*> objects;
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (Core::CBase* api = Prismane::LinkedMovable(object, GetFacadeRef()))
-            objects.push_back(api);
-    return objects;
 }
 
 }

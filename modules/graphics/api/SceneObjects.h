@@ -8,65 +8,25 @@
 // outlives its Ogre object.
 
 #include "ApiLink.h"
+#include "Camera.h"
+#include "Light.h"
+#include "MovableWrapper.h"
+#include "Node.h"
 #include "Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreBillboardChain.h>
 #include <OGRE/OgreBillboardSet.h>
-#include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
-#include <OGRE/OgreLight.h>
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreRibbonTrail.h>
-#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreTagPoint.h>
 
 #include <vector>
 
 namespace TorvaneApi
 {
-
-/// The operations every movable object of the scene forwards to Ogre in
-/// the same way (the rest of each class's list is its own).
-template <class I, class O>
-class CMovableWrapper : public CWrapper<I, O>
-{
-public:
-    using CWrapper<I, O>::CWrapper;
-
-    /// The facade that handed the object out, or null.
-    IGraphicsInterface* GetParent() override { return this->GetFacade(); }
-    void SetRenderingDistance(float distance) override { this->GetOgreObject()->setRenderingDistance(distance); }
-    float GetRenderingDistance() override { return this->GetOgreObject()->getRenderingDistance(); }
-    void SetVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->setVisibilityFlags(flags); }
-    void AddVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->addVisibilityFlags(flags); }
-    void RemoveVisibilityFlags(unsigned int flags) override { this->GetOgreObject()->removeVisibilityFlags(flags); }
-    unsigned int GetVisibilityFlags() override { return this->GetOgreObject()->getVisibilityFlags(); }
-    void SetVisible(bool visible) override { this->GetOgreObject()->setVisible(visible); }
-    void SetCastShadows(bool cast) override { this->GetOgreObject()->setCastShadows(cast); }
-    bool GetCastShadows() override { return this->GetOgreObject()->getCastShadows(); }
-    void SetLightMask(unsigned int mask) override { this->GetOgreObject()->setLightMask(mask); }
-    unsigned int GetLightMask() override { return this->GetOgreObject()->getLightMask(); }
-    /// The scene node the object hangs from (through a tag point: the node
-    /// of the mesh instance), or null when it is not attached.
-    INode* GetParentNode() override;
-    /// The tag point the object hangs from, or null when it hangs from a
-    /// plain scene node or from nothing.
-    ITagPoint* GetParentTagPoint() override;
-};
-
-class CCamera : public CMovableWrapper<ICamera, Ogre::Camera>
-{
-public:
-    CCamera(Ogre::Camera* camera, const FacadeRef& facade) : CMovableWrapper(camera, facade, Core::BOT_CAMERA) {}
-};
-
-class CLight : public CMovableWrapper<ILight, Ogre::Light>
-{
-public:
-    CLight(Ogre::Light* light, const FacadeRef& facade) : CMovableWrapper(light, facade, Core::BOT_LIGHT) {}
-};
 
 class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
 {
@@ -99,28 +59,6 @@ public:
     std::vector<INode*> GetAttachedNodes() override;
     /// Bones have no API objects yet: always empty.
     std::vector<IBone*> GetAttachedBones() override { return {}; }
-};
-
-class CNode : public CWrapper<INode, Ogre::SceneNode>
-{
-public:
-    CNode(Ogre::SceneNode* node, const FacadeRef& facade) : CWrapper(node, facade, Core::BOT_NODE) {}
-
-    /// A new node of that name through the facade, with this node's values
-    /// (the second argument is not used); null without a facade.
-    Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
-    /// The facade that handed the node out, or null.
-    IGraphicsInterface* GetParent() override { return GetFacade(); }
-    /// Physics bodies are not attached through the graphics module yet.
-    bool HasDynamicShapeAttached() override { return false; }
-    IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }
-    std::vector<Core::CBase*> GetAllAttachedObjects() override;
-    void ResetOrientation() override { GetOgreObject()->resetOrientation(); }
-    void SetInheritScale(bool inherit) override { GetOgreObject()->setInheritScale(inherit); }
-    /// Throws CCoreException 5 for an index past the last child.
-    INode* GetChildNode(unsigned short index) override;
-    using INode::GetChildNode;
-    unsigned short GetNodesCount() override;
 };
 
 /// A tag point of a skeleton: where objects hang from a bone.

@@ -1,0 +1,13 @@
+#include "DeprecatedOgreCalls.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreLight.h>
+
+namespace Prismane
+{
+
+// ---- cameras -------------------------------------------------------------
+
+// ---- lights --------------------------------------------------------------
+
+}
