@@ -13,6 +13,11 @@ namespace TorvaneApi
 class IDynamicShape;
 class IStaticShape;
 
+/// The movable type of the physics module's bodies in the scene: how the
+/// graphics module, which never links the physics module, recognises them
+/// among a node's attached objects.
+constexpr const char* kDynamicShapeMovableType = "TorvaneDynamicShape";
+
 /// A physics world: holds bodies, geometries, joints, rays, triggers and forces.
 class IWorld : public Core::CBase
 {

@@ -165,7 +165,7 @@ TEST_F(WrapperContractTest, OgreFailuresBecomeCoreExceptionsWithTheOperationsCod
     // Through the facade: a taken name.
     facade.NodeAdd("Lamp");
     const Core::CCoreException taken = TestSupport::Thrown([&] { facade.NodeAdd("Lamp"); });
-    EXPECT_EQ(5, taken.GetErrorCode());
+    EXPECT_EQ(6, taken.GetErrorCode()) << "a creation";
     EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::NodeAdd", taken.GetSourceFunction());
     EXPECT_NE(std::string::npos, taken.GetDescription().find("Lamp"));
 }
@@ -174,7 +174,7 @@ TEST_F(WrapperContractTest, ACloneOwnsItsValuesAndLeavesTheOriginalAlone)
 {
     TorvaneApi::INode* original = facade.NodeAdd("Lamp");
     original->AddProperty("Note")->SetValue("bright");
-    original->AddProperty("Component")->SetValue("True");
+    original->SetPropertyValue("Component", "True");
     original->SetOwnerFlags(3);
     original->SetAccessLevelFlags(5);
 

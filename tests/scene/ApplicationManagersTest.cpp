@@ -277,9 +277,10 @@ TEST_F(ApplicationManagersTest, ASceneResetKeepsTemplatesAndUnsavedCamerasAndHan
         }
         Scene()->createMovableObject(type + "Bare", type);
     }
-    // A scene file's camera, a tool's camera that is not saved, one with no
+    // A scene file's camera (camera API objects start unsaved: the scene
+    // loader marks its own), a tool's camera that is not saved, one with no
     // API object, and the main camera with an API object of its own.
-    LinkedMovable(Scene()->createCamera("SceneCamera"));
+    LinkedMovable(Scene()->createCamera("SceneCamera"))->SetSerializable(true);
     LinkedMovable(Scene()->createCamera("ToolCamera"))->SetSerializable(false);
     Scene()->createCamera("BareCamera");
     LinkedMovable(Camera());

@@ -8,6 +8,64 @@ namespace Prismane
 
 // ---- cameras -------------------------------------------------------------
 
+Ogre::Vector3 CameraPosition(const Ogre::Camera& camera) { return camera.getPosition(); }
+
+void SetCameraPosition(Ogre::Camera& camera, const Ogre::Vector3& position) { camera.setPosition(position); }
+
+void MoveCamera(Ogre::Camera& camera, const Ogre::Vector3& offset) { camera.move(offset); }
+
+void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& offset) { camera.moveRelative(offset); }
+
+Ogre::Vector3 CameraDirection(const Ogre::Camera& camera) { return camera.getDirection(); }
+
+void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction) { camera.setDirection(direction); }
+
+Ogre::Vector3 CameraUp(const Ogre::Camera& camera) { return camera.getUp(); }
+
+Ogre::Vector3 CameraRight(const Ogre::Camera& camera) { return camera.getRight(); }
+
+void CameraLookAt(Ogre::Camera& camera, const Ogre::Vector3& target) { camera.lookAt(target); }
+
+void RollCamera(Ogre::Camera& camera, const Ogre::Radian& angle) { camera.roll(angle); }
+
+void YawCamera(Ogre::Camera& camera, const Ogre::Radian& angle) { camera.yaw(angle); }
+
+void PitchCamera(Ogre::Camera& camera, const Ogre::Radian& angle) { camera.pitch(angle); }
+
+void RotateCamera(Ogre::Camera& camera, const Ogre::Vector3& axis, const Ogre::Radian& angle)
+{
+    camera.rotate(axis, angle);
+}
+
+void RotateCamera(Ogre::Camera& camera, const Ogre::Quaternion& rotation) { camera.rotate(rotation); }
+
+void SetCameraFixedYawAxis(Ogre::Camera& camera, bool useFixed, const Ogre::Vector3& axis)
+{
+    camera.setFixedYawAxis(useFixed, axis);
+}
+
+Ogre::Quaternion CameraOrientation(const Ogre::Camera& camera) { return camera.getOrientation(); }
+
+void SetCameraOrientation(Ogre::Camera& camera, const Ogre::Quaternion& orientation)
+{
+    camera.setOrientation(orientation);
+}
+
+void SetCameraAutoTracking(Ogre::Camera& camera, bool enabled, Ogre::SceneNode* target, const Ogre::Vector3& offset)
+{
+    // Ogre insists on a target while tracking: without one there is nothing
+    // to follow.
+    camera.setAutoTracking(enabled && target != nullptr, target, offset);
+}
+
 // ---- lights --------------------------------------------------------------
+
+Ogre::Vector3 LightPosition(const Ogre::Light& light) { return light.getPosition(); }
+
+void SetLightPosition(Ogre::Light& light, const Ogre::Vector3& position) { light.setPosition(position); }
+
+Ogre::Vector3 LightDirection(const Ogre::Light& light) { return light.getDirection(); }
+
+void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction) { light.setDirection(direction); }
 
 }

@@ -11,6 +11,59 @@
 namespace Prismane
 {
 
+// ---- cameras -------------------------------------------------------------
+// The camera's own place and aim, relative to the node it hangs from.
+
+/// The camera's own position.
+Ogre::Vector3 CameraPosition(const Ogre::Camera& camera);
+/// Places the camera.
+void SetCameraPosition(Ogre::Camera& camera, const Ogre::Vector3& position);
+/// Moves the camera in its parent's axes.
+void MoveCamera(Ogre::Camera& camera, const Ogre::Vector3& offset);
+/// Moves the camera along its own axes.
+void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& offset);
+/// The camera's own direction.
+Ogre::Vector3 CameraDirection(const Ogre::Camera& camera);
+/// Aims the camera along the direction.
+void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction);
+/// The camera's own up vector.
+Ogre::Vector3 CameraUp(const Ogre::Camera& camera);
+/// The camera's own right vector.
+Ogre::Vector3 CameraRight(const Ogre::Camera& camera);
+/// Turns the camera to the target point.
+void CameraLookAt(Ogre::Camera& camera, const Ogre::Vector3& target);
+/// Turns the camera about its Z axis.
+void RollCamera(Ogre::Camera& camera, const Ogre::Radian& angle);
+/// Turns the camera about its Y axis (or the fixed yaw axis).
+void YawCamera(Ogre::Camera& camera, const Ogre::Radian& angle);
+/// Turns the camera about its X axis.
+void PitchCamera(Ogre::Camera& camera, const Ogre::Radian& angle);
+/// Turns the camera about the axis.
+void RotateCamera(Ogre::Camera& camera, const Ogre::Vector3& axis, const Ogre::Radian& angle);
+/// Turns the camera by the rotation.
+void RotateCamera(Ogre::Camera& camera, const Ogre::Quaternion& rotation);
+/// Makes yaw turn about a fixed axis, or about the camera's own Y axis.
+void SetCameraFixedYawAxis(Ogre::Camera& camera, bool useFixed, const Ogre::Vector3& axis);
+/// The camera's own orientation.
+Ogre::Quaternion CameraOrientation(const Ogre::Camera& camera);
+/// Sets the camera's own orientation.
+void SetCameraOrientation(Ogre::Camera& camera, const Ogre::Quaternion& orientation);
+/// Keeps the camera aimed at the target node plus the offset; a null target
+/// switches tracking off.
+void SetCameraAutoTracking(Ogre::Camera& camera, bool enabled, Ogre::SceneNode* target, const Ogre::Vector3& offset);
+
+// ---- lights --------------------------------------------------------------
+// The light's own place and aim, relative to the node it hangs from.
+
+/// The light's own position.
+Ogre::Vector3 LightPosition(const Ogre::Light& light);
+/// Places the light.
+void SetLightPosition(Ogre::Light& light, const Ogre::Vector3& position);
+/// The light's own direction.
+Ogre::Vector3 LightDirection(const Ogre::Light& light);
+/// Aims the light along the direction.
+void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction);
+
 }
 
 #endif

@@ -57,21 +57,6 @@ public:
     /// outlive the attachment (EnterContext is safe across Detach).
     Core::Os::CCriticalSection* GetCriticalSection() override { return context.load(); }
 
-    INode* NodeGet(std::string name) override;
-    INode* NodeAdd(std::string name) override;
-
-    void CameraRemove(ICamera* camera) override;
-    void LightRemove(ILight* light) override;
-    void NodeRemove(INode* node) override;
-    void BillboardSetRemove(IBillboardSet* billboardSet) override;
-    void BillboardChainRemove(IBillboardChain* billboardChain) override;
-    void RibbonTrailRemove(IRibbonTrail* ribbonTrail) override;
-    void MeshInstanceRemove(IMeshInstance* meshInstance) override;
-    void ParticleSystemRemove(IParticleSystem* particleSystem) override;
-
-    std::vector<IParticleSystem*> ParticleSystemGetAll() override;
-    std::vector<IMeshInstance*> MeshInstanceGetAll() override;
-
     /// Registers a frame callback; a taken id throws code 6, and code 5
     /// once detached.
     void FrameCallbackAdd(int id, Core::ICallback* callback) override;
@@ -81,10 +66,149 @@ public:
 
     // ---- registries of nodes, cameras, lights, mesh instances and manual
     //      objects (GraphicsSceneRegistries.cpp) ---------------------------
+    // The scene manager keeps the objects by name; a name it does not know
+    // fails with code 5, as do Ogre's refusals, except where noted.
+    /// "SceneRoot" gives the scene's root node.
+    INode* NodeGet(std::string name) override;
+    /// A new node with no parent ("SceneRoot": the root); code 6 on failure.
+    INode* NodeAdd(std::string name) override;
+    INode* NodeAddAsChild(std::string name, std::string parentName) override;
+    /// The root cannot be removed (code 5).
+    void NodeRemove(INode* node) override;
+    void NodeRemove(std::string name) override;
+    /// Every node below the root (detached ones stay); code 7 on failure.
+    void NodeRemoveAll() override;
+    std::vector<INode*> NodeGetAll() override;
+    bool HasNode(std::string name) override;
+
+    /// "MainCamera" wraps the start-up camera anew; code 6 on failure.
+    ICamera* CameraAdd(std::string name) override;
+    void CameraRemove(ICamera* camera) override;
+    void CameraRemove(std::string name) override;
+    /// Keeps "MainCamera" and every camera a viewport shows (the texture
+    /// shadows' among them): the next frame draws through them. Code 7.
+    void CameraRemoveAll() override;
+    ICamera* CameraGet(std::string name) override;
+    void CameraAttachToNode(std::string cameraName, std::string nodeName) override;
+    void CameraAttachToNode(ICamera* camera, std::string nodeName) override;
+    std::vector<ICamera*> CameraGetAll() override;
+    bool HasCamera(std::string name) override;
+
+    /// A new light with attenuation range 10, constant 1, no falloff; code 6
+    /// on failure. Finding a light never changes its attenuation.
+    ILight* LightAdd(std::string name) override;
+    void LightRemove(ILight* light) override;
+    void LightRemove(std::string name) override;
+    /// Code 7 on failure.
+    void LightRemoveAll() override;
+    ILight* LightGet(std::string name) override;
+    void LightAttachToNode(std::string lightName, std::string nodeName) override;
+    void LightAttachToNode(ILight* light, std::string nodeName) override;
+    std::vector<ILight*> LightGetAll() override;
+    bool HasLight(std::string name) override;
+
+    /// An instance of the mesh; code 6 on failure.
+    IMeshInstance* MeshInstanceAdd(std::string name, std::string meshName) override;
+    void MeshInstanceRemove(IMeshInstance* meshInstance) override;
+    void MeshInstanceRemove(std::string name) override;
+    /// Code 7 on failure.
+    void MeshInstanceRemoveAll() override;
+    IMeshInstance* MeshInstanceGet(std::string name) override;
+    void MeshInstanceAttachToNode(std::string meshInstanceName, std::string nodeName) override;
+    void MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName) override;
+    std::vector<IMeshInstance*> MeshInstanceGetAll() override;
+    bool HasMeshInstance(std::string name) override;
+
+    /// Code 6 on failure.
+    IManualObject* ManualObjectAdd(std::string name) override;
+    IManualObject* ManualObjectGet(std::string name) override;
+    void ManualObjectRemove(IManualObject* manualObject) override;
+    void ManualObjectRemove(std::string name) override;
+    void ManualObjectRemoveAll() override;
+    std::vector<IManualObject*> ManualObjectGetAll() override;
+    bool HasManualObject(std::string name) override;
+
+    // The other scene families' removals and listings made so far.
+    void BillboardSetRemove(IBillboardSet* billboardSet) override;
+    void BillboardChainRemove(IBillboardChain* billboardChain) override;
+    void RibbonTrailRemove(IRibbonTrail* ribbonTrail) override;
+    void ParticleSystemRemove(IParticleSystem* particleSystem) override;
+    std::vector<IParticleSystem*> ParticleSystemGetAll() override;
 
     // ---- planes (GraphicsPlanes.cpp) ---------------------------------------
+    /// A plane with a zero normal and distance; code 7 "Cannot create plane"
+    /// on any failure, like the other forms.
+    IPlane* PlaneAdd() override;
+    /// The plane through the point with that normal.
+    IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, const TorvaneMath::CVector3& point) override;
+    /// The plane through the three points.
+    IPlane* PlaneAdd(const TorvaneMath::CVector3& point1, const TorvaneMath::CVector3& point2,
+                     const TorvaneMath::CVector3& point3) override;
+    /// The plane with that normal, `distance` from the origin along it (d = -distance).
+    IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, float distance) override;
+    /// Deletes a plane this facade added; code 7 "Cannot delete plane" for
+    /// any other object.
+    void PlaneRemove(IPlane* plane) override;
 
+private:
+    /// The planes PlaneAdd made, owned by the facade, each under a number
+    /// of its own: 1, 2, 3, ... in the order of addition.
+    class CPlaneRegistry
+    {
+    public:
+        CPlaneRegistry() = default;
+        CPlaneRegistry(const CPlaneRegistry&) = delete;
+        CPlaneRegistry& operator=(const CPlaneRegistry&) = delete;
+        /// Deletes the planes still held.
+        ~CPlaneRegistry() { planes.Release(); }
+
+        /// The next number; throws std::overflow_error once they are used up
+        /// (never reused: a stale number must not reach another plane).
+        std::int32_t NextKey();
+        /// Takes the plane under `key` (from NextKey).
+        void Add(std::int32_t key, std::unique_ptr<IPlane> plane);
+        /// Deletes `plane` when it is the one held under `key`; false otherwise.
+        bool Remove(std::int32_t key, const IPlane* plane);
+
+    private:
+        Core::CCollection<std::int32_t, IPlane> planes;
+        std::int32_t lastKey = 0;
+    };
+
+    /// Adds the plane that `makeValue` (an Ogre plane) gives under the next
+    /// number, inside the context; any failure is code 7 "Cannot create plane".
+    template <class MakeValue>
+    IPlane* AddPlane(MakeValue makeValue);
+
+    /// Deletes the planes left when the facade goes.
+    std::unique_ptr<CPlaneRegistry> planes = std::make_unique<CPlaneRegistry>();
+
+public:
     // ---- shadow camera setups (GraphicsShadowCameraSetups.cpp) -------------
+    // Each makes a new setup with Ogre's defaults and hands it to the scene
+    // manager (or the light); Ogre then owns it and, through it, the API
+    // object returned, which goes when Ogre drops the setup. Ogre's failures
+    // pass untranslated; a plane or light of another kind is code 5.
+    /// A uniform setup for the scene.
+    IUniformCameraSetup* ShadowCameraSetupSetUniform() override;
+    /// A focused setup for the scene.
+    IUniformFocusedCameraSetup* ShadowCameraSetupSetUniformFocused() override;
+    /// A plane-optimal setup for the scene, on the plane as it is now.
+    IPlaneOptimalCameraSetup* ShadowCameraSetupSetPlaneOptimal(IPlane* plane) override;
+    /// A LiSPSM setup for the scene.
+    ILISPSMCameraSetup* ShadowCameraSetupSetLISPSM() override;
+    /// A PSSM setup for the scene.
+    IPSSMCameraSetup* ShadowCameraSetupSetPSSM() override;
+    /// A PSSM setup for that light only.
+    IPSSMCameraSetup* ShadowCameraSetupSetPSSMForLight(ILight* light) override;
+    /// A uniform setup for that light only.
+    IUniformCameraSetup* ShadowCameraSetupSetUniformForLight(ILight* light) override;
+    /// A focused setup for that light only.
+    IUniformFocusedCameraSetup* ShadowCameraSetupSetUniformFocusedForLight(ILight* light) override;
+    /// A plane-optimal setup for that light only, on the plane as it is now.
+    IPlaneOptimalCameraSetup* ShadowCameraSetupSetPlaneOptimalForLight(ILight* light, IPlane* plane) override;
+    /// A LiSPSM setup for that light only.
+    ILISPSMCameraSetup* ShadowCameraSetupSetLISPSMForLight(ILight* light) override;
 
     // ---- scene settings (GraphicsSceneSettings.cpp) -----------------------
     void Log(const std::string& text) override {}

@@ -1,3 +1,4 @@
+#include "OgreValues.h"
 #include "GraphicsAPIInterface.h"
 
 #include "OgreErrors.h"
@@ -21,6 +22,9 @@ namespace TorvaneApi
 namespace
 {
 
+using Prismane::FromOgre;
+using Prismane::ToOgre;
+
 const char* const kConfigureFailure =
     "Resources cannot be configured. In this case exit the application and check out the log file for errors";
 
@@ -37,11 +41,6 @@ Ogre::Root& RootOf(const Prismane::CGraphicApplicationManager& application, cons
 Prismane::CEditorGraphicApplicationManager* EditorOf(Prismane::CGraphicApplicationManager& application)
 {
     return dynamic_cast<Prismane::CEditorGraphicApplicationManager*>(&application);
-}
-
-TorvaneMath::CVector3 FromOgre(const Ogre::Vector3& vector)
-{
-    return TorvaneMath::CVector3(vector.x, vector.y, vector.z);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "OgreValues.h"
 #include "GraphicsAPIInterface.h"
 
 #include "Converters.h"
@@ -19,7 +20,6 @@
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZone.h>
 
-#include <charconv>
 #include <cstdint>
 
 // The facade's scene settings as properties, so that scene files save and
@@ -33,16 +33,11 @@ namespace TorvaneApi
 namespace
 {
 
-typedef Core::CPropertyTable T;
+using Prismane::FromOgre;
+using Prismane::ToOgre;
+using Prismane::FixedText;
 
-/// A real number as "%f" writes it, whatever the process locale.
-std::string Fixed(float value)
-{
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value), std::chars_format::fixed, 6);
-    return std::string(buffer, result.ptr);
-}
+typedef Core::CPropertyTable T;
 
 std::string Integer(long long value) { return Core::PropertyText::FromNumber(value); }
 
@@ -119,6 +114,21 @@ void SetSkyPlaneMaterial(CGraphicsAPIInterface& facade, const std::string& mater
     sky.d = 1000.0f;
     CPlane plane(sky);
     facade.SkyPlaneSet(!material.empty(), &plane, material, 1000.0f, 10.0f, true, 0.0f, 1, 1);
+}
+
+/// Installs the scene-wide shadow camera setup an option names; any other
+/// text changes nothing. The plane-optimal setup gets a new ground plane
+/// (y = 0) of the facade's own each time.
+void SetShadowCameraSetup(CGraphicsAPIInterface& facade, const std::string& option)
+{
+    if (option == "Uniform")
+        facade.ShadowCameraSetupSetUniform();
+    else if (option == "Uniform focused")
+        facade.ShadowCameraSetupSetUniformFocused();
+    else if (option == "Plane optimal")
+        facade.ShadowCameraSetupSetPlaneOptimal(facade.PlaneAdd(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f), 0.0f));
+    else if (option == "LISPSM")
+        facade.ShadowCameraSetupSetLISPSM();
 }
 
 }
@@ -198,16 +208,16 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Density", Core::CPT_FLOAT, T::WRITABLE,
                   "The density of the fog. Each specific fog type will reflect differently the amount of fog even "
                   "if the density is the same",
-                  [](F& f, const std::string&) { return Fixed(f.FogGetDensity()); },
+                  [](F& f, const std::string&) { return FixedText(f.FogGetDensity()); },
                   [](F& f, const std::string&) { ApplyFog(f); })
             .Kept("Linear_start", Core::CPT_FLOAT, T::WRITABLE,
                   "The linear start parameter for the linear fog type. For other fog types this parameter is not "
                   "used",
-                  [](F& f, const std::string&) { return Fixed(f.FogGetStart()); },
+                  [](F& f, const std::string&) { return FixedText(f.FogGetStart()); },
                   [](F& f, const std::string&) { ApplyFog(f); })
             .Kept("Linear_end", Core::CPT_FLOAT, T::WRITABLE,
                   "The linear fog parameter for the linear fog type. Fog other fog types this parameter is not used",
-                  [](F& f, const std::string&) { return Fixed(f.FogGetEnd()); },
+                  [](F& f, const std::string&) { return FixedText(f.FogGetEnd()); },
                   [](F& f, const std::string&) { ApplyFog(f); })
             .EndCollection()
             .Kept("Bounding_boxes", Core::CPT_BOOL, T::WRITABLE,
@@ -227,7 +237,7 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   octreeRead([](Ogre::SceneManager& scene, const std::string&) {
                       Ogre::AxisAlignedBox box;
                       scene.getOption("Size", &box);
-                      return Fixed(box.getMaximum().x);
+                      return FixedText(box.getMaximum().x);
                   }),
                   onScene([ofType](F& f, Ogre::SceneManager& scene, const std::string& text) {
                       if (!ofType(Prismane::SMT_OCTREE, f))
@@ -282,7 +292,7 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   "The distance of the sky box. Objects at distances greater than this will intersect the sky box. "
                   "Make sure you use greater enough distance to encompass all objects in the scene",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyBoxGenParameters().skyBoxDistance);
+                      return FixedText(scene.getSkyBoxGenParameters().skyBoxDistance);
                   }),
                   SetSkyBoxDistance)
             .Initial(Core::PropertyText::FromNumber(1000.0f))
@@ -297,21 +307,21 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   "The scale parameter of the sky plane. This will scale the sky plane so it covers more of the "
                   "scene area",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyPlaneGenParameters().skyPlaneScale);
+                      return FixedText(scene.getSkyPlaneGenParameters().skyPlaneScale);
                   }),
                   nullptr)
             .Kept("Tiling", Core::CPT_FLOAT, T::READ_ONLY,
                   "The tilling parameter which is used to render the sky. Make sure you use it correctly to get not "
                   "so repetitive texturing",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyPlaneGenParameters().skyPlaneTiling);
+                      return FixedText(scene.getSkyPlaneGenParameters().skyPlaneTiling);
                   }),
                   nullptr)
             .Kept("Bow", Core::CPT_FLOAT, T::READ_ONLY,
                   "If this is 0 the sky will be flat. Otherwise the sky is curved and it seems like is below the "
                   "camera level",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyPlaneGenParameters().skyPlaneBow);
+                      return FixedText(scene.getSkyPlaneGenParameters().skyPlaneBow);
                   }),
                   nullptr)
             .Kept("Distance", Core::CPT_INT, T::READ_ONLY,
@@ -326,19 +336,19 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Curvature", Core::CPT_FLOAT, T::READ_ONLY,
                   "The curvature of the dome. Good values between 2 and 65. Higher values more curved sky dome",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyDomeGenParameters().skyDomeCurvature);
+                      return FixedText(scene.getSkyDomeGenParameters().skyDomeCurvature);
                   }),
                   nullptr)
             .Kept("Tiling", Core::CPT_FLOAT, T::READ_ONLY, "How many times the texture is tiled across the dome",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyDomeGenParameters().skyDomeTiling);
+                      return FixedText(scene.getSkyDomeGenParameters().skyDomeTiling);
                   }),
                   nullptr)
             .Kept("Distance", Core::CPT_FLOAT, T::READ_ONLY,
                   "The distance to the sky dome. Make sure you set it high enough so objects in the scene dont "
                   "intersect it",
                   fromScene([](Ogre::SceneManager& scene, const std::string&) {
-                      return Fixed(scene.getSkyDomeGenParameters().skyDomeDistance);
+                      return FixedText(scene.getSkyDomeGenParameters().skyDomeDistance);
                   }),
                   nullptr)
             .Initial(Core::PropertyText::FromNumber(1000.0f))
@@ -354,12 +364,10 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Options({"None", "Stencil modulative", "Stencil additive", "Texture modulative", "Texture additive",
                       "Texture additive integrated", "Texture modulative integrated"})
             .DefaultOption(0)
-            // The shadow camera setups come with their own operations;
-            // until then the choice is only kept.
             .Kept("Shadow_camera_setup", Core::CPT_STRING, T::WRITABLE,
                   "The camera setup configuration used with the current shadow setup. It is not used with stencil "
                   "based shadow techniques. It can be overriden for each light",
-                  nullptr, nullptr)
+                  nullptr, SetShadowCameraSetup)
             .Options({"Uniform", "Uniform focused", "Plane optimal", "LISPSM"})
             .Kept("Agressive_focus_region", Core::CPT_BOOL, T::WRITABLE,
                   "Whether or not the current shadow camera setup uses an agressive method to calculate the focus "
@@ -389,7 +397,7 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   "but higher values work also depending on the scene setup",
                   fromScene([](Ogre::SceneManager& scene, const std::string& kept) {
                       auto* setup = CurrentSetup<Ogre::LiSPSMShadowCameraSetup>(scene);
-                      return setup ? Fixed(setup->getOptimalAdjustFactor()) : kept;
+                      return setup ? FixedText(setup->getOptimalAdjustFactor()) : kept;
                   }),
                   onScene([](F&, Ogre::SceneManager& scene, const std::string& text) {
                       if (auto* setup = CurrentSetup<Ogre::LiSPSMShadowCameraSetup>(scene))
@@ -408,10 +416,10 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       f.ShadowsSetColour(colour);
                   })
             .Kept("Extrusion_distance", Core::CPT_FLOAT, T::WRITABLE, "",
-                  [](F& f, const std::string&) { return Fixed(f.ShadowsGetDirectionalLightExtrusionDistance()); },
+                  [](F& f, const std::string&) { return FixedText(f.ShadowsGetDirectionalLightExtrusionDistance()); },
                   [](F& f, const std::string& text) { f.ShadowsSetDirectionalLightExtrusionDistance(Real(text)); })
             .Kept("Far_distance", Core::CPT_FLOAT, T::WRITABLE, "The distance from which the shadow is starting to fade",
-                  [](F& f, const std::string&) { return Fixed(f.ShadowsGetFarDistance()); },
+                  [](F& f, const std::string&) { return FixedText(f.ShadowsGetFarDistance()); },
                   [](F& f, const std::string& text) { f.ShadowsSetFarDistance(Real(text)); })
             .Stored("Texture_size", Core::CPT_STRING, T::WRITABLE,
                     "The size of the shadow texture. Each shadow texture will be created with this width and height. "

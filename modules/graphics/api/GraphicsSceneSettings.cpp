@@ -1,3 +1,4 @@
+#include "OgreValues.h"
 #include "GraphicsAPIInterface.h"
 
 #include "OgreErrors.h"
@@ -24,20 +25,8 @@ namespace TorvaneApi
 namespace
 {
 
-Ogre::ColourValue ToOgre(const CColourValue& colour)
-{
-    return Ogre::ColourValue(colour.r, colour.g, colour.b, colour.a);
-}
-
-CColourValue FromOgre(const Ogre::ColourValue& colour)
-{
-    return CColourValue(colour.r, colour.g, colour.b, colour.a);
-}
-
-Ogre::Quaternion ToOgre(const TorvaneMath::CQuaternion& orientation)
-{
-    return Ogre::Quaternion(orientation.w, orientation.x, orientation.y, orientation.z);
-}
+using Prismane::FromOgre;
+using Prismane::ToOgre;
 
 /// The techniques the renderer knows; others would leave it in a state no
 /// scene file can name.

@@ -1,5 +1,6 @@
 #include "SceneObjects.h"
 
+#include "ManualObject.h"
 #include "OgreErrors.h"
 
 #include <Core/CoreException.h>
@@ -34,6 +35,8 @@ Core::CBase* LinkedMovable(Ogre::MovableObject* object, const TorvaneApi::Facade
         return LinkedObject<TorvaneApi::CRibbonTrail>(static_cast<Ogre::RibbonTrail*>(object), facade);
     if (type == "Camera")
         return LinkedObject<TorvaneApi::CCamera>(static_cast<Ogre::Camera*>(object), facade);
+    if (type == Ogre::ManualObjectFactory::FACTORY_TYPE_NAME)
+        return LinkedObject<TorvaneApi::CManualObject>(static_cast<Ogre::ManualObject*>(object), facade);
     return nullptr;
 }
 

@@ -1,0 +1,536 @@
+#include "OgreValues.h"
+#include "Camera.h"
+
+#include "Converters.h"
+#include "DeprecatedOgreCalls.h"
+#include "Light.h"
+#include "Node.h"
+#include "OgreErrors.h"
+#include "Plane.h"
+#include "SceneObjects.h"
+
+#include <Core/PropertyTable.h>
+#include <Core/PropertyText.h>
+
+#include <OGRE/OgreRay.h>
+#include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreViewport.h>
+
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+using Prismane::FromOgre;
+using Prismane::ToOgre;
+using Prismane::FixedText;
+
+typedef Core::CPropertyTable T;
+
+float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+
+/// The renderer's plane held by a plane API object; code 2 for null or a
+/// plane of another kind.
+const Ogre::Plane& OgrePlaneOf(IPlane* plane, const char* function)
+{
+    const CPlane* own = dynamic_cast<const CPlane*>(plane);
+    if (own == nullptr)
+        Prismane::ThrowApiError(2, "Invalid plane", function, __LINE__);
+    return own->GetOgrePlane();
+}
+
+/// The API objects of the lights, in their order; null for a light that has none.
+std::vector<ILight*> LinkedLights(const Ogre::LightList& lights)
+{
+    std::vector<ILight*> linked;
+    linked.reserve(lights.size());
+    for (Ogre::Light* light : lights)
+        linked.push_back(dynamic_cast<ILight*>(Prismane::FindLinkedMovable(light)));
+    return linked;
+}
+
+typedef Core::CPropertyTableBuilder<CCamera> Builder;
+/// Readers and writers of the camera's own vectors.
+typedef Ogre::Vector3 (*VectorRead)(const Ogre::Camera&);
+typedef void (*VectorWrite)(Ogre::Camera&, const Ogre::Vector3&);
+
+/// The "X", "Y", "Z" rows of one of the camera's vectors in the open
+/// collection; each write replaces one component of the current vector. A
+/// null write ignores writes.
+void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWrite write, unsigned int flags)
+{
+    static const char* const axes[] = {"X", "Y", "Z"};
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const std::string description = std::string("The ") + axes[axis] + " axis coordinate for the camera " + what;
+        const auto reader = [read, axis](CCamera& camera) { return FixedText(read(*camera.GetOgreObject())[axis]); };
+        if (write == nullptr)
+        {
+            builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader, nullptr);
+            continue;
+        }
+        builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
+                       [read, write, axis](CCamera& camera, const std::string& text) {
+                           Ogre::Vector3 value = read(*camera.GetOgreObject());
+                           value[axis] = Real(text);
+                           write(*camera.GetOgreObject(), value);
+                       });
+    }
+}
+
+/// Sets one component of the frustum offset, keeping the other.
+void SetFrustumOffsetComponent(Ogre::Camera& camera, int axis, float value)
+{
+    Ogre::Vector2 offset = camera.getFrustumOffset();
+    offset[axis] = value;
+    camera.setFrustumOffset(offset);
+}
+
+std::string ParentNodeName(const Ogre::Camera& camera)
+{
+    // A tag point's scene node is the mesh instance's: not the camera's parent.
+    if (camera.isParentTagPoint() || camera.getParentSceneNode() == nullptr)
+        return std::string();
+    return camera.getParentSceneNode()->getName();
+}
+
+}
+
+CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& facade) : CMovableWrapper(camera, facade, Core::BOT_CAMERA)
+{
+    SetSerializable(false);
+}
+
+const Core::CPropertyTable& CCamera::ClassProperties()
+{
+    typedef CCamera C;
+    const auto real = [](float (Ogre::Frustum::*get)() const) {
+        return [get](C& c) { return FixedText((c.GetOgreObject()->*get)()); };
+    };
+    const auto setReal = [](void (Ogre::Frustum::*set)(float)) {
+        return [set](C& c, const std::string& text) { (c.GetOgreObject()->*set)(Real(text)); };
+    };
+    static const Core::CPropertyTable table = [&] {
+        Builder builder("TorvaneApi::CCamera", Prismane::kApiSourceFile);
+        builder
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the camera",
+                    [](C& c) { return c.GetOgreObject()->getName(); }, nullptr)
+            .Linked("Rendering_distance", Core::CPT_FLOAT, T::WRITABLE,
+                    "The rendering distance for this camera. If the camera is at a distance greater than the main "
+                    "camera for that viewport then the camera will not be rendered",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(Real(text)); })
+            .Collection("Position");
+        AddVectorRows(builder, "position", &Prismane::CameraPosition, &Prismane::SetCameraPosition, T::WRITABLE);
+        // The orientation is shown and set as the direction the camera looks along.
+        builder.EndCollection().Collection("Orientation");
+        AddVectorRows(builder, "orientation", &Prismane::CameraDirection, &Prismane::SetCameraDirection,
+                      T::WRITABLE);
+        builder
+            .Linked("W", Core::CPT_FLOAT, T::READ_ONLY | T::HIDDEN,
+                    "The W axis value for the angle of the camera orientation", nullptr, nullptr)
+            .EndCollection()
+            .Collection("Up");
+        AddVectorRows(builder, "up vector", &Prismane::CameraUp, nullptr, T::READ_ONLY);
+        builder.EndCollection().Collection("Right");
+        AddVectorRows(builder, "right vector", &Prismane::CameraRight, nullptr, T::WRITABLE);
+        builder.EndCollection()
+            .Linked("Scene_detail", Core::CPT_STRING, T::WRITABLE,
+                    "This is the type of rendering this camera will perform for all mesh instances rendered trough "
+                    "this camera. This can be overriden on material basis",
+                    [](C& c) { return GetStringFromPolygonMode(c.GetOgreObject()->getPolygonMode()); },
+                    [](C& c, const std::string& text) {
+                        c.GetOgreObject()->setPolygonMode(
+                            static_cast<Ogre::PolygonMode>(GetPolygonModeFromString(text)));
+                    })
+            .Options({"Points", "Wireframe", "Solid"})
+            .Linked("LOD_bias", Core::CPT_FLOAT, T::WRITABLE,
+                    "The LOD bias factor for this camera. When rendering we can affect the way LOD is handled by "
+                    "biasing all values with this factor",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getLodBias()); },
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(Real(text)); })
+            // Whole degrees in, "%f" degrees out, as scene files have them.
+            .Linked("FovY", Core::CPT_INT, T::WRITABLE, "The FOVy angle of this camera",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getFOVy().valueRadians() * Ogre::Math::fRad2Deg); },
+                    [](C& c, const std::string& text) {
+                        const int degrees = Core::PropertyText::ToInteger<int>(text);
+                        c.GetOgreObject()->setFOVy(Ogre::Radian(static_cast<float>(degrees) * Ogre::Math::fDeg2Rad));
+                    })
+            .Linked("Near_clip_distance", Core::CPT_FLOAT, T::WRITABLE,
+                    "The near clip distance for this camera. Useful when the scale of the world is too small so the "
+                    "objects wont poke the screen too early",
+                    real(&Ogre::Frustum::getNearClipDistance), setReal(&Ogre::Frustum::setNearClipDistance))
+            .Linked("Far_clip_distance", Core::CPT_FLOAT, T::WRITABLE,
+                    "The far clip distance value. You need to adjust this to be able to maintain a good ration "
+                    "between depth values spread across the camera view distance. Z fighting cases can be fixed by "
+                    "adjusting the interval between near and far clip distance",
+                    real(&Ogre::Frustum::getFarClipDistance), setReal(&Ogre::Frustum::setFarClipDistance))
+            .Linked("Aspect_ratio", Core::CPT_FLOAT, T::WRITABLE,
+                    "The aspect ration of the rendering viewport for this camera. It controls the distortion of the "
+                    "rendering in unusual viewport sizes",
+                    real(&Ogre::Frustum::getAspectRatio), setReal(&Ogre::Frustum::setAspectRatio))
+            .Linked("Visible", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this camera is visible. When not, there is no rendering happening for that "
+                    "camera",
+                    [](C& c) { return Core::PropertyText::FromBool(c.GetOgreObject()->getVisible()); },
+                    [](C& c, const std::string& text) {
+                        c.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text));
+                    })
+            .Linked("Frustum_offset_X", Core::CPT_FLOAT, T::WRITABLE,
+                    "Offset the current camera frustum with a value. Useful in stereo rendering",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getFrustumOffset().x); },
+                    [](C& c, const std::string& text) { SetFrustumOffsetComponent(*c.GetOgreObject(), 0, Real(text)); })
+            .Linked("Frustum_offset_Y", Core::CPT_FLOAT, T::WRITABLE,
+                    "Offset the current camera frustum with a value. Useful in stereo rendering",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getFrustumOffset().y); },
+                    [](C& c, const std::string& text) { SetFrustumOffsetComponent(*c.GetOgreObject(), 1, Real(text)); })
+            .Linked("Focal_length", Core::CPT_FLOAT, T::WRITABLE, "The focal length of the camera",
+                    real(&Ogre::Frustum::getFocalLength), setReal(&Ogre::Frustum::setFocalLength))
+            .Linked("Parent_node", Core::CPT_STRING, T::READ_ONLY, "The parent node of this camera",
+                    [](C& c) { return ParentNodeName(*c.GetOgreObject()); }, nullptr)
+            .Linked("Serializable", Core::CPT_BOOL, T::HIDDEN, "",
+                    [](C& c) { return Core::PropertyText::FromBool(c.IsSerializable()); },
+                    [](C& c, const std::string& text) { c.SetSerializable(Core::PropertyText::ToBool(text)); })
+            .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this object has a component attached. If it does then it can attach to "
+                    "logical behaviors, actors and execute scripted code",
+                    "False")
+            .DefaultOption(0);
+        return builder.Build();
+    }();
+    return table;
+}
+
+const Core::CPropertyTable* CCamera::_GetPropertyTable() const { return &ClassProperties(); }
+
+Core::CBase* CCamera::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    ICamera* copy = facade->CameraAdd(name);
+    Prismane::CopyCloneValues(*this, *copy);
+    return copy;
+}
+
+TorvaneMath::CVector4 CCamera::Project3DPointAndSize(const TorvaneMath::CVector3& point,
+                                                     const TorvaneMath::CVector2& size)
+{
+    const Ogre::Camera& camera = *GetOgreObject();
+    const Ogre::Vector3 eye = camera.getViewMatrix() * ToOgre(point);
+    const Ogre::Vector3 clip = camera.getProjectionMatrix() * eye;
+    // Comparisons with NaN fail, so a degenerate point counts as off screen.
+    const bool onScreen = clip.x >= -1.0f && clip.x <= 1.0f && clip.y >= -1.0f && clip.y <= 1.0f && eye.z < 0.0f;
+    if (!onScreen)
+        return TorvaneMath::CVector4(-1.0f, -1.0f, 0.0f, 0.0f);
+    const Ogre::Vector3 projectedSize = camera.getProjectionMatrix() * Ogre::Vector3(size.x, size.y, eye.z);
+    return TorvaneMath::CVector4(clip.x * 0.5f + 0.5f, 0.5f - clip.y * 0.5f, projectedSize.x, projectedSize.y);
+}
+
+void CCamera::SetDetailLevel(SCENE_DETAIL_LEVEL level)
+{
+    if (level == GSDL_POINTS || level == GSDL_WIREFRAME || level == GSDL_SOLID)
+        GetOgreObject()->setPolygonMode(static_cast<Ogre::PolygonMode>(level));
+}
+
+SCENE_DETAIL_LEVEL CCamera::GetDetailLevel()
+{
+    switch (GetOgreObject()->getPolygonMode())
+    {
+    case Ogre::PM_POINTS:
+        return GSDL_POINTS;
+    case Ogre::PM_WIREFRAME:
+        return GSDL_WIREFRAME;
+    default:
+        return GSDL_SOLID;
+    }
+}
+
+void CCamera::SetPosition(const TorvaneMath::CVector3& position)
+{
+    Prismane::SetCameraPosition(*GetOgreObject(), ToOgre(position));
+}
+
+TorvaneMath::CVector3 CCamera::GetPosition() { return FromOgre(Prismane::CameraPosition(*GetOgreObject())); }
+
+void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*GetOgreObject(), ToOgre(offset)); }
+
+void CCamera::MoveRelative(const TorvaneMath::CVector3& offset)
+{
+    Prismane::MoveCameraRelative(*GetOgreObject(), ToOgre(offset));
+}
+
+void CCamera::SetDirection(const TorvaneMath::CVector3& direction)
+{
+    Prismane::SetCameraDirection(*GetOgreObject(), ToOgre(direction));
+}
+
+TorvaneMath::CVector3 CCamera::GetDirection() { return FromOgre(Prismane::CameraDirection(*GetOgreObject())); }
+
+TorvaneMath::CVector3 CCamera::GetUp() { return FromOgre(Prismane::CameraUp(*GetOgreObject())); }
+
+TorvaneMath::CVector3 CCamera::GetRight() { return FromOgre(Prismane::CameraRight(*GetOgreObject())); }
+
+void CCamera::LookAt(const TorvaneMath::CVector3& target) { Prismane::CameraLookAt(*GetOgreObject(), ToOgre(target)); }
+
+void CCamera::Roll(const TorvaneMath::CRadian& angle)
+{
+    Prismane::RollCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+}
+
+void CCamera::Yaw(const TorvaneMath::CRadian& angle)
+{
+    Prismane::YawCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+}
+
+void CCamera::Pitch(const TorvaneMath::CRadian& angle)
+{
+    Prismane::PitchCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+}
+
+void CCamera::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle)
+{
+    Prismane::RotateCamera(*GetOgreObject(), ToOgre(axis), Ogre::Radian(angle.valueRadians()));
+}
+
+void CCamera::Rotate(const TorvaneMath::CQuaternion& rotation)
+{
+    Prismane::RotateCamera(*GetOgreObject(), ToOgre(rotation));
+}
+
+void CCamera::SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis)
+{
+    Prismane::SetCameraFixedYawAxis(*GetOgreObject(), useFixed, ToOgre(axis));
+}
+
+void CCamera::SetOrientation(const TorvaneMath::CQuaternion& orientation)
+{
+    Prismane::SetCameraOrientation(*GetOgreObject(), ToOgre(orientation));
+}
+
+TorvaneMath::CQuaternion CCamera::GetOrientation() { return FromOgre(Prismane::CameraOrientation(*GetOgreObject())); }
+
+TorvaneMath::CQuaternion CCamera::GetAbsoluteOrientation() { return FromOgre(GetOgreObject()->getDerivedOrientation()); }
+
+TorvaneMath::CVector3 CCamera::GetAbsolutePosition() { return FromOgre(GetOgreObject()->getDerivedPosition()); }
+
+TorvaneMath::CVector3 CCamera::GetAbsoluteDirection() { return FromOgre(GetOgreObject()->getDerivedDirection()); }
+
+void CCamera::SetLodBias(float factor) { GetOgreObject()->setLodBias(factor); }
+
+float CCamera::GetLoadBias() { return GetOgreObject()->getLodBias(); }
+
+void CCamera::SetWindow(float left, float top, float right, float bottom)
+{
+    GetOgreObject()->setWindow(left, top, right, bottom);
+}
+
+void CCamera::ResetWindow() { GetOgreObject()->resetWindow(); }
+
+bool CCamera::IsWindowSet() { return GetOgreObject()->isWindowSet(); }
+
+void CCamera::SetFov(const TorvaneMath::CRadian& angle) { GetOgreObject()->setFOVy(Ogre::Radian(angle.valueRadians())); }
+
+TorvaneMath::CRadian CCamera::GetFov() { return TorvaneMath::CRadian(GetOgreObject()->getFOVy().valueRadians()); }
+
+void CCamera::SetNearClipDistance(float distance) { GetOgreObject()->setNearClipDistance(distance); }
+
+float CCamera::GetNearClipDistance() { return GetOgreObject()->getNearClipDistance(); }
+
+void CCamera::SetFarClipDistance(float distance) { GetOgreObject()->setFarClipDistance(distance); }
+
+float CCamera::GetFarClipDistance() { return GetOgreObject()->getFarClipDistance(); }
+
+void CCamera::SetAspectRatio(float ratio) { GetOgreObject()->setAspectRatio(ratio); }
+
+float CCamera::GetAspectRatio() { return GetOgreObject()->getAspectRatio(); }
+
+bool CCamera::IsPointVisible(const TorvaneMath::CVector3& point) { return GetOgreObject()->isVisible(ToOgre(point)); }
+
+void CCamera::EnableReflection(IPlane* plane)
+{
+    GetOgreObject()->enableReflection(OgrePlaneOf(plane, "TorvaneApi::CCamera::EnableReflection"));
+}
+
+void CCamera::DisableReflection() { GetOgreObject()->disableReflection(); }
+
+bool CCamera::IsReflected() { return GetOgreObject()->isReflected(); }
+
+TorvaneMath::CVector3 CCamera::GetRealUp() { return FromOgre(GetOgreObject()->getRealUp()); }
+
+TorvaneMath::CVector3 CCamera::GetRealRight() { return FromOgre(GetOgreObject()->getRealRight()); }
+
+void CCamera::SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CVector3& offset)
+{
+    CNode* node = dynamic_cast<CNode*>(target);
+    Prismane::SetCameraAutoTracking(*GetOgreObject(), enabled, node ? node->GetOgreObject() : nullptr,
+                                    ToOgre(offset));
+}
+
+void CCamera::SetLODBias(float factor) { GetOgreObject()->setLodBias(factor); }
+
+float CCamera::GetLODBias() { return GetOgreObject()->getLodBias(); }
+
+void CCamera::SetFrustumOffset(float x, float y) { GetOgreObject()->setFrustumOffset(x, y); }
+
+float CCamera::GetFrustumOffsetX() { return GetOgreObject()->getFrustumOffset().x; }
+
+float CCamera::GetFrustumOffsetY() { return GetOgreObject()->getFrustumOffset().y; }
+
+void CCamera::SetFocalLength(float length) { GetOgreObject()->setFocalLength(length); }
+
+float CCamera::GetFocalLength() { return GetOgreObject()->getFocalLength(); }
+
+bool CCamera::IsCustomViewMatrixEnabled() { return GetOgreObject()->isCustomViewMatrixEnabled(); }
+
+TorvaneMath::CVector3 CCamera::GetWorldPosition() { return GetAbsolutePosition(); }
+
+TorvaneMath::CQuaternion CCamera::GetWorldOrientation() { return GetAbsoluteOrientation(); }
+
+void CCamera::SetQueryFlags(unsigned int flags) { GetOgreObject()->setQueryFlags(flags); }
+
+unsigned int CCamera::GetQueryFlags() { return GetOgreObject()->getQueryFlags(); }
+
+void CCamera::SetProjectionType(short type)
+{
+    GetOgreObject()->setProjectionType(static_cast<Ogre::ProjectionType>(type));
+}
+
+short CCamera::GetProjectionType() { return static_cast<short>(GetOgreObject()->getProjectionType()); }
+
+TorvaneMath::CMatrix4 CCamera::GetProjectionMatrixRS() { return FromOgre(GetOgreObject()->getProjectionMatrixRS()); }
+
+TorvaneMath::CMatrix4 CCamera::GetProjectionMatrixWithRSDepth()
+{
+    return FromOgre(GetOgreObject()->getProjectionMatrixWithRSDepth());
+}
+
+TorvaneMath::CMatrix4 CCamera::GetProjectionMatrix() { return FromOgre(GetOgreObject()->getProjectionMatrix()); }
+
+void CCamera::SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix)
+{
+    GetOgreObject()->setCustomViewMatrix(enable, Ogre::Affine3(ToOgre(matrix)));
+}
+
+void CCamera::SetUseRenderingDistance(bool use) { GetOgreObject()->setUseRenderingDistance(use); }
+
+bool CCamera::GetUseRenderingDistance() { return GetOgreObject()->getUseRenderingDistance(); }
+
+TorvaneMath::CMatrix4 CCamera::GetViewMatrix(bool ownFrustumOnly)
+{
+    return FromOgre(GetOgreObject()->getViewMatrix(ownFrustumOnly));
+}
+
+TorvaneMath::CMatrix4 CCamera::GetViewMatrix() { return FromOgre(GetOgreObject()->getViewMatrix()); }
+
+void CCamera::SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix)
+{
+    GetOgreObject()->setCustomProjectionMatrix(enable, ToOgre(matrix));
+}
+
+bool CCamera::IsCustomProjectionMatrixEnabled() { return GetOgreObject()->isCustomProjectionMatrixEnabled(); }
+
+TorvaneMath::CMatrix4 CCamera::GetWorldTransforms()
+{
+    Ogre::Matrix4 transform;
+    GetOgreObject()->getWorldTransforms(&transform);
+    return FromOgre(transform);
+}
+
+float CCamera::GetSquaredViewDepth(const ICamera* camera)
+{
+    const CCamera* viewer = dynamic_cast<const CCamera*>(camera);
+    if (viewer == nullptr)
+        Prismane::ThrowApiError(2, "Invalid camera", "TorvaneApi::CCamera::GetSquaredViewDepth", __LINE__);
+    return GetOgreObject()->getSquaredViewDepth(viewer->GetOgreObject());
+}
+
+std::vector<ILight*> CCamera::GetLights() { return LinkedLights(GetOgreObject()->getLights()); }
+
+TorvaneMath::CMatrix4 CCamera::GetReflectionMatrix() { return FromOgre(GetOgreObject()->getReflectionMatrix()); }
+
+void CCamera::EnableCustomNearClipPlane(IPlane* plane)
+{
+    GetOgreObject()->enableCustomNearClipPlane(OgrePlaneOf(plane, "TorvaneApi::CCamera::EnableCustomNearClipPlane"));
+}
+
+void CCamera::DisableCustomNearClipPlane() { GetOgreObject()->disableCustomNearClipPlane(); }
+
+bool CCamera::IsCustomNearClipPlaneEnabled() { return GetOgreObject()->isCustomNearClipPlaneEnabled(); }
+
+std::vector<ILight*> CCamera::QueryLights() { return LinkedLights(GetOgreObject()->queryLights()); }
+
+float CCamera::GetPointExtrusionDistance(const ILight* light)
+{
+    const CLight* own = dynamic_cast<const CLight*>(light);
+    if (own == nullptr)
+        Prismane::ThrowApiError(2, "Invalid light", "TorvaneApi::CCamera::GetPointExtrusionDistance", __LINE__);
+    return GetOgreObject()->getPointExtrusionDistance(own->GetOgreObject());
+}
+
+unsigned int CCamera::GetTypeFlags() { return GetOgreObject()->getTypeFlags(); }
+
+void CCamera::SetUseIdentityProjection(bool use) { GetOgreObject()->setUseIdentityProjection(use); }
+
+bool CCamera::GetUseIdentityProjection() { return GetOgreObject()->getUseIdentityProjection(); }
+
+void CCamera::SetUseIdentityView(bool use) { GetOgreObject()->setUseIdentityView(use); }
+
+bool CCamera::GetUseIdentityView() { return GetOgreObject()->getUseIdentityView(); }
+
+bool CCamera::GetCastsShadows() { return static_cast<Ogre::Renderable*>(GetOgreObject())->getCastsShadows(); }
+
+void CCamera::SetCustomParameter(unsigned int index, const TorvaneMath::CVector4& value)
+{
+    GetOgreObject()->setCustomParameter(index, Ogre::Vector4(value.x, value.y, value.z, value.t));
+}
+
+TorvaneMath::CVector4 CCamera::GetCustomParameter(unsigned int index)
+{
+    const Ogre::Vector4& value = GetOgreObject()->getCustomParameter(index);
+    return TorvaneMath::CVector4(value.x, value.y, value.z, value.w);
+}
+
+void CCamera::SetPolygonModeOverrideable(bool overrideable)
+{
+    GetOgreObject()->setPolygonModeOverrideable(overrideable);
+}
+
+bool CCamera::GetPolygonModeOverrideable() { return GetOgreObject()->getPolygonModeOverrideable(); }
+
+void CCamera::SetOrthoWindow(float width, float height) { GetOgreObject()->setOrthoWindow(width, height); }
+
+void CCamera::SetOrthoWindowWidth(float width) { GetOgreObject()->setOrthoWindowWidth(width); }
+
+void CCamera::SetOrthoWindowHeight(float height) { GetOgreObject()->setOrthoWindowHeight(height); }
+
+float CCamera::GetOrthoWindowWidth() { return GetOgreObject()->getOrthoWindowWidth(); }
+
+float CCamera::GetOrthoWindowHeight() { return GetOgreObject()->getOrthoWindowHeight(); }
+
+void CCamera::GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction,
+                                     float width, float height)
+{
+    const Ogre::Viewport* viewport = GetOgreObject()->getViewport();
+    // Ogre knows a camera's viewport only once it has rendered into one.
+    if (viewport == nullptr)
+        Prismane::ThrowApiError(7, "The camera has not rendered into a viewport yet",
+                                "TorvaneApi::CCamera::GetCameraToViewportRay", __LINE__);
+    const float viewportWidth = static_cast<float>(viewport->getActualWidth());
+    const float viewportHeight = static_cast<float>(viewport->getActualHeight());
+    if (width == 0.0f || height == 0.0f)
+    {
+        width = viewportWidth;
+        height = viewportHeight;
+    }
+    const float nx = (x * (viewportWidth / width)) / viewportWidth;
+    const float ny = (y * (viewportHeight / height)) / viewportHeight;
+    const Ogre::Ray ray = GetOgreObject()->getCameraToViewportRay(nx, ny);
+    origin = FromOgre(ray.getOrigin());
+    direction = FromOgre(ray.getDirection());
+}
+
+}

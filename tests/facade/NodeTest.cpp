@@ -1,0 +1,406 @@
+// Scene nodes through their API objects, on a headless scene manager: the
+// node property table, children, attached objects by kind and the zone
+// operations.
+
+#include <HeadlessOgre.h>
+
+#include <GraphicApplicationManager.h>
+#include <GraphicsAPIInterface.h>
+#include <Node.h>
+#include <SceneObjects.h>
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/Physics.h>
+
+#include <OGRE/Ogre.h>
+#include <OGRE/OgrePlugin.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+
+using TorvaneApi::INode;
+using TorvaneMath::CQuaternion;
+using TorvaneMath::CVector3;
+
+/// Runs work and returns the CCoreException it throws (code -1 when none).
+Core::CCoreException Failure(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+    }
+    catch (const Core::CCoreException& e)
+    {
+        return e;
+    }
+    return Core::CCoreException(-1, "nothing thrown", "", "", 0);
+}
+
+class NodeTest : public ::testing::Test
+{
+protected:
+    NodeTest() : facade(&manager, manager.GetRenderCriticalSection())
+    {
+        manager.SetDefaultSceneManager(ogre.Scene());
+    }
+
+    Ogre::SceneManager& Scene() { return *ogre.Scene(); }
+    /// A node of that name under the scene's root.
+    INode* Add(const std::string& name)
+    {
+        return Prismane::SceneRootNode(Scene(), facade.GetFacadeRef())->CreateChildNode(name, CVector3(), CQuaternion());
+    }
+    static Ogre::SceneNode* OgreNode(INode* node) { return static_cast<TorvaneApi::CNode*>(node)->GetOgreObject(); }
+
+    TestSupport::CHeadlessOgre ogre;
+    Prismane::CGraphicApplicationManager manager;
+    TorvaneApi::CGraphicsAPIInterface facade;
+};
+
+TEST_F(NodeTest, PropertiesByNameRoundTrip)
+{
+    INode* node = Add("Table");
+    const struct
+    {
+        const char* collection;   // null: the node's own rows
+        const char* name;
+        const char* written;
+        const char* read;
+    } cases[] = {
+        {"Position", "X", "1.5", "1.500000"},
+        {"Position", "Z", "-2", "-2.000000"},
+        {"Scale", "Y", "3", "3.000000"},
+        {nullptr, "Inherit_scale", "False", "False"},
+        {nullptr, "Inherit_orientation", "False", "False"},
+        {nullptr, "Static_shape_link", "Crate", "Crate"},
+        {nullptr, "World_static_shape_link", "Physics", "Physics"},
+        {nullptr, "Name", "Other", "Table"},
+        {nullptr, "In_scene", "False", "True"},
+    };
+    for (const auto& c : cases)
+    {
+        Core::CPropertiesCollection* collection = c.collection ? node->GetCollection(c.collection) : nullptr;
+        node->SetPropertyValue(c.name, c.written, collection);
+        EXPECT_EQ(node->GetPropertyValue(c.name, collection), c.read) << c.collection << " " << c.name;
+    }
+    EXPECT_EQ(OgreNode(node)->getPosition(), Ogre::Vector3(1.5f, 0, -2));
+    EXPECT_FALSE(OgreNode(node)->getInheritScale());
+}
+
+TEST_F(NodeTest, OrientationComponentKeepsTheOthersUnnormalised)
+{
+    // A unit quaternion stays one when a component changes sign, so what
+    // arrives is exactly the four values.
+    INode* node = Add("Turned");
+    OgreNode(node)->setOrientation(Ogre::Quaternion(0.5f, 0.5f, 0.5f, 0.5f));
+    node->SetPropertyValue("Y", "-0.5", node->GetCollection("Orientation"));
+    EXPECT_EQ(OgreNode(node)->getOrientation(), Ogre::Quaternion(0.5f, 0.5f, -0.5f, 0.5f));
+    EXPECT_EQ(node->GetPropertyValue("Y", node->GetCollection("Orientation")), "-0.500000");
+}
+
+TEST_F(NodeTest, WorldValuesReadTheDerivedTransformAndIgnoreWrites)
+{
+    INode* parent = Add("Parent");
+    INode* child = parent->CreateChildNode("Child", CVector3(1, 0, 0), CQuaternion());
+    parent->SetPosition(CVector3(10, 0, 0));
+    parent->Yaw(TorvaneMath::CRadian(Ogre::Math::HALF_PI));
+    child->SetPropertyValue("X", "99", child->GetCollection("World_position"));
+    EXPECT_EQ(child->GetPropertyValue("X", child->GetCollection("World_position")), "10.000000");
+    EXPECT_EQ(child->GetPropertyValue("Z", child->GetCollection("World_position")), "-1.000000");
+    EXPECT_EQ(parent->GetPropertyValue("Yaw", parent->GetCollection("World_orientation")), "90.000000");
+    EXPECT_EQ(child->GetPropertyValue("Parent_node"), "Parent");
+}
+
+TEST_F(NodeTest, UnknownPropertyIsCodeFiveNamingTheOperation)
+{
+    INode* node = Add("Plain");
+    const Core::CCoreException set = Failure([&] { node->SetPropertyValue("Colour", "1"); });
+    EXPECT_EQ(set.GetErrorCode(), 5);
+    EXPECT_EQ(set.GetDescription(), "Property not found");
+    EXPECT_EQ(set.GetSourceFunction(), "TorvaneApi::CNode::SetPropertyValue");
+    const Core::CCoreException get =
+        Failure([&] { node->GetPropertyValue("W", node->GetCollection("Position")); });
+    EXPECT_EQ(get.GetErrorCode(), 5);
+    EXPECT_EQ(get.GetSourceFunction(), "TorvaneApi::CNode::GetPropertyValue");
+}
+
+TEST_F(NodeTest, VisibleReadsTheRealVisibilityAndEmptyChangesNothing)
+{
+    INode* parent = Add("Lamps");
+    INode* child = parent->CreateChildNode("Lamp", CVector3(), CQuaternion());
+    Ogre::Light* light = Scene().createLight("Bulb");
+    OgreNode(child)->attachObject(light);
+
+    EXPECT_EQ(parent->GetPropertyValue("Visible"), "True");
+    parent->SetPropertyValue("Visible", "False");
+    EXPECT_FALSE(light->getVisible());
+    EXPECT_EQ(parent->GetPropertyValue("Visible"), "False");
+    parent->SetPropertyValue("Visible", "");
+    EXPECT_FALSE(light->getVisible());
+    parent->SetPropertyValue("Visible", "True");
+    EXPECT_TRUE(light->getVisible());
+}
+
+TEST_F(NodeTest, ParentNodeOfADetachedNodeIsEmpty)
+{
+    INode* node = facade.NodeAdd("Loose");
+    EXPECT_EQ(node->GetPropertyValue("Parent_node"), "");
+    EXPECT_EQ(node->GetPropertyValue("In_scene"), "False");
+}
+
+TEST_F(NodeTest, ChildrenAreFoundOnceAndBadOnesAreCodeFive)
+{
+    INode* parent = Add("Tree");
+    INode* branch = parent->CreateChildNode("Branch", CVector3(), CQuaternion());
+    EXPECT_EQ(parent->GetChildNode("Branch"), branch);
+    EXPECT_EQ(parent->GetChildNode("Branch"), parent->GetChildNode(static_cast<unsigned short>(0)));
+    EXPECT_EQ(branch->GetPropertyValue("Name"), "Branch");
+    EXPECT_EQ(branch->GetParentNode(), parent);
+
+    const struct
+    {
+        const char* function;
+        std::function<void()> work;
+    } failures[] = {
+        {"TorvaneApi::CNode::GetChildNode", [&] { parent->GetChildNode(static_cast<unsigned short>(1)); }},
+        {"TorvaneApi::CNode::GetChildNode", [&] { parent->GetChildNode("Leaf"); }},
+        {"TorvaneApi::CNode::RemoveChild", [&] { parent->RemoveChild(static_cast<unsigned short>(4)); }},
+        {"TorvaneApi::CNode::RemoveChild", [&] { parent->RemoveChild("Leaf"); }},
+        {"TorvaneApi::CNode::RemoveAndDestroyChild",
+         [&] { parent->RemoveAndDestroyChild(static_cast<unsigned short>(1)); }},
+        {"TorvaneApi::CNode::AddChildNode", [&] { Add("Other")->AddChildNode(branch); }},
+    };
+    for (const auto& f : failures)
+    {
+        const Core::CCoreException e = Failure(f.work);
+        EXPECT_EQ(e.GetErrorCode(), 5) << f.function;
+        EXPECT_EQ(e.GetSourceFunction(), f.function);
+    }
+    const Core::CCoreException taken =
+        Failure([&] { parent->CreateChildNode("Branch", CVector3(), CQuaternion()); });
+    EXPECT_EQ(taken.GetErrorCode(), 6);
+    EXPECT_EQ(taken.GetSourceFunction(), "TorvaneApi::CNode::CreateChildNode");
+    EXPECT_EQ(parent->GetNodesCount(), 1);
+}
+
+TEST_F(NodeTest, RemoveChildKeepsOrMakesTheApiObject)
+{
+    INode* parent = Add("Holder");
+    INode* wrapped = parent->CreateChildNode("Wrapped", CVector3(), CQuaternion());
+    OgreNode(parent)->createChildSceneNode("Bare");
+    EXPECT_EQ(parent->RemoveChild("Wrapped"), wrapped);
+    INode* bare = parent->RemoveChild(static_cast<unsigned short>(0));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetName(), "Bare");
+    EXPECT_EQ(parent->GetNodesCount(), 0);
+    EXPECT_FALSE(wrapped->IsInSceneGraph());
+    parent->AddChildNode(wrapped);
+    EXPECT_TRUE(wrapped->IsInSceneGraph());
+}
+
+TEST_F(NodeTest, UnnamedChildIsFoundByNodeGet)
+{
+    INode* parent = Add("Anonymous");
+    INode* first = parent->CreateChildNode(CVector3(1, 2, 3), CQuaternion());
+    INode* second = parent->CreateChildNode(CVector3(), CQuaternion());
+    ASSERT_FALSE(first->GetName().empty());
+    EXPECT_NE(first->GetName(), second->GetName());
+    EXPECT_EQ(facade.NodeGet(first->GetName()), first);
+    EXPECT_EQ(first->GetPosition().x, 1.0f);
+}
+
+TEST_F(NodeTest, LookupsByKind)
+{
+    INode* node = Add("Holder");
+    Ogre::SceneNode* ogreNode = OgreNode(node);
+    Ogre::Camera* camera = Scene().createCamera("Eye");
+    Ogre::RibbonTrail* trail = Scene().createRibbonTrail("Trail");
+    Ogre::Light* light = Scene().createLight("Unwrapped");
+    for (Ogre::MovableObject* object : {static_cast<Ogre::MovableObject*>(camera),
+                                        static_cast<Ogre::MovableObject*>(trail),
+                                        static_cast<Ogre::MovableObject*>(light)})
+        ogreNode->attachObject(object);
+
+    EXPECT_TRUE(node->HasCameraAttached("Eye"));
+    EXPECT_FALSE(node->HasProjectorAttached("Eye"));
+    EXPECT_FALSE(node->HasCameraAttached("Nothing"));
+    EXPECT_FALSE(node->HasProjectorAttached("Nothing"));
+    EXPECT_TRUE(node->HasBillboardChainAttached("Trail"));
+    EXPECT_TRUE(node->HasRibbonTrailAttached("Trail"));
+    EXPECT_FALSE(node->HasLightAttached("Trail"));
+    EXPECT_TRUE(node->HasObjectAttached("Unwrapped"));
+    EXPECT_FALSE(node->HasObjectAttached("Nothing"));
+
+    // The get operations make no API object.
+    EXPECT_EQ(node->GetAttachedLight("Unwrapped"), nullptr);
+    EXPECT_EQ(Prismane::FindLinkedMovable(light), nullptr);
+    TorvaneApi::ICamera* cameraApi = Prismane::LinkedObject<TorvaneApi::CCamera>(camera, facade.GetFacadeRef());
+    EXPECT_EQ(node->GetAttachedCamera("Eye"), cameraApi);
+
+    const Core::CCoreException projector = Failure([&] { node->GetAttachedProjector("Eye"); });
+    EXPECT_EQ(projector.GetErrorCode(), 5);
+    EXPECT_EQ(projector.GetDescription(), "There is no projector with the specified name into the system");
+    const Core::CCoreException unknown = Failure([&] { node->GetAttachedLight("Nothing"); });
+    EXPECT_EQ(unknown.GetErrorCode(), 5);
+    EXPECT_EQ(unknown.GetSourceFunction(), "TorvaneApi::CNode::GetAttachedLight");
+}
+
+TEST_F(NodeTest, AttachDetachAndTheWalkedKinds)
+{
+    INode* node = Add("Shelf");
+    Ogre::Entity* entity = Scene().createEntity("Box", ogre.MakeCubeMesh("NodeTestCube"));
+    Ogre::BillboardSet* set = Scene().createBillboardSet("Sprites");
+    Ogre::Light* light = Scene().createLight("Lamp");
+    auto* meshApi = static_cast<TorvaneApi::IMeshInstance*>(Prismane::LinkedMovable(entity, facade.GetFacadeRef()));
+    auto* setApi = static_cast<TorvaneApi::IBillboardSet*>(Prismane::LinkedMovable(set, facade.GetFacadeRef()));
+    auto* lightApi = static_cast<TorvaneApi::ILight*>(Prismane::LinkedMovable(light, facade.GetFacadeRef()));
+    node->AttachMeshInstance(meshApi);
+    node->AttachBillboardSet(setApi);
+    node->AttachLight(lightApi);
+
+    EXPECT_EQ(node->GetAttachedMeshInstance("Box"), meshApi);
+    EXPECT_EQ(node->GetAttachedBillboardSet("Sprites"), setApi);
+    const std::vector<Core::CBase*> walked = node->GetAllAttachedObjects();
+    ASSERT_EQ(walked.size(), 2u);
+    EXPECT_EQ(walked[0], dynamic_cast<Core::CBase*>(meshApi));
+    EXPECT_EQ(walked[1], dynamic_cast<Core::CBase*>(lightApi));
+
+    node->DetachObject("Sprites");
+    node->DetachObject(static_cast<unsigned short>(0));
+    EXPECT_FALSE(node->HasBillboardSetAttached("Sprites"));
+    EXPECT_FALSE(node->HasMeshInstanceAttached("Box"));
+    EXPECT_EQ(Failure([&] { node->DetachObject(static_cast<unsigned short>(3)); }).GetErrorCode(), 5);
+    node->DetachAllObjects();
+    EXPECT_FALSE(light->isAttached());
+    EXPECT_EQ(Prismane::FindLinkedMovable(light), dynamic_cast<Core::CBase*>(lightApi));
+}
+
+/// Stands for the physics module's body: a movable object of the agreed type.
+class CBodyStandIn : public Ogre::MovableObject
+{
+public:
+    explicit CBodyStandIn(const std::string& name) : MovableObject(name) {}
+    const Ogre::String& getMovableType() const override
+    {
+        static const Ogre::String type = TorvaneApi::kDynamicShapeMovableType;
+        return type;
+    }
+    const Ogre::AxisAlignedBox& getBoundingBox() const override { return Ogre::AxisAlignedBox::BOX_NULL; }
+    Ogre::Real getBoundingRadius() const override { return 0; }
+    void _updateRenderQueue(Ogre::RenderQueue*) override {}
+    void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
+};
+
+class CShapeStandIn : public TorvaneApi::IDynamicShape
+{
+public:
+    TorvaneApi::IWorld* GetWorld() override { return nullptr; }
+    unsigned int GetStaticShapeCount() override { return 0; }
+    TorvaneApi::IStaticShape* GetStaticShape(unsigned int) override { return nullptr; }
+    unsigned int GetJointCount() override { return 0; }
+    TorvaneApi::IJoint* GetJoint(unsigned int) override { return nullptr; }
+};
+
+TEST_F(NodeTest, PhysicsBodiesAreFoundByTheirMovableType)
+{
+    INode* node = Add("Body");
+    EXPECT_FALSE(node->HasDynamicShapeAttached());
+    const Core::CCoreException none = Failure([&] { node->GetAttachedDynamicShape(); });
+    EXPECT_EQ(none.GetErrorCode(), 5);
+    EXPECT_EQ(none.GetDescription(), "There is no registered body for this node");
+
+    CBodyStandIn body("Crate");
+    CShapeStandIn shape;
+    Prismane::SetApiLink(body.getUserObjectBindings(), &shape);
+    OgreNode(node)->attachObject(&body);
+    EXPECT_TRUE(node->HasDynamicShapeAttached());
+    EXPECT_EQ(node->GetAttachedDynamicShape(), &shape);
+    EXPECT_TRUE(node->GetAllAttachedObjects().empty());
+    OgreNode(node)->detachAllObjects();
+    body.getUserObjectBindings().clear();
+}
+
+TEST_F(NodeTest, ZoneOperationsAreCodeSevenOutsideAZoneScene)
+{
+    INode* node = Add("Outside");
+    const std::function<void()> operations[] = {
+        [&] { node->GetHomeZone(); },         [&] { node->SetHomeZone(nullptr); },
+        [&] { node->IsAnchored(); },          [&] { node->AllowToVisit(true); },
+        [&] { node->ClearVisitingZonesMap(); }, [&] { node->UpdateZoneData(); },
+        [&] { node->Enable(false); },         [&] { node->IsEnabled(); },
+    };
+    for (const auto& operation : operations)
+        EXPECT_EQ(Failure(operation).GetErrorCode(), 7);
+}
+
+const char* const kZoneSceneManagerType = "PCZSceneManager";
+
+/// The path of the zone plug-in the graphics module linked, or empty.
+std::string LoadedZonePlugin()
+{
+    void* handle = dlopen("Plugin_PCZSceneManager.so", RTLD_LAZY | RTLD_NOLOAD);
+    link_map* map = nullptr;
+    const bool found = handle != nullptr && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0;
+    const std::string path = found ? map->l_name : "";
+    if (handle != nullptr)
+        dlclose(handle);
+    return path;
+}
+
+/// A zone scene manager in the headless root: loading the very file the
+/// graphics module linked registers the zone plug-in's scene manager.
+Ogre::SceneManager* ZoneSceneManager()
+{
+    Ogre::Root& root = TestSupport::CHeadlessOgre::Root();
+    if (root.hasSceneManager("NodeTestZones"))
+        return root.getSceneManager("NodeTestZones");
+    bool registered = false;
+    for (const Ogre::SceneManagerMetaData* type : root.getSceneManagerMetaData())
+        registered = registered || type->typeName == kZoneSceneManagerType;
+    const std::string plugin = LoadedZonePlugin();
+    if (!registered && plugin.empty())
+        return nullptr;
+    if (!registered)
+    {
+        root.loadPlugin(plugin);
+        // The headless root is never initialised, so a plug-in loaded into
+        // it registers its scene manager only when asked.
+        if (!root.isInitialised())
+            for (Ogre::Plugin* installed : root.getInstalledPlugins())
+                if (installed->getName().find("Zone") != std::string::npos)
+                    installed->initialise();
+    }
+    auto* zones = static_cast<Ogre::PCZSceneManager*>(root.createSceneManager(kZoneSceneManagerType, "NodeTestZones"));
+    zones->init("ZoneType_Default", "none");
+    return zones;
+}
+
+TEST(NodeZoneTest, ChildrenStartInTheDefaultZoneAndCanBeDisabled)
+{
+    TestSupport::CHeadlessOgre ogre;
+    Ogre::SceneManager* scene = ZoneSceneManager();
+    ASSERT_NE(scene, nullptr);
+    auto* zones = static_cast<Ogre::PCZSceneManager*>(scene);
+    TorvaneApi::CNode* root = Prismane::SceneRootNode(*scene);
+    INode* child = root->CreateChildNode("Zoned", CVector3(), CQuaternion());
+    auto* zoneNode = static_cast<Ogre::PCZSceneNode*>(static_cast<TorvaneApi::CNode*>(child)->GetOgreObject());
+    EXPECT_EQ(zoneNode->getHomeZone(), zones->getDefaultZone());
+    EXPECT_TRUE(child->IsEnabled());
+    child->Enable(false);
+    EXPECT_FALSE(zoneNode->isEnabled());
+    child->AllowToVisit(false);
+    EXPECT_FALSE(child->AllowedToVisit());
+    EXPECT_FALSE(child->IsAnchored());
+    scene->clearScene();
+}
+
+}

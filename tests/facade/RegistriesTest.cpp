@@ -1,0 +1,349 @@
+// The facade's registries of cameras, lights, nodes, mesh instances and
+// manual objects on a headless scene: every family is created, found,
+// listed, attached and removed by name and by API object.
+
+#include <HeadlessOgre.h>
+#include <ThrownException.h>
+
+#include <ApiLink.h>
+#include <GraphicApplicationManager.h>
+#include <GraphicsAPIInterface.h>
+#include <SceneObjects.h>
+
+#include <Core/CoreException.h>
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using TorvaneApi::CGraphicsAPIInterface;
+
+const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+
+template <class I>
+std::vector<Core::CBase*> Bases(const std::vector<I*>& list)
+{
+    return std::vector<Core::CBase*>(list.begin(), list.end());
+}
+
+template <class I>
+I* As(Core::CBase* object)
+{
+    return dynamic_cast<I*>(object);
+}
+
+bool Contains(const std::vector<Core::CBase*>& list, Core::CBase* object)
+{
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+/// One family's operations, as the facade offers them.
+struct CFamily
+{
+    std::string prefix;   ///< "Camera": the operations are CameraAdd, CameraGet...
+    std::function<Core::CBase*(CGraphicsAPIInterface&, const std::string&)> add;
+    std::function<Core::CBase*(CGraphicsAPIInterface&, const std::string&)> get;
+    std::function<bool(CGraphicsAPIInterface&, const std::string&)> has;
+    std::function<std::vector<Core::CBase*>(CGraphicsAPIInterface&)> getAll;
+    std::function<void(CGraphicsAPIInterface&, Core::CBase*)> removeObject;
+    std::function<void(CGraphicsAPIInterface&, const std::string&)> removeName;
+    std::function<void(CGraphicsAPIInterface&)> removeAll;
+    /// Empty for the families the facade does not attach.
+    std::function<void(CGraphicsAPIInterface&, const std::string&, const std::string&)> attachByName;
+    std::function<void(CGraphicsAPIInterface&, Core::CBase*, const std::string&)> attachObject;
+    /// The Ogre node the object hangs from, or null.
+    std::function<Ogre::Node*(Ogre::SceneManager&, const std::string&)> parentOf;
+};
+
+/// Names the family in test output.
+void PrintTo(const CFamily& family, std::ostream* out)
+{
+    *out << family.prefix;
+}
+
+template <class O>
+Ogre::Node* ParentOf(O* object)
+{
+    return object->getParentNode();
+}
+
+std::vector<CFamily> Families()
+{
+    using F = CGraphicsAPIInterface;
+    using Name = const std::string&;
+    return {
+        {"Camera", [](F& f, Name n) { return f.CameraAdd(n); }, [](F& f, Name n) { return f.CameraGet(n); },
+         [](F& f, Name n) { return f.HasCamera(n); }, [](F& f) { return Bases(f.CameraGetAll()); },
+         [](F& f, Core::CBase* o) { f.CameraRemove(As<TorvaneApi::ICamera>(o)); },
+         [](F& f, Name n) { f.CameraRemove(n); }, [](F& f) { f.CameraRemoveAll(); },
+         [](F& f, Name n, Name node) { f.CameraAttachToNode(n, node); },
+         [](F& f, Core::CBase* o, Name node) { f.CameraAttachToNode(As<TorvaneApi::ICamera>(o), node); },
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getCamera(n)); }},
+        {"Light", [](F& f, Name n) { return f.LightAdd(n); }, [](F& f, Name n) { return f.LightGet(n); },
+         [](F& f, Name n) { return f.HasLight(n); }, [](F& f) { return Bases(f.LightGetAll()); },
+         [](F& f, Core::CBase* o) { f.LightRemove(As<TorvaneApi::ILight>(o)); },
+         [](F& f, Name n) { f.LightRemove(n); }, [](F& f) { f.LightRemoveAll(); },
+         [](F& f, Name n, Name node) { f.LightAttachToNode(n, node); },
+         [](F& f, Core::CBase* o, Name node) { f.LightAttachToNode(As<TorvaneApi::ILight>(o), node); },
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getLight(n)); }},
+        {"MeshInstance", [](F& f, Name n) { return f.MeshInstanceAdd(n, "Cube"); },
+         [](F& f, Name n) { return f.MeshInstanceGet(n); }, [](F& f, Name n) { return f.HasMeshInstance(n); },
+         [](F& f) { return Bases(f.MeshInstanceGetAll()); },
+         [](F& f, Core::CBase* o) { f.MeshInstanceRemove(As<TorvaneApi::IMeshInstance>(o)); },
+         [](F& f, Name n) { f.MeshInstanceRemove(n); }, [](F& f) { f.MeshInstanceRemoveAll(); },
+         [](F& f, Name n, Name node) { f.MeshInstanceAttachToNode(n, node); },
+         [](F& f, Core::CBase* o, Name node) {
+             f.MeshInstanceAttachToNode(As<TorvaneApi::IMeshInstance>(o), node);
+         },
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getEntity(n)); }},
+        {"ManualObject", [](F& f, Name n) { return f.ManualObjectAdd(n); },
+         [](F& f, Name n) { return f.ManualObjectGet(n); }, [](F& f, Name n) { return f.HasManualObject(n); },
+         [](F& f) { return Bases(f.ManualObjectGetAll()); },
+         [](F& f, Core::CBase* o) { f.ManualObjectRemove(As<TorvaneApi::IManualObject>(o)); },
+         [](F& f, Name n) { f.ManualObjectRemove(n); }, [](F& f) { f.ManualObjectRemoveAll(); }, nullptr, nullptr,
+         nullptr},
+        {"Node", [](F& f, Name n) { return f.NodeAdd(n); }, [](F& f, Name n) { return f.NodeGet(n); },
+         [](F& f, Name n) { return f.HasNode(n); }, [](F& f) { return Bases(f.NodeGetAll()); },
+         [](F& f, Core::CBase* o) { f.NodeRemove(As<TorvaneApi::INode>(o)); }, [](F& f, Name n) { f.NodeRemove(n); },
+         [](F& f) { f.NodeRemoveAll(); }, nullptr, nullptr, nullptr},
+    };
+}
+
+class RegistriesTest : public ::testing::Test
+{
+protected:
+    RegistriesTest() : facade(&manager, manager.GetRenderCriticalSection())
+    {
+        manager.SetDefaultSceneManager(ogre.Scene());
+        ogre.MakeCubeMesh("Cube");
+    }
+
+    Ogre::SceneManager& Scene() { return *ogre.Scene(); }
+
+    TestSupport::CHeadlessOgre ogre;
+    Prismane::CGraphicApplicationManager manager;
+    CGraphicsAPIInterface facade;
+};
+
+class FamilyTest : public RegistriesTest, public ::testing::WithParamInterface<CFamily>
+{
+protected:
+    const CFamily& Family() const { return GetParam(); }
+    /// Adds "A" and "B" under the root (a node made by NodeAdd hangs from
+    /// nothing, and the node listing walks from the root).
+    void AddTwo()
+    {
+        for (const char* name : {"A", "B"})
+        {
+            Core::CBase* object = Family().add(facade, name);
+            if (Family().prefix == "Node")
+                Scene().getRootSceneNode()->addChild(static_cast<TorvaneApi::CNode*>(object)->GetOgreObject());
+        }
+    }
+    void ExpectFailure(int code, const std::string& operation, const std::function<void()>& call)
+    {
+        const Core::CCoreException thrown = TestSupport::Thrown(call);
+        EXPECT_EQ(code, thrown.GetErrorCode()) << operation;
+        EXPECT_EQ(kFacade + Family().prefix + operation, thrown.GetSourceFunction());
+    }
+};
+
+TEST_P(FamilyTest, AddedObjectsAreFoundListedAndKnownByName)
+{
+    AddTwo();
+    Core::CBase* a = Family().get(facade, "A");
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ("A", a->GetName());
+    EXPECT_EQ(a, Family().get(facade, "A")) << "one API object per scene object";
+    EXPECT_TRUE(Family().has(facade, "B"));
+    EXPECT_FALSE(Family().has(facade, "C"));
+    const std::vector<Core::CBase*> all = Family().getAll(facade);
+    EXPECT_TRUE(Contains(all, a));
+    EXPECT_TRUE(Contains(all, Family().get(facade, "B")));
+    ExpectFailure(6, "Add", [&] { Family().add(facade, "A"); });
+}
+
+TEST_P(FamilyTest, RemovalsByObjectByNameAndAllFreeTheNames)
+{
+    AddTwo();
+    Family().removeObject(facade, Family().get(facade, "A"));
+    EXPECT_FALSE(Family().has(facade, "A"));
+    Family().removeName(facade, "B");
+    EXPECT_FALSE(Family().has(facade, "B"));
+
+    AddTwo();
+    Family().removeAll(facade);
+    EXPECT_FALSE(Family().has(facade, "A"));
+    EXPECT_FALSE(Family().has(facade, "B"));
+    EXPECT_EQ("A", Family().add(facade, "A")->GetName());
+}
+
+TEST_P(FamilyTest, AMissingNameGivesCodeFiveAndChangesNothing)
+{
+    AddTwo();
+    const std::vector<Core::CBase*> before = Family().getAll(facade);
+    ExpectFailure(5, "Get", [&] { Family().get(facade, "Missing"); });
+    ExpectFailure(5, "Remove", [&] { Family().removeName(facade, "Missing"); });
+    ExpectFailure(5, "Remove", [&] { Family().removeObject(facade, nullptr); });
+    if (Family().attachByName)
+    {
+        Scene().createSceneNode("Holder");
+        ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "Missing", "Holder"); });
+        ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "A", "Missing"); });
+        EXPECT_EQ(nullptr, Family().parentOf(Scene(), "A"));
+    }
+    EXPECT_EQ(before, Family().getAll(facade));
+}
+
+TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
+{
+    if (!Family().attachByName)
+        GTEST_SKIP() << Family().prefix << " has no attach operations";
+    AddTwo();
+    Ogre::SceneNode* holder = Scene().createSceneNode("Holder");
+    Family().attachByName(facade, "A", "Holder");
+    EXPECT_EQ(holder, Family().parentOf(Scene(), "A"));
+
+    // By name "SceneRoot" is an ordinary node name, which no node has here.
+    ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "B", "SceneRoot"); });
+    Family().attachObject(facade, Family().get(facade, "B"), "SceneRoot");
+    EXPECT_EQ(Scene().getRootSceneNode(), Family().parentOf(Scene(), "B"));
+    ExpectFailure(5, "AttachToNode", [&] { Family().attachObject(facade, Family().get(facade, "B"), "Holder"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),
+                         [](const ::testing::TestParamInfo<CFamily>& info) { return info.param.prefix; });
+
+/// A second link on a node that reports when the node's links are released.
+class CReleaseProbe : public Core::CBase
+{
+public:
+    explicit CReleaseProbe(bool& released) : released(released) {}
+    void ReleaseApiObject() override
+    {
+        released = true;
+        delete this;
+    }
+
+private:
+    bool& released;
+};
+
+TEST_F(RegistriesTest, ARemovedNodeFreesItsApiObjectAndItsNameGetsAFreshOne)
+{
+    for (const bool byName : {false, true})
+    {
+        TorvaneApi::INode* first = facade.NodeAdd("Lamp");
+        bool released = false;
+        Ogre::SceneNode* node = static_cast<TorvaneApi::CNode*>(first)->GetOgreObject();
+        Prismane::SetApiLink(node->getUserObjectBindings(), new CReleaseProbe(released));
+        if (byName)
+            facade.NodeRemove("Lamp");
+        else
+            facade.NodeRemove(first);
+        EXPECT_TRUE(released) << "by name: " << byName;
+
+        TorvaneApi::INode* second = facade.NodeAdd("Lamp");
+        EXPECT_EQ(Scene().getSceneNode("Lamp"), static_cast<TorvaneApi::CNode*>(second)->GetOgreObject());
+        EXPECT_EQ(second, facade.NodeGet("Lamp"));
+        facade.NodeRemove(second);
+    }
+}
+
+TEST_F(RegistriesTest, TheRootIsFoundByItsApiNameAndNeverRemoved)
+{
+    TorvaneApi::INode* root = facade.NodeAdd("SceneRoot");
+    EXPECT_EQ(root, facade.NodeAdd("SceneRoot"));
+    EXPECT_EQ(root, facade.NodeGet("SceneRoot"));
+
+    TorvaneApi::INode* parent = facade.NodeAddAsChild("Parent", "SceneRoot");
+    TorvaneApi::INode* child = facade.NodeAddAsChild("Child", "Parent");
+    EXPECT_EQ(Scene().getRootSceneNode(), Scene().getSceneNode("Parent")->getParent());
+    const std::vector<TorvaneApi::INode*> all = facade.NodeGetAll();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(root, all.front());
+    const auto at = [&](TorvaneApi::INode* node) { return std::find(all.begin(), all.end(), node) - all.begin(); };
+    EXPECT_LT(at(parent), at(child)) << "each node before its children";
+    EXPECT_LT(at(child), static_cast<long>(all.size()));
+
+    EXPECT_EQ(5, TestSupport::Thrown([&] { facade.NodeRemove(root); }).GetErrorCode());
+    EXPECT_EQ(5, TestSupport::Thrown([&] { facade.NodeAddAsChild("Orphan", "Missing"); }).GetErrorCode());
+    facade.NodeRemoveAll();
+    EXPECT_FALSE(facade.HasNode("Parent"));
+    EXPECT_FALSE(facade.HasNode("Child"));
+    EXPECT_EQ(root, facade.NodeGet("SceneRoot"));
+}
+
+/// Attaches the fixture's target to the render system, as the engine's
+/// window is, for as long as it lives.
+class CAttachedTarget
+{
+public:
+    explicit CAttachedTarget(Ogre::RenderTarget& target) : target(target)
+    {
+        Ogre::Root::getSingleton().getRenderSystem()->attachRenderTarget(target);
+    }
+    ~CAttachedTarget() { Ogre::Root::getSingleton().getRenderSystem()->detachRenderTarget(target.getName()); }
+
+private:
+    Ogre::RenderTarget& target;
+};
+
+TEST_F(RegistriesTest, RemovingAllCamerasKeepsTheMainCameraAndTheCamerasViewportsShow)
+{
+    CAttachedTarget attached(ogre.Target());
+    Scene().createCamera("MainCamera");
+    facade.CameraAdd("Spare");
+    facade.CameraRemoveAll();
+    EXPECT_FALSE(facade.HasCamera("Spare"));
+    EXPECT_TRUE(facade.HasCamera("MainCamera"));
+    ASSERT_TRUE(facade.HasCamera(ogre.Camera()->getName()));
+    EXPECT_EQ(ogre.Camera(), ogre.Viewport()->getCamera());
+}
+
+TEST_F(RegistriesTest, AddingTheMainCameraWrapsItAnewEachTime)
+{
+    Ogre::Camera* main = Scene().createCamera("MainCamera");
+    TorvaneApi::ICamera* first = facade.CameraAdd("MainCamera");
+    TorvaneApi::ICamera* second = facade.CameraAdd("MainCamera");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second, facade.CameraGet("MainCamera"));
+    EXPECT_EQ(main, static_cast<TorvaneApi::CCamera*>(second)->GetOgreObject());
+    EXPECT_EQ("MainCamera", first->GetName()) << "the first stays valid";
+}
+
+TEST_F(RegistriesTest, OnlyAddingALightResetsItsAttenuation)
+{
+    Ogre::Light* existing = Scene().createLight("Existing");
+    existing->setAttenuation(50, 0.5f, 0.25f, 0.125f);
+    facade.LightGet("Existing");
+    facade.LightGetAll();
+    EXPECT_EQ(50, existing->getAttenuationRange());
+    EXPECT_EQ(0.125f, existing->getAttenuationQuadric());
+
+    facade.LightAdd("New");
+    const Ogre::Light* added = Scene().getLight("New");
+    EXPECT_EQ(10, added->getAttenuationRange());
+    EXPECT_EQ(1, added->getAttenuationConstant());
+    EXPECT_EQ(0, added->getAttenuationLinear());
+    EXPECT_EQ(0, added->getAttenuationQuadric());
+}
+
+TEST_F(RegistriesTest, AManualObjectShowsNoProperties)
+{
+    TorvaneApi::IManualObject* object = facade.ManualObjectAdd("Shape");
+    TestSupport::ExpectCoreException([&] { object->GetPropertyValue("Name"); }, 5, "Property not found",
+                                     "TorvaneApi::CManualObject::GetPropertyValue", "APIGraphicsInterface");
+    Ogre::ManualObject* made = Scene().createManualObject("Made");
+    EXPECT_EQ(Prismane::LinkedMovable(made, facade.GetFacadeRef()), facade.ManualObjectGet("Made"));
+}
+
+}
