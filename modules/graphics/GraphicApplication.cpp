@@ -10,6 +10,7 @@
 #include <Core/Log.h>
 
 #include <OGRE/Ogre.h>
+#include <OGRE/OgreScriptCompiler.h>
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 #include <OGRE/Overlay/OgreOverlaySystem.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
@@ -403,6 +404,19 @@ void CGraphicApplication::AddFrameListener(CGraphicListener* listener, bool)
 void CGraphicApplication::LoadResources()
 {
     Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+    LoadShadowPrograms();
+}
+
+// Every frame with a shadow technique on asks for Ogre's own shadow
+// programs, which ship with Ogre's media rather than with a project.
+void CGraphicApplication::LoadShadowPrograms()
+{
+    if (Ogre::GpuProgramManager::getSingleton().resourceExists("Ogre/ShadowExtrudePointLight", Ogre::RGN_INTERNAL))
+        return;
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(PRISMANE_OGRE_MEDIA_DIR "/ShadowVolume", "FileSystem", Ogre::RGN_INTERNAL);
+    Ogre::DataStreamPtr script = groups.openResource("ShadowVolumeExtude.program", Ogre::RGN_INTERNAL);
+    Ogre::ScriptCompilerManager::getSingleton().parseScript(script, Ogre::RGN_INTERNAL);
 }
 
 void CGraphicApplication::Pause()

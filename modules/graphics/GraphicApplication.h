@@ -108,6 +108,9 @@ public:
     virtual bool SetupResources(const std::string& fileName);
     virtual void CreateResourceListener() {}
     virtual void LoadResources();
+    /// Declares Ogre's own shadow programs, which frames with a shadow
+    /// technique on need (a second call does nothing).
+    static void LoadShadowPrograms();
     virtual void CreateFrameListener() {}
 
     Ogre::Root* GetRoot() const { return root.get(); }

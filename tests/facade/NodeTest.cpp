@@ -400,6 +400,12 @@ TEST(NodeZoneTest, ChildrenStartInTheDefaultZoneAndCanBeDisabled)
     child->AllowToVisit(false);
     EXPECT_FALSE(child->AllowedToVisit());
     EXPECT_FALSE(child->IsAnchored());
+
+    // The zone scene manager's lights are of a movable type of their own.
+    zoneNode->attachObject(scene->createLight("ZoneLamp"));
+    const std::vector<Core::CBase*> attached = child->GetAllAttachedObjects();
+    ASSERT_EQ(attached.size(), 1u);
+    EXPECT_NE(dynamic_cast<TorvaneApi::ILight*>(attached.front()), nullptr);
     scene->clearScene();
 }
 

@@ -7,7 +7,6 @@
 #include <Light.h>
 #include <SceneObjects.h>
 
-#include <OGRE/OgreScriptCompiler.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,7 +26,6 @@ protected:
     void AfterSetup() override
     {
         facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
-        LoadShadowPrograms();
         BuildLitScene();
         Core::CPropertiesCollection* shadows = facade->GetCollection("Shadows");
         facade->SetPropertyValue("Technique", "Texture modulative", shadows);
@@ -40,19 +38,6 @@ protected:
     {
         facade.reset();
         GraphicsSceneTest::TearDown();
-    }
-
-    /// Ogre's own shadow programs, which its frames look up whenever a
-    /// shadow technique is on; the test project does not name them.
-    static void LoadShadowPrograms()
-    {
-        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-        if (Ogre::GpuProgramManager::getSingleton().resourceExists("Ogre/ShadowExtrudePointLight",
-                                                                   Ogre::RGN_INTERNAL))
-            return;
-        groups.addResourceLocation("/usr/share/OGRE/Media/ShadowVolume", "FileSystem", Ogre::RGN_INTERNAL);
-        Ogre::DataStreamPtr script = groups.openResource("ShadowVolumeExtude.program", Ogre::RGN_INTERNAL);
-        Ogre::ScriptCompilerManager::getSingleton().parseScript(script, Ogre::RGN_INTERNAL);
     }
 
     /// A ground plane, a cube standing on it, a slanted sun and the main

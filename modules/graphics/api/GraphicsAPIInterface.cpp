@@ -68,13 +68,6 @@ void CGraphicsAPIInterface::LeaveContext()
     context.load()->Leave();
 }
 
-template <class Work>
-auto CGraphicsAPIInterface::Guarded(const char* operation, Work work) -> decltype(work())
-{
-    CHeldGraphicsContext held(this);
-    return Prismane::TranslateOgreErrors(5, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, work);
-}
-
 Prismane::CGraphicApplicationManager& CGraphicsAPIInterface::Manager(const char* operation) const
 {
     if (manager == nullptr)

@@ -16,6 +16,7 @@
 #include <TorvaneApi/Graphics.h>
 
 #include "ApiSideLinks.h"
+#include "OgreErrors.h"
 #include "Wrapper.h"
 #include "UniqueNames.h"
 
@@ -320,9 +321,15 @@ private:
     /// The manager; throws CCoreException 5 naming `operation` once
     /// detached. Call inside the context.
     Prismane::CGraphicApplicationManager& Manager(const char* operation) const;
-    /// Runs `work` inside the context, turning Ogre's failures into code 5.
+    /// Runs `work` inside the context; an Ogre failure leaves as code
+    /// `code` naming the operation.
     template <class Work>
-    auto Guarded(const char* operation, Work work) -> decltype(work());
+    auto Guarded(int code, const char* operation, Work work) -> decltype(work())
+    {
+        CHeldGraphicsContext held(this);
+        return Prismane::TranslateOgreErrors(code, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation,
+                                             work);
+    }
 
     /// Written by Detach only while it holds the render critical section,
     /// read only inside the context.

@@ -32,15 +32,6 @@ namespace
 const char* const kRootName = "SceneRoot";
 const char* const kMainCameraName = "MainCamera";
 
-/// Runs `work` inside the facade's context; Ogre's failures leave it as
-/// CCoreException `code` naming the operation.
-template <class Work>
-auto Held(CGraphicsAPIInterface& facade, int code, const char* operation, Work work) -> decltype(work())
-{
-    CHeldGraphicsContext held(&facade);
-    return Prismane::TranslateOgreErrors(code, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, work);
-}
-
 /// The Ogre object behind an API object of this module; code 5 for null or
 /// an object of another kind.
 template <class W, class I>
@@ -122,7 +113,7 @@ void CollectNodes(Ogre::SceneNode* node, const FacadeRef& facade, std::vector<IN
 
 INode* CGraphicsAPIInterface::NodeGet(std::string name)
 {
-    return Held(*this, 5, "NodeGet", [&]() -> INode* {
+    return Guarded(5, "NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
@@ -137,7 +128,7 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
 
 INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 {
-    return Held(*this, 6, "NodeAdd", [&]() -> INode* {
+    return Guarded(6, "NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
@@ -148,7 +139,7 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 
 INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string parentName)
 {
-    return Held(*this, 5, "NodeAddAsChild", [&]() -> INode* {
+    return Guarded(5, "NodeAddAsChild", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAddAsChild");
         Ogre::SceneNode* parent = AttachTarget(scene, parentName);
         const bool zoned = Manager("NodeAddAsChild").GetSceneManagerType() == Prismane::SMT_PCZ;
@@ -158,13 +149,13 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
 
 void CGraphicsAPIInterface::NodeRemove(INode* node)
 {
-    Held(*this, 5, "NodeRemove",
+    Guarded(5, "NodeRemove",
          [&] { DestroyNode(Scene("NodeRemove"), OgreObjectOf<CNode>(node, "NodeRemove"), "NodeRemove"); });
 }
 
 void CGraphicsAPIInterface::NodeRemove(std::string name)
 {
-    Held(*this, 5, "NodeRemove", [&] {
+    Guarded(5, "NodeRemove", [&] {
         Ogre::SceneManager& scene = Scene("NodeRemove");
         DestroyNode(scene, scene.getSceneNode(name), "NodeRemove");
     });
@@ -174,13 +165,13 @@ void CGraphicsAPIInterface::NodeRemoveAll()
 {
     // Only what hangs from the root: detached nodes include the renderer's
     // own (the sky's), which it cannot lose.
-    Held(*this, 7, "NodeRemoveAll",
+    Guarded(7, "NodeRemoveAll",
          [&] { Scene("NodeRemoveAll").getRootSceneNode()->removeAndDestroyAllChildren(); });
 }
 
 std::vector<INode*> CGraphicsAPIInterface::NodeGetAll()
 {
-    return Held(*this, 5, "NodeGetAll", [&] {
+    return Guarded(5, "NodeGetAll", [&] {
         std::vector<INode*> list;
         CollectNodes(Scene("NodeGetAll").getRootSceneNode(), facadeRef, list);
         return list;
@@ -197,7 +188,7 @@ bool CGraphicsAPIInterface::HasNode(std::string name)
 
 ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 {
-    return Held(*this, 6, "CameraAdd", [&]() -> ICamera* {
+    return Guarded(6, "CameraAdd", [&]() -> ICamera* {
         Ogre::SceneManager& scene = Scene("CameraAdd");
         Ogre::Camera* camera = name == kMainCameraName ? scene.getCamera(name) : scene.createCamera(name);
         // Always a new API object, even for the main camera: an earlier one
@@ -210,13 +201,13 @@ ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 
 void CGraphicsAPIInterface::CameraRemove(ICamera* camera)
 {
-    Held(*this, 5, "CameraRemove",
+    Guarded(5, "CameraRemove",
          [&] { Scene("CameraRemove").destroyCamera(OgreObjectOf<CCamera>(camera, "CameraRemove")); });
 }
 
 void CGraphicsAPIInterface::CameraRemove(std::string name)
 {
-    Held(*this, 5, "CameraRemove", [&] {
+    Guarded(5, "CameraRemove", [&] {
         Ogre::SceneManager& scene = Scene("CameraRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyCamera(scene.getCamera(name));
@@ -225,7 +216,7 @@ void CGraphicsAPIInterface::CameraRemove(std::string name)
 
 void CGraphicsAPIInterface::CameraRemoveAll()
 {
-    Held(*this, 7, "CameraRemoveAll", [&] {
+    Guarded(7, "CameraRemoveAll", [&] {
         Ogre::SceneManager& scene = Scene("CameraRemoveAll");
         // The next frame draws through the main camera and every camera a
         // viewport shows (the texture shadows' too): those stay.
@@ -241,13 +232,13 @@ void CGraphicsAPIInterface::CameraRemoveAll()
 
 ICamera* CGraphicsAPIInterface::CameraGet(std::string name)
 {
-    return Held(*this, 5, "CameraGet",
+    return Guarded(5, "CameraGet",
                 [&] { return Prismane::LinkedObject<CCamera>(Scene("CameraGet").getCamera(name), facadeRef); });
 }
 
 void CGraphicsAPIInterface::CameraAttachToNode(std::string cameraName, std::string nodeName)
 {
-    Held(*this, 5, "CameraAttachToNode", [&] {
+    Guarded(5, "CameraAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("CameraAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getCamera(cameraName));
     });
@@ -255,7 +246,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(std::string cameraName, std::stri
 
 void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string nodeName)
 {
-    Held(*this, 5, "CameraAttachToNode", [&] {
+    Guarded(5, "CameraAttachToNode", [&] {
         AttachTarget(Scene("CameraAttachToNode"), nodeName)
             ->attachObject(OgreObjectOf<CCamera>(camera, "CameraAttachToNode"));
     });
@@ -263,7 +254,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string node
 
 std::vector<ICamera*> CGraphicsAPIInterface::CameraGetAll()
 {
-    return Held(*this, 5, "CameraGetAll", [&] {
+    return Guarded(5, "CameraGetAll", [&] {
         std::vector<ICamera*> list;
         for (const auto& entry : Scene("CameraGetAll").getCameras())
             list.push_back(Prismane::LinkedObject<CCamera>(entry.second, facadeRef));
@@ -281,7 +272,7 @@ bool CGraphicsAPIInterface::HasCamera(std::string name)
 
 ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 {
-    return Held(*this, 6, "LightAdd", [&] {
+    return Guarded(6, "LightAdd", [&] {
         Ogre::Light* light = Scene("LightAdd").createLight(name);
         // A new light reaches range 10 at full strength; lights found later
         // keep what the scene gave them.
@@ -292,13 +283,13 @@ ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 
 void CGraphicsAPIInterface::LightRemove(ILight* light)
 {
-    Held(*this, 5, "LightRemove",
+    Guarded(5, "LightRemove",
          [&] { Scene("LightRemove").destroyLight(OgreObjectOf<CLight>(light, "LightRemove")); });
 }
 
 void CGraphicsAPIInterface::LightRemove(std::string name)
 {
-    Held(*this, 5, "LightRemove", [&] {
+    Guarded(5, "LightRemove", [&] {
         Ogre::SceneManager& scene = Scene("LightRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyLight(scene.getLight(name));
@@ -307,18 +298,18 @@ void CGraphicsAPIInterface::LightRemove(std::string name)
 
 void CGraphicsAPIInterface::LightRemoveAll()
 {
-    Held(*this, 7, "LightRemoveAll", [&] { Scene("LightRemoveAll").destroyAllLights(); });
+    Guarded(7, "LightRemoveAll", [&] { Scene("LightRemoveAll").destroyAllLights(); });
 }
 
 ILight* CGraphicsAPIInterface::LightGet(std::string name)
 {
-    return Held(*this, 5, "LightGet",
+    return Guarded(5, "LightGet",
                 [&] { return Prismane::LinkedObject<CLight>(Scene("LightGet").getLight(name), facadeRef); });
 }
 
 void CGraphicsAPIInterface::LightAttachToNode(std::string lightName, std::string nodeName)
 {
-    Held(*this, 5, "LightAttachToNode", [&] {
+    Guarded(5, "LightAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("LightAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getLight(lightName));
     });
@@ -326,7 +317,7 @@ void CGraphicsAPIInterface::LightAttachToNode(std::string lightName, std::string
 
 void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeName)
 {
-    Held(*this, 5, "LightAttachToNode", [&] {
+    Guarded(5, "LightAttachToNode", [&] {
         AttachTarget(Scene("LightAttachToNode"), nodeName)
             ->attachObject(OgreObjectOf<CLight>(light, "LightAttachToNode"));
     });
@@ -334,7 +325,7 @@ void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeNam
 
 std::vector<ILight*> CGraphicsAPIInterface::LightGetAll()
 {
-    return Held(*this, 5, "LightGetAll", [&] {
+    return Guarded(5, "LightGetAll", [&] {
         return CollectAll<CLight, ILight>(Scene("LightGetAll"), Ogre::LightFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
@@ -349,7 +340,7 @@ bool CGraphicsAPIInterface::HasLight(std::string name)
 
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::string meshName)
 {
-    return Held(*this, 6, "MeshInstanceAdd", [&] {
+    return Guarded(6, "MeshInstanceAdd", [&] {
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceAdd").createEntity(name, meshName),
                                                      facadeRef);
     });
@@ -357,14 +348,14 @@ IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::str
 
 void CGraphicsAPIInterface::MeshInstanceRemove(IMeshInstance* meshInstance)
 {
-    Held(*this, 5, "MeshInstanceRemove", [&] {
+    Guarded(5, "MeshInstanceRemove", [&] {
         Scene("MeshInstanceRemove").destroyEntity(OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceRemove(std::string name)
 {
-    Held(*this, 5, "MeshInstanceRemove", [&] {
+    Guarded(5, "MeshInstanceRemove", [&] {
         Ogre::SceneManager& scene = Scene("MeshInstanceRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyEntity(scene.getEntity(name));
@@ -373,19 +364,19 @@ void CGraphicsAPIInterface::MeshInstanceRemove(std::string name)
 
 void CGraphicsAPIInterface::MeshInstanceRemoveAll()
 {
-    Held(*this, 7, "MeshInstanceRemoveAll", [&] { Scene("MeshInstanceRemoveAll").destroyAllEntities(); });
+    Guarded(7, "MeshInstanceRemoveAll", [&] { Scene("MeshInstanceRemoveAll").destroyAllEntities(); });
 }
 
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceGet(std::string name)
 {
-    return Held(*this, 5, "MeshInstanceGet", [&] {
+    return Guarded(5, "MeshInstanceGet", [&] {
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceGet").getEntity(name), facadeRef);
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceAttachToNode(std::string meshInstanceName, std::string nodeName)
 {
-    Held(*this, 5, "MeshInstanceAttachToNode", [&] {
+    Guarded(5, "MeshInstanceAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("MeshInstanceAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getEntity(meshInstanceName));
     });
@@ -393,7 +384,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(std::string meshInstanceNam
 
 void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName)
 {
-    Held(*this, 5, "MeshInstanceAttachToNode", [&] {
+    Guarded(5, "MeshInstanceAttachToNode", [&] {
         AttachTarget(Scene("MeshInstanceAttachToNode"), nodeName)
             ->attachObject(OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceAttachToNode"));
     });
@@ -401,7 +392,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance
 
 std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
-    return Held(*this, 5, "MeshInstanceGetAll", [&] {
+    return Guarded(5, "MeshInstanceGetAll", [&] {
         return CollectAll<CMeshInstance, IMeshInstance>(Scene("MeshInstanceGetAll"),
                                                         Ogre::EntityFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -417,21 +408,21 @@ bool CGraphicsAPIInterface::HasMeshInstance(std::string name)
 
 IManualObject* CGraphicsAPIInterface::ManualObjectAdd(std::string name)
 {
-    return Held(*this, 6, "ManualObjectAdd", [&] {
+    return Guarded(6, "ManualObjectAdd", [&] {
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectAdd").createManualObject(name), facadeRef);
     });
 }
 
 IManualObject* CGraphicsAPIInterface::ManualObjectGet(std::string name)
 {
-    return Held(*this, 5, "ManualObjectGet", [&] {
+    return Guarded(5, "ManualObjectGet", [&] {
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectGet").getManualObject(name), facadeRef);
     });
 }
 
 void CGraphicsAPIInterface::ManualObjectRemove(IManualObject* manualObject)
 {
-    Held(*this, 5, "ManualObjectRemove", [&] {
+    Guarded(5, "ManualObjectRemove", [&] {
         Scene("ManualObjectRemove")
             .destroyManualObject(OgreObjectOf<CManualObject>(manualObject, "ManualObjectRemove"));
     });
@@ -439,7 +430,7 @@ void CGraphicsAPIInterface::ManualObjectRemove(IManualObject* manualObject)
 
 void CGraphicsAPIInterface::ManualObjectRemove(std::string name)
 {
-    Held(*this, 5, "ManualObjectRemove", [&] {
+    Guarded(5, "ManualObjectRemove", [&] {
         Ogre::SceneManager& scene = Scene("ManualObjectRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyManualObject(scene.getManualObject(name));
@@ -448,12 +439,12 @@ void CGraphicsAPIInterface::ManualObjectRemove(std::string name)
 
 void CGraphicsAPIInterface::ManualObjectRemoveAll()
 {
-    Held(*this, 5, "ManualObjectRemoveAll", [&] { Scene("ManualObjectRemoveAll").destroyAllManualObjects(); });
+    Guarded(5, "ManualObjectRemoveAll", [&] { Scene("ManualObjectRemoveAll").destroyAllManualObjects(); });
 }
 
 std::vector<IManualObject*> CGraphicsAPIInterface::ManualObjectGetAll()
 {
-    return Held(*this, 5, "ManualObjectGetAll", [&] {
+    return Guarded(5, "ManualObjectGetAll", [&] {
         return CollectAll<CManualObject, IManualObject>(Scene("ManualObjectGetAll"),
                                                         Ogre::ManualObjectFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -469,7 +460,7 @@ bool CGraphicsAPIInterface::HasManualObject(std::string name)
 
 void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 {
-    Held(*this, 5, "BillboardSetRemove", [&] {
+    Guarded(5, "BillboardSetRemove", [&] {
         Scene("BillboardSetRemove")
             .destroyBillboardSet(OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
     });
@@ -477,7 +468,7 @@ void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 
 void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain)
 {
-    Held(*this, 5, "BillboardChainRemove", [&] {
+    Guarded(5, "BillboardChainRemove", [&] {
         Scene("BillboardChainRemove")
             .destroyBillboardChain(OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
     });
@@ -485,14 +476,14 @@ void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain
 
 void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
 {
-    Held(*this, 5, "RibbonTrailRemove", [&] {
+    Guarded(5, "RibbonTrailRemove", [&] {
         Scene("RibbonTrailRemove").destroyRibbonTrail(OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
     });
 }
 
 void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem)
 {
-    Held(*this, 5, "ParticleSystemRemove", [&] {
+    Guarded(5, "ParticleSystemRemove", [&] {
         Scene("ParticleSystemRemove")
             .destroyParticleSystem(OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
     });
@@ -500,7 +491,7 @@ void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem
 
 std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
-    return Held(*this, 5, "ParticleSystemGetAll", [&] {
+    return Guarded(5, "ParticleSystemGetAll", [&] {
         return CollectAll<CParticleSystem, IParticleSystem>(Scene("ParticleSystemGetAll"),
                                                             Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
     });

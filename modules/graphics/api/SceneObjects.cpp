@@ -25,7 +25,8 @@ Core::CBase* LinkedMovable(Ogre::MovableObject* object, const TorvaneApi::Facade
         return LinkedObject<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object), facade);
     if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
         return LinkedObject<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object), facade);
-    if (type == Ogre::LightFactory::FACTORY_TYPE_NAME)
+    // The zone scene manager makes lights of a type of its own.
+    if (type == Ogre::LightFactory::FACTORY_TYPE_NAME || type == "PCZLight")
         return LinkedObject<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object), facade);
     if (type == Ogre::BillboardSetFactory::FACTORY_TYPE_NAME)
         return LinkedObject<TorvaneApi::CBillboardSet>(static_cast<Ogre::BillboardSet*>(object), facade);
