@@ -58,6 +58,8 @@ void SetCameraAutoTracking(Ogre::Camera& camera, bool enabled, Ogre::SceneNode* 
     camera.setAutoTracking(enabled && target != nullptr, target, offset);
 }
 
+// ---- meshes -------------------------------------------------------------
+
 // ---- lights --------------------------------------------------------------
 
 Ogre::Vector3 LightPosition(const Ogre::Light& light) { return light.getPosition(); }

@@ -136,6 +136,8 @@ public:
     void ParticleSystemRemove(IParticleSystem* particleSystem) override;
     std::vector<IParticleSystem*> ParticleSystemGetAll() override;
 
+    // ---- animation collections (GraphicsAnimations.cpp) --------------------
+
     // ---- planes (GraphicsPlanes.cpp) ---------------------------------------
     /// A plane with a zero normal and distance; code 7 "Cannot create plane"
     /// on any failure, like the other forms.

@@ -10,18 +10,18 @@
 #include "ApiLink.h"
 #include "Camera.h"
 #include "Light.h"
+#include "MeshInstance.h"
 #include "MovableWrapper.h"
 #include "Node.h"
+#include "TagPoint.h"
 #include "Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreBillboardChain.h>
 #include <OGRE/OgreBillboardSet.h>
-#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreParticleSystem.h>
 #include <OGRE/OgreRibbonTrail.h>
-#include <OGRE/OgreTagPoint.h>
 
 #include <vector>
 
@@ -59,27 +59,6 @@ public:
     std::vector<INode*> GetAttachedNodes() override;
     /// Bones have no API objects yet: always empty.
     std::vector<IBone*> GetAttachedBones() override { return {}; }
-};
-
-/// A tag point of a skeleton: where objects hang from a bone.
-class CTagPoint : public CWrapper<ITagPoint, Ogre::TagPoint>
-{
-public:
-    CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade) : CWrapper(tagPoint, facade) {}
-};
-
-/// Bone attachments have no API objects yet: the bone queries answer empty.
-class CMeshInstance : public CMovableWrapper<IMeshInstance, Ogre::Entity>
-{
-public:
-    CMeshInstance(Ogre::Entity* entity, const FacadeRef& facade) : CMovableWrapper(entity, facade, Core::BOT_ENTITY) {}
-    std::vector<IMeshInstance*> GetBoneAttachedMeshInstances(IBone*) override { return {}; }
-    std::vector<IParticleSystem*> GetBoneAttachedParticleSystems(IBone*) override { return {}; }
-    std::vector<IBillboardSet*> GetBoneAttachedBillboardSets(IBone*) override { return {}; }
-    std::vector<ILight*> GetBoneAttachedLights(IBone*) override { return {}; }
-    std::vector<ICamera*> GetBoneAttachedCameras(IBone*) override { return {}; }
-    std::vector<IBillboardChain*> GetBoneAttachedBillboardChains(IBone*) override { return {}; }
-    std::vector<IRibbonTrail*> GetBoneAttachedRibbonTrails(IBone*) override { return {}; }
 };
 
 }
