@@ -18,7 +18,6 @@
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <link.h>
 
 #include <functional>
@@ -344,15 +343,21 @@ TEST_F(NodeTest, ZoneOperationsAreCodeSevenOutsideAZoneScene)
 
 const char* const kZoneSceneManagerType = "PCZSceneManager";
 
-/// The path of the zone plug-in the graphics module linked, or empty.
+/// The path of the zone plug-in the graphics module linked, or empty. The
+/// loaded objects are walked rather than asked for by name, since a
+/// sanitizer's dlopen would search from its own library.
 std::string LoadedZonePlugin()
 {
-    void* handle = dlopen("Plugin_PCZSceneManager.so", RTLD_LAZY | RTLD_NOLOAD);
-    link_map* map = nullptr;
-    const bool found = handle != nullptr && dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0;
-    const std::string path = found ? map->l_name : "";
-    if (handle != nullptr)
-        dlclose(handle);
+    std::string path;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.find("Plugin_PCZSceneManager.so") == std::string::npos)
+                return 0;
+            *static_cast<std::string*>(found) = name;
+            return 1;
+        },
+        &path);
     return path;
 }
 

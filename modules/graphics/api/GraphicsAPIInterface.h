@@ -23,6 +23,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Prismane
@@ -170,11 +171,15 @@ private:
         std::int32_t NextKey();
         /// Takes the plane under `key` (from NextKey).
         void Add(std::int32_t key, std::unique_ptr<IPlane> plane);
-        /// Deletes `plane` when it is the one held under `key`; false otherwise.
-        bool Remove(std::int32_t key, const IPlane* plane);
+        /// Deletes `plane` when this registry holds it; false otherwise. The
+        /// pointer is only compared, never followed: a caller may hand in
+        /// one that is gone.
+        bool Remove(const IPlane* plane);
 
     private:
         Core::CCollection<std::int32_t, IPlane> planes;
+        /// The number of each plane held.
+        std::unordered_map<const IPlane*, std::int32_t> keys;
         std::int32_t lastKey = 0;
     };
 

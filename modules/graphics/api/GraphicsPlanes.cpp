@@ -24,13 +24,16 @@ std::int32_t CGraphicsAPIInterface::CPlaneRegistry::NextKey()
 void CGraphicsAPIInterface::CPlaneRegistry::Add(std::int32_t key, std::unique_ptr<IPlane> plane)
 {
     if (planes.AddInstance(key, plane.get()))
-        plane.release();
+        keys[plane.release()] = key;
 }
 
-bool CGraphicsAPIInterface::CPlaneRegistry::Remove(std::int32_t key, const IPlane* plane)
+bool CGraphicsAPIInterface::CPlaneRegistry::Remove(const IPlane* plane)
 {
-    if (plane == nullptr || planes.GetInstance(key) != plane)
+    const auto found = keys.find(plane);
+    if (found == keys.end())
         return false;
+    const std::int32_t key = found->second;
+    keys.erase(found);
     return planes.RemoveInstance(key);
 }
 
@@ -79,8 +82,7 @@ IPlane* CGraphicsAPIInterface::PlaneAdd(const TorvaneMath::CVector3& normal, flo
 void CGraphicsAPIInterface::PlaneRemove(IPlane* plane)
 {
     CHeldGraphicsContext held(this);
-    const CPlane* ours = dynamic_cast<const CPlane*>(plane);
-    if (ours == nullptr || !planes->Remove(ours->GetKey(), ours))
+    if (!planes->Remove(plane))
         Prismane::ThrowFacadeError(7, "Cannot delete plane", "PlaneRemove", __LINE__);
 }
 
