@@ -2,6 +2,7 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreLight.h>
+#include <OGRE/OgreSubMesh.h>
 
 namespace Prismane
 {
@@ -59,6 +60,12 @@ void SetCameraAutoTracking(Ogre::Camera& camera, bool enabled, Ogre::SceneNode* 
 }
 
 // ---- meshes -------------------------------------------------------------
+
+void RemoveSubMeshTextureAlias(Ogre::SubMesh& subMesh, const Ogre::String& alias) { subMesh.removeTextureAlias(alias); }
+
+void RemoveAllSubMeshTextureAliases(Ogre::SubMesh& subMesh) { subMesh.removeAllTextureAliases(); }
+
+size_t SubMeshTextureAliasCount(const Ogre::SubMesh& subMesh) { return subMesh.getTextureAliasCount(); }
 
 // ---- lights --------------------------------------------------------------
 

@@ -52,6 +52,16 @@ void SetCameraOrientation(Ogre::Camera& camera, const Ogre::Quaternion& orientat
 /// switches tracking off.
 void SetCameraAutoTracking(Ogre::Camera& camera, bool enabled, Ogre::SceneNode* target, const Ogre::Vector3& offset);
 
+// ---- meshes --------------------------------------------------------------
+// Sub-mesh texture aliases, kept by Ogre for old material setups.
+
+/// Removes the sub-mesh's texture alias.
+void RemoveSubMeshTextureAlias(Ogre::SubMesh& subMesh, const Ogre::String& alias);
+/// Removes every texture alias of the sub-mesh.
+void RemoveAllSubMeshTextureAliases(Ogre::SubMesh& subMesh);
+/// The number of the sub-mesh's texture aliases.
+size_t SubMeshTextureAliasCount(const Ogre::SubMesh& subMesh);
+
 // ---- lights --------------------------------------------------------------
 // The light's own place and aim, relative to the node it hangs from.
 

@@ -138,6 +138,25 @@ public:
     std::vector<IParticleSystem*> ParticleSystemGetAll() override;
 
     // ---- animation collections (GraphicsAnimations.cpp) --------------------
+    // A collection has one API object however it is reached (here or through
+    // its mesh instance); the collection owns it. The manager's failures
+    // (code 6 registered already, code 5 not registered) pass unchanged.
+    /// The collection of the registered instance; null, and nothing
+    /// registered, when its entity has no animation states.
+    IAnimationsCollection* AnimationRegisterMeshInstance(IMeshInstance* meshInstance) override;
+    void AnimationUnregisterMeshInstance(IMeshInstance* meshInstance) override;
+    void AnimationUnregisterAllMeshInstances() override;
+    IAnimationsCollection* AnimationGetCollection(IMeshInstance* meshInstance) override;
+    bool AnimationIsMeshInstanceRegistered(IMeshInstance* meshInstance) override;
+    /// The scene manager's animations in its order (by name), each with its API object.
+    std::vector<IAnimation*> AnimationGetAll() override;
+
+private:
+    /// Lasts as long as the facade: the side links of the scene manager's
+    /// own animations, which have no shared owner to outlive, hang on it.
+    std::shared_ptr<int> sceneAnimationsAlive = std::make_shared<int>(0);
+
+public:
 
     // ---- planes (GraphicsPlanes.cpp) ---------------------------------------
     /// A plane with a zero normal and distance; code 7 "Cannot create plane"
@@ -318,6 +337,12 @@ public:
     std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
     std::string GetPropertyValue(int index, Core::CPropertiesCollection* collection = nullptr) override;
 
+    // ---- meshes (Mesh.cpp, SubMesh.cpp) -------------------------------------
+    /// The links of the Ogre objects without user bindings, for the API
+    /// objects that hand out such objects in turn (a mesh its sub-meshes).
+    /// Use inside the context.
+    Prismane::CApiSideLinks& GetSideLinks() { return *sideLinks; }
+
 protected:
     const Core::CPropertyTable* _GetPropertyTable() const override;
 
@@ -334,8 +359,8 @@ private:
     auto Guarded(int code, const char* operation, Work work) -> decltype(work())
     {
         CHeldGraphicsContext held(this);
-        return Prismane::TranslateOgreErrors(code, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation,
-                                             work);
+        return Prismane::TranslateOgreErrorsNaming(
+            code, [operation] { return std::string("TorvaneApi::CGraphicsAPIInterface::") + operation; }, work);
     }
 
     /// Written by Detach only while it holds the render critical section,

@@ -34,9 +34,10 @@ constexpr const char* kApiSourceFile = "APIGraphicsInterface";
 }
 
 /// Runs work; an Ogre exception leaves as CCoreException `code` with its
-/// description, naming `function` ("TorvaneApi::CGraphicsAPIInterface::CameraAdd").
-template <class Work>
-auto TranslateOgreErrors(int code, const std::string& function, Work work) -> decltype(work())
+/// description, naming the function `nameFunction()` gives. The name is made
+/// only on failure: lookups called per frame build no text.
+template <class NameFunction, class Work>
+auto TranslateOgreErrorsNaming(int code, NameFunction nameFunction, Work work) -> decltype(work())
 {
     try
     {
@@ -44,8 +45,16 @@ auto TranslateOgreErrors(int code, const std::string& function, Work work) -> de
     }
     catch (const Ogre::Exception& e)
     {
-        ThrowApiError(code, e.getDescription(), function, __LINE__);
+        ThrowApiError(code, e.getDescription(), nameFunction(), __LINE__);
     }
+}
+
+/// Runs work; an Ogre exception leaves as CCoreException `code` with its
+/// description, naming `function` ("TorvaneApi::CGraphicsAPIInterface::CameraAdd").
+template <class Work>
+auto TranslateOgreErrors(int code, const std::string& function, Work work) -> decltype(work())
+{
+    return TranslateOgreErrorsNaming(code, [&function] { return function; }, work);
 }
 
 }

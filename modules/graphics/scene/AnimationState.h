@@ -102,6 +102,10 @@ public:
     void SetEventId(int value) { eventId = value; }
     /// The ID frame-tag events carry.
     int GetEventId() const { return eventId; }
+    /// Frames per second that tag units count (24 unless set).
+    void SetFrameRateReference(float value) { frameRateReference = value; }
+    /// Frames per second that tag units count.
+    float GetFrameRateReference() const { return frameRateReference; }
     /// The animation length in tag units, as computed by Start.
     int GetLengthInTagUnits() const { return lengthInTagUnits; }
     /// The wrapped Ogre state.

@@ -1,0 +1,78 @@
+// The facade's animation rows: mesh instances registered with the
+// animation manager, their collections, and the scene manager's animations.
+
+#include "GraphicsAPIInterface.h"
+
+#include "Animation.h"
+#include "AnimationsCollection.h"
+#include "MeshInstance.h"
+
+#include <GraphicApplicationManager.h>
+
+#include <OGRE/OgreSceneManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// The entity behind a mesh instance of this module; code 5 for null or another object.
+Ogre::Entity* EntityOf(IMeshInstance* meshInstance, const char* operation)
+{
+    auto* wrapper = dynamic_cast<CMeshInstance*>(meshInstance);
+    if (wrapper == nullptr)
+        Prismane::ThrowFacadeError(5, "Not a mesh instance of the graphics module", operation, __LINE__);
+    return wrapper->GetOgreObject();
+}
+
+}
+
+IAnimationsCollection* CGraphicsAPIInterface::AnimationRegisterMeshInstance(IMeshInstance* meshInstance)
+{
+    CHeldGraphicsContext held(this);
+    const char* operation = "AnimationRegisterMeshInstance";
+    Ogre::Entity* entity = EntityOf(meshInstance, operation);
+    Prismane::CAnimationsCollection* collection = Manager(operation).GetAnimationManager().RegisterEntity(entity);
+    return Prismane::LinkedAnimationsCollection(collection, meshInstance);
+}
+
+void CGraphicsAPIInterface::AnimationUnregisterMeshInstance(IMeshInstance* meshInstance)
+{
+    CHeldGraphicsContext held(this);
+    const char* operation = "AnimationUnregisterMeshInstance";
+    Manager(operation).GetAnimationManager().UnregisterEntity(EntityOf(meshInstance, operation));
+}
+
+void CGraphicsAPIInterface::AnimationUnregisterAllMeshInstances()
+{
+    CHeldGraphicsContext held(this);
+    Manager("AnimationUnregisterAllMeshInstances").GetAnimationManager().UnregisterAllEntities();
+}
+
+IAnimationsCollection* CGraphicsAPIInterface::AnimationGetCollection(IMeshInstance* meshInstance)
+{
+    CHeldGraphicsContext held(this);
+    const char* operation = "AnimationGetCollection";
+    Ogre::Entity* entity = EntityOf(meshInstance, operation);
+    return Prismane::LinkedAnimationsCollection(
+        Manager(operation).GetAnimationManager().GetAnimationsCollection(entity), meshInstance);
+}
+
+bool CGraphicsAPIInterface::AnimationIsMeshInstanceRegistered(IMeshInstance* meshInstance)
+{
+    CHeldGraphicsContext held(this);
+    const char* operation = "AnimationIsMeshInstanceRegistered";
+    return Manager(operation).GetAnimationManager().IsEntityRegistered(EntityOf(meshInstance, operation));
+}
+
+std::vector<IAnimation*> CGraphicsAPIInterface::AnimationGetAll()
+{
+    CHeldGraphicsContext held(this);
+    std::vector<IAnimation*> list;
+    for (const auto& entry : Scene("AnimationGetAll").getAnimations())
+        list.push_back(Prismane::LinkedAnimation(entry.second, *sideLinks, facadeRef, sceneAnimationsAlive));
+    return list;
+}
+
+}

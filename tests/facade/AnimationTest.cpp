@@ -1,0 +1,232 @@
+// Animated mesh instances through the facade alone: registration with the
+// animation manager, one API object per collection and per state however
+// they are reached, fades and frame tags as the manager's frames drive them,
+// and the failures of unknown names.
+
+#include <HeadlessOgre.h>
+#include <MeshFixtures.h>
+#include <ThrownException.h>
+
+#include <GraphicApplicationManager.h>
+#include <GraphicsAPIInterface.h>
+
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using TorvaneApi::IAnimationState;
+using TorvaneApi::IAnimationsCollection;
+namespace Names = TestSupport::MeshFixtureNames;
+
+/// Keeps every frame tag event as (event id, tag), in the order received.
+class CTagReceiver : public Core::IEventable
+{
+public:
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        received.emplace_back(event->GetID(), static_cast<int>(reinterpret_cast<std::intptr_t>(event->GetData())));
+        return 0;
+    }
+
+    std::vector<std::pair<int, int>> received;
+};
+
+class AnimationFacadeTest : public ::testing::Test
+{
+protected:
+    AnimationFacadeTest() : facade(&manager, manager.GetRenderCriticalSection())
+    {
+        manager.SetDefaultSceneManager(ogre.Scene());
+        fixtures.Keep(TestSupport::MakeSkinnedMesh("Hero"));
+        fixtures.Keep(TestSupport::MakeSharedCubeMesh("Crate"));
+        hero = facade.MeshInstanceAdd("hero", "Hero");
+    }
+
+    /// The hero's collection, registered.
+    IAnimationsCollection& Collection() { return *facade.AnimationRegisterMeshInstance(hero); }
+    /// One frame of the graphics thread's animation step.
+    void Frame(float seconds) { manager.GetAnimationManager().Update(seconds); }
+
+    TestSupport::CHeadlessOgre ogre;
+    TestSupport::CMeshFixtures fixtures;
+    Prismane::CGraphicApplicationManager manager;
+    TorvaneApi::CGraphicsAPIInterface facade;
+    TorvaneApi::IMeshInstance* hero = nullptr;
+};
+
+TEST_F(AnimationFacadeTest, RegistrationHandsOutOneCollectionObjectAcrossCalls)
+{
+    EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(hero));
+    IAnimationsCollection* registered = facade.AnimationRegisterMeshInstance(hero);
+    ASSERT_NE(nullptr, registered);
+    EXPECT_TRUE(facade.AnimationIsMeshInstanceRegistered(hero));
+    EXPECT_EQ(hero, registered->GetParent());
+    EXPECT_EQ(registered, facade.AnimationGetCollection(hero));
+    EXPECT_EQ(registered, facade.AnimationGetCollection(hero));
+
+    facade.AnimationUnregisterMeshInstance(hero);
+    EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(hero));
+    TestSupport::ExpectCoreException([&] { facade.AnimationGetCollection(hero); }, 5,
+                                     "ANIMATION MANAGER - Animations collection not present",
+                                     "CAnimationManager::GetAnimationsCollection");
+}
+
+TEST_F(AnimationFacadeTest, MeshWithoutAnimationsRegistersNothing)
+{
+    TorvaneApi::IMeshInstance* crate = facade.MeshInstanceAdd("crate", "Crate");
+    EXPECT_EQ(nullptr, facade.AnimationRegisterMeshInstance(crate));
+    EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(crate));
+
+    Collection();
+    facade.AnimationUnregisterAllMeshInstances();
+    EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(hero));
+}
+
+TEST_F(AnimationFacadeTest, StatesHaveOneObjectAndUnregisteredNamesAreCode5)
+{
+    IAnimationsCollection& collection = Collection();
+    IAnimationState* walk = collection.AnimationStateGet(Names::Walk);
+    IAnimationState* attack = collection.AnimationStateGet(Names::Attack);
+    EXPECT_EQ(walk, collection.AnimationStateGet(Names::Walk));
+    EXPECT_EQ(&collection, walk->GetParent());
+    EXPECT_EQ(Names::Walk, walk->GetAnimationName());
+    EXPECT_TRUE(collection.AnimationStateIsRegistered(Names::Attack));
+
+    collection.AnimationStateUnregister(attack);
+    // A real lookup: neither an unregistered state nor a name the mesh
+    // lacks counts as registered.
+    EXPECT_FALSE(collection.AnimationStateIsRegistered(Names::Attack));
+    EXPECT_FALSE(collection.AnimationStateIsRegistered("run_quad"));
+    EXPECT_TRUE(collection.AnimationStateIsRegistered(Names::Walk));
+    TestSupport::ExpectCoreException([&] { collection.AnimationStateGet(Names::Attack); }, 5,
+                                     "The animation state with the supplied name is not registered",
+                                     "TorvaneApi::CAnimationsCollection_::AnimationStateGet", "APIGraphicsInterface");
+
+    // GetAll registers what is missing and keeps the objects it finds.
+    const std::vector<IAnimationState*> all = collection.AnimationStateGetAll();
+    ASSERT_EQ(2u, all.size());
+    EXPECT_EQ(walk, all[1]);   // the renderer's order: by name
+    EXPECT_EQ(Names::Attack, all[0]->GetAnimationName());
+    EXPECT_TRUE(collection.AnimationStateIsRegistered(Names::Attack));
+    EXPECT_EQ(all, collection.AnimationStateGetAll());
+}
+
+TEST_F(AnimationFacadeTest, StateFlagsAsPropertiesAndUnknownPropertyIsCode5)
+{
+    IAnimationState* walk = Collection().AnimationStateGet(Names::Walk);
+    EXPECT_EQ("False", walk->GetPropertyValue("Started"));
+    EXPECT_EQ("True", walk->GetPropertyValue("Paused"));
+
+    walk->SetTimePosition(0.5f);
+    walk->SetPropertyValue("Started", "True");   // paused: starts from 0
+    EXPECT_EQ("True", walk->GetPropertyValue("Started"));
+    EXPECT_EQ("False", walk->GetPropertyValue("Paused"));
+    EXPECT_EQ("0.000000", walk->GetPropertyValue("Time_position"));
+
+    walk->Stop();
+    EXPECT_FALSE(walk->IsStarted());
+    EXPECT_FALSE(walk->GetPause());
+    walk->SetTimePosition(0.5f);
+    walk->SetPropertyValue("Started", "True");   // not paused: only enabled
+    EXPECT_TRUE(walk->IsEnabled());
+    EXPECT_FLOAT_EQ(0.5f, walk->GetTimePosition());
+
+    TestSupport::ExpectCoreException([&] { walk->GetPropertyValue("Colour"); }, 5, "Property not found",
+                                     "TorvaneApi::CAnimationState_::GetPropertyValue", "APIGraphicsInterface");
+    TestSupport::ExpectCoreException([&] { Collection(); }, 6, "ANIMATION MANAGER - Entity already registered",
+                                     "CAnimationManager::RegisterEntity");
+    IAnimationsCollection* collection = facade.AnimationGetCollection(hero);
+    TestSupport::ExpectCoreException([&] { collection->SetPropertyValue("Name", "x"); }, 5, "Property not found",
+                                     "TorvaneApi::CAnimationsCollection_::SetPropertyValue",
+                                     "APIGraphicsInterface");
+}
+
+TEST_F(AnimationFacadeTest, FadesRunOverSeveralFrames)
+{
+    IAnimationsCollection& collection = Collection();
+    IAnimationState* walk = collection.AnimationStateGet(Names::Walk);
+    IAnimationState* attack = collection.AnimationStateGet(Names::Attack);
+
+    collection.AnimationStateStartFadeIn(walk, 1.0f, 0.0f);
+    EXPECT_TRUE(walk->IsStarted());
+    EXPECT_FLOAT_EQ(0.0f, walk->GetWeight());
+    for (float expected : {0.25f, 0.5f, 0.75f, 1.0f, 1.0f})
+    {
+        Frame(0.25f);
+        EXPECT_FLOAT_EQ(expected, walk->GetWeight());
+    }
+
+    // Cross-fade by the per-frame step: walk out, attack in.
+    collection.AnimationStatesStartFadeIn({attack}, {walk}, 0.0f, 0.5f);
+    Frame(0.1f);
+    EXPECT_FLOAT_EQ(0.5f, walk->GetWeight());
+    EXPECT_FLOAT_EQ(0.5f, attack->GetWeight());
+    Frame(0.1f);
+    EXPECT_FALSE(walk->IsEnabled());   // stopped at 0, weight back to 1
+    EXPECT_FLOAT_EQ(1.0f, walk->GetWeight());
+    EXPECT_FLOAT_EQ(1.0f, attack->GetWeight());
+    EXPECT_TRUE(attack->IsStarted());
+
+    // A hidden mesh instance's collection stands still.
+    hero->SetVisible(false);
+    collection.AnimationStateStartFadeOut(attack, 1.0f, 0.0f);
+    const float time = attack->GetTimePosition();
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(1.0f, attack->GetWeight());
+    EXPECT_FLOAT_EQ(time, attack->GetTimePosition());
+}
+
+TEST_F(AnimationFacadeTest, FrameTagsReachTheReceiverOncePerPassInOrder)
+{
+    IAnimationState* walk = Collection().AnimationStateGet(Names::Walk);
+    // walk1 lasts 2 s: at 24 frames per second its last tag is 2000 / 24 = 83.
+    for (int tag : {30, 10, 20, 83})
+        walk->InsertFrameTag(tag);
+    EXPECT_EQ((std::list<int>{10, 20, 30, 83}), *walk->GetFrameTagList());
+    for (int bad : {-1, 84})
+        TestSupport::ExpectCoreException([&] { walk->InsertFrameTag(bad); }, 7,
+                                         "The animation frame tag cannot be added",
+                                         "TorvaneApi::CAnimationState_::InsertFrameTag", "APIGraphicsInterface");
+    walk->RemoveFrameTag(83);
+    EXPECT_EQ((std::list<int>{10, 20, 30}), *walk->GetFrameTagList());
+
+    CTagReceiver receiver;
+    walk->SetEventableInterface(&receiver);
+    walk->SetEventId(7);
+    walk->SetLoop(true);
+    walk->Start();
+    for (int frame = 0; frame < 12; ++frame)   // one and a half passes
+        Frame(0.25f);
+    const std::vector<std::pair<int, int>> expected = {{7, 10}, {7, 20}, {7, 30}, {7, 10}, {7, 20}, {7, 30}};
+    EXPECT_EQ(expected, receiver.received);
+}
+
+TEST_F(AnimationFacadeTest, SceneAnimationsListedWithOneObjectEach)
+{
+    ogre.Scene()->createAnimation("spin", 1.0f);
+    ogre.Scene()->createAnimation("bob", 2.0f);
+    const std::vector<TorvaneApi::IAnimation*> all = facade.AnimationGetAll();
+    ASSERT_EQ(2u, all.size());
+    EXPECT_EQ("bob", all[0]->GetName());
+    EXPECT_FLOAT_EQ(1.0f, all[1]->GetLength());
+    EXPECT_EQ(all, facade.AnimationGetAll());
+
+    all[0]->SetInterpolationMode(TorvaneApi::GIM_SPLINE);
+    all[0]->SetInterpolationMode(static_cast<TorvaneApi::INTERPOLATION_MODE>(2));
+    EXPECT_EQ(TorvaneApi::GIM_SPLINE, all[0]->GetInterpolationMode());
+    ogre.Scene()->destroyAllAnimations();
+}
+
+}

@@ -1,0 +1,88 @@
+// An animated character on a real GL application, driven through the
+// facade alone: the frames the application renders advance its collection,
+// its fade and its frame tags.
+
+#include "../support/GraphicsScene.h"
+
+#include <GraphicsAPIInterface.h>
+#include <MeshFixtures.h>
+
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+/// Keeps the tags of the frame-tag events, in the order received.
+class CTagReceiver : public Core::IEventable
+{
+public:
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        tags.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(event->GetData())));
+        return 0;
+    }
+
+    std::vector<int> tags;
+};
+
+class AnimationGlTest : public TestSupport::GraphicsSceneTest
+{
+protected:
+    void AfterSetup() override
+    {
+        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        fixtures.reset(new TestSupport::CMeshFixtures);
+        fixtures->Keep(TestSupport::MakeSkinnedMesh("GlHero"));
+    }
+
+    void TearDown() override
+    {
+        facade.reset();
+        fixtures.reset();
+        GraphicsSceneTest::TearDown();
+    }
+
+    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
+    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
+};
+
+TEST_F(AnimationGlTest, RenderedFramesAdvanceTheCollection)
+{
+    TorvaneApi::IMeshInstance* hero = facade->MeshInstanceAdd("hero", "GlHero");
+    facade->NodeAdd("heroNode");
+    facade->MeshInstanceAttachToNode(hero, "heroNode");
+    Scene()->getSceneNode("heroNode")->setPosition(Camera()->getDerivedPosition() +
+                                                   Camera()->getDerivedDirection() * 5);
+
+    TorvaneApi::IAnimationsCollection* collection = facade->AnimationRegisterMeshInstance(hero);
+    ASSERT_NE(nullptr, collection);
+    TorvaneApi::IAnimationState* walk = collection->AnimationStateGet(TestSupport::MeshFixtureNames::Walk);
+    CTagReceiver receiver;
+    walk->InsertFrameTag(0);
+    walk->SetEventableInterface(&receiver);
+    walk->SetLoop(true);
+    collection->AnimationStateStartFadeIn(walk, 0.0f, 0.25f);
+
+    ASSERT_TRUE(RenderFrames(6));
+    EXPECT_GT(walk->GetTimePosition(), 0.0f);
+    EXPECT_FLOAT_EQ(1.0f, walk->GetWeight());
+    EXPECT_TRUE(walk->IsStarted());
+    EXPECT_EQ(std::vector<int>{0}, receiver.tags);
+
+    // A paused collection holds its states where they are.
+    collection->Pause();
+    const float held = walk->GetTimePosition();
+    ASSERT_TRUE(RenderFrames(3));
+    EXPECT_FLOAT_EQ(held, walk->GetTimePosition());
+    walk->SetEventableInterface(nullptr);
+}
+
+}
