@@ -6,12 +6,10 @@
 // given the headless Ogre's scene manager: no display is needed, and every
 // call takes the render section as in the engine.
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessOgre.h>
+#include <HeadlessFacade.h>
 
 #include <OGRE/Ogre.h>
 
@@ -24,26 +22,15 @@ namespace
 
 const int kEntities = 10000;
 
-/// Ogre without a display and the facade over its scene manager.
-struct CFacadeOverHeadlessOgre
-{
-    CFacadeOverHeadlessOgre() : facade(&manager, manager.GetRenderCriticalSection())
-    {
-        manager.SetDefaultSceneManager(ogre.Scene());
-        ogre.MakeCubeMesh("Cube");
-    }
+std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
-    TestSupport::CHeadlessOgre ogre;
-    Prismane::CGraphicApplicationManager manager;
-    TorvaneApi::CGraphicsAPIInterface facade;
-};
-
-std::unique_ptr<CFacadeOverHeadlessOgre> shared;
-
-CFacadeOverHeadlessOgre& Shared()
+TestSupport::CHeadlessFacade& Shared()
 {
     if (!shared)
-        shared = std::make_unique<CFacadeOverHeadlessOgre>();
+    {
+        shared = std::make_unique<TestSupport::CHeadlessFacade>();
+        shared->ogre.MakeCubeMesh("Cube");
+    }
     return *shared;
 }
 

@@ -11,12 +11,10 @@
 // given the headless Ogre's scene manager: no display is needed, and every
 // call takes the render section as in the engine.
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessOgre.h>
+#include <HeadlessFacade.h>
 
 #include <OGRE/Ogre.h>
 
@@ -29,25 +27,12 @@ namespace
 
 const int kLookupNodes = 10000;
 
-/// Ogre without a display and the facade over its scene manager.
-struct CFacadeOverHeadlessOgre
-{
-    CFacadeOverHeadlessOgre() : facade(&manager, manager.GetRenderCriticalSection())
-    {
-        manager.SetDefaultSceneManager(ogre.Scene());
-    }
+std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
-    TestSupport::CHeadlessOgre ogre;
-    Prismane::CGraphicApplicationManager manager;
-    TorvaneApi::CGraphicsAPIInterface facade;
-};
-
-std::unique_ptr<CFacadeOverHeadlessOgre> shared;
-
-CFacadeOverHeadlessOgre& Shared()
+TestSupport::CHeadlessFacade& Shared()
 {
     if (!shared)
-        shared = std::make_unique<CFacadeOverHeadlessOgre>();
+        shared = std::make_unique<TestSupport::CHeadlessFacade>();
     return *shared;
 }
 

@@ -25,14 +25,6 @@ using Prismane::ToOgre;
 
 typedef Core::CPropertyTable T;
 
-/// Parent and world by their numbers, anything else local.
-Ogre::Node::TransformSpace MappedSpace(TRANSFORM_SPACE space)
-{
-    if (space == GTS_PARENT)
-        return Ogre::Node::TS_PARENT;
-    return space == GTS_WORLD ? Ogre::Node::TS_WORLD : Ogre::Node::TS_LOCAL;
-}
-
 float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 const char* const kAxes[] = {"X", "Y", "Z"};
@@ -116,44 +108,44 @@ void CBoneOperations<I, O>::Scale(const TorvaneMath::CVector3& scale)
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(x, y, z, MappedSpace(relativeTo));
+    this->GetOgreObject()->translate(x, y, z, ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(ToOgre(move), MappedSpace(relativeTo));
+    this->GetOgreObject()->translate(ToOgre(move), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Roll(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->roll(Ogre::Radian(angle.valueRadians()), MappedSpace(relativeTo));
+    this->GetOgreObject()->roll(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Pitch(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->pitch(Ogre::Radian(angle.valueRadians()), MappedSpace(relativeTo));
+    this->GetOgreObject()->pitch(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Yaw(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->yaw(Ogre::Radian(angle.valueRadians()), MappedSpace(relativeTo));
+    this->GetOgreObject()->yaw(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(ToOgre(rotation), MappedSpace(relativeTo));
+    this->GetOgreObject()->rotate(ToOgre(rotation), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle,
                                    TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(ToOgre(axis), Ogre::Radian(angle.valueRadians()), MappedSpace(relativeTo));
+    this->GetOgreObject()->rotate(ToOgre(axis), Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
 }
 
 template <class I, class O>

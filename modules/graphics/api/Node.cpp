@@ -46,15 +46,6 @@ std::string Function(const char* operation) { return std::string("TorvaneApi::CN
 
 // ---- values between the engine's math types and Ogre's --------------------
 
-/// The operations that interpret the space themselves: parent and world by
-/// their numbers, anything else local.
-Ogre::Node::TransformSpace MappedSpace(TRANSFORM_SPACE space)
-{
-    if (space == GTS_PARENT)
-        return Ogre::Node::TS_PARENT;
-    return space == GTS_WORLD ? Ogre::Node::TS_WORLD : Ogre::Node::TS_LOCAL;
-}
-
 /// The operations that hand the space to Ogre as it is (the same numbers).
 Ogre::Node::TransformSpace PassedSpace(TRANSFORM_SPACE space) { return static_cast<Ogre::Node::TransformSpace>(space); }
 
@@ -674,7 +665,7 @@ TorvaneMath::CQuaternion CNode::GetOrientation() { return FromOgre(GetOgreObject
 void CNode::LookAt(const TorvaneMath::CVector3& target, TRANSFORM_SPACE relativeTo,
                    const TorvaneMath::CVector3& localDirection)
 {
-    GetOgreObject()->lookAt(ToOgre(target), MappedSpace(relativeTo), ToOgre(localDirection));
+    GetOgreObject()->lookAt(ToOgre(target), ToOgre(relativeTo), ToOgre(localDirection));
 }
 
 void CNode::SetVisible(bool visible, bool cascade) { GetOgreObject()->setVisible(visible, cascade); }
@@ -701,7 +692,7 @@ void CNode::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 
 void CNode::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(ToOgre(move), MappedSpace(relativeTo));
+    GetOgreObject()->translate(ToOgre(move), ToOgre(relativeTo));
 }
 
 void CNode::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
@@ -711,7 +702,7 @@ void CNode::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian
 
 void CNode::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->rotate(ToOgre(rotation), MappedSpace(relativeTo));
+    GetOgreObject()->rotate(ToOgre(rotation), ToOgre(relativeTo));
 }
 
 TorvaneMath::CVector3 CNode::GetAbsolutePosition() { return FromOgre(GetOgreObject()->_getDerivedPosition()); }

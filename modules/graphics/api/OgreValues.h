@@ -6,6 +6,7 @@
 // engine keeps x, y, z, w, Ogre w first.
 
 #include <TorvaneApi/ColourValue.h>
+#include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneMath/Matrix3.h>
 #include <TorvaneMath/Matrix4.h>
 #include <TorvaneMath/Quaternion.h>
@@ -14,6 +15,7 @@
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreMatrix4.h>
+#include <OGRE/OgreNode.h>
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
@@ -75,6 +77,15 @@ TorvaneMath::CMatrix4 MatrixFromOgre(const M& m)
 inline TorvaneMath::CMatrix4 FromOgre(const Ogre::Matrix4& m) { return MatrixFromOgre(m); }
 
 inline TorvaneMath::CMatrix4 FromOgre(const Ogre::Affine3& m) { return MatrixFromOgre(m); }
+
+/// The space a node operation is relative to: parent and world by their
+/// numbers, anything else local.
+inline Ogre::Node::TransformSpace ToOgre(TorvaneApi::TRANSFORM_SPACE space)
+{
+    if (space == TorvaneApi::GTS_PARENT)
+        return Ogre::Node::TS_PARENT;
+    return space == TorvaneApi::GTS_WORLD ? Ogre::Node::TS_WORLD : Ogre::Node::TS_LOCAL;
+}
 
 /// A real number with `decimals` fixed decimals, right-aligned in `width`
 /// characters, as "%f" ("%10.5f" with 5 and 10) writes it, whatever the
