@@ -50,7 +50,7 @@ enum STATIC_GEOMETRY_TYPE : int
 };
 
 /// Tone mappers of the HDR compositor.
-enum HDR_TONE_MAPPER
+enum HDR_TONE_MAPPER : int
 {
     GHTM_NONE = 0,              ///< plain copy of the scene
     GHTM_LINEAR = 1,
@@ -61,28 +61,28 @@ enum HDR_TONE_MAPPER
 };
 
 /// Glare of the HDR compositor.
-enum HDR_GLARE_TYPE
+enum HDR_GLARE_TYPE : int
 {
     GHGT_NONE = 0,
     GHGT_BLUR = 1               ///< Gaussian glare
 };
 
 /// Star streaks of the HDR compositor.
-enum HDR_STAR_TYPE
+enum HDR_STAR_TYPE : int
 {
     GHST_NONE = 0,
     GHST_PLUS = 1               ///< horizontal and vertical streaks
 };
 
 /// Kinds of GPU program; the renderer's own numbers.
-enum GPU_PROGRAM_TYPE
+enum GPU_PROGRAM_TYPE : int
 {
     GGPT_VERTEX_PROGRAM = 0,
     GGPT_FRAGMENT_PROGRAM = 1
 };
 
 /// Usage of vertex and index buffers; the renderer's classic numbers (flags combined).
-enum HARDWARE_BUFFER_USAGE
+enum HARDWARE_BUFFER_USAGE : int
 {
     GHBU_STATIC = 1,
     GHBU_DYNAMIC = 2,
@@ -94,7 +94,7 @@ enum HARDWARE_BUFFER_USAGE
 };
 
 /// Texture types; the renderer's own numbers.
-enum TEXTURE_TYPE
+enum TEXTURE_TYPE : int
 {
     GTT_1D = 1,
     GTT_2D = 2,
@@ -103,7 +103,7 @@ enum TEXTURE_TYPE
 };
 
 /// Filtering of all texture filters at once; the renderer's own numbers.
-enum TEXTURE_FILTER_OPTIONS
+enum TEXTURE_FILTER_OPTIONS : int
 {
     GTFO_NONE = 0,
     GTFO_BILINIAR = 1,
@@ -112,7 +112,7 @@ enum TEXTURE_FILTER_OPTIONS
 };
 
 /// The texture filter a filtering applies to; the renderer's own numbers.
-enum FILTER_TYPE
+enum FILTER_TYPE : int
 {
     GFT_MIN = 0,                ///< minification
     GFT_MAX = 1,                ///< magnification
@@ -120,7 +120,7 @@ enum FILTER_TYPE
 };
 
 /// Filtering of one texture filter; the renderer's own numbers.
-enum FILTER_OPTIONS
+enum FILTER_OPTIONS : int
 {
     GFO_NONE = 0,
     GFO_POINT = 1,

@@ -18,7 +18,7 @@ namespace TorvaneApi
 {
 
 /// The axes a move or turn is taken in; the renderer's own numbers.
-enum TRANSFORM_SPACE
+enum TRANSFORM_SPACE : int
 {
     GTS_LOCAL = 0,  ///< the object's own axes
     GTS_PARENT = 1, ///< the parent's axes

@@ -14,7 +14,7 @@ namespace TorvaneApi
 {
 
 /// The units of an overlay element's position and size.
-enum METRICS_MODE
+enum METRICS_MODE : int
 {
     GGMM_RELATIVE = 0,
     GGMM_PIXELS = 1,
@@ -22,7 +22,7 @@ enum METRICS_MODE
 };
 
 /// The horizontal alignment of an overlay element on its parent.
-enum HORIZONTAL_ALLIGNEMENT
+enum HORIZONTAL_ALLIGNEMENT : int
 {
     GGHA_LEFT = 0,
     GGHA_CENTER = 1,
@@ -30,7 +30,7 @@ enum HORIZONTAL_ALLIGNEMENT
 };
 
 /// The vertical alignment of an overlay element on its parent.
-enum VERTICAL_ALLIGNEMENT
+enum VERTICAL_ALLIGNEMENT : int
 {
     GGVA_TOP = 0,
     GGVA_CENTER = 1,

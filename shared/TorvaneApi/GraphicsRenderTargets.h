@@ -16,7 +16,7 @@ namespace TorvaneApi
 {
 
 /// Capabilities a render system may have; HasCapability answers false for any other value.
-enum RENDER_SYSTEM_CAPABILITIES
+enum RENDER_SYSTEM_CAPABILITIES : int
 {
     GRSC_AUTOMIPMAP = 0,
     GRSC_BLENDING = 1,

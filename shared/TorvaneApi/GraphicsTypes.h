@@ -6,6 +6,10 @@
 // facade passes straight through to the renderer, and the answer of an
 // operation the graphics module does not offer yet.
 //
+// The enumerations of the graphics interfaces are all `int`-based: scripts
+// and scene files may pass numbers outside a list, which operations must be
+// able to receive and refuse.
+//
 // Operations that have a body in the interface headers throw
 // CCoreException 4 "Not yet implemented" until the graphics module's
 // wrapper overrides them; pure operations every implementation supplies.
@@ -106,7 +110,7 @@ class IDynamicShape;
 typedef std::uintptr_t WindowHandle;
 
 /// Fog of the scene; the renderer's own numbers.
-enum FOG_MODE
+enum FOG_MODE : int
 {
     FOG_NONE = 0,
     FOG_EXP = 1,
@@ -115,7 +119,7 @@ enum FOG_MODE
 };
 
 /// Shadow techniques; the renderer's own numbers.
-enum SHADOW_TECHNIQUE
+enum SHADOW_TECHNIQUE : int
 {
     SHADOWTYPE_NONE = 0,
     SHADOWTYPE_STENCIL_ADDITIVE = 17,
@@ -127,7 +131,7 @@ enum SHADOW_TECHNIQUE
 };
 
 /// Shading of the render system; the renderer's own numbers.
-enum SHADING_TYPE
+enum SHADING_TYPE : int
 {
     SO_FLAT = 0,
     SO_GOURAUD = 1,
@@ -135,7 +139,7 @@ enum SHADING_TYPE
 };
 
 /// Pixel formats; the renderer's own numbers (29 is its 16-bit depth).
-enum PIXEL_FORMAT
+enum PIXEL_FORMAT : int
 {
     GPF_UNKNOWN = 0,
     GPF_L8 = 1,
