@@ -85,6 +85,11 @@ TEST_F(WrapperContractTest, OneApiObjectPerOgreObjectFreedWithIt)
     CProbeNode* probe = Prismane::FindOrMake<CProbeNode>(node, facade.GetFacadeRef());
     EXPECT_NE(static_cast<Core::CBase*>(api), static_cast<Core::CBase*>(probe));
     EXPECT_EQ("Lamp", api->GetName());
+    // Asked for as the first class again, it is the first object again: no
+    // new one piles up on the link.
+    EXPECT_EQ(api, Prismane::LinkedNode(node, facade.GetFacadeRef()));
+    EXPECT_EQ(probe, Prismane::FindOrMake<CProbeNode>(node, facade.GetFacadeRef()));
+    EXPECT_EQ(1, CProbeNode::alive);
     Scene().clearScene();
     EXPECT_EQ(0, CProbeNode::alive);
 }

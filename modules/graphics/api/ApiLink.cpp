@@ -45,6 +45,15 @@ Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings)
     return link ? link->api : nullptr;
 }
 
+Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
+                                     bool (*wanted)(Core::IBaseApiInterface* api))
+{
+    for (std::shared_ptr<CLink> link = LinkOf(bindings); link; link = link->previous)
+        if (link->api != nullptr && wanted(link->api))
+            return link->api;
+    return nullptr;
+}
+
 void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api)
 {
     bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api, LinkOf(bindings))));

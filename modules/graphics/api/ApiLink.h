@@ -28,6 +28,13 @@ namespace Prismane
 /// The API object the bindings link to; null when there is none.
 Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings);
 
+/// The newest API object linked to the bindings that `wanted` accepts;
+/// null when none does. Older links stay alive with the newest (SetApiLink),
+/// so an object asked for as one class, then another, then the first again
+/// gets its first API object back.
+Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
+                                     bool (*wanted)(Core::IBaseApiInterface* api));
+
 /// Links the bindings to api. An API object linked before stays alive (and
 /// valid for whoever holds it) until the Ogre object goes, then both are
 /// released, newest first.
@@ -47,7 +54,7 @@ Ogre::UserObjectBindings& LinkBindingsOf(O* object)
         return object->getUserObjectBindings();
 }
 
-/// The API object of class W for `object`: the linked one when it is a W,
+/// The API object of class W for `object`: a linked one that is a W,
 /// otherwise a new `W(object, parent)` that becomes the object's link. Null
 /// for a null object.
 template <class W, class O, class P>
@@ -56,8 +63,10 @@ W* FindOrMake(O* object, const P& parent)
     if (object == nullptr)
         return nullptr;
     Ogre::UserObjectBindings& bindings = LinkBindingsOf(object);
-    if (W* linked = dynamic_cast<W*>(GetApiLink(bindings)))
-        return linked;
+    Core::IBaseApiInterface* linked =
+        FindApiLink(bindings, [](Core::IBaseApiInterface* api) { return dynamic_cast<W*>(api) != nullptr; });
+    if (linked != nullptr)
+        return dynamic_cast<W*>(linked);
     W* made = new W(object, parent);
     SetApiLink(bindings, made);
     return made;
