@@ -49,6 +49,16 @@ void CApiSideLinks::SetLink(const void* object, Core::IBaseApiInterface* api, co
     SweepIfGrown();
 }
 
+void CApiSideLinks::Forget(const void* object)
+{
+    const auto found = links.find(object);
+    if (found == links.end())
+        return;
+    // Released after the erase: a release must not find the table mid-change.
+    std::unique_ptr<CEntry> doomed = std::move(found->second);
+    links.erase(found);
+}
+
 void CApiSideLinks::SweepIfGrown()
 {
     if (links.size() < 2 * sizeAfterSweep + 16)

@@ -53,6 +53,11 @@ public:
     /// the table ends.
     void SetLink(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive);
 
+    /// Drops the object's link, releasing its API objects: the object is
+    /// going (a removal of the facade's, or the renderer telling so). An
+    /// object without a link changes nothing.
+    void Forget(const void* object);
+
     /// How many objects are linked (stale entries included until swept).
     std::size_t GetSize() const { return links.size(); }
 

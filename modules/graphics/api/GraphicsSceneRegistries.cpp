@@ -32,17 +32,6 @@ namespace
 const char* const kRootName = "SceneRoot";
 const char* const kMainCameraName = "MainCamera";
 
-/// The Ogre object behind an API object of this module; code 5 for null or
-/// an object of another kind.
-template <class W, class I>
-auto OgreObjectOf(I* api, const char* operation)
-{
-    W* wrapper = dynamic_cast<W*>(api);
-    if (wrapper == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a scene object of the graphics module", operation, __LINE__);
-    return wrapper->GetOgreObject();
-}
-
 template <class W, class I>
 std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, const FacadeRef& facade)
 {
@@ -150,7 +139,7 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
 void CGraphicsAPIInterface::NodeRemove(INode* node)
 {
     Guarded(5, "NodeRemove",
-         [&] { DestroyNode(Scene("NodeRemove"), OgreObjectOf<CNode>(node, "NodeRemove"), "NodeRemove"); });
+         [&] { DestroyNode(Scene("NodeRemove"), Prismane::OgreObjectOf<CNode>(node, "NodeRemove"), "NodeRemove"); });
 }
 
 void CGraphicsAPIInterface::NodeRemove(std::string name)
@@ -202,7 +191,7 @@ ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 void CGraphicsAPIInterface::CameraRemove(ICamera* camera)
 {
     Guarded(5, "CameraRemove",
-         [&] { Scene("CameraRemove").destroyCamera(OgreObjectOf<CCamera>(camera, "CameraRemove")); });
+         [&] { Scene("CameraRemove").destroyCamera(Prismane::OgreObjectOf<CCamera>(camera, "CameraRemove")); });
 }
 
 void CGraphicsAPIInterface::CameraRemove(std::string name)
@@ -248,7 +237,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string node
 {
     Guarded(5, "CameraAttachToNode", [&] {
         AttachTarget(Scene("CameraAttachToNode"), nodeName)
-            ->attachObject(OgreObjectOf<CCamera>(camera, "CameraAttachToNode"));
+            ->attachObject(Prismane::OgreObjectOf<CCamera>(camera, "CameraAttachToNode"));
     });
 }
 
@@ -284,7 +273,7 @@ ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 void CGraphicsAPIInterface::LightRemove(ILight* light)
 {
     Guarded(5, "LightRemove",
-         [&] { Scene("LightRemove").destroyLight(OgreObjectOf<CLight>(light, "LightRemove")); });
+         [&] { Scene("LightRemove").destroyLight(Prismane::OgreObjectOf<CLight>(light, "LightRemove")); });
 }
 
 void CGraphicsAPIInterface::LightRemove(std::string name)
@@ -319,7 +308,7 @@ void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeNam
 {
     Guarded(5, "LightAttachToNode", [&] {
         AttachTarget(Scene("LightAttachToNode"), nodeName)
-            ->attachObject(OgreObjectOf<CLight>(light, "LightAttachToNode"));
+            ->attachObject(Prismane::OgreObjectOf<CLight>(light, "LightAttachToNode"));
     });
 }
 
@@ -349,7 +338,7 @@ IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::str
 void CGraphicsAPIInterface::MeshInstanceRemove(IMeshInstance* meshInstance)
 {
     Guarded(5, "MeshInstanceRemove", [&] {
-        Scene("MeshInstanceRemove").destroyEntity(OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
+        Scene("MeshInstanceRemove").destroyEntity(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
     });
 }
 
@@ -386,7 +375,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance
 {
     Guarded(5, "MeshInstanceAttachToNode", [&] {
         AttachTarget(Scene("MeshInstanceAttachToNode"), nodeName)
-            ->attachObject(OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceAttachToNode"));
+            ->attachObject(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceAttachToNode"));
     });
 }
 
@@ -424,7 +413,7 @@ void CGraphicsAPIInterface::ManualObjectRemove(IManualObject* manualObject)
 {
     Guarded(5, "ManualObjectRemove", [&] {
         Scene("ManualObjectRemove")
-            .destroyManualObject(OgreObjectOf<CManualObject>(manualObject, "ManualObjectRemove"));
+            .destroyManualObject(Prismane::OgreObjectOf<CManualObject>(manualObject, "ManualObjectRemove"));
     });
 }
 
@@ -462,7 +451,7 @@ void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 {
     Guarded(5, "BillboardSetRemove", [&] {
         Scene("BillboardSetRemove")
-            .destroyBillboardSet(OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
+            .destroyBillboardSet(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
     });
 }
 
@@ -470,14 +459,14 @@ void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain
 {
     Guarded(5, "BillboardChainRemove", [&] {
         Scene("BillboardChainRemove")
-            .destroyBillboardChain(OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
+            .destroyBillboardChain(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
     });
 }
 
 void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
 {
     Guarded(5, "RibbonTrailRemove", [&] {
-        Scene("RibbonTrailRemove").destroyRibbonTrail(OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
+        Scene("RibbonTrailRemove").destroyRibbonTrail(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
     });
 }
 
@@ -485,7 +474,7 @@ void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem
 {
     Guarded(5, "ParticleSystemRemove", [&] {
         Scene("ParticleSystemRemove")
-            .destroyParticleSystem(OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
+            .destroyParticleSystem(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
     });
 }
 

@@ -33,6 +33,17 @@ constexpr const char* kApiSourceFile = "APIGraphicsInterface";
     ThrowApiError(code, description, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, line);
 }
 
+/// The Ogre object behind an API object of this module (wrapper class W);
+/// code 5 naming the facade's operation for null or an object of another kind.
+template <class W, class I>
+auto OgreObjectOf(I* api, const char* operation)
+{
+    W* wrapper = dynamic_cast<W*>(api);
+    if (wrapper == nullptr)
+        ThrowFacadeError(5, "Not an object of the graphics module", operation, __LINE__);
+    return wrapper->GetOgreObject();
+}
+
 /// Runs work; an Ogre exception leaves as CCoreException `code` with its
 /// description, naming the function `nameFunction()` gives. The name is made
 /// only on failure: lookups called per frame build no text.
