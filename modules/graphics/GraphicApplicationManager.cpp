@@ -59,6 +59,7 @@ CGraphicApplicationManager::~CGraphicApplicationManager()
     // Ogre keeps plain pointers to the listeners: take them off before they
     // are deleted.
     Core::Os::CScopedLock lock(renderCriticalSection);
+    threadAdmission.Close();
     for (CGraphicListener* listener = listenersManager.GetFirstInstance(); listener;
          listener = listenersManager.GetNextInstance())
     {
@@ -85,6 +86,11 @@ bool CGraphicApplicationManager::Setup()
 {
     graphicsThread = std::this_thread::get_id();
     setupDone = CGraphicApplication::Setup();
+    if (setupDone)
+    {
+        Core::Os::CScopedLock lock(renderCriticalSection);
+        threadAdmission.Open(root->getRenderSystem(), graphicsThread);
+    }
     return setupDone;
 }
 
@@ -214,8 +220,7 @@ void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
     // The effect step runs on the ordinary frames of a loaded scene: not
-    // while a load has emptied the managers half-way. (The area triggers
-    // join here with their layer.)
+    // while a load has emptied the managers half-way.
     if (!terminated && !loading)
     {
         // The effect may have been destroyed while HDR stays marked active.
@@ -223,6 +228,10 @@ void CGraphicApplicationManager::frameEnded(const Ogre::FrameEvent& event)
             hdrEffect->SetFrameTime(frameSeconds);
         splineTracksManager.Update(static_cast<unsigned long>(frameSeconds * 1000.0f));
         cameraSurfacesManager.UpdateSurfaces();
+        // The tick holds the manager and render critical sections here, so
+        // no other thread changes a trigger or destroys a node mid-check.
+        // A paused application renders no frame and so checks nothing.
+        areaTriggerManager.UpdateTriggers();
     }
     listenersManager.RunPostCallbacks(&frameSeconds);
     if (terminated)
@@ -475,6 +484,7 @@ void CGraphicApplicationManager::ReleaseSceneManagers(bool withProjectors)
     waterManager.Release();
     cameraSurfacesManager.Release();
     splineTracksManager.Release();
+    areaTriggerManager.Release();
     // Twice, as the objects of the layers released between the two may
     // still have made lines of their own.
     dynamicRenderableManager.Release();

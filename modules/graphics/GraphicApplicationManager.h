@@ -16,6 +16,7 @@
 // so every frame holds the manager critical section before the render one.
 
 #include "AnimationManager.h"
+#include "AreaTriggerManager.h"
 #include "DOFManager.h"
 #include "DynamicRenderableManager.h"
 #include "GraphicApplication.h"
@@ -26,6 +27,7 @@
 #include "SSAOListener.h"
 #include "SplineTracksManager.h"
 #include "SurfaceCameraEffectManager.h"
+#include "ThreadAdmission.h"
 #include "WaterEffectManager.h"
 
 #include <Core/Collection.h>
@@ -86,6 +88,11 @@ public:
 
     /// Setup, remembering the thread it runs on as the graphics thread.
     bool Setup() override;
+    /// Lets the calling thread create GPU resources after a successful
+    /// set-up: a thread other than the graphics thread gets, once, a GL
+    /// context of its own sharing the window's. Call inside the render
+    /// section (the graphics API object does so whenever it is entered).
+    void AdmitCallingThread() { threadAdmission.AdmitCallingThread(); }
     /// The stand-alone loop: ticks until a frame is refused.
     void Go() override;
     /// One tick inside the manager, then the render critical section: the
@@ -174,6 +181,8 @@ public:
     CMovableTextManager& GetMovableTextManager() { return movableTextManager; }
     /// The frustums materials project their textures from.
     CProjectorManager& GetProjectorManager() { return projectorManager; }
+    /// The area triggers; checked at every frame end.
+    CAreaTriggerManager& GetAreaTriggerManager() { return areaTriggerManager; }
     /// The water surfaces with their reflections and refractions.
     CWaterEffectManager& GetWaterManager() { return waterManager; }
     /// The depth-of-field effect ("DOF"); focuses at every frame start.
@@ -315,7 +324,7 @@ private:
     // The scene-effect managers: CreateScene hands them the scene manager,
     // the frame steps update them and the resets release them. Members, so
     // that they go before the base deletes Ogre's root. (The camera, water,
-    // terrain, paged-geometry, area-trigger and post-process managers join
+    // terrain, paged-geometry and post-process managers join
     // with their layers.)
     CAnimationManager animationManager;
     CWaterEffectManager waterManager;
@@ -327,6 +336,7 @@ private:
     CMovableTextManager movableTextManager;
     CProjectorManager projectorManager;
     CDOFManager dofManager;
+    CAreaTriggerManager areaTriggerManager;
     /// The "SSAO" entry, while installed.
     SSAOInstallation ssao;
     std::unique_ptr<CHDRCompositor> hdrEffect;
@@ -354,6 +364,8 @@ private:
     std::atomic<bool> stopped;
     std::thread::id graphicsThread;
     bool setupDone;
+    /// The other threads given a GL context of their own.
+    CThreadAdmission threadAdmission;
 
     int showMessageBoxes;
     int16_t swapMice;

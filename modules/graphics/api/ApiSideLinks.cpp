@@ -19,37 +19,32 @@ CApiSideLinks::~CApiSideLinks()
     doomed.swap(links);
 }
 
-Core::IBaseApiInterface* CApiSideLinks::Find(const void* object, const std::weak_ptr<void>& alive)
-{
-    const auto found = links.find(object);
-    if (found == links.end())
-        return nullptr;
-    CEntry& entry = *found->second;
-    // Another object at the same address: the API object belonged to the one
-    // that went.
-    const bool otherObject =
-        entry.IsStale() || alive.owner_before(entry.alive) || entry.alive.owner_before(alive);
-    if (otherObject)
-    {
-        std::unique_ptr<CEntry> stale = std::move(found->second);
-        links.erase(found);
-        return nullptr;
-    }
-    return entry.api;
-}
-
 void CApiSideLinks::SetLink(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive)
 {
-    auto entry = std::make_unique<CEntry>();
-    entry->api = api;
-    entry->alive = alive;
+    Link(object, api, alive);
+}
+
+CApiSideLinks::CEntry& CApiSideLinks::Link(const void* object, Core::IBaseApiInterface* api,
+                                           const std::weak_ptr<void>& alive)
+{
+    auto made = std::make_unique<CEntry>();
+    made->api = api;
+    made->alive = alive;
+    CEntry& entry = *made;
     std::unique_ptr<CEntry>& slot = links[object];
-    entry->previous = std::move(slot);
-    slot = std::move(entry);
+    made->previous = std::move(slot);
+    slot = std::move(made);
+    // The sweep drops only entries whose object is gone: not this one.
     SweepIfGrown();
+    return entry;
 }
 
 void CApiSideLinks::Forget(const void* object)
+{
+    Drop(object);
+}
+
+void CApiSideLinks::Drop(const void* object)
 {
     const auto found = links.find(object);
     if (found == links.end())

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace Prismane
@@ -38,16 +39,31 @@ public:
     {
         if (!object)
             return nullptr;
-        if (W* linked = dynamic_cast<W*>(Find(object.get(), object)))
-            return linked;
+        if (const CEntry* entry = FindEntry(object.get(), object))
+        {
+            // The class it was made as answers without a cross-cast.
+            if (entry->madeAs == &typeid(W))
+                return static_cast<W*>(entry->made);
+            if (W* converted = dynamic_cast<W*>(entry->api))
+                return converted;
+        }
         W* made = new W(object.get(), parent);
-        SetLink(object.get(), made, object);
+        CEntry& entry = Link(object.get(), made, object);
+        entry.madeAs = &typeid(W);
+        entry.made = made;
         return made;
     }
 
     /// The API object linked to the object; null when there is none or the
-    /// shared object it was made for is gone (that one is released).
-    Core::IBaseApiInterface* Find(const void* object, const std::weak_ptr<void>& alive);
+    /// shared object it was made for is gone (that one is released). `alive`
+    /// is the shared object (a shared or weak pointer of any type): compared
+    /// by owner, so no reference count is touched on the way.
+    template <class Owner>
+    Core::IBaseApiInterface* Find(const void* object, const Owner& alive)
+    {
+        const CEntry* entry = FindEntry(object, alive);
+        return entry != nullptr ? entry->api : nullptr;
+    }
     /// Links the object to api, with the weak reference of the shared object.
     /// An API object linked before stays until its object is found gone or
     /// the table ends.
@@ -66,11 +82,40 @@ private:
     {
         Core::IBaseApiInterface* api = nullptr;
         std::weak_ptr<void> alive;
+        /// The class FindOrMake made the API object as, and the object as
+        /// that class (both null for links set otherwise).
+        const std::type_info* madeAs = nullptr;
+        void* made = nullptr;
         /// API objects linked before this one, released with it.
         std::unique_ptr<CEntry> previous;
         ~CEntry();
         bool IsStale() const { return alive.expired(); }
     };
+
+    /// The object's entry, as Find.
+    template <class Owner>
+    const CEntry* FindEntry(const void* object, const Owner& alive)
+    {
+        const auto found = links.find(object);
+        if (found == links.end())
+            return nullptr;
+        const CEntry& entry = *found->second;
+        // Another object at the same address: the API object belonged to the
+        // one that went.
+        if (entry.IsStale() || alive.owner_before(entry.alive) || entry.alive.owner_before(alive))
+        {
+            Drop(object);
+            return nullptr;
+        }
+        return &entry;
+    }
+
+    /// SetLink, answering the new entry.
+    CEntry& Link(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive);
+
+    /// Removes the object's entry, releasing its API objects after the
+    /// table has changed.
+    void Drop(const void* object);
 
     /// Drops the entries of shared objects that are gone, once the table has
     /// doubled since the last sweep, so the table stays as large as what is

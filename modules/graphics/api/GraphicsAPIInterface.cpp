@@ -1,12 +1,15 @@
 #include "GraphicsAPIInterface.h"
 
+#include "MeshTriangleCache.h"
 #include "OgreErrors.h"
+#include "ResourceRemovalWatch.h"
 
 #include <GraphicApplicationManager.h>
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
+#include <OGRE/OgreImage.h>
 #include <OGRE/OgreSceneManager.h>
 
 #include <thread>
@@ -22,12 +25,19 @@ CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManage
       facadeRef(std::make_shared<CFacadeCell>(this))
 {
     SetName("GraphicModule");
+    triangleCache = std::make_unique<Prismane::CMeshTriangleCache>();
+    resourceWatch = std::make_unique<Prismane::CResourceRemovalWatch>(*this);
+    WatchResources();
 }
 
 CGraphicsAPIInterface::~CGraphicsAPIInterface()
 {
     // API objects whose Ogre objects are still there stop naming this one.
     facadeRef->Clear();
+    // The root may have gone first, taking the resource managers along.
+    if (watchedGroups != nullptr && watchedGroups == Ogre::ResourceGroupManager::getSingletonPtr())
+        watchedGroups->removeResourceGroupListener(resourceWatch.get());
+    images.Release();
 }
 
 void CGraphicsAPIInterface::Detach()
@@ -37,12 +47,25 @@ void CGraphicsAPIInterface::Detach()
         // Every other holder of the old section has left once this enters.
         Core::Os::CScopedLock lock(*old);
         manager = nullptr;
+        ReleaseOgreLinks();
         context.store(&ownContext);
     }
     // A thread that read the old section before the switch may still be
     // about to enter it; the old section must outlive that.
     while (entering.load() != 0)
         std::this_thread::yield();
+}
+
+void CGraphicsAPIInterface::ReleaseOgreLinks()
+{
+    if (watchedGroups != nullptr && watchedGroups == Ogre::ResourceGroupManager::getSingletonPtr())
+        watchedGroups->removeResourceGroupListener(resourceWatch.get());
+    watchedGroups = nullptr;
+    // Not even a weak reference may stay: the control blocks of objects a
+    // plug-in made (GL buffers, textures) run the plug-in's code, which goes
+    // with the root.
+    sideLinks = std::make_unique<Prismane::CApiSideLinks>();
+    triangleCache = std::make_unique<Prismane::CMeshTriangleCache>();
 }
 
 void CGraphicsAPIInterface::EnterContext()
@@ -59,6 +82,18 @@ void CGraphicsAPIInterface::EnterContext()
         held->Leave();
     }
     --entering;
+    // A thread other than the graphics thread may create GPU resources in
+    // here: it needs a GL context of its own.
+    try
+    {
+        if (manager != nullptr)
+            manager->AdmitCallingThread();
+    }
+    catch (...)
+    {
+        LeaveContext();
+        throw;
+    }
 }
 
 void CGraphicsAPIInterface::LeaveContext()

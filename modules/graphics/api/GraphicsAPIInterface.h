@@ -29,11 +29,18 @@
 namespace Prismane
 {
 class CGraphicApplicationManager;
+class CMeshTriangleCache;
+class CResourceRemovalWatch;
 }
 
 namespace Ogre
 {
 class SceneManager;
+class ResourceGroupManager;
+class Image;
+class Texture;
+class GpuProgram;
+class RenderTexture;
 }
 
 namespace TorvaneApi
@@ -319,8 +326,327 @@ public:
     std::string RibbonTrailGetUniqueName(std::string name) override;
     std::string CameraGetUniqueName(std::string name) override;
 
+    // ---- resource groups, meshes, materials, images and fonts
+    //      (GraphicsResourceGroups.cpp, GraphicsMeshes.cpp, GraphicsMaterials.cpp,
+    //      GraphicsImages.cpp, GraphicsFonts.cpp) --------------------------------
+    // Ogre's managers are the registries of these families; their objects
+    // link back through the side table. The *Get and *GetAll operations hand
+    // out the linked API object (get-or-wrap); the creating ones a new one
+    // each time, which becomes the link (the older one stays valid). Names
+    // are looked up in every resource group.
+    void ResourceGroupAdd(std::string group) override;
+    void ResourceGroupRemove(std::string group) override;
+    void ResourceGroupInitialize(std::string group) override;
+    void ResourceGroupInitializeAll() override;
+    void ResourceGroupLoad(std::string group) override;
+    void ResourceGroupUnload(std::string group) override;
+    void ResourceGroupUnloadUnreferencedResource(std::string group) override;
+    void ResourceGroupClear(std::string group) override;
+    void ResourceGroupDestroy(std::string group) override;
+    void ResourceGroupAddResourceLocation(std::string location, std::string locationType, std::string group,
+                                          bool recursive) override;
+    void ResourceGroupRemoveResourceLocation(std::string location, std::string group) override;
+    void ResourceGroupDeclareResource(std::string name, std::string resourceType, std::string group) override;
+    void ResourceGroupUndeclareResource(std::string name, std::string group) override;
+    void ResourceGroupListResourceNames(std::vector<std::string>& names, std::string group, bool directories) override;
+    void ResourceGroupFindResourceNames(std::vector<std::string>& names, std::string group, std::string pattern,
+                                        bool directories) override;
+    bool ResourceGroupResourceExists(std::string group, std::string name) override;
+    std::string ResourceGroupFindGroupContainingResource(std::string name) override;
+
+    /// Builds the tangents of the mesh (loaded first) when it has none yet;
+    /// Ogre's refusal to build them is dropped.
+    void MeshGenerateTangents(std::string meshName) override;
+    IMesh* MeshLoadFromFile(std::string name, std::string group, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                            HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                            bool indexShadowBuffer) override;
+    IMesh* MeshCreateManual(std::string name, std::string group) override;
+    IMesh* MeshCreatePlane(std::string name, std::string group, IPlane* plane, float width, float height,
+                           int xSegments, int ySegments, bool normals, unsigned short texCoordSets, float uTile,
+                           float vTile, TorvaneMath::CVector3 up, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                           HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                           bool indexShadowBuffer) override;
+    IMesh* MeshCreateCurvedIllusionPlane(std::string name, std::string group, IPlane* plane, float width,
+                                         float height, float curvature, int xSegments, int ySegments, bool normals,
+                                         unsigned short texCoordSets, float uTile, float vTile,
+                                         TorvaneMath::CVector3 up, TorvaneMath::CQuaternion orientation,
+                                         HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                         HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                         bool indexShadowBuffer, int ySegmentsToKeep) override;
+    IMesh* MeshCreateCurvedPlane(std::string name, std::string group, IPlane* plane, float width, float height,
+                                 float bow, int xSegments, int ySegments, bool normals, unsigned short texCoordSets,
+                                 float uTile, float vTile, TorvaneMath::CVector3 up,
+                                 HARDWARE_BUFFER_USAGE vertexBufferUsage, HARDWARE_BUFFER_USAGE indexBufferUsage,
+                                 bool vertexShadowBuffer, bool indexShadowBuffer) override;
+    void MeshSetPrepareAllMeshesForShadowVolumes(bool prepare) override;
+    bool MeshGetPrepareAllMeshesForShadowVolumes() override;
+    float MeshGetBoundsPaddingFactor() override;
+    void MeshSetBoundsPaddingFactor(float factor) override;
+    void MeshLoad(IMesh* mesh) override;
+    void MeshSetMemoryBudget(std::size_t bytes) override;
+    std::size_t MeshGetMemoryBudget() override;
+    void MeshUnload(std::string name) override;
+    void MeshUnloadAll(bool reloadableOnly) override;
+    void MeshReloadAll(bool reloadableOnly) override;
+    void MeshUnloadUnreferencedResources(bool reloadableOnly) override;
+    void MeshReloadUnreferencedResources(bool reloadableOnly) override;
+    /// An unknown name removes nothing.
+    void MeshRemove(std::string name) override;
+    void MeshRemove(IMesh* mesh) override;
+    void MeshRemoveAll() override;
+    IMesh* MeshGetByName(std::string name) override;
+    bool MeshExists(std::string name) override;
+    std::vector<IMesh*> MeshGetAll() override;
+
+    /// Splits the path at its last '/' or '\' into folder and file.
+    void MaterialLoadFromFile(std::string path) override;
+    IMaterial* MaterialAdd(std::string name, std::string group) override;
+    /// An unknown name removes nothing.
+    void MaterialRemove(IMaterial* material) override;
+    void MaterialRemove(std::string name) override;
+    IMaterial* MaterialGet(std::string name) override;
+    void MaterialSetDefaultTextureFiltering(FILTER_OPTIONS options, FILTER_TYPE type) override;
+    void MaterialSetDefaultTextureFiltering(TEXTURE_FILTER_OPTIONS options) override;
+    FILTER_OPTIONS MaterialGetDefaultTextureFiltering(FILTER_TYPE type) override;
+    void MaterialSetDefaultAnisotropy(unsigned int anisotropy) override;
+    unsigned int MaterialGetDefaultAnisotropy() override;
+    void MaterialUnload(std::string name) override;
+    void MaterialUnloadAll() override;
+    std::vector<IMaterial*> MaterialGetAll() override;
+
+    /// A taken name frees the new image and hands out the registered one.
+    IImage* ImageAdd(std::string name) override;
+    IImage* ImageAdd() override;
+    IImage* ImageGet(std::string name) override;
+    void ImageRemove(std::string name) override;
+    void ImageRemoveAll() override;
+
+    /// Code 5 also for a name the font manager does not hold.
+    IFont* FontGet(std::string name) override;
+    /// An unknown name removes nothing.
+    void FontRemove(IFont* font) override;
+    void FontRemove(std::string name) override;
+    void FontRemoveAll() override;
+
+private:
+    /// Registers the resource removal watch with Ogre's resource group
+    /// manager once that exists (the root may come after the facade).
+    void WatchResources();
+    /// Registers the image under `name`, or frees it when the name is taken;
+    /// the registered image's API object either way.
+    IImage* RegisterImage(const std::string& name, std::unique_ptr<Ogre::Image> image);
+
+    /// Releases the API objects of removed resources.
+    std::unique_ptr<Prismane::CResourceRemovalWatch> resourceWatch;
+    /// The resource group manager the watch is registered with, or null.
+    Ogre::ResourceGroupManager* watchedGroups = nullptr;
+    /// The images ImageAdd made, owned, by name.
+    Core::CCollection<std::string, Ogre::Image> images;
+    /// The number of the next generated image name.
+    std::uint32_t imageCounter = 0;
+    /// Lasts as long as the facade: the side links of the images hang on it.
+    std::shared_ptr<int> imagesAlive = std::make_shared<int>(0);
+
+public:
+
+    // ---- GPU programs, textures, render textures and compositors
+    //      (GraphicsGpuPrograms.cpp, GraphicsTextures.cpp,
+    //      GraphicsRenderTextures.cpp, GraphicsCompositors.cpp) ------------------
+    // The renderer's managers are the registries; each object found or made
+    // gets its API object through the side links. Programs are wrapped by
+    // kind: a high-level one as CGPUHighLevelProgram, any other as CGPUProgram.
+    // A syntax code that names a shading language ("glsl") makes a high-level
+    // program, as Ogre compiles those through its high-level manager only.
+    /// Program type 1 is a fragment program, any other a vertex program.
+    IGPUProgram* GpuProgramLoadFromFile(std::string name, std::string group, std::string file, GPU_PROGRAM_TYPE type,
+                                        std::string syntaxCode) override;
+    /// Compiles `source` itself (not a file of that name).
+    IGPUProgram* GpuProgramLoadFromString(std::string name, std::string group, std::string source,
+                                          GPU_PROGRAM_TYPE type, std::string syntaxCode) override;
+    std::set<std::string> GetSupportedSyntax() override;
+    bool GpuProgramIsSyntaxSupported(std::string syntaxCode) override;
+    IGPUProgram* GpuProgramCreate(std::string name, std::string group, std::string file, GPU_PROGRAM_TYPE type,
+                                  std::string syntaxCode) override;
+    /// Keeps `source` as the program's text, compiled when it loads.
+    IGPUProgram* GpuProgramCreateFromString(std::string name, std::string group, std::string source,
+                                            GPU_PROGRAM_TYPE type, std::string syntaxCode) override;
+    /// Ignores its argument: nothing to do.
+    void GpuProgramPushSyntaxCode(const std::string& syntaxCode) override;
+    /// Code 6 "There is no shader with the specified name" when none is held.
+    IGPUProgram* GpuProgramGet(std::string name, bool preferHighLevel) override;
+    void GpuProgramSetMemoryBudget(std::size_t bytes) override;
+    std::size_t GpuProgramGetMemoryBudget() override;
+    void GpuProgramUnload(std::string name) override;
+    void GpuProgramUnloadAll(bool reloadableOnly) override;
+    void GpuProgramReloadAll(bool reloadableOnly) override;
+    void GpuProgramUnloadUnreferencedResources(bool reloadableOnly) override;
+    void GpuProgramReloadUnreferencedResources(bool reloadableOnly) override;
+    /// Low-level programs only: a high-level one of that name stays.
+    void GpuProgramRemove(std::string name) override;
+    /// Through the manager of the wrapper's kind.
+    void GpuProgramRemove(IGPUProgram* program) override;
+    void GpuProgramRemoveAll() override;
+    bool GpuProgramResourceExists(std::string name) override;
+    /// The high-level programs only, in the manager's order.
+    std::vector<IGPUProgram*> GpuProgramGetAll() override;
+
+    // Texture types 1, 3 and 4 pass, any other is 2-D; usages are Ogre's,
+    // and the older render-target and auto-mipmap bits scripts still pass
+    // (0x200, 0x100) are read as theirs.
+    void TextureSetDefaultMipmapsNum(unsigned int count) override;
+    unsigned int TextureGetDefaultMipmapsNum() override;
+    void TextureUnload(std::string name) override;
+    void TextureUnloadAll() override;
+    /// Pixel format left to the image, no hardware gamma; code 6.
+    ITexture* TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps, float gamma,
+                          bool isAlpha) override;
+    /// From the image of an IImage of this module; code 6.
+    ITexture* TextureLoadImage(std::string name, std::string group, IImage* image, TEXTURE_TYPE type, int mipmaps,
+                               float gamma, bool isAlpha) override;
+    /// Depth 1; code 6.
+    ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
+                                  unsigned int height, int mipmaps, PIXEL_FORMAT format, int usage) override;
+    /// Code 6.
+    ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
+                                  unsigned int height, unsigned int depth, int mipmaps, PIXEL_FORMAT format,
+                                  int usage) override;
+    void TextureSetPreferredIntegerBitDepth(unsigned short bits, bool reload) override;
+    /// The integer bit depth the setter writes.
+    unsigned short TextureGetPreferredIntegerBitDepth() override;
+    bool TextureIsFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) override;
+    bool TextureIsEquivalentFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) override;
+    PIXEL_FORMAT TextureGetNativeFormat(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) override;
+    /// Code 5 "Texture <name> cannot be found!" when none is held.
+    ITexture* TextureGet(std::string name) override;
+    bool TextureExists(ITexture* texture) override;
+    bool TextureExists(std::string name) override;
+    /// Releases the texture's API objects; code 5.
+    void TextureRemove(ITexture* texture) override;
+    void TextureRemove(std::string name) override;
+    /// Code 7.
+    void TextureRemoveAll() override;
+    std::vector<ITexture*> TextureGetAll() override;
+
+    /// A 2-D texture for rendering into in the group "Custom" (made when
+    /// missing), 5 mipmaps; its render target is wrapped. Code 6.
+    IRenderTexture* RenderTextureCreate(std::string name, unsigned int width, unsigned int height, TEXTURE_TYPE type,
+                                        PIXEL_FORMAT format) override;
+    /// Removes the texture and releases the target's API object; code 5.
+    void RenderTextureRemove(IRenderTexture* renderTexture) override;
+    void RenderTextureRemove(std::string name) override;
+    /// Code 5 "Render texture with the specified name not found" for a name
+    /// without one (a plain texture included).
+    IRenderTexture* RenderTextureGet(std::string name) override;
+    /// Code 6.
+    IMultiRenderTarget* MultiRenderTargetCreate(std::string name) override;
+    /// Destroys the target and releases its API object; code 5.
+    void MultiRenderTargetRemove(IMultiRenderTarget* target) override;
+    void MultiRenderTargetRemove(std::string name) override;
+    /// Code 5 "Multi render target with the specified name not found".
+    IMultiRenderTarget* MultiRenderTargetGet(std::string name) override;
+
+    /// A null viewport is the one the main camera was rendered to last;
+    /// code 6 before it was rendered, or for an unknown compositor.
+    void CompositorAdd(IViewport* viewport, std::string compositor, short position) override;
+    void CompositorRemove(IViewport* viewport, std::string compositor) override;
+    bool CompositorHasChain(IViewport* viewport) override;
+    void CompositorRemoveChain(IViewport* viewport) override;
+    void CompositorEnable(IViewport* viewport, std::string compositor, bool enable) override;
+    void CompositorRemoveAll() override;
+    std::vector<ICompositor*> CompositorGetAll() override;
+
+private:
+    /// Lasts as long as the facade: the links of multiple render targets,
+    /// which the render system owns outright, hang on it; the removals here
+    /// drop them.
+    std::shared_ptr<int> renderTargetsAlive = std::make_shared<int>(0);
+
+    /// Create-and-wrap: a new API object of class W for `object`, linked
+    /// in place of any earlier one (which stays valid for its holders).
+    template <class W, class R>
+    W* LinkNew(const std::shared_ptr<R>& object)
+    {
+        W* made = new W(object.get(), facadeRef);
+        sideLinks->SetLink(object.get(), made, object);
+        return made;
+    }
+    /// Create-and-wrap of a program, by its kind.
+    IGPUProgram* LinkNewProgram(const std::shared_ptr<Ogre::GpuProgram>& program);
+    /// Releases the API objects of the texture and of its render target.
+    void ForgetTexture(Ogre::Texture& texture);
+    /// The render target of a texture made for rendering into.
+    static Ogre::RenderTexture* RenderTargetOf(Ogre::Texture& texture);
+
+public:
+
+    // ---- picking (GraphicsPicking.cpp) --------------------------------------
+    // Picks cast the camera's ray through (x / width, y / height) of its
+    // viewport; a camera without a viewport, or a non-camera, is code 5.
+    // Distances are the ray's distances to the bounding boxes, truncated.
+    // To the triangle, only front faces of the stored (not animated)
+    // positions count, and a mesh instance without an API object is passed
+    // over. Ogre's failures pass untranslated.
+    /// The offset of a drag along axis 0 (Y), 1 (Z), 2 (X) or within plane
+    /// 3-5 (normal X, Z, Y) through `position`; zero for other codes.
+    TorvaneMath::CVector3 GetAxisDragOffset(ICamera* camera, const float& width, const float& height, int axis,
+                                            int mode, const float& startX, const float& startY, const float& endX,
+                                            const float& endY, const TorvaneMath::CVector3& position,
+                                            int unused) override;
+    /// The mesh's world-space vertices (shared ones once) and indices,
+    /// allocated with new[]: the caller frees both arrays with delete[].
+    void GetMeshInformation(IMesh* mesh, unsigned int& vertexCount, TorvaneMath::CVector3*& vertices,
+                            unsigned int& indexCount, unsigned int*& indices, const TorvaneMath::CVector3& position,
+                            const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
+    /// The node (its API object, none made) of the nearest mesh instance; null for none.
+    INode* PickNode(ICamera* camera, float x, float y, float width, float height, bool triangles) override;
+    /// The nearest mesh instance and its distance, its API object made when
+    /// missing; (0, null) for none.
+    std::pair<int, IMeshInstance*> PickMeshInstance(ICamera* camera, float x, float y, float width, float height,
+                                                    bool triangles) override;
+    /// The mesh instances inside the camera volume of the screen rectangle.
+    std::vector<IMeshInstance*> PickMeshInstancesInRectangle(ICamera* camera, float left, float top, float right,
+                                                             float bottom, float width, float height,
+                                                             int unused) override;
+    /// Every mesh instance on the ray with its distance, nearest first.
+    std::vector<std::pair<int, IMeshInstance*>> PickMeshInstances(ICamera* camera, float x, float y, float width,
+                                                                  float height, bool triangles) override;
+    /// Sub-mesh `index` alone, as GetMeshInformation (new[], delete[]); shared
+    /// vertices only while `sharedAdded` is false. Code 5 past the last sub-mesh.
+    void GetSubMeshInformation(IMesh* mesh, unsigned short index, unsigned int& vertexCount,
+                               TorvaneMath::CVector3*& vertices, unsigned int& indexCount, unsigned int*& indices,
+                               const TorvaneMath::CVector3& position, const TorvaneMath::CQuaternion& orientation,
+                               const TorvaneMath::CVector3& scale, bool& sharedAdded) override;
+    /// The sub-mesh instance with the nearest front triangle on the ray, and
+    /// its mesh instance; (null, null) for none.
+    std::pair<IMeshInstance*, ISubmeshInstance*> PickSubMeshInstance(ICamera* camera, float x, float y, float width,
+                                                                     float height) override;
+
+private:
+    /// The picks to the triangle read each mesh's buffers once.
+    std::unique_ptr<Prismane::CMeshTriangleCache> triangleCache;
+
+public:
+
+    // ---- triggered areas (GraphicsTriggeredAreas.cpp) -----------------------
+    // The area-trigger manager keeps the areas by name; none of these takes
+    // a guarded block: they hold the render section and call no Ogre.
+    /// A new area; code 7 "Cannot create triggered area" when the name is taken.
+    ITriggeredArea* TriggeredAreaAdd(std::string name) override;
+    /// The area's API object (made on first use); code 7 for an unknown name.
+    ITriggeredArea* TriggeredAreaGet(std::string name) override;
+    /// Removes the area of the API object's name; the API object goes with it.
+    void TriggeredAreaRemove(ITriggeredArea* area) override;
+    /// Removes the area of that name (an unknown name does nothing).
+    void TriggeredAreaRemove(std::string name) override;
+    void TriggeredAreaRemoveAll() override;
+    bool HasTriggeredArea(std::string name) override;
+    /// Every area's API object, in name order.
+    std::vector<ITriggeredArea*> TriggeredAreaGetAll() override;
+
     /// Forgets the manager before it goes: from then on the scene
     /// operations throw code 5 and the context is the object's own section.
+    /// The API objects linked through the side table go too: their Ogre
+    /// objects go with the manager.
     /// Waits for the threads inside the render critical section to leave;
     /// the calling thread must not be inside it.
     void Detach();
@@ -341,12 +667,21 @@ public:
     /// The links of the Ogre objects without user bindings, for the API
     /// objects that hand out such objects in turn (a mesh its sub-meshes).
     /// Use inside the context.
-    Prismane::CApiSideLinks& GetSideLinks() { return *sideLinks; }
+    Prismane::CApiSideLinks& GetSideLinks()
+    {
+        WatchResources();
+        return *sideLinks;
+    }
 
 protected:
     const Core::CPropertyTable* _GetPropertyTable() const override;
 
 private:
+    /// Drops everything that refers to Ogre's objects (the side links and
+    /// their API objects, the triangle cache, the resource watch), inside
+    /// the context, before the manager takes Ogre down.
+    void ReleaseOgreLinks();
+
     /// The scene manager; throws CCoreException 5 naming `operation` before
     /// the graphics are set up. Call inside the context.
     Ogre::SceneManager& Scene(const char* operation) const;

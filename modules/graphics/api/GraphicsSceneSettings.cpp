@@ -3,7 +3,7 @@
 
 #include "OgreErrors.h"
 #include "Plane.h"
-#include "ResourceWrappers.h"
+#include "Texture.h"
 
 #include <GraphicApplicationManager.h>
 

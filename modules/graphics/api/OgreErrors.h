@@ -33,6 +33,17 @@ constexpr const char* kApiSourceFile = "APIGraphicsInterface";
     ThrowApiError(code, description, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, line);
 }
 
+/// Ogre's singleton manager M (made with the root or the render system);
+/// CCoreException `code` naming the facade's operation while there is none.
+template <class M>
+M& OgreManager(const char* operation, int code = 5)
+{
+    M* manager = M::getSingletonPtr();
+    if (manager == nullptr)
+        ThrowFacadeError(code, "The graphics are not set up", operation, __LINE__);
+    return *manager;
+}
+
 /// The Ogre object behind an API object of this module (wrapper class W);
 /// code 5 naming the facade's operation for null or an object of another kind.
 template <class W, class I>

@@ -3,6 +3,8 @@
 // graphics API object, and a probe module binds an actor to a scene node and
 // asks the logic module who owns objects further down the tree, which the
 // logic module answers by walking the graphics module's own node wrappers.
+// The probe then makes resources, picks and watches an area through the
+// graphics API object from its own thread while frames render.
 
 #include "HostRunner.h"
 
@@ -49,6 +51,11 @@ TEST_F(LogicOnGraphicsEndToEnd, TheLogicModuleFindsTheGraphicsApiAndWalksItsNode
         "PickActor ProbeChild ProbeActor",
         "PickActor ProbeLight ProbeActor",
         "PickActor ProbeLoose none",
+        "MaterialGet ProbeMaterial same",
+        "TextureGet ProbeTexture same",
+        "ImageAdd Image0",
+        "PickMeshInstance ProbePlaneInstance",
+        "Area enter ProbePlaneNode",
         "done",
     };
     EXPECT_EQ(expected, ProbeLines()) << Diagnostics();

@@ -5,8 +5,12 @@
 // ProbeLoose), binds an actor to ProbeParent and asks the logic module which
 // actor owns each object: the logic module finds them only by walking the
 // real graphics wrappers (child counts, children, attached objects). It
-// writes one line per answer to SceneProbe.txt in the working directory and
-// posts the quit event.
+// writes one line per answer to SceneProbe.txt in the working directory.
+// Then, from this module's own thread, it makes resources through the
+// graphics API object (a material, a texture, an image, a plane mesh in
+// front of the main camera with an area around it), lets a few frames
+// render, picks the plane through the middle of the screen, writes what the
+// area reported, and posts the quit event.
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
@@ -19,6 +23,7 @@
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Logic.h>
 
+#include <OGRE/OgreCamera.h>
 #include <OGRE/OgreLight.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -55,16 +60,36 @@ private:
     TorvaneApi::INode* const node;
 };
 
-/// Notes that the graphics module has rendered a frame.
+/// Counts the frames the graphics module has rendered.
 class CFrameSeen : public Core::CCallback
 {
 public:
     bool CallPost(void*) override
     {
-        seen = true;
+        ++frames;
         return true;
     }
-    std::atomic<bool> seen{false};
+    std::atomic<int> frames{0};
+};
+
+/// Notes what an area reports, on the graphics thread at each frame's end.
+class CAreaReports : public TorvaneApi::ITriggeredAreaCallback
+{
+public:
+    void OnObjectEnterTrigger(TorvaneApi::INode* node, float) override { Note("enter", node); }
+    void OnObjectInTrigger(TorvaneApi::INode* node, float) override { Note("in", node); }
+    void OnObjectLeaveTrigger(TorvaneApi::INode* node, float) override { Note("outside", node); }
+
+    /// The first report, read once the frames that made it are over.
+    std::string First() const { return first; }
+
+private:
+    void Note(const char* what, TorvaneApi::INode* node)
+    {
+        if (first.empty())
+            first = std::string(what) + " " + (node != nullptr ? node->GetName() : std::string("none"));
+    }
+    std::string first;
 };
 
 class CSceneProbeModule : public Core::CChildModule
@@ -92,10 +117,22 @@ public:
                 graphics->FrameCallbackAdd(FrameCallbackId, &frameSeen);
                 listening = true;
             }
-            if (!frameSeen.seen)
+            if (frameSeen.frames == 0)
+                return 0;
+            if (stage == 0)
+            {
+                Probe();
+                MakeResources();
+                stage = 1;
+                framesBefore = frameSeen.frames;
+                return 0;
+            }
+            // The area reports at the end of each frame: two frames later it
+            // has reported at least once.
+            if (frameSeen.frames < framesBefore + 2)
                 return 0;
             graphics->FrameCallbackRemove(FrameCallbackId);
-            Probe();
+            ReadResults();
             return Finish("done");
         }
         catch (const std::exception& e)
@@ -158,6 +195,53 @@ private:
         logic->ActorRemove(actor);
     }
 
+    /// Resources made from this thread (not the graphics thread), all
+    /// through the graphics API object.
+    void MakeResources()
+    {
+        TorvaneApi::IMaterial* material = graphics->MaterialAdd("ProbeMaterial", "General");
+        Write(std::string("MaterialGet ProbeMaterial ") +
+              (graphics->MaterialGet("ProbeMaterial") == material ? "same" : "other"));
+        TorvaneApi::ITexture* texture = graphics->TextureCreateManual(
+            "ProbeTexture", "General", TorvaneApi::GTT_2D, 16, 16, 0, TorvaneApi::GPF_A8R8G8B8, 0x100);
+        Write(std::string("TextureGet ProbeTexture ") +
+              (graphics->TextureGet("ProbeTexture") == texture ? "same" : "other"));
+        Write("ImageAdd " + graphics->ImageAdd()->GetName());
+
+        // A plane mesh facing the main camera, 50 units in front of it.
+        const Ogre::Camera* camera = graphics->SceneManagerGet()->getCamera("MainCamera");
+        const Ogre::Vector3 direction = camera->getDerivedDirection();
+        const Ogre::Vector3 ahead = camera->getDerivedPosition() + direction * 50;
+        const TorvaneMath::CVector3 facing(-direction.x, -direction.y, -direction.z);
+        TorvaneApi::IPlane* plane = graphics->PlaneAdd(facing, TorvaneMath::CVector3());
+        const Ogre::Vector3 up = direction.perpendicular();
+        graphics->MeshCreatePlane("ProbePlane", "General", plane, 40, 40, 1, 1, true, 1, 1, 1,
+                                  TorvaneMath::CVector3(up.x, up.y, up.z), TorvaneApi::GHBU_STATIC_WRITE_ONLY,
+                                  TorvaneApi::GHBU_STATIC_WRITE_ONLY, true, true);
+        graphics->PlaneRemove(plane);
+        TorvaneApi::INode* node = graphics->NodeAddAsChild("ProbePlaneNode", "SceneRoot");
+        node->SetPosition(TorvaneMath::CVector3(ahead.x, ahead.y, ahead.z));
+        graphics->MeshInstanceAdd("ProbePlaneInstance", "ProbePlane");
+        graphics->MeshInstanceAttachToNode("ProbePlaneInstance", "ProbePlaneNode");
+
+        TorvaneApi::ITriggeredArea* area = graphics->TriggeredAreaAdd("ProbeArea");
+        area->SetPosition(TorvaneMath::CVector3(ahead.x, ahead.y, ahead.z));
+        area->AddNodeToCheck(node, TorvaneApi::GOBAT_SPHERE, TorvaneMath::CVector3(1, 0, 0));
+        area->SetCallback(&areaReports);
+    }
+
+    void ReadResults()
+    {
+        const std::pair<int, TorvaneApi::IMeshInstance*> picked =
+            graphics->PickMeshInstance(graphics->CameraGet("MainCamera"), 1, 1, 2, 2, true);
+        Write("PickMeshInstance " + (picked.second != nullptr ? picked.second->GetName() : std::string("none")));
+        graphics->EnterContext();
+        const std::string report = areaReports.First();
+        graphics->TriggeredAreaRemove("ProbeArea");
+        graphics->LeaveContext();
+        Write("Area " + report);
+    }
+
     static void MarkInstanced(Core::CBase* object)
     {
         if (object == nullptr)
@@ -189,6 +273,9 @@ private:
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
     CFrameSeen frameSeen;
+    CAreaReports areaReports;
+    int stage = 0;
+    int framesBefore = 0;
     bool listening = false;
     bool done = false;
 };

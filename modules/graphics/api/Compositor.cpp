@@ -1,0 +1,8 @@
+#include "Compositor.h"
+
+namespace TorvaneApi
+{
+
+CCompositor::CCompositor(Ogre::Compositor* compositor, const FacadeRef& facade) : CWrapper(compositor, facade) {}
+
+}

@@ -1,0 +1,8 @@
+#include "Texture.h"
+
+namespace TorvaneApi
+{
+
+CTexture::CTexture(Ogre::Texture* texture, const FacadeRef& facade) : CWrapper(texture, facade) {}
+
+}

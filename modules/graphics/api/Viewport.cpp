@@ -1,0 +1,8 @@
+#include "Viewport.h"
+
+namespace TorvaneApi
+{
+
+CViewport::CViewport(Ogre::Viewport* viewport, const FacadeRef& facade) : viewport(viewport), facade(facade) {}
+
+}

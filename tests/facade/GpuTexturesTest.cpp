@@ -1,0 +1,217 @@
+// The facade's texture and GPU program rows over Ogre's managers without a
+// display: a texture manager whose textures hold no pixels, and the
+// program managers with programs that are never compiled.
+
+#include <HeadlessFacade.h>
+#include <ReleaseProbe.h>
+#include <ThrownException.h>
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+/// A texture without pixels: enough for the manager's bookkeeping.
+class CNullTexture : public Ogre::Texture
+{
+public:
+    CNullTexture(Ogre::ResourceManager* creator, const Ogre::String& name, Ogre::ResourceHandle handle,
+                 const Ogre::String& group, bool isManual, Ogre::ManualResourceLoader* loader)
+        : Ogre::Texture(creator, name, handle, group, isManual, loader)
+    {
+    }
+    /// The base class cannot reach this class's freeing once it is destroyed.
+    ~CNullTexture() override { unload(); }
+
+protected:
+    void createInternalResourcesImpl() override {}
+    void freeInternalResourcesImpl() override {}
+};
+
+/// The texture manager a render system would make, making null textures.
+class CNullTextureManager : public Ogre::TextureManager
+{
+public:
+    Ogre::PixelFormat getNativeFormat(Ogre::TextureType, Ogre::PixelFormat format, int) override { return format; }
+
+protected:
+    Ogre::Resource* createImpl(const Ogre::String& name, Ogre::ResourceHandle handle, const Ogre::String& group,
+                               bool isManual, Ogre::ManualResourceLoader* loader,
+                               const Ogre::NameValuePairList*) override
+    {
+        return new CNullTexture(this, name, handle, group, isManual, loader);
+    }
+};
+
+class GpuTexturesTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Ogre::HighLevelGpuProgramManager::getSingleton().removeAll();
+    }
+
+    TorvaneApi::CGraphicsAPIInterface& Facade() { return headless.facade; }
+
+    TestSupport::CHeadlessFacade headless;
+    std::unique_ptr<CNullTextureManager> ownTextures = std::make_unique<CNullTextureManager>();
+    CNullTextureManager& textures = *ownTextures;
+    Ogre::GpuProgramManager programs;
+};
+
+const char* const kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+
+TEST_F(GpuTexturesTest, TextureTypesOutsideTheKnownOnesBecomeTwoDimensional)
+{
+    const struct
+    {
+        int type;
+        Ogre::TextureType expected;
+    } cases[] = {{1, Ogre::TEX_TYPE_1D}, {2, Ogre::TEX_TYPE_2D}, {4, Ogre::TEX_TYPE_CUBE_MAP},
+                 {0, Ogre::TEX_TYPE_2D}, {5, Ogre::TEX_TYPE_2D}, {7, Ogre::TEX_TYPE_2D},
+                 {-1, Ogre::TEX_TYPE_2D}};
+    for (const auto& c : cases)
+    {
+        const std::string name = "typed" + std::to_string(c.type);
+        Facade().TextureCreateManual(name, "General", TorvaneApi::TEXTURE_TYPE(c.type), 4, 4, 0,
+                                     TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), Ogre::TU_DEFAULT);
+        EXPECT_EQ(c.expected, textures.getByName(name, Ogre::RGN_AUTODETECT)->getTextureType()) << c.type;
+    }
+}
+
+TEST_F(GpuTexturesTest, TextureTypeTheRenderSystemLacksIsCodeSixAndMakesNothing)
+{
+    // The headless render system has no 3-D textures: Ogre answers null.
+    EXPECT_EQ(6, TestSupport::Thrown([&] {
+                     Facade().TextureCreateManual("volume", "General", TorvaneApi::GTT_3D, 4, 4, 4, 0,
+                                                  TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+                 }).GetErrorCode());
+    EXPECT_TRUE(Facade().TextureGetAll().empty());
+}
+
+TEST_F(GpuTexturesTest, OlderUsageBitsAreReadAsOgres)
+{
+    const struct
+    {
+        int usage;
+        int expected;
+    } cases[] = {{0x200, Ogre::TU_RENDERTARGET},
+                 {0x100 | Ogre::TU_STATIC_WRITE_ONLY, Ogre::TU_AUTOMIPMAP | Ogre::TU_STATIC_WRITE_ONLY},
+                 {Ogre::TU_DYNAMIC_WRITE_ONLY, Ogre::TU_DYNAMIC_WRITE_ONLY},
+                 {Ogre::TU_RENDERTARGET, Ogre::TU_RENDERTARGET}};
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        const std::string name = "used" + std::to_string(index++);
+        Facade().TextureCreateManual(name, "General", TorvaneApi::GTT_2D, 4, 4, 1, 0,
+                                     TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), c.usage);
+        EXPECT_EQ(c.expected, textures.getByName(name, Ogre::RGN_AUTODETECT)->getUsage()) << std::hex << c.usage;
+    }
+}
+
+TEST_F(GpuTexturesTest, TextureGetFindsOneObjectAndNamesAMissingTexture)
+{
+    TorvaneApi::ITexture* made = Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 4, 0,
+                                                              TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+    EXPECT_EQ(made, Facade().TextureGet("rock"));
+    EXPECT_EQ(std::vector<TorvaneApi::ITexture*>{made}, Facade().TextureGetAll());
+
+    TestSupport::ExpectCoreException([&] { Facade().TextureGet("nope"); }, 5, "Texture nope cannot be found!",
+                                     std::string(kFacade) + "TextureGet");
+}
+
+TEST_F(GpuTexturesTest, TakenTextureNameIsCodeSixAndKeepsTheFirst)
+{
+    TorvaneApi::ITexture* first = Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 4, 0,
+                                                               TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+    EXPECT_EQ(6, TestSupport::Thrown([&] {
+                     Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 8, 8, 0,
+                                                  TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+                 }).GetErrorCode());
+    EXPECT_EQ(std::vector<TorvaneApi::ITexture*>{first}, Facade().TextureGetAll());
+    EXPECT_EQ(4u, textures.getByName("rock", Ogre::RGN_AUTODETECT)->getWidth());
+}
+
+TEST_F(GpuTexturesTest, TextureExistsAnswersFalseForAnythingItCannotFind)
+{
+    Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 4, 0,
+                                 TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+    EXPECT_TRUE(Facade().TextureExists("rock"));
+    EXPECT_FALSE(Facade().TextureExists("nope"));
+    EXPECT_FALSE(Facade().TextureExists(static_cast<TorvaneApi::ITexture*>(nullptr)));
+}
+
+TEST_F(GpuTexturesTest, TextureExistsBeforeAnyTextureManagerIsFalse)
+{
+    // A facade whose graphics have no render system yet: no texture manager.
+    ownTextures.reset();
+    EXPECT_FALSE(Facade().TextureExists("rock"));
+}
+
+TEST_F(GpuTexturesTest, TextureRemoveReleasesItsApiObjects)
+{
+    Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 4, 0,
+                                 TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+    Ogre::TexturePtr texture = textures.getByName("rock", Ogre::RGN_AUTODETECT);
+    TestSupport::CReleaseProbe probe;
+    Facade().GetSideLinks().SetLink(texture.get(), &probe, texture);
+
+    Facade().TextureRemove("rock");
+    EXPECT_EQ(1, probe.releases);
+    EXPECT_FALSE(Facade().TextureExists("rock"));
+}
+
+TEST_F(GpuTexturesTest, PreferredIntegerBitDepthReadsWhatWasSet)
+{
+    textures.setPreferredFloatBitDepth(32);
+    Facade().TextureSetPreferredIntegerBitDepth(16, false);
+    EXPECT_EQ(16, Facade().TextureGetPreferredIntegerBitDepth());
+}
+
+TEST_F(GpuTexturesTest, GpuProgramGetOfAMissingProgramIsCodeSix)
+{
+    TestSupport::ExpectCoreException([&] { Facade().GpuProgramGet("nope", true); }, 6,
+                                     "There is no shader with the specified name",
+                                     std::string(kFacade) + "GpuProgramGet");
+    EXPECT_NO_THROW(Facade().GpuProgramPushSyntaxCode("arbvp1"));
+}
+
+TEST_F(GpuTexturesTest, HighLevelProgramsAreListedWrappedByKindAndRemovedByTheirManager)
+{
+    Ogre::HighLevelGpuProgramManager& highLevel = Ogre::HighLevelGpuProgramManager::getSingleton();
+    highLevel.createProgram("shade", "General", "glsl", Ogre::GPT_FRAGMENT_PROGRAM);
+    Facade().GpuProgramCreateFromString("plain", "General", "!!ARBvp1.0\nEND\n", TorvaneApi::GGPT_VERTEX_PROGRAM,
+                                        "arbvp1");
+
+    std::vector<TorvaneApi::IGPUProgram*> all = Facade().GpuProgramGetAll();
+    ASSERT_EQ(1u, all.size());
+    EXPECT_EQ("shade", all[0]->GetName());
+    EXPECT_NE(nullptr, dynamic_cast<TorvaneApi::IGPUHighLevelProgram*>(all[0]));
+    EXPECT_EQ(all[0], Facade().GpuProgramGet("shade", true));
+    EXPECT_EQ(nullptr, dynamic_cast<TorvaneApi::IGPUHighLevelProgram*>(Facade().GpuProgramGet("plain", false)));
+
+    // By name only the low-level manager is asked: the high-level program stays.
+    Facade().GpuProgramRemove("shade");
+    EXPECT_TRUE(highLevel.resourceExists("shade", Ogre::RGN_AUTODETECT));
+    Facade().GpuProgramRemove(all[0]);
+    EXPECT_FALSE(highLevel.resourceExists("shade", Ogre::RGN_AUTODETECT));
+    EXPECT_TRUE(Facade().GpuProgramResourceExists("plain"));
+}
+
+TEST_F(GpuTexturesTest, CompositorAddToTheMainCameraBeforeItWasDrawnIsCodeSix)
+{
+    // A main camera that no viewport shows yet.
+    Ogre::Camera* main = headless.ogre.Scene()->createCamera("MainCamera");
+    ASSERT_EQ(nullptr, main->getViewport());
+    TestSupport::ExpectCoreException([&] { Facade().CompositorAdd(nullptr, "Anything", 0); }, 6,
+                                     "The main camera has not been rendered to a viewport yet",
+                                     std::string(kFacade) + "CompositorAdd");
+    headless.ogre.Scene()->destroyCamera(main);
+}
+
+}
