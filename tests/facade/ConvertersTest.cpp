@@ -4,6 +4,8 @@
 
 #include <Converters.h>
 
+#include <OGRE/OgrePixelFormat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,4 +240,26 @@ TEST(ConvertersTest, EveryByteSurvivesUnpackingAndPackingOnEveryChannel)
         for (int shift : { 0, 8, 16 })
             EXPECT_EQ(byte << shift, PackColour(UnpackColour(byte << shift))) << byte << " << " << shift;
     }
+}
+
+TEST(ConvertersTest, PixelFormatsReachTheRendererByName)
+{
+    // The API keeps the older numbering: a raw cast would turn GPF_A8R8G8B8
+    // into Ogre's A8B8G8R8 and GPF_R8G8B8A8 into a depth format.
+    for (int api = 1; api <= 37; ++api)
+    {
+        const std::string name = GetStringFromPixelFormat(api);
+        const auto ogre = static_cast<Ogre::PixelFormat>(OgrePixelFormatOf(api));
+        if (name == "GPF_A4L4")
+        {
+            EXPECT_EQ(Ogre::PF_UNKNOWN, ogre) << "the renderer has no such format";
+            continue;
+        }
+        const std::string expected = name == "GPF_DEPTH" ? "PF_DEPTH16" : name.substr(1);
+        EXPECT_EQ(expected, Ogre::PixelUtil::getFormatName(ogre)) << name;
+        EXPECT_EQ(api, ApiPixelFormatOf(ogre)) << name;
+    }
+    for (int outside : { -1, 38, 1000 })
+        EXPECT_EQ(Ogre::PF_UNKNOWN, OgrePixelFormatOf(outside)) << outside;
+    EXPECT_EQ(0, ApiPixelFormatOf(Ogre::PF_BC7_UNORM)) << "a format the API does not name";
 }

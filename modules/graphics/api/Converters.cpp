@@ -1,5 +1,7 @@
 #include "Converters.h"
 
+#include <OGRE/OgrePixelFormat.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -199,6 +201,23 @@ constexpr CTextValue kPixelFormats[] = {
 };
 constexpr CConversion kPixelFormat = Conversion(kPixelFormats, 0, "GPF_UNKNOWN");
 
+/// The renderer's format of each API format 0..37, by the names above (the
+/// renderer has no A4L4, and calls DEPTH DEPTH16).
+constexpr Ogre::PixelFormat kOgrePixelFormats[] = {
+    Ogre::PF_UNKNOWN,       Ogre::PF_L8,            Ogre::PF_L16,          Ogre::PF_A8,
+    Ogre::PF_UNKNOWN,       Ogre::PF_BYTE_LA,       Ogre::PF_R5G6B5,       Ogre::PF_B5G6R5,
+    Ogre::PF_A4R4G4B4,      Ogre::PF_A1R5G5B5,      Ogre::PF_R8G8B8,       Ogre::PF_B8G8R8,
+    Ogre::PF_A8R8G8B8,      Ogre::PF_A8B8G8R8,      Ogre::PF_B8G8R8A8,     Ogre::PF_A2R10G10B10,
+    Ogre::PF_A2B10G10R10,   Ogre::PF_DXT1,          Ogre::PF_DXT2,         Ogre::PF_DXT3,
+    Ogre::PF_DXT4,          Ogre::PF_DXT5,          Ogre::PF_FLOAT16_RGB,  Ogre::PF_FLOAT16_RGBA,
+    Ogre::PF_FLOAT32_RGB,   Ogre::PF_FLOAT32_RGBA,  Ogre::PF_X8R8G8B8,     Ogre::PF_X8B8G8R8,
+    Ogre::PF_R8G8B8A8,      Ogre::PF_DEPTH16,       Ogre::PF_SHORT_RGBA,   Ogre::PF_R3G3B2,
+    Ogre::PF_FLOAT16_R,     Ogre::PF_FLOAT32_R,     Ogre::PF_SHORT_GR,     Ogre::PF_FLOAT16_GR,
+    Ogre::PF_FLOAT32_GR,    Ogre::PF_SHORT_RGB,
+};
+constexpr int kApiPixelFormatCount = int(sizeof(kOgrePixelFormats) / sizeof(kOgrePixelFormats[0]));
+static_assert(kApiPixelFormatCount == 38, "one renderer format per API format 0..37");
+
 /// One colour component as a byte: * 255, truncated.
 std::uint32_t ComponentByte(float component)
 {
@@ -287,6 +306,20 @@ std::string GetStringFromGpuProgramType(int value) { return TextOf(kGpuProgramTy
 
 int GetPixelFormatFromString(const std::string& text) { return ValueOf(kPixelFormat, text); }
 std::string GetStringFromPixelFormat(int value) { return TextOf(kPixelFormat, value); }
+
+int OgrePixelFormatOf(int apiFormat)
+{
+    return apiFormat >= 0 && apiFormat < kApiPixelFormatCount ? kOgrePixelFormats[apiFormat] : Ogre::PF_UNKNOWN;
+}
+
+int ApiPixelFormatOf(int ogreFormat)
+{
+    // Unknown stays unknown: it is the first entry.
+    for (int api = 1; api < kApiPixelFormatCount; ++api)
+        if (kOgrePixelFormats[api] == ogreFormat)
+            return api;
+    return 0;
+}
 
 std::uint32_t PackColour(const CColourValue& colour)
 {

@@ -134,6 +134,14 @@ int GetPixelFormatFromString(const std::string& text);
 /// The name of a pixel format ("GPF_UNKNOWN" for others); never an alias.
 std::string GetStringFromPixelFormat(int value);
 
+/// The renderer's pixel format of an API pixel format (the API keeps the
+/// older numbering, in which a format Ogre dropped still counts): matched by
+/// name, PF_UNKNOWN for a value without a counterpart.
+int OgrePixelFormatOf(int apiFormat);
+/// The API pixel format of a renderer pixel format; 0 (unknown) for a
+/// format the API does not name.
+int ApiPixelFormatOf(int ogreFormat);
+
 /// Red + green * 256 + blue * 65536, each component * 255 truncated; alpha is dropped.
 std::uint32_t PackColour(const CColourValue& colour);
 /// The colour of the three low bytes of a packed colour, opaque.

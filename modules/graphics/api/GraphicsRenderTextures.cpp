@@ -7,6 +7,7 @@
 #include "GraphicsAPIInterface.h"
 
 #include "MultiRenderTarget.h"
+#include "OgreValues.h"
 #include "RenderTexture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
@@ -70,7 +71,7 @@ IRenderTexture* CGraphicsAPIInterface::RenderTextureCreate(std::string name, uns
         Ogre::TextureManager& textures = Prismane::OgreManager<Ogre::TextureManager>("RenderTextureCreate", 6);
         Ogre::TexturePtr texture =
             textures.createManual(name, kRenderTextureGroup, Ogre::TEX_TYPE_2D, width, height, 1, 5,
-                                   static_cast<Ogre::PixelFormat>(format), Ogre::TU_RENDERTARGET);
+                                   Prismane::OgreFormat(format), Ogre::TU_RENDERTARGET);
         if (!texture)
             Prismane::ThrowFacadeError(6, "The render system cannot render into textures", "RenderTextureCreate",
                                        __LINE__);

@@ -79,8 +79,8 @@ void SetUpShadowTextures(CGraphicsAPIInterface& facade, Ogre::SceneManager& scen
     const auto count = static_cast<unsigned short>(Core::PropertyText::ToInteger<int>(text));
     const auto size = static_cast<Ogre::uint16>(
         Core::PropertyText::ToInteger<int>(KeptText(facade, "Shadows", "Texture_size")) & 0xFFFF);
-    const auto format =
-        static_cast<Ogre::PixelFormat>(GetPixelFormatFromString(KeptText(facade, "Shadows", "Texture_pixel_format")));
+    const auto format = static_cast<Ogre::PixelFormat>(
+        OgrePixelFormatOf(GetPixelFormatFromString(KeptText(facade, "Shadows", "Texture_pixel_format"))));
     const CColourValue clear = Colour(KeptText(facade, "Shadows", "Texture_clear_colour"));
     facade.ShadowsSetTextureCount(count);
     // A changed configuration makes the renderer build every shadow texture

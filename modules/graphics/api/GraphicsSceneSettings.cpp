@@ -292,7 +292,7 @@ void CGraphicsAPIInterface::ShadowSetTextureSettings(short size, short count, PI
     CHeldGraphicsContext held(this);
     Scene("ShadowSetTextureSettings")
         .setShadowTextureSettings(static_cast<Ogre::uint16>(size), static_cast<Ogre::uint16>(count),
-                                  static_cast<Ogre::PixelFormat>(format));
+                                  Prismane::OgreFormat(format));
 }
 
 void CGraphicsAPIInterface::ShadowSetCasterRenderBackFaces(bool backFaces)

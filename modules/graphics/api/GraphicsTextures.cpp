@@ -5,6 +5,7 @@
 #include "GraphicsAPIInterface.h"
 
 #include "Image.h"
+#include "OgreValues.h"
 #include "RenderTexture.h"
 #include "Texture.h"
 
@@ -134,7 +135,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
     return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, mipmaps,
-                                                   static_cast<Ogre::PixelFormat>(format), OgreTextureUsage(usage)),
+                                                   Prismane::OgreFormat(format), OgreTextureUsage(usage)),
                                       "TextureCreateManual"));
     });
 }
@@ -146,7 +147,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
     return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, depth, mipmaps,
-                                                   static_cast<Ogre::PixelFormat>(format), OgreTextureUsage(usage)),
+                                                   Prismane::OgreFormat(format), OgreTextureUsage(usage)),
                                       "TextureCreateManual"));
     });
 }
@@ -167,23 +168,23 @@ bool CGraphicsAPIInterface::TextureIsFormatSupported(TEXTURE_TYPE type, PIXEL_FO
 {
     CHeldGraphicsContext held(this);
     return Textures("TextureIsFormatSupported")
-        .isFormatSupported(OgreTextureType(type), static_cast<Ogre::PixelFormat>(format), OgreTextureUsage(usage));
+        .isFormatSupported(OgreTextureType(type), Prismane::OgreFormat(format), OgreTextureUsage(usage));
 }
 
 bool CGraphicsAPIInterface::TextureIsEquivalentFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage)
 {
     CHeldGraphicsContext held(this);
     return Textures("TextureIsEquivalentFormatSupported")
-        .isEquivalentFormatSupported(OgreTextureType(type), static_cast<Ogre::PixelFormat>(format),
+        .isEquivalentFormatSupported(OgreTextureType(type), Prismane::OgreFormat(format),
                                      OgreTextureUsage(usage));
 }
 
 PIXEL_FORMAT CGraphicsAPIInterface::TextureGetNativeFormat(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage)
 {
     CHeldGraphicsContext held(this);
-    return static_cast<PIXEL_FORMAT>(Textures("TextureGetNativeFormat")
-                                         .getNativeFormat(OgreTextureType(type), static_cast<Ogre::PixelFormat>(format),
-                                                          OgreTextureUsage(usage)));
+    const Ogre::PixelFormat native = Textures("TextureGetNativeFormat")
+                                         .getNativeFormat(OgreTextureType(type), Prismane::OgreFormat(format), OgreTextureUsage(usage));
+    return static_cast<PIXEL_FORMAT>(ApiPixelFormatOf(native));
 }
 
 ITexture* CGraphicsAPIInterface::TextureGet(std::string name)

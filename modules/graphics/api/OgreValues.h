@@ -5,6 +5,8 @@
 // values are written in. Quaternions go component by component by name: the
 // engine keeps x, y, z, w, Ogre w first.
 
+#include "Converters.h"
+
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneMath/Matrix3.h>
@@ -16,6 +18,7 @@
 #include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreMatrix4.h>
 #include <OGRE/OgreNode.h>
+#include <OGRE/OgrePixelFormat.h>
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
@@ -25,6 +28,12 @@
 
 namespace Prismane
 {
+
+/// The renderer's pixel format of an API one (see OgrePixelFormatOf).
+inline Ogre::PixelFormat OgreFormat(int apiFormat)
+{
+    return static_cast<Ogre::PixelFormat>(TorvaneApi::OgrePixelFormatOf(apiFormat));
+}
 
 inline Ogre::Vector3 ToOgre(const TorvaneMath::CVector3& v) { return Ogre::Vector3(v.x, v.y, v.z); }
 
