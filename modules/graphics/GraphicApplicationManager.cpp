@@ -485,6 +485,8 @@ void CGraphicApplicationManager::ReleaseSceneManagers(bool withProjectors)
     cameraSurfacesManager.Release();
     splineTracksManager.Release();
     areaTriggerManager.Release();
+    pagedGeometryManager.Release();
+    terrainsManager.Release();
     // Twice, as the objects of the layers released between the two may
     // still have made lines of their own.
     dynamicRenderableManager.Release();

@@ -26,6 +26,8 @@
 #include "ProjectorManager.h"
 #include "SSAOListener.h"
 #include "SplineTracksManager.h"
+#include "TerrainsManager.h"
+#include "PagedGeometryManager.h"
 #include "SurfaceCameraEffectManager.h"
 #include "ThreadAdmission.h"
 #include "WaterEffectManager.h"
@@ -187,6 +189,14 @@ public:
     CWaterEffectManager& GetWaterManager() { return waterManager; }
     /// The depth-of-field effect ("DOF"); focuses at every frame start.
     CDOFManager& GetDOFManager() { return dofManager; }
+    /// The editable terrains and terrain brushes.
+    CTerrainsManager& GetTerrainsManager() { return terrainsManager; }
+    /// The paged vegetation and its page loaders.
+    CPagedGeometryManager& GetPagedGeometryManager() { return pagedGeometryManager; }
+    /// The kit that builds terrains, brush shapes and page loaders.
+    ITerrainKit& GetTerrainKit() { return *terrainKit; }
+    /// Replaces the kit (tests install a recording one).
+    void SetTerrainKit(std::unique_ptr<ITerrainKit> kit) { terrainKit = std::move(kit); }
 
     /// The HDR effect of window and camera: the existing one, or a new one
     /// (built and switched on by its own Create and Enable).
@@ -337,6 +347,10 @@ private:
     CProjectorManager projectorManager;
     CDOFManager dofManager;
     CAreaTriggerManager areaTriggerManager;
+    /// Declared before the managers whose elements it built.
+    std::unique_ptr<ITerrainKit> terrainKit = std::make_unique<CUnbuiltTerrainKit>();
+    CTerrainsManager terrainsManager;
+    CPagedGeometryManager pagedGeometryManager;
     /// The "SSAO" entry, while installed.
     SSAOInstallation ssao;
     std::unique_ptr<CHDRCompositor> hdrEffect;

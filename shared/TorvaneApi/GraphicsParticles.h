@@ -26,11 +26,17 @@ class IBillboardChainElement;
 /// A billboard set (object type 9); carries the boolean property "Template".
 class IBillboardSet : public Core::CBase
 {
+public:
+    /// The graphics interface that handed the set out, or null.
+    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardSet::GetParent"); }
 };
 
 /// A billboard chain (object type 10); carries the boolean property "Template".
 class IBillboardChain : public Core::CBase
 {
+public:
+    /// The graphics interface that handed the chain out, or null.
+    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardChain::GetParent"); }
 };
 
 /// A particle system (object type 22).
@@ -42,6 +48,8 @@ class IParticleSystem : public Core::CBase
 class IRibbonTrail : public Core::CBase
 {
 public:
+    /// The graphics interface that handed the trail out, or null.
+    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IRibbonTrail::GetParent"); }
     /// The scene nodes the trail follows.
     virtual std::vector<INode*> GetAttachedNodes() = 0;
     /// The bones the trail follows.
@@ -124,6 +132,11 @@ public:
 /// One flow along a path: what moves a scene node along it.
 class IPathFlow : public Core::CBase
 {
+public:
+    /// The flow's index in its path (the number of the path's flows minus one when it was added).
+    virtual short GetIndex() { NotYetImplemented("TorvaneApi::IPathFlow::GetIndex"); }
+    /// The path the flow belongs to.
+    virtual IPath* GetParent() { NotYetImplemented("TorvaneApi::IPathFlow::GetParent"); }
 };
 
 }

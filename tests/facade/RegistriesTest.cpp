@@ -1,6 +1,7 @@
-// The facade's registries of cameras, lights, nodes, mesh instances and
-// manual objects on a headless scene: every family is created, found,
-// listed, attached and removed by name and by API object.
+// The facade's registries of cameras, lights, nodes, mesh instances, manual
+// objects, billboard sets and chains and ribbon trails on a headless scene:
+// every family is created, found, listed, attached and removed by name and
+// by API object.
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,6 +63,8 @@ struct CFamily
     std::function<void(CGraphicsAPIInterface&, Core::CBase*, const std::string&)> attachObject;
     /// The Ogre node the object hangs from, or null.
     std::function<Ogre::Node*(Ogre::SceneManager&, const std::string&)> parentOf;
+    /// The code a refused Add reports.
+    int addCode = 6;
 };
 
 /// Names the family in test output.
@@ -94,6 +98,10 @@ std::vector<CFamily> Families()
          [](F& f, Name n, Name node) { f.LightAttachToNode(n, node); },
          [](F& f, Core::CBase* o, Name node) { f.LightAttachToNode(As<TorvaneApi::ILight>(o), node); },
          [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getLight(n)); }},
+        {"Projector", [](F& f, Name n) { return f.ProjectorAdd(n); }, [](F& f, Name n) { return f.ProjectorGet(n); },
+         [](F& f, Name n) { return f.HasProjector(n); }, [](F& f) { return Bases(f.ProjectorGetAll()); },
+         [](F& f, Core::CBase* o) { f.ProjectorRemove(As<TorvaneApi::IProjector>(o)); },
+         [](F& f, Name n) { f.ProjectorRemove(n); }, [](F& f) { f.ProjectorRemoveAll(); }, nullptr, nullptr, nullptr},
         {"MeshInstance", [](F& f, Name n) { return f.MeshInstanceAdd(n, "Cube"); },
          [](F& f, Name n) { return f.MeshInstanceGet(n); }, [](F& f, Name n) { return f.HasMeshInstance(n); },
          [](F& f) { return Bases(f.MeshInstanceGetAll()); },
@@ -110,11 +118,50 @@ std::vector<CFamily> Families()
          [](F& f, Core::CBase* o) { f.ManualObjectRemove(As<TorvaneApi::IManualObject>(o)); },
          [](F& f, Name n) { f.ManualObjectRemove(n); }, [](F& f) { f.ManualObjectRemoveAll(); }, nullptr, nullptr,
          nullptr},
+        {"ParticleSystem", [](F& f, Name n) { return f.ParticleSystemAdd(n, "Sparks"); },
+         [](F& f, Name n) { return f.ParticleSystemGet(n); }, [](F& f, Name n) { return f.HasParticleSystem(n); },
+         [](F& f) { return Bases(f.ParticleSystemGetAll()); },
+         [](F& f, Core::CBase* o) { f.ParticleSystemRemove(As<TorvaneApi::IParticleSystem>(o)); },
+         [](F& f, Name n) { f.ParticleSystemRemove(n); }, [](F& f) { f.ParticleSystemRemoveAll(); },
+         [](F& f, Name n, Name node) { f.ParticleSystemAttachToNode(n, node); },
+         [](F& f, Core::CBase* o, Name node) {
+             f.ParticleSystemAttachToNode(As<TorvaneApi::IParticleSystem>(o), node);
+         },
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getParticleSystem(n)); }},
+        {"BillboardSet", [](F& f, Name n) { return f.BillboardSetAdd(n); },
+         [](F& f, Name n) { return f.BillboardSetGet(n); }, [](F& f, Name n) { return f.HasBillboardSet(n); },
+         [](F& f) { return Bases(f.BillboardSetGetAll()); },
+         [](F& f, Core::CBase* o) { f.BillboardSetRemove(As<TorvaneApi::IBillboardSet>(o)); },
+         [](F& f, Name n) { f.BillboardSetRemove(n); }, [](F& f) { f.BillboardSetRemoveAll(); },
+         [](F& f, Name n, Name node) { f.BillboardSetAttachToNode(n, node); },
+         [](F& f, Core::CBase* o, Name node) { f.BillboardSetAttachToNode(As<TorvaneApi::IBillboardSet>(o), node); },
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getBillboardSet(n)); }, 7},
+        {"BillboardChain", [](F& f, Name n) { return f.BillboardChainAdd(n); },
+         [](F& f, Name n) { return f.BillboardChainGet(n); }, [](F& f, Name n) { return f.HasBillboardChain(n); },
+         [](F& f) { return Bases(f.BillboardChainGetAll()); },
+         [](F& f, Core::CBase* o) { f.BillboardChainRemove(As<TorvaneApi::IBillboardChain>(o)); },
+         [](F& f, Name n) { f.BillboardChainRemove(n); }, [](F& f) { f.BillboardChainRemoveAll(); }, nullptr,
+         nullptr, nullptr, 7},
+        {"RibbonTrail", [](F& f, Name n) { return f.RibbonTrailAdd(n); },
+         [](F& f, Name n) { return f.RibbonTrailGet(n); }, [](F& f, Name n) { return f.HasRibbonTrails(n); },
+         [](F& f) { return Bases(f.RibbonTrailGetAll()); },
+         [](F& f, Core::CBase* o) { f.RibbonTrailRemove(As<TorvaneApi::IRibbonTrail>(o)); },
+         [](F& f, Name n) { f.RibbonTrailRemove(n); }, [](F& f) { f.RibbonTrailRemoveAll(); }, nullptr, nullptr,
+         nullptr, 7},
         {"Node", [](F& f, Name n) { return f.NodeAdd(n); }, [](F& f, Name n) { return f.NodeGet(n); },
          [](F& f, Name n) { return f.HasNode(n); }, [](F& f) { return Bases(f.NodeGetAll()); },
          [](F& f, Core::CBase* o) { f.NodeRemove(As<TorvaneApi::INode>(o)); }, [](F& f, Name n) { f.NodeRemove(n); },
          [](F& f) { f.NodeRemoveAll(); }, nullptr, nullptr, nullptr},
     };
+}
+
+/// Particle systems take a time controller when attached; the headless root
+/// is never initialised, so nothing made the controller manager.
+void EnsureControllerManager()
+{
+    static std::unique_ptr<Ogre::ControllerManager> made;
+    if (Ogre::ControllerManager::getSingletonPtr() == nullptr)
+        made = std::make_unique<Ogre::ControllerManager>();
 }
 
 class RegistriesTest : public ::testing::Test
@@ -124,6 +171,10 @@ protected:
     {
         manager.SetDefaultSceneManager(ogre.Scene());
         ogre.MakeCubeMesh("Cube");
+        EnsureControllerManager();
+        // The particle-system manager outlives the test (one root a process).
+        if (Ogre::ParticleSystemManager::getSingleton().getTemplate("Sparks") == nullptr)
+            Ogre::ParticleSystemManager::getSingleton().createTemplate("Sparks", Ogre::RGN_DEFAULT);
     }
 
     Ogre::SceneManager& Scene() { return *ogre.Scene(); }
@@ -168,7 +219,7 @@ TEST_P(FamilyTest, AddedObjectsAreFoundListedAndKnownByName)
     const std::vector<Core::CBase*> all = Family().getAll(facade);
     EXPECT_TRUE(Contains(all, a));
     EXPECT_TRUE(Contains(all, Family().get(facade, "B")));
-    ExpectFailure(6, "Add", [&] { Family().add(facade, "A"); });
+    ExpectFailure(Family().addCode, "Add", [&] { Family().add(facade, "A"); });
 }
 
 TEST_P(FamilyTest, RemovalsByObjectByNameAndAllFreeTheNames)
@@ -344,6 +395,57 @@ TEST_F(RegistriesTest, AManualObjectShowsNoProperties)
                                      "TorvaneApi::CManualObject::GetPropertyValue", "APIGraphicsInterface");
     Ogre::ManualObject* made = Scene().createManualObject("Made");
     EXPECT_EQ(Prismane::LinkedMovable(made, facade.GetFacadeRef()), facade.ManualObjectGet("Made"));
+}
+
+
+TEST_F(RegistriesTest, BillboardsAndTrailsMadeByOgreAreFoundOnlyOnceListed)
+{
+    // Get hands out the linked API object only; the listing makes it.
+    struct CLinkOnlyFamily
+    {
+        std::string prefix;
+        std::function<void(Ogre::SceneManager&)> makeInOgre;
+        std::function<Core::CBase*(CGraphicsAPIInterface&)> get;
+        std::function<std::vector<Core::CBase*>(CGraphicsAPIInterface&)> getAll;
+    };
+    using F = CGraphicsAPIInterface;
+    const std::vector<CLinkOnlyFamily> families = {
+        {"BillboardSet", [](Ogre::SceneManager& s) { s.createBillboardSet("Raw"); },
+         [](F& f) { return f.BillboardSetGet("Raw"); }, [](F& f) { return Bases(f.BillboardSetGetAll()); }},
+        {"BillboardChain", [](Ogre::SceneManager& s) { s.createBillboardChain("Raw"); },
+         [](F& f) { return f.BillboardChainGet("Raw"); }, [](F& f) { return Bases(f.BillboardChainGetAll()); }},
+        {"RibbonTrail", [](Ogre::SceneManager& s) { s.createRibbonTrail("Raw"); },
+         [](F& f) { return f.RibbonTrailGet("Raw"); }, [](F& f) { return Bases(f.RibbonTrailGetAll()); }},
+    };
+    for (const CLinkOnlyFamily& family : families)
+    {
+        family.makeInOgre(Scene());
+        EXPECT_EQ(nullptr, family.get(facade)) << family.prefix;
+        const std::vector<Core::CBase*> all = family.getAll(facade);
+        ASSERT_EQ(1u, all.size()) << family.prefix;
+        EXPECT_EQ("Raw", all[0]->GetName()) << family.prefix;
+        EXPECT_EQ(all[0], family.get(facade)) << family.prefix;
+        EXPECT_EQ(all, family.getAll(facade)) << family.prefix << ": one API object per scene object";
+    }
+}
+
+TEST_F(RegistriesTest, NewBillboardSetsHaveRoomForTwentyAndAnswerTheFacadeAsParent)
+{
+    TorvaneApi::IBillboardSet* set = facade.BillboardSetAdd("Set");
+    EXPECT_EQ(20u, Scene().getBillboardSet("Set")->getPoolSize());
+    EXPECT_EQ(&facade, set->GetParent());
+    EXPECT_EQ(&facade, facade.BillboardChainAdd("Chain")->GetParent());
+    EXPECT_EQ(&facade, facade.RibbonTrailAdd("Trail")->GetParent());
+}
+
+TEST_F(RegistriesTest, ARibbonTrailListsTheSceneNodesItFollows)
+{
+    TorvaneApi::IRibbonTrail* trail = facade.RibbonTrailAdd("Trail");
+    TorvaneApi::INode* node = facade.NodeAdd("Followed");
+    static_cast<TorvaneApi::CRibbonTrail*>(trail)->GetOgreObject()->addNode(
+        static_cast<TorvaneApi::CNode*>(node)->GetOgreObject());
+    EXPECT_EQ(std::vector<TorvaneApi::INode*>{node}, trail->GetAttachedNodes());
+    EXPECT_TRUE(trail->GetAttachedBones().empty());
 }
 
 }

@@ -11,8 +11,6 @@ namespace Prismane
 namespace
 {
 
-const char* const kLinkKey = "TorvaneApi";
-
 /// Held (shared) in the Ogre object's user bindings; the last copy going
 /// releases the API object, then any API object linked before it.
 struct CLink
@@ -30,25 +28,28 @@ struct CLink
     std::shared_ptr<CLink> previous;
 };
 
-std::shared_ptr<CLink> LinkOf(const Ogre::UserObjectBindings& bindings)
+/// The newest link, read in place: walks and look-ups (every listing of a
+/// family makes one per object) copy no shared pointer. The link sits in the
+/// bindings' keyless slot, which nothing else in the engine uses and which
+/// Ogre reads without a keyed search.
+const CLink* LinkOf(const Ogre::UserObjectBindings& bindings)
 {
-    const Ogre::Any& held = bindings.getUserAny(kLinkKey);
-    const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&held);
-    return link != nullptr ? *link : nullptr;
+    const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&bindings.getUserAny());
+    return link != nullptr ? link->get() : nullptr;
 }
 
 }
 
 Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings)
 {
-    const std::shared_ptr<CLink> link = LinkOf(bindings);
-    return link ? link->api : nullptr;
+    const CLink* link = LinkOf(bindings);
+    return link != nullptr ? link->api : nullptr;
 }
 
 Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
                                      bool (*wanted)(Core::IBaseApiInterface* api))
 {
-    for (std::shared_ptr<CLink> link = LinkOf(bindings); link; link = link->previous)
+    for (const CLink* link = LinkOf(bindings); link != nullptr; link = link->previous.get())
         if (link->api != nullptr && wanted(link->api))
             return link->api;
     return nullptr;
@@ -56,7 +57,8 @@ Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
 
 void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api)
 {
-    bindings.setUserAny(kLinkKey, Ogre::Any(std::make_shared<CLink>(api, LinkOf(bindings))));
+    const std::shared_ptr<CLink>* newest = Ogre::any_cast<std::shared_ptr<CLink>>(&bindings.getUserAny());
+    bindings.setUserAny(Ogre::Any(std::make_shared<CLink>(api, newest != nullptr ? *newest : nullptr)));
 }
 
 }

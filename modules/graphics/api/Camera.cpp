@@ -1,8 +1,8 @@
-#include "OgreValues.h"
 #include "Camera.h"
 
 #include "Converters.h"
 #include "DeprecatedOgreCalls.h"
+#include "FrustumRows.h"
 #include "Light.h"
 #include "Node.h"
 #include "OgreErrors.h"
@@ -80,21 +80,6 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
     }
 }
 
-/// Sets one component of the frustum offset, keeping the other.
-void SetFrustumOffsetComponent(Ogre::Camera& camera, int axis, float value)
-{
-    Ogre::Vector2 offset = camera.getFrustumOffset();
-    offset[axis] = value;
-    camera.setFrustumOffset(offset);
-}
-
-std::string ParentNodeName(const Ogre::Camera& camera)
-{
-    // A tag point's scene node is the mesh instance's: not the camera's parent.
-    if (camera.isParentTagPoint() || camera.getParentSceneNode() == nullptr)
-        return std::string();
-    return camera.getParentSceneNode()->getName();
-}
 
 }
 
@@ -106,13 +91,7 @@ CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& facade) : CMovableWrappe
 const Core::CPropertyTable& CCamera::ClassProperties()
 {
     typedef CCamera C;
-    const auto real = [](float (Ogre::Frustum::*get)() const) {
-        return [get](C& c) { return FixedText((c.GetOgreObject()->*get)()); };
-    };
-    const auto setReal = [](void (Ogre::Frustum::*set)(float)) {
-        return [set](C& c, const std::string& text) { (c.GetOgreObject()->*set)(Real(text)); };
-    };
-    static const Core::CPropertyTable table = [&] {
+    static const Core::CPropertyTable table = [] {
         Builder builder("TorvaneApi::CCamera", Prismane::kApiSourceFile);
         builder
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the camera",
@@ -150,55 +129,9 @@ const Core::CPropertyTable& CCamera::ClassProperties()
                     "The LOD bias factor for this camera. When rendering we can affect the way LOD is handled by "
                     "biasing all values with this factor",
                     [](C& c) { return FixedText(c.GetOgreObject()->getLodBias()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(Real(text)); })
-            // Whole degrees in, "%f" degrees out, as scene files have them.
-            .Linked("FovY", Core::CPT_INT, T::WRITABLE, "The FOVy angle of this camera",
-                    [](C& c) { return FixedText(c.GetOgreObject()->getFOVy().valueRadians() * Ogre::Math::fRad2Deg); },
-                    [](C& c, const std::string& text) {
-                        const int degrees = Core::PropertyText::ToInteger<int>(text);
-                        c.GetOgreObject()->setFOVy(Ogre::Radian(static_cast<float>(degrees) * Ogre::Math::fDeg2Rad));
-                    })
-            .Linked("Near_clip_distance", Core::CPT_FLOAT, T::WRITABLE,
-                    "The near clip distance for this camera. Useful when the scale of the world is too small so the "
-                    "objects wont poke the screen too early",
-                    real(&Ogre::Frustum::getNearClipDistance), setReal(&Ogre::Frustum::setNearClipDistance))
-            .Linked("Far_clip_distance", Core::CPT_FLOAT, T::WRITABLE,
-                    "The far clip distance value. You need to adjust this to be able to maintain a good ration "
-                    "between depth values spread across the camera view distance. Z fighting cases can be fixed by "
-                    "adjusting the interval between near and far clip distance",
-                    real(&Ogre::Frustum::getFarClipDistance), setReal(&Ogre::Frustum::setFarClipDistance))
-            .Linked("Aspect_ratio", Core::CPT_FLOAT, T::WRITABLE,
-                    "The aspect ration of the rendering viewport for this camera. It controls the distortion of the "
-                    "rendering in unusual viewport sizes",
-                    real(&Ogre::Frustum::getAspectRatio), setReal(&Ogre::Frustum::setAspectRatio))
-            .Linked("Visible", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this camera is visible. When not, there is no rendering happening for that "
-                    "camera",
-                    [](C& c) { return Core::PropertyText::FromBool(c.GetOgreObject()->getVisible()); },
-                    [](C& c, const std::string& text) {
-                        c.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text));
-                    })
-            .Linked("Frustum_offset_X", Core::CPT_FLOAT, T::WRITABLE,
-                    "Offset the current camera frustum with a value. Useful in stereo rendering",
-                    [](C& c) { return FixedText(c.GetOgreObject()->getFrustumOffset().x); },
-                    [](C& c, const std::string& text) { SetFrustumOffsetComponent(*c.GetOgreObject(), 0, Real(text)); })
-            .Linked("Frustum_offset_Y", Core::CPT_FLOAT, T::WRITABLE,
-                    "Offset the current camera frustum with a value. Useful in stereo rendering",
-                    [](C& c) { return FixedText(c.GetOgreObject()->getFrustumOffset().y); },
-                    [](C& c, const std::string& text) { SetFrustumOffsetComponent(*c.GetOgreObject(), 1, Real(text)); })
-            .Linked("Focal_length", Core::CPT_FLOAT, T::WRITABLE, "The focal length of the camera",
-                    real(&Ogre::Frustum::getFocalLength), setReal(&Ogre::Frustum::setFocalLength))
-            .Linked("Parent_node", Core::CPT_STRING, T::READ_ONLY, "The parent node of this camera",
-                    [](C& c) { return ParentNodeName(*c.GetOgreObject()); }, nullptr)
-            .Linked("Serializable", Core::CPT_BOOL, T::HIDDEN, "",
-                    [](C& c) { return Core::PropertyText::FromBool(c.IsSerializable()); },
-                    [](C& c, const std::string& text) { c.SetSerializable(Core::PropertyText::ToBool(text)); })
-            .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this object has a component attached. If it does then it can attach to "
-                    "logical behaviors, actors and execute scripted code",
-                    "False")
-            .DefaultOption(0);
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(Real(text)); });
+        Prismane::AddFrustumRows(builder, "camera");
+        builder.DefaultOption(0);
         return builder.Build();
     }();
     return table;

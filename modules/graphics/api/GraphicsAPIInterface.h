@@ -21,6 +21,7 @@
 #include "UniqueNames.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,7 @@ namespace Prismane
 class CGraphicApplicationManager;
 class CMeshTriangleCache;
 class CResourceRemovalWatch;
+class CPageLoader;
 }
 
 namespace Ogre
@@ -41,10 +43,13 @@ class Image;
 class Texture;
 class GpuProgram;
 class RenderTexture;
+class StaticGeometry;
 }
 
 namespace TorvaneApi
 {
+
+class CTerrainBrush;
 
 class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 {
@@ -138,11 +143,6 @@ public:
     bool HasManualObject(std::string name) override;
 
     // The other scene families' removals and listings made so far.
-    void BillboardSetRemove(IBillboardSet* billboardSet) override;
-    void BillboardChainRemove(IBillboardChain* billboardChain) override;
-    void RibbonTrailRemove(IRibbonTrail* ribbonTrail) override;
-    void ParticleSystemRemove(IParticleSystem* particleSystem) override;
-    std::vector<IParticleSystem*> ParticleSystemGetAll() override;
 
     // ---- animation collections (GraphicsAnimations.cpp) --------------------
     // A collection has one API object however it is reached (here or through
@@ -642,6 +642,268 @@ public:
     bool HasTriggeredArea(std::string name) override;
     /// Every area's API object, in name order.
     std::vector<ITriggeredArea*> TriggeredAreaGetAll() override;
+
+    // ---- projectors and movable texts (GraphicsProjectors.cpp, GraphicsMovableTexts.cpp)
+    // The projector manager and the movable-text manager keep these by
+    // name; the API objects hang from the frustum's or the text's user
+    // bindings, so they go with their objects however these are destroyed.
+    /// A new orthographic projector; code 6 when the name is taken.
+    IProjector* ProjectorAdd(std::string name) override;
+    void ProjectorRemove(IProjector* projector) override;
+    /// Code 5 for an unknown name.
+    void ProjectorRemove(std::string name) override;
+    /// Code 7 on failure.
+    void ProjectorRemoveAll() override;
+    /// The linked API object only (null when the projector has none); code 5
+    /// for an unknown name.
+    IProjector* ProjectorGet(std::string name) override;
+    /// The projectors that have an API object, in name order.
+    std::vector<IProjector*> ProjectorGetAll() override;
+    bool HasProjector(std::string name) override;
+
+    /// A white text of character height 1; code 6 when the name is taken or
+    /// the text refuses its name, caption or font.
+    IMovableText* MovableTextAdd(std::string name, std::string caption, std::string fontName) override;
+    void MovableTextRemove(IMovableText* text) override;
+    /// Code 5 for an unknown name, which removes nothing.
+    void MovableTextRemove(std::string name) override;
+    /// Code 7 on failure.
+    void MovableTextRemoveAll() override;
+    /// Code 5 for an unknown name.
+    IMovableText* MovableTextGet(std::string name) override;
+    /// "SceneRoot" names the root; code 5 for an unknown node.
+    void MovableTextAttachToNode(IMovableText* text, std::string nodeName) override;
+
+    // ---- renderable lines, billboard sets and chains, ribbon trails
+    //      (GraphicsLines.cpp, GraphicsBillboards.cpp) -------------------------
+    // The lines live in the dynamic-renderable manager; the billboard sets,
+    // chains and trails in the scene manager. Get of the latter three hands
+    // out only the API object the link already holds (null when none).
+    /// A new line drawn as the type says (unknown types: a line list); the
+    /// material only when named; code 6 when the name is taken.
+    IRenderableLine* RenderableLineAdd(std::string name, std::string materialName,
+                                       RENDER_OPERATION_TYPE operationType) override;
+    /// The line's API object (made on first use); code 5 for an unknown name.
+    IRenderableLine* RenderableLineGet(std::string name) override;
+    /// Whether a line of that name was there and is gone now.
+    bool RenderableLineRemove(std::string name) override;
+    void RenderableLineRemoveAll() override;
+    /// Attaches through NodeGet, so "SceneRoot" is the root in both forms.
+    void RenderableLineAttachToNode(std::string lineName, std::string nodeName) override;
+    void RenderableLineAttachToNode(IRenderableLine* line, std::string nodeName) override;
+    /// Every line's API object, in name order.
+    std::vector<IRenderableLine*> RenderableLineGetAll() override;
+    bool HasRenderableLine(std::string name) override;
+
+    /// A new set with a pool of 20 billboards; code 7 on failure.
+    IBillboardSet* BillboardSetAdd(std::string name) override;
+    void BillboardSetRemove(IBillboardSet* billboardSet) override;
+    void BillboardSetRemove(std::string name) override;
+    void BillboardSetRemoveAll() override;
+    IBillboardSet* BillboardSetGet(std::string name) override;
+    void BillboardSetAttachToNode(std::string billboardSetName, std::string nodeName) override;
+    void BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName) override;
+    /// Every set's API object (made on first use), in name order.
+    std::vector<IBillboardSet*> BillboardSetGetAll() override;
+    bool HasBillboardSet(std::string name) override;
+
+    IBillboardChain* BillboardChainAdd(std::string name) override;
+    void BillboardChainRemove(IBillboardChain* billboardChain) override;
+    void BillboardChainRemove(std::string name) override;
+    void BillboardChainRemoveAll() override;
+    IBillboardChain* BillboardChainGet(std::string name) override;
+    void BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName) override;
+    std::vector<IBillboardChain*> BillboardChainGetAll() override;
+    bool HasBillboardChain(std::string name) override;
+
+    IRibbonTrail* RibbonTrailAdd(std::string name) override;
+    void RibbonTrailRemove(IRibbonTrail* ribbonTrail) override;
+    void RibbonTrailRemove(std::string name) override;
+    void RibbonTrailRemoveAll() override;
+    IRibbonTrail* RibbonTrailGet(std::string name) override;
+    void RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName) override;
+    std::vector<IRibbonTrail*> RibbonTrailGetAll() override;
+    bool HasRibbonTrails(std::string name) override;
+
+    // ---- particle systems, templates, extended particle systems and paths
+    //      (GraphicsParticles.cpp, GraphicsPaths.cpp) -------------------------
+    // The scene manager keeps the particle systems, Ogre's particle-system
+    // manager their templates, the extended particle manager (over the scene
+    // manager) the extended systems, the spline-tracks manager the paths.
+    /// A system made from the template; code 6 for an unknown template or a taken name.
+    IParticleSystem* ParticleSystemAdd(std::string name, std::string templateName) override;
+    void ParticleSystemRemove(IParticleSystem* particleSystem) override;
+    void ParticleSystemRemove(std::string name) override;
+    void ParticleSystemRemoveAll() override;
+    /// The API object the system's link holds (none made); code 5 for an unknown name.
+    IParticleSystem* ParticleSystemGet(std::string name) override;
+    /// By name the node is always looked up by name.
+    void ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName) override;
+    /// "SceneRoot" is the root node.
+    void ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName) override;
+    /// Every system of the scene in name order, API objects made when missing.
+    std::vector<IParticleSystem*> ParticleSystemGetAll() override;
+    bool HasParticleSystem(std::string name) override;
+    /// Registers a copy of the system's settings as a template: the manager
+    /// owns its templates, and the scene keeps owning the system.
+    void ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem) override;
+    /// A new empty template and its API object.
+    IParticleSystem* ParticleSystemCreateTemplate(std::string name, std::string resourceGroup) override;
+    /// The template's API object (made when missing); null for an unknown name.
+    IParticleSystem* ParticleSystemGetTemplate(std::string name) override;
+    void ParticleSystemRemoveTemplate(IParticleSystem* particleSystem) override;
+    void ParticleSystemRemoveTemplate(std::string name) override;
+    void ParticleSystemRemoveAllTemplates() override;
+    /// Every template in name order, API objects made when missing.
+    std::vector<IParticleSystem*> ParticleSystemGetAllTemplates() override;
+    /// The factories' names, in name order.
+    std::vector<std::string> ParticleEmitterGetTypes() override;
+    std::vector<std::string> ParticleAffectorGetTypes() override;
+    std::vector<std::string> ParticleRendererGetTypes() override;
+
+    /// An extended system made from a registered template; code 6 for an
+    /// unknown template or a taken name.
+    IParticleSystemEx* ParticleSystemExAdd(std::string name, std::string templateName) override;
+    void ParticleSystemExRemove(IParticleSystemEx* particleSystem) override;
+    void ParticleSystemExRemove(std::string name) override;
+    /// The system's API object, made when missing; code 6 for an unknown name.
+    IParticleSystemEx* ParticleSystemExGet(std::string name) override;
+    /// Does nothing: the extended systems go with their scene.
+    void ParticleSystemExRemoveAll() override;
+    /// Always empty: the extended systems are reached by name only.
+    std::vector<IParticleSystemEx*> ParticleSystemExGetAll() override;
+
+    /// A new path; code 6 "Path already present" for a taken name.
+    IPath* PathAdd(std::string name, bool autoCalculateTangents) override;
+    /// Code 6 "Path not found" for an unknown name.
+    void PathRemove(std::string name) override;
+    /// The API object the track's link holds (null for none); code 6
+    /// "Path cannot be found" for an unknown name.
+    IPath* PathGet(std::string name) override;
+
+    // ---- static and instanced geometry, terrain and vegetation entries
+    //      (GraphicsGeometry.cpp, GraphicsTerrain.cpp) ------------------------
+    // Static geometries live in the scene manager, which offers no list of
+    // them: the facade keeps its own, by name. Instanced geometries are
+    // static geometries standing in (the renderer has no such batches).
+    /// A new static geometry (the type is not used); Ogre's failures pass.
+    IStaticGeometry* StaticGeometryAdd(std::string name, STATIC_GEOMETRY_TYPE type, bool castShadows) override;
+    void StaticGeometryRemove(std::string name) override;
+    IStaticGeometry* StaticGeometryGet(std::string name) override;
+    /// The static geometries StaticGeometryAdd made, in name order.
+    std::vector<IStaticGeometry*> StaticGeometryGetAll() override;
+    bool HasStaticGeometry(std::string name) override;
+    /// Not offered: null.
+    IStaticGeometry* StaticGeometryGenerateRandom(std::string name, std::string meshName, std::string materialName,
+                                                  unsigned int count, const TorvaneMath::CVector3& origin,
+                                                  const TorvaneMath::CVector3& size,
+                                                  const TorvaneMath::CVector3& upAxis,
+                                                  const TorvaneMath::CVector3& scale, bool castShadows) override;
+    /// Not offered: null.
+    IStaticGeometry* StaticGeometryGenerateFromMeshTemplate(std::string name, std::string templateMeshName,
+                                                            std::string meshName,
+                                                            const TorvaneMath::CVector3& position,
+                                                            const TorvaneMath::CVector3& scale,
+                                                            const TorvaneMath::CVector3& upVector,
+                                                            unsigned int useVertices, unsigned int density,
+                                                            unsigned int alignToNormals,
+                                                            unsigned int castShadows) override;
+    void StaticGeometryBuildAll() override {}
+    void StaticGeometryBuild(std::string) override {}
+    void StaticGeometryAddMesh(std::string, std::string, std::string) override {}
+    void StaticGeometryEnable(std::string) override {}
+    IInstancedGeometry* InstancedGeometryAdd(std::string name, bool castShadows) override;
+    void InstancedGeometryRemove(std::string name) override;
+    /// Through the instanced-geometry manager; its failures pass.
+    IInstancedGeometry* InstancedGeometryGenerateRandom(std::string name, std::string meshName,
+                                                        std::string materialName, unsigned int count,
+                                                        const TorvaneMath::CVector3& origin,
+                                                        const TorvaneMath::CVector3& size,
+                                                        const TorvaneMath::CVector3& upAxis,
+                                                        const TorvaneMath::CVector3& scale, bool castShadows) override;
+    IInstancedGeometry* InstancedGeometryGenerateFromMeshTemplate(std::string name, std::string templateMeshName,
+                                                                  std::string meshName,
+                                                                  const TorvaneMath::CVector3& position,
+                                                                  const TorvaneMath::CVector3& scale,
+                                                                  const TorvaneMath::CVector3& upVector,
+                                                                  unsigned int useVertices, unsigned int density,
+                                                                  unsigned int alignToNormals,
+                                                                  unsigned int castShadows) override;
+    IInstancedGeometry* InstancedGeometryGet(std::string name) override;
+    /// Not offered: code 4.
+    std::vector<IInstancedGeometry*> InstancedGeometryGetAll() override;
+    /// Always false.
+    bool HasInstancedGeometry(std::string) override { return false; }
+
+    // The terrains manager keeps the terrains and brushes, the paged-geometry
+    // manager the paged geometries and their loaders; the kit of the
+    // application manager builds what they draw. A taken name is refused
+    // before anything is made.
+    /// Under the node, or under a new unsaved node "<name>#Terrain" below the root.
+    ITerrain* TerrainAdd(std::string name, TorvaneMath::CVector2& size, std::string resourcePrefix,
+                         TorvaneMath::CVector3& extents, INode* node) override;
+    ITerrain* TerrainGet(std::string name) override;
+    void TerrainRemove(std::string name) override;
+    void TerrainRemoveAll() override;
+    /// Shaped by the image file of the resource group "Custom".
+    ITerrainBrush* TerrainAddBrush(std::string name, std::string imageFile, short width, short height) override;
+    ITerrainBrush* TerrainAddBrush(std::string name, IImage* image, short width, short height) override;
+    void TerrainRemoveBrush(ITerrainBrush* brush) override;
+    void TerrainRemoveBrush(std::string name) override;
+    void TerrainRemoveAllBrushes() override;
+    ITerrainBrush* TerrainGetBrush(std::string name) override;
+    bool HasBrush(std::string name) override;
+    bool HasTerrain(std::string name) override;
+    /// Makes no API objects: a terrain without one lists as null.
+    std::vector<ITerrain*> TerrainGetAll() override;
+    /// Makes no API objects: a brush without one lists as null.
+    std::vector<ITerrainBrush*> TerrainBrushesGetAll() override;
+    IPagedGeometry* PagedGeometryAdd(std::string name, ICamera* camera, short pageSize,
+                                     TorvaneMath::CRectangle bounds) override;
+    void PagedGeometryRemove(IPagedGeometry* pagedGeometry) override;
+    void PagedGeometryRemove(std::string name) override;
+    void PagedGeometryRemoveAll() override;
+    IPagedGeometry* PagedGeometryGet(std::string name) override;
+    IGrassLoader* PageLoaderAddGrassLoader(std::string name, IPagedGeometry* pagedGeometry,
+                                           TorvaneMath::CRectangle bounds) override;
+    ITreeLoader2D* PageLoaderAddTreeLoader2D(std::string name, IPagedGeometry* pagedGeometry,
+                                             TorvaneMath::CRectangle bounds) override;
+    ITreeLoader3D* PageLoaderAddTreeLoader3D(std::string name, IPagedGeometry* pagedGeometry,
+                                             TorvaneMath::CRectangle bounds) override;
+    void PageLoaderRemove(std::string name) override;
+    void PageLoaderRemoveAll() override;
+    /// Code 7 when the loader of that name places something else.
+    IGrassLoader* PageLoaderGetGrassLoader(std::string name) override;
+    ITreeLoader2D* PageLoaderGetTreeLoader2D(std::string name) override;
+    ITreeLoader3D* PageLoaderGetTreeLoader3D(std::string name) override;
+
+private:
+    /// The static and instanced geometries this facade made or found, by
+    /// name; each handle keeps its geometry's side link valid until removed.
+    struct CGeometryHandle
+    {
+        std::shared_ptr<Ogre::StaticGeometry> geometry;
+        bool instanced = false;
+    };
+    /// The handle of `geometry` (a new one when it is not the one held).
+    const std::shared_ptr<Ogre::StaticGeometry>& GeometryHandle(Ogre::StaticGeometry* geometry, bool instanced);
+    /// Destroys the geometry of that name with its API object; code `code`.
+    void DestroyGeometry(const std::string& name, int code, const char* operation);
+    /// Wraps a geometry the instanced-geometry manager made.
+    IInstancedGeometry* LinkedInstancedGeometry(Ogre::StaticGeometry* geometry);
+    /// A new brush of that size shaped by the image, kept under the name.
+    CTerrainBrush* AddBrush(const std::string& name, const Ogre::Image& image, short width, short height);
+    /// Adds a page loader of that kind; code 7 with `refusal` when the name is taken.
+    Prismane::CPageLoader& AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
+                                         const TorvaneMath::CRectangle& bounds, int kind, const char* refusal,
+                                         const char* operation);
+    /// The loader of that name when it is of that kind; code 7 with `refusal` otherwise.
+    Prismane::CPageLoader& LoaderOfKind(const std::string& name, int kind, const char* refusal,
+                                        const char* operation);
+
+    std::map<std::string, CGeometryHandle> geometries;
+
+public:
 
     /// Forgets the manager before it goes: from then on the scene
     /// operations throw code 5 and the context is the object's own section.

@@ -447,43 +447,4 @@ bool CGraphicsAPIInterface::HasManualObject(std::string name)
 
 // ---- removals and listings of the other scene families ---------------------
 
-void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
-{
-    Guarded(5, "BillboardSetRemove", [&] {
-        Scene("BillboardSetRemove")
-            .destroyBillboardSet(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
-    });
-}
-
-void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain)
-{
-    Guarded(5, "BillboardChainRemove", [&] {
-        Scene("BillboardChainRemove")
-            .destroyBillboardChain(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
-    });
-}
-
-void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
-{
-    Guarded(5, "RibbonTrailRemove", [&] {
-        Scene("RibbonTrailRemove").destroyRibbonTrail(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
-    });
-}
-
-void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem)
-{
-    Guarded(5, "ParticleSystemRemove", [&] {
-        Scene("ParticleSystemRemove")
-            .destroyParticleSystem(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
-    });
-}
-
-std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
-{
-    return Guarded(5, "ParticleSystemGetAll", [&] {
-        return CollectAll<CParticleSystem, IParticleSystem>(Scene("ParticleSystemGetAll"),
-                                                            Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
-    });
-}
-
 }

@@ -8,6 +8,8 @@
 
 #include <OGRE/OgreManualObject.h>
 
+#include <string>
+
 namespace TorvaneApi
 {
 
@@ -17,6 +19,11 @@ class CManualObject : public CWrapper<IManualObject, Ogre::ManualObject>
 {
 public:
     CManualObject(Ogre::ManualObject* object, const FacadeRef& facade) : CWrapper(object, facade) {}
+
+    /// A new mesh of that name and group made from the sections, its API
+    /// object linked for this object's facade; Ogre's failures (a name in
+    /// use) pass through.
+    IMesh* ConvertToMesh(std::string meshName, std::string groupName) override;
 
 protected:
     /// The class a "Property not found" failure names.

@@ -25,6 +25,9 @@ Core::CBase* LinkedMovable(Ogre::MovableObject* object, const TorvaneApi::Facade
         return LinkedObject<TorvaneApi::CMeshInstance>(static_cast<Ogre::Entity*>(object), facade);
     if (type == Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME)
         return LinkedObject<TorvaneApi::CParticleSystem>(static_cast<Ogre::ParticleSystem*>(object), facade);
+    if (type == ParticleUniverse::ParticleSystem::MOVABLE_TYPE)
+        return LinkedObject<TorvaneApi::CParticleSystemEx>(static_cast<ParticleUniverse::ParticleSystem*>(object),
+                                                           facade);
     // The zone scene manager makes lights of a type of its own.
     if (type == Ogre::LightFactory::FACTORY_TYPE_NAME || type == "PCZLight")
         return LinkedObject<TorvaneApi::CLight>(static_cast<Ogre::Light*>(object), facade);
@@ -98,15 +101,5 @@ ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
 template class CMovableWrapper<ICamera, Ogre::Camera>;
 template class CMovableWrapper<ILight, Ogre::Light>;
 template class CMovableWrapper<IMeshInstance, Ogre::Entity>;
-
-std::vector<INode*> CRibbonTrail::GetAttachedNodes()
-{
-    std::vector<INode*> nodes;
-    Ogre::RibbonTrail::NodeIterator followed = GetOgreObject()->getNodeIterator();
-    while (followed.hasMoreElements())
-        if (Ogre::SceneNode* sceneNode = dynamic_cast<Ogre::SceneNode*>(followed.getNext()))
-            nodes.push_back(Prismane::LinkedNode(sceneNode, GetFacadeRef()));
-    return nodes;
-}
 
 }

@@ -8,58 +8,25 @@
 // outlives its Ogre object.
 
 #include "ApiLink.h"
+#include "BillboardChain.h"
+#include "BillboardSet.h"
 #include "Camera.h"
 #include "Light.h"
 #include "MeshInstance.h"
 #include "MovableWrapper.h"
 #include "Node.h"
+#include "ParticleSystem.h"
+#include "ParticleSystemEx.h"
+#include "RibbonTrail.h"
 #include "TagPoint.h"
 #include "Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 
-#include <OGRE/OgreBillboardChain.h>
-#include <OGRE/OgreBillboardSet.h>
-#include <OGRE/OgreParticleSystem.h>
-#include <OGRE/OgreRibbonTrail.h>
-
 #include <vector>
 
 namespace TorvaneApi
 {
-
-class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
-{
-public:
-    CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& facade) : CWrapper(set, facade, Core::BOT_BILLBOARDSET) {}
-};
-
-class CBillboardChain : public CWrapper<IBillboardChain, Ogre::BillboardChain>
-{
-public:
-    CBillboardChain(Ogre::BillboardChain* chain, const FacadeRef& facade)
-        : CWrapper(chain, facade, Core::BOT_BILLBOARDCHAIN)
-    {
-    }
-};
-
-class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
-{
-public:
-    CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade)
-        : CWrapper(system, facade, Core::BOT_PARTICLESYSTEM)
-    {
-    }
-};
-
-class CRibbonTrail : public CWrapper<IRibbonTrail, Ogre::RibbonTrail>
-{
-public:
-    CRibbonTrail(Ogre::RibbonTrail* trail, const FacadeRef& facade) : CWrapper(trail, facade, Core::BOT_RIBBONTRAIL) {}
-    std::vector<INode*> GetAttachedNodes() override;
-    /// Bones have no API objects yet: always empty.
-    std::vector<IBone*> GetAttachedBones() override { return {}; }
-};
 
 }
 

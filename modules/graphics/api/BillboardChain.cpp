@@ -1,0 +1,8 @@
+#include "BillboardChain.h"
+
+namespace TorvaneApi
+{
+
+IGraphicsInterface* CBillboardChain::GetParent() { return GetFacade(); }
+
+}

@@ -1,0 +1,30 @@
+#ifndef PRISMANE_BILLBOARDCHAIN_H
+#define PRISMANE_BILLBOARDCHAIN_H
+
+// The API object of an Ogre billboard chain.
+
+#include "Wrapper.h"
+
+#include <TorvaneApi/Graphics.h>
+
+#include <OGRE/OgreBillboardChain.h>
+
+namespace TorvaneApi
+{
+
+/// A billboard chain of the scene; the chain's user bindings hold its link.
+class CBillboardChain : public CWrapper<IBillboardChain, Ogre::BillboardChain>
+{
+public:
+    CBillboardChain(Ogre::BillboardChain* chain, const FacadeRef& facade)
+        : CWrapper(chain, facade, Core::BOT_BILLBOARDCHAIN)
+    {
+    }
+
+    /// The facade that handed the chain out, or null.
+    IGraphicsInterface* GetParent() override;
+};
+
+}
+
+#endif

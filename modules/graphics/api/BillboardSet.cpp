@@ -1,0 +1,8 @@
+#include "BillboardSet.h"
+
+namespace TorvaneApi
+{
+
+IGraphicsInterface* CBillboardSet::GetParent() { return GetFacade(); }
+
+}

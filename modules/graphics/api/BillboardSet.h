@@ -1,0 +1,27 @@
+#ifndef PRISMANE_BILLBOARDSET_H
+#define PRISMANE_BILLBOARDSET_H
+
+// The API object of an Ogre billboard set.
+
+#include "Wrapper.h"
+
+#include <TorvaneApi/Graphics.h>
+
+#include <OGRE/OgreBillboardSet.h>
+
+namespace TorvaneApi
+{
+
+/// A billboard set of the scene; the set's user bindings hold its link.
+class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
+{
+public:
+    CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& facade) : CWrapper(set, facade, Core::BOT_BILLBOARDSET) {}
+
+    /// The facade that handed the set out, or null.
+    IGraphicsInterface* GetParent() override;
+};
+
+}
+
+#endif

@@ -1,0 +1,25 @@
+#ifndef PRISMANE_PARTICLESYSTEM_H
+#define PRISMANE_PARTICLESYSTEM_H
+
+// The API object of an Ogre particle system, of the scene or a template of
+// the particle-system manager; it lives as long as the system (its link).
+
+#include "Wrapper.h"
+
+#include <TorvaneApi/Graphics.h>
+
+#include <OGRE/OgreParticleSystem.h>
+
+namespace TorvaneApi
+{
+
+class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
+{
+public:
+    /// The API object of the system, handed out by the facade.
+    CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade);
+};
+
+}
+
+#endif

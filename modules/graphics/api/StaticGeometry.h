@@ -1,0 +1,73 @@
+#ifndef PRISMANE_STATICGEOMETRY_H
+#define PRISMANE_STATICGEOMETRY_H
+
+// The API object of a static geometry: mesh instances queued, then built
+// into regions of a cell grid. The scene manager owns the geometry; the
+// facade's removal releases this object, which must not be used afterwards.
+// Callers on other threads than the render thread hold the render critical
+// section.
+
+#include "Wrapper.h"
+
+#include <Core/PropertyTable.h>
+
+#include <OGRE/OgreStaticGeometry.h>
+
+namespace TorvaneApi
+{
+
+class CStaticGeometry : public CWrapper<IStaticGeometry, Ogre::StaticGeometry>
+{
+public:
+    /// Stands for the geometry, handed out by the facade.
+    CStaticGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade) : CWrapper(geometry, facade) {}
+
+    /// The rows scene files save and load the geometry through.
+    static const Core::CPropertyTable& ClassProperties();
+
+    /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
+    void AddMeshInstance(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                         const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
+    /// Queues every entity under the node; Ogre's refusal is code 7.
+    void AddSceneNode(const INode* node) override;
+    /// Builds the regions; Ogre's refusal is code 7.
+    void Build() override;
+    /// Drops the regions, keeps the queue; Ogre's refusal is code 7.
+    void Destroy() override;
+    /// Drops the regions and the queue; Ogre's refusal is code 7.
+    void Reset() override;
+    void SetRenderingDistance(float distance) override { GetOgreObject()->setRenderingDistance(distance); }
+    float GetRenderingDistance() override { return GetOgreObject()->getRenderingDistance(); }
+    float GetSquaredRenderingDistance() override { return GetOgreObject()->getSquaredRenderingDistance(); }
+    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
+    bool IsVisible() override { return GetOgreObject()->isVisible(); }
+    void SetCastShadows(bool cast) override { GetOgreObject()->setCastShadows(cast); }
+    bool GetCastShadows() override { return GetOgreObject()->getCastShadows(); }
+    void SetRegionDimensions(const TorvaneMath::CVector3& dimensions) override;
+    TorvaneMath::CVector3 GetRegionDimensions() override;
+    void SetOrigin(const TorvaneMath::CVector3& origin) override;
+    TorvaneMath::CVector3 GetOrigin() override;
+    void Dump(std::string fileName) override { GetOgreObject()->dump(fileName); }
+    /// Reaches the built regions only: before Build nothing changes.
+    void SetVisibilityFlags(unsigned int flags) override;
+    /// The first region's flags; 0 before Build.
+    unsigned int GetVisibilityFlags() override;
+    /// Adds to every built region's flags.
+    void AddVisibilityFlags(unsigned int flags) override;
+    /// Removes from every built region's flags.
+    void RemoveVisibilityFlags(unsigned int flags) override;
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+
+private:
+    /// The rows of ClassProperties, built once.
+    static Core::CPropertyTable BuildPropertyTable();
+    /// Runs `change` on every built region.
+    template <class Change>
+    void ForEachRegion(Change change);
+};
+
+}
+
+#endif

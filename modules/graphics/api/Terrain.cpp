@@ -1,0 +1,11 @@
+#include "Terrain.h"
+
+namespace TorvaneApi
+{
+
+CTerrain::CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& facade)
+    : CKitObjectWrapper(terrain, facade)
+{
+}
+
+}

@@ -1,0 +1,22 @@
+#ifndef PRISMANE_TERRAIN_H
+#define PRISMANE_TERRAIN_H
+
+// The API object of an editable terrain; its own operations come with the terrain kit.
+
+#include "KitObjectWrapper.h"
+
+#include <TerrainsManager.h>
+
+namespace TorvaneApi
+{
+
+class CTerrain : public CKitObjectWrapper<ITerrain, Prismane::CEditableTerrain>
+{
+public:
+    /// Stands for the terrain, handed out by the facade.
+    CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& facade);
+};
+
+}
+
+#endif

@@ -1,0 +1,8 @@
+#include "TerrainBrush.h"
+
+namespace TorvaneApi
+{
+
+CTerrainBrush::CTerrainBrush(Prismane::CTerrainBrushShape* brush) : CKitObjectWrapper(brush, FacadeRef()) {}
+
+}

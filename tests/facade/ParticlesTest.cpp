@@ -1,0 +1,169 @@
+// Particle templates and the extended particle systems through the facade
+// on a headless scene; the particle systems' own registry is a row of the
+// family table in RegistriesTest.
+
+#include <HeadlessFacade.h>
+#include <MeshFixtures.h>
+#include <ThrownException.h>
+
+#include <ParticleSystem.h>
+#include <ParticleSystemEx.h>
+#include <ParticleUniverseSystem.h>
+
+#include <Core/CoreException.h>
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using TorvaneApi::IParticleSystem;
+using TorvaneApi::IParticleSystemEx;
+
+std::vector<std::string> NamesOf(const std::vector<IParticleSystem*>& list)
+{
+    std::vector<std::string> names;
+    for (IParticleSystem* system : list)
+        names.push_back(system->GetName());
+    return names;
+}
+
+void ExpectFailure(int code, const std::string& operation, const std::function<void()>& call)
+{
+    const Core::CCoreException thrown = TestSupport::Thrown(call);
+    EXPECT_EQ(code, thrown.GetErrorCode()) << operation;
+    EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::" + operation, thrown.GetSourceFunction());
+}
+
+class ParticlesTest : public ::testing::Test
+{
+protected:
+    ParticlesTest() { ParticleUniverse::ParticleSystemManager::getSingleton().addTemplate("Smoke"); }
+    /// The template managers outlive the test (one root a process).
+    ~ParticlesTest() override
+    {
+        ParticleUniverse::ParticleSystemManager::getSingleton().removeAllTemplates();
+        Templates().removeAllTemplates();
+    }
+
+    Ogre::SceneManager& Scene() { return *harness.ogre.Scene(); }
+    Ogre::ParticleSystemManager& Templates() { return Ogre::ParticleSystemManager::getSingleton(); }
+
+    TestSupport::CHeadlessFacade harness;
+    TorvaneApi::CGraphicsAPIInterface& facade = harness.facade;
+};
+
+TEST_F(ParticlesTest, TemplatesAreMadeFoundListedInNameOrderAndRemoved)
+{
+    IParticleSystem* fire = facade.ParticleSystemCreateTemplate("Fire", Ogre::RGN_DEFAULT);
+    IParticleSystem* ash = facade.ParticleSystemCreateTemplate("Ash", Ogre::RGN_DEFAULT);
+    EXPECT_EQ(fire, facade.ParticleSystemGetTemplate("Fire"));
+    EXPECT_EQ(nullptr, facade.ParticleSystemGetTemplate("Missing"));
+    EXPECT_EQ((std::vector<std::string>{"Ash", "Fire"}), NamesOf(facade.ParticleSystemGetAllTemplates()));
+    ExpectFailure(5, "ParticleSystemCreateTemplate", [&] { facade.ParticleSystemCreateTemplate("Fire", "General"); });
+
+    facade.ParticleSystemRemoveTemplate(ash);
+    ExpectFailure(5, "ParticleSystemRemoveTemplate", [&] { facade.ParticleSystemRemoveTemplate("Missing"); });
+    EXPECT_EQ((std::vector<std::string>{"Fire"}), NamesOf(facade.ParticleSystemGetAllTemplates()));
+    facade.ParticleSystemRemoveTemplate("Fire");
+    facade.ParticleSystemCreateTemplate("Dust", Ogre::RGN_DEFAULT);
+    facade.ParticleSystemRemoveAllTemplates();
+    EXPECT_TRUE(facade.ParticleSystemGetAllTemplates().empty());
+}
+
+TEST_F(ParticlesTest, ASystemRegisteredAsTemplateStaysTheScenesAndTheTemplateCopiesIt)
+{
+    Ogre::ParticleSystem* original = Templates().createTemplate("Base", Ogre::RGN_DEFAULT);
+    original->setParticleQuota(7);
+    IParticleSystem* system = facade.ParticleSystemAdd("Torch", "Base");
+    facade.ParticleSystemAddTemplate("FromTorch", system);
+
+    Ogre::ParticleSystem* copy = Templates().getTemplate("FromTorch");
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(Scene().getParticleSystem("Torch"), copy);
+    EXPECT_EQ(7u, copy->getParticleQuota());
+    // The manager deleting its template must leave the scene's system alone.
+    facade.ParticleSystemRemoveAllTemplates();
+    EXPECT_EQ(system, facade.ParticleSystemGet("Torch"));
+    ExpectFailure(5, "ParticleSystemAddTemplate", [&] { facade.ParticleSystemAddTemplate("Other", nullptr); });
+    ExpectFailure(6, "ParticleSystemAdd", [&] { facade.ParticleSystemAdd("Lamp", "Missing"); });
+    EXPECT_FALSE(facade.HasParticleSystem("Lamp"));
+}
+
+TEST_F(ParticlesTest, AGetFindsOnlyTheLinkOfASystemTheRendererMadeWhileTheListingMakesIt)
+{
+    Templates().createTemplate("Base", Ogre::RGN_DEFAULT);
+    Scene().createParticleSystem("Raw", "Base");
+    EXPECT_EQ(nullptr, facade.ParticleSystemGet("Raw"));
+    const std::vector<IParticleSystem*> all = facade.ParticleSystemGetAll();
+    ASSERT_EQ(1u, all.size());
+    EXPECT_EQ(all[0], facade.ParticleSystemGet("Raw"));
+}
+
+TEST_F(ParticlesTest, TheTypeListsNameTheFactoriesInNameOrder)
+{
+    const std::vector<std::string> renderers = facade.ParticleRendererGetTypes();
+    EXPECT_NE(renderers.end(), std::find(renderers.begin(), renderers.end(), "billboard"));
+    EXPECT_TRUE(std::is_sorted(renderers.begin(), renderers.end()));
+    const std::vector<std::string> emitters = facade.ParticleEmitterGetTypes();
+    EXPECT_TRUE(std::is_sorted(emitters.begin(), emitters.end()));
+}
+
+TEST_F(ParticlesTest, ExtendedSystemsAreMadeFromRegisteredTemplatesFoundAndRemoved)
+{
+    IParticleSystemEx* smoke = facade.ParticleSystemExAdd("Chimney", "Smoke");
+    ASSERT_NE(nullptr, smoke);
+    EXPECT_EQ("Chimney", smoke->GetName());
+    EXPECT_EQ(smoke, facade.ParticleSystemExGet("Chimney"));
+    EXPECT_EQ("Smoke", static_cast<TorvaneApi::CParticleSystemEx*>(smoke)->GetOgreObject()->getTemplateName());
+    // Reached by name only: the listing stays empty and RemoveAll keeps them.
+    EXPECT_TRUE(facade.ParticleSystemExGetAll().empty());
+    facade.ParticleSystemExRemoveAll();
+    EXPECT_TRUE(Scene().hasMovableObject("Chimney", ParticleUniverse::ParticleSystem::MOVABLE_TYPE));
+
+    facade.ParticleSystemExRemove(smoke);
+    EXPECT_FALSE(Scene().hasMovableObject("Chimney", ParticleUniverse::ParticleSystem::MOVABLE_TYPE));
+    facade.ParticleSystemExAdd("Chimney", "Smoke");
+    facade.ParticleSystemExRemove("Chimney");
+    EXPECT_FALSE(Scene().hasMovableObject("Chimney", ParticleUniverse::ParticleSystem::MOVABLE_TYPE));
+}
+
+TEST_F(ParticlesTest, ExtendedSystemFailuresGiveCodeSixAndMakeNothing)
+{
+    facade.ParticleSystemExAdd("Chimney", "Smoke");
+    ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Vent", "Missing"); });
+    ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Chimney", "Smoke"); });
+    ExpectFailure(6, "ParticleSystemExGet", [&] { facade.ParticleSystemExGet("Missing"); });
+    ExpectFailure(6, "ParticleSystemExRemove", [&] { facade.ParticleSystemExRemove("Missing"); });
+    EXPECT_FALSE(Scene().hasMovableObject("Vent", ParticleUniverse::ParticleSystem::MOVABLE_TYPE));
+    EXPECT_EQ(1u, Scene().getMovableObjects(ParticleUniverse::ParticleSystem::MOVABLE_TYPE).size());
+}
+
+TEST_F(ParticlesTest, ExtendedSystemsHangFromNodesAndBones)
+{
+    TestSupport::CMeshFixtures fixtures;
+    fixtures.Keep(TestSupport::MakeSkinnedMesh("Body"));
+    IParticleSystemEx* smoke = facade.ParticleSystemExAdd("Chimney", "Smoke");
+    Ogre::MovableObject* object = static_cast<TorvaneApi::CParticleSystemEx*>(smoke)->GetOgreObject();
+
+    Ogre::SceneNode* node = Scene().getRootSceneNode()->createChildSceneNode("Roof");
+    node->attachObject(object);
+    TorvaneApi::INode* roof = facade.NodeGet("Roof");
+    EXPECT_TRUE(roof->HasParticleSystemExAttached("Chimney"));
+    EXPECT_EQ(smoke, roof->GetAttachedParticleSystemEx("Chimney"));
+    node->detachObject(object);
+
+    TorvaneApi::IMeshInstance* body = facade.MeshInstanceAdd("Hero", "Body");
+    ASSERT_NE(nullptr, body->AttachParticleSystemExToBone("Hand", smoke, TorvaneMath::CQuaternion(),
+                                                          TorvaneMath::CVector3()));
+    EXPECT_TRUE(object->isParentTagPoint());
+    EXPECT_EQ(smoke, body->DetachParticleSystemExFromBone("Chimney"));
+    EXPECT_FALSE(object->isAttached());
+}
+
+}

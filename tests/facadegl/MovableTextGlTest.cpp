@@ -1,0 +1,241 @@
+// Movable texts through the facade on a real GL application: the registry,
+// the API object's setters and alignment, and captions outside ASCII
+// (Latin-1 and Greek) drawn over rendered frames.
+
+#include "../support/GraphicsScene.h"
+
+#include "../support/ThrownException.h"
+
+#include <ApiLink.h>
+#include <ApiMovableText.h>
+#include <GraphicsAPIInterface.h>
+
+#include <Core/CoreException.h>
+
+#include <OGRE/Ogre.h>
+#include <OGRE/Overlay/OgreFontManager.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using TorvaneApi::IMovableText;
+
+const char* const kFont = "GlSans";
+const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+
+/// A second link on a text that reports when the text's links are released.
+class CReleaseProbe : public Core::CBase
+{
+public:
+    explicit CReleaseProbe(bool& released) : released(released) {}
+    void ReleaseApiObject() override
+    {
+        released = true;
+        delete this;
+    }
+
+private:
+    bool& released;
+};
+
+class MovableTextGlTest : public TestSupport::GraphicsSceneTest
+{
+protected:
+    void AfterSetup() override
+    {
+        MakeFont();
+        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        Scene()
+            ->getRootSceneNode()
+            ->createChildSceneNode("Anchor", Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 10.0f);
+    }
+
+    void TearDown() override
+    {
+        facade.reset();
+        GraphicsSceneTest::TearDown();
+    }
+
+    /// DejaVu Sans with printable Latin-1 and the Greek letters.
+    static void MakeFont()
+    {
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        groups.createResourceGroup("GlTextFonts", true);
+        groups.addResourceLocation("/usr/share/fonts/truetype/dejavu", "FileSystem", "GlTextFonts");
+        Ogre::FontPtr font = Ogre::FontManager::getSingleton().create(kFont, "GlTextFonts");
+        font->setType(Ogre::FT_TRUETYPE);
+        font->setSource("DejaVuSans.ttf");
+        font->setTrueTypeSize(24);
+        font->setTrueTypeResolution(96);
+        font->addCodePointRange(Ogre::Font::CodePointRange(32, 255));
+        font->addCodePointRange(Ogre::Font::CodePointRange(0x391, 0x3C9));
+        font->load();
+    }
+
+    static Prismane::CMovableText& TextOf(IMovableText* text)
+    {
+        return *dynamic_cast<TorvaneApi::CMovableText_&>(*text).GetOgreObject();
+    }
+
+    /// The extent of the text's quads once rebuilt.
+    static Ogre::AxisAlignedBox Extent(IMovableText* text)
+    {
+        Ogre::RenderOperation operation;
+        TextOf(text).getRenderOperation(operation);
+        return TextOf(text).getBoundingBox();
+    }
+
+    /// Green pixels of the last frame (the texts here are green).
+    int BrightPixels()
+    {
+        // The back buffer of a fresh draw: the front buffer of the last frame
+        // is not reliably readable.
+        Ogre::Image image;
+        TestSupport::DrawAndReadBackBuffer(Window(), image);
+        int count = 0;
+        for (unsigned int y = 0; y < image.getHeight(); ++y)
+            for (unsigned int x = 0; x < image.getWidth(); ++x)
+            {
+                const Ogre::ColourValue c = image.getColourAt(x, y, 0);
+                count += c.g > 0.5f && c.r < 0.3f && c.b < 0.3f ? 1 : 0;
+            }
+        return count;
+    }
+
+    void ExpectFailure(int code, const std::string& description, const std::string& operation,
+                       const std::function<void()>& call)
+    {
+        const Core::CCoreException thrown = TestSupport::Thrown(call);
+        EXPECT_EQ(code, thrown.GetErrorCode()) << operation;
+        EXPECT_EQ(kFacade + operation, thrown.GetSourceFunction());
+        if (!description.empty())
+        {
+            EXPECT_EQ(description, thrown.GetDescription()) << operation;
+        }
+    }
+
+    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
+};
+
+TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
+{
+    IMovableText* label = facade->MovableTextAdd("Label", "Hallo", kFont);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ("Label", label->GetName());
+    EXPECT_EQ(label, facade->MovableTextGet("Label"));
+    ExpectFailure(6, "", "MovableTextAdd", [&] { facade->MovableTextAdd("Label", "Again", kFont); });
+    ExpectFailure(6, "", "MovableTextAdd", [&] { facade->MovableTextAdd("Other", "Text", "NoSuchFont"); });
+    ExpectFailure(5, "There is not movable text object with the specified name available", "MovableTextGet",
+                  [&] { facade->MovableTextGet("Missing"); });
+    ExpectFailure(5, "Not movable text with the specified name in the system", "MovableTextRemove",
+                  [&] { facade->MovableTextRemove("Missing"); });
+    EXPECT_EQ(label, facade->MovableTextGet("Label")) << "a failed removal removes nothing";
+
+    facade->MovableTextAttachToNode(label, "SceneRoot");
+    EXPECT_EQ(Scene()->getRootSceneNode(), TextOf(label).getParentSceneNode());
+    ExpectFailure(5, "", "MovableTextAttachToNode", [&] { facade->MovableTextAttachToNode(label, "Missing"); });
+    ASSERT_NE(nullptr, label->GetParentNode());
+
+    // Each removal road frees the API objects linked to the text with it.
+    for (int road = 0; road < 3; ++road)
+    {
+        IMovableText* text = facade->MovableTextAdd("Gone", "Bye", kFont);
+        bool released = false;
+        Prismane::SetApiLink(Prismane::LinkBindingsOf(&TextOf(text)), new CReleaseProbe(released));
+        if (road == 0)
+            facade->MovableTextRemove(text);
+        else if (road == 1)
+            facade->MovableTextRemove("Gone");
+        else
+            facade->MovableTextRemoveAll();
+        EXPECT_TRUE(released) << "road " << road;
+        ExpectFailure(5, "", "MovableTextGet", [&] { facade->MovableTextGet("Gone"); });
+    }
+}
+
+TEST_F(MovableTextGlTest, SettersReachTheText)
+{
+    IMovableText* text = facade->MovableTextAdd("Label", "Hallo", kFont);
+    EXPECT_TRUE(text->GetTextFlag());
+    text->SetTextFlag(false);
+    EXPECT_FALSE(text->GetTextFlag());
+
+    text->SetCharacterHeight(12.7f);
+    EXPECT_EQ(12u, text->GetCharacterHeight());
+    text->SetRenderQueueGroup(300);
+    EXPECT_EQ(44, text->GetRenderQueueGroup());
+    text->SetColor(TorvaneApi::CColourValue(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_FLOAT_EQ(0.75f, text->GetColor().b);
+
+    // Wide captions go through UTF-16, and the same one again is no change.
+    EXPECT_TRUE(text->SetCaption(std::wstring(L"\u03A9mega \u00C4")));
+    EXPECT_FALSE(text->SetCaption(std::wstring(L"\u03A9mega \u00C4")));
+    EXPECT_EQ(std::u16string(u"\u03A9mega \u00C4"), TextOf(text).getWideCaption());
+    EXPECT_EQ(std::wstring(L"\u03A9mega \u00C4"), text->GetWideCaption());
+
+    const Ogre::Pass* pass = TextOf(text).getMaterial()->getTechnique(0)->getPass(0);
+    text->ShowOnTop(true);
+    EXPECT_TRUE(text->GetShowOnTop());
+    EXPECT_FALSE(pass->getDepthCheckEnabled());
+    text->ShowOnTop(false);
+    EXPECT_TRUE(pass->getDepthCheckEnabled());
+
+    const Core::CCoreException thrown = TestSupport::Thrown([&] { text->SetPropertyValue("Caption", "x"); });
+    EXPECT_EQ(5, thrown.GetErrorCode());
+    EXPECT_EQ("TorvaneApi::CMovableText_::SetPropertyValue", thrown.GetSourceFunction());
+}
+
+TEST_F(MovableTextGlTest, AlignmentCentresAndRaisesByTheEnginesValues)
+{
+    IMovableText* text = facade->MovableTextAdd("Label", "A", kFont);
+    const float h = 0.5f;
+    text->SetCharacterHeight(h);
+    const Ogre::AxisAlignedBox plain = Extent(text);
+    const float width = plain.getSize().x;
+    struct
+    {
+        TorvaneApi::HORIZONTAL_ALLIGNEMENT horizontal;
+        TorvaneApi::VERTICAL_ALLIGNEMENT vertical;
+        float left;    ///< relative to the text's width
+        float raised;  ///< relative to the character height
+    } const cases[] = {
+        {TorvaneApi::GGHA_LEFT, TorvaneApi::GGVA_TOP, 0.0f, 0.0f},
+        {TorvaneApi::GGHA_LEFT, TorvaneApi::GGVA_CENTER, 0.0f, 0.5f},
+        {TorvaneApi::GGHA_LEFT, TorvaneApi::GGVA_BOTTOM, 0.0f, 1.0f},
+        {TorvaneApi::GGHA_CENTER, TorvaneApi::GGVA_TOP, -0.5f, 0.0f},
+        {TorvaneApi::GGHA_RIGHT, TorvaneApi::GGVA_BOTTOM, -0.5f, 1.0f},
+    };
+    for (const auto& c : cases)
+    {
+        text->SetTextAlignment(c.horizontal, c.vertical);
+        const Ogre::AxisAlignedBox box = Extent(text);
+        EXPECT_NEAR(plain.getMinimum().x + c.left * width, box.getMinimum().x, 1e-4f) << c.horizontal << c.vertical;
+        EXPECT_NEAR(plain.getMaximum().y + c.raised * h, box.getMaximum().y, 1e-4f) << c.horizontal << c.vertical;
+    }
+}
+
+TEST_F(MovableTextGlTest, NonAsciiCaptionsRenderFrames)
+{
+    IMovableText* text = facade->MovableTextAdd("Label", "\xC4rger \xFC\xDF", kFont);
+    facade->MovableTextAttachToNode(text, "Anchor");
+    text->SetCharacterHeight(2.0f);
+    text->SetTextAlignment(TorvaneApi::GGHA_CENTER, TorvaneApi::GGVA_CENTER);
+    text->SetColor(TorvaneApi::CColourValue(0.0f, 1.0f, 0.0f, 1.0f));
+    ASSERT_TRUE(RenderFrames(2));
+    EXPECT_GT(BrightPixels(), 100);
+
+    EXPECT_TRUE(text->SetCaption(std::wstring(L"\u0391\u0392\u0393\u03A9")));
+    ASSERT_TRUE(RenderFrames(2));
+    EXPECT_GT(BrightPixels(), 100);
+
+    text->SetVisible(false);
+    ASSERT_TRUE(RenderFrames(2));
+    EXPECT_EQ(0, BrightPixels());
+}
+
+}
