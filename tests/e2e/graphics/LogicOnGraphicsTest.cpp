@@ -54,6 +54,7 @@ TEST_F(LogicOnGraphicsEndToEnd, TheLogicModuleFindsTheGraphicsApiAndWalksItsNode
         "MaterialGet ProbeMaterial same",
         "TextureGet ProbeTexture same",
         "ImageAdd Image0",
+        "Scene families found",
         "PickMeshInstance ProbePlaneInstance",
         "Area enter ProbePlaneNode",
         "done",

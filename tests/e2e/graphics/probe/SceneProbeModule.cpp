@@ -224,10 +224,27 @@ private:
         graphics->MeshInstanceAdd("ProbePlaneInstance", "ProbePlane");
         graphics->MeshInstanceAttachToNode("ProbePlaneInstance", "ProbePlaneNode");
 
+        MakeSceneFamilies();
+
         TorvaneApi::ITriggeredArea* area = graphics->TriggeredAreaAdd("ProbeArea");
         area->SetPosition(TorvaneMath::CVector3(ahead.x, ahead.y, ahead.z));
         area->AddNodeToCheck(node, TorvaneApi::GOBAT_SPHERE, TorvaneMath::CVector3(1, 0, 0));
         area->SetCallback(&areaReports);
+    }
+
+    /// One object of each family that needs no media, found again by name.
+    void MakeSceneFamilies()
+    {
+        graphics->BillboardSetAdd("ProbeBillboards");
+        graphics->BillboardSetAttachToNode("ProbeBillboards", "ProbePlaneNode");
+        graphics->RenderableLineAdd("ProbeLine", "BaseWhiteNoLighting", TorvaneApi::GOT_LINE_LIST);
+        graphics->ProjectorAdd("ProbeProjector");
+        graphics->StaticGeometryAdd("ProbeGeometry", TorvaneApi::GSGT_NORMAL, false);
+        graphics->PathAdd("ProbePath", true);
+        const bool all = graphics->HasBillboardSet("ProbeBillboards") && graphics->HasRenderableLine("ProbeLine") &&
+                         graphics->HasProjector("ProbeProjector") && graphics->HasStaticGeometry("ProbeGeometry") &&
+                         graphics->PathGet("ProbePath") != nullptr;
+        Write(std::string("Scene families ") + (all ? "found" : "missing"));
     }
 
     void ReadResults()
