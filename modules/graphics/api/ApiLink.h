@@ -63,6 +63,11 @@ W* FindOrMake(O* object, const P& parent)
     if (object == nullptr)
         return nullptr;
     Ogre::UserObjectBindings& bindings = LinkBindingsOf(object);
+    // Mostly the newest link is of the class asked for: known without a
+    // cross-cast (listings ask once per object of a family).
+    Core::IBaseApiInterface* newest = GetApiLink(bindings);
+    if (newest != nullptr && typeid(*newest) == typeid(W))
+        return static_cast<W*>(newest);
     Core::IBaseApiInterface* linked =
         FindApiLink(bindings, [](Core::IBaseApiInterface* api) { return dynamic_cast<W*>(api) != nullptr; });
     if (linked != nullptr)

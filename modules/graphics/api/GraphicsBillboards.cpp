@@ -32,33 +32,6 @@ W* LinkOnly(O* object)
     return dynamic_cast<W*>(linked);
 }
 
-/// The object's API object of class W, made and linked on first use. The
-/// usual case, an object whose newest link is its own API object, needs no
-/// cast search: listings run it for thousands of objects in a row.
-template <class W, class O>
-W* Linked(O* object, const FacadeRef& facade)
-{
-    Core::IBaseApiInterface* newest = Prismane::GetApiLink(Prismane::LinkBindingsOf(object));
-    if (newest == nullptr || typeid(*newest) != typeid(W))
-        return Prismane::LinkedObject<W>(object, facade);
-    W* wrapper = static_cast<W*>(newest);
-    wrapper->AdoptFacade(facade);
-    return wrapper;
-}
-
-/// Every object of the movable type, in name order, each API object made
-/// on first use.
-template <class W, class I, class O>
-std::vector<I*> LinkedAll(Ogre::SceneManager& scene, const Ogre::String& type, const FacadeRef& facade)
-{
-    std::vector<I*> list;
-    const Ogre::SceneManager::MovableObjectMap& objects = scene.getMovableObjects(type);
-    list.reserve(objects.size());
-    for (const auto& entry : objects)
-        list.push_back(Linked<W>(static_cast<O*>(entry.second), facade));
-    return list;
-}
-
 /// Where an object handed over as an API object is attached: the root for
 /// "SceneRoot", otherwise the node of that name (Ogre throws for none).
 Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
@@ -125,7 +98,7 @@ void CGraphicsAPIInterface::BillboardSetAttachToNode(IBillboardSet* billboardSet
 std::vector<IBillboardSet*> CGraphicsAPIInterface::BillboardSetGetAll()
 {
     return Guarded(5, "BillboardSetGetAll", [&] {
-        return LinkedAll<CBillboardSet, IBillboardSet, Ogre::BillboardSet>(
+        return Prismane::LinkedAll<CBillboardSet, IBillboardSet, Ogre::BillboardSet>(
             Scene("BillboardSetGetAll"), Ogre::BillboardSetFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
@@ -184,7 +157,7 @@ void CGraphicsAPIInterface::BillboardChainAttachToNode(IBillboardChain* billboar
 std::vector<IBillboardChain*> CGraphicsAPIInterface::BillboardChainGetAll()
 {
     return Guarded(5, "BillboardChainGetAll", [&] {
-        return LinkedAll<CBillboardChain, IBillboardChain, Ogre::BillboardChain>(
+        return Prismane::LinkedAll<CBillboardChain, IBillboardChain, Ogre::BillboardChain>(
             Scene("BillboardChainGetAll"), Ogre::BillboardChainFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
@@ -241,7 +214,7 @@ void CGraphicsAPIInterface::RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, s
 std::vector<IRibbonTrail*> CGraphicsAPIInterface::RibbonTrailGetAll()
 {
     return Guarded(5, "RibbonTrailGetAll", [&] {
-        return LinkedAll<CRibbonTrail, IRibbonTrail, Ogre::RibbonTrail>(
+        return Prismane::LinkedAll<CRibbonTrail, IRibbonTrail, Ogre::RibbonTrail>(
             Scene("RibbonTrailGetAll"), Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }

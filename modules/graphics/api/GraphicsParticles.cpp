@@ -29,18 +29,6 @@ IParticleSystem* LinkedSystem(Ogre::ParticleSystem* system)
     return dynamic_cast<IParticleSystem*>(Prismane::GetApiLink(system->getUserObjectBindings()));
 }
 
-/// The system's API object for a listing: the newest link when it is one
-/// (the usual case, one look-up), otherwise found or made as everywhere.
-IParticleSystem* ListedSystem(Ogre::ParticleSystem* system, const FacadeRef& facade)
-{
-    if (auto* linked = dynamic_cast<CParticleSystem*>(Prismane::GetApiLink(system->getUserObjectBindings())))
-    {
-        linked->AdoptFacade(facade);
-        return linked;
-    }
-    return Prismane::LinkedObject<CParticleSystem>(system, facade);
-}
-
 /// The names of a factory map of the particle-system manager, in its (name) order.
 template <class Iterator>
 std::vector<std::string> Names(Iterator factories)
@@ -124,13 +112,8 @@ void CGraphicsAPIInterface::ParticleSystemAttachToNode(IParticleSystem* particle
 std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
     return Guarded(5, "ParticleSystemGetAll", [&] {
-        const auto& systems =
-            Scene("ParticleSystemGetAll").getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME);
-        std::vector<IParticleSystem*> list;
-        list.reserve(systems.size());
-        for (const auto& entry : systems)
-            list.push_back(ListedSystem(static_cast<Ogre::ParticleSystem*>(entry.second), facadeRef));
-        return list;
+        return Prismane::LinkedAll<CParticleSystem, IParticleSystem, Ogre::ParticleSystem>(
+            Scene("ParticleSystemGetAll"), Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 

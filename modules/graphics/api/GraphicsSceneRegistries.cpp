@@ -32,15 +32,6 @@ namespace
 const char* const kRootName = "SceneRoot";
 const char* const kMainCameraName = "MainCamera";
 
-template <class W, class I>
-std::vector<I*> CollectAll(Ogre::SceneManager& scene, const Ogre::String& type, const FacadeRef& facade)
-{
-    std::vector<I*> list;
-    for (const auto& entry : scene.getMovableObjects(type))
-        list.push_back(static_cast<W*>(Prismane::LinkedMovable(entry.second, facade)));
-    return list;
-}
-
 /// Where an object handed over as an API object is attached: the root for
 /// "SceneRoot", otherwise the node of that name (Ogre throws for none).
 Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
@@ -315,7 +306,8 @@ void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeNam
 std::vector<ILight*> CGraphicsAPIInterface::LightGetAll()
 {
     return Guarded(5, "LightGetAll", [&] {
-        return CollectAll<CLight, ILight>(Scene("LightGetAll"), Ogre::LightFactory::FACTORY_TYPE_NAME, facadeRef);
+        return Prismane::LinkedAll<CLight, ILight, Ogre::Light>(Scene("LightGetAll"),
+                                                                Ogre::LightFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 
@@ -382,8 +374,8 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance
 std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
     return Guarded(5, "MeshInstanceGetAll", [&] {
-        return CollectAll<CMeshInstance, IMeshInstance>(Scene("MeshInstanceGetAll"),
-                                                        Ogre::EntityFactory::FACTORY_TYPE_NAME, facadeRef);
+        return Prismane::LinkedAll<CMeshInstance, IMeshInstance, Ogre::Entity>(
+            Scene("MeshInstanceGetAll"), Ogre::EntityFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 
@@ -434,8 +426,8 @@ void CGraphicsAPIInterface::ManualObjectRemoveAll()
 std::vector<IManualObject*> CGraphicsAPIInterface::ManualObjectGetAll()
 {
     return Guarded(5, "ManualObjectGetAll", [&] {
-        return CollectAll<CManualObject, IManualObject>(Scene("ManualObjectGetAll"),
-                                                        Ogre::ManualObjectFactory::FACTORY_TYPE_NAME, facadeRef);
+        return Prismane::LinkedAll<CManualObject, IManualObject, Ogre::ManualObject>(
+            Scene("ManualObjectGetAll"), Ogre::ManualObjectFactory::FACTORY_TYPE_NAME, facadeRef);
     });
 }
 

@@ -23,6 +23,8 @@
 
 #include <TorvaneApi/Graphics.h>
 
+#include <OGRE/OgreSceneManager.h>
+
 #include <vector>
 
 namespace TorvaneApi
@@ -43,6 +45,20 @@ W* LinkedObject(O* object, const TorvaneApi::FacadeRef& facade)
     if (wrapper != nullptr)
         wrapper->AdoptFacade(facade);
     return wrapper;
+}
+
+/// Every movable object of the scene's type `type` (Ogre class O), in the
+/// scene manager's (name) order, as its API object of class W (made and
+/// linked on first use), handed out as I.
+template <class W, class I, class O>
+std::vector<I*> LinkedAll(Ogre::SceneManager& scene, const Ogre::String& type, const TorvaneApi::FacadeRef& facade)
+{
+    const Ogre::SceneManager::MovableObjectMap& objects = scene.getMovableObjects(type);
+    std::vector<I*> list;
+    list.reserve(objects.size());
+    for (const auto& entry : objects)
+        list.push_back(LinkedObject<W>(static_cast<O*>(entry.second), facade));
+    return list;
 }
 
 /// The API object linked to the Ogre node, made and linked on first use.
