@@ -164,3 +164,22 @@ TEST_F(GeometryTest, InstancedGeometryIsAStaticGeometryStandIn)
 }
 
 }
+
+TEST_F(GeometryTest, ClonesAreStaticGeometriesWithTheShadowFlagAndStoredValues)
+{
+    TorvaneApi::IStaticGeometry* rocks = Facade().StaticGeometryAdd("Rocks", TorvaneApi::GSGT_NORMAL, true);
+    rocks->SetPropertyValue("Built", "True");
+    rocks->SetPropertyValue("Component", "True");
+    TorvaneApi::IInstancedGeometry* grass = Facade().InstancedGeometryAdd("Grass", true);
+
+    for (Core::CBase* original : {static_cast<Core::CBase*>(rocks), static_cast<Core::CBase*>(grass)})
+    {
+        const std::string name = original->GetName() + "Copy";
+        auto* copy = dynamic_cast<TorvaneApi::IStaticGeometry*>(original->Clone(name, nullptr));
+        ASSERT_NE(nullptr, copy) << "even an instanced geometry is copied as a static one";
+        EXPECT_EQ(copy, Facade().StaticGeometryGet(name));
+        EXPECT_TRUE(Scene().getStaticGeometry(name)->getCastShadows()) << name;
+        EXPECT_EQ("False", copy->GetPropertyValue("Component")) << name;
+    }
+    EXPECT_EQ("True", Facade().StaticGeometryGet("RocksCopy")->GetPropertyValue("Built")) << "stored text copied";
+}

@@ -112,4 +112,9 @@ void CInstancedGeometry::AddBatchInstance()
     Prismane::ThrowApiError(4, "Not yet implemented", "TorvaneApi::CInstancedGeometry::AddBatchInstance", __LINE__);
 }
 
+Core::CBase* CInstancedGeometry::Clone(const std::string& name, Core::CBase*)
+{
+    return CloneAsStaticGeometry(*this, GetFacade(), name, GetCastShadows());
+}
+
 }

@@ -7,6 +7,7 @@
 // one more batch instance is not offered (code 4). The scene manager owns
 // the geometry; the facade's removal releases this object.
 
+#include "StaticGeometry.h"
 #include "Wrapper.h"
 
 #include <Core/PropertyTable.h>
@@ -24,6 +25,11 @@ public:
 
     /// Plain rows: each holds the text last written, the geometry untouched.
     static const Core::CPropertyTable& ClassProperties();
+
+    using IInstancedGeometry::Clone;
+    /// A new static geometry (not an instanced one) of the facade with this
+    /// one's cast-shadows flag and stored values, its "Component" "False".
+    Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
     /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
     void AddEntity(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,

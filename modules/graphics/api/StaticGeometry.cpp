@@ -6,6 +6,7 @@
 #include "Node.h"
 #include "OgreErrors.h"
 #include "OgreValues.h"
+#include "SceneObjects.h"
 
 namespace TorvaneApi
 {
@@ -199,6 +200,22 @@ void CStaticGeometry::AddVisibilityFlags(unsigned int flags)
 void CStaticGeometry::RemoveVisibilityFlags(unsigned int flags)
 {
     ForEachRegion([flags](Ogre::StaticGeometry::Region& region) { region.removeVisibilityFlags(flags); });
+}
+
+Core::CBase* CloneAsStaticGeometry(Core::CBase& original, IGraphicsInterface* facade, const std::string& name,
+                                   bool castShadows)
+{
+    if (facade == nullptr)
+        return nullptr;
+    IStaticGeometry* copy = facade->StaticGeometryAdd(name, GSGT_NORMAL, castShadows);
+    if (copy != nullptr)
+        Prismane::CopyCloneValues(original, *copy);
+    return copy;
+}
+
+Core::CBase* CStaticGeometry::Clone(const std::string& name, Core::CBase*)
+{
+    return CloneAsStaticGeometry(*this, GetFacade(), name, GetCastShadows());
 }
 
 }

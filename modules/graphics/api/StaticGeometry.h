@@ -16,6 +16,11 @@
 namespace TorvaneApi
 {
 
+/// A copy of `original` (a static or instanced geometry casting shadows or
+/// not) as a new static geometry of the facade, as Clone describes.
+Core::CBase* CloneAsStaticGeometry(Core::CBase& original, IGraphicsInterface* facade, const std::string& name,
+                                   bool castShadows);
+
 class CStaticGeometry : public CWrapper<IStaticGeometry, Ogre::StaticGeometry>
 {
 public:
@@ -24,6 +29,11 @@ public:
 
     /// The rows scene files save and load the geometry through.
     static const Core::CPropertyTable& ClassProperties();
+
+    using IStaticGeometry::Clone;
+    /// A new static geometry of the facade with this one's cast-shadows
+    /// flag and stored values, its "Component" "False"; null without a facade.
+    Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
     /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
     void AddMeshInstance(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
