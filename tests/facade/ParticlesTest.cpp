@@ -152,8 +152,9 @@ TEST_F(ParticlesTest, ExtendedSystemsHangFromNodesAndBones)
     Ogre::MovableObject* object = static_cast<TorvaneApi::CParticleSystemEx*>(smoke)->GetOgreObject();
 
     Ogre::SceneNode* node = Scene().getRootSceneNode()->createChildSceneNode("Roof");
-    node->attachObject(object);
     TorvaneApi::INode* roof = facade.NodeGet("Roof");
+    roof->AttachParticleSystemEx(smoke);
+    EXPECT_EQ(node, object->getParentSceneNode());
     EXPECT_TRUE(roof->HasParticleSystemExAttached("Chimney"));
     EXPECT_EQ(smoke, roof->GetAttachedParticleSystemEx("Chimney"));
     node->detachObject(object);

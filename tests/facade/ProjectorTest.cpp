@@ -67,8 +67,11 @@ TEST_F(ProjectorTest, ParentNodeIsNullUntilAttached)
 {
     IProjector* projector = facade.ProjectorAdd("Spot");
     EXPECT_EQ(nullptr, projector->GetParentNode());
-    Ogre::SceneNode* node = scene.ogre.Scene()->getRootSceneNode()->createChildSceneNode("Holder");
-    node->attachObject(&FrustumOf(projector));
+    scene.ogre.Scene()->getRootSceneNode()->createChildSceneNode("Holder");
+    TorvaneApi::INode* holder = facade.NodeGet("Holder");
+    holder->AttachProjector(projector);
+    EXPECT_TRUE(holder->HasProjectorAttached("Spot"));
+    EXPECT_EQ(projector, holder->GetAttachedProjector("Spot"));
     ASSERT_NE(nullptr, projector->GetParentNode());
     EXPECT_EQ("Holder", projector->GetParentNode()->GetName());
     EXPECT_EQ("Holder", projector->GetPropertyValue("Parent_node"));

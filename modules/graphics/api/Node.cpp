@@ -1,6 +1,7 @@
 #include "OgreValues.h"
 #include "Node.h"
 
+#include "ApiProjector.h"
 #include "OgreErrors.h"
 #include "SceneObjects.h"
 #include "UniqueNames.h"
@@ -510,6 +511,13 @@ void CNode::AttachMovableText(IMovableText* object)
 {
     AttachWrapped<Prismane::CMovableText>(object, "AttachMovableText");
 }
+
+void CNode::AttachParticleSystemEx(IParticleSystemEx* object)
+{
+    AttachWrapped<ParticleUniverse::ParticleSystem>(object, "AttachParticleSystemEx");
+}
+
+void CNode::AttachProjector(IProjector* object) { AttachWrapped<Ogre::Frustum>(object, "AttachProjector"); }
 
 void CNode::DetachObject(const std::string& name) { GetOgreObject()->detachObject(name); }
 

@@ -113,6 +113,10 @@ public:
     void AttachRenderableLine(IRenderableLine* renderableLine) override;
     /// Hangs the movable text on the node.
     void AttachMovableText(IMovableText* movableText) override;
+    /// Attaches the extended particle system; code 5 for one of another module.
+    void AttachParticleSystemEx(IParticleSystemEx* particleSystem) override;
+    /// Attaches the projector's frustum; code 5 for one of another module.
+    void AttachProjector(IProjector* projector) override;
     /// Takes the object of that name off the node; it lives on.
     void DetachObject(const std::string& name) override;
     /// Takes the object at that position off the node; it lives on.
