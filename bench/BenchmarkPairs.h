@@ -30,6 +30,9 @@ struct Pair
     /// The pair's own target in place of RunPairs' (0 or less: none); the
     /// default takes RunPairs' target.
     double ownTarget = kSharedTarget;
+    /// One timed iteration of each side, once, in place of five short
+    /// repetitions: for work that changes what it runs on (a scene load).
+    bool oneRun = false;
 
     static constexpr double kSharedTarget = -1e300;
 };
@@ -45,7 +48,9 @@ public:
     {
         for (const Run& run : runs)
         {
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+            // A benchmark run once has no aggregates: its one run stands.
+            const bool kept = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+            if (!run.error_occurred && kept)
                 medianRealTime[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
@@ -58,7 +63,8 @@ private:
 };
 
 /// Registers both sides of every pair (five short repetitions, reported by
-/// their median: steadier than one long run, and quick), runs them and
+/// their median: steadier than one long run, and quick; or one iteration
+/// for a pair marked oneRun), runs them and
 /// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair, with
 /// " MISSED" after it when the ratio is over the target; a target of 0 or
 /// less prints none. With withCost, the line also gives the
@@ -76,11 +82,12 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         {
             if (!registered.insert(side.first).second)
                 continue;
-            benchmark::RegisterBenchmark(side.first, side.second)
-                ->MinTime(0.1)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->Unit(benchmark::kMicrosecond);
+            benchmark::internal::Benchmark* benchmark =
+                benchmark::RegisterBenchmark(side.first, side.second)->Unit(benchmark::kMicrosecond);
+            if (pair.oneRun)
+                benchmark->Iterations(1);
+            else
+                benchmark->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
         }
     }
 

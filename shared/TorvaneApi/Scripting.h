@@ -87,6 +87,26 @@ class IScriptingInterface : public Core::CBase
 {
 };
 
+/// The source text of a scripting event, kept by the scripting module.
+class IScriptingEventText : public Core::CBase
+{
+public:
+    /// The script's source text.
+    virtual std::string GetScriptText() const = 0;
+    /// Replaces the script's source text.
+    virtual void SetScriptText(const std::string& text) = 0;
+};
+
+/// The source text of a scripting file, kept by the scripting module.
+class IScriptingFileText : public Core::CBase
+{
+public:
+    /// The file's source text.
+    virtual std::string GetScriptText() const = 0;
+    /// Replaces the file's source text.
+    virtual void SetScriptText(const std::string& text) = 0;
+};
+
 /// A script run in answer to an event.
 class IScriptingEvent : public Core::CBase
 {

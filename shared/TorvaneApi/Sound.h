@@ -6,6 +6,9 @@
 
 #include <Core/Base.h>
 
+#include <string>
+#include <vector>
+
 namespace TorvaneApi
 {
 
@@ -39,10 +42,22 @@ class ISoundEffectSlot : public Core::CBase
 {
 };
 
+/// A sound file the sound module has loaded, with its "Filename" row.
+class ISoundResource : public Core::CBase
+{
+};
+
 /// The sound module's API object ("SoundModule", version 1.0).
 class ISoundInterface : public Core::CBase
 {
 public:
+    // The project's sound resources, as the database keeps them. Not pure:
+    // a sound module that keeps no resources needs neither.
+    /// Appends every resource, in the module's order.
+    virtual void SoundResourcesGetAll(std::vector<ISoundResource*>& /*resources*/) {}
+    /// The resource of a sound file (null, or a Core::CCoreException, when there is none).
+    virtual ISoundResource* ResourceGet(const std::string& /*fileName*/) { return nullptr; }
+
     // Remove and destroy the sound object.
     virtual void SourceRemove(ISoundSource* source) = 0;
     virtual void BufferRemove(ISoundBuffer* buffer) = 0;

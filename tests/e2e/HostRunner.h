@@ -110,6 +110,16 @@ protected:
                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(bin + "/Main.log");
     }
+    /// Comments the copied project's start-up scene out: the window then
+    /// shows nothing of its own (black), for tests that draw or pick alone.
+    void WithoutStartupScene() const
+    {
+        std::string settings = ReadFile(bin + "/Main.ini");
+        const std::string::size_type line = settings.find("\nStartupScene");
+        ASSERT_NE(line, std::string::npos);
+        settings.insert(line + 1, "; ");
+        WriteBin("Main.ini", settings);
+    }
     std::string Log() const { return ReadFile(bin + "/Main.log"); }
     std::string Recorded() const { return ReadFile(bin + "/Recorder.txt"); }
 

@@ -113,6 +113,23 @@ TEST_F(CameraTest, VectorPropertiesChangeOneComponentOfTheCamerasOwnVectors)
     camera->SetPropertyValue("W", "5", orientation);
     ExpectNear(TorvaneMath::CVector3(0.707107f, 0, -0.707107f), camera->GetDirection());
 
+    // A saved direction written back row by row is the direction saved, in
+    // the space the rows read it in, also under a turned parent node (each
+    // row alone would renormalise a half-written vector, and Ogre takes
+    // directions in world space).
+    ASSERT_NE(nullptr, ogre.Camera()->getParentSceneNode());
+    ogre.Camera()->getParentSceneNode()->pitch(Ogre::Degree(-30));
+    const std::pair<const char*, const char*> saved[] = {{"X", "0.000000"}, {"Y", "-0.600000"}, {"Z", "-0.800000"}};
+    for (const auto& row : saved)
+        camera->SetPropertyValue(row.first, row.second, orientation);
+    for (const auto& row : saved)
+        EXPECT_EQ(row.second, camera->GetPropertyValue(row.first, orientation)) << row.first;
+    // Turned by other means, the camera's rows start again from where it looks.
+    camera->SetDirection(TorvaneMath::CVector3(1, 0, 0));
+    const TorvaneMath::CVector3 turned = camera->GetDirection();
+    camera->SetPropertyValue("Y", camera->GetPropertyValue("Y", orientation), orientation);
+    ExpectNear(turned, camera->GetDirection());
+
     // A camera hanging from nothing has no parent node.
     TorvaneApi::CCamera* loose = Api(ogre.Scene()->createCamera("Loose"));
     EXPECT_EQ("", loose->GetPropertyValue("Parent_node"));

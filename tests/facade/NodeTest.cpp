@@ -13,12 +13,9 @@
 #include <TorvaneApi/Physics.h>
 
 #include <OGRE/Ogre.h>
-#include <OGRE/OgrePlugin.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 #include <gtest/gtest.h>
-
-#include <link.h>
 
 #include <functional>
 #include <string>
@@ -343,24 +340,6 @@ TEST_F(NodeTest, ZoneOperationsAreCodeSevenOutsideAZoneScene)
 
 const char* const kZoneSceneManagerType = "PCZSceneManager";
 
-/// The path of the zone plug-in the graphics module linked, or empty. The
-/// loaded objects are walked rather than asked for by name, since a
-/// sanitizer's dlopen would search from its own library.
-std::string LoadedZonePlugin()
-{
-    std::string path;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* found) {
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.find("Plugin_PCZSceneManager.so") == std::string::npos)
-                return 0;
-            *static_cast<std::string*>(found) = name;
-            return 1;
-        },
-        &path);
-    return path;
-}
-
 /// A zone scene manager in the headless root: loading the very file the
 /// graphics module linked registers the zone plug-in's scene manager.
 Ogre::SceneManager* ZoneSceneManager()
@@ -368,22 +347,8 @@ Ogre::SceneManager* ZoneSceneManager()
     Ogre::Root& root = TestSupport::CHeadlessOgre::Root();
     if (root.hasSceneManager("NodeTestZones"))
         return root.getSceneManager("NodeTestZones");
-    bool registered = false;
-    for (const Ogre::SceneManagerMetaData* type : root.getSceneManagerMetaData())
-        registered = registered || type->typeName == kZoneSceneManagerType;
-    const std::string plugin = LoadedZonePlugin();
-    if (!registered && plugin.empty())
+    if (!TestSupport::CHeadlessOgre::LoadZonePlugin())
         return nullptr;
-    if (!registered)
-    {
-        root.loadPlugin(plugin);
-        // The headless root is never initialised, so a plug-in loaded into
-        // it registers its scene manager only when asked.
-        if (!root.isInitialised())
-            for (Ogre::Plugin* installed : root.getInstalledPlugins())
-                if (installed->getName().find("Zone") != std::string::npos)
-                    installed->initialise();
-    }
     auto* zones = static_cast<Ogre::PCZSceneManager*>(root.createSceneManager(kZoneSceneManagerType, "NodeTestZones"));
     zones->init("ZoneType_Default", "none");
     return zones;

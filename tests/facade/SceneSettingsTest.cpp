@@ -98,10 +98,15 @@ TEST_F(SceneSettingsTest, SkyPropertiesASceneFileAddsAreReadFromTheRenderer)
     ogre.MakeMaterial("Sky/Box");
     facade.SkyBoxSet(true, "Sky/Box", 750.0f, true, TorvaneMath::CQuaternion());
     EXPECT_EQ("True", facade.GetPropertyValue("Enabled", Collection("Sky_box")));
-    EXPECT_EQ(std::to_string(Scene().getSkyPlaneGenParameters().skyPlaneXSegments),
-              facade.GetPropertyValue("X_segment", Collection("Sky_plane")));
-    EXPECT_EQ(std::to_string(Scene().getSkyDomeGenParameters().skyDomeYSegments_keep),
-              facade.GetPropertyValue("Y_segments_keep", Collection("Sky_dome")));
+    // Ogre leaves a sky's values unset until that sky is made: the stored
+    // text answers until then, the renderer's values after.
+    EXPECT_EQ("stored", facade.GetPropertyValue("X_segment", Collection("Sky_plane")));
+    EXPECT_EQ("stored", facade.GetPropertyValue("Y_segments_keep", Collection("Sky_dome")));
+    EXPECT_EQ("", facade.GetPropertyValue("Curvature", Collection("Sky_dome")));
+    Scene().setSkyDome(true, "Sky/Box", 12, 6, 900, true, Ogre::Quaternion::IDENTITY, 16, 16, 8);
+    EXPECT_EQ("8", facade.GetPropertyValue("Y_segments_keep", Collection("Sky_dome")));
+    EXPECT_EQ("12.000000", facade.GetPropertyValue("Curvature", Collection("Sky_dome")));
+    EXPECT_EQ("stored", facade.GetPropertyValue("X_segment", Collection("Sky_plane")));
 
     // Not linked, or in another collection: the stored text.
     Core::CCoreProperty* plain = Collection("Fog")->AddProperty("Enabled");

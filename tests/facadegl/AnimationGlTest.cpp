@@ -2,7 +2,7 @@
 // facade alone: the frames the application renders advance its collection,
 // its fade and its frame tags.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <MeshFixtures.h>
@@ -33,24 +33,24 @@ public:
     std::vector<int> tags;
 };
 
-class AnimationGlTest : public TestSupport::GraphicsSceneTest
+class AnimationGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
     void AfterSetup() override
     {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        FacadeSceneTest::AfterSetup();
         fixtures.reset(new TestSupport::CMeshFixtures);
         fixtures->Keep(TestSupport::MakeSkinnedMesh("GlHero"));
     }
 
     void TearDown() override
     {
+        // The facade's mesh instances go before the meshes they show.
         facade.reset();
         fixtures.reset();
-        GraphicsSceneTest::TearDown();
+        FacadeSceneTest::TearDown();
     }
 
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
     std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
 };
 

@@ -2,7 +2,7 @@
 // application: the frames it renders draw the billboards and grow the trail
 // behind the node it follows.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <SceneObjects.h>
@@ -15,20 +15,9 @@
 namespace
 {
 
-class BillboardsGlTest : public TestSupport::GraphicsSceneTest
+class BillboardsGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
-    void AfterSetup() override
-    {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
-    }
-
     /// A node of the scene `distance` ahead of the camera.
     Ogre::SceneNode* NodeAhead(const std::string& name, float distance)
     {
@@ -38,8 +27,6 @@ protected:
         node->setPosition(Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * distance);
         return node;
     }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(BillboardsGlTest, ABillboardSetIsDrawnWhereItsNodeIs)

@@ -2,7 +2,7 @@
 // set up through the scene properties, shading, lighting and the vertical
 // blank, on a real GL application.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <ThrownException.h>
@@ -19,20 +19,9 @@
 namespace
 {
 
-class FacadeGlTest : public TestSupport::GraphicsSceneTest
+class FacadeGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
-    void AfterSetup() override
-    {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
-    }
-
     /// Sets the shadow texture rows, then the count that applies them.
     void SetUpShadowTextures(const char* clearEveryFrame)
     {
@@ -50,8 +39,6 @@ protected:
         glGetIntegerv(GL_SHADE_MODEL, &model);
         return model;
     }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(FacadeGlTest, TextureCountSetsUpShadowTexturesClearedEveryFrame)

@@ -2,7 +2,7 @@
 // the API object's setters and alignment, and captions outside ASCII
 // (Latin-1 and Greek) drawn over rendered frames.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include "../support/ThrownException.h"
 
@@ -43,22 +43,16 @@ private:
     bool& released;
 };
 
-class MovableTextGlTest : public TestSupport::GraphicsSceneTest
+class MovableTextGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
     void AfterSetup() override
     {
         MakeFont();
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        FacadeSceneTest::AfterSetup();
         Scene()
             ->getRootSceneNode()
             ->createChildSceneNode("Anchor", Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 10.0f);
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
     }
 
     /// DejaVu Sans with printable Latin-1 and the Greek letters.
@@ -118,8 +112,6 @@ protected:
             EXPECT_EQ(description, thrown.GetDescription()) << operation;
         }
     }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)

@@ -1,7 +1,7 @@
 // A particle system made through the facade from a template on a real GL
 // application: the frames the application renders update and draw it.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 
@@ -13,21 +13,8 @@
 namespace
 {
 
-class ParticlesGlTest : public TestSupport::GraphicsSceneTest
+class ParticlesGlTest : public TestSupport::FacadeSceneTest
 {
-protected:
-    void AfterSetup() override
-    {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
-    }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(ParticlesGlTest, ASystemFromATemplateIsUpdatedByRenderedFrames)

@@ -2,7 +2,7 @@
 // programs and compositors on a real GL application: what needs a render
 // system to make, compile and draw.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <Image.h>
@@ -25,12 +25,12 @@ const char* const kGroup = "GlResources";
 const char* const kVertexSource = "#version 120\nvoid main() { gl_Position = ftransform(); }\n";
 const char* const kFragmentSource = "#version 120\nvoid main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }\n";
 
-class ResourcesGlTest : public TestSupport::GraphicsSceneTest
+class ResourcesGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
     void AfterSetup() override
     {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        FacadeSceneTest::AfterSetup();
         // A folder of the test's own media: a 2 x 2 PNG and a vertex program.
         const std::string media = folder + "/GlMedia";
         std::filesystem::create_directory(media);
@@ -45,14 +45,13 @@ protected:
 
     void TearDown() override
     {
+        // The facade's resources go before their group.
         facade.reset();
         if (Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr())
             if (groups->resourceGroupExists(kGroup))
                 groups->destroyResourceGroup(kGroup);
-        GraphicsSceneTest::TearDown();
+        FacadeSceneTest::TearDown();
     }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(ResourcesGlTest, TexturesLoadFromFilesAndAreMadeByHand)

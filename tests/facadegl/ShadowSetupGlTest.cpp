@@ -1,7 +1,7 @@
 // Shadow camera setups in use: a lit cube over a ground plane with texture
 // shadows renders with each kind of setup, for the scene and for its light.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <Light.h>
@@ -20,24 +20,18 @@ namespace
 
 using TorvaneMath::CVector3;
 
-class ShadowSetupGlTest : public TestSupport::GraphicsSceneTest
+class ShadowSetupGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
     void AfterSetup() override
     {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
+        FacadeSceneTest::AfterSetup();
         BuildLitScene();
         Core::CPropertiesCollection* shadows = facade->GetCollection("Shadows");
         facade->SetPropertyValue("Technique", "Texture modulative", shadows);
         facade->SetPropertyValue("Texture_size", "512", shadows);
         facade->SetPropertyValue("Texture_pixel_format", "GPF_X8R8G8B8", shadows);
         facade->SetPropertyValue("Texture_count", "1", shadows);
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
     }
 
     /// A ground plane, a cube standing on it, a slanted sun and the main
@@ -72,7 +66,6 @@ protected:
         eye->lookAt(Ogre::Vector3::ZERO, Ogre::Node::TS_WORLD);
     }
 
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
     TorvaneApi::ILight* light = nullptr;
 };
 
@@ -99,6 +92,25 @@ TEST_F(ShadowSetupGlTest, FramesRenderWithEachSetup)
         setup.second();
         EXPECT_TRUE(RenderFrames(2)) << setup.first << "\n" << log.Text();
     }
+}
+
+// A scene file saved before any format or size was chosen holds empty rows:
+// loading its count must keep the renderer's own and still render.
+TEST_F(ShadowSetupGlTest, AnUnsetTextureFormatOrSizeKeepsTheRenderersOwn)
+{
+    Core::CPropertiesCollection* shadows = facade->GetCollection("Shadows");
+    const Ogre::ShadowTextureConfig before = Scene()->getShadowTextureConfigList().at(0);
+    facade->SetPropertyValue("Texture_pixel_format", "", shadows);
+    facade->SetPropertyValue("Texture_size", "", shadows);
+    ASSERT_NO_THROW(facade->SetPropertyValue("Texture_count", "2", shadows));
+
+    for (const Ogre::ShadowTextureConfig& config : Scene()->getShadowTextureConfigList())
+    {
+        EXPECT_NE(Ogre::PF_UNKNOWN, config.format);
+        EXPECT_NE(0u, config.width);
+    }
+    EXPECT_EQ(before.format, Scene()->getShadowTextureConfigList().at(0).format);
+    EXPECT_TRUE(RenderFrames(2)) << log.Text();
 }
 
 }

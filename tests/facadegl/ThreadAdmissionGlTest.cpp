@@ -2,7 +2,7 @@
 // the graphics API object's context, while the graphics thread renders: the
 // next frames show them.
 
-#include "../support/GraphicsScene.h"
+#include "../support/FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 
@@ -17,20 +17,9 @@
 namespace
 {
 
-class ThreadAdmissionGlTest : public TestSupport::GraphicsSceneTest
+class ThreadAdmissionGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
-    void AfterSetup() override
-    {
-        facade.reset(new TorvaneApi::CGraphicsAPIInterface(manager.get(), manager->GetRenderCriticalSection()));
-    }
-
-    void TearDown() override
-    {
-        facade.reset();
-        GraphicsSceneTest::TearDown();
-    }
-
     /// A red, unlit plane across the camera's view, its texture, material
     /// and mesh all made here, on the calling thread.
     void BuildRedPlane()
@@ -61,8 +50,6 @@ protected:
             Ogre::Vector3::UNIT_Z.getRotationTo(-direction));
         node->attachObject(entity);
     }
-
-    std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> facade;
 };
 
 TEST_F(ThreadAdmissionGlTest, ResourcesMadeOnAnotherThreadWhileFramesRenderAreDrawn)

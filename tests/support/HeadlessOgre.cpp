@@ -8,12 +8,15 @@
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreParticleSystemRenderer.h>
+#include <OGRE/OgrePlugin.h>
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRenderSystemCapabilities.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreViewport.h>
+
+#include <link.h>
 
 namespace TestSupport
 {
@@ -33,6 +36,8 @@ public:
         // need no shader generator.
         capabilities->setCapability(Ogre::RSC_FIXED_FUNCTION);
         mRealCapabilities = mCurrentCapabilities = capabilities.get();
+        // One option, as every render system offers, for code that copies them.
+        mOptions["Video Mode"] = Ogre::ConfigOption{"Video Mode", "800 x 600", {"640 x 480", "800 x 600"}, false};
     }
     ~CNullRenderSystem() override
     {
@@ -40,7 +45,7 @@ public:
         mRealCapabilities = mCurrentCapabilities = nullptr;
     }
 
-    // Identity and configuration: a fixed name, no options.
+    // Identity and configuration: a fixed name, options that never change.
     const Ogre::String& getName() const override { return name; }
     void setConfigOption(const Ogre::String&, const Ogre::String&) override {}
     Ogre::String validateConfigOptions() override { return Ogre::BLANKSTRING; }
@@ -250,6 +255,35 @@ Ogre::MaterialPtr CHeadlessOgre::MakeMaterial(const std::string& name)
     // create() gives a material with one technique of one pass.
     materials.push_back(Ogre::MaterialManager::getSingleton().create(name, Ogre::RGN_DEFAULT));
     return materials.back();
+}
+
+bool CHeadlessOgre::LoadZonePlugin()
+{
+    Ogre::Root& root = Root();
+    for (const Ogre::SceneManagerMetaData* type : root.getSceneManagerMetaData())
+        if (type->typeName == "PCZSceneManager")
+            return true;
+    // The loaded objects are walked rather than asked for by name, since a
+    // sanitizer's dlopen would search from its own library.
+    std::string path;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.find("Plugin_PCZSceneManager.so") == std::string::npos)
+                return 0;
+            *static_cast<std::string*>(found) = name;
+            return 1;
+        },
+        &path);
+    if (path.empty())
+        return false;
+    root.loadPlugin(path);
+    // The headless root is never initialised, so a plug-in loaded into it
+    // registers its scene manager only when asked.
+    for (Ogre::Plugin* installed : root.getInstalledPlugins())
+        if (installed->getName().find("Zone") != std::string::npos)
+            installed->initialise();
+    return true;
 }
 
 }  // namespace TestSupport

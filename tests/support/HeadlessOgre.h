@@ -51,6 +51,9 @@ public:
     /// The process-wide root, made on first use and kept until the process ends
     /// (Ogre allows one root per process).
     static Ogre::Root& Root();
+    /// Registers the zone scene manager type with the root (once), from the
+    /// zone plug-in file the process linked; false when it linked none.
+    static bool LoadZonePlugin();
 
     /// This fixture's scene manager, of Ogre's default type.
     Ogre::SceneManager* Scene() const { return scene; }

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -51,6 +52,23 @@ public:
         CEntry& entry = Link(object.get(), made, object);
         entry.madeAs = &typeid(W);
         entry.made = made;
+        return made;
+    }
+
+    /// The API object of a plain (not shared) object: the linked one when it
+    /// is an I, otherwise a new `W(object, args...)` linked under the weak
+    /// reference `alive`. Null for null. For objects whose API object holds
+    /// only the object it was made for, so one found by address always
+    /// stands for the object at that address.
+    template <class I, class W = I, class O, class... A>
+    I* FindOrLink(O* object, const std::weak_ptr<void>& alive, A&&... args)
+    {
+        if (object == nullptr)
+            return nullptr;
+        if (auto* linked = dynamic_cast<I*>(Find(object, alive)))
+            return linked;
+        W* made = new W(object, std::forward<A>(args)...);
+        SetLink(object, made, alive);
         return made;
     }
 

@@ -3,6 +3,7 @@
 #include "Converters.h"
 #include "DeprecatedOgreCalls.h"
 #include "FrustumRows.h"
+#include "GraphicsAPIInterface.h"
 #include "Light.h"
 #include "Node.h"
 #include "OgreErrors.h"
@@ -57,15 +58,24 @@ typedef Ogre::Vector3 (*VectorRead)(const Ogre::Camera&);
 typedef void (*VectorWrite)(Ogre::Camera&, const Ogre::Vector3&);
 
 /// The "X", "Y", "Z" rows of one of the camera's vectors in the open
-/// collection; each write replaces one component of the current vector. A
-/// null write ignores writes.
-void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWrite write, unsigned int flags)
+/// collection; each write replaces one component of the current vector
+/// (through `writeComponent` when given). A null write ignores writes.
+void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWrite write, unsigned int flags,
+                   void (CCamera::*writeComponent)(int, float) = nullptr)
 {
     static const char* const axes[] = {"X", "Y", "Z"};
     for (int axis = 0; axis < 3; ++axis)
     {
         const std::string description = std::string("The ") + axes[axis] + " axis coordinate for the camera " + what;
         const auto reader = [read, axis](CCamera& camera) { return FixedText(read(*camera.GetOgreObject())[axis]); };
+        if (writeComponent != nullptr)
+        {
+            builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
+                           [writeComponent, axis](CCamera& camera, const std::string& text) {
+                               (camera.*writeComponent)(axis, Real(text));
+                           });
+            continue;
+        }
         if (write == nullptr)
         {
             builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader, nullptr);
@@ -105,8 +115,8 @@ const Core::CPropertyTable& CCamera::ClassProperties()
         AddVectorRows(builder, "position", &Prismane::CameraPosition, &Prismane::SetCameraPosition, T::WRITABLE);
         // The orientation is shown and set as the direction the camera looks along.
         builder.EndCollection().Collection("Orientation");
-        AddVectorRows(builder, "orientation", &Prismane::CameraDirection, &Prismane::SetCameraDirection,
-                      T::WRITABLE);
+        AddVectorRows(builder, "orientation", &Prismane::CameraDirection, nullptr, T::WRITABLE,
+                      &CCamera::SetDirectionComponent);
         builder
             .Linked("W", Core::CPT_FLOAT, T::READ_ONLY | T::HIDDEN,
                     "The W axis value for the angle of the camera orientation", nullptr, nullptr)
@@ -194,6 +204,16 @@ void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*
 void CCamera::MoveRelative(const TorvaneMath::CVector3& offset)
 {
     Prismane::MoveCameraRelative(*GetOgreObject(), ToOgre(offset));
+}
+
+void CCamera::SetDirectionComponent(int axis, float value)
+{
+    Ogre::Camera& camera = *GetOgreObject();
+    if (Prismane::CameraDirection(camera) != rowDirectionShown)
+        rowDirection = Prismane::CameraDirection(camera);
+    rowDirection[axis] = value;
+    Prismane::SetCameraOwnDirection(camera, rowDirection);
+    rowDirectionShown = Prismane::CameraDirection(camera);
 }
 
 void CCamera::SetDirection(const TorvaneMath::CVector3& direction)
@@ -443,6 +463,15 @@ void CCamera::SetOrthoWindowHeight(float height) { GetOgreObject()->setOrthoWind
 float CCamera::GetOrthoWindowWidth() { return GetOgreObject()->getOrthoWindowWidth(); }
 
 float CCamera::GetOrthoWindowHeight() { return GetOgreObject()->getOrthoWindowHeight(); }
+
+IViewport* CCamera::GetViewport()
+{
+    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (facade == nullptr)
+        return nullptr;
+    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CCamera::GetViewport",
+                                         [&] { return facade->ViewportObject(GetOgreObject()->getViewport()); });
+}
 
 void CCamera::GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction,
                                      float width, float height)

@@ -85,6 +85,10 @@ public:
     void ResetWindow() override;
     /// Whether a window restricts the camera.
     bool IsWindowSet() override;
+    /// The object of the viewport the camera last rendered into (made when
+    /// missing); null before it rendered into one, or without a facade to
+    /// link it. Ogre's failures are code 5.
+    IViewport* GetViewport() override;
     /// Vertical field of view.
     void SetFov(const TorvaneMath::CRadian& angle) override;
     /// Vertical field of view.
@@ -218,8 +222,22 @@ public:
     void GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction,
                                 float width, float height) override;
 
+    /// Sets one component (0 x, 1 y, 2 z) of the direction the orientation
+    /// rows show, in the parent node's space. The rows are written one at a
+    /// time: the components build on what the earlier rows asked for, so the
+    /// three rows of a saved direction give exactly that direction back
+    /// (each write alone would renormalise the half-written vector).
+    void SetDirectionComponent(int axis, float value);
+
 protected:
     const Core::CPropertyTable* _GetPropertyTable() const override;
+
+private:
+    /// What the orientation rows asked for, unnormalised, and the direction
+    /// the camera showed after it; once the camera looks elsewhere (turned
+    /// by other means) the rows start again from where it looks.
+    Ogre::Vector3 rowDirection = Ogre::Vector3::ZERO;
+    Ogre::Vector3 rowDirectionShown = Ogre::Vector3::ZERO;
 };
 
 }

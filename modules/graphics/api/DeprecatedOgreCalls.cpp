@@ -2,6 +2,7 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreLight.h>
+#include <OGRE/OgreRenderSystemCapabilities.h>
 #include <OGRE/OgreSubMesh.h>
 
 namespace Prismane
@@ -20,6 +21,13 @@ void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& offset) { cam
 Ogre::Vector3 CameraDirection(const Ogre::Camera& camera) { return camera.getDirection(); }
 
 void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction) { camera.setDirection(direction); }
+
+void SetCameraOwnDirection(Ogre::Camera& camera, const Ogre::Vector3& direction)
+{
+    // Ogre turns the direction it is given from world space into the parent's.
+    const Ogre::Node* parent = camera.getParentNode();
+    camera.setDirection(parent != nullptr ? parent->_getDerivedOrientation() * direction : direction);
+}
 
 Ogre::Vector3 CameraUp(const Ogre::Camera& camera) { return camera.getUp(); }
 
@@ -76,5 +84,12 @@ void SetLightPosition(Ogre::Light& light, const Ogre::Vector3& position) { light
 Ogre::Vector3 LightDirection(const Ogre::Light& light) { return light.getDirection(); }
 
 void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction) { light.setDirection(direction); }
+
+// ---- render system -------------------------------------------------------
+
+Ogre::ushort VertexBlendMatrixCount(const Ogre::RenderSystemCapabilities& capabilities)
+{
+    return capabilities.getNumVertexBlendMatrices();
+}
 
 }

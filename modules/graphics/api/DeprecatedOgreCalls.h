@@ -24,8 +24,11 @@ void MoveCamera(Ogre::Camera& camera, const Ogre::Vector3& offset);
 void MoveCameraRelative(Ogre::Camera& camera, const Ogre::Vector3& offset);
 /// The camera's own direction.
 Ogre::Vector3 CameraDirection(const Ogre::Camera& camera);
-/// Aims the camera along the direction.
+/// Aims the camera along the direction (in world space, as Ogre takes it).
 void SetCameraDirection(Ogre::Camera& camera, const Ogre::Vector3& direction);
+/// Aims the camera along the direction given in its parent node's space,
+/// the space CameraDirection answers in.
+void SetCameraOwnDirection(Ogre::Camera& camera, const Ogre::Vector3& direction);
 /// The camera's own up vector.
 Ogre::Vector3 CameraUp(const Ogre::Camera& camera);
 /// The camera's own right vector.
@@ -73,6 +76,11 @@ void SetLightPosition(Ogre::Light& light, const Ogre::Vector3& position);
 Ogre::Vector3 LightDirection(const Ogre::Light& light);
 /// Aims the light along the direction.
 void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction);
+
+// ---- render system -------------------------------------------------------
+
+/// The number of vertex blend matrices the capabilities report.
+Ogre::ushort VertexBlendMatrixCount(const Ogre::RenderSystemCapabilities& capabilities);
 
 }
 

@@ -65,6 +65,8 @@ void CGraphicsAPIInterface::ReleaseOgreLinks()
     // plug-in made (GL buffers, textures) run the plug-in's code, which goes
     // with the root.
     sideLinks = std::make_unique<Prismane::CApiSideLinks>();
+    renderWindows = std::make_unique<CRenderWindowRegistry>();
+    overlayHandles.clear();
     triangleCache = std::make_unique<Prismane::CMeshTriangleCache>();
 }
 

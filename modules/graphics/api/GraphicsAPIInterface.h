@@ -37,6 +37,8 @@ class CPageLoader;
 
 namespace Ogre
 {
+class PCZSceneManager;
+class PCZone;
 class SceneManager;
 class ResourceGroupManager;
 class Image;
@@ -50,6 +52,7 @@ namespace TorvaneApi
 {
 
 class CTerrainBrush;
+class CZone;
 
 class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 {
@@ -876,6 +879,305 @@ public:
     IGrassLoader* PageLoaderGetGrassLoader(std::string name) override;
     ITreeLoader2D* PageLoaderGetTreeLoader2D(std::string name) override;
     ITreeLoader3D* PageLoaderGetTreeLoader3D(std::string name) override;
+
+    // ---- render windows and viewports (GraphicsRenderWindows.cpp) ---------
+    // The facade owns one API object per window it handed out, until the
+    // window is removed here or the facade goes or detaches. Viewports link
+    // through the side table; their objects drop the link when Ogre destroys
+    // the viewport. Ogre's failures are code 5.
+    /// The main window's object; null when the application has no window.
+    IRenderWindow* RenderWindowGetMain() override;
+    /// The object of the window of that name, null when none was handed out
+    /// yet; code 5 when no window has that name (a render texture's included).
+    IRenderWindow* RenderWindowGet(std::string name) override;
+    /// A new window and its object; a handle other than 0 is the X window to
+    /// render into.
+    IRenderWindow* RenderWindowAdd(std::string name, unsigned int width, unsigned int height, bool fullScreen,
+                                   WindowHandle externalHandle, std::string border) override;
+    /// Destroys the window and deletes its object; code 5 for an object this
+    /// facade did not hand out, code 7 for the main window, which the
+    /// graphics thread renders into.
+    void RenderWindowRemove(IRenderWindow* window) override;
+
+    /// The viewport's object, made and linked when missing; null for null.
+    /// Inside the context.
+    IViewport* ViewportObject(Ogre::Viewport* viewport);
+    /// Drops the viewport's link and its object: the viewport is going.
+    void ForgetViewport(Ogre::Viewport* viewport) { sideLinks->Forget(viewport); }
+    /// The object of a target that belongs to a texture made for rendering
+    /// into; null for any other target. Inside the context.
+    IRenderTexture* RenderTextureObject(Ogre::RenderTarget* target);
+
+private:
+    /// The window objects handed out, by window; deletes them when it goes.
+    struct CRenderWindowRegistry : Core::CCollection<Ogre::RenderWindow*, IRenderWindow>
+    {
+        CRenderWindowRegistry() = default;
+        CRenderWindowRegistry(const CRenderWindowRegistry&) = delete;
+        CRenderWindowRegistry& operator=(const CRenderWindowRegistry&) = delete;
+        ~CRenderWindowRegistry() override { Release(); }
+    };
+    /// The registry's object for the window, made and added when missing.
+    IRenderWindow* RegisteredWindow(Ogre::RenderWindow* window);
+
+    /// Replaced on detach: the window objects go before Ogre does.
+    std::unique_ptr<CRenderWindowRegistry> renderWindows = std::make_unique<CRenderWindowRegistry>();
+    /// Lasts as long as the facade: viewports have no shared owner, their
+    /// links hang on it and go with the viewports.
+    std::shared_ptr<int> viewportsAlive = std::make_shared<int>(0);
+
+public:
+    // ---- render system and render queue (GraphicsRenderSystem.cpp) -------
+    // Render systems, their capabilities, the render queue and its groups
+    // carry no links of their own: their API objects hang in the side table,
+    // one per object, until the facade lets go of Ogre.
+    /// The scene's render queue; code 7 on failure.
+    IRenderQueue* GetRenderQueue() override;
+    /// The root's active render system (null when none is chosen); code 7 on failure.
+    IRenderSystem* RenderSystemGet() override;
+    /// Every render system the root offers, in its order; Ogre's failures pass.
+    std::vector<IRenderSystem*> RenderSystemGetAll() override;
+
+private:
+    /// The API object of the render system (made and linked when missing).
+    IRenderSystem* LinkedRenderSystem(Ogre::RenderSystem* system);
+    /// Lasts as long as the facade: render systems and their capabilities
+    /// live as long as the root, the render queue as long as the scene, and
+    /// their links go when the facade lets go of Ogre.
+    std::shared_ptr<int> renderBackEndAlive = std::make_shared<int>(0);
+
+public:
+    // ---- overlays and overlay elements (GraphicsOverlays.cpp) ---------------
+    // The overlay manager keeps overlays and elements by name. Their API
+    // objects hang in the side table, each link kept valid by a handle per
+    // overlay or element: the element removals release them, the rest go
+    // when the facade drops its links. Failures are code 5 unless noted.
+    /// A new overlay; a taken name is Ogre's refusal.
+    IOverlay* OverlayAdd(const std::string& name) override;
+    /// Code 5 "No overlay with the specified name registered to the system".
+    IOverlay* OverlayGet(const std::string& name) override;
+    /// A new element of that kind; code 6 for a taken name.
+    IOverlayTextAreaElement* CreateOverlayTextAreaElement(const std::string& name, bool isTemplate) override;
+    IOverlayPanelElement* CreateOverlayPanelElement(const std::string& name, bool isTemplate) override;
+    IOverlayBorderPanelElement* CreateOverlayBorderPanelElement(const std::string& name, bool isTemplate) override;
+    /// Not supported: code 4.
+    IOverlayElement* GetOverlayElement(const std::string& name, bool isTemplate) override;
+    // Among the elements that are no templates (the flag is not read); an
+    // element of another kind is code 5 too.
+    IOverlayContainer* GetOverlayContainer(const std::string& name, bool isTemplate) override;
+    IOverlayTextAreaElement* GetOverlayTextAreaElement(const std::string& name, bool isTemplate) override;
+    IOverlayPanelElement* GetOverlayPanelElement(const std::string& name, bool isTemplate) override;
+    IOverlayBorderPanelElement* GetOverlayBorderPanelElement(const std::string& name, bool isTemplate) override;
+    /// Releases the element's API objects, then destroys it.
+    void DestroyOverlayElement(const std::string& name, bool isTemplate) override;
+    /// Releases the API objects of the elements of that flag, then destroys them.
+    void DestroyAllOverlayElements(bool isTemplate) override;
+
+private:
+    /// What an overlay handle is kept under: the overlay's name, or an
+    /// element's name with its template flag (templates and instances have
+    /// names of their own).
+    enum OVERLAY_HANDLE_KIND
+    {
+        OHK_OVERLAY,
+        OHK_ELEMENT,
+        OHK_TEMPLATE_ELEMENT
+    };
+    typedef std::pair<OVERLAY_HANDLE_KIND, std::string> OverlayHandleKey;
+    /// The handle of the overlay or element kept under `key`: a new one when
+    /// the kept one stands for another object, whose API objects are then
+    /// found stale.
+    const std::shared_ptr<void>& OverlayHandle(const OverlayHandleKey& key, const void* object);
+    /// The key of an element's handle.
+    static OverlayHandleKey ElementKey(const std::string& name, bool isTemplate)
+    {
+        return OverlayHandleKey(isTemplate ? OHK_TEMPLATE_ELEMENT : OHK_ELEMENT, name);
+    }
+    /// Create-and-wrap of a new element of Ogre's type name `type` (class O), as W.
+    template <class W, class O>
+    W* CreateOverlayElement(const char* type, const std::string& name, bool isTemplate, const char* operation);
+    /// Get-or-wrap of the overlay or element kept under `key`: its linked
+    /// API object as interface I, or a new W.
+    template <class I, class W, class O>
+    I* LinkedOverlayObject(O* object, const OverlayHandleKey& key);
+    /// Get-or-wrap of the instance element of that name as interface I (W
+    /// when made); code 5 when it is missing or not an Ogre O.
+    template <class I, class W, class O>
+    I* LinkedOverlayElement(const std::string& name, const char* operation);
+    /// Drops the handle and the API objects of the element of that name going.
+    void ForgetOverlayElement(const void* element, const std::string& name, bool isTemplate);
+
+    /// No-op-deleting handles, by key: an entry lives until its element's
+    /// removal or the facade's end.
+    std::map<OverlayHandleKey, std::shared_ptr<void>> overlayHandles;
+
+public:
+    // ---- portals, anti-portals and zones (GraphicsZones.cpp) --------------
+    // Only the zone scene manager has them: on any other scene manager every
+    // operation is code 7 before anything happens. Ogre's failures are code 7
+    // except for PortalShow and the listings, which let them through.
+    IPortal* PortalAdd(const std::string& name, int type) override;
+    /// Releases the portal's API object, then destroys it.
+    void PortalRemove(const std::string& name) override;
+    void PortalRemove(IPortal* portal) override;
+    IZone* ZoneAddFromMesh(const std::string& zoneType, const std::string& zoneName, INode* parentNode,
+                           const std::string& fileName) override;
+    void ZoneSetMesh(const std::string& zoneName, INode* parentNode, const std::string& fileName) override;
+    void PortalEnableSky(bool enable) override;
+    void ConnectPortalsToTargetZonesByLocation() override;
+    void SetSkyZone(IZone* zone) override;
+    IZone* ZoneAdd(const std::string& zoneType, const std::string& zoneName) override;
+    /// Releases the zone's API object, then destroys the zone.
+    void ZoneRemove(IZone* zone, bool destroySceneNodes) override;
+    IZone* FindZoneForPoint(const TorvaneMath::CVector3& point) override;
+    IZone* ZoneGetDefault() override;
+    /// Null for a name the scene manager does not know.
+    IZone* ZoneGet(const std::string& name) override;
+    /// Null for a name the scene manager does not know.
+    IPortal* PortalGet(const std::string& name) override;
+    void PortalShow(bool show) override;
+    bool PortalSetOption(const std::string& option, const void* value) override;
+    bool PortalGetOption(const std::string& option, void* destination) override;
+    /// In the scene manager's order (newest first).
+    std::vector<IPortal*> PortalGetAll() override;
+    /// In name order.
+    std::vector<IZone*> ZoneGetAll() override;
+    IAntiPortal* AntiPortalAdd(const std::string& name, int type) override;
+    /// Releases the anti-portal's API object, then destroys it.
+    void AntiPortalRemove(const std::string& name) override;
+    void AntiPortalRemove(IAntiPortal* antiPortal) override;
+    /// In the scene manager's order (newest first).
+    std::vector<IAntiPortal*> AntiPortalGetAll() override;
+
+    /// The zone's API object, for the portals and zones that hand zones out:
+    /// the linked one while the scene still holds the zone it was made for,
+    /// otherwise a new one, linked. Null for null. Use inside the context.
+    CZone* LinkedZone(Ogre::PCZone* zone);
+
+private:
+    /// The zone scene manager; code 7 naming `operation` for any other.
+    Ogre::PCZSceneManager& Zones(const char* operation) const;
+    /// The zone's side link and its API object, made for `zone` (not yet linked).
+    CZone* LinkZone(Ogre::PCZone* zone);
+
+    /// Keys the zones' side links: zones are no shared objects, so their
+    /// entries live until a removal forgets them or the facade detaches.
+    std::shared_ptr<int> zonesAlive = std::make_shared<int>(0);
+
+public:
+    // ---- effect entries (GraphicsEffects.cpp) ------------------------------
+    // The application manager keeps the effects: the HDR compositor and the
+    // motion blur behind pointers (empty until created), the depth-of-field
+    // manager, the camera-surface and water managers.
+    /// The HDR compositor for the window and camera unless one exists; code 7.
+    /// Its chain is built by the first setting that shapes it.
+    void HdrCreate(IRenderWindow* window, ICamera* camera) override;
+    /// Deletes the compositor when there is one; code 7.
+    void HdrDestroy() override;
+    bool HdrIsCreated() override;
+    // Without a compositor the setters do nothing and the getters answer
+    // 0 or false (the pass counts 1). The settings that shape the chain
+    // rebuild it; the weights and the key are read every frame and do not.
+    void HdrEnable(bool enable) override;
+    void HdrSetToneMapper(HDR_TONE_MAPPER toneMapper) override;
+    HDR_TONE_MAPPER HdrGetToneMapper() override;
+    void HdrSetGlareType(HDR_GLARE_TYPE glareType) override;
+    HDR_GLARE_TYPE HdrGetGlareType() override;
+    void HdrSetStarType(HDR_STAR_TYPE starType) override;
+    HDR_STAR_TYPE HdrGetStarType() override;
+    void HdrSetStarPasses(short passes) override;
+    short HdrGetStarPasses() override;
+    void HdrSetGlarePasses(short passes) override;
+    short HdrGetGlarePasses() override;
+    void HdrSetAutoKeying(bool autoKeying) override;
+    bool HdrGetAutoKeying() override;
+    void HdrSetKey(float key) override;
+    float HdrGetKey() override;
+    void HdrSetLuminaceAdaptation(bool adaptation) override;
+    bool HdrGetLuminaceAdaptation() override;
+    void HdrSetAdaptationScale(float scale) override;
+    float HdrGetAdaptationScale() override;
+    void HdrSetGlareStrength(float strength) override;
+    float HdrGetGlareStrength() override;
+    void HdrSetStarStrength(float strength) override;
+    float HdrGetStarStrength() override;
+
+    /// Passed unchanged to the camera-surface manager; a taken name adds nothing.
+    void CameraSurfaceAdd(std::string name, std::string parentNode, std::string camera, bool enabled,
+                          TorvaneMath::CVector3 up, TorvaneMath::CVector3 normal, TorvaneMath::CVector3 size,
+                          std::string material, TorvaneMath::CVector3 unused, TorvaneMath::CVector3 textureSize,
+                          unsigned int tiling, TorvaneMath::CVector3 segments, bool mirror) override;
+    /// An unknown name does nothing.
+    void CameraSurfaceRemove(std::string name) override;
+    void CameraSurfaceRemoveAll() override;
+    /// A switched-on surface with refraction; its mesh instance is left out
+    /// of scene saving (the surface rebuilds it). The water manager's
+    /// failures pass (code 6 for a taken name, 7 for a plane it cannot set).
+    IFresnelSurface* FresnelSurfaceAdd(std::string name, std::string parentNode, std::string material,
+                                       TorvaneMath::CVector3 textureSize, TorvaneMath::CVector3 planeSize,
+                                       unsigned int tiling, TorvaneMath::CVector3 up,
+                                       TorvaneMath::CVector3 normal) override;
+    /// Code 6 for an unknown name; the surface's API object goes with it.
+    void FresnelSurfaceRemove(std::string name) override;
+    /// Code 7 "Fresnel surface invalid operation" for an unknown name.
+    IFresnelSurface* GetFresnelSurface(std::string name) override;
+    void FresnelSurfaceRemoveAll() override;
+
+    // Reached only by code that holds the facade itself (not the interface).
+    /// The motion blur for the window and camera unless one exists; render
+    /// systems that cannot run it (GL) refuse it: code 7.
+    virtual void MotionBlurCreate(IRenderWindow* window, ICamera* camera, std::string name);
+    /// Deletes the motion blur when there is one; code 7.
+    virtual void MotionBlurDestroy();
+    virtual bool MotionBlurIsCreated();
+    // Without a motion blur these do nothing and answer false.
+    virtual void MotionBlurEnable(bool enable);
+    virtual bool MotionBlurIsEnabled();
+    virtual void MotionBlurAddMeshInstance(IMeshInstance* meshInstance);
+    virtual void MotionBlurRemoveMeshInstance(IMeshInstance* meshInstance);
+    virtual void MotionBlurRemoveAllMeshInstances();
+
+    /// A new effect and lens on the viewport for the camera (the previous
+    /// pair destroyed first); code 7.
+    virtual void DepthOfFieldCreate(IViewport* viewport, ICamera* camera);
+    /// Code 7.
+    virtual void DepthOfFieldDestroy();
+    // Without an effect (never created, or destroyed) the operations below
+    // do nothing and the getters answer 0 (false, a zero angle): there is
+    // nothing to focus.
+    /// Code 7.
+    virtual void DepthOfFieldEnable(bool enable);
+    virtual bool DepthOfFieldIsEnabled();
+    /// Manual focus: only DepthOfFieldMoveFocus moves it.
+    virtual void DepthOfFieldEnableWithFocusControl();
+    /// Automatic focus on what lies ahead of the camera.
+    virtual void DepthOfFieldEnableWithoutFocusControl();
+    /// In manual focus: the focal distance grows by delta × 10 + 0.1.
+    virtual void DepthOfFieldMoveFocus(float delta);
+    /// The f-stop grows by delta × 5, within 0.5 … 12.
+    virtual void DepthOfFieldChangeAperture(float delta);
+    virtual float DepthOfFieldGetNearDepth();
+    virtual float DepthOfFieldGetFocalDepth();
+    virtual float DepthOfFieldGetFarDepth();
+    virtual void DepthOfFieldSetFocalDepths(float nearDepth, float focalDepth, float farDepth);
+    virtual float DepthOfFieldGetFarBlurCutoff();
+    virtual void DepthOfFieldSetFarBlurCutoff(float cutoff);
+    // The lens keeps its own limits and ties field of view to focal length.
+    virtual void DepthOfFieldSetFrameSize(float size);
+    virtual void DepthOfFieldSetFocalDistance(float distance);
+    virtual void DepthOfFieldSetFocalLength(float length);
+    virtual void DepthOfFieldSetFieldOfView(TorvaneMath::CRadian fieldOfView);
+    virtual void DepthOfFieldSetFStop(float fStop);
+    virtual float DepthOfFieldGetFrameSize();
+    virtual float DepthOfFieldGetFocalDistance();
+    virtual float DepthOfFieldGetFocalLength();
+    virtual TorvaneMath::CRadian DepthOfFieldGetFieldOfView();
+    virtual float DepthOfFieldGetFStop();
+    virtual float DepthOfFieldGetHyperfocalLength();
+
+    /// The scene manager draws every scene node's axes, or stops.
+    virtual void SceneNodesShow(bool show);
+    virtual bool SceneNodesGet();
 
 private:
     /// The static and instanced geometries this facade made or found, by

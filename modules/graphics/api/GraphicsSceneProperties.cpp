@@ -84,9 +84,17 @@ void SetUpShadowTextures(CGraphicsAPIInterface& facade, Ogre::SceneManager& scen
     const CColourValue clear = Colour(KeptText(facade, "Shadows", "Texture_clear_colour"));
     facade.ShadowsSetTextureCount(count);
     // A changed configuration makes the renderer build every shadow texture
-    // again: configure them all before touching their viewports.
+    // again: configure them all before touching their viewports. An unset
+    // size or format (a scene that never chose one) keeps the renderer's
+    // own: no render target can be made with either unknown.
+    const Ogre::ShadowTextureConfigList configs = scene.getShadowTextureConfigList();
     for (unsigned short i = 0; i < count; ++i)
-        scene.setShadowTextureConfig(i, size, size, format);
+    {
+        const Ogre::ShadowTextureConfig& current = configs[i];
+        const Ogre::uint16 width = size != 0 ? size : static_cast<Ogre::uint16>(current.width);
+        const Ogre::uint16 height = size != 0 ? size : static_cast<Ogre::uint16>(current.height);
+        scene.setShadowTextureConfig(i, width, height, format != Ogre::PF_UNKNOWN ? format : current.format);
+    }
     for (unsigned short i = 0; i < count; ++i)
     {
         Ogre::Viewport* viewport = scene.getShadowTexture(i)->getBuffer()->getRenderTarget()->getViewport(0);
@@ -149,6 +157,13 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             CHeldGraphicsContext held(&facade);
             return read(facade.Scene("GetPropertyValue"), kept);
         };
+    };
+    // Ogre leaves a sky's generation values unset until that sky is made:
+    // until then a sky row answers the text it keeps.
+    const auto fromSky = [fromScene](bool (Ogre::SceneManager::*enabled)() const, auto read) {
+        return fromScene([enabled, read](Ogre::SceneManager& scene, const std::string& kept) {
+            return (scene.*enabled)() ? read(scene) : kept;
+        });
     };
     // The octree and zone options exist only on their own scene managers.
     const auto ofType = [](int type, F& facade) {
@@ -291,7 +306,7 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Distance", Core::CPT_FLOAT, T::WRITABLE,
                   "The distance of the sky box. Objects at distances greater than this will intersect the sky box. "
                   "Make sure you use greater enough distance to encompass all objects in the scene",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyBoxEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyBoxGenParameters().skyBoxDistance);
                   }),
                   SetSkyBoxDistance)
@@ -306,21 +321,21 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Scale", Core::CPT_FLOAT, T::READ_ONLY,
                   "The scale parameter of the sky plane. This will scale the sky plane so it covers more of the "
                   "scene area",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyPlaneEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyPlaneGenParameters().skyPlaneScale);
                   }),
                   nullptr)
             .Kept("Tiling", Core::CPT_FLOAT, T::READ_ONLY,
                   "The tilling parameter which is used to render the sky. Make sure you use it correctly to get not "
                   "so repetitive texturing",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyPlaneEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyPlaneGenParameters().skyPlaneTiling);
                   }),
                   nullptr)
             .Kept("Bow", Core::CPT_FLOAT, T::READ_ONLY,
                   "If this is 0 the sky will be flat. Otherwise the sky is curved and it seems like is below the "
                   "camera level",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyPlaneEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyPlaneGenParameters().skyPlaneBow);
                   }),
                   nullptr)
@@ -335,19 +350,19 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   nullptr, nullptr)
             .Kept("Curvature", Core::CPT_FLOAT, T::READ_ONLY,
                   "The curvature of the dome. Good values between 2 and 65. Higher values more curved sky dome",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyDomeEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyDomeGenParameters().skyDomeCurvature);
                   }),
                   nullptr)
             .Kept("Tiling", Core::CPT_FLOAT, T::READ_ONLY, "How many times the texture is tiled across the dome",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyDomeEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyDomeGenParameters().skyDomeTiling);
                   }),
                   nullptr)
             .Kept("Distance", Core::CPT_FLOAT, T::READ_ONLY,
                   "The distance to the sky dome. Make sure you set it high enough so objects in the scene dont "
                   "intersect it",
-                  fromScene([](Ogre::SceneManager& scene, const std::string&) {
+                  fromSky(&Ogre::SceneManager::isSkyDomeEnabled, [](Ogre::SceneManager& scene) {
                       return FixedText(scene.getSkyDomeGenParameters().skyDomeDistance);
                   }),
                   nullptr)
@@ -540,6 +555,9 @@ bool ReadAddedSkyValue(Ogre::SceneManager& scene, const std::string& collection,
     const bool box = collection == "Sky_box", plane = collection == "Sky_plane", dome = collection == "Sky_dome";
     if (name == "Enabled" && (box || plane || dome))
         text = Bool(box ? scene.isSkyBoxEnabled() : plane ? scene.isSkyPlaneEnabled() : scene.isSkyDomeEnabled());
+    // Unset until the sky is made: the kept text answers then.
+    else if ((plane && !scene.isSkyPlaneEnabled()) || (dome && !scene.isSkyDomeEnabled()))
+        return false;
     else if (plane && name == "X_segment")
         text = Integer(scene.getSkyPlaneGenParameters().skyPlaneXSegments);
     else if (plane && name == "Y_segment")

@@ -83,6 +83,17 @@ public:
     const std::string& GetParentNodeName() const { return parentNodeName; }
     /// The material drawing the water.
     const std::string& GetMaterialName() const { return materialName; }
+    /// Records a material name; the water keeps drawing with the material
+    /// it was built with (its texture units hold this surface's textures).
+    void SetMaterialName(const std::string& material) { materialName = material; }
+    /// Records the plane size, each value truncated toward zero; the built
+    /// plane keeps its size.
+    void SetPlaneSize(float width, float height, float depth)
+    {
+        planeWidth = static_cast<std::int32_t>(width);
+        planeHeight = static_cast<std::int32_t>(height);
+        planeDepth = static_cast<std::int32_t>(depth);
+    }
     /// 1 while switched on.
     std::int32_t GetEnabled() const { return enabled; }
     /// Whether the refraction texture is rendered while switched on.

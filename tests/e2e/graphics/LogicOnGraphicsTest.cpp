@@ -32,6 +32,9 @@ protected:
         ASSERT_NE(modules.find(end), std::string::npos);
         modules.insert(modules.find(end), "TestSceneProbe\n");
         WriteBin("modules.cfg", modules);
+        // The probe picks and watches its own objects: the sample's start-up
+        // scene would stand in the way of its rays.
+        WithoutStartupScene();
     }
 
     std::vector<std::string> ProbeLines() const { return Lines(ReadFile(bin + "/SceneProbe.txt")); }

@@ -1,0 +1,194 @@
+// A scene load of 1,000 and 10,000 mesh instances, each on its own node,
+// through the database's scene stages (the file-system format's Serialize
+// into a fresh scene) beside the plain way: TinyXML's LoadFile, a walk of
+// the elements and bare Ogre creating the same nodes and entities at the
+// files' positions. The files are written once by the stages; each side
+// runs once on a fresh headless scene, whose set-up is not timed.
+
+#include "BenchmarkPairs.h"
+
+#include <HeadlessFacade.h>
+#include <MemoryLog.h>
+
+#include <DatabaseLog.h>
+#include <FileSystemDatabaseSerializerInterface.h>
+
+#include <Core/Event.h>
+#include <Core/Log.h>
+
+#include <OGRE/Ogre.h>
+
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const char* const kMesh = "Cube.mesh";
+
+/// What the database logs: a load that logs an error times nothing.
+TestSupport::CMemoryLog databaseLog;
+
+bool LoggedAnError()
+{
+    for (const TestSupport::CMemoryLog::Line& line : databaseLog.Lines())
+        if (line.second == Core::LMT_ERROR)
+            return true;
+    return false;
+}
+
+/// A fresh headless scene with the mesh the instances use.
+std::unique_ptr<TestSupport::CHeadlessFacade> FreshScene()
+{
+    auto harness = std::make_unique<TestSupport::CHeadlessFacade>();
+    harness->ogre.MakeCubeMesh(kMesh);
+    return harness;
+}
+
+/// The scene's archive: its root file below a folder of this run.
+std::string SceneArchive(int instances)
+{
+    static const fs::path folder = fs::temp_directory_path() / ("DatabaseBenchmark." + std::to_string(::getpid()));
+    return (folder / ("Scene" + std::to_string(instances) + ".scs")).string();
+}
+
+std::string GraphicsFolder(int instances)
+{
+    const std::string archive = SceneArchive(instances);
+    return archive.substr(0, archive.size() - 4) + "/Graphics";
+}
+
+void Serialize(TestSupport::CHeadlessFacade& harness, int instances, bool load)
+{
+    Vaultane::CFileSystemDatabaseSerializerInterface format;
+    format.SetModuleInterfaces(Vaultane::SModuleInterfaces{&harness.facade});
+    std::string archive = SceneArchive(instances);
+    format.Serialize(&archive, load, Core::SF_SCENE | Core::SF_BY_PATH, nullptr);
+}
+
+/// Writes the scene of `instances` nodes, each carrying one mesh instance,
+/// through the stages, once; keeps only the node and entity files, which
+/// the load reads (the other stages find no file and pass).
+void WriteScene(int instances)
+{
+    static std::map<int, bool> written;
+    if (written[instances])
+        return;
+    fs::create_directories(fs::path(SceneArchive(instances)).parent_path());
+    auto harness = FreshScene();
+    // The harness's camera node is no part of the scene: each fresh scene
+    // has its own already.
+    harness->facade.NodeRemove(harness->facade.NodeGet("CameraNode"));
+    TorvaneApi::INode* root = harness->facade.NodeGet("SceneRoot");
+    for (int i = 0; i < instances; ++i)
+    {
+        const std::string name = std::to_string(i);
+        TorvaneApi::INode* node = harness->facade.NodeAdd("Node" + name);
+        root->AddChildNode(node);
+        node->SetPosition(TorvaneMath::CVector3(float(i % 100), float(i / 100 % 100), float(i / 10000)));
+        node->AttachMeshInstance(harness->facade.MeshInstanceAdd("Mesh" + name, kMesh));
+    }
+    Serialize(*harness, instances, false);
+    for (const fs::directory_entry& entry : fs::directory_iterator(GraphicsFolder(instances)))
+        if (entry.path().filename() != "nodes.xml" && entry.path().filename() != "entities.xml")
+            fs::remove_all(entry.path());
+    written[instances] = true;
+}
+
+void CheckLoaded(benchmark::State& state, Ogre::SceneManager& scene, int instances)
+{
+    if (LoggedAnError())
+        state.SkipWithError("the load logged an error");
+    else if (scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME).size() != std::size_t(instances))
+        state.SkipWithError("the load made the wrong number of entities");
+}
+
+void StagesLoad(benchmark::State& state, int instances)
+{
+    WriteScene(instances);
+    auto harness = FreshScene();
+    for (auto _ : state)
+        Serialize(*harness, instances, true);
+    CheckLoaded(state, *harness->ogre.Scene(), instances);
+}
+
+float ValueOf(TiXmlElement* row, const char* axis)
+{
+    TiXmlElement* value = row != nullptr ? row->FirstChildElement(axis) : nullptr;
+    const char* text = value != nullptr ? value->Attribute("Value") : nullptr;
+    return text != nullptr ? std::strtof(text, nullptr) : 0.0f;
+}
+
+/// The parent named in the files: the scene root by its file name.
+Ogre::SceneNode* ParentOf(Ogre::SceneManager& scene, const char* name)
+{
+    return name == nullptr || std::string(name) == "SceneRoot" ? scene.getRootSceneNode() : scene.getSceneNode(name);
+}
+
+void BareLoad(benchmark::State& state, int instances)
+{
+    WriteScene(instances);
+    auto harness = FreshScene();
+    Ogre::SceneManager& scene = *harness->ogre.Scene();
+    const std::string folder = GraphicsFolder(instances);
+    for (auto _ : state)
+    {
+        TiXmlDocument nodes;
+        nodes.LoadFile(folder + "/nodes.xml");
+        for (TiXmlElement* element = nodes.RootElement()->FirstChildElement(); element;
+             element = element->NextSiblingElement())
+        {
+            const char* parent = element->Attribute("Parent_node");
+            if (parent == nullptr || *parent == '\0')
+                continue;   // the scene root itself
+            Ogre::SceneNode* node = scene.createSceneNode(element->Attribute("Name"));
+            ParentOf(scene, parent)->addChild(node);
+            TiXmlElement* position = element->FirstChildElement("Position");
+            node->setPosition(ValueOf(position, "X"), ValueOf(position, "Y"), ValueOf(position, "Z"));
+        }
+        TiXmlDocument entities;
+        entities.LoadFile(folder + "/entities.xml");
+        for (TiXmlElement* element = entities.RootElement()->FirstChildElement(); element;
+             element = element->NextSiblingElement())
+        {
+            Ogre::Entity* entity = scene.createEntity(element->Attribute("Name"), element->Attribute("Mesh"));
+            ParentOf(scene, element->Attribute("Parent_node"))->attachObject(entity);
+        }
+    }
+    CheckLoaded(state, scene, instances);
+}
+
+void StagesLoad1k(benchmark::State& state) { StagesLoad(state, 1000); }
+void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
+void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
+void BareLoad10k(benchmark::State& state) { BareLoad(state, 10000); }
+
+BenchSupport::Pair OneRun(BenchSupport::Pair pair)
+{
+    pair.oneRun = true;
+    return pair;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Vaultane::SetDatabaseLog(&databaseLog);
+    const int result = BenchSupport::RunPairs(
+        argc, argv,
+        { OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
+          OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
+                   BareLoad10k }) },
+        "engine/plain", 1.50);
+    Vaultane::SetDatabaseLog(nullptr);
+    fs::remove_all(fs::path(SceneArchive(0)).parent_path());
+    return result;
+}

@@ -1,0 +1,33 @@
+#include "DatabaseLog.h"
+
+#include <Core/Log.h>
+
+#include <atomic>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+/// Set by the module on its own thread of start-up, read by the stages on
+/// the thread that delivers a request: atomic so the hand-over is clean.
+std::atomic<Core::ILog*> databaseLog{nullptr};
+
+void Write(const std::string& text, int type)
+{
+    if (Core::ILog* log = databaseLog.load())
+        log->Write(text, type);
+}
+
+}
+
+void SetDatabaseLog(Core::ILog* log) { databaseLog.store(log); }
+
+Core::ILog* GetDatabaseLog() { return databaseLog.load(); }
+
+void LogDatabaseError(const std::string& text) { Write(text, Core::LMT_ERROR); }
+
+void LogDatabaseWarning(const std::string& text) { Write(text, Core::LMT_WARNING); }
+
+}

@@ -1,0 +1,54 @@
+#ifndef VAULTANE_DATABASELOG_H
+#define VAULTANE_DATABASELOG_H
+
+// The database log: the module's log, shared by the stage driver and every
+// stage, which write their failure lines through it. Without a registered
+// log the lines are dropped.
+
+#include <Core/CoreException.h>
+
+#include <exception>
+#include <string>
+
+namespace Core
+{
+class ILog;
+}
+
+namespace Vaultane
+{
+
+/// Registers the log the lines go to (null: drop them).
+void SetDatabaseLog(Core::ILog* log);
+/// The registered log, or null.
+Core::ILog* GetDatabaseLog();
+/// Writes `text` unchanged with the message type Error.
+void LogDatabaseError(const std::string& text);
+/// Writes `text` unchanged with the message type Warning.
+void LogDatabaseWarning(const std::string& text);
+
+/// Runs `body` for one object a stage loads. A failure, the engine's or the
+/// renderer's, ends that object only: the line `failureLine()` gives is
+/// logged as an Error and false answered, and the stage goes on with the
+/// next object.
+template <class Body, class Line>
+bool TryObject(Body body, Line failureLine)
+{
+    try
+    {
+        body();
+        return true;
+    }
+    catch (const Core::CCoreException&)
+    {
+    }
+    catch (const std::exception&)
+    {
+    }
+    LogDatabaseError(failureLine());
+    return false;
+}
+
+}
+
+#endif

@@ -1,0 +1,23 @@
+#include "DatabaseSerializerInterface.h"
+
+#include "DatabaseRegistry.h"
+
+namespace TorvaneApi
+{
+
+void CDatabaseSerializerInterface::Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*) {}
+
+void CDatabaseSerializerInterface::SerializeFiltered(void*, bool, std::uint16_t, DatabaseNameList, DatabaseNameList) {}
+
+void CDatabaseSerializerInterface::SerializeObject(Core::CBase*, bool, std::uint16_t, Core::ISerializableAdditionalData*)
+{
+}
+
+const char* CDatabaseSerializerInterface::_PropertyOwnerClass() const
+{
+    return "TorvaneApi::CDatabaseSerializerInterface";
+}
+
+const char* CDatabaseSerializerInterface::_PropertySourceFile() const { return kDatabaseSourceFile; }
+
+}

@@ -1,0 +1,11 @@
+#include "FileSystemDatabaseSerializerInterface.h"
+
+namespace Vaultane
+{
+
+CFileSystemDatabaseSerializerInterface::CFileSystemDatabaseSerializerInterface()
+    : TorvaneApi::CDatabaseSerializerInterface(0.3f)
+{
+}
+
+}

@@ -1,0 +1,297 @@
+// The dispatch of a request to the kind of run it names, the stage driver
+// of projects and scenes, and the snapshot run.
+//
+// Failures: a loading stage catches its own objects one by one (it logs the
+// object's failure line and goes on), so an exception reaching the driver
+// on a load means the stage itself broke; the rest of that part is skipped.
+// A save guards each stage on its own instead: a stage that fails is logged
+// and the next one still writes its file, so one bad family of objects does
+// not leave the other files of the project or scene unsaved.
+
+#include "FileSystemDatabaseSerializerInterface.h"
+
+#include "DatabaseLog.h"
+
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/os/Paths.h>
+#include <TorvaneApi/Editor.h>
+#include <TorvaneApi/Graphics.h>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+typedef CFileSystemDatabaseSerializerInterface Format;
+typedef void (Format::*Stage)();
+
+/// A stage and the editor question that lets a save skip it (0: none).
+struct SStage
+{
+    Stage run;
+    int question;
+};
+
+const int kNoQuestion = 0;
+
+const SStage kProjectStages[] = {
+    {&Format::SerializeGraphicsMeshesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES},
+    {&Format::SerializeGraphicsParticleTemplatesResources, TorvaneApi::ESQ_PARTICLE_TEMPLATES},
+    {&Format::SerializeGraphicsBillboardSetTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
+    {&Format::SerializeGraphicsBillboardChainTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
+    {&Format::SerializeGraphicsRibbonTrailTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
+    {&Format::SerializeGraphicsTexturesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES},
+    {&Format::SerializeGraphicsMaterialsResources, TorvaneApi::ESQ_MATERIALS},
+    {&Format::SerializeGUIResources, TorvaneApi::ESQ_GUI_SHEETS},
+    {&Format::SerializeArchetypeResources, kNoQuestion},
+    {&Format::SerializePhysicsMaterialsResources, kNoQuestion},
+    {&Format::SerializeScriptingAIComponentFactories, kNoQuestion},
+    {&Format::SerializeScriptingAIBehaviorFactories, kNoQuestion},
+    {&Format::SerializeScriptingAIActorFactories, kNoQuestion},
+    {&Format::SerializeSoundResources, kNoQuestion},
+};
+
+/// The scene stages with their group; the layers stage follows apart.
+const SStage kSceneStages[] = {
+    {&Format::SerializeSceneFile, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsNodeInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsStaticGeometryInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsEntityInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsParticleInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsBillboardSetInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsBillboardChainInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsRibbonTrailInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsLightInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsCameraInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeGraphicsAnimationInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeTerrainInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::BuildGraphicsStaticGeometries, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializePhysicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializePhysicsWorlds, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeSoundApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
+    {&Format::SerializeScriptingProcesses, TorvaneApi::ESQ_SCENE_LOGIC},
+    {&Format::SerializeLogicGraphs, TorvaneApi::ESQ_SCENE_LOGIC},
+    {&Format::SerializeScriptingAIBehaviors, TorvaneApi::ESQ_SCENE_LOGIC},
+    {&Format::SerializeScriptingAIComponents, TorvaneApi::ESQ_SCENE_LOGIC},
+    {&Format::SerializeScriptingAIActors, TorvaneApi::ESQ_SCENE_LOGIC},
+};
+
+/// A snapshot takes the scene without animation states and layers, and asks no question.
+const Stage kSnapshotStages[] = {
+    &Format::SerializeSceneFile,
+    &Format::SerializeGraphicsApplication,
+    &Format::SerializeGraphicsNodeInstances,
+    &Format::SerializeGraphicsStaticGeometryInstances,
+    &Format::SerializeGraphicsEntityInstances,
+    &Format::SerializeGraphicsParticleInstances,
+    &Format::SerializeGraphicsBillboardSetInstances,
+    &Format::SerializeGraphicsBillboardChainInstances,
+    &Format::SerializeGraphicsRibbonTrailInstances,
+    &Format::SerializeGraphicsLightInstances,
+    &Format::SerializeGraphicsCameraInstances,
+    &Format::SerializeTerrainInstances,
+    &Format::BuildGraphicsStaticGeometries,
+    &Format::SerializePhysicsApplication,
+    &Format::SerializePhysicsWorlds,
+    &Format::SerializeSoundApplication,
+    &Format::SerializeScriptingProcesses,
+    &Format::SerializeLogicGraphs,
+    &Format::SerializeScriptingAIBehaviors,
+    &Format::SerializeScriptingAIComponents,
+    &Format::SerializeScriptingAIActors,
+};
+
+/// The failure lines of one part of a run.
+struct SPartFailure
+{
+    const char* afterMessage;   ///< follows the exception's message
+    const char* unexpected;     ///< for any other exception
+};
+
+const SPartFailure kProjectFailure = {". Project not serialized correctly\n", "Unexpected error\n"};
+const SPartFailure kSceneFailure = {". Scene not serialized correctly\n", "Unexpected error\n"};
+const SPartFailure kSnapshotFailure = {". Scene not loaded correctly\n", "Unexpected error"};
+
+/// Runs `body`; an exception leaving it becomes the part's failure line.
+template <class Body>
+void Guarded(const SPartFailure& failure, Body body)
+{
+    try
+    {
+        body();
+    }
+    catch (const Core::CCoreException& error)
+    {
+        LogDatabaseError(error.GetDescription() + failure.afterMessage);
+    }
+    catch (...)
+    {
+        LogDatabaseError(failure.unexpected);
+    }
+}
+
+/// Runs `stages` in order: a load in one guard, a save with a guard per stage.
+template <class Stages, class Run>
+void RunStages(bool load, const SPartFailure& failure, const Stages& stages, Run run)
+{
+    if (load)
+    {
+        Guarded(failure, [&] {
+            for (const auto& stage : stages)
+                run(stage);
+        });
+        return;
+    }
+    for (const auto& stage : stages)
+        Guarded(failure, [&] { run(stage); });
+}
+
+/// Whether a stage asking `question` runs: always without an editor or on a
+/// load, else when the editor's save selection says yes.
+bool Runs(TorvaneApi::IQuernelInterface* editor, bool load, int question)
+{
+    if (question == kNoQuestion || editor == nullptr || load)
+        return true;
+    TorvaneApi::IEditorSaveSelection* selection = editor->GetSaveSelection();
+    return selection == nullptr || selection->Answer(static_cast<TorvaneApi::EDITOR_SAVE_QUESTION>(question));
+}
+
+/// Loaded meshes get tangents and edge lists, which lighting and shadows
+/// need. A mesh that refuses either property leaves the rest as it is.
+void PrepareLoadedMeshes(TorvaneApi::IGraphicsInterface* graphics)
+{
+    try
+    {
+        for (TorvaneApi::IMesh* mesh : graphics->MeshGetAll())
+        {
+            mesh->SetPropertyValue("Generate_tangents", "True");
+            mesh->SetPropertyValue("Autobuild_edge_list", "True");
+        }
+    }
+    catch (...)
+    {
+        // Best effort: the meshes load fine without either.
+    }
+}
+
+void SwitchEditorController(TorvaneApi::IQuernelInterface* editor, bool on)
+{
+    if (editor == nullptr)
+        return;
+    if (TorvaneApi::IEditorController* controller = editor->GetController())
+        controller->Switch(on);
+}
+
+/// Whether `name` may become a folder of the run; logs the refusal.
+bool AcceptsFolderName(const std::string& name, const char* what)
+{
+    if (Core::Os::IsSafeName(name))
+        return true;
+    LogDatabaseError(std::string(what) + " name '" + name + "' is not a plain folder name: " + what +
+                     " not serialized\n");
+    return false;
+}
+
+}
+
+void CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load, std::uint16_t data,
+                                                       Core::ISerializableAdditionalData*)
+{
+    commandFlags = data;
+    const std::string text = archive != nullptr ? *static_cast<const std::string*>(archive) : std::string();
+    // The first bit in this order wins; the editor must not act on a scene
+    // that a by-path run is rebuilding.
+    for (const std::uint16_t bit : {SM_BY_PATH, SM_SNAPSHOT, SM_MERGE, SM_PREFAB})
+    {
+        if ((data & bit) == 0)
+            continue;
+        mode = bit;
+        const bool switchesEditor = bit == SM_BY_PATH || bit == SM_MERGE;
+        if (switchesEditor)
+            SwitchEditorController(modules.editor, false);
+        if (bit == SM_SNAPSHOT)
+            SerializeSnapshot(archive, load, data);
+        else
+            SerializeProjectOrScene(text, load, data);
+        if (switchesEditor)
+            SwitchEditorController(modules.editor, true);
+        return;
+    }
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeFiltered(void*, bool, std::uint16_t, TorvaneApi::DatabaseNameList,
+                                                               TorvaneApi::DatabaseNameList)
+{
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string archive, bool load,
+                                                                     std::uint16_t flags)
+{
+    loading = load;
+    TorvaneApi::IQuernelInterface* editor = modules.editor;
+    if ((flags & Core::SF_PROJECT) != 0)
+    {
+        const SRunNames parsed = ParseProjectArchive(archive);
+        names.rootFolder = parsed.rootFolder;
+        names.projectName = parsed.projectName;
+        BuildProjectPaths();
+        RunStages(load, kProjectFailure, kProjectStages, [&](const SStage& stage) {
+            if (Runs(editor, load, stage.question))
+                (this->*stage.run)();
+        });
+        if (load && modules.graphics != nullptr)
+            PrepareLoadedMeshes(modules.graphics);
+    }
+    if ((flags & Core::SF_SCENE) == 0)
+        return;
+    const bool prefab = (flags & Core::SF_PREFAB) != 0;
+    const SRunNames parsed = prefab ? ParsePrefabArchive(archive) : ParseSceneArchive(archive);
+    if (!AcceptsFolderName(parsed.sceneFolderName, prefab ? "Prefab" : "Scene"))
+        return;
+    names.rootFolder = parsed.rootFolder;
+    names.sceneName = parsed.sceneName;
+    names.sceneFolderName = parsed.sceneFolderName;
+    if (prefab)
+    {
+        names.prefabPrefix = parsed.prefabPrefix;
+        names.prefabKind = parsed.prefabKind;
+        names.prefabParent = parsed.prefabParent;
+        names.prefabName = parsed.prefabName;
+    }
+    BuildScenePaths();
+    RunStages(load, kSceneFailure, kSceneStages, [&](const SStage& stage) {
+        if (Runs(editor, load, stage.question))
+            (this->*stage.run)();
+    });
+    // Layers belong to the editor: without it there are none to keep.
+    if (editor != nullptr && Runs(editor, load, TorvaneApi::ESQ_SCENE_OBJECTS))
+    {
+        const Stage layers[] = {&Format::SerializeLayers};
+        RunStages(load, kSceneFailure, layers, [&](Stage stage) { (this->*stage)(); });
+    }
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bool load, std::uint16_t flags)
+{
+    loading = load;
+    if (flags != 0 && (flags & Core::SF_SCENE) == 0)
+        return;
+    const SRunNames parsed =
+        ParseSnapshotArchive(archive != nullptr ? *static_cast<const std::string*>(archive) : std::string());
+    if (!AcceptsFolderName(parsed.sceneFolderName, "Scene"))
+        return;
+    names.sceneName = parsed.sceneName;
+    names.sceneFolderName = parsed.sceneFolderName;
+    names.rootFolder = Core::Os::JoinPath(Core::Os::JoinPath(parsed.rootFolder, parsed.sceneFolderName), "_snapshot");
+    BuildSnapshotPaths();
+    // A snapshot is one whole: taking or restoring half of it is of no use.
+    Guarded(kSnapshotFailure, [&] {
+        for (const Stage stage : kSnapshotStages)
+            (this->*stage)();
+    });
+}
+
+}

@@ -1,0 +1,73 @@
+// The stages whose objects do not exist in the engine yet: until they do,
+// each reads and writes nothing, so a run passes over them untouched.
+
+#include "FileSystemDatabaseSerializerInterface.h"
+
+namespace Vaultane
+{
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMeshesResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsTexturesResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGUIResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializePhysicsMaterialsResources() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsProjectorInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::BuildGraphicsStaticGeometries() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializePathInstances() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}
+
+void CFileSystemDatabaseSerializerInterface::SerializeLayers() {}
+
+}

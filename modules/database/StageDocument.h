@@ -1,0 +1,59 @@
+#ifndef VAULTANE_STAGEDOCUMENT_H
+#define VAULTANE_STAGEDOCUMENT_H
+
+// One stage file as an XML document: every stage builds its document here
+// and loads or saves it here, so all files are read and written alike.
+//
+//   CStageDocument file(path);
+//   file.Load();                          // missing or malformed: empty
+//   for (TiXmlElement* e = file.FirstElement(); e; e = e->NextSiblingElement()) ...
+//
+//   CStageDocument file(path);
+//   file.GetDocument().LinkEndChild(new TiXmlElement("Root"));
+//   file.Save();                          // false (and logged) when not written
+//
+// Loading never fails: a missing file is silent and reads as empty; a file
+// that does not parse is logged (TinyXML's error text, its row and the file)
+// and also reads as empty, so a stage walks nothing. Saving prints the
+// document without an XML declaration and replaces the file in one go
+// (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
+// was and is logged as an Error.
+
+#include <memory>
+#include <string>
+
+class TiXmlDocument;
+class TiXmlElement;
+
+namespace Vaultane
+{
+
+class CStageDocument
+{
+public:
+    /// An empty document for the file at `path`.
+    explicit CStageDocument(std::string path);
+    ~CStageDocument();
+    CStageDocument(const CStageDocument&) = delete;
+    CStageDocument& operator=(const CStageDocument&) = delete;
+
+    /// Reads the file; true when it held at least one element.
+    bool Load();
+    /// Writes the document over the file; false (logged) when it was not written.
+    bool Save() const;
+
+    /// The document the stage fills or walks.
+    TiXmlDocument& GetDocument() { return *document; }
+    /// The document's first top-level element, or null.
+    TiXmlElement* FirstElement() const;
+    /// The file this document stands for.
+    const std::string& GetPath() const { return path; }
+
+private:
+    std::string path;
+    std::unique_ptr<TiXmlDocument> document;
+};
+
+}
+
+#endif

@@ -1,0 +1,179 @@
+#include "Vaultane.h"
+
+#include "DatabaseAPIInterface.h"
+#include "DatabaseLog.h"
+#include "FileSystemDatabaseProvider.h"
+#include "FileSystemDatabaseSerializer.h"
+#include "FileSystemDatabaseSerializerInterface.h"
+
+#include <Core/Log.h>
+#include <Core/ModuleCreationStruct.h>
+#include <Core/os/CriticalSection.h>
+#include <TorvaneApi/Editor.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Input.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Scripting.h>
+#include <TorvaneApi/Sound.h>
+
+#include <cstdint>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+const float kInterfaceVersion = 1.0f;
+const float kFileSystemFormatVersion = 0.3f;
+const char* const kFileSystem = "FileSystem";
+
+/// The API object `published` holds under `version`, as `Api`; null when
+/// absent or of another type. A failing lookup leaves `field` as it was:
+/// no module depends on another being present.
+template <class Api>
+void LookUp(Core::IInterfaceCollection* published, float version, Api*& field)
+{
+    if (published == nullptr)
+        return;
+    try
+    {
+        field = dynamic_cast<Api*>(published->GetInterface(version));
+    }
+    catch (...)
+    {
+    }
+}
+
+}
+
+CVaultane::CVaultane() : criticalSection(std::make_unique<Core::Os::CCriticalSection>())
+{
+    SetModuleName("Vaultane");
+    SetDescription("This module deals with serializable events for the engine (i.e. save/load of projects and scenes)");
+    SetConfigFile("main.ini", "database");
+    SetInitializationPriority(1.0f);
+    SetSerializationPriority(0.0f);
+    SetRunningPriority(1.0f);
+    SetUpdatingPriority(1.0f);
+    SetEndingPriority(0.0f);
+    SetRegisterInterfacesPriority(1.0f);
+}
+
+CVaultane::~CVaultane() = default;
+
+void CVaultane::WriteLog(const std::string& text)
+{
+    if (log != nullptr)
+        log->Write("Database - " + text + "\n", Core::LMT_INFO);
+}
+
+int CVaultane::InitializeData(Core::CIniPairs* values)
+{
+    WriteLog("Initializing database");
+    const int result = CChildModule::InitializeData(values);
+    SetDatabaseLog(log);
+    return result;
+}
+
+int CVaultane::CreateInternalHandlers()
+{
+    WriteLog("register internal handlers");
+    return CChildModule::CreateInternalHandlers();
+}
+
+int CVaultane::DestroyInternalHandlers()
+{
+    WriteLog("delete all registered handlers");
+    return 0;
+}
+
+int CVaultane::RegisterLogHandler(Core::ILog* newLog)
+{
+    log = newLog;
+    SetDatabaseLog(newLog);
+    return 0;
+}
+
+int CVaultane::EndModule()
+{
+    WriteLog("end module");
+    WriteLog("delete this module");
+    delete this;
+    return 0;
+}
+
+int CVaultane::CreateInterfaces()
+{
+    CChildModule::CreateInterfaces();
+    apiObject = std::make_unique<TorvaneApi::CDatabaseAPIInterface>(criticalSection.get());
+    apiObject->Initialize(kInterfaceVersion, this);
+    interfaceCollection.AddInterface(apiObject.get());
+
+    provider = std::make_unique<CFileSystemDatabaseProvider>(kFileSystem);
+    apiObject->AddDatabaseProvider(provider.get());
+    serializer = std::make_unique<CFileSystemDatabaseSerializer>(kFileSystem);
+    provider->AddDatabaseSerializer(serializer.get());
+    fileSystemFormat = std::make_unique<CFileSystemDatabaseSerializerInterface>();
+    serializer->AddDatabaseSerializerInterface(fileSystemFormat.get());
+    return 0;
+}
+
+int CVaultane::DestroyInterfaces()
+{
+    // The model's collections forget their entries without deleting them:
+    // each object here is deleted once, by its owner.
+    apiObject.reset();
+    provider.reset();
+    serializer.reset();
+    fileSystemFormat.reset();
+    return CChildModule::DestroyInterfaces();
+}
+
+int CVaultane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces)
+{
+    CChildModule::RegisterAditionalInterfaces(interfaces);
+    if (interfaces == nullptr || fileSystemFormat == nullptr)
+        return 0;
+    SModuleInterfaces found;
+    Core::IInterfaceCollection* graphicsModule = interfaces->GetInstance("GraphicModule");
+    LookUp(graphicsModule, 1.0f, found.graphics);
+    LookUp(graphicsModule, 1.001f, input);
+    LookUp(graphicsModule, 1.00001f, found.gui);
+    LookUp(interfaces->GetInstance("PhysicModule"), 1.0f, found.physics);
+    LookUp(interfaces->GetInstance("ScriptModule"), 1.0f, found.scripting);
+    LookUp(interfaces->GetInstance("SoundModule"), 1.0f, found.sound);
+    LookUp(interfaces->GetInstance("Axilane"), 1.0f, found.logic);
+    LookUp(interfaces->GetInstance("Loomwright"), 1.0f, found.editor);
+    fileSystemFormat->SetModuleInterfaces(found);
+    return 0;
+}
+
+int CVaultane::Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
+{
+    if (apiObject == nullptr)
+        return 0;
+    const auto data = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(flags));
+    // A copy keeps the walk apart from the callers' cursor walks over the collection.
+    TorvaneApi::DatabaseProviders providers(apiObject->GetAllDatabaseProviders());
+    for (TorvaneApi::IDatabaseProvider* each = providers.GetFirstInstance(); each != nullptr;
+         each = providers.GetNextInstance())
+        each->Serialize(archive, load, data, additionalData);
+    return 0;
+}
+
+}
+
+namespace
+{
+
+Core::CModule_Creation_Struct creationRecord;
+
+}
+
+extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
+{
+    return Core::FillCreationRecord<Vaultane::CVaultane>(creationRecord);
+}

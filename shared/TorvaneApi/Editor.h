@@ -1,0 +1,119 @@
+#ifndef TORVANEAPI_EDITOR_H
+#define TORVANEAPI_EDITOR_H
+
+// What the modules rely on of the scene editor when it hosts them. The
+// editor itself is not part of the engine: these are the calls the database
+// stages make on it, and the answers they rely on. Without an editor the
+// stages create everything through the module interfaces directly.
+
+#include <Core/Base.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+class INode;
+class ILight;
+class ICamera;
+class IMeshInstance;
+class IStaticGeometry;
+
+/// The editor's controller: switched off while a load or save by path runs,
+/// so that the editor does not act on a half-built scene.
+class IEditorController
+{
+public:
+    virtual ~IEditorController() {}
+    /// Switches the controller on (true) or off (false).
+    virtual void Switch(bool on) = 0;
+};
+
+/// The questions the editor answers before a save, one per group of stages.
+enum EDITOR_SAVE_QUESTION : int
+{
+    ESQ_SCENE_OBJECTS = 1,       ///< scene objects and layers
+    ESQ_MESHES_AND_TEXTURES = 2, ///< meshes and textures
+    ESQ_MATERIALS = 3,           ///< graphics materials
+    ESQ_PARTICLE_TEMPLATES = 4,  ///< particle templates
+    ESQ_BILLBOARD_TEMPLATES = 5, ///< billboard set, billboard chain and ribbon trail templates
+    ESQ_GUI_SHEETS = 6,          ///< GUI sheets
+    ESQ_SCENE_LOGIC = 7          ///< scene logic
+};
+
+/// The user's choice of what a save writes.
+class IEditorSaveSelection
+{
+public:
+    virtual ~IEditorSaveSelection() {}
+    /// True when the save is to write the group the question names.
+    virtual bool Answer(EDITOR_SAVE_QUESTION question) = 0;
+};
+
+/// The editor's tree of scene objects: objects the stages create through it
+/// are known to the editor.
+class ISceneExplorer
+{
+public:
+    virtual ~ISceneExplorer() {}
+    /// Names the object under which the next object is added.
+    virtual void SelectItem(const std::string& name, int flags) = 0;
+    /// Updates the editor's view of the object of that name.
+    virtual void RefreshItem(const std::string& name) = 0;
+    /// Creates a node under the selected item (or under `parent` when it is
+    /// not empty) and returns it; the four flags are the editor's own.
+    virtual INode* AddNode(const std::string& name, int visible, int flag1, int flag2, int flag3, int flag4,
+                           const std::string& parent) = 0;
+    /// Creates a light of the type text under the selected item and returns it.
+    virtual ILight* AddLight(const std::string& name, const std::string& type, int visible, int flag1, int flag2,
+                             int flag3) = 0;
+    /// Creates a camera under the selected item and returns it.
+    virtual ICamera* AddCamera(const std::string& name, const std::string& options, int visible, int flag1, int flag2,
+                               int flag3) = 0;
+};
+
+/// The editor's builder of mesh instances: it places them in its scene and
+/// its static geometries, so that the editor knows them.
+class IMeshInstanceBuilder
+{
+public:
+    virtual ~IMeshInstanceBuilder() {}
+    /// Names the node under which the next mesh instance is created.
+    virtual void SelectParent(const std::string& parent, int flags) = 0;
+    /// Creates a mesh instance under the selected parent; null when the editor refuses.
+    virtual IMeshInstance* Create(const std::string& name, const std::string& mesh, int visible, int flag1,
+                                  int flag2, int flag3) = 0;
+    /// Creates a mesh instance on a node of its own under the scene root; null when refused.
+    virtual IMeshInstance* CreateAtRoot(const std::string& name, const std::string& mesh, int flags) = 0;
+    /// Names the mesh instance last created in the editor's views.
+    virtual void Name(const std::string& name) = 0;
+    /// Adds the mesh instance to the static geometry; false when the editor refuses.
+    virtual bool AddToStaticGeometry(IStaticGeometry* geometry, IMeshInstance* meshInstance) = 0;
+};
+
+/// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
+class IEditorManager
+{
+public:
+    virtual ~IEditorManager() {}
+    /// The scene explorer.
+    virtual ISceneExplorer* GetSceneExplorer() = 0;
+    /// The builder of mesh instances.
+    virtual IMeshInstanceBuilder* GetMeshInstanceBuilder() = 0;
+};
+
+/// The editor's interface as the modules see it ("Loomwright", version 1.0).
+class IQuernelInterface : public Core::CBase
+{
+public:
+    /// The controller switched around loads and saves by path.
+    virtual IEditorController* GetController() = 0;
+    /// The answers to the save questions.
+    virtual IEditorSaveSelection* GetSaveSelection() = 0;
+    /// The editor's tools.
+    virtual IEditorManager* GetEditorManager() = 0;
+};
+
+}
+
+#endif

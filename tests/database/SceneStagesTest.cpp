@@ -1,0 +1,531 @@
+// The scene stages of nodes, lights, cameras and mesh instances through the
+// real graphics facade on the headless harness: round trips, the save rules
+// (name filters, prefab marks, visibility), hand-made files the writer never
+// produces, per-object failures, and the calls made on an editor.
+
+#include <HeadlessFacade.h>
+#include <MeshFixtures.h>
+#include "LoggedFolder.h"
+
+#include <DatabaseLog.h>
+#include <FileSystemDatabaseSerializerInterface.h>
+
+#include <Core/Log.h>
+#include <TorvaneApi/Editor.h>
+#include <TorvaneApi/Graphics.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using TorvaneApi::ICamera;
+using TorvaneApi::ILight;
+using TorvaneApi::IMeshInstance;
+using TorvaneApi::INode;
+using Vaultane::CFileSystemDatabaseSerializerInterface;
+
+/// The serializer with its run state set by the test, as the driver sets it.
+class CStageRunner : public CFileSystemDatabaseSerializerInterface
+{
+public:
+    void Prepare(bool load, std::uint16_t runMode, const std::string& graphicsFolder,
+                 TorvaneApi::IGraphicsInterface* graphics, TorvaneApi::IQuernelInterface* editor)
+    {
+        loading = load;
+        mode = runMode;
+        paths.sceneGraphics = graphicsFolder;
+        modules.graphics = graphics;
+        modules.editor = editor;
+    }
+    void SetPrefab(const std::string& prefix, const std::string& parent, const std::string& recorded)
+    {
+        names.prefabPrefix = prefix;
+        names.prefabParent = parent;
+        names.savedPrefabParent = recorded;
+    }
+};
+
+/// An editor that records every call made on it and creates what it is
+/// asked for through the facade, so the stage can fill it.
+class CRecordingEditor : public TorvaneApi::IQuernelInterface,
+                         public TorvaneApi::IEditorManager,
+                         public TorvaneApi::ISceneExplorer,
+                         public TorvaneApi::IMeshInstanceBuilder
+{
+public:
+    explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& graphics) : graphics(graphics) {}
+
+    TorvaneApi::IEditorController* GetController() override { return nullptr; }
+    TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }
+    TorvaneApi::IEditorManager* GetEditorManager() override { return this; }
+    TorvaneApi::ISceneExplorer* GetSceneExplorer() override { return this; }
+    TorvaneApi::IMeshInstanceBuilder* GetMeshInstanceBuilder() override { return this; }
+
+    void SelectItem(const std::string& name, int flags) override
+    {
+        Record("SelectItem " + name + " " + std::to_string(flags));
+    }
+    void RefreshItem(const std::string& name) override { Record("RefreshItem " + name); }
+    INode* AddNode(const std::string& name, int a, int b, int c, int d, int e, const std::string& parent) override
+    {
+        Record("AddNode " + name + Numbers({a, b, c, d, e}) + " " + parent);
+        INode* node = graphics.NodeAdd(name);
+        graphics.NodeGet("SceneRoot")->AddChildNode(node);
+        return node;
+    }
+    ILight* AddLight(const std::string& name, const std::string& type, int a, int b, int c, int d) override
+    {
+        Record("AddLight " + name + " " + type + Numbers({a, b, c, d}));
+        return graphics.LightAdd(name);
+    }
+    ICamera* AddCamera(const std::string& name, const std::string& options, int a, int b, int c, int d) override
+    {
+        Record("AddCamera " + name + " '" + options + "'" + Numbers({a, b, c, d}));
+        return graphics.CameraAdd(name);
+    }
+    void SelectParent(const std::string& parent, int flags) override
+    {
+        Record("SelectParent " + parent + " " + std::to_string(flags));
+    }
+    IMeshInstance* Create(const std::string& name, const std::string& mesh, int a, int b, int c, int d) override
+    {
+        Record("Create " + name + " " + mesh + Numbers({a, b, c, d}));
+        return graphics.MeshInstanceAdd(name, mesh);
+    }
+    IMeshInstance* CreateAtRoot(const std::string& name, const std::string& mesh, int flags) override
+    {
+        Record("CreateAtRoot " + name + " " + mesh + " " + std::to_string(flags));
+        return graphics.MeshInstanceAdd(name, mesh);
+    }
+    void Name(const std::string& name) override { Record("Name " + name); }
+    bool AddToStaticGeometry(TorvaneApi::IStaticGeometry*, IMeshInstance* mesh) override
+    {
+        Record("AddToStaticGeometry " + mesh->GetName());
+        return true;
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void Record(const std::string& call) { calls.push_back(call); }
+    static std::string Numbers(const std::vector<int>& numbers)
+    {
+        std::string text;
+        for (int number : numbers)
+            text += " " + std::to_string(number);
+        return text;
+    }
+
+    TorvaneApi::IGraphicsInterface& graphics;
+};
+
+class SceneStagesTest : public TestSupport::LoggedFolderTest
+{
+protected:
+    typedef void (CFileSystemDatabaseSerializerInterface::*Stage)();
+
+    void SetUp() override
+    {
+        LoggedFolderTest::SetUp();
+        fixtures.Keep(TestSupport::MakeSplitCubeMesh("Box"));
+    }
+
+    TorvaneApi::IGraphicsInterface& Graphics() { return harness.facade; }
+
+    /// Runs the stages in the driver's order.
+    void Run(bool load, std::uint16_t mode, const std::vector<Stage>& stages,
+             TorvaneApi::IQuernelInterface* editor = nullptr, bool withGraphics = true)
+    {
+        runner.Prepare(load, mode, folder, withGraphics ? &Graphics() : nullptr, editor);
+        for (Stage stage : stages)
+            (runner.*stage)();
+    }
+    void Save(const std::vector<Stage>& stages, std::uint16_t mode = Vaultane::SM_BY_PATH) { Run(false, mode, stages); }
+    void Load(const std::vector<Stage>& stages, TorvaneApi::IQuernelInterface* editor = nullptr,
+              std::uint16_t mode = Vaultane::SM_BY_PATH)
+    {
+        Run(true, mode, stages, editor);
+    }
+
+    std::string File(const std::string& stem) const { return TestSupport::ReadFile(folder + "/" + stem + ".xml"); }
+
+    /// The scene emptied, as a new scene starts.
+    void ClearScene()
+    {
+        Graphics().MeshInstanceRemoveAll();
+        Graphics().LightRemoveAll();
+        for (ICamera* camera : Graphics().CameraGetAll())
+            Graphics().CameraRemove(camera);
+        Graphics().NodeRemoveAll();
+    }
+
+    INode* AddNode(const std::string& name, const std::string& parent)
+    {
+        INode* node = Graphics().NodeAdd(name);
+        Graphics().NodeGet(parent)->AddChildNode(node);
+        return node;
+    }
+
+    ILight* LightNamed(const std::string& name)
+    {
+        for (ILight* light : Graphics().LightGetAll())
+            if (light->GetName() == name)
+                return light;
+        return nullptr;
+    }
+
+    static const std::vector<Stage>& AllStages()
+    {
+        static const std::vector<Stage> stages{
+            &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances,
+            &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances,
+            &CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances,
+            &CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances};
+        return stages;
+    }
+
+    TestSupport::CHeadlessFacade harness;
+    TestSupport::CMeshFixtures fixtures;
+    CStageRunner runner;
+};
+
+const auto Nodes = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
+const auto Lights = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances;
+const auto Cameras = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances;
+const auto Entities = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
+
+TEST_F(SceneStagesTest, ASceneRoundTripsAndSavesAgainToTheSameFiles)
+{
+    // The harness's own camera node shows differently once its camera is gone.
+    Graphics().NodeRemove(Graphics().NodeGet("CameraNode"));
+    INode* arm = AddNode("Arm", "SceneRoot");
+    arm->SetPropertyValue("X", "1.5", arm->GetCollection("Position"));
+    AddNode("Hand", "Arm")->SetPropertyValue("Y", "-2", Graphics().NodeGet("Hand")->GetCollection("Position"));
+    IMeshInstance* box = Graphics().MeshInstanceAdd("Crate", "Box");
+    Graphics().NodeGet("Hand")->AttachMeshInstance(box);
+    box->GetSubMeshInstance(static_cast<unsigned short>(1))->SetPropertyValue("Visible", "False");
+    ILight* lamp = Graphics().LightAdd("Lamp");
+    lamp->SetType(TorvaneApi::GLT_SPOTLIGHT);
+    arm->AttachLight(lamp);
+    ICamera* eye = Graphics().CameraAdd("Eye");
+    eye->SetSerializable(true); // cameras are kept out of scene files unless asked for
+    Graphics().NodeGet("Hand")->AttachCamera(eye);
+
+    Save(AllStages());
+    const std::vector<std::string> stems{"nodes", "entities", "lights", "cameras"};
+    std::vector<std::string> first;
+    for (const std::string& stem : stems)
+        first.push_back(File(stem));
+    EXPECT_LT(first[0].find("\"Arm\""), first[0].find("\"Hand\"")) << "a parent precedes its child";
+
+    ClearScene();
+    Load(AllStages());
+    EXPECT_EQ("", log.Text());
+
+    EXPECT_EQ("Arm", Graphics().NodeGet("Hand")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(1.5f, std::stof(Graphics().NodeGet("Arm")->GetPropertyValue(
+                        "X", Graphics().NodeGet("Arm")->GetCollection("Position"))));
+    EXPECT_EQ("Hand", Graphics().MeshInstanceGet("Crate")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ("False", Graphics()
+                           .MeshInstanceGet("Crate")
+                           ->GetSubMeshInstance(static_cast<unsigned short>(1))
+                           ->GetPropertyValue("Visible"));
+    ASSERT_TRUE(Graphics().HasLight("Lamp"));
+    EXPECT_EQ("Spot", LightNamed("Lamp")->GetPropertyValue("Type"));
+    EXPECT_EQ("Arm", LightNamed("Lamp")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ("Hand", Graphics().CameraGet("Eye")->GetPropertyValue("Parent_node"));
+
+    Save(AllStages());
+    for (std::size_t i = 0; i < stems.size(); ++i)
+        EXPECT_EQ(first[i], File(stems[i])) << stems[i];
+}
+
+TEST_F(SceneStagesTest, SaveLeavesOutFilteredNamesAndClearsPrefabParents)
+{
+    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde"})
+        AddNode(name, "SceneRoot");
+    INode* top = AddNode("Top", "SceneRoot");
+    top->SetPropertyValueAsInt("Prefab_parent", 1);
+    Graphics().CameraAdd("Ogre/ShadowTexture0Cam");
+    Graphics().CameraAdd("MyOgre/ShadowTexture");
+
+    Save({Nodes, Cameras});
+
+    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde"})
+    {
+        EXPECT_EQ(std::string::npos, File("nodes").find(name)) << name;
+        EXPECT_FALSE(Graphics().NodeGet(name)->IsSerializable()) << name;
+    }
+    EXPECT_NE(std::string::npos, File("nodes").find("Name=\"Top\" Parent_node=\"\""));
+    EXPECT_EQ(0, top->GetPropertyValueAsInt("Prefab_parent"));
+    EXPECT_EQ(std::string::npos, File("cameras").find("ShadowTexture"));
+    EXPECT_FALSE(Graphics().CameraGet("MyOgre/ShadowTexture")->IsSerializable());
+}
+
+TEST_F(SceneStagesTest, PrefabSaveWritesMarkedObjectsOnlyAndUnmarksThem)
+{
+    AddNode("Kept", "SceneRoot")->SetPropertyValue("Prefab_state", "True");
+    AddNode("Unmarked", "SceneRoot");
+    Graphics().MeshInstanceAdd("KeptBox", "Box")->SetPropertyValue("Prefab_state", "True");
+    Graphics().MeshInstanceAdd("OtherBox", "Box");
+
+    Save({Nodes, Entities}, Vaultane::SM_PREFAB);
+
+    EXPECT_NE(std::string::npos, File("nodes").find("\"Kept\""));
+    EXPECT_EQ(std::string::npos, File("nodes").find("Unmarked"));
+    EXPECT_EQ("False", Graphics().NodeGet("Kept")->GetPropertyValue("Prefab_state"));
+    EXPECT_NE(std::string::npos, File("entities").find("\"KeptBox\""));
+    EXPECT_EQ(std::string::npos, File("entities").find("OtherBox"));
+}
+
+TEST_F(SceneStagesTest, VisibleIsSavedTrueWhenDrawnAtSomeDistance)
+{
+    ILight* far = Graphics().LightAdd("Far");
+    far->SetRenderingDistance(50.0f);
+    far->SetPropertyValue("Visible", "False");
+    Graphics().LightAdd("Near")->SetPropertyValue("Visible", "False");
+
+    Save({Lights});
+
+    const std::string file = File("lights");
+    const std::string::size_type nearAt = file.find("\"Near\"");
+    EXPECT_NE(std::string::npos, file.substr(0, nearAt).find("<Visible Custom=\"False\" Value=\"True\""));
+    EXPECT_NE(std::string::npos, file.substr(nearAt).find("<Visible Custom=\"False\" Value=\"False\""));
+}
+
+TEST_F(SceneStagesTest, SaveWithoutGraphicsKeepsTheOldFileAndWarns)
+{
+    const std::string old = Write("nodes.xml", "<Nodes><Node Name=\"Old\" /></Nodes>");
+    Run(false, Vaultane::SM_BY_PATH, AllStages(), nullptr, false);
+    EXPECT_EQ("<Nodes><Node Name=\"Old\" /></Nodes>", TestSupport::ReadFile(old));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/lights.xml"));
+    EXPECT_EQ(4, log.Count("No graphics module"));
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines().front().second);
+}
+
+// Hand-made files: any root and element names, a child before its parent,
+// a row the object does not have, more or fewer sub-entities than the mesh.
+TEST_F(SceneStagesTest, OneFailingElementCostsThatElementOnly)
+{
+    Write("nodes.xml", "<Scene>"
+                       "<Any Name=\"Child\" Parent_node=\"Parent\"><Position><X "
+                       "Value=\"7\" /></Position></Any>"
+                       "<Node Name=\"Parent\" Parent_node=\"SceneRoot\" />"
+                       "<Node Name=\"Broken\" "
+                       "Parent_node=\"SceneRoot\"><Nonsense Value=\"1\" /></Node>"
+                       "<Node Name=\"Last\" Parent_node=\"Parent\"><Position><X "
+                       "Value=\"3\" /></Position></Node>"
+                       "</Scene>");
+    Write("lights.xml", "<Lights><Light Name=\"Lost\" Type=\"Spot\" Parent_node=\"Nowhere\" />"
+                        "<Light Name=\"Free\" Type=\"Weird\" Parent_node=\"\" /></Lights>");
+    Write("entities.xml", "<Entities>"
+                          "<Entity Name=\"Three\" Mesh=\"Box\" Parent_node=\"\"><SubEntities>"
+                          "<SubEntity /><SubEntity /><SubEntity /></SubEntities></Entity>"
+                          "<Entity Name=\"One\" Mesh=\"Box\" "
+                          "Parent_node=\"\"><SubEntities><SubEntity />"
+                          "</SubEntities></Entity></Entities>");
+
+    Load({Nodes, Entities, Lights});
+
+    EXPECT_EQ((std::vector<std::string>{"Database - Reading node instance ' Child ' failed. The scene "
+                                        "may not look correctly\n",
+                                        "Database - Reading node instance ' Broken ' failed. The scene "
+                                        "may not look correctly\n",
+                                        "Database - Reading graphics submesh instance ' Three ' "
+                                        "failed. Some mesh resources could have "
+                                        "been updated. The scene may not look correctly\n",
+                                        "Database - Reading graphics submesh instance ' Three ' read "
+                                        "ok but there are inconsistencies "
+                                        "between the saved number of subentities and the actual "
+                                        "subentities number. Some mesh "
+                                        "resources could have been updated. The scene may not look "
+                                        "correctly\n",
+                                        "Database - Reading graphics submesh instance ' One ' read ok "
+                                        "but there are inconsistencies "
+                                        "between the saved number of subentities and the actual "
+                                        "subentities number. Some mesh "
+                                        "resources could have been updated. The scene may not look "
+                                        "correctly\n",
+                                        "Database - Reading light instance ' Lost ' failed. The scene "
+                                        "may not look correctly\n"}),
+              log.Texts());
+    INode* child = Graphics().NodeGet("Child");
+    EXPECT_EQ("", child->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(0.0f, std::stof(child->GetPropertyValue("X", child->GetCollection("Position"))));
+    INode* last = Graphics().NodeGet("Last");
+    EXPECT_EQ("Parent", last->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(3.0f, std::stof(last->GetPropertyValue("X", last->GetCollection("Position"))));
+    EXPECT_TRUE(Graphics().HasLight("Lost"));
+    EXPECT_EQ("Point", LightNamed("Free")->GetPropertyValue("Type"));
+}
+
+TEST_F(SceneStagesTest, DirectPrefabLoadPrefixesNamesAndFallsBackToTheRoot)
+{
+    runner.SetPrefab("P1_", "Anchor", "Recorded");
+    Write("nodes.xml", "<Nodes><Node Name=\"Top\" Parent_node=\"\" /><Node "
+                       "Name=\"Leg\" Parent_node=\"Top\" />"
+                       "<Node Name=\"Stray\" Parent_node=\"Gone\" /></Nodes>");
+    Write("cameras.xml", "<Cameras><Camera Name=\"Eye\" Parent_node=\"Leg\" />"
+                         "<Camera Name=\"Sky\" Parent_node=\"SceneRoot\" /></Cameras>");
+
+    Load({Nodes, Cameras}, nullptr, Vaultane::SM_PREFAB);
+
+    EXPECT_EQ("", log.Text());
+    EXPECT_EQ("P1_Top", Graphics().NodeGet("P1_Leg")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(Graphics().NodeGet("SceneRoot")->GetName(),
+              Graphics().NodeGet("P1_Top")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(Graphics().NodeGet("SceneRoot")->GetName(),
+              Graphics().NodeGet("P1_Stray")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ("P1_Leg", Graphics().CameraGet("P1_Eye")->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(Graphics().NodeGet("SceneRoot")->GetName(),
+              Graphics().CameraGet("P1_Sky")->GetPropertyValue("Parent_node"));
+}
+
+TEST_F(SceneStagesTest, AnExistingCameraIsTakenOnTheDirectPath)
+{
+    Graphics().CameraAdd("Main");
+    Graphics().NodeAdd("Rig");
+    Write("cameras.xml", "<Cameras><Camera Name=\"Main\" Parent_node=\"Rig\" /></Cameras>");
+    Load({Cameras});
+    EXPECT_EQ("", log.Text());
+    EXPECT_EQ("Rig", Graphics().CameraGet("Main")->GetPropertyValue("Parent_node"));
+}
+
+TEST_F(SceneStagesTest, WithoutEditorAMeshInstanceJoinsItsBuiltStaticGeometry)
+{
+    AddNode("Ground", "SceneRoot");
+    Graphics().StaticGeometryAdd("Rocks", TorvaneApi::GSGT_NORMAL, false)->SetPropertyValue("Built", "True");
+    Write("entities.xml", "<Entities>"
+                          "<Entity Name=\"Stone\" Mesh=\"Box\" "
+                          "Parent_node=\"Ground\" Static_mesh_parent=\"Rocks\" />"
+                          "<Entity Name=\"Loose\" Mesh=\"Box\" Parent_node=\"\" "
+                          "Static_mesh_parent=\"Rocks\" />"
+                          "<Entity Name=\"Pebble\" Mesh=\"Box\" "
+                          "Parent_node=\"Ground\" Static_mesh_parent=\"None\" />"
+                          "</Entities>");
+    Load({Entities});
+    EXPECT_EQ("", log.Text());
+    EXPECT_FALSE(Graphics().HasMeshInstance("Stone")) << "lives on only inside the built geometry";
+    EXPECT_TRUE(Graphics().HasMeshInstance("Loose")) << "hangs on no node";
+    EXPECT_TRUE(Graphics().HasMeshInstance("Pebble"));
+}
+
+// The editor path: the calls, in order, for each mode and kind; instanced
+// elements skip the editor; clashes log one line and skip the element.
+TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
+{
+    struct Case
+    {
+        const char* label;
+        std::uint16_t mode;
+        Stage stage;
+        const char* stem;
+        const char* file;
+        std::vector<std::string> calls;
+        const char* line; ///< the one log line expected, or empty
+    };
+    const std::vector<Case> cases{
+        {"nodes by path",
+         Vaultane::SM_BY_PATH,
+         Nodes,
+         "nodes",
+         "<Nodes><Node Name=\"SceneRoot\" Parent_node=\"\" /><Node Name=\"A\" "
+         "Parent_node=\"SceneRoot\" />"
+         "<Node Name=\"B\" Instanced=\"True\" Parent_node=\"A\" /></Nodes>",
+         {"RefreshItem SceneRoot", "SelectItem SceneRoot 0", "AddNode A 1 0 0 0 0 ", "RefreshItem A"},
+         ""},
+        {"nodes merge",
+         Vaultane::SM_MERGE,
+         Nodes,
+         "nodes",
+         "<Nodes><Node Name=\"Old\" Parent_node=\"SceneRoot\" /><Node Name=\"A\" "
+         "Parent_node=\"SceneRoot\" /></Nodes>",
+         {"SelectItem SceneRoot 0", "SelectItem SceneRoot 0", "AddNode A 1 0 0 0 0 ", "RefreshItem A"},
+         "Database - Node instance ' Old ' exists. We cant merge it into the "
+         "current scene \n"},
+        {"nodes prefab",
+         Vaultane::SM_PREFAB,
+         Nodes,
+         "nodes",
+         "<Nodes><Node Name=\"Old\" Parent_node=\"\" /><Node Name=\"T\" "
+         "Parent_node=\"\" />"
+         "<Node Name=\"U\" Parent_node=\"\" /><Node Name=\"C\" Parent_node=\"T\" "
+         "/></Nodes>",
+         {"AddNode P_T 1 0 0 0 0 Anchor", "RefreshItem T", "SelectItem Anchor 0", "AddNode P_U 1 0 0 0 0 ",
+          "RefreshItem U", "SelectItem P_T 0", "AddNode P_C 1 0 0 0 0 ", "RefreshItem C"},
+         "Database - Node instance ' P_Old ' already present. We cannot create "
+         "this prefab node\n"},
+        {"lights merge",
+         Vaultane::SM_MERGE,
+         Lights,
+         "lights",
+         "<Lights><Light Name=\"OldLamp\" Type=\"Spot\" Parent_node=\"\" />"
+         "<Light Name=\"L\" Type=\"Spot\" Parent_node=\"A\" /></Lights>",
+         {"SelectItem  0", "SelectItem A 0", "AddLight L Spot 1 0 0 0", "RefreshItem L"},
+         "Database - Light instance ' OldLamp ' already present. We cannot merge "
+         "it into the current scene \n"},
+        {"lights prefab",
+         Vaultane::SM_PREFAB,
+         Lights,
+         "lights",
+         "<Lights><Light Name=\"L\" Type=\"Point\" Parent_node=\"Recorded\" "
+         "/></Lights>",
+         {"SelectItem Recorded 0", "SelectItem P_Anchor 0", "AddLight P_L Point 1 0 0 0", "RefreshItem P_L"},
+         ""},
+        {"cameras merge",
+         Vaultane::SM_MERGE,
+         Cameras,
+         "cameras",
+         "<Cameras><Camera Name=\"OldEye\" Parent_node=\"\" /><Camera Name=\"E\" "
+         "Parent_node=\"A\" /></Cameras>",
+         {"SelectItem  0", "SelectItem A 0", "AddCamera E '' 1 0 0 0", "RefreshItem E"},
+         ""},
+        {"mesh instances by path",
+         Vaultane::SM_BY_PATH,
+         Entities,
+         "entities",
+         "<Entities><Entity Name=\"M\" Mesh=\"Box\" Parent_node=\"\" />"
+         "<Entity Name=\"N\" Mesh=\"Box\" Parent_node=\"A\" /></Entities>",
+         {"CreateAtRoot M Box 0", "Name M", "SelectParent A 0", "Create N Box 1 0 1 0", "Name N"},
+         ""},
+        {"mesh instances prefab",
+         Vaultane::SM_PREFAB,
+         Entities,
+         "entities",
+         "<Entities><Entity Name=\"OldBox\" Mesh=\"Box\" "
+         "Parent_node=\"Recorded\" />"
+         "<Entity Name=\"M\" Mesh=\"Box\" Parent_node=\"Recorded\" /></Entities>",
+         {"SelectParent P_Anchor 0", "SelectParent P_Anchor 0", "Create P_M Box 1 0 1 0", "Name P_M"},
+         "Database - Graphics mesh instance ' P_OldBox ' already present. We "
+         "cannot create this prefab entity\n"},
+    };
+    for (const Case& c : cases)
+    {
+        ClearScene();
+        AddNode("Old", "SceneRoot");
+        AddNode("P_Old", "SceneRoot");
+        Graphics().LightAdd("OldLamp");
+        Graphics().CameraAdd("OldEye");
+        Graphics().MeshInstanceAdd("P_OldBox", "Box");
+        std::filesystem::remove(folder + "/nodes.xml");
+        Write(std::string(c.stem) + ".xml", c.file);
+        CRecordingEditor editor(Graphics());
+        runner.SetPrefab("P_", "Anchor", "Recorded");
+        TestSupport::CMemoryLog caseLog;
+        Vaultane::SetDatabaseLog(&caseLog);
+
+        Load({c.stage}, &editor, c.mode);
+
+        EXPECT_EQ(c.calls, editor.calls) << c.label;
+        EXPECT_EQ(std::string(c.line), caseLog.Text()) << c.label;
+        std::filesystem::remove(folder + "/" + c.stem + ".xml");
+    }
+}
+
+}
