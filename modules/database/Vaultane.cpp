@@ -101,6 +101,9 @@ int CVaultane::EndModule()
 {
     WriteLog("end module");
     WriteLog("delete this module");
+    // The log belongs to the core library: no stage may write to it once
+    // the module has gone.
+    SetDatabaseLog(nullptr);
     delete this;
     return 0;
 }
