@@ -1,5 +1,7 @@
 #include "Converters.h"
 
+#include <Core/TextTable.h>
+
 #include <OGRE/OgrePixelFormat.h>
 
 #include <algorithm>
@@ -11,42 +13,12 @@ namespace TorvaneApi
 namespace
 {
 
-struct CTextValue
-{
-    const char* text;
-    int value;
-};
+using Core::CTextValue;
+using CConversion = Core::CTextTable;
 
-/// One enumeration: its rows in matching order and its two fallbacks.
-struct CConversion
-{
-    const CTextValue* rows;
-    std::size_t count;
-    int unknownTextValue;        ///< the value of a text no row has
-    const char* otherValueText;  ///< the text of a value no row has
-};
+int ValueOf(const CConversion& kind, const std::string& text) { return kind.ValueOf(text); }
 
-template <std::size_t N>
-constexpr CConversion Conversion(const CTextValue (&rows)[N], int unknownTextValue, const char* otherValueText)
-{
-    return CConversion{ rows, N, unknownTextValue, otherValueText };
-}
-
-/// The first row of the text, else the kind's fallback value.
-int ValueOf(const CConversion& kind, const std::string& text)
-{
-    const CTextValue* end = kind.rows + kind.count;
-    const CTextValue* row = std::find_if(kind.rows, end, [&](const CTextValue& r) { return text == r.text; });
-    return row != end ? row->value : kind.unknownTextValue;
-}
-
-/// The first row of the value, else the kind's fallback text.
-std::string TextOf(const CConversion& kind, int value)
-{
-    const CTextValue* end = kind.rows + kind.count;
-    const CTextValue* row = std::find_if(kind.rows, end, [&](const CTextValue& r) { return value == r.value; });
-    return row != end ? row->text : kind.otherValueText;
-}
+std::string TextOf(const CConversion& kind, int value) { return kind.TextOf(value); }
 
 constexpr CTextValue kRenderQueueGroups[] = {
     { "Render_queue_background", 0 },      { "Render_queue_skies_early", 5 },
@@ -58,27 +30,27 @@ constexpr CTextValue kRenderQueueGroups[] = {
     { "Render_queue_9", 90 },              { "Render_queue_skies_late", 95 },
     { "Render_queue_overlay", 100 },       { "Render_queue_max", 105 },
 };
-constexpr CConversion kRenderQueueGroup = Conversion(kRenderQueueGroups, 50, "Render_queue_main");
+constexpr CConversion kRenderQueueGroup = Core::TextTable(kRenderQueueGroups, 50, "Render_queue_main");
 
 constexpr CTextValue kCullingModes[] = { { "None", 0 }, { "Clockwise", 1 }, { "Anticlockwise", 2 } };
-constexpr CConversion kCullingMode = Conversion(kCullingModes, 0, "None");
+constexpr CConversion kCullingMode = Core::TextTable(kCullingModes, 0, "None");
 
 constexpr CTextValue kShadeOptions[] = { { "Flat", 0 }, { "Gouraud", 1 }, { "Phong", 2 } };
-constexpr CConversion kShading = Conversion(kShadeOptions, 1, "Gouraud");
+constexpr CConversion kShading = Core::TextTable(kShadeOptions, 1, "Gouraud");
 
 constexpr CTextValue kFogModes[] = { { "None", 0 }, { "Exponential", 1 }, { "Exponential 2", 2 }, { "Linear", 3 } };
-constexpr CConversion kFogMode = Conversion(kFogModes, 3, "Linear");
+constexpr CConversion kFogMode = Core::TextTable(kFogModes, 3, "Linear");
 
 constexpr CTextValue kTextureFilterOptions[] = {
     { "None", 0 }, { "Bilinear", 1 }, { "Trilinear", 2 }, { "Anisotropic", 3 },
 };
-constexpr CConversion kTextureFiltering = Conversion(kTextureFilterOptions, 1, "Bilinear");
+constexpr CConversion kTextureFiltering = Core::TextTable(kTextureFilterOptions, 1, "Bilinear");
 
 // Text to value only: no fallback text is ever asked for.
 constexpr CTextValue kSceneBlendTypes[] = {
     { "Transparent alpha", 0 }, { "Transparent colour", 1 }, { "Add", 2 }, { "Modulate", 3 }, { "Replace", 4 },
 };
-constexpr CConversion kSceneBlendType = Conversion(kSceneBlendTypes, 2, "");
+constexpr CConversion kSceneBlendType = Core::TextTable(kSceneBlendTypes, 2, "");
 
 constexpr CTextValue kSceneBlendFactors[] = {
     { "One", 0 },
@@ -92,7 +64,7 @@ constexpr CTextValue kSceneBlendFactors[] = {
     { "One minus destination alpha", 8 },
     { "One minus source alpha", 9 },
 };
-constexpr CConversion kSceneBlendFactor = Conversion(kSceneBlendFactors, 0, "One");
+constexpr CConversion kSceneBlendFactor = Core::TextTable(kSceneBlendFactors, 0, "One");
 
 constexpr CTextValue kShadowTechniques[] = {
     { "None", 0 },
@@ -103,23 +75,23 @@ constexpr CTextValue kShadowTechniques[] = {
     { "Texture additive integrated", 37 },
     { "Texture modulative integrated", 38 },
 };
-constexpr CConversion kShadowTechnique = Conversion(kShadowTechniques, 0, "None");
+constexpr CConversion kShadowTechnique = Core::TextTable(kShadowTechniques, 0, "None");
 
 constexpr CTextValue kLightTypes[] = { { "Point", 0 }, { "Directional", 1 }, { "Spot", 2 } };
-constexpr CConversion kLightType = Conversion(kLightTypes, 0, "Point");
+constexpr CConversion kLightType = Core::TextTable(kLightTypes, 0, "Point");
 
 constexpr CTextValue kPolygonModes[] = { { "Points", 1 }, { "Wireframe", 2 }, { "Solid", 3 } };
-constexpr CConversion kPolygonMode = Conversion(kPolygonModes, 3, "Solid");
+constexpr CConversion kPolygonMode = Core::TextTable(kPolygonModes, 3, "Solid");
 
 constexpr CTextValue kBillboardOrigins[] = {
     { "Top left", 0 },    { "Top center", 1 },    { "Top right", 2 },
     { "Center left", 3 }, { "Center", 4 },        { "Center right", 5 },
     { "Bottom left", 6 }, { "Bottom center", 7 }, { "Bottom right", 8 },
 };
-constexpr CConversion kBillboardOrigin = Conversion(kBillboardOrigins, 4, "Center");
+constexpr CConversion kBillboardOrigin = Core::TextTable(kBillboardOrigins, 4, "Center");
 
 constexpr CTextValue kBillboardRotationTypes[] = { { "Vertex", 0 }, { "Texture", 1 } };
-constexpr CConversion kBillboardRotation = Conversion(kBillboardRotationTypes, 1, "Texture");
+constexpr CConversion kBillboardRotation = Core::TextTable(kBillboardRotationTypes, 1, "Texture");
 
 constexpr CTextValue kBillboardTypes[] = {
     { "Point", 0 },
@@ -128,40 +100,40 @@ constexpr CTextValue kBillboardTypes[] = {
     { "Perpendicular common", 3 },
     { "Perpendicular self", 4 },
 };
-constexpr CConversion kBillboardType = Conversion(kBillboardTypes, 1, "Oriented common");
+constexpr CConversion kBillboardType = Core::TextTable(kBillboardTypes, 1, "Oriented common");
 
 constexpr CTextValue kTexCoordDirections[] = { { "U", 0 }, { "V", 1 } };
-constexpr CConversion kTexCoordDirection = Conversion(kTexCoordDirections, 0, "U");
+constexpr CConversion kTexCoordDirection = Core::TextTable(kTexCoordDirections, 0, "U");
 
 constexpr CTextValue kCompareFunctions[] = {
     { "Always fail", 0 }, { "Always pass", 1 },   { "Less", 2 },          { "Less equal", 3 },
     { "Equal", 4 },       { "Not equal", 5 },     { "Greater equal", 6 }, { "Greater", 7 },
 };
-constexpr CConversion kCompareFunction = Conversion(kCompareFunctions, 3, "Less equal");
+constexpr CConversion kCompareFunction = Core::TextTable(kCompareFunctions, 3, "Less equal");
 
 constexpr CTextValue kManualCullingModes[] = { { "None", 1 }, { "Back", 2 }, { "Front", 3 } };
-constexpr CConversion kManualCullingMode = Conversion(kManualCullingModes, 2, "Back");
+constexpr CConversion kManualCullingMode = Core::TextTable(kManualCullingModes, 2, "Back");
 
 constexpr CTextValue kTextureTypes[] = { { "1D", 1 }, { "2D", 2 }, { "3D", 3 }, { "Cube map", 4 } };
-constexpr CConversion kTextureType = Conversion(kTextureTypes, 2, "2D");
+constexpr CConversion kTextureType = Core::TextTable(kTextureTypes, 2, "2D");
 
 constexpr CTextValue kTextureAddressingModes[] = { { "Wrap", 0 }, { "Mirror", 1 }, { "Clamp", 2 }, { "Border", 3 } };
-constexpr CConversion kTextureAddressing = Conversion(kTextureAddressingModes, 2, "Clamp");
+constexpr CConversion kTextureAddressing = Core::TextTable(kTextureAddressingModes, 2, "Clamp");
 
 constexpr CTextValue kLayerBlendOperations[] = {
     { "Replace", 0 }, { "Add", 1 }, { "Modulate", 2 }, { "Alpha blend", 3 },
 };
-constexpr CConversion kLayerBlendOperation = Conversion(kLayerBlendOperations, 1, "Add");
+constexpr CConversion kLayerBlendOperation = Core::TextTable(kLayerBlendOperations, 1, "Add");
 
 constexpr CTextValue kEnvMapTypes[] = { { "Planar", 0 }, { "Curved", 1 }, { "Reflection", 2 }, { "Normal", 3 } };
-constexpr CConversion kEnvMapType = Conversion(kEnvMapTypes, 3, "Normal");
+constexpr CConversion kEnvMapType = Core::TextTable(kEnvMapTypes, 3, "Normal");
 
 // Value to text only: no fallback value is ever asked for.
 constexpr CTextValue kVertexAnimationTypes[] = { { "Morph", 1 }, { "Pose", 2 } };
-constexpr CConversion kVertexAnimationType = Conversion(kVertexAnimationTypes, 0, "None");
+constexpr CConversion kVertexAnimationType = Core::TextTable(kVertexAnimationTypes, 0, "None");
 
 constexpr CTextValue kSkeletonAnimationBlendModes[] = { { "Average", 0 }, { "Cumulative", 1 } };
-constexpr CConversion kSkeletonAnimationBlendMode = Conversion(kSkeletonAnimationBlendModes, 0, "Average");
+constexpr CConversion kSkeletonAnimationBlendMode = Core::TextTable(kSkeletonAnimationBlendModes, 0, "Average");
 
 // Value to text only, as above.
 constexpr CTextValue kGpuConstantTypes[] = {
@@ -174,10 +146,10 @@ constexpr CTextValue kGpuConstantTypes[] = {
     { "GGCT_MATRIX_4X4", 19 },      { "GGCT_INT1", 20 },            { "GGCT_INT2", 21 },
     { "GGCT_INT3", 22 },            { "GGCT_INT4", 23 },
 };
-constexpr CConversion kGpuConstantType = Conversion(kGpuConstantTypes, 0, "GGCT_UNKNOWN");
+constexpr CConversion kGpuConstantType = Core::TextTable(kGpuConstantTypes, 0, "GGCT_UNKNOWN");
 
 constexpr CTextValue kGpuProgramTypes[] = { { "Vertex program", 0 }, { "Fragment program", 1 } };
-constexpr CConversion kGpuProgramType = Conversion(kGpuProgramTypes, 0, "Vertex program");
+constexpr CConversion kGpuProgramType = Core::TextTable(kGpuProgramTypes, 0, "Vertex program");
 
 // The aliases come after every name, so a value finds its name first and
 // only text ever reaches an alias.
@@ -199,7 +171,7 @@ constexpr CTextValue kPixelFormats[] = {
     { "GPF_BYTE_BGR", 10 },     { "GPF_BYTE_RGB", 11 },    { "GPF_BYTE_BGRA", 12 },
     { "GPF_BYTE_RGBA", 13 },
 };
-constexpr CConversion kPixelFormat = Conversion(kPixelFormats, 0, "GPF_UNKNOWN");
+constexpr CConversion kPixelFormat = Core::TextTable(kPixelFormats, 0, "GPF_UNKNOWN");
 
 /// The renderer's format of each API format 0..37, by the names above (the
 /// renderer has no A4L4, and calls DEPTH DEPTH16).

@@ -1,0 +1,27 @@
+#include "BallJoint.h"
+
+#include "World.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+const SJointKind KIND = {
+    .create = dJointCreateBall,
+    .setParameter = dJointSetBallParam,
+    .getParameter = dJointGetBallParam,
+    .setAnchor = dJointSetBallAnchor,
+    .getAnchor = dJointGetBallAnchor,
+    .getSecondAnchor = dJointGetBallAnchor2,
+};
+
+}
+
+CBallJoint::CBallJoint(CWorld* world) : CJoint(world, KIND) {}
+
+}
+}

@@ -1,0 +1,219 @@
+#include "Body.h"
+
+#include "Joint.h"
+#include "OdeMath.h"
+#include "World.h"
+
+#include <OGRE/OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+// Our capsules and cylinders stand along local Y (ODE's mass direction 2).
+const int LENGTH_AXIS_Y = 2;
+
+// ODE's capsule and cylinder masses share one shape of call.
+using LengthwiseMass = void (*)(dMass*, dReal density, int direction, dReal radius, dReal length);
+
+dMass AlongY(LengthwiseMass set, dReal density, dReal radius, dReal length)
+{
+    dMass mass;
+    set(&mass, density, LENGTH_AXIS_Y, radius, length);
+    return mass;
+}
+
+// ODE's point and direction conversions of a body all take the three
+// coordinates and write a vector.
+using BodyVectorFunction = void (*)(dBodyID, dReal, dReal, dReal, dVector3);
+
+Ogre::Vector3 Apply(BodyVectorFunction function, dBodyID body, const Ogre::Vector3& v)
+{
+    dVector3 result;
+    function(body, v.x, v.y, v.z, result);
+    return ToOgre(result);
+}
+
+}
+
+CBody::CBody(CWorld* world, const std::string& name) : world(world), id(dBodyCreate(world->GetId())), name(name)
+{
+    dBodySetData(id, this);
+    world->AddBody(this);
+}
+
+CBody::~CBody()
+{
+    world->RemoveBody(this);
+    dBodyDestroy(id);
+}
+
+void CBody::SetMass(const dMass& mass) { dBodySetMass(id, &mass); }
+
+dMass CBody::GetMass() const
+{
+    dMass mass;
+    dBodyGetMass(id, &mass);
+    return mass;
+}
+
+dReal CBody::GetMassValue() const { return GetMass().mass; }
+
+void CBody::SetBoxMass(dReal density, const Ogre::Vector3& size)
+{
+    dMass mass;
+    dMassSetBox(&mass, density, size.x, size.y, size.z);
+    SetMass(mass);
+}
+
+void CBody::SetSphereMass(dReal density, dReal radius)
+{
+    dMass mass;
+    dMassSetSphere(&mass, density, radius);
+    SetMass(mass);
+}
+
+void CBody::SetCapsuleMass(dReal density, dReal radius, dReal length)
+{
+    SetMass(AlongY(dMassSetCapsule, density, radius, length));
+}
+
+void CBody::SetCylinderMass(dReal density, dReal radius, dReal length)
+{
+    SetMass(AlongY(dMassSetCylinder, density, radius, length));
+}
+
+void CBody::SetPosition(const Ogre::Vector3& position) { dBodySetPosition(id, position.x, position.y, position.z); }
+
+Ogre::Vector3 CBody::GetPosition() const { return ToOgre(dBodyGetPosition(id)); }
+
+void CBody::SetOrientation(const Ogre::Quaternion& orientation)
+{
+    dQuaternion q;
+    ToOde(orientation, q);
+    dBodySetQuaternion(id, q);
+}
+
+Ogre::Quaternion CBody::GetOrientation() const { return ToOgreQuaternion(dBodyGetQuaternion(id)); }
+
+void CBody::SetLinearVelocity(const Ogre::Vector3& v) { dBodySetLinearVel(id, v.x, v.y, v.z); }
+
+Ogre::Vector3 CBody::GetLinearVelocity() const { return ToOgre(dBodyGetLinearVel(id)); }
+
+void CBody::SetAngularVelocity(const Ogre::Vector3& v) { dBodySetAngularVel(id, v.x, v.y, v.z); }
+
+Ogre::Vector3 CBody::GetAngularVelocity() const { return ToOgre(dBodyGetAngularVel(id)); }
+
+Ogre::Vector3 CBody::GetPointVelocity(const Ogre::Vector3& p) const { return Apply(dBodyGetPointVel, id, p); }
+
+void CBody::AddForce(const Ogre::Vector3& f) { dBodyAddForce(id, f.x, f.y, f.z); }
+
+void CBody::AddRelativeForce(const Ogre::Vector3& f) { dBodyAddRelForce(id, f.x, f.y, f.z); }
+
+void CBody::AddForceAt(const Ogre::Vector3& f, const Ogre::Vector3& p)
+{
+    dBodyAddForceAtPos(id, f.x, f.y, f.z, p.x, p.y, p.z);
+}
+
+void CBody::AddTorque(const Ogre::Vector3& t) { dBodyAddTorque(id, t.x, t.y, t.z); }
+
+void CBody::AddRelativeTorque(const Ogre::Vector3& t) { dBodyAddRelTorque(id, t.x, t.y, t.z); }
+
+void CBody::SetForce(const Ogre::Vector3& f) { dBodySetForce(id, f.x, f.y, f.z); }
+
+Ogre::Vector3 CBody::GetForce() const { return ToOgre(dBodyGetForce(id)); }
+
+void CBody::SetTorque(const Ogre::Vector3& t) { dBodySetTorque(id, t.x, t.y, t.z); }
+
+Ogre::Vector3 CBody::GetTorque() const { return ToOgre(dBodyGetTorque(id)); }
+
+Ogre::Vector3 CBody::GetPointWorldPosition(const Ogre::Vector3& p) const { return Apply(dBodyGetRelPointPos, id, p); }
+
+Ogre::Vector3 CBody::GetPointLocalPosition(const Ogre::Vector3& p) const { return Apply(dBodyGetPosRelPoint, id, p); }
+
+Ogre::Vector3 CBody::GetVectorToWorld(const Ogre::Vector3& v) const { return Apply(dBodyVectorToWorld, id, v); }
+
+Ogre::Vector3 CBody::GetVectorFromWorld(const Ogre::Vector3& v) const { return Apply(dBodyVectorFromWorld, id, v); }
+
+void CBody::Wake() { dBodyEnable(id); }
+
+void CBody::Sleep() { dBodyDisable(id); }
+
+bool CBody::IsAwake() const { return dBodyIsEnabled(id) != 0; }
+
+void CBody::SetAutoSleep(bool enabled) { dBodySetAutoDisableFlag(id, enabled ? 1 : 0); }
+
+bool CBody::GetAutoSleep() const { return dBodyGetAutoDisableFlag(id) != 0; }
+
+void CBody::SetAutoSleepDefaults() { dBodySetAutoDisableDefaults(id); }
+
+void CBody::SetAffectedByGravity(bool affected) { dBodySetGravityMode(id, affected ? 1 : 0); }
+
+bool CBody::IsAffectedByGravity() const { return dBodyGetGravityMode(id) != 0; }
+
+void CBody::SetLinearDamping(dReal scale) { dBodySetLinearDamping(id, scale); }
+
+dReal CBody::GetLinearDamping() const { return dBodyGetLinearDamping(id); }
+
+void CBody::SetAngularDamping(dReal scale) { dBodySetAngularDamping(id, scale); }
+
+dReal CBody::GetAngularDamping() const { return dBodyGetAngularDamping(id); }
+
+void CBody::SetSceneNode(Ogre::SceneNode* sceneNode)
+{
+    node = sceneNode;
+    Synchronise();
+}
+
+void CBody::Synchronise()
+{
+    if (!node)
+        return;
+    node->setPosition(GetPosition());
+    node->setOrientation(GetOrientation());
+}
+
+void CBody::AddBreakableJoint(CJoint* joint)
+{
+    if (std::find(breakableJoints.begin(), breakableJoints.end(), joint) == breakableJoints.end())
+        breakableJoints.push_back(joint);
+}
+
+void CBody::RemoveBreakableJoint(CJoint* joint)
+{
+    breakableJoints.erase(std::remove(breakableJoints.begin(), breakableJoints.end(), joint), breakableJoints.end());
+}
+
+void CBody::EnableSpecialGravity(const Ogre::Vector3& gravity)
+{
+    if (!useSpecialGravity)
+        savedGravityMode = IsAffectedByGravity();
+    useSpecialGravity = true;
+    specialGravity = gravity;
+    SetAffectedByGravity(false);
+}
+
+void CBody::DisableSpecialGravity()
+{
+    if (!useSpecialGravity)
+        return;
+    useSpecialGravity = false;
+    SetAffectedByGravity(savedGravityMode);
+}
+
+void CBody::Step()
+{
+    // ODE has one gravity per world: a body of its own gravity opts out of
+    // the world's and receives the equivalent force each step.
+    if (useSpecialGravity)
+        AddForce(specialGravity * static_cast<Ogre::Real>(GetMassValue()));
+}
+
+}
+}

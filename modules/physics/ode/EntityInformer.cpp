@@ -1,0 +1,180 @@
+#include "EntityInformer.h"
+
+#include "Body.h"
+
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreHardwareBufferManager.h>
+#include <OGRE/OgreMesh.h>
+#include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreSubMesh.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+// Appends the positions of `data` moved by `transform`.
+void ReadVertices(const Ogre::VertexData& data, const Ogre::Matrix4& transform, std::vector<Ogre::Vector3>& out)
+{
+    const Ogre::VertexElement* position = data.vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+    if (position == nullptr)
+        return;
+    const Ogre::HardwareVertexBufferSharedPtr buffer = data.vertexBufferBinding->getBuffer(position->getSource());
+    Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+    const auto* base = static_cast<const unsigned char*>(lock.pData) + data.vertexStart * buffer->getVertexSize();
+    for (std::size_t i = 0; i < data.vertexCount; ++i, base += buffer->getVertexSize())
+    {
+        float* xyz = nullptr;
+        position->baseVertexPointerToElement(const_cast<unsigned char*>(base), &xyz);
+        out.push_back(transform * Ogre::Vector3(xyz[0], xyz[1], xyz[2]));
+    }
+}
+
+// Appends the triangles of `data`, each index moved by `first`.
+void ReadIndices(const Ogre::IndexData& data, std::uint32_t first, std::vector<std::uint32_t>& out)
+{
+    if (data.indexBuffer == nullptr || data.indexCount == 0)
+        return;
+    Ogre::HardwareBufferLockGuard lock(data.indexBuffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
+    const std::size_t count = data.indexCount - data.indexCount % 3;
+    if (data.indexBuffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT)
+    {
+        const auto* index = static_cast<const std::uint32_t*>(lock.pData) + data.indexStart;
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back(first + index[i]);
+    }
+    else
+    {
+        const auto* index = static_cast<const std::uint16_t*>(lock.pData) + data.indexStart;
+        for (std::size_t i = 0; i < count; ++i)
+            out.push_back(first + index[i]);
+    }
+}
+
+}
+
+CEntityInformer::CEntityInformer(Ogre::Entity* entity, const Ogre::Matrix4& transform) : first(entity)
+{
+    AddEntity(entity, transform);
+}
+
+void CEntityInformer::AddEntity(Ogre::Entity* entity, const Ogre::Matrix4& transform)
+{
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    // The shared vertices are read once; every sub-mesh using them indexes
+    // that one copy.
+    std::map<const Ogre::VertexData*, std::uint32_t> firstVertexOf;
+    for (const Ogre::SubMesh* subMesh : mesh->getSubMeshes())
+    {
+        const Ogre::VertexData* data = subMesh->useSharedVertices ? mesh->sharedVertexData : subMesh->vertexData;
+        if (data == nullptr)
+            continue;
+        auto known = firstVertexOf.find(data);
+        if (known == firstVertexOf.end())
+        {
+            known = firstVertexOf.emplace(data, static_cast<std::uint32_t>(vertices.size())).first;
+            ReadVertices(*data, transform, vertices);
+        }
+        if (subMesh->operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST)
+            ReadIndices(*subMesh->indexData, known->second, indices);
+    }
+}
+
+Ogre::Vector3 CEntityInformer::GetCenter() const
+{
+    if (vertices.empty())
+        return Ogre::Vector3::ZERO;
+    Ogre::AxisAlignedBox box;
+    for (const Ogre::Vector3& vertex : vertices)
+        box.merge(vertex);
+    return box.getCenter();
+}
+
+Ogre::Vector3 CEntityInformer::GetSize() const
+{
+    if (vertices.empty())
+        return Ogre::Vector3::ZERO;
+    Ogre::AxisAlignedBox box;
+    for (const Ogre::Vector3& vertex : vertices)
+        box.merge(vertex);
+    return box.getSize();
+}
+
+Ogre::Real CEntityInformer::GetRadius() const
+{
+    const Ogre::Vector3 size = GetSize();
+    return std::max({size.x, size.y, size.z}) / 2;
+}
+
+void CEntityInformer::Place(CGeometry& geometry, const Ogre::Vector3& localCenter) const
+{
+    const Ogre::SceneNode* node = first->getParentSceneNode();
+    if (node == nullptr)
+    {
+        geometry.SetPosition(localCenter);
+        return;
+    }
+    geometry.SetOrientation(node->_getDerivedOrientation());
+    geometry.SetPosition(node->_getDerivedPosition() + node->_getDerivedOrientation() * localCenter);
+}
+
+CEntityInformer::SDynamicShape CEntityInformer::Dynamic(const dMass& mass, std::unique_ptr<CGeometry> geometry,
+                                                        CWorld* world) const
+{
+    SDynamicShape shape{std::make_unique<CBody>(world, first->getName()), std::move(geometry)};
+    shape.body->SetMass(mass);
+    Ogre::SceneNode* node = first->getParentSceneNode();
+    if (node != nullptr)
+    {
+        shape.body->SetPosition(node->_getDerivedPosition());
+        shape.body->SetOrientation(node->_getDerivedOrientation());
+        shape.body->SetSceneNode(node);
+    }
+    shape.geometry->SetBody(shape.body.get());
+    const Ogre::Vector3 center = GetCenter();
+    if (center != Ogre::Vector3::ZERO)
+        shape.geometry->SetOffsetPosition(center);
+    return shape;
+}
+
+CEntityInformer::SDynamicShape CEntityInformer::CreateSingleDynamicSphere(Ogre::Real mass, CWorld* world,
+                                                                          dSpaceID space) const
+{
+    dMass sphere;
+    dMassSetSphereTotal(&sphere, mass, GetRadius());
+    return Dynamic(sphere, std::make_unique<CSphereGeometry>(GetRadius(), space), world);
+}
+
+CEntityInformer::SDynamicShape CEntityInformer::CreateSingleDynamicBox(Ogre::Real mass, CWorld* world,
+                                                                       dSpaceID space) const
+{
+    const Ogre::Vector3 size = GetSize();
+    dMass box;
+    dMassSetBoxTotal(&box, mass, size.x, size.y, size.z);
+    return Dynamic(box, std::make_unique<CBoxGeometry>(size, space), world);
+}
+
+std::unique_ptr<CTriangleMeshGeometry> CEntityInformer::CreateStaticTriangleMesh(dSpaceID space) const
+{
+    if (vertices.empty() || indices.empty())
+        return nullptr;
+    auto mesh = std::make_unique<CTriangleMeshGeometry>(vertices, indices, space);
+    Place(*mesh, Ogre::Vector3::ZERO);
+    return mesh;
+}
+
+std::unique_ptr<CBoxGeometry> CEntityInformer::CreateStaticBox(dSpaceID space) const
+{
+    auto box = std::make_unique<CBoxGeometry>(GetSize(), space);
+    Place(*box, GetCenter());
+    return box;
+}
+
+}
+}

@@ -1,0 +1,24 @@
+#include "FixedJoint.h"
+
+#include "World.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+const SJointKind KIND = {
+    .create = dJointCreateFixed,
+    .setParameter = dJointSetFixedParam,
+    .getParameter = dJointGetFixedParam,
+};
+
+}
+
+CFixedJoint::CFixedJoint(CWorld* world) : CJoint(world, KIND) {}
+
+}
+}

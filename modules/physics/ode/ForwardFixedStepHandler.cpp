@@ -1,0 +1,66 @@
+#include "ForwardFixedStepHandler.h"
+
+#include "OdeRuntime.h"
+#include "StepListener.h"
+#include "World.h"
+
+#include <algorithm>
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+// Frame times summed in floating point fall a hair short of whole steps
+// (ten frames of 0.01 make 0.0999...): a step this close counts as full.
+const dReal STEP_TOLERANCE = 1e-6;
+
+}
+
+CForwardFixedStepHandler::CForwardFixedStepHandler(CWorld* world, int mode, dReal stepSize, dReal maxInterval,
+                                                   dReal timeScale)
+    : world(world), mode(mode), stepSize(stepSize), maxInterval(maxInterval), timeScale(timeScale)
+{
+}
+
+bool CForwardFixedStepHandler::Step(dReal seconds)
+{
+    if (paused || stepSize <= 0)
+        return false;
+    std::lock_guard<std::recursive_mutex> hold(world->GetLock());
+    EnterThread();
+    pending = std::min(pending + seconds * timeScale, maxInterval);
+    bool stepped = false;
+    while (pending >= stepSize * (1 - STEP_TOLERANCE))
+    {
+        pending = std::max<dReal>(pending - stepSize, 0);
+        RunStep();
+        stepped = true;
+    }
+    return stepped;
+}
+
+void CForwardFixedStepHandler::RunStep()
+{
+    // Every listener hears the fixed step size, never a wall-clock time:
+    // the simulated time is what the world advances by.
+    if (listener && !listener->PreStep(stepSize))
+        return;
+    world->Collide();
+    if (!listener || listener->MiddleStep(stepSize))
+    {
+        if (mode == MODE_QUICK_STEP)
+            world->QuickStep(stepSize);
+        else
+            world->Step(stepSize);
+    }
+    world->ClearContacts();
+    if (listener)
+        listener->PostStep(stepSize);
+}
+
+}
+}

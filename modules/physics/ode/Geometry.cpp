@@ -1,0 +1,126 @@
+#include "Geometry.h"
+
+#include "Body.h"
+#include "Contact.h"
+#include "OdeMath.h"
+#include "OdeRuntime.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+CGeometry::CGeometry(dGeomID id) : id(id)
+{
+    dGeomSetData(id, this);
+}
+
+CGeometry::~CGeometry()
+{
+    dGeomDestroy(id);
+}
+
+CGeometry* CGeometry::FromId(dGeomID id)
+{
+    // Spaces are geometries to ODE too, but carry no CGeometry.
+    if (id == nullptr || dGeomIsSpace(id))
+        return nullptr;
+    return static_cast<CGeometry*>(dGeomGetData(id));
+}
+
+void CGeometry::StandAlongY()
+{
+    // A quarter turn about X takes ODE's axis (Z) onto ours (Y).
+    axisTurn = Ogre::Quaternion(Ogre::Radian(-Ogre::Math::HALF_PI), Ogre::Vector3::UNIT_X);
+    dQuaternion q;
+    ToOde(axisTurn, q);
+    dGeomSetQuaternion(id, q);
+}
+
+void CGeometry::SetPosition(const Ogre::Vector3& position)
+{
+    dGeomSetPosition(id, position.x, position.y, position.z);
+}
+
+Ogre::Vector3 CGeometry::GetPosition() const
+{
+    return ToOgre(dGeomGetPosition(id));
+}
+
+void CGeometry::SetOrientation(const Ogre::Quaternion& orientation)
+{
+    dQuaternion q;
+    ToOde(orientation * axisTurn, q);
+    dGeomSetQuaternion(id, q);
+}
+
+Ogre::Quaternion CGeometry::GetOrientation() const
+{
+    dQuaternion q;
+    dGeomGetQuaternion(id, q);
+    return ToOgreQuaternion(q) * axisTurn.Inverse();
+}
+
+void CGeometry::SetBody(CBody* newBody)
+{
+    body = newBody;
+    dGeomSetBody(id, body == nullptr ? nullptr : body->GetId());
+    // Attaching drops any offset: the kind's turn becomes one again.
+    if (body != nullptr && axisTurn != Ogre::Quaternion::IDENTITY)
+        SetOffsetOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+void CGeometry::SetOffsetPosition(const Ogre::Vector3& position)
+{
+    dGeomSetOffsetPosition(id, position.x, position.y, position.z);
+}
+
+Ogre::Vector3 CGeometry::GetOffsetPosition() const
+{
+    return ToOgre(dGeomGetOffsetPosition(id));
+}
+
+void CGeometry::SetOffsetOrientation(const Ogre::Quaternion& orientation)
+{
+    dQuaternion q;
+    ToOde(orientation * axisTurn, q);
+    dGeomSetOffsetQuaternion(id, q);
+}
+
+Ogre::Quaternion CGeometry::GetOffsetOrientation() const
+{
+    // Without a body there is no offset (a kind's turn is in the pose then).
+    if (body == nullptr)
+        return Ogre::Quaternion::IDENTITY;
+    dQuaternion q;
+    dGeomGetOffsetQuaternion(id, q);
+    return ToOgreQuaternion(q) * axisTurn.Inverse();
+}
+
+void CGeometry::ClearOffset()
+{
+    dGeomClearOffset(id);
+    if (body != nullptr && axisTurn != Ogre::Quaternion::IDENTITY)
+        SetOffsetOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+int CGeometry::Collide(CGeometry& other, ICollisionListener& listener)
+{
+    std::lock_guard<std::recursive_mutex> lock(CollisionLock());
+    return CollideGeometries(*this, other, &listener);
+}
+
+CPhysicalMaterial* CGeometry::GetMaterial() const
+{
+    CPhysicalMaterial* const* material = std::get_if<CPhysicalMaterial*>(&materialField);
+    return material == nullptr ? nullptr : *material;
+}
+
+CRay_* CGeometry::GetRay() const
+{
+    CRay_* const* ray = std::get_if<CRay_*>(&materialField);
+    return ray == nullptr ? nullptr : *ray;
+}
+
+}
+}

@@ -1,0 +1,32 @@
+#include "HingeJoint.h"
+
+#include "World.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+const SJointKind KIND = {
+    .create = dJointCreateHinge,
+    .setParameter = dJointSetHingeParam,
+    .getParameter = dJointGetHingeParam,
+    .setAnchor = dJointSetHingeAnchor,
+    .getAnchor = dJointGetHingeAnchor,
+    .getSecondAnchor = dJointGetHingeAnchor2,
+    .setAxis = {dJointSetHingeAxis},
+    .getAxis = {dJointGetHingeAxis},
+    .getAngle = dJointGetHingeAngle,
+    .getAngleRate = dJointGetHingeAngleRate,
+    .addForce1 = dJointAddHingeTorque,
+};
+
+}
+
+CHingeJoint::CHingeJoint(CWorld* world) : CJoint(world, KIND) {}
+
+}
+}

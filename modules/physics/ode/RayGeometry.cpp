@@ -1,0 +1,36 @@
+#include "RayGeometry.h"
+
+#include "OdeMath.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+CRayGeometry::CRayGeometry(Ogre::Real length) : CGeometry(dCreateRay(nullptr, length))
+{
+}
+
+void CRayGeometry::SetDefinition(const Ogre::Vector3& start, const Ogre::Vector3& direction)
+{
+    dGeomRaySet(GetId(), start.x, start.y, start.z, direction.x, direction.y, direction.z);
+}
+
+Ogre::Vector3 CRayGeometry::GetStart() const
+{
+    dVector3 start;
+    dVector3 direction;
+    dGeomRayGet(GetId(), start, direction);
+    return ToOgre(start);
+}
+
+Ogre::Vector3 CRayGeometry::GetDirection() const
+{
+    dVector3 start;
+    dVector3 direction;
+    dGeomRayGet(GetId(), start, direction);
+    return ToOgre(direction);
+}
+
+}
+}

@@ -1,0 +1,11 @@
+#include "SimpleSpace.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+CSimpleSpace::CSimpleSpace(CSpace* parent) : CSpace(dSimpleSpaceCreate(parent ? parent->GetId() : nullptr)) {}
+
+}
+}

@@ -1,0 +1,29 @@
+#include "SliderJoint.h"
+
+#include "World.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+const SJointKind KIND = {
+    .create = dJointCreateSlider,
+    .setParameter = dJointSetSliderParam,
+    .getParameter = dJointGetSliderParam,
+    .setAxis = {dJointSetSliderAxis},
+    .getAxis = {dJointGetSliderAxis},
+    .getPosition = dJointGetSliderPosition,
+    .getPositionRate = dJointGetSliderPositionRate,
+    .addForce1 = dJointAddSliderForce,
+};
+
+}
+
+CSliderJoint::CSliderJoint(CWorld* world) : CJoint(world, KIND) {}
+
+}
+}

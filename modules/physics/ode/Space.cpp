@@ -1,0 +1,32 @@
+#include "Space.h"
+
+#include "Geometry.h"
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+CSpace::CSpace(dSpaceID id) : id(id)
+{
+    // Our geometries destroy their own ODE geometries: a space destroying
+    // them first would leave them with dangling ids.
+    dSpaceSetCleanup(id, 0);
+    dGeomSetData(reinterpret_cast<dGeomID>(id), this);
+}
+
+CSpace::~CSpace() { dSpaceDestroy(id); }
+
+CSpace* CSpace::FromId(dSpaceID id)
+{
+    return id ? static_cast<CSpace*>(dGeomGetData(reinterpret_cast<dGeomID>(id))) : nullptr;
+}
+
+void CSpace::RemoveGeometry(CGeometry& geometry)
+{
+    if (dSpaceQuery(id, geometry.GetId()))
+        dSpaceRemove(id, geometry.GetId());
+}
+
+}
+}

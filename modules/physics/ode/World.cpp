@@ -1,0 +1,123 @@
+#include "World.h"
+
+#include "Body.h"
+#include "Contact.h"
+#include "Geometry.h"
+#include "HashTableSpace.h"
+#include "OdeMath.h"
+
+#include <algorithm>
+
+namespace Kinetar
+{
+namespace Ode
+{
+
+namespace
+{
+
+/// What a collision pass carries through ODE's callbacks.
+struct SPass
+{
+    ICollisionListener* listener;
+};
+
+bool CollidesInternally(dSpaceID space)
+{
+    const CSpace* ours = CSpace::FromId(space);
+    return !ours || ours->GetInternalCollisions();
+}
+
+void Near(void* data, dGeomID first, dGeomID second)
+{
+    // A space met here is tested only against what lies outside it; its
+    // inside is handled once, by CollideSpace, when its flag allows.
+    if (dGeomIsSpace(first) || dGeomIsSpace(second))
+    {
+        dSpaceCollide2(first, second, data, &Near);
+        return;
+    }
+    CGeometry* a = CGeometry::FromId(first);
+    CGeometry* b = CGeometry::FromId(second);
+    if (a && b)
+        CollideGeometries(*a, *b, static_cast<SPass*>(data)->listener);
+}
+
+void CollideSpace(dSpaceID space, SPass& pass)
+{
+    if (CollidesInternally(space))
+        dSpaceCollide(space, &pass, &Near);
+    const int count = dSpaceGetNumGeoms(space);
+    for (int i = 0; i < count; ++i)
+    {
+        const dGeomID child = dSpaceGetGeom(space, i);
+        if (dGeomIsSpace(child))
+            CollideSpace(reinterpret_cast<dSpaceID>(child), pass);
+    }
+}
+
+}
+
+CWorld::CWorld(Ogre::SceneManager* scene)
+    : scene(scene), id(dWorldCreate()), contacts(dJointGroupCreate(0)),
+      defaultSpace(std::make_unique<CHashTableSpace>(nullptr))
+{
+}
+
+CWorld::~CWorld()
+{
+    defaultSpace.reset();
+    dJointGroupDestroy(contacts);
+    dWorldDestroy(id);
+}
+
+void CWorld::SetGravity(const Ogre::Vector3& gravity) { dWorldSetGravity(id, gravity.x, gravity.y, gravity.z); }
+
+Ogre::Vector3 CWorld::GetGravity() const
+{
+    dVector3 gravity;
+    dWorldGetGravity(id, gravity);
+    return ToOgre(gravity);
+}
+
+void CWorld::Collide()
+{
+    EnterThread();
+    std::lock_guard<std::recursive_mutex> hold(CollisionLock());
+    SPass pass{collisionListener};
+    CollideSpace(defaultSpace->GetId(), pass);
+}
+
+void CWorld::QuickStep(dReal stepSize)
+{
+    EnterThread();
+    dWorldQuickStep(id, stepSize);
+}
+
+void CWorld::Step(dReal stepSize)
+{
+    EnterThread();
+    dWorldStep(id, stepSize);
+}
+
+void CWorld::AddContactJoint(const CContact& contact)
+{
+    const dGeomID first = contact.GetFirstGeometry()->GetId();
+    const dGeomID second = contact.GetSecondGeometry()->GetId();
+    const dJointID joint = dJointCreateContact(id, contacts, &contact.GetOdeContact());
+    dJointAttach(joint, dGeomGetBody(first), dGeomGetBody(second));
+}
+
+void CWorld::Synchronise()
+{
+    std::lock_guard<std::recursive_mutex> hold(lock);
+    for (CBody* body : bodies)
+        body->Synchronise();
+}
+
+void CWorld::AddBody(CBody* body) { bodies.push_back(body); }
+
+void CWorld::RemoveBody(CBody* body) { bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end()); }
+
+}
+}
