@@ -30,23 +30,6 @@ const float kInterfaceVersion = 1.0f;
 const float kFileSystemFormatVersion = 0.3f;
 const char* const kFileSystem = "FileSystem";
 
-/// The API object `published` holds under `version`, as `Api`; null when
-/// absent or of another type. A failing lookup leaves `field` as it was:
-/// no module depends on another being present.
-template <class Api>
-void LookUp(Core::IInterfaceCollection* published, float version, Api*& field)
-{
-    if (published == nullptr)
-        return;
-    try
-    {
-        field = dynamic_cast<Api*>(published->GetInterface(version));
-    }
-    catch (...)
-    {
-    }
-}
-
 }
 
 CVaultane::CVaultane() : criticalSection(std::make_unique<Core::Os::CCriticalSection>())
@@ -142,14 +125,15 @@ int CVaultane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* 
         return 0;
     SModuleInterfaces found;
     Core::IInterfaceCollection* graphicsModule = interfaces->GetInstance("GraphicModule");
-    LookUp(graphicsModule, 1.0f, found.graphics);
-    LookUp(graphicsModule, 1.001f, input);
-    LookUp(graphicsModule, 1.00001f, found.gui);
-    LookUp(interfaces->GetInstance("PhysicModule"), 1.0f, found.physics);
-    LookUp(interfaces->GetInstance("ScriptModule"), 1.0f, found.scripting);
-    LookUp(interfaces->GetInstance("SoundModule"), 1.0f, found.sound);
-    LookUp(interfaces->GetInstance("Axilane"), 1.0f, found.logic);
-    LookUp(interfaces->GetInstance("Loomwright"), 1.0f, found.editor);
+    using Core::FindPublished;
+    found.graphics = FindPublished<TorvaneApi::IGraphicsInterface>(graphicsModule, 1.0f);
+    input = FindPublished<TorvaneApi::IInputInterface>(graphicsModule, 1.001f);
+    found.gui = FindPublished<TorvaneApi::IGUIInterface>(graphicsModule, 1.00001f);
+    found.physics = FindPublished<TorvaneApi::IPhysicsInterface>(interfaces->GetInstance("PhysicModule"), 1.0f);
+    found.scripting = FindPublished<TorvaneApi::IScriptingInterface>(interfaces->GetInstance("ScriptModule"), 1.0f);
+    found.sound = FindPublished<TorvaneApi::ISoundInterface>(interfaces->GetInstance("SoundModule"), 1.0f);
+    found.logic = FindPublished<TorvaneApi::ILogicInterface>(interfaces->GetInstance("Axilane"), 1.0f);
+    found.editor = FindPublished<TorvaneApi::IQuernelInterface>(interfaces->GetInstance("Loomwright"), 1.0f);
     fileSystemFormat->SetModuleInterfaces(found);
     return 0;
 }

@@ -27,6 +27,24 @@ public:
     virtual IInterface* GetInterface(float interfaceVersion) = 0;
 };
 
+/// The API object `published` holds under `version`, as Api; null when the
+/// module is absent (a null collection), holds none, holds one of another
+/// type, or the look-up fails: no module depends on another being there.
+template <class Api>
+Api* FindPublished(IInterfaceCollection* published, float version)
+{
+    if (published == nullptr)
+        return nullptr;
+    try
+    {
+        return dynamic_cast<Api*>(published->GetInterface(version));
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
+}
+
 /// The interface collection every module carries.
 class CInterfaceCollection : public IInterfaceCollection
 {

@@ -110,6 +110,20 @@ public:
     std::string text;
 };
 
+/// A text event that only keeps its text (the serializer asks nothing else).
+class CFakeEventText : public TorvaneApi::IScriptingEventText
+{
+public:
+    void SetScriptingText(const std::string& value) override { scriptingText = value; }
+    void ParametersSet() override {}
+    void ParametersRemove() override {}
+    TorvaneApi::IScriptingEvent* Clone() override { return nullptr; }
+    void Execute(TorvaneApi::CScriptingError_Struct*) override {}
+    void Compile(TorvaneApi::CScriptingError_Struct*) override {}
+    void Reload() override {}
+    int Run(const char*) override { return 0; }
+};
+
 class FileStagesTest : public TestSupport::LoggedFolderTest
 {
 protected:
@@ -308,7 +322,7 @@ TEST_F(FileStagesTest, ScriptTextsAreKeptByteForByte)
         std::filesystem::remove(folder + "/OnHit.script");
         if (test.exists)
             TestSupport::WriteFile(folder + "/OnHit.script", test.onDisk);
-        CFakeScript<TorvaneApi::IScriptingEventText> event("OnHit");
+        CFakeScript<CFakeEventText> event("OnHit");
         event.text = "unchanged";
         stages.loading = true;
         stages.SerializeScriptFile(scripts, &event);
@@ -331,7 +345,7 @@ TEST_F(FileStagesTest, ScriptNamesThatLeaveTheFolderAreRefused)
     std::filesystem::create_directory(folder + "/Scripts");
     for (const char* name : {"..", "a/b", "a\\b", "..\\up", "x..y"})
     {
-        CFakeScript<TorvaneApi::IScriptingEventText> event(name);
+        CFakeScript<CFakeEventText> event(name);
         event.text = "text";
         stages.SerializeScriptFile(folder + "/Scripts/", &event);
         EXPECT_TRUE(log.Contains(std::string("' ") + name + " '")) << name;

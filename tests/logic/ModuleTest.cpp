@@ -223,7 +223,7 @@ public:
 typedef CPublished<CFakePhysics> CPhysicsApi;
 typedef CPublished<CFakeSound> CSoundApi;
 typedef CPublished<TorvaneApi::IGUIInterface> CGUIApi;
-typedef CPublished<TorvaneApi::IScriptingInterface> CScriptingApi;
+typedef CPublished<LogicFakes::FakeScriptingInterface> CScriptingApi;
 
 /// The interface collections of the loaded modules, by module name.
 class CModules

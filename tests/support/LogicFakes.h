@@ -41,6 +41,17 @@ class FakeScriptingProcess : public TorvaneApi::IScriptingProcess
 {
 public:
     explicit FakeScriptingProcess(const std::string& name = "process") { SetName(name); }
+
+    // What the logic module never asks of a process.
+    TorvaneApi::IScriptingInterpretor* InterpretorGet(const std::string&) override { return nullptr; }
+    std::vector<TorvaneApi::IScriptingInterpretor*> InterpretorGetAll() override { return {}; }
+    TorvaneApi::IScriptingInterpretor* InterpretorAdd(const std::string&, const std::string&) override { return nullptr; }
+    void InterpretorRemove(TorvaneApi::IScriptingInterpretor*) override {}
+    void InterpretorRemove(const std::string&) override {}
+    void InterpretorRemoveAll() override {}
+    void InitProcess() override {}
+    void ReleaseProcess() override {}
+    void Reload() override {}
 };
 
 /// An interpretor that records every global it is given, in call order, as
@@ -100,6 +111,26 @@ public:
     void SetGlobal(const std::string& name, int value) override { Record(name, Number(value)); }
     void SetGlobal(const std::string& name, Core::CBase& value) override { Record(name, value.GetName()); }
 
+    // What the logic module never asks of an interpretor.
+    TorvaneApi::IScriptingObject* ObjectGet(const std::string&) override { return nullptr; }
+    std::vector<TorvaneApi::IScriptingObject*> ObjectGetAll() override { return {}; }
+    TorvaneApi::IScriptingObject* ObjectAdd(const std::string&, const std::string&) override { return nullptr; }
+    void ObjectRemove(TorvaneApi::IScriptingObject*) override {}
+    void ObjectRemove(const std::string&) override {}
+    void ObjectRemoveAll() override {}
+    void InitInterpretor() override {}
+    void Reload() override {}
+    bool ExecuteEvent(TorvaneApi::IScriptingEvent*, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    bool CompileEvent(TorvaneApi::IScriptingEvent*, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    bool ExecuteText(std::string, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    bool ExecuteBuffer(const char*, int, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    bool CompileText(const std::string&, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    TorvaneApi::IScriptingFile* ScriptingFileAdd(const std::string&) override { return nullptr; }
+    TorvaneApi::IScriptingFile* ScriptingFileGet(const std::string&) override { return nullptr; }
+    void ScriptingFileRemove(const std::string&) override {}
+    std::vector<TorvaneApi::IScriptingFile*> ScriptingFileGetAll() override { return {}; }
+    void ScriptingFileRemoveAll() override {}
+
 private:
     void Record(const std::string& name, const std::string& value) { globals.push_back(name + "=" + value); }
 
@@ -136,6 +167,21 @@ public:
         SetName(name);
         parentInterpretor = interpretor;
     }
+
+    // What the logic module never asks of a scripting object.
+    TorvaneApi::IScriptingEvent* EventGet(const std::string&) override { return nullptr; }
+    std::vector<TorvaneApi::IScriptingEvent*> EventGetAll() override { return {}; }
+    TorvaneApi::IScriptingEvent* EventAdd(const std::string&, const std::string&) override { return nullptr; }
+    void EventRemove(TorvaneApi::IScriptingEvent*) override {}
+    void EventRemove(const std::string&) override {}
+    void EventRemoveAll() override {}
+    bool HasEvent(const std::string&) override { return false; }
+    void ParametersSet() override {}
+    void ParametersRemove() override {}
+    void Reload() override {}
+    TorvaneApi::IScriptingObject* Clone() override { return nullptr; }
+    bool ExecuteEvent(TorvaneApi::IScriptingEvent*, TorvaneApi::CScriptingError_Struct*) override { return true; }
+    bool CompileEvent(TorvaneApi::IScriptingEvent*, TorvaneApi::CScriptingError_Struct*) override { return true; }
 };
 
 /// A scripting event that counts its runs. `onRun`, when set, is called from
@@ -158,6 +204,12 @@ public:
             onRun();
         return 0;
     }
+    void ParametersSet() override {}
+    void ParametersRemove() override {}
+    TorvaneApi::IScriptingEvent* Clone() override { return nullptr; }
+    void Execute(TorvaneApi::CScriptingError_Struct*) override { Run(nullptr); }
+    void Compile(TorvaneApi::CScriptingError_Struct*) override {}
+    void Reload() override {}
 
     int runs = 0;
     bool ranWithParameters = false;   ///< some run was given a parameter text
@@ -298,6 +350,25 @@ protected:
 
 private:
     bool instanced;
+};
+
+/// A scripting module's API object with no processes and no factories.
+class FakeScriptingInterface : public TorvaneApi::IScriptingInterface
+{
+public:
+    TorvaneApi::IScriptingProcess* ProcessGet(const std::string&) override { return nullptr; }
+    std::vector<TorvaneApi::IScriptingProcess*> ProcessGetAll() override { return {}; }
+    TorvaneApi::IScriptingProcess* ProcessAdd(const std::string&, const std::string&) override { return nullptr; }
+    void ProcessRemove(TorvaneApi::IScriptingProcess*) override {}
+    void ProcessRemove(const std::string&) override {}
+    void ProcessRemoveAll() override {}
+    void RegisterProcessFactory(TorvaneApi::IProcessFactory*) override {}
+    void UnregisterProcessFactory(TorvaneApi::IProcessFactory*) override {}
+    std::vector<std::string> ProcessGetRegisteredTypes() override { return {}; }
+    std::string GetUniqueProcessName(std::string name) override { return name; }
+    std::string GetUniqueInterpretorName(std::string name, TorvaneApi::IScriptingProcess*) override { return name; }
+    std::string GetUniqueObjectName(std::string name, TorvaneApi::IScriptingInterpretor*) override { return name; }
+    std::string GetUniqueEventName(std::string name, TorvaneApi::IScriptingObject*) override { return name; }
 };
 
 class FakeDynamicShape;

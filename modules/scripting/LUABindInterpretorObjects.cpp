@@ -1,0 +1,458 @@
+// The interpretor's scripting objects, its scripting files and the globals
+// the engine sets in its state (see LUABindInterpretor.h).
+
+#include "LUABindInterpretor.h"
+
+#include "ScriptCallGuard.h"
+#include "ScriptingEventText.h"
+#include "ScriptingFactories.h"
+#include "ScriptingFileText.h"
+#include "ScriptingLog.h"
+
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <Core/Registry.h>
+#include <TorvaneApi/Physics.h>
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Matrix3.h>
+#include <TorvaneMath/Matrix4.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Vector2.h>
+#include <TorvaneMath/Vector3.h>
+#include <TorvaneMath/Vector4.h>
+
+#include <lua.hpp>
+#include <luabind/luabind.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <typeinfo>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+constexpr Core::CFailureSite kFailures("CLUABindInterpretor", "LUABindInterpretor");
+const char* const kNoFactory = "There is no object factory registered for the supplied type";
+
+// The registry key of the names whose nil global has been logged in a state.
+const char kLoggedNames = 0;
+
+/// Logs, once per state and name (events publish their globals on every
+/// run), that the global `name` is set to nil and why.
+void LogNilGlobal(lua_State* state, const std::string& name, const std::string& reason)
+{
+    lua_rawgetp(state, LUA_REGISTRYINDEX, &kLoggedNames);
+    if (!lua_istable(state, -1))
+    {
+        lua_pop(state, 1);
+        lua_newtable(state);
+        lua_pushvalue(state, -1);
+        lua_rawsetp(state, LUA_REGISTRYINDEX, &kLoggedNames);
+    }
+    lua_pushlstring(state, name.data(), name.size());
+    lua_rawget(state, -2);
+    const bool logged = lua_toboolean(state, -1) != 0;
+    lua_pop(state, 1);
+    if (!logged)
+    {
+        lua_pushlstring(state, name.data(), name.size());
+        lua_pushboolean(state, 1);
+        lua_rawset(state, -3);
+        Quillex::LogScriptingWarning("The global '" + name + "' is set to nil: " + reason);
+    }
+    lua_pop(state, 1);
+}
+
+/// Sets the global `name` to what `push` leaves on the stack, through the
+/// globals table (a metatable a script put there takes part); must run in a
+/// protected call. A value whose Lua class is not registered becomes nil,
+/// with a log line, instead of an error.
+template <class Push>
+void SetGlobalIn(lua_State* state, const std::string& name, const Push& push)
+{
+    const int top = lua_gettop(state);
+    lua_pushglobaltable(state);
+    lua_pushlstring(state, name.data(), name.size());
+    try
+    {
+        push(state);
+    }
+    catch (const std::exception& failure)
+    {
+        lua_settop(state, top + 2);
+        LogNilGlobal(state, name, failure.what());
+        lua_pushnil(state);
+    }
+    lua_settable(state, -3);
+    lua_settop(state, top);
+}
+
+/// SetGlobalIn for the open state, inside a protected call of its own.
+template <class Push>
+void SetGlobalWith(const Quillex::CLuaState& lua, const std::string& name, Push push)
+{
+    if (lua.Get() == nullptr)
+        return;
+    // The global's name stands for the step in a failure's log line: no text
+    // is built on the way of every successful call.
+    lua.Protected(name, [&name, &push](lua_State* state) { SetGlobalIn(state, name, push); });
+}
+
+/// Leaves the global `name` nil: its Lua class comes with bindings that
+/// are not part of this state yet. The logic module's classes are among
+/// them; their type information lives in the logic module, so this module
+/// cannot name them to the binding library on its own.
+void SetUnboundGlobal(const Quillex::CLuaState& lua, const std::string& name, const char* className)
+{
+    SetGlobalWith(lua, name, [&name, className](lua_State* state) {
+        LogNilGlobal(state, name, std::string("the Lua class '") + className + "' is not registered");
+        lua_pushnil(state);
+    });
+}
+
+// The registry keys of the Lua values made for engine objects: address ->
+// value (weak: a value no script holds goes) and address -> the object's
+// type when the value was made.
+const char kObjectValues = 0;
+const char kObjectTypes = 0;
+
+/// Pushes the registry table under `key`, creating it (with `mode`) on first use.
+void PushRegistryTable(lua_State* state, const void* key, const char* mode)
+{
+    lua_rawgetp(state, LUA_REGISTRYINDEX, key);
+    if (lua_istable(state, -1))
+        return;
+    lua_pop(state, 1);
+    lua_newtable(state);
+    if (mode != nullptr)
+    {
+        lua_createtable(state, 0, 1);
+        lua_pushstring(state, mode);
+        lua_setfield(state, -2, "__mode");
+        lua_setmetatable(state, -2);
+    }
+    lua_pushvalue(state, -1);
+    lua_rawsetp(state, LUA_REGISTRYINDEX, key);
+}
+
+/// Pushes the object itself (not a copy) under the Lua class of T. The Lua
+/// value only refers to the object, so one made earlier for the same
+/// address and type serves again: events publish `_event` and the logic
+/// module its objects on every run, and making a value each time would cost
+/// more than running a short script.
+template <class T>
+void PushObject(lua_State* state, T* value)
+{
+    const void* type = &typeid(*value);
+    PushRegistryTable(state, &kObjectTypes, nullptr);
+    lua_rawgetp(state, -1, value);
+    const bool sameType = lua_touserdata(state, -1) == type;
+    lua_pop(state, 2);
+    if (sameType)
+    {
+        PushRegistryTable(state, &kObjectValues, "v");
+        lua_rawgetp(state, -1, value);
+        lua_remove(state, -2);
+        if (!lua_isnil(state, -1))
+            return;
+        lua_pop(state, 1);
+    }
+    luabind::object(state, value).push(state);
+    PushRegistryTable(state, &kObjectValues, "v");
+    lua_pushvalue(state, -2);
+    lua_rawsetp(state, -2, value);
+    lua_pop(state, 1);
+    PushRegistryTable(state, &kObjectTypes, nullptr);
+    lua_pushlightuserdata(state, const_cast<void*>(type));
+    lua_rawsetp(state, -2, value);
+    lua_pop(state, 1);
+}
+
+/// Sets the global `name` to the object itself under the Lua class of T.
+template <class T>
+void SetObjectGlobal(const Quillex::CLuaState& lua, const std::string& name, T* value)
+{
+    SetGlobalWith(lua, name, [value](lua_State* state) { PushObject(state, value); });
+}
+
+/// What one raise of a text event takes into its protected call.
+struct CEventRaise
+{
+    const Quillex::CLuaState* lua;
+    CScriptingEventText* event;
+    std::exception_ptr failure;   ///< a C++ exception from setting the globals
+    bool skipped;                 ///< a script the globals ran turned the event off
+};
+
+/// Sets one of the event's globals in the running call. A globals table
+/// with a metatable may refuse a set with a Lua error: each set then gets a
+/// protected call of its own, so a refusal is logged and the other globals
+/// and the script still go ahead, as with SetGlobal.
+template <class Push>
+void SetEventGlobal(const CEventRaise& raise, bool guarded, const std::string& name, const Push& push)
+{
+    if (guarded)
+        SetGlobalWith(*raise.lua, name, push);
+    else
+        SetGlobalIn(raise.lua->Get(), name, push);
+}
+
+/// Sets `_event` and a global "_" + name for each parameter (its text).
+void PublishEventGlobals(lua_State* state, const CEventRaise& raise)
+{
+    static const std::string eventName("_event");
+    lua_pushglobaltable(state);
+    const bool guarded = lua_getmetatable(state, -1) != 0;
+    lua_settop(state, guarded ? -3 : -2);
+    Core::CBase* event = raise.event;
+    SetEventGlobal(raise, guarded, eventName, [event](lua_State* lua) { PushObject(lua, event); });
+    const IScriptingParameters* parameters = raise.event->ParametersGet();
+    if (parameters == nullptr)
+        return;
+    std::string name("_");
+    for (int index = 0; index < parameters->GetNumProperties(); ++index)
+    {
+        const Core::CCoreProperty* parameter = parameters->GetProperty(index);
+        name.resize(1);
+        name += parameter->GetName();
+        const std::string& value = parameter->GetValue();
+        SetEventGlobal(raise, guarded, name,
+                       [&value](lua_State* lua) { lua_pushlstring(lua, value.data(), value.size()); });
+    }
+}
+
+/// The one protected call of a raise: the globals, then the kept chunk. An
+/// error of the chunk (compiling or running) leaves with its own value, so
+/// texts and lines are those of a separate call. No object with a
+/// destructor is alive here when Lua may raise an error.
+int RaiseEventCall(lua_State* state)
+{
+    CEventRaise* raise = static_cast<CEventRaise*>(lua_touserdata(state, 1));
+    lua_pop(state, 1);
+    try
+    {
+        PublishEventGlobals(state, *raise);
+    }
+    catch (...)
+    {
+        raise->failure = std::current_exception();
+        return 0;
+    }
+    // A guarded globals table runs script code, which may turn the event off.
+    raise->skipped = !raise->event->IsActive();
+    if (raise->skipped)
+        return 0;
+    if (raise->event->LoadChunk(state) != LUA_OK)
+        return lua_error(state);
+    lua_call(state, 0, 0);
+    return 0;
+}
+
+}
+
+bool CLUABindInterpretor::RaiseEvent(CScriptingEventText& event, CScriptingError_Struct* error)
+{
+    // The script may remove its own event: the removal waits for this guard,
+    // so the event is still there when its Active flag is cleared below.
+    Quillex::CScriptCallGuard guard;
+    if (!event.IsActive())
+        return false;
+    CEventRaise raise{lua.get(), &event, nullptr, false};
+    const bool done = lua->Get() != nullptr ? lua->Call(RaiseEventCall, &raise, error)
+                                            : _Run(nullptr, 0, true, error);
+    if (raise.failure)
+        std::rethrow_exception(raise.failure);
+    if (raise.skipped)
+        return false;
+    if (!done)
+        event.SetActive(false);
+    return done;
+}
+
+/// The object factory of the type in the process's process factory, or null.
+static IObjectFactory* ObjectFactoryOf(IScriptingProcess* process, const std::string& type)
+{
+    IProcessFactory* factory = process != nullptr ? process->GetProcessFactory() : nullptr;
+    return factory != nullptr ? factory->GetObjectFactories().Find(type) : nullptr;
+}
+
+IScriptingObject* CLUABindInterpretor::ObjectGet(const std::string& name)
+{
+    IScriptingObject* object = objects.GetInstance(name);
+    if (object == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, "There is no object with the supplied name",
+                       kFailures.Function("ObjectGet"), __LINE__);
+    return object;
+}
+
+std::vector<IScriptingObject*> CLUABindInterpretor::ObjectGetAll()
+{
+    std::vector<IScriptingObject*> all;
+    for (IScriptingObject* object = objects.GetFirstInstance(); object != nullptr; object = objects.GetNextInstance())
+        all.push_back(object);
+    return all;
+}
+
+IScriptingObject* CLUABindInterpretor::ObjectAdd(const std::string& name, const std::string& objectType)
+{
+    if (objects.GetInstance(name) != nullptr)
+        kFailures.Fail(Core::E_ALREADY_EXISTS, "An object with the supplied name already exists",
+                       kFailures.Function("ObjectAdd"), __LINE__);
+    IObjectFactory* factory = ObjectFactoryOf(parentProcess, objectType);
+    if (factory == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kNoFactory, kFailures.Function("ObjectAdd"), __LINE__);
+    IScriptingObject* object = factory->Create(this, name);
+    objects.AddInstance(name, object);
+    return object;
+}
+
+void CLUABindInterpretor::ObjectRemove(IScriptingObject* object)
+{
+    IObjectFactory* factory = ObjectFactoryOf(parentProcess, object->GetType());
+    if (factory == nullptr)
+        kFailures.Fail(Core::E_ITEM_NOT_FOUND, kNoFactory, kFailures.Function("ObjectRemove"), __LINE__);
+    objects.ClearInstance(object->GetName());
+    // The object may be the one whose event is running: it goes once the
+    // outermost script call has returned.
+    Quillex::CScriptCallGuard::RunWhenIdle(object, [factory, object] { factory->Destroy(object); });
+}
+
+void CLUABindInterpretor::ObjectRemove(const std::string& name)
+{
+    IScriptingObject* object = objects.GetInstance(name);
+    if (object == nullptr)
+        kFailures.Fail(Core::E_ALREADY_EXISTS, "An object with the supplied name doesnt exist",
+                       kFailures.Function("ObjectRemove"), __LINE__);
+    ObjectRemove(object);
+}
+
+void CLUABindInterpretor::ObjectRemoveAll()
+{
+    while (IScriptingObject* object = objects.GetFirstInstance())
+        ObjectRemove(object);
+    objects.Clear();
+}
+
+bool CLUABindInterpretor::HasObject(const std::string& name)
+{
+    return objects.GetInstance(name) != nullptr;
+}
+
+IScriptingFile* CLUABindInterpretor::ScriptingFileAdd(const std::string& name)
+{
+    IScriptingFile* file = new CScriptingFileText(name, this);
+    files.push_back(file);
+    return file;
+}
+
+IScriptingFile* CLUABindInterpretor::ScriptingFileGet(const std::string& name)
+{
+    for (IScriptingFile* file : files)
+        if (file->GetName() == name)
+            return file;
+    kFailures.Fail(Core::E_FILE_NOT_FOUND, "Scripting file not found", kFailures.Function("ScriptingFileGet"),
+                   __LINE__);
+}
+
+void CLUABindInterpretor::ScriptingFileRemove(const std::string& name)
+{
+    // The file stays alive: whoever holds it may go on using it.
+    auto found = std::find_if(files.begin(), files.end(),
+                              [&name](IScriptingFile* file) { return file->GetName() == name; });
+    if (found != files.end())
+        files.erase(found);
+}
+
+std::vector<IScriptingFile*> CLUABindInterpretor::ScriptingFileGetAll()
+{
+    return files;
+}
+
+void CLUABindInterpretor::ScriptingFileRemoveAll()
+{
+    std::vector<IScriptingFile*> removed;
+    removed.swap(files);
+    for (IScriptingFile* file : removed)
+        delete file;
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, IContact& value) { SetObjectGlobal(*lua, name, &value); }
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CMatrix4& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CMatrix3& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CDegree& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CRadian& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CQuaternion& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector4& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector2& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector3& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, IBehavior&) { SetUnboundGlobal(*lua, name, "IBehavior"); }
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, IComponent&)
+{
+    SetUnboundGlobal(*lua, name, "IComponent");
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, IActor&) { SetUnboundGlobal(*lua, name, "IActor"); }
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, std::string value)
+{
+    SetGlobalWith(*lua, name, [&value](lua_State* state) { lua_pushlstring(state, value.data(), value.size()); });
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, bool value)
+{
+    SetGlobalWith(*lua, name, [value](lua_State* state) { lua_pushboolean(state, value ? 1 : 0); });
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, double value)
+{
+    SetGlobalWith(*lua, name, [value](lua_State* state) { lua_pushnumber(state, value); });
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, int value)
+{
+    SetGlobalWith(*lua, name, [value](lua_State* state) { lua_pushinteger(state, value); });
+}
+
+void CLUABindInterpretor::SetGlobal(const std::string& name, Core::CBase& value)
+{
+    SetObjectGlobal(*lua, name, &value);
+}
+
+}

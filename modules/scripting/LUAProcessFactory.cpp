@@ -1,0 +1,40 @@
+#include "LUAProcessFactory.h"
+
+#include "EventFactoryText.h"
+#include "InterpretorFactory.h"
+#include "LUAScriptingProcess.h"
+#include "ObjectFactory.h"
+#include "ScriptingAPIInterface.h"
+
+namespace TorvaneApi
+{
+
+CLUAProcessFactory::CLUAProcessFactory(CScriptingAPIInterface* api) : CProcessFactory("Lua", api)
+{
+    RegisterInterpretorFactory(new CInterpretorFactory(this));
+    RegisterObjectFactory(new CObjectFactory(this));
+    RegisterEventFactory(new CEventFactoryText(this));
+}
+
+CLUAProcessFactory::~CLUAProcessFactory()
+{
+    interpretorFactories.DeleteAll();
+    objectFactories.DeleteAll();
+    eventFactories.DeleteAll();
+}
+
+IScriptingProcess* CLUAProcessFactory::Create(const std::string& name)
+{
+    IScriptingInterface* parent = GetApi();
+    auto* process = new CLUAScriptingProcess(parent, this, name, "Lua");
+    process->InitProcess();
+    return process;
+}
+
+void CLUAProcessFactory::Destroy(IScriptingProcess* process)
+{
+    process->ReleaseApiObject();
+    delete process;
+}
+
+}

@@ -1,0 +1,285 @@
+#include "LuaState.h"
+
+#include "LuaRegistrations.h"
+#include "ScriptCallGuard.h"
+#include "ScriptingLog.h"
+#include "TorvaneAPIApplication.h"
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Sound.h>
+
+#include <luabind/detail/class_registry.hpp>
+#include <luabind/luabind.hpp>
+
+#include <lua.hpp>
+
+#include <atomic>
+#include <cctype>
+#include <exception>
+#include <mutex>
+#include <typeinfo>
+
+namespace Quillex
+{
+
+namespace
+{
+
+#define SOURCE_FILE "LUABindInterpretor"
+
+/// Opening states one at a time: luabind's class-id registry is process-wide.
+std::mutex openLock;
+std::atomic<int> openStates{0};
+
+/// Taken away after the standard libraries are open: the ways out of the
+/// sandbox to the operating system and to native code, and the loaders
+/// that would accept precompiled chunks (malformed bytecode crashes the VM).
+const char sandboxScript[] =
+    "os.execute = nil\n"
+    "io.popen = nil\n"
+    "package.loadlib = nil\n"
+    "table.remove(package.searchers, 4)\n"
+    "table.remove(package.searchers, 3)\n"
+    "local rawload, rawloadfile = load, loadfile\n"
+    "load = function(chunk, name, mode, ...)\n"
+    "  if select('#', ...) > 0 then return rawload(chunk, name, 't', ...) end\n"
+    "  return rawload(chunk, name, 't')\n"
+    "end\n"
+    "loadfile = function(name, mode, ...)\n"
+    "  if select('#', ...) > 0 then return rawloadfile(name, 't', ...) end\n"
+    "  return rawloadfile(name, 't')\n"
+    "end\n"
+    "dofile = function(name) return assert(rawloadfile(name, 't'))() end\n";
+
+int LogPanic(lua_State* state)
+{
+    const char* text = lua_tostring(state, -1);
+    LogScriptingError(std::string("Unprotected Lua error: ") + (text != nullptr ? text : "(no message)"));
+    return 0;
+}
+
+/// The error value on top of the stack as text; a value without a text form
+/// is named by its type, as the Lua interpreter does.
+std::string ErrorValueText(lua_State* state)
+{
+    std::size_t length = 0;
+    if (lua_type(state, -1) == LUA_TSTRING || lua_type(state, -1) == LUA_TNUMBER)
+    {
+        const char* text = lua_tolstring(state, -1, &length);
+        return std::string(text, length);
+    }
+    return std::string("(error object is a ") + luaL_typename(state, -1) + " value)";
+}
+
+/// Fills `error` (when given) from the error value on top of the stack.
+void FillError(lua_State* state, TorvaneApi::CScriptingError_Struct* error)
+{
+    if (error == nullptr)
+        return;
+    error->errorText = ErrorValueText(state);
+    error->line = CLuaState::ErrorLine(error->errorText);
+}
+
+/// What the protected body needs, and what it brings back.
+struct CProtectedCall
+{
+    const std::function<void(lua_State*)>* body;
+    std::exception_ptr failure;
+};
+
+/// The C function lua_pcall runs: C++ exceptions must not cross Lua's C
+/// frames, so they are caught here and raised again after the call.
+int ProtectedTrampoline(lua_State* state)
+{
+    CProtectedCall* call = static_cast<CProtectedCall*>(lua_touserdata(state, 1));
+    lua_pop(state, 1);
+    try
+    {
+        (*call->body)(state);
+    }
+    catch (...)
+    {
+        call->failure = std::current_exception();
+    }
+    return 0;
+}
+
+/// Counts one call into a state, beside the thread's script call guard.
+class CStateCall
+{
+public:
+    explicit CStateCall(int& depth) : depth(depth) { ++depth; }
+    CStateCall(const CStateCall&) = delete;
+    CStateCall& operator=(const CStateCall&) = delete;
+    ~CStateCall() { --depth; }
+
+private:
+    int& depth;
+};
+
+template <class T>
+bool IsClassRegistered(lua_State* state)
+{
+    return luabind::detail::class_registry::get_registry(state)->find_class(luabind::type_id(typeid(T))) != nullptr;
+}
+
+/// Sets the global `name` to `value` when the value's class is bound; a null
+/// value stays nil, and so does one whose class is not bound yet (pushing it
+/// would raise a Lua error), with a line in the log.
+template <class T>
+void SetObjectGlobal(const CLuaState& lua, const char* name, T* value, const char* className)
+{
+    if (value == nullptr)
+        return;
+    if (!IsClassRegistered<T>(lua.Get()))
+    {
+        LogScriptingWarning(std::string("Lua global '") + name + "' is left nil: the class " + className +
+                            " is not registered");
+        return;
+    }
+    lua.Protected(std::string("Setting the Lua global '") + name + "'",
+                  [&](lua_State* state) { luabind::globals(state)[name] = value; });
+}
+
+}
+
+CLuaState::CLuaState() : state(nullptr), depth(0) {}
+
+CLuaState::~CLuaState() { Close(); }
+
+void CLuaState::Open()
+{
+    std::lock_guard<std::mutex> lock(openLock);
+    Close();
+    state = luaL_newstate();
+    if (state == nullptr)
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "LUA interpretor state cannot be created",
+                                   "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
+    ++openStates;
+    lua_atpanic(state, LogPanic);
+    luabind::open(state);
+    luaL_openlibs(state);
+    Sandbox();
+    Register();
+    SetGlobals();
+}
+
+void CLuaState::Close()
+{
+    if (state == nullptr)
+        return;
+    lua_close(state);
+    state = nullptr;
+    --openStates;
+}
+
+bool CLuaState::Load(const char* text, std::size_t length, bool execute,
+                     TorvaneApi::CScriptingError_Struct* error) const
+{
+    // The text is its own chunk name, so messages name the script by its
+    // first line; "t" refuses precompiled chunks.
+    return Load([&](lua_State* lua) { return luaL_loadbufferx(lua, text, length, text, "t"); }, execute, error);
+}
+
+bool CLuaState::Load(const std::function<int(lua_State*)>& loader, bool execute,
+                     TorvaneApi::CScriptingError_Struct* error) const
+{
+    CScriptCallGuard guard;
+    CStateCall call(depth);
+    const int top = lua_gettop(state);
+    int status = loader(state);
+    if (status == LUA_OK && execute)
+        status = lua_pcall(state, 0, 0, 0);
+    if (status != LUA_OK)
+        FillError(state, error);
+    lua_settop(state, top);
+    return status == LUA_OK;
+}
+
+bool CLuaState::Call(int (*function)(lua_State*), void* argument, TorvaneApi::CScriptingError_Struct* error) const
+{
+    CScriptCallGuard guard;
+    CStateCall call(depth);
+    const int top = lua_gettop(state);
+    lua_pushcfunction(state, function);
+    lua_pushlightuserdata(state, argument);
+    const int status = lua_pcall(state, 1, 0, 0);
+    if (status != LUA_OK)
+        FillError(state, error);
+    lua_settop(state, top);
+    return status == LUA_OK;
+}
+
+bool CLuaState::Protected(const std::string& what, const std::function<void(lua_State*)>& body) const
+{
+    CScriptCallGuard guard;
+    CStateCall inState(depth);
+    const int top = lua_gettop(state);
+    CProtectedCall call{&body, nullptr};
+    lua_pushcfunction(state, ProtectedTrampoline);
+    lua_pushlightuserdata(state, &call);
+    const int status = lua_pcall(state, 1, 0, 0);
+    if (status != LUA_OK)
+        LogScriptingError(what + " failed: " + ErrorValueText(state));
+    lua_settop(state, top);
+    if (call.failure)
+        std::rethrow_exception(call.failure);
+    return status == LUA_OK;
+}
+
+int CLuaState::ErrorLine(const std::string& errorText)
+{
+    const std::string::size_type bracket = errorText.rfind(']');
+    const std::string tail = bracket == std::string::npos ? errorText : errorText.substr(bracket + 1);
+    const std::string::size_type first = tail.find(':');
+    const std::string::size_type last = tail.rfind(':');
+    if (first == std::string::npos || first == last)
+        return 0;
+    int n = 0;
+    for (std::string::size_type i = first + 1; i <= last && std::isdigit(static_cast<unsigned char>(tail[i])); ++i)
+        n = n * 10 + (tail[i] - '0');
+    return n <= 1 ? n : n / 2 + 1;
+}
+
+int CLuaState::OpenStates() { return openStates.load(); }
+
+void CLuaState::Sandbox()
+{
+    if (luaL_loadbufferx(state, sandboxScript, sizeof(sandboxScript) - 1, "sandbox", "t") != LUA_OK ||
+        lua_pcall(state, 0, 0, 0) != LUA_OK)
+    {
+        // Our own fixed text: failing here means a broken Lua build, and a
+        // state without its sandbox must not run project scripts.
+        const std::string text = ErrorValueText(state);
+        Close();
+        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "Lua sandbox cannot be set up: " + text,
+                                   "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
+    }
+}
+
+void CLuaState::Register() const
+{
+    std::size_t count = 0;
+    const CLuaRegistration* steps = GetLuaRegistrations(count);
+    for (std::size_t i = 0; i < count; ++i)
+        Protected(steps[i].name, steps[i].bind);
+}
+
+void CLuaState::SetGlobals() const
+{
+    const CTorvaneAPIApplication& application = CTorvaneAPIApplication::Shared();
+    // The application object is shared by every state; see its header.
+    SetObjectGlobal(*this, "Torvane", const_cast<CTorvaneAPIApplication*>(&application), "CTorvaneAPIApplication");
+    SetObjectGlobal(*this, "gapi", application.GetGraphicsInterface(), "IGraphicsInterface");
+    SetObjectGlobal(*this, "papi", application.GetPhysicsInterface(), "IPhysicsInterface");
+    SetObjectGlobal(*this, "sapi", application.GetSoundInterface(), "ISoundInterface");
+    SetObjectGlobal(*this, "guiapi", application.GetGuiInterface(), "IGUIInterface");
+    SetObjectGlobal(*this, "lapi", application.GetLogicInterface(), "ILogicInterface");
+    SetObjectGlobal(*this, "scapi", application.GetScriptInterface(), "IScriptingInterface");
+}
+
+}

@@ -1,0 +1,84 @@
+#ifndef QUILLEX_LUASTATE_H
+#define QUILLEX_LUASTATE_H
+
+// One interpretor's Lua state: opened with the binding library, the standard
+// libraries minus what lets a project script reach the operating system or
+// native code, the engine's class registrations and the engine globals; and
+// the protected ways of running text in it. Every call into the state holds
+// a CScriptCallGuard, so that what a script destroys or reloads waits until
+// the outermost call has returned.
+
+#include <TorvaneApi/Scripting.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+struct lua_State;
+
+namespace Quillex
+{
+
+/// A sandboxed Lua state with the engine's classes and globals.
+class CLuaState
+{
+public:
+    CLuaState();
+    CLuaState(const CLuaState&) = delete;
+    CLuaState& operator=(const CLuaState&) = delete;
+    /// Closes the state when one is open.
+    ~CLuaState();
+
+    /// Opens a new state, closing an open one first. Serialised process-wide
+    /// (the binding library's class registry is shared by all states).
+    /// Throws code 7 when no state can be created; an exception from a
+    /// registration step leaves the state as far as it got.
+    void Open();
+    /// Closes the state when one is open.
+    void Close();
+    /// The open state, or null.
+    lua_State* Get() const { return state; }
+    /// True while a call into this state is under way (closing it then would
+    /// pull the state out from under the running script).
+    bool IsRunning() const { return depth > 0; }
+
+    /// Compiles `length` characters of `text` (text only: precompiled chunks
+    /// are refused) and, when `execute`, runs the chunk. The text is also the
+    /// chunk name, so `text` must end with a zero character after `length`.
+    /// On failure fills `error` when given and answers false. The Lua stack
+    /// is left as it was found.
+    bool Load(const char* text, std::size_t length, bool execute, TorvaneApi::CScriptingError_Struct* error) const;
+    /// As Load, with `loader` pushing the chunk (or the error value) and
+    /// answering the status of luaL_loadbufferx: for chunks kept compiled.
+    bool Load(const std::function<int(lua_State*)>& loader, bool execute,
+              TorvaneApi::CScriptingError_Struct* error) const;
+    /// Runs `function` inside one protected call, with `argument` as its only
+    /// (light userdata) argument and no results; on a Lua error fills `error`
+    /// as Load does and answers false. The Lua stack is left as it was found.
+    /// For hot paths that do several steps in one call: `function` must not
+    /// let a C++ exception reach Lua.
+    bool Call(int (*function)(lua_State*), void* argument, TorvaneApi::CScriptingError_Struct* error) const;
+    /// Runs `body` with the state inside a protected call, so that a Lua
+    /// error it raises (an unregistered class, a script's metamethod) is
+    /// logged under `what` instead of ending the process. A C++ exception
+    /// from `body` leaves through this call. False when a Lua error was raised.
+    bool Protected(const std::string& what, const std::function<void(lua_State*)>& body) const;
+
+    /// The line to report for an error text: the number after the chunk
+    /// name, n when n is 1 or less, otherwise n / 2 + 1.
+    static int ErrorLine(const std::string& errorText);
+    /// How many states are open in the process (states end with the module).
+    static int OpenStates();
+
+private:
+    void Sandbox();
+    void Register() const;
+    void SetGlobals() const;
+
+    lua_State* state;
+    mutable int depth;   ///< calls into the state under way
+};
+
+}
+
+#endif

@@ -1,0 +1,19 @@
+#include "ObjectFactory.h"
+
+#include "ScriptingObject.h"
+
+namespace TorvaneApi
+{
+
+IScriptingObject* CObjectFactory::Create(IScriptingInterpretor* parent, const std::string& name)
+{
+    return new CScriptingObject(parent, name, GetTypeName());
+}
+
+void CObjectFactory::Destroy(IScriptingObject* object)
+{
+    object->ReleaseApiObject();
+    delete object;
+}
+
+}

@@ -1,0 +1,144 @@
+#include "ScriptingEventText.h"
+
+#include "EventChunks.h"
+#include "LUABindInterpretor.h"
+#include "ScriptCallGuard.h"
+#include "ScriptingLog.h"
+#include "ScriptingParameters.h"
+
+#include <Core/CoreProperty.h>
+
+namespace TorvaneApi
+{
+
+CScriptingEventText::CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& type)
+    : chunkRevision(Quillex::CEventChunks::NewRevision()), luaInterpretor(nullptr)
+{
+    SetName(name);
+    parentObject = parent;
+    parentInterpretor = parent != nullptr ? parent->GetParentInterpretor() : nullptr;
+    luaInterpretor = dynamic_cast<CLUABindInterpretor*>(parentInterpretor);
+    this->type = type;
+    eventTypeID = 1;
+    ParametersSet();
+}
+
+CScriptingEventText::~CScriptingEventText()
+{
+    ParametersRemove();
+}
+
+const Core::CPropertyTable& CScriptingEventText::ClassProperties()
+{
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<CScriptingEventText>("CScriptingEventText", "ScriptingEventText")
+            .Linked("Name", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY, "The name of the event",
+                    [](CScriptingEventText& event) { return event.GetName(); }, nullptr)
+            .Linked("Type", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY,
+                    "The type of the event. Each type defines methods of execution of the contained script code",
+                    [](CScriptingEventText& event) { return event.GetType(); }, nullptr)
+            .Linked("Active", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE,
+                    "Tells if this script is active or not. An active script will run each time the scripting event "
+                    "is raised. If there is an error while executing, the event becomes inactive and it needs to be "
+                    "manually set to active at later time",
+                    [](CScriptingEventText& event) { return std::string(event.IsActive() ? "True" : "False"); },
+                    [](CScriptingEventText& event, const std::string& text) { event.SetActive(text == "True"); })
+            .Options({"False", "True"})
+            .Stored("Prefab_state", Core::CPT_STRING,
+                    Core::CPropertyTable::HIDDEN | Core::CPropertyTable::NOT_SERIALIZED, "", "False")
+            .Build();
+    return table;
+}
+
+void CScriptingEventText::SetScriptingText(const std::string& text)
+{
+    scriptingText = text;
+    chunkRevision = Quillex::CEventChunks::NewRevision();
+}
+
+void CScriptingEventText::ParametersSet()
+{
+    ParametersRemove();
+    parameters = new CScriptingParameters();
+}
+
+void CScriptingEventText::ParametersRemove()
+{
+    delete parameters;
+    parameters = nullptr;
+}
+
+void CScriptingEventText::Reload()
+{
+    chunkRevision = Quillex::CEventChunks::NewRevision();
+}
+
+int CScriptingEventText::LoadChunk(lua_State* state) const
+{
+    return Quillex::CEventChunks::Load(state, this, chunkRevision, scriptingText);
+}
+
+void CScriptingEventText::_PublishGlobals(IScriptingInterpretor& interpretor)
+{
+    interpretor.SetGlobal("_event", static_cast<Core::CBase&>(*this));
+    if (parameters == nullptr)
+        return;
+    for (int index = 0; index < parameters->GetNumProperties(); ++index)
+    {
+        const Core::CCoreProperty* parameter = parameters->GetProperty(index);
+        interpretor.SetGlobal("_" + parameter->GetName(), parameter->GetValue());
+    }
+}
+
+bool CScriptingEventText::_Raise(IScriptingInterpretor& interpretor, CScriptingError_Struct& error)
+{
+    if (&interpretor == parentInterpretor && luaInterpretor != nullptr)
+        return luaInterpretor->RaiseEvent(*this, &error);
+    _PublishGlobals(interpretor);
+    return interpretor.ExecuteEvent(this, &error);
+}
+
+void CScriptingEventText::Execute(CScriptingError_Struct* error)
+{
+    // The script may remove this event, its object or its process: their
+    // destruction waits for this guard, so `this` stays valid to the end.
+    Quillex::CScriptCallGuard guard;
+    _Execute(error);
+}
+
+void CScriptingEventText::_Execute(CScriptingError_Struct* error)
+{
+    if (!active)
+        return;
+    IScriptingInterpretor* interpretor = parentObject->GetParentInterpretor();
+    CScriptingError_Struct local;
+    CScriptingError_Struct& record = error != nullptr ? *error : local;
+    if (!_Raise(*interpretor, record))
+        Quillex::LogScriptingError("Scripting event '" + GetName() + "' of '" + parentObject->GetName() +
+                                   "' failed at line " + std::to_string(record.line) + ": " + record.errorText);
+}
+
+void CScriptingEventText::Compile(CScriptingError_Struct* error)
+{
+    if (error != nullptr)
+    {
+        parentObject->GetParentInterpretor()->CompileEvent(this, error);
+        return;
+    }
+    CScriptingError_Struct local;
+    if (!parentObject->GetParentInterpretor()->CompileEvent(this, &local))
+        Quillex::LogScriptingError("Scripting event '" + GetName() + "' of '" + parentObject->GetName() +
+                                   "' does not compile at line " + std::to_string(local.line) + ": " +
+                                   local.errorText);
+}
+
+int CScriptingEventText::Run(const char*)
+{
+    Quillex::CScriptCallGuard guard;
+    if (!active)
+        return 1;
+    _Execute(nullptr);
+    return active ? 0 : 1;
+}
+
+}

@@ -1,0 +1,67 @@
+#ifndef QUILLEX_SCRIPTINGEVENTTEXT_H
+#define QUILLEX_SCRIPTINGEVENTTEXT_H
+
+#include <TorvaneApi/Scripting.h>
+
+#include <cstdint>
+
+struct lua_State;
+
+namespace TorvaneApi
+{
+
+class CLUABindInterpretor;
+
+/// The scripting event of type "LUAText": Lua text run in the interpretor of
+/// its scripting object, with itself as `_event` and each parameter as a
+/// global "_" + name. A failed run is logged and leaves the event inactive.
+class CScriptingEventText : public IScriptingEventText
+{
+public:
+    /// An active event named `name` of type `type` under `parent`, with an
+    /// empty parameter collection and no text.
+    CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& type);
+    CScriptingEventText(const CScriptingEventText&) = delete;
+    CScriptingEventText& operator=(const CScriptingEventText&) = delete;
+    ~CScriptingEventText() override;
+
+    /// Replaces the text; the function compiled from the old one is no longer used.
+    void SetScriptingText(const std::string& text) override;
+    void ParametersSet() override;
+    void ParametersRemove() override;
+    IScriptingEvent* Clone() override { return nullptr; }
+    void Execute(CScriptingError_Struct* error) override;
+    void Compile(CScriptingError_Struct* error) override;
+    /// Drops the compiled function: the interpretor's state has been replaced.
+    void Reload() override;
+    int Run(const char* parameters) override;
+    /// Nothing to release.
+    void ReleaseApiObject() override {}
+
+    /// Pushes the function compiled from the text (kept from an earlier call
+    /// in the same state) or the compile error; the status of luaL_loadbufferx.
+    int LoadChunk(lua_State* state) const;
+
+    /// The declared properties: "Name", "Type", "Active" and the hidden "Prefab_state".
+    static const Core::CPropertyTable& ClassProperties();
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+
+private:
+    /// Sets `_event` and the parameter globals in `interpretor`.
+    void _PublishGlobals(IScriptingInterpretor& interpretor);
+    /// Execute under the caller's script call guard.
+    void _Execute(CScriptingError_Struct* error);
+    /// Sets the globals and runs the script in `interpretor`; false when it failed.
+    bool _Raise(IScriptingInterpretor& interpretor, CScriptingError_Struct& error);
+
+    int64_t chunkRevision;   ///< the revision the compiled function must carry
+    /// The parent interpretor when it is a Lua one (found once: a raise
+    /// should not pay for a type test), else null.
+    CLUABindInterpretor* luaInterpretor;
+};
+
+}
+
+#endif

@@ -1,0 +1,12 @@
+#include "TorvaneAPIApplication.h"
+
+namespace Quillex
+{
+
+CTorvaneAPIApplication& CTorvaneAPIApplication::Shared()
+{
+    static CTorvaneAPIApplication application;
+    return application;
+}
+
+}

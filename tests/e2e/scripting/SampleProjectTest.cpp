@@ -1,0 +1,39 @@
+// The sample project as run.sh runs it, on a copy, with the scripting
+// module library in its module list: the host loads the project and the
+// start-up scene, closes when its window is closed, and the scripting
+// module leaves no Lua state open.
+
+#include "SampleWindow.h"
+
+#include <string>
+
+namespace
+{
+
+using namespace HostRunner;
+
+class ScriptingSampleEndToEnd : public SampleWindowTest
+{
+};
+
+TEST_F(ScriptingSampleEndToEnd, TheHostLoadsTheSampleWithTheScriptingModuleAndEndsWithEveryLuaStateClosed)
+{
+    ASSERT_NE(ReadFile(bin + "/modules.cfg").find("\nQuillex\n"), std::string::npos)
+        << "the sample's module list lacks the scripting module";
+    Window window = 0;
+    const HostRun run = Run(0, [&] {
+        if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
+            return false;
+        Close(window);
+        return true;
+    });
+
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    EXPECT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
+    // Only the scripting module writes these two lines.
+    EXPECT_TRUE(Logged("DestroyInterfaces - Lua states left open: 0\n")) << Diagnostics();
+    EXPECT_TRUE(Logged("EndModule  - delete this module\n")) << Diagnostics();
+    ExpectNormalEnd();
+}
+
+}
