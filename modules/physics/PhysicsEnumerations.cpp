@@ -1,6 +1,7 @@
 #include "PhysicsEnumerations.h"
 
 #include <Core/TextTable.h>
+#include <TorvaneApi/RenderQueueGroups.h>
 
 namespace Kinetar
 {
@@ -51,19 +52,6 @@ constexpr CTextValue kRayTypes[] = {
 };
 constexpr Core::CTextTable kRayType = Core::TextTable(kRayTypes, GRT_NORMAL, "Normal");
 
-// Ogre's render queue group numbers.
-constexpr CTextValue kRenderQueueGroups[] = {
-    { "Render_queue_background", 0 },        { "Render_queue_skies_early", 5 },
-    { "Render_queue_1", 10 },                { "Render_queue_2", 20 },
-    { "Render_queue_world_geometry", 25 },   { "Render_queue_3", 30 },
-    { "Render_queue_4", 40 },                { "Render_queue_main", 50 },
-    { "Render_queue_6", 60 },                { "Render_queue_7", 70 },
-    { "Render_queue_world_geometry_2", 75 }, { "Render_queue_8", 80 },
-    { "Render_queue_9", 90 },                { "Render_queue_skies_late", 95 },
-    { "Render_queue_overlay", 100 },         { "Render_queue_max", 105 },
-};
-constexpr Core::CTextTable kRenderQueueGroup = Core::TextTable(kRenderQueueGroups, 50, "Render_queue_main");
-
 }
 
 std::string GetStringFromPrimitiveType(int value) { return kPrimitiveType.TextOf(value); }
@@ -84,8 +72,8 @@ std::string GetStringFromRayType(int value) { return kRayType.TextOf(value); }
 
 int GetRayTypeFromString(const std::string& text) { return kRayType.ValueOf(text); }
 
-std::string GetStringFromRenderQueueGroup(int value) { return kRenderQueueGroup.TextOf(value); }
+std::string GetStringFromRenderQueueGroup(int value) { return TorvaneApi::kRenderQueueGroupTable.TextOf(value); }
 
-int GetRenderQueueGroupFromString(const std::string& text) { return kRenderQueueGroup.ValueOf(text); }
+int GetRenderQueueGroupFromString(const std::string& text) { return TorvaneApi::kRenderQueueGroupTable.ValueOf(text); }
 
 }

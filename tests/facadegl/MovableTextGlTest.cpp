@@ -3,6 +3,7 @@
 // (Latin-1 and Greek) drawn over rendered frames.
 
 #include "../support/FacadeScene.h"
+#include "../support/RenderTargetImage.h"
 
 #include "../support/ThrownException.h"
 
@@ -85,21 +86,7 @@ protected:
     }
 
     /// Green pixels of the last frame (the texts here are green).
-    int BrightPixels()
-    {
-        // The back buffer of a fresh draw: the front buffer of the last frame
-        // is not reliably readable.
-        Ogre::Image image;
-        TestSupport::DrawAndReadBackBuffer(Window(), image);
-        int count = 0;
-        for (unsigned int y = 0; y < image.getHeight(); ++y)
-            for (unsigned int x = 0; x < image.getWidth(); ++x)
-            {
-                const Ogre::ColourValue c = image.getColourAt(x, y, 0);
-                count += c.g > 0.5f && c.r < 0.3f && c.b < 0.3f ? 1 : 0;
-            }
-        return count;
-    }
+    int BrightPixels() { return TestSupport::GreenPixelsOfAFreshFrame(Window()); }
 
     void ExpectFailure(int code, const std::string& description, const std::string& operation,
                        const std::function<void()>& call)

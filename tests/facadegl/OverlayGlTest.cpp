@@ -40,19 +40,7 @@ protected:
     }
 
     /// Green pixels of a fresh frame (the text here is green).
-    int GreenPixels()
-    {
-        Ogre::Image image;
-        TestSupport::DrawAndReadBackBuffer(Window(), image);
-        int count = 0;
-        for (unsigned int y = 0; y < image.getHeight(); ++y)
-            for (unsigned int x = 0; x < image.getWidth(); ++x)
-            {
-                const Ogre::ColourValue c = image.getColourAt(x, y, 0);
-                count += c.g > 0.5f && c.r < 0.3f && c.b < 0.3f ? 1 : 0;
-            }
-        return count;
-    }
+    int GreenPixels() { return TestSupport::GreenPixelsOfAFreshFrame(Window()); }
 };
 
 TEST_F(OverlayGlTest, TextAreaOfAShownOverlayIsDrawn)

@@ -4,6 +4,7 @@
 // What a render target shows, read back into an image. Call on the thread
 // that owns the GL context.
 
+#include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreRenderTarget.h>
 #include <OGRE/OgreRenderWindow.h>
@@ -30,6 +31,22 @@ inline void DrawAndReadBackBuffer(Ogre::RenderWindow* window, Ogre::Image& image
     window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
                                  Ogre::RenderTarget::FB_BACK);
     window->swapBuffers();
+}
+
+/// The pure green pixels of a fresh frame of the window (tests draw what
+/// they look for in green on a dark scene).
+inline int GreenPixelsOfAFreshFrame(Ogre::RenderWindow* window)
+{
+    Ogre::Image image;
+    DrawAndReadBackBuffer(window, image);
+    int count = 0;
+    for (unsigned int y = 0; y < image.getHeight(); ++y)
+        for (unsigned int x = 0; x < image.getWidth(); ++x)
+        {
+            const Ogre::ColourValue c = image.getColourAt(x, y, 0);
+            count += c.g > 0.5f && c.r < 0.3f && c.b < 0.3f ? 1 : 0;
+        }
+    return count;
 }
 
 }

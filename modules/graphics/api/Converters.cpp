@@ -1,6 +1,7 @@
 #include "Converters.h"
 
 #include <Core/TextTable.h>
+#include <TorvaneApi/RenderQueueGroups.h>
 
 #include <OGRE/OgrePixelFormat.h>
 
@@ -20,17 +21,6 @@ int ValueOf(const CConversion& kind, const std::string& text) { return kind.Valu
 
 std::string TextOf(const CConversion& kind, int value) { return kind.TextOf(value); }
 
-constexpr CTextValue kRenderQueueGroups[] = {
-    { "Render_queue_background", 0 },      { "Render_queue_skies_early", 5 },
-    { "Render_queue_1", 10 },              { "Render_queue_2", 20 },
-    { "Render_queue_world_geometry", 25 }, { "Render_queue_3", 30 },
-    { "Render_queue_4", 40 },              { "Render_queue_main", 50 },
-    { "Render_queue_6", 60 },              { "Render_queue_7", 70 },
-    { "Render_queue_world_geometry_2", 75 }, { "Render_queue_8", 80 },
-    { "Render_queue_9", 90 },              { "Render_queue_skies_late", 95 },
-    { "Render_queue_overlay", 100 },       { "Render_queue_max", 105 },
-};
-constexpr CConversion kRenderQueueGroup = Core::TextTable(kRenderQueueGroups, 50, "Render_queue_main");
 
 constexpr CTextValue kCullingModes[] = { { "None", 0 }, { "Clockwise", 1 }, { "Anticlockwise", 2 } };
 constexpr CConversion kCullingMode = Core::TextTable(kCullingModes, 0, "None");
@@ -204,8 +194,8 @@ float ByteComponent(std::uint32_t packed, int byte)
 
 }
 
-int GetRenderQueueGroupFromString(const std::string& text) { return ValueOf(kRenderQueueGroup, text); }
-std::string GetStringFromRenderQueueGroup(int value) { return TextOf(kRenderQueueGroup, value); }
+int GetRenderQueueGroupFromString(const std::string& text) { return ValueOf(kRenderQueueGroupTable, text); }
+std::string GetStringFromRenderQueueGroup(int value) { return TextOf(kRenderQueueGroupTable, value); }
 
 int GetCullingModeFromString(const std::string& text) { return ValueOf(kCullingMode, text); }
 std::string GetStringFromCullingMode(int value) { return TextOf(kCullingMode, value); }
