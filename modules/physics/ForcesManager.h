@@ -1,10 +1,21 @@
 #ifndef KINETAR_FORCESMANAGER_H
 #define KINETAR_FORCESMANAGER_H
 
-// The forces of one world: updated before every physics step and released
-// with the world's content. It holds no forces yet.
+// The named forces of one world. Before every physics step they are updated
+// (origins following geometries, durations running out) and then applied to
+// the bodies they are attached to. A force is always taken off every body
+// before it is destroyed, so no body's influences refer to a dead force.
+//
+// Creating, removing and releasing hold the world's lock; the update runs
+// within the world's step, which holds it already.
+
+#include "Force.h"
 
 #include <ode/ode.h>
+
+#include <map>
+#include <memory>
+#include <string>
 
 namespace Kinetar
 {
@@ -13,17 +24,33 @@ class CPhysicsApplication;
 class CForcesManager
 {
 public:
+    CForcesManager();
+    /// Takes every force off the bodies, then destroys it.
+    ~CForcesManager();
+    CForcesManager(const CForcesManager&) = delete;
+    CForcesManager& operator=(const CForcesManager&) = delete;
+
     /// The world whose bodies the forces act on.
     void SetApplication(CPhysicsApplication* world) { application = world; }
     /// The world whose bodies the forces act on.
     CPhysicsApplication* GetApplication() const { return application; }
-    /// Advances the forces by one physics step of `stepSize` seconds.
-    void Update(dReal stepSize) {}
-    /// Destroys every force.
-    void Release() {}
+
+    /// Makes a force of the request's values; null when the name is taken.
+    CForce_* CreateForce(const CForceRequest& request);
+    /// The force of a name; null when none.
+    CForce_* GetForce(const std::string& name) const;
+    /// Takes the force of a name off every body and destroys it; nothing when absent.
+    void RemoveForce(const std::string& name);
+    /// Makes every force that follows `geometry` stop following it (the geometry goes).
+    void StopFollowing(const Ode::CGeometry* geometry);
+    /// Advances the forces by one physics step and applies them to their bodies.
+    void Update(dReal stepSize);
+    /// Takes every force off every body, then destroys them all.
+    void Release();
 
 private:
     CPhysicsApplication* application = nullptr;
+    std::map<std::string, std::unique_ptr<CForce_>> forces;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "PhysicsApplication.h"
 
 #include "PhysicalMaterial.h"
+#include "Trigger.h"
 
 #include <Body.h>
 #include <Contact.h>
@@ -54,7 +55,7 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     activeGeometries.SetOwner(owner, scene);
     forces.SetApplication(this);
     sceneManager = scene;
-    activeGeometries.AddAffector("MainAffector", Ogre::Vector3::ZERO);
+    activeGeometries.AddMainAffector(Ogre::Vector3::ZERO);
     activeGeometries.SetActivationRadius(10.0f);
     return world.get();
 }
@@ -121,12 +122,59 @@ Ode::CBody* CPhysicsApplication::AddBody(const std::string& name, std::unique_pt
     if (bodiesByName.count(name) != 0 || geometriesByName.count(name) != 0)
         ThrowTakenName(name, "CPhysicsApplication::AddBody");
     Ode::CBody* added = body.get();
-    if (geometry->GetBody() != added)
+    if (geometry && geometry->GetBody() != added)
         geometry->SetBody(added);
-    AddGeometry(name, std::move(geometry));
+    if (geometry)
+        AddGeometry(name, std::move(geometry));
+    auto record = std::make_unique<CBodyInfluences>();
+    added->SetUserData(record.get());
+    influences[added] = std::move(record);
     namesOfBodies[added] = name;
     bodiesByName[name] = std::move(body);
     return added;
+}
+
+void CPhysicsApplication::RemoveShape(const std::string& name, int kind)
+{
+    Core::Os::CScopedLock guard(lock);
+    const auto body = bodiesByName.find(name);
+    const bool removesBody = kind == 1 && body != bodiesByName.end();
+    // Joints outlive the body: left attached, they would act on a destroyed ODE body.
+    if (removesBody)
+        DetachJoints(*body->second);
+    // The geometry goes first: it may still be attached to the body.
+    const auto geometry = geometriesByName.find(name);
+    if (geometry != geometriesByName.end())
+    {
+        Ode::CGeometry* removed = geometry->second.get();
+        namesOfGeometries.erase(removed);
+        // Neither a trigger nor a force may keep the geometry that goes.
+        if (CTrigger_* trigger = removed->GetTrigger())
+            trigger->Detach();
+        removed->SetTrigger(nullptr);
+        forces.StopFollowing(removed);
+        geometriesByName.erase(geometry);
+    }
+    if (removesBody)
+    {
+        namesOfBodies.erase(body->second.get());
+        influences.erase(body->second.get());
+        bodiesByName.erase(body);
+    }
+    activeGeometries.RemoveActiveGeometry(name);
+}
+
+void CPhysicsApplication::DetachJoints(Ode::CBody& body)
+{
+    // Detaching takes the joint off the body's list: always take the first.
+    while (dBodyGetNumJoints(body.GetId()) > 0)
+    {
+        const dJointID id = dBodyGetJoint(body.GetId(), 0);
+        if (Ode::CJoint* joint = Ode::CJoint::FromId(id))
+            joint->Detach();
+        else
+            dJointAttach(id, nullptr, nullptr);
+    }
 }
 
 Ode::CBody* CPhysicsApplication::FindBody(const std::string& name) const
@@ -161,6 +209,7 @@ void CPhysicsApplication::Clear()
     namesOfGeometries.clear();
     geometriesByName.clear();
     namesOfBodies.clear();
+    influences.clear();
     bodiesByName.clear();
     // A handler left behind would step the destroyed world.
     stepHandler.reset();

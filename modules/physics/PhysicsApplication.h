@@ -12,6 +12,7 @@
 // lock, so the graphics thread never synchronises a world mid-change.
 
 #include "ActiveGeometriesManager.h"
+#include "BodyInfluences.h"
 #include "ForcesManager.h"
 #include "JointsManager.h"
 #include "RaysManager.h"
@@ -99,9 +100,14 @@ public:
 
     /// Takes a static geometry under a name; a taken name throws code 6.
     Ode::CGeometry* AddGeometry(const std::string& name, std::unique_ptr<Ode::CGeometry> geometry);
-    /// Takes a body and its geometry under the body's name; a taken name throws code 6.
+    /// Takes a body and its geometry (null: none) under the body's name and
+    /// gives the body an influences record as its user data; a taken name throws code 6.
     Ode::CBody* AddBody(const std::string& name, std::unique_ptr<Ode::CBody> body,
                         std::unique_ptr<Ode::CGeometry> geometry);
+    /// Destroys the shape of a name: with `kind` 1 its body (detached from
+    /// its joints first, which stay) and its geometry, otherwise its
+    /// geometry only. An unknown name does nothing.
+    void RemoveShape(const std::string& name, int kind);
     /// The body of a name; null when none.
     Ode::CBody* FindBody(const std::string& name) const;
     /// The geometry of a name (a body's too); null when none.
@@ -135,6 +141,8 @@ private:
     static void OfferContactSpeed(const Ode::CContact& contact);
     /// Offers the body's speed of this step to its breakable joints.
     static void OfferBodySpeed(const Ode::CBody& body);
+    /// Detaches every joint from a body about to go.
+    static void DetachJoints(Ode::CBody& body);
 
     Core::Os::CCriticalSection lock;
     void* stepperData = nullptr;
@@ -155,6 +163,7 @@ private:
     std::map<Ode::CBody*, std::string> namesOfBodies;
     std::map<Ode::CGeometry*, std::string> namesOfGeometries;
     std::map<std::string, std::unique_ptr<Ode::CGeometry>> geometriesByName;
+    std::map<Ode::CBody*, std::unique_ptr<CBodyInfluences>> influences;
 };
 
 }

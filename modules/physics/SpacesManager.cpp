@@ -1,6 +1,10 @@
 #include "SpacesManager.h"
 
-#include <Space.h>
+#include "PhysicsEnumerations.h"
+
+#include <HashTableSpace.h>
+#include <QuadTreeSpace.h>
+#include <SimpleSpace.h>
 
 namespace Kinetar
 {
@@ -9,16 +13,59 @@ const char* const CSpacesManager::RootSpaceName = "RootSpace";
 
 CSpacesManager::CSpacesManager() = default;
 
-CSpacesManager::~CSpacesManager() = default;
+CSpacesManager::~CSpacesManager() { Clear(); }
 
 void CSpacesManager::SetRootSpace(Ode::CSpace* space) { root = space; }
 
-bool CSpacesManager::AddSpace(const std::string& name, std::unique_ptr<Ode::CSpace> space)
+std::unique_ptr<Ode::CSpace> CSpacesManager::Make(const CSpaceRequest& request, Ode::CSpace* parent)
 {
-    if (name == RootSpaceName || spaces.count(name) != 0)
+    switch (request.kind)
+    {
+    case GST_SIMPLE:
+        return std::unique_ptr<Ode::CSpace>(new Ode::CSimpleSpace(parent));
+    case GST_HASH:
+        return std::unique_ptr<Ode::CSpace>(new Ode::CHashTableSpace(parent));
+    case GST_QUAD:
+        return std::unique_ptr<Ode::CSpace>(
+            new Ode::CQuadTreeSpace(parent, request.centre, request.extents, request.depth));
+    default:
+        return nullptr;
+    }
+}
+
+Ode::CSpace* CSpacesManager::AddSpace(const CSpaceRequest& request)
+{
+    if (FindSpace(request.name) != nullptr)
+        return nullptr;
+    std::unique_ptr<Ode::CSpace> space = Make(request, FindSpace(request.parentName));
+    if (!space)
+        return nullptr;
+    space->SetAutoCleanup(request.autoCleanup);
+    space->SetInternalCollisions(request.internalCollisions);
+    Ode::CSpace* added = space.get();
+    spaces.emplace(request.name, std::move(space));
+    return added;
+}
+
+bool CSpacesManager::RemoveSpace(const std::string& name)
+{
+    const auto it = spaces.find(name);
+    if (it == spaces.end())
         return false;
-    spaces.emplace(name, std::move(space));
+    std::unique_ptr<Ode::CSpace> removed = std::move(it->second);
+    spaces.erase(it);
+    Destroy(std::move(removed));
     return true;
+}
+
+void CSpacesManager::Destroy(std::unique_ptr<Ode::CSpace> space)
+{
+    // A space that cleans up would destroy the ODE spaces nested in it while
+    // this manager still lists them: they leave it first.
+    for (const auto& entry : spaces)
+        if (entry.second->GetParent() == space->GetId())
+            dSpaceRemove(space->GetId(), reinterpret_cast<dGeomID>(entry.second->GetId()));
+    space.reset();
 }
 
 Ode::CSpace* CSpacesManager::FindSpace(const std::string& name) const
@@ -31,7 +78,8 @@ Ode::CSpace* CSpacesManager::FindSpace(const std::string& name) const
 
 void CSpacesManager::Clear()
 {
-    spaces.clear();
+    while (!spaces.empty())
+        RemoveSpace(spaces.begin()->first);
     root = nullptr;
 }
 

@@ -14,6 +14,16 @@ namespace Kinetar
 namespace Ode
 {
 
+namespace
+{
+
+// Pairs that ask for no more contacts than this (the shapes' default) find
+// them into a buffer on the stack: a heap block per pair and step cost more
+// than the collision test itself. The stack keeps nested collisions safe.
+const unsigned int kStackContacts = 32;
+
+}
+
 CContact::CContact(CGeometry* first, CGeometry* second, const dContactGeom& point)
     : first(first), second(second), contact()
 {
@@ -91,13 +101,19 @@ int CollideGeometries(CGeometry& first, CGeometry& second, ICollisionListener* l
         return 0;
 
     const unsigned int most = std::min(first.GetMaxContacts(), second.GetMaxContacts());
-    std::vector<dContactGeom> points(most);
-    const int found = dCollide(first.GetId(), second.GetId(), static_cast<int>(most), points.data(),
-                               sizeof(dContactGeom));
+    dContactGeom stackPoints[kStackContacts];
+    std::vector<dContactGeom> heapPoints;
+    dContactGeom* points = stackPoints;
+    if (most > kStackContacts)
+    {
+        heapPoints.resize(most);
+        points = heapPoints.data();
+    }
+    const int found = dCollide(first.GetId(), second.GetId(), static_cast<int>(most), points, sizeof(dContactGeom));
     const CBody* moving = first.GetBody() ? first.GetBody() : second.GetBody();
     for (int i = 0; i < found; ++i)
     {
-        CContact contact(&first, &second, points[static_cast<size_t>(i)]);
+        CContact contact(&first, &second, points[i]);
         const bool accepted = !listener || listener->Collision(&contact);
         if (accepted && moving)
             moving->GetWorld()->AddContactJoint(contact);

@@ -64,15 +64,24 @@ CEntityInformer::CEntityInformer(Ogre::Entity* entity, const Ogre::Matrix4& tran
     AddEntity(entity, transform);
 }
 
+CEntityInformer::CEntityInformer(const Ogre::Mesh& mesh, const Ogre::Matrix4& transform) : first(nullptr)
+{
+    AddMesh(mesh, transform);
+}
+
 void CEntityInformer::AddEntity(Ogre::Entity* entity, const Ogre::Matrix4& transform)
 {
-    const Ogre::MeshPtr& mesh = entity->getMesh();
+    AddMesh(*entity->getMesh(), transform);
+}
+
+void CEntityInformer::AddMesh(const Ogre::Mesh& mesh, const Ogre::Matrix4& transform)
+{
     // The shared vertices are read once; every sub-mesh using them indexes
     // that one copy.
     std::map<const Ogre::VertexData*, std::uint32_t> firstVertexOf;
-    for (const Ogre::SubMesh* subMesh : mesh->getSubMeshes())
+    for (const Ogre::SubMesh* subMesh : mesh.getSubMeshes())
     {
-        const Ogre::VertexData* data = subMesh->useSharedVertices ? mesh->sharedVertexData : subMesh->vertexData;
+        const Ogre::VertexData* data = subMesh->useSharedVertices ? mesh.sharedVertexData : subMesh->vertexData;
         if (data == nullptr)
             continue;
         auto known = firstVertexOf.find(data);
@@ -114,7 +123,7 @@ Ogre::Real CEntityInformer::GetRadius() const
 
 void CEntityInformer::Place(CGeometry& geometry, const Ogre::Vector3& localCenter) const
 {
-    const Ogre::SceneNode* node = first->getParentSceneNode();
+    const Ogre::SceneNode* node = first == nullptr ? nullptr : first->getParentSceneNode();
     if (node == nullptr)
     {
         geometry.SetPosition(localCenter);
@@ -127,9 +136,10 @@ void CEntityInformer::Place(CGeometry& geometry, const Ogre::Vector3& localCente
 CEntityInformer::SDynamicShape CEntityInformer::Dynamic(const dMass& mass, std::unique_ptr<CGeometry> geometry,
                                                         CWorld* world) const
 {
-    SDynamicShape shape{std::make_unique<CBody>(world, first->getName()), std::move(geometry)};
+    SDynamicShape shape{std::make_unique<CBody>(world, first == nullptr ? std::string() : first->getName()),
+                        std::move(geometry)};
     shape.body->SetMass(mass);
-    Ogre::SceneNode* node = first->getParentSceneNode();
+    Ogre::SceneNode* node = first == nullptr ? nullptr : first->getParentSceneNode();
     if (node != nullptr)
     {
         shape.body->SetPosition(node->_getDerivedPosition());

@@ -19,6 +19,7 @@
 namespace Ogre
 {
 class Entity;
+class Mesh;
 }
 
 namespace Kinetar
@@ -43,9 +44,16 @@ public:
     /// Reads the entity's mesh, its vertices moved by `transform`.
     explicit CEntityInformer(Ogre::Entity* entity, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);
 
+    /// Reads a mesh with no entity, its vertices moved by `transform`; the
+    /// Create calls, which place what they make at an entity's node, place
+    /// it at the origin.
+    explicit CEntityInformer(const Ogre::Mesh& mesh, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);
+
     /// Adds another entity's vertices and triangles (its indices follow the
     /// vertices read before).
     void AddEntity(Ogre::Entity* entity, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);
+    /// Adds a mesh's vertices and triangles, as AddEntity does.
+    void AddMesh(const Ogre::Mesh& mesh, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);
 
     /// The vertices read.
     const std::vector<Ogre::Vector3>& GetVertices() const { return vertices; }

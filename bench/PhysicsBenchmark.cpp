@@ -1,0 +1,212 @@
+// One second of simulated time (steps of 0.005 s) of 100 and 1,000 unit
+// boxes dropped on a plane: through the physics manager's step (the
+// world's collision handler with its materials, its pre-step and forces)
+// beside bare ODE on the same bodies, colliding its space with a fixed
+// contact array and stepping with dWorldQuickStep. Both sides use the same
+// world settings and the surface the default material gives. Each
+// iteration starts from a fresh scene, whose set-up is not timed.
+
+#include "BenchmarkPairs.h"
+
+#include <PhysicalMaterialStock.h>
+#include <PhysicsApplication.h>
+#include <PhysicsApplicationManager.h>
+
+#include <Body.h>
+#include <BoxGeometry.h>
+#include <ForwardFixedStepHandler.h>
+#include <InfinitePlaneGeometry.h>
+#include <OdeRuntime.h>
+#include <Space.h>
+#include <World.h>
+
+#include <ode/ode.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using namespace Kinetar;
+
+const dReal kStepSize = 0.005;
+const int kSteps = 200;   // one simulated second
+const Ogre::Vector3 kGravity(0, -9.81f, 0);
+const float kCfm = 1e-5f;
+const float kErp = 0.2f;
+const float kCorrectionVelocity = 10.0f;
+const float kSurfaceLayer = 0.001f;
+const Ogre::Vector3 kBoxSize(1, 1, 1);
+const dReal kDensity = 1.0;
+// ODE's most contacts between two shapes, as the layer's shapes default to.
+const int kMaxContacts = 32;
+
+/// Where box `i` of `count` starts: a square grid with gaps between the
+/// boxes, each a little above the plane y = 0.
+Ogre::Vector3 BoxPosition(int i, int count)
+{
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    return Ogre::Vector3(1.5f * static_cast<float>(i % side), 0.6f, 1.5f * static_cast<float>(i / side));
+}
+
+/// A world of the manager with a step handler, the plane and the boxes,
+/// every shape made with the default material.
+struct SManagerScene
+{
+    explicit SManagerScene(int count)
+    {
+        world = manager.CreateWorld("Bench", kGravity, kCfm, kErp, kCorrectionVelocity, kSurfaceLayer);
+        world->CreateStepper(nullptr, static_cast<float>(kStepSize), false);
+        world->InstallCollisionListener();
+        world->InstallStepListener();
+        CPhysicalMaterial* material = manager.GetMaterialManager().GetDefault();
+        const dSpaceID space = world->GetWorld()->GetDefaultSpace()->GetId();
+        std::unique_ptr<Ode::CGeometry> plane(new Ode::CInfinitePlaneGeometry(Ogre::Plane(Ogre::Vector3::UNIT_Y, 0), space));
+        plane->SetMaterial(material);
+        world->AddGeometry("Plane", std::move(plane));
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string name = "Box" + std::to_string(i);
+            std::unique_ptr<Ode::CBody> body(new Ode::CBody(world->GetWorld(), name));
+            body->SetBoxMass(kDensity, kBoxSize);
+            body->SetPosition(BoxPosition(i, count));
+            std::unique_ptr<Ode::CGeometry> box(new Ode::CBoxGeometry(kBoxSize, space));
+            box->SetMaterial(material);
+            world->AddBody(name, std::move(body), std::move(box));
+        }
+    }
+
+    CPhysicsApplicationManager manager;
+    CPhysicsApplication* world = nullptr;   ///< owned by the manager
+};
+
+/// The same scene in bare ODE.
+struct SBareScene
+{
+    explicit SBareScene(int count)
+        : world(dWorldCreate()), space(dHashSpaceCreate(nullptr)), contacts(dJointGroupCreate(0)),
+          plane(dCreatePlane(space, 0, 1, 0, 0))
+    {
+        dWorldSetGravity(world, kGravity.x, kGravity.y, kGravity.z);
+        dWorldSetCFM(world, kCfm);
+        dWorldSetERP(world, kErp);
+        dWorldSetContactMaxCorrectingVel(world, kCorrectionVelocity);
+        dWorldSetContactSurfaceLayer(world, kSurfaceLayer);
+        for (int i = 0; i < count; ++i)
+        {
+            const dBodyID body = dBodyCreate(world);
+            dMass mass;
+            dMassSetBox(&mass, kDensity, kBoxSize.x, kBoxSize.y, kBoxSize.z);
+            dBodySetMass(body, &mass);
+            const Ogre::Vector3 position = BoxPosition(i, count);
+            dBodySetPosition(body, position.x, position.y, position.z);
+            const dGeomID box = dCreateBox(space, kBoxSize.x, kBoxSize.y, kBoxSize.z);
+            dGeomSetBody(box, body);
+        }
+    }
+
+    ~SBareScene()
+    {
+        dJointGroupDestroy(contacts);
+        dSpaceDestroy(space);   // destroys its geometries
+        dWorldDestroy(world);   // destroys its bodies
+    }
+
+    SBareScene(const SBareScene&) = delete;
+    SBareScene& operator=(const SBareScene&) = delete;
+
+    /// The surface two default materials combine into.
+    static dSurfaceParameters Surface()
+    {
+        const CPhysicalMaterialValues defaults;
+        dSurfaceParameters surface = {};
+        surface.mode = dContactApprox1_1 | dContactApprox1_2 | dContactBounce | dContactSoftERP | dContactSoftCFM;
+        surface.mu = defaults.friction;
+        surface.bounce = defaults.bounciness;
+        surface.soft_erp = defaults.erp;
+        surface.soft_cfm = defaults.cfm;
+        return surface;
+    }
+
+    static void Near(void* data, dGeomID first, dGeomID second)
+    {
+        SBareScene& scene = *static_cast<SBareScene*>(data);
+        const dBodyID a = dGeomGetBody(first);
+        const dBodyID b = dGeomGetBody(second);
+        if (a && b && dAreConnectedExcluding(a, b, dJointTypeContact))
+            return;
+        dContact points[kMaxContacts];
+        const int found = dCollide(first, second, kMaxContacts, &points[0].geom, sizeof(dContact));
+        for (int i = 0; i < found; ++i)
+        {
+            points[i].surface = scene.surface;
+            const dJointID joint = dJointCreateContact(scene.world, scene.contacts, &points[i]);
+            dJointAttach(joint, a, b);
+        }
+    }
+
+    void Step()
+    {
+        dSpaceCollide(space, this, &Near);
+        dWorldQuickStep(world, kStepSize);
+        dJointGroupEmpty(contacts);
+    }
+
+    dWorldID world;
+    dSpaceID space;
+    dJointGroupID contacts;
+    dGeomID plane;
+    const dSurfaceParameters surface = Surface();
+};
+
+template <int count>
+void ThroughManager(benchmark::State& state)
+{
+    Ode::EnterThread();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto scene = std::make_unique<SManagerScene>(count);
+        state.ResumeTiming();
+        for (int step = 0; step < kSteps; ++step)
+            scene->manager.Step(static_cast<float>(kStepSize));
+        state.PauseTiming();
+        if (std::abs(scene->world->GetElapsedTime() - kSteps * kStepSize) > kStepSize / 2)
+            state.SkipWithError("the manager did not run every step");
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
+template <int count>
+void BareOde(benchmark::State& state)
+{
+    Ode::EnterThread();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto scene = std::make_unique<SBareScene>(count);
+        state.ResumeTiming();
+        for (int step = 0; step < kSteps; ++step)
+            scene->Step();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // ODE stays initialised across both sides: closing it between them
+    // would drop the benchmark thread's ODE data.
+    const Ode::CRuntimeUse ode;
+    const std::vector<BenchSupport::Pair> pairs = {
+        { "100 boxes, 1 s", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
+        { "1000 boxes, 1 s", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
+    };
+    return BenchSupport::RunPairs(argc, argv, pairs, "manager/bare", 1.10);
+}

@@ -1,0 +1,45 @@
+#include "Trigger.h"
+
+#include "ContactReport.h"
+
+#include <Geometry.h>
+
+namespace Kinetar
+{
+
+CTrigger_::CTrigger_(const std::string& triggerName, Ode::CGeometry* watched)
+    : collisionObject(watched), name(triggerName)
+{
+}
+
+CTrigger_::~CTrigger_() = default;
+
+void CTrigger_::Detach()
+{
+    if (collisionObject != nullptr)
+    {
+        if (collisionObject->GetTrigger() == this)
+            collisionObject->SetTrigger(nullptr);
+        collisionObject = nullptr;
+    }
+    apiLink = nullptr;
+}
+
+void CTrigger_::OnContact(Ode::CGeometry* other, const Ode::CContact& contact)
+{
+    if (other == nullptr)
+        return;
+    if (maximumAttempts != 0 && attempts >= maximumAttempts)
+        return;
+    if ((other->GetTriggerFlags() & mask) == 0)
+        return;
+    Core::IBaseApiInterface* shape = other->GetApiLink();
+    if (listener != nullptr)
+        listener->OnCollision(apiLink, shape, contact);
+    if (eventReceiver != nullptr)
+        RaiseContactReport(*eventReceiver, inEventId, static_cast<unsigned int>(attempts), shape, contact);
+    // Without a maximum the count wraps past 32767 back to 0.
+    attempts = attempts == INT16_MAX ? maximumAttempts : static_cast<std::int16_t>(attempts + 1);
+}
+
+}

@@ -1,0 +1,93 @@
+#ifndef KINETAR_TRIGGER_H
+#define KINETAR_TRIGGER_H
+
+// A trigger watches one static shape, its collision object: every contact
+// of that shape comes here instead of becoming a contact joint. A contact
+// is reported when the other shape's trigger flags share a bit with the
+// mask and the trigger has not used up its attempts.
+
+#include <cstdint>
+#include <string>
+
+namespace Core
+{
+class IBaseApiInterface;
+class IEventable;
+}
+
+namespace Kinetar
+{
+namespace Ode
+{
+class CContact;
+class CGeometry;
+}
+
+/// Receives every touch a trigger reports.
+class ITriggerListener
+{
+public:
+    virtual ~ITriggerListener() {}
+    /// One touch: the trigger's and the touching shape's API objects (either may be null) and the contact.
+    virtual void OnCollision(Core::IBaseApiInterface* trigger, Core::IBaseApiInterface* shape,
+                             const Ode::CContact& contact) = 0;
+};
+
+class CTrigger_
+{
+public:
+    /// A trigger watching `collisionObject` (may be null); the shape's own link is set by whoever links it.
+    CTrigger_(const std::string& name, Ode::CGeometry* collisionObject);
+    virtual ~CTrigger_();
+    CTrigger_(const CTrigger_&) = delete;
+    CTrigger_& operator=(const CTrigger_&) = delete;
+
+    /// Breaks the links with the collision object and the API object.
+    virtual void Detach();
+    /// Filters and reports one contact of the collision object with `other`.
+    void OnContact(Ode::CGeometry* other, const Ode::CContact& contact);
+
+    /// The trigger's name.
+    const std::string& GetName() const { return name; }
+    /// The shape watched; null when none.
+    Ode::CGeometry* GetCollisionObject() const { return collisionObject; }
+    /// The trigger flags a touching shape needs one of.
+    void SetMask(std::uint32_t bits) { mask = bits; }
+    /// The trigger flags a touching shape needs one of.
+    std::uint32_t GetMask() const { return mask; }
+    /// The most reports (0: no limit).
+    void SetMaximumAttempts(std::int16_t maximum) { maximumAttempts = maximum; }
+    /// The reports made so far.
+    std::int16_t GetAttempts() const { return attempts; }
+    /// The API object wrapping the trigger (not owned; null: none).
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping the trigger.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    /// Where every report raises an event (not owned; null: nowhere).
+    void SetEventReceiver(Core::IEventable* receiver) { eventReceiver = receiver; }
+    /// Who hears every report (not owned; null: nobody).
+    void SetListener(ITriggerListener* touchListener) { listener = touchListener; }
+    /// The id stored for a shape entering (no report raises it).
+    void SetEnterEventId(std::int16_t id) { enterEventId = id; }
+    /// The id every report raises.
+    void SetInEventId(std::int16_t id) { inEventId = id; }
+    /// The id stored for a shape leaving (no report raises it).
+    void SetLeaveEventId(std::int16_t id) { leaveEventId = id; }
+
+private:
+    Core::IBaseApiInterface* apiLink = nullptr;
+    std::int16_t attempts = 0;
+    Ode::CGeometry* collisionObject;
+    std::uint32_t mask = 0xffffffffu;
+    std::string name;
+    Core::IEventable* eventReceiver = nullptr;
+    ITriggerListener* listener = nullptr;
+    std::int16_t maximumAttempts = 0;
+    std::int16_t enterEventId = 31;
+    std::int16_t inEventId = 32;
+    std::int16_t leaveEventId = 33;
+};
+
+}
+
+#endif
