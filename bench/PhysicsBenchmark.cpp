@@ -1,7 +1,8 @@
 // One second of simulated time (steps of 0.005 s) of 100 and 1,000 unit
 // boxes dropped on a plane: through the physics manager's step (the
-// world's collision handler with its materials, its pre-step and forces)
-// beside bare ODE on the same bodies, colliding its space with a fixed
+// world's collision handler with its materials, its pre-step and forces),
+// and through the API world's step as scripts and separate-thread worlds
+// step it, each beside bare ODE on the same bodies, colliding its space with a fixed
 // contact array and stepping with dWorldQuickStep. Both sides use the same
 // world settings and the surface the default material gives. Each
 // iteration starts from a fresh scene, whose set-up is not timed.
@@ -9,6 +10,7 @@
 #include "BenchmarkPairs.h"
 
 #include <PhysicalMaterialStock.h>
+#include <api/PhysicsApiCommon.h>
 #include <PhysicsApplication.h>
 #include <PhysicsApplicationManager.h>
 
@@ -20,9 +22,12 @@
 #include <Space.h>
 #include <World.h>
 
+#include <api/World.h>
+
 #include <ode/ode.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -180,6 +185,29 @@ void ThroughManager(benchmark::State& state)
     }
 }
 
+/// The same steps through the world's API object (IWorld::Step, in whole
+/// milliseconds: the step size is 5 ms).
+template <int count>
+void ThroughApi(benchmark::State& state)
+{
+    Ode::EnterThread();
+    const std::uint32_t milliseconds = static_cast<std::uint32_t>(kStepSize * 1000 + 0.5);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto scene = std::make_unique<SManagerScene>(count);
+        TorvaneApi::IWorld* world = Api::FindOrMake<TorvaneApi::CWorld>(scene->world, nullptr);
+        state.ResumeTiming();
+        for (int step = 0; step < kSteps; ++step)
+            world->Step(milliseconds);
+        state.PauseTiming();
+        if (std::abs(scene->world->GetElapsedTime() - kSteps * kStepSize) > kStepSize / 2)
+            state.SkipWithError("the API world did not run every step");
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+
 template <int count>
 void BareOde(benchmark::State& state)
 {
@@ -205,8 +233,10 @@ int main(int argc, char** argv)
     // would drop the benchmark thread's ODE data.
     const Ode::CRuntimeUse ode;
     const std::vector<BenchSupport::Pair> pairs = {
-        { "100 boxes, 1 s", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
-        { "1000 boxes, 1 s", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
+        { "100 boxes, 1 s, manager", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
+        { "1000 boxes, 1 s, manager", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
+        { "100 boxes, 1 s, API world", "Api/100", &ThroughApi<100>, "BareOde/100", &BareOde<100> },
+        { "1000 boxes, 1 s, API world", "Api/1000", &ThroughApi<1000>, "BareOde/1000", &BareOde<1000> },
     };
-    return BenchSupport::RunPairs(argc, argv, pairs, "manager/bare", 1.10);
+    return BenchSupport::RunPairs(argc, argv, pairs, "engine/bare", 1.10);
 }

@@ -157,7 +157,10 @@ public:
     static std::string ReadParentNode(TiXmlElement* element);
     /// Appends the object's sub-collection elements, then its own rows, of
     /// its serializable properties; rows not valid as XML names are logged and skipped.
-    static void WriteObjectRows(TiXmlElement* element, Core::CBase* object);
+    /// A sub-collection gets its element even when none of its rows is written,
+    /// unless `serializableCollectionsOnly` asks to leave out the ones marked
+    /// not serializable.
+    static void WriteObjectRows(TiXmlElement* element, Core::CBase* object, bool serializableCollectionsOnly = false);
     /// Reads `first` and its following siblings into the object: an element
     /// with children is a sub-collection, any other a row. Throws what the
     /// object's SetPropertyValue throws.
@@ -179,7 +182,7 @@ public:
     virtual void SerializeGUIResources();                      // W
     virtual void SerializeArchetypeResources();                // A
     virtual void SerializePrefabResources();                   // A
-    virtual void SerializePhysicsMaterialsResources();         // W
+    virtual void SerializePhysicsMaterialsResources();         // P
     virtual void SerializeScriptingAIComponentFactories();     // W
     virtual void SerializeScriptingAIBehaviorFactories();      // W
     virtual void SerializeScriptingAIActorFactories();         // W
@@ -238,6 +241,8 @@ public:
     /// The light type of a saved type text: "Point" 0, "Directional" 1,
     /// "Spot" 2; any other text 0.
     static int GetLightTypeFromString(const std::string& text);
+
+    // [section P] the project's physics materials (FileSystemPhysicsStages.cpp)
 
     // [section W] (FileSystemWaitingStages.cpp: the stages marked W above,
     //             still waiting for the objects they store, read and write

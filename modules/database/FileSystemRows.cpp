@@ -143,11 +143,14 @@ std::string CFileSystemDatabaseSerializerInterface::ReadParentNode(TiXmlElement*
     return AttributeText(element, "Parent_node");
 }
 
-void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* element, Core::CBase* object)
+void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* element, Core::CBase* object,
+                                                             bool serializableCollectionsOnly)
 {
     for (int index = 0; index < object->GetNumCollections(); ++index)
     {
         Core::CPropertiesCollection* collection = object->GetCollection(index);
+        if (serializableCollectionsOnly && !collection->IsSerializable())
+            continue;
         TiXmlElement* group = new TiXmlElement(collection->GetCollectionName());
         element->LinkEndChild(group);
         WriteRows(group, object, collection, collection);

@@ -24,8 +24,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGUIResources() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializePhysicsMaterialsResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories() {}

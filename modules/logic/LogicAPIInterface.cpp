@@ -3,6 +3,7 @@
 #include "LogicManager.h"
 
 #include <Core/CoreProperty.h>
+#include <Core/NameNumber.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
@@ -441,25 +442,7 @@ void CLogicAPIInterface::BehaviorSetAutomaticUpdate(IBehavior* behavior, bool au
     Manager().BehaviorSetAutomaticUpdate(behavior, automatic);
 }
 
-std::string CLogicAPIInterface::NextCandidateName(const std::string& name)
-{
-    size_t digitsStart = name.size();
-    while (digitsStart > 0 && name[digitsStart - 1] >= '0' && name[digitsStart - 1] <= '9')
-        --digitsStart;
-    // The number is counted up in decimal text, so a long run of digits
-    // cannot overflow into a name that was already tried.
-    std::string number = name.substr(digitsStart);
-    size_t firstSignificant = number.find_first_not_of('0');
-    number = firstSignificant == std::string::npos ? std::string() : number.substr(firstSignificant);
-    size_t position = number.size();
-    while (position > 0 && number[position - 1] == '9')
-        number[--position] = '0';
-    if (position == 0)
-        number.insert(number.begin(), '1');
-    else
-        ++number[position - 1];
-    return name.substr(0, digitsStart) + number;
-}
+std::string CLogicAPIInterface::NextCandidateName(const std::string& name) { return Core::IncrementNameNumber(name); }
 
 // Components, behaviors and actors share one set of names in the manager,
 // so a name is free only when none of the three families bears it: a name

@@ -6,6 +6,8 @@
 // an origin, or a radial push away from it; limited to a radius, optionally
 // to a number of steps, and optionally centred on a moving geometry.
 
+#include <ApiLink.h>
+
 #include <OGRE/OgreVector.h>
 
 #include <cstdint>
@@ -57,10 +59,10 @@ public:
     const std::string& GetName() const { return name; }
     /// The world whose bodies it acts on.
     CPhysicsApplication* GetWorld() const { return world; }
-    /// The API object wrapping it (null: none); not owned.
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping it (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping it.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
 
     /// The vector the falloff starts from.
     void SetForce(const Ogre::Vector3& value) { force = value; }
@@ -96,7 +98,7 @@ public:
     std::uint32_t GetDuration() const { return duration; }
     /// The steps counted towards the duration.
     int GetStepCounter() const { return stepCounter; }
-    /// The geometry whose position becomes the origin every step (null: none); not owned.
+    /// The geometry whose position becomes the origin every step (null: none); owned: released with it.
     void SetFollowedGeometry(Ode::CGeometry* geometry) { followed = geometry; }
     /// The geometry the origin follows.
     Ode::CGeometry* GetFollowedGeometry() const { return followed; }
@@ -123,7 +125,7 @@ private:
     /// The vector for a body at `offset` from the origin, `distance` away (never 0).
     Ogre::Vector3 Falloff(const Ogre::Vector3& offset, float distance) const;
 
-    Core::IBaseApiInterface* apiLink = nullptr;
+    CApiLink apiLink;
     std::string name;
     Ogre::Vector3 force;
     Ogre::Vector3 applicationPoint;

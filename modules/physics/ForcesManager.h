@@ -41,6 +41,8 @@ public:
     CForce_* GetForce(const std::string& name) const;
     /// Takes the force of a name off every body and destroys it; nothing when absent.
     void RemoveForce(const std::string& name);
+    /// The number of forces.
+    int GetSize() const { return static_cast<int>(forces.size()); }
     /// Makes every force that follows `geometry` stop following it (the geometry goes).
     void StopFollowing(const Ode::CGeometry* geometry);
     /// Advances the forces by one physics step and applies them to their bodies.

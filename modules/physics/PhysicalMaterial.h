@@ -7,6 +7,8 @@
 // settings. Some settings are only stored for the API and affect nothing
 // here (marked "kept for the API").
 
+#include <ApiLink.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -64,11 +66,17 @@ public:
     /// Takes every setting of source; the name stays this material's.
     void CopyValues(const CPhysicalMaterial& source) { values = source.values; }
 
+    /// The API object wrapping the material (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
+    /// The API object wrapping the material.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+
     /// The settings, read and written field by field by the API and the world.
     CPhysicalMaterialValues values;
 
 private:
     std::string name;
+    CApiLink apiLink;
 };
 
 }

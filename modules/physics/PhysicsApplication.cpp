@@ -51,6 +51,7 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     owner = worldOwner;
     stepHandler.reset();
     world.reset(new Ode::CWorld(scene));
+    world->SetApiLink(apiLink.Get());
     spaces.SetRootSpace(world->GetDefaultSpace());
     activeGeometries.SetOwner(owner, scene);
     forces.SetApplication(this);
@@ -58,6 +59,13 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     activeGeometries.AddMainAffector(Ogre::Vector3::ZERO);
     activeGeometries.SetActivationRadius(10.0f);
     return world.get();
+}
+
+void CPhysicsApplication::SetApiLink(Core::IBaseApiInterface* link)
+{
+    apiLink.Set(link);
+    if (world)
+        world->SetApiLink(link);
 }
 
 Ode::CForwardFixedStepHandler* CPhysicsApplication::CreateStepper(void* data, float stepSize, bool separate)

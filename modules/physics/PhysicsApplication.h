@@ -12,6 +12,7 @@
 // lock, so the graphics thread never synchronises a world mid-change.
 
 #include "ActiveGeometriesManager.h"
+#include "ApiLink.h"
 #include "BodyInfluences.h"
 #include "ForcesManager.h"
 #include "JointsManager.h"
@@ -124,6 +125,12 @@ public:
     virtual void Clear();
     /// The same as Clear.
     virtual void Reset() { Clear(); }
+    /// Links the world's API object (null: none), here and in the ODE world;
+    /// owned: released when this world is destroyed, after its content.
+    void SetApiLink(Core::IBaseApiInterface* link);
+    /// The world's API object, or null.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+
     /// Called on every world after the first load stage; nothing to do.
     virtual bool AfterLoadFirst() { return true; }
     /// Called on every world after the second load stage; nothing to do.
@@ -145,6 +152,9 @@ private:
     static void DetachJoints(Ode::CBody& body);
 
     Core::Os::CCriticalSection lock;
+    // Declared first so it goes last: the API objects of the content are
+    // released before the world's own.
+    CApiLink apiLink;
     void* stepperData = nullptr;
     void* owner = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;

@@ -107,7 +107,7 @@ void CRay_::ReportHits()
         const SHit& hit = hits[i];
         Core::IBaseApiInterface* shape = hit.geometry != nullptr ? hit.geometry->GetApiLink() : nullptr;
         if (callback != nullptr)
-            callback->OnHit(apiLink, shape, hit.contact);
+            callback->OnHit(apiLink.Get(), shape, hit.contact);
         if (eventReceiver != nullptr)
             RaiseContactReport(*eventReceiver, eventId, 0, shape, hit.contact);
     }

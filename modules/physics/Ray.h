@@ -8,6 +8,8 @@
 // material field, which is how the collision handler tells a hit from a
 // contact between shapes.
 
+#include <ApiLink.h>
+
 #include <Contact.h>
 
 #include <OGRE/OgreVector.h>
@@ -104,10 +106,10 @@ public:
     /// The number of hits collected and not yet reported.
     std::size_t GetHitCount() const { return hits.size(); }
 
-    /// The API object wrapping the ray (not owned; null: none).
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping the ray (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping the ray.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
     /// Who hears every hit reported (not owned; null: nobody).
     void SetCallback(IRayCallback* hitCallback) { callback = hitCallback; }
     /// Where every hit reported raises an event (not owned; null: nowhere).
@@ -129,7 +131,7 @@ private:
 
     std::unique_ptr<Ode::CRayGeometry> geometry;
     std::string name;
-    Core::IBaseApiInterface* apiLink = nullptr;
+    CApiLink apiLink;
     bool automatic = true;
     Ogre::Vector3 forceVector = Ogre::Vector3::ZERO;
     std::uint32_t contactsNumber = 1;

@@ -22,7 +22,6 @@ void CTrigger_::Detach()
             collisionObject->SetTrigger(nullptr);
         collisionObject = nullptr;
     }
-    apiLink = nullptr;
 }
 
 void CTrigger_::OnContact(Ode::CGeometry* other, const Ode::CContact& contact)
@@ -35,7 +34,7 @@ void CTrigger_::OnContact(Ode::CGeometry* other, const Ode::CContact& contact)
         return;
     Core::IBaseApiInterface* shape = other->GetApiLink();
     if (listener != nullptr)
-        listener->OnCollision(apiLink, shape, contact);
+        listener->OnCollision(apiLink.Get(), shape, contact);
     if (eventReceiver != nullptr)
         RaiseContactReport(*eventReceiver, inEventId, static_cast<unsigned int>(attempts), shape, contact);
     // Without a maximum the count wraps past 32767 back to 0.

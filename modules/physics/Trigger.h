@@ -6,6 +6,8 @@
 // is reported when the other shape's trigger flags share a bit with the
 // mask and the trigger has not used up its attempts.
 
+#include <ApiLink.h>
+
 #include <cstdint>
 #include <string>
 
@@ -42,7 +44,8 @@ public:
     CTrigger_(const CTrigger_&) = delete;
     CTrigger_& operator=(const CTrigger_&) = delete;
 
-    /// Breaks the links with the collision object and the API object.
+    /// Breaks the link with the collision object; the API object stays
+    /// linked until the trigger itself goes.
     virtual void Detach();
     /// Filters and reports one contact of the collision object with `other`.
     void OnContact(Ode::CGeometry* other, const Ode::CContact& contact);
@@ -59,10 +62,10 @@ public:
     void SetMaximumAttempts(std::int16_t maximum) { maximumAttempts = maximum; }
     /// The reports made so far.
     std::int16_t GetAttempts() const { return attempts; }
-    /// The API object wrapping the trigger (not owned; null: none).
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping the trigger (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping the trigger.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
     /// Where every report raises an event (not owned; null: nowhere).
     void SetEventReceiver(Core::IEventable* receiver) { eventReceiver = receiver; }
     /// Who hears every report (not owned; null: nobody).
@@ -75,7 +78,7 @@ public:
     void SetLeaveEventId(std::int16_t id) { leaveEventId = id; }
 
 private:
-    Core::IBaseApiInterface* apiLink = nullptr;
+    CApiLink apiLink;
     std::int16_t attempts = 0;
     Ode::CGeometry* collisionObject;
     std::uint32_t mask = 0xffffffffu;

@@ -18,6 +18,7 @@ class ILight;
 class ICamera;
 class IMeshInstance;
 class IStaticGeometry;
+class IPhysicsMaterial;
 
 /// The editor's controller: switched off while a load or save by path runs,
 /// so that the editor does not act on a half-built scene.
@@ -91,6 +92,17 @@ public:
     virtual bool AddToStaticGeometry(IStaticGeometry* geometry, IMeshInstance* meshInstance) = 0;
 };
 
+/// The editor's list of physics materials: materials the stages create
+/// through it are known to the editor.
+class IPhysicsMaterialEditor
+{
+public:
+    virtual ~IPhysicsMaterialEditor() {}
+    /// Creates a physics material of that name and returns it (null when
+    /// refused); `selected` is the editor's own flag.
+    virtual IPhysicsMaterial* CreateMaterial(const std::string& name, bool selected) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -100,6 +112,8 @@ public:
     virtual ISceneExplorer* GetSceneExplorer() = 0;
     /// The builder of mesh instances.
     virtual IMeshInstanceBuilder* GetMeshInstanceBuilder() = 0;
+    /// The physics material tool; null for an editor without one.
+    virtual IPhysicsMaterialEditor* GetPhysicsMaterialEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

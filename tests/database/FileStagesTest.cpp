@@ -12,6 +12,7 @@
 #include <TorvaneApi/Sound.h>
 
 #include "LoggedFolder.h"
+#include "physics/StubPhysicsInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ public:
 };
 
 /// Physics settings: a "Statistics" group and one row of its own.
-class CFakePhysics : public TorvaneApi::IPhysicsInterface
+class CFakePhysics : public CStubPhysicsInterface
 {
 public:
     CFakePhysics()

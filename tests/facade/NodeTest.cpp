@@ -3,6 +3,7 @@
 // operations.
 
 #include <HeadlessOgre.h>
+#include <physics/StubDynamicShape.h>
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>
@@ -280,11 +281,13 @@ TEST_F(NodeTest, AttachDetachAndTheWalkedKinds)
     EXPECT_EQ(Prismane::FindLinkedMovable(light), dynamic_cast<Core::CBase*>(lightApi));
 }
 
-/// Stands for the physics module's body: a movable object of the agreed type.
-class CBodyStandIn : public Ogre::MovableObject
+/// Stands for the physics module's body: a movable object of the agreed type
+/// that answers for its shape.
+class CBodyStandIn : public Ogre::MovableObject, public TorvaneApi::IDynamicShapeCarrier
 {
 public:
-    explicit CBodyStandIn(const std::string& name) : MovableObject(name) {}
+    CBodyStandIn(const std::string& name, TorvaneApi::IDynamicShape* shape) : MovableObject(name), shape(shape) {}
+    TorvaneApi::IDynamicShape* GetDynamicShape() override { return shape; }
     const Ogre::String& getMovableType() const override
     {
         static const Ogre::String type = TorvaneApi::kDynamicShapeMovableType;
@@ -294,16 +297,9 @@ public:
     Ogre::Real getBoundingRadius() const override { return 0; }
     void _updateRenderQueue(Ogre::RenderQueue*) override {}
     void visitRenderables(Ogre::Renderable::Visitor*, bool) override {}
-};
 
-class CShapeStandIn : public TorvaneApi::IDynamicShape
-{
-public:
-    TorvaneApi::IWorld* GetWorld() override { return nullptr; }
-    unsigned int GetStaticShapeCount() override { return 0; }
-    TorvaneApi::IStaticShape* GetStaticShape(unsigned int) override { return nullptr; }
-    unsigned int GetJointCount() override { return 0; }
-    TorvaneApi::IJoint* GetJoint(unsigned int) override { return nullptr; }
+private:
+    TorvaneApi::IDynamicShape* shape;
 };
 
 TEST_F(NodeTest, PhysicsBodiesAreFoundByTheirMovableType)
@@ -314,15 +310,13 @@ TEST_F(NodeTest, PhysicsBodiesAreFoundByTheirMovableType)
     EXPECT_EQ(none.GetErrorCode(), 5);
     EXPECT_EQ(none.GetDescription(), "There is no registered body for this node");
 
-    CBodyStandIn body("Crate");
-    CShapeStandIn shape;
-    Prismane::SetApiLink(body.getUserObjectBindings(), &shape);
+    CStubDynamicShape shape;
+    CBodyStandIn body("Crate", &shape);
     OgreNode(node)->attachObject(&body);
     EXPECT_TRUE(node->HasDynamicShapeAttached());
     EXPECT_EQ(node->GetAttachedDynamicShape(), &shape);
     EXPECT_TRUE(node->GetAllAttachedObjects().empty());
     OgreNode(node)->detachAllObjects();
-    body.getUserObjectBindings().clear();
 }
 
 TEST_F(NodeTest, ZoneOperationsAreCodeSevenOutsideAZoneScene)

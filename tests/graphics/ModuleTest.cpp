@@ -8,6 +8,7 @@
 // after each frame and logs X errors instead of letting Xlib end the process.
 #include <gtest/gtest.h>
 #include <MemoryLog.h>
+#include <physics/StubPhysicsInterface.h>
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
@@ -540,7 +541,7 @@ TEST_F(GraphicsModuleTest, NothingTouchesXBeforeXInitThreads)
 }
 
 /// Counts the synchronisations and notes the thread of the last one.
-class CFakePhysics : public Core::CInterface, public TorvaneApi::IPhysicsInterface
+class CFakePhysics : public Core::CInterface, public CStubPhysicsInterface
 {
 public:
     void SynchroniseWorlds() override

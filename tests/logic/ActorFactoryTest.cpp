@@ -7,6 +7,7 @@
 // module's API object, recording the three removals the factory calls.
 
 #include "LogicFakes.h"
+#include "physics/StubWorld.h"
 
 #include "Actor.h"
 #include "ActorFactory.h"
@@ -180,7 +181,7 @@ public:
     std::function<void()> onRead;
 };
 
-class FakeWorld : public TorvaneApi::IWorld
+class FakeWorld : public CStubWorld
 {
 public:
     void RemoveDynamicShape(const std::string& name) override { calls.push_back("RemoveDynamicShape " + name); }
@@ -207,7 +208,7 @@ public:
     TorvaneApi::IWorld* world;
 };
 
-class FakeStaticShape : public FakeInWorld<TorvaneApi::IStaticShape>
+class FakeStaticShape : public FakeInWorld<CStubStaticShape>
 {
 public:
     /// `nodeLink` null: the geometry has no "Node_link" property.
@@ -241,7 +242,7 @@ protected:
     float id = -1;
 };
 
-class FakeBody : public FakeInWorld<TorvaneApi::IDynamicShape>
+class FakeBody : public FakeInWorld<CStubDynamicShape>
 {
 public:
     FakeBody(const std::string& name, TorvaneApi::IWorld* world, const std::string& node = "")
@@ -284,11 +285,9 @@ public:
 
 /// The graphics module: nodes by name, removals recorded; a removal of an
 /// object named in `failing` throws.
-class FakeGraphics : public TorvaneApi::IGraphicsInterface
+class FakeGraphics : public CStubGraphicsInterface
 {
 public:
-    void EnterContext() override { context.Enter(); }
-    void LeaveContext() override { context.Leave(); }
 
     TorvaneApi::INode* NodeGet(std::string name) override
     {
@@ -312,16 +311,12 @@ public:
     {
         Remove("ParticleSystemRemove", object);
     }
-    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override { return {}; }
-    std::vector<TorvaneApi::IMeshInstance*> MeshInstanceGetAll() override { return {}; }
-    Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
     TorvaneApi::INode* NodeAdd(std::string name) override { return NodeGet(name); }
-    void FrameCallbackAdd(int, Core::ICallback*) override {}
-    void FrameCallbackRemove(int) override {}
 
     std::map<std::string, TorvaneApi::INode*> nodes;
     std::set<std::string> failing;
-    Core::Os::CCriticalSection context;
+    /// The render section, by the name the tests use.
+    Core::Os::CCriticalSection& context = section;
 
 private:
     void Remove(const char* operation, CBase* object)

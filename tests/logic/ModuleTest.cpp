@@ -31,6 +31,7 @@
 #include <TorvaneApi/Sound.h>
 
 #include <MemoryLog.h>
+#include <physics/StubPhysicsInterface.h>
 #include <ThrownException.h>
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ class CPublished : public Core::CInterface, public Api
 typedef CPublished<LogicFakes::FakeGraphicsInterface> CGraphicsApi;
 typedef CPublished<LogicFakes::FakeInputInterface> CInputApi;
 /// A physics API object with nothing to synchronise.
-class CFakePhysics : public TorvaneApi::IPhysicsInterface
+class CFakePhysics : public CStubPhysicsInterface
 {
 public:
     void SynchroniseWorlds() override {}

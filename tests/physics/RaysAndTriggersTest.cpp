@@ -102,9 +102,11 @@ protected:
     }
 
     Ode::CRuntimeUse ode;
+    // Before the world: the world's shapes release their API objects when
+    // the world goes, so those must still be there.
+    CApiObject apis[3];
     CPhysicsApplication application;
     CReportRecorder recorder;
-    CApiObject apis[3];
 };
 
 TEST_F(RaysAndTriggersTest, ARayReportsTheNearestBoxesFirstAndAtMostItsContactsNumber)

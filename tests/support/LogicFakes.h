@@ -318,6 +318,10 @@ protected:
 #include <TorvaneApi/Physics.h>
 #include <Core/os/CriticalSection.h>
 
+#include "StubGraphicsInterface.h"
+#include "physics/StubDynamicShape.h"
+#include "physics/StubStaticShape.h"
+
 #include <map>
 
 namespace LogicFakes
@@ -466,7 +470,7 @@ public:
 };
 
 /// A geometry with a "Node_link" text property and an id.
-class FakeStaticShape : public Instanced<TorvaneApi::IStaticShape, Core::BOT_STATICSHAPE>
+class FakeStaticShape : public Instanced<CStubStaticShape, Core::BOT_STATICSHAPE>
 {
 public:
     explicit FakeStaticShape(const std::string& name, const std::string& nodeLink = std::string())
@@ -499,7 +503,7 @@ private:
 };
 
 /// A body with a "Node" text property, geometries and joints.
-class FakeDynamicShape : public Instanced<TorvaneApi::IDynamicShape, Core::BOT_DYNAMICSHAPE>
+class FakeDynamicShape : public Instanced<CStubDynamicShape, Core::BOT_DYNAMICSHAPE>
 {
 public:
     explicit FakeDynamicShape(const std::string& name, const std::string& node = std::string())
@@ -581,12 +585,9 @@ private:
 
 /// Finds the nodes it was given by name (code 5 for others) and owns a
 /// render critical section; the removal and listing operations do nothing.
-class FakeGraphicsInterface : public TorvaneApi::IGraphicsInterface
+class FakeGraphicsInterface : public CStubGraphicsInterface
 {
 public:
-    void EnterContext() override { context.Enter(); }
-    void LeaveContext() override { context.Leave(); }
-    Core::Os::CCriticalSection* GetCriticalSection() override { return &context; }
     TorvaneApi::INode* NodeGet(std::string name) override
     {
         auto found = nodes.find(name);
@@ -595,24 +596,13 @@ public:
                                        __LINE__);
         return found->second;
     }
-    void CameraRemove(TorvaneApi::ICamera*) override {}
-    void LightRemove(TorvaneApi::ILight*) override {}
-    void NodeRemove(TorvaneApi::INode*) override {}
-    void BillboardSetRemove(TorvaneApi::IBillboardSet*) override {}
-    void BillboardChainRemove(TorvaneApi::IBillboardChain*) override {}
-    void RibbonTrailRemove(TorvaneApi::IRibbonTrail*) override {}
-    void MeshInstanceRemove(TorvaneApi::IMeshInstance*) override {}
-    void ParticleSystemRemove(TorvaneApi::IParticleSystem*) override {}
-    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override { return {}; }
-    std::vector<TorvaneApi::IMeshInstance*> MeshInstanceGetAll() override { return {}; }
     TorvaneApi::INode* NodeAdd(std::string name) override { return NodeGet(name); }
-    void FrameCallbackAdd(int, Core::ICallback*) override {}
-    void FrameCallbackRemove(int) override {}
 
     void AddNode(TorvaneApi::INode* node) { nodes[node->GetName()] = node; }
 
     std::map<std::string, TorvaneApi::INode*> nodes;
-    Core::Os::CCriticalSection context;
+    /// The render section, by the name the tests use.
+    Core::Os::CCriticalSection& context = section;
 };
 
 /// A plain component standing for an engine object (GetWrappedObject).

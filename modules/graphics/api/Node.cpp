@@ -392,7 +392,12 @@ IDynamicShape* CNode::GetAttachedDynamicShape()
 {
     for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
         if (IsDynamicShape(object))
-            return LinkedApi<IDynamicShape>(object);
+        {
+            // The physics module's stand-in answers for its body; this module
+            // never links that one, so the interface is all it knows.
+            auto* carrier = dynamic_cast<IDynamicShapeCarrier*>(object);
+            return carrier != nullptr ? carrier->GetDynamicShape() : nullptr;
+        }
     Prismane::ThrowApiError(5, "There is no registered body for this node", Function("GetAttachedDynamicShape"),
                             __LINE__);
 }

@@ -1,5 +1,6 @@
 #include "Body.h"
 
+#include "BodyMovable.h"
 #include "Joint.h"
 #include "OdeMath.h"
 #include "World.h"
@@ -50,6 +51,7 @@ CBody::CBody(CWorld* world, const std::string& name) : world(world), id(dBodyCre
 
 CBody::~CBody()
 {
+    SetSceneNode(nullptr);
     world->RemoveBody(this);
     dBodyDestroy(id);
 }
@@ -167,12 +169,24 @@ dReal CBody::GetAngularDamping() const { return dBodyGetAngularDamping(id); }
 
 void CBody::SetSceneNode(Ogre::SceneNode* sceneNode)
 {
-    node = sceneNode;
+    if (Ogre::SceneNode* previous = GetSceneNode())
+        previous->detachObject(movable.get());
+    movable.reset();
+    if (sceneNode != nullptr)
+    {
+        movable = std::make_unique<CBodyMovable>(*this);
+        sceneNode->attachObject(movable.get());
+    }
     Synchronise();
 }
 
+// The stand-in knows where it hangs even when the node it was put on has
+// since been destroyed (Ogre then detaches it), so no pointer dangles.
+Ogre::SceneNode* CBody::GetSceneNode() const { return movable ? movable->getParentSceneNode() : nullptr; }
+
 void CBody::Synchronise()
 {
+    Ogre::SceneNode* node = GetSceneNode();
     if (!node)
         return;
     node->setPosition(GetPosition());

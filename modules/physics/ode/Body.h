@@ -5,11 +5,14 @@
 // ODE's own: the API object's link, the breakable joints the body takes
 // part in, a per-body ("special") gravity and one word of user data.
 
+#include <ApiLink.h>
+
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
 #include <ode/ode.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@ namespace Kinetar
 namespace Ode
 {
 
+class CBodyMovable;
 class CJoint;
 class CWorld;
 
@@ -141,17 +145,20 @@ public:
     /// The angular damping scale.
     dReal GetAngularDamping() const;
 
-    /// The scene node that shows the body (null: none); not owned.
+    /// The scene node that shows the body (null: none); owned: released with it. The body
+    /// hangs its stand-in movable (kDynamicShapeMovableType) on the node and
+    /// takes it off the previous one: callers change the scene graph, so they
+    /// hold the graphics module's render section (headless: no section).
     void SetSceneNode(Ogre::SceneNode* node);
-    /// The scene node that shows the body.
-    Ogre::SceneNode* GetSceneNode() const { return node; }
+    /// The scene node that shows the body; null also once Ogre destroyed it.
+    Ogre::SceneNode* GetSceneNode() const;
     /// Copies the body's pose to its scene node, if any.
     void Synchronise();
 
-    /// The API object wrapping this body (null: none); not owned.
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping this body (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping this body.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
 
     /// The breakable joints this body takes part in; a joint that breaks
     /// leaves the list of both its bodies.
@@ -188,8 +195,10 @@ private:
     CWorld* world;
     dBodyID id;
     std::string name;
-    Ogre::SceneNode* node = nullptr;
-    Core::IBaseApiInterface* apiLink = nullptr;
+    /// Hung on the body's scene node while it has one; where it hangs is the
+    /// body's node (Ogre takes it off a node it destroys).
+    std::unique_ptr<CBodyMovable> movable;
+    CApiLink apiLink;
     std::vector<CJoint*> breakableJoints;
     bool useSpecialGravity = false;
     bool savedGravityMode = true;

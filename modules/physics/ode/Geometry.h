@@ -13,6 +13,8 @@
 // A CGeometry owns its ODE geometry: a space holding geometries made here
 // must not clean them up itself.
 
+#include <ApiLink.h>
+
 #include <ode/ode.h>
 
 #include <OGRE/OgreQuaternion.h>
@@ -128,9 +130,9 @@ public:
     int Collide(CGeometry& other, ICollisionListener& listener);
 
     /// The API object wrapping the geometry; null when none.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
-    /// Links the API object wrapping the geometry.
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+    /// Links the API object wrapping the geometry; owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
 
     /// The shape's material (null for none and for a ray's geometry).
     CPhysicalMaterial* GetMaterial() const;
@@ -162,7 +164,7 @@ private:
     CBody* body = nullptr;
     Ogre::Quaternion axisTurn = Ogre::Quaternion::IDENTITY;
     unsigned int maxContacts = 32;
-    Core::IBaseApiInterface* apiLink = nullptr;
+    CApiLink apiLink;
     MaterialField materialField = static_cast<CPhysicalMaterial*>(nullptr);
     CTrigger_* trigger = nullptr;
     std::uint32_t triggerFlags = 0;

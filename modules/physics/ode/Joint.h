@@ -11,6 +11,8 @@
 // differently and shifted them between versions, so every code goes through
 // one table.
 
+#include <ApiLink.h>
+
 #include <OGRE/OgreVector.h>
 
 #include <ode/ode.h>
@@ -176,10 +178,10 @@ public:
     void SetName(const std::string& text) { name = text; }
     /// The joint's name.
     const std::string& GetName() const { return name; }
-    /// The API object wrapping the joint (null: none); not owned.
-    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object wrapping the joint (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping the joint.
-    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
 
     /// Breaks the joint when a speed offered exceeds the speed threshold.
     void SetBreakableOnSpeed(bool on);
@@ -222,7 +224,7 @@ private:
     dJointID id;
     dJointFeedback feedback;
     std::string name;
-    Core::IBaseApiInterface* apiLink = nullptr;
+    CApiLink apiLink;
     bool breakOnSpeed = false;
     bool breakOnEndurance = false;
     float speedThreshold = 0;

@@ -4,6 +4,8 @@
 // A collision space: a group of geometries (and spaces) tested against each
 // other. The world finds a space back from its ODE id through the id's data.
 
+#include <ApiLink.h>
+
 #include <ode/ode.h>
 
 namespace Kinetar
@@ -46,6 +48,11 @@ public:
     /// Takes a geometry out of the space (it then collides with nothing).
     void RemoveGeometry(CGeometry& geometry);
 
+    /// The API object wrapping the space (null: none); owned: released with it.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
+    /// The API object wrapping the space.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+
 protected:
     /// Takes ownership of a space made by the kind.
     explicit CSpace(dSpaceID id);
@@ -53,6 +60,7 @@ protected:
 private:
     dSpaceID id;
     bool internalCollisions = true;
+    CApiLink apiLink;
 };
 
 }

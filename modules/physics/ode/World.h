@@ -7,6 +7,8 @@
 
 #include "OdeRuntime.h"
 
+#include <TorvaneApi/BaseApiInterface.h>
+
 #include <OGRE/OgreVector.h>
 
 #include <ode/ode.h>
@@ -146,6 +148,12 @@ public:
     /// The bodies of the world, in creation order.
     const std::vector<CBody*>& GetBodies() const { return bodies; }
 
+    /// The API object of the physics world this ODE world belongs to (null:
+    /// none). Not owned: the physics world owns it and keeps this in step.
+    void SetApiLink(Core::IBaseApiInterface* link) { apiLink = link; }
+    /// The API object of the physics world this ODE world belongs to.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink; }
+
 private:
     CRuntimeUse runtime;
     Ogre::SceneManager* scene;
@@ -154,6 +162,7 @@ private:
     std::unique_ptr<CSpace> defaultSpace;
     ICollisionListener* collisionListener = nullptr;
     std::vector<CBody*> bodies;
+    Core::IBaseApiInterface* apiLink = nullptr;
     mutable std::recursive_mutex lock;
     bool showDebugGeometries = false;
     bool showDebugContacts = false;

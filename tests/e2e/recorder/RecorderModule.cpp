@@ -18,6 +18,11 @@
 //                     after that many updates the module posts a project
 //                     load request of the project folder, as the host does
 //                     at start (absent or negative: never)
+//   StopAfterUpdates  after that many updates the module posts the stop
+//                     event of the application category (0x10000102)
+//   ProjectSaveAfterUpdates
+//                     after that many updates the module posts a project
+//                     save request (0x41) of the project folder
 
 #include <Core/ChildModule.h>
 #include <Core/Event.h>
@@ -73,6 +78,8 @@ public:
             return 1;
         quitAfterUpdates = Count(ini._GetIniValue("QuitAfterUpdates"));
         projectLoadAfterUpdates = Count(ini._GetIniValue("ProjectLoadAfterUpdates"));
+        stopAfterUpdates = Count(ini._GetIniValue("StopAfterUpdates"));
+        projectSaveAfterUpdates = Count(ini._GetIniValue("ProjectSaveAfterUpdates"));
         recordLogicTypes = std::atoi(ini._GetIniValue("LogicTypes").c_str()) != 0;
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ini._GetIniValue("InitializeDelay").c_str())));
@@ -86,7 +93,15 @@ public:
         if (updates++ == 0)
             Record("Ready");
         if (projectLoadAfterUpdates >= 0 && updates == projectLoadAfterUpdates && GetNotificationHandler() != nullptr)
-            PostProjectLoad();
+            PostProject(Core::CET_LOAD);
+        if (stopAfterUpdates >= 0 && updates == stopAfterUpdates && GetNotificationHandler() != nullptr)
+        {
+            Core::CEvent* stop = new Core::CEvent();
+            stop->SetType(Core::CET_APPLICATION | Core::CET_STOP);
+            GetNotificationHandler()->PostEvent(stop);
+        }
+        if (projectSaveAfterUpdates >= 0 && updates == projectSaveAfterUpdates && GetNotificationHandler() != nullptr)
+            PostProject(Core::CET_SAVE);
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
             Core::CEvent* quit = new Core::CEvent();
@@ -137,14 +152,15 @@ private:
     /// A count from the configuration; -1 when absent.
     static int Count(const std::string& value) { return value.empty() ? -1 : std::atoi(value.c_str()); }
 
-    void PostProjectLoad()
+    /// A load or save request (`category`) of the project folder by path.
+    void PostProject(unsigned int category)
     {
         // The event only points to its archive: the text must outlive it.
         static std::string projectFolder;
         const std::string directory = GetIniReader()._GetIniValue("ProjectDirectory");
         projectFolder = directory.substr(0, directory.find_last_of("\\/"));
         Core::CSerializableEvent* request = new Core::CSerializableEvent();
-        request->SetType(Core::CET_LOAD);
+        request->SetType(category);
         request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_PROJECT | Core::SF_BY_PATH)));
         request->SetArchive(&projectFolder);
         GetNotificationHandler()->PostEvent(request);
@@ -175,6 +191,8 @@ private:
 
     int quitAfterUpdates = -1;
     int projectLoadAfterUpdates = -1;
+    int stopAfterUpdates = -1;
+    int projectSaveAfterUpdates = -1;
     bool recordLogicTypes = false;
     Core::CInterfaceCollectionsByModule* registry = nullptr;
     int updates = 0;

@@ -1,0 +1,56 @@
+#include "PhysicsApiCommon.h"
+
+#include <Core/PropertyText.h>
+#include <TorvaneApi/Graphics.h>
+
+#include <cstdio>
+
+namespace Kinetar
+{
+namespace Api
+{
+
+void ThrowApiError(int code, const std::string& description, const std::string& function, int line)
+{
+    throw Core::CCoreException(code, description, function, kApiSourceFile, line);
+}
+
+void ThrowPropertyNotFound(const std::string& function, int line)
+{
+    ThrowApiError(5, "Property not found", function, line);
+}
+
+CGraphicsSection::CGraphicsSection(TorvaneApi::IGraphicsInterface* graphics) : graphics(graphics)
+{
+    if (graphics != nullptr)
+        graphics->EnterContext();
+}
+
+CGraphicsSection::~CGraphicsSection()
+{
+    if (graphics != nullptr)
+        graphics->LeaveContext();
+}
+
+std::string FormatFloat(double value)
+{
+    // snprintf measures first: "%f" of a huge value needs hundreds of
+    // characters. The engine never changes LC_NUMERIC, so '.' is the point.
+    // 317 characters hold the largest double with six decimals.
+    char buffer[400];
+    const int size = std::snprintf(buffer, sizeof(buffer), "%f", value);
+    return std::string(buffer, static_cast<size_t>(size));
+}
+
+std::string FormatInt(long long value) { return Core::PropertyText::FromNumber(value); }
+
+std::string FormatBool(bool value) { return Core::PropertyText::FromBool(value); }
+
+double ReadFloat(const std::string& text) { return Core::PropertyText::ToFloating<double>(text); }
+
+int ReadInt(const std::string& text) { return Core::PropertyText::ToInteger<int>(text); }
+
+bool ReadBool(const std::string& text) { return Core::PropertyText::ToBool(text); }
+
+}
+}
