@@ -5,10 +5,17 @@
 // worlds and everything they hold. The physics module implements these;
 // other modules call them and never link the physics module.
 
+#include "PhysicsCollisionGroup.h"
+#include "PhysicsContact.h"
 #include "PhysicsDynamicShape.h"
+#include "PhysicsForce.h"
 #include "PhysicsInterface.h"
-#include "PhysicsObjects.h"
+#include "PhysicsJoint.h"
+#include "PhysicsRagdoll.h"
+#include "PhysicsRay.h"
 #include "PhysicsStaticShape.h"
+#include "PhysicsTrigger.h"
+#include "PhysicsVehicle.h"
 #include "PhysicsWorld.h"
 
 namespace TorvaneApi

@@ -320,33 +320,6 @@ TorvaneMath::CVector3 CWorld::GetGravity()
     return TorvaneMath::CVector3(gravity.x, gravity.y, gravity.z);
 }
 
-IRagdoll* CWorld::RagdollAdd(const std::string&, const std::string&, const std::string&)
-{
-    Unsupported("RagdollAdd", __LINE__);
-}
-
-IVehicle* CWorld::VehicleAdd(const std::string&, IDynamicShape*, int) { Unsupported("VehicleAdd", __LINE__); }
-
-IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&, float, const TorvaneMath::CVector3&,
-                             IStaticShape*)
-{
-    Unsupported("VehicleAdd", __LINE__);
-}
-
-IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&) { Unsupported("VehicleAdd", __LINE__); }
-
-void CWorld::RagdollRemove(const std::string&) { Unsupported("RagdollRemove", __LINE__); }
-
-void CWorld::VehicleRemove(const std::string&) { Unsupported("VehicleRemove", __LINE__); }
-
-IRagdoll* CWorld::RagdollGet(const std::string&) { Unsupported("RagdollGet", __LINE__); }
-
-IVehicle* CWorld::VehicleGet(const std::string&) { Unsupported("VehicleGet", __LINE__); }
-
-bool CWorld::HasRagdoll(const std::string&) { Unsupported("HasRagdoll", __LINE__); }
-
-bool CWorld::HasVehicle(const std::string&) { Unsupported("HasVehicle", __LINE__); }
-
 void CWorld::SetErp(float erp) { Simulation(*this).SetERP(erp); }
 
 float CWorld::GetErp() { return static_cast<float>(Simulation(*this).GetERP()); }
@@ -416,32 +389,6 @@ float CWorld::GetLiniarDamping() { return static_cast<float>(Simulation(*this).G
 
 float CWorld::GetAngularDamping() { return static_cast<float>(Simulation(*this).GetAngularDamping()); }
 
-ICollisionGroup* CWorld::AddCollisionGroup(const std::string&, int, int, float, float, float, float, float, float,
-                                           int)
-{
-    Unsupported("AddCollisionGroup", __LINE__);
-}
-
-ITrigger* CWorld::AddTrigger(const std::string&, IStaticShape*) { Unsupported("AddTrigger", __LINE__); }
-
-IForce* CWorld::AddForce(const std::string&, int, int, const TorvaneMath::CVector3&, const TorvaneMath::CVector3&,
-                         const TorvaneMath::CVector3&, float)
-{
-    Unsupported("AddForce", __LINE__);
-}
-
-IRay* CWorld::AddRay(const std::string&, int, const TorvaneMath::CVector3&, const TorvaneMath::CVector3&, float, int)
-{
-    Unsupported("AddRay", __LINE__);
-}
-
-IJoint* CWorld::AddJoint(const std::string&, int, IDynamicShape*, IDynamicShape*, int)
-{
-    Unsupported("AddJoint", __LINE__);
-}
-
-ICollisionGroup* CWorld::GetCollisionGroup(const std::string&) { Unsupported("GetCollisionGroup", __LINE__); }
-
 IDynamicShape* CWorld::GetDynamicShape(const std::string& bodyName)
 {
     return Kinetar::Api::Translated(5, "Unable to fnd body", "TorvaneApi::CWorld::GetDynamicShape", __LINE__, [&] {
@@ -462,14 +409,6 @@ IStaticShape* CWorld::GetStaticShape(const std::string& geometryName)
             return static_cast<IStaticShape*>(Kinetar::Api::FindOrMake<CGeometry>(geometry, this));
         });
 }
-
-ITrigger* CWorld::GetTrigger(const std::string&) { Unsupported("GetTrigger", __LINE__); }
-
-IForce* CWorld::GetForce(const std::string&) { Unsupported("GetForce", __LINE__); }
-
-IRay* CWorld::GetRay(const std::string&) { Unsupported("GetRay", __LINE__); }
-
-IJoint* CWorld::GetJoint(const std::string&, bool) { Unsupported("GetJoint", __LINE__); }
 
 bool CWorld::HasCollisionGroup(const std::string& groupName)
 {
@@ -529,8 +468,6 @@ void CWorld::RemoveJoint(const std::string& jointName, bool)
 
 void CWorld::SetListener(IListener*) { Unsupported("SetListener", __LINE__); }
 
-std::vector<ICollisionGroup*> CWorld::CollisionGroupGetAll() { Unsupported("CollisionGroupGetAll", __LINE__); }
-
 std::vector<IDynamicShape*> CWorld::DynamicShapeGetAll()
 {
     std::vector<IDynamicShape*> shapes;
@@ -546,18 +483,6 @@ std::vector<IStaticShape*> CWorld::StaticShapeGetAll()
         shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(entry.first, this));
     return shapes;
 }
-
-std::vector<IForce*> CWorld::ForceGetAll() { Unsupported("ForceGetAll", __LINE__); }
-
-std::vector<ITrigger*> CWorld::TriggerGetAll() { Unsupported("TriggerGetAll", __LINE__); }
-
-std::vector<IRay*> CWorld::RayGetAll() { Unsupported("RayGetAll", __LINE__); }
-
-std::vector<IJoint*> CWorld::JointGetAll() { Unsupported("JointGetAll", __LINE__); }
-
-std::vector<IVehicle*> CWorld::VehicleGetAll() { Unsupported("VehicleGetAll", __LINE__); }
-
-std::vector<IRagdoll*> CWorld::RagdollGetAll() { Unsupported("RagdollGetAll", __LINE__); }
 
 void CWorld::SetSeparateThread(bool separate) { world->SetSeparateThread(separate); }
 
