@@ -96,6 +96,8 @@ public:
     void SetDuration(std::uint32_t steps) { duration = steps; }
     /// The number of steps it acts once enabled.
     std::uint32_t GetDuration() const { return duration; }
+    /// The steps counted towards the duration (an editor may restart or advance the count).
+    void SetStepCounter(int steps) { stepCounter = steps; }
     /// The steps counted towards the duration.
     int GetStepCounter() const { return stepCounter; }
     /// The geometry whose position becomes the origin every step (null: none); owned: released with it.

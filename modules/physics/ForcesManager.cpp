@@ -57,6 +57,15 @@ CForce_* CForcesManager::GetForce(const std::string& name) const
     return it == forces.end() ? nullptr : it->second.get();
 }
 
+std::vector<CForce_*> CForcesManager::GetAll() const
+{
+    std::vector<CForce_*> all;
+    all.reserve(forces.size());
+    for (const auto& entry : forces)
+        all.push_back(entry.second.get());
+    return all;
+}
+
 void CForcesManager::RemoveForce(const std::string& name)
 {
     CWorldGuard guard(application);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kinetar
 {
@@ -41,6 +42,8 @@ public:
     CForce_* GetForce(const std::string& name) const;
     /// Takes the force of a name off every body and destroys it; nothing when absent.
     void RemoveForce(const std::string& name);
+    /// Every force, in name order.
+    std::vector<CForce_*> GetAll() const;
     /// The number of forces.
     int GetSize() const { return static_cast<int>(forces.size()); }
     /// Makes every force that follows `geometry` stop following it (the geometry goes).

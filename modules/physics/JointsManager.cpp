@@ -72,6 +72,14 @@ Ode::CJoint* CJointsManager::GetJoint(const std::string& name) const
     return it == joints.end() ? nullptr : it->second.get();
 }
 
+std::vector<Ode::CJoint*> CJointsManager::GetAll() const
+{
+    std::vector<Ode::CJoint*> all;
+    for (const auto& entry : joints)
+        all.push_back(entry.second.get());
+    return all;
+}
+
 void CJointsManager::Release() { joints.clear(); }
 
 }

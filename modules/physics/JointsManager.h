@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kinetar
 {
@@ -38,6 +39,8 @@ public:
     void RemoveJoint(const std::string& name);
     /// The joint of a name; null when none.
     Ode::CJoint* GetJoint(const std::string& name) const;
+    /// Every joint, in name order.
+    std::vector<Ode::CJoint*> GetAll() const;
     /// The number of joints.
     int GetSize() const { return static_cast<int>(joints.size()); }
     /// Destroys every joint.

@@ -56,6 +56,7 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     activeGeometries.SetOwner(owner, scene);
     forces.SetApplication(this);
     sceneManager = scene;
+    ragdolls.SetSceneManager(scene);
     activeGeometries.AddMainAffector(Ogre::Vector3::ZERO);
     activeGeometries.SetActivationRadius(10.0f);
     return world.get();
@@ -147,11 +148,14 @@ void CPhysicsApplication::RemoveShape(const std::string& name, int kind)
     Core::Os::CScopedLock guard(lock);
     const auto body = bodiesByName.find(name);
     const bool removesBody = kind == 1 && body != bodiesByName.end();
+    const auto geometry = geometriesByName.find(name);
+    // A vehicle drives bodies and geometries of the world: it goes before them.
+    vehicles.RemoveVehiclesUsing(removesBody ? body->second.get() : nullptr,
+                                 geometry != geometriesByName.end() ? geometry->second.get() : nullptr);
     // Joints outlive the body: left attached, they would act on a destroyed ODE body.
     if (removesBody)
         DetachJoints(*body->second);
     // The geometry goes first: it may still be attached to the body.
-    const auto geometry = geometriesByName.find(name);
     if (geometry != geometriesByName.end())
     {
         Ode::CGeometry* removed = geometry->second.get();
@@ -208,8 +212,12 @@ void CPhysicsApplication::ReplaceMaterial(const CPhysicalMaterial* removed, CPhy
 void CPhysicsApplication::Clear()
 {
     Core::Os::CScopedLock guard(lock);
+    // A vehicle's wheels hang on bodies of the world: they go first.
+    vehicles.Release();
     forces.Release();
     joints.Release();
+    // Ragdolls hold bodies and joints of the world: they go before it.
+    ragdolls.Release();
     rays.Release();
     triggers.Release();
     activeGeometries.Release();
@@ -230,6 +238,8 @@ bool CPhysicsApplication::Collision(Ode::CContact* contact)
 {
     Ode::CGeometry* first = contact->GetFirstGeometry();
     Ode::CGeometry* second = contact->GetSecondGeometry();
+    if (ragdolls.DropsContact(*contact))
+        return false;
     if (first->GetTrigger() != nullptr)
     {
         triggers.HandleContact(first->GetTrigger(), second, contact);
@@ -255,6 +265,8 @@ bool CPhysicsApplication::Collision(Ode::CContact* contact)
         rays.HandleContact(second->GetRay(), first, contact);
         return false;
     }
+    // A tyre shapes the contact of its wheel (rays never reach it).
+    vehicles.HandleVehicleContact(*contact);
     return true;
 }
 
@@ -263,6 +275,7 @@ bool CPhysicsApplication::PreStep(dReal stepSize)
     // Each world's own fixed step: a clock shared between worlds would give
     // every world but the first about no time at all.
     elapsedTime += stepSize;
+    vehicles.Update(static_cast<float>(stepSize));
     rays.CastAutomatic(namesOfGeometries);
     forces.Update(stepSize);
     for (auto& entry : bodiesByName)

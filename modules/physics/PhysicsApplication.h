@@ -16,9 +16,11 @@
 #include "BodyInfluences.h"
 #include "ForcesManager.h"
 #include "JointsManager.h"
+#include "RagdollsManager.h"
 #include "RaysManager.h"
 #include "SpacesManager.h"
 #include "TriggersManager.h"
+#include "VehiclesManager.h"
 
 #include <CollisionListener.h>
 #include <StepListener.h>
@@ -92,6 +94,10 @@ public:
     CRaysManager& GetRaysManager() { return rays; }
     /// The triggers.
     CTriggersManager& GetTriggersManager() { return triggers; }
+    /// The ragdolls.
+    CRagdollsManager& GetRagdollsManager() { return ragdolls; }
+    /// The vehicles.
+    CVehiclesManager& GetVehiclesManager() { return vehicles; }
     /// The active geometries and their affectors.
     CActiveGeometriesManager& GetActiveGeometriesManager() { return activeGeometries; }
     /// The lock stepping, synchronising and every content change hold.
@@ -167,6 +173,9 @@ private:
     CTriggersManager triggers;
     CRaysManager rays;
     CActiveGeometriesManager activeGeometries;
+    // Released first by Clear: wheels hang on bodies the world owns.
+    CVehiclesManager vehicles;
+    CRagdollsManager ragdolls;
     bool separateThread = false;
     double elapsedTime = 0;
     std::map<std::string, std::unique_ptr<Ode::CBody>> bodiesByName;

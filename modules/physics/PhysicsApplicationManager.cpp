@@ -89,8 +89,10 @@ void CPhysicsApplicationManager::Synchronise()
     {
         CPhysicsApplication& application = *entry.second;
         Core::Os::CScopedLock worldGuard(application.GetLock());
-        if (application.GetStepHandler() != nullptr)
-            application.GetWorld()->Synchronise();
+        if (application.GetStepHandler() == nullptr)
+            continue;
+        application.GetWorld()->Synchronise();
+        application.GetRagdollsManager().Synchronise();
     }
 }
 

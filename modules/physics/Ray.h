@@ -91,6 +91,16 @@ public:
     bool IsAutomatic() const { return automatic; }
     /// The type (0 normal, 1 tract object, 2 no gravity, 3 handle object, 4 stop).
     std::int32_t GetRayType() const { return rayType; }
+    /// The type alone; the force settings stay as they are.
+    void SetRayType(std::int32_t type) { rayType = type; }
+    /// Whether the world casts the ray before every step.
+    void SetAutomatic(bool isAutomatic) { automatic = isAutomatic; }
+    /// The force vector alone.
+    void SetForceVector(const Ogre::Vector3& vector) { forceVector = vector; }
+    /// The most hits one cast reports, whatever the type.
+    void SetContactsNumber(std::uint32_t contacts) { contactsNumber = contacts; }
+    /// The force value alone.
+    void SetForceValue(float value) { forceValue = value; }
     /// The force vector.
     const Ogre::Vector3& GetForceVector() const { return forceVector; }
     /// The force value.
@@ -114,8 +124,14 @@ public:
     void SetCallback(IRayCallback* hitCallback) { callback = hitCallback; }
     /// Where every hit reported raises an event (not owned; null: nowhere).
     void SetEventReceiver(Core::IEventable* receiver) { eventReceiver = receiver; }
+    /// Who hears every hit reported.
+    IRayCallback* GetCallback() const { return callback; }
+    /// Where every hit reported raises an event.
+    Core::IEventable* GetEventReceiver() const { return eventReceiver; }
     /// The id of the events hits raise.
     void SetEventId(std::int16_t id) { eventId = id; }
+    /// The id of the events hits raise.
+    std::int16_t GetEventId() const { return eventId; }
 
 private:
     /// One contact of a cast.

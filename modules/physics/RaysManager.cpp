@@ -50,6 +50,15 @@ CRay_* CRaysManager::AddRay(const std::string& name, Ode::CWorld* rayWorld, doub
 
 void CRaysManager::RemoveRay(const std::string& name) { rays.erase(name); }
 
+std::vector<CRay_*> CRaysManager::GetAll() const
+{
+    std::vector<CRay_*> all;
+    all.reserve(rays.size());
+    for (const auto& entry : rays)
+        all.push_back(entry.second.get());
+    return all;
+}
+
 CRay_* CRaysManager::GetRay(const std::string& name) const
 {
     const auto it = rays.find(name);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kinetar
 {
@@ -37,6 +38,8 @@ public:
     void RemoveRay(const std::string& name);
     /// The ray of a name; null when none.
     CRay_* GetRay(const std::string& name) const;
+    /// Every ray, in name order.
+    std::vector<CRay_*> GetAll() const;
     /// The number of rays.
     int GetSize() const { return static_cast<int>(rays.size()); }
 

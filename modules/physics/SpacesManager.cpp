@@ -6,6 +6,8 @@
 #include <QuadTreeSpace.h>
 #include <SimpleSpace.h>
 
+#include <algorithm>
+
 namespace Kinetar
 {
 
@@ -81,6 +83,21 @@ void CSpacesManager::Clear()
     while (!spaces.empty())
         RemoveSpace(spaces.begin()->first);
     root = nullptr;
+}
+
+std::vector<std::pair<std::string, Ode::CSpace*>> CSpacesManager::GetAll() const
+{
+    std::vector<std::pair<std::string, Ode::CSpace*>> all;
+    for (const auto& entry : spaces)
+        all.emplace_back(entry.first, entry.second.get());
+    if (root != nullptr)
+    {
+        const std::pair<std::string, Ode::CSpace*> listedRoot(RootSpaceName, root);
+        all.insert(std::lower_bound(all.begin(), all.end(), listedRoot,
+                                    [](const auto& a, const auto& b) { return a.first < b.first; }),
+                   listedRoot);
+    }
+    return all;
 }
 
 int CSpacesManager::GetSize() const { return static_cast<int>(spaces.size()) + (root != nullptr ? 1 : 0); }

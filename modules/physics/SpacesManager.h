@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Kinetar
 {
@@ -62,6 +64,8 @@ public:
     Ode::CSpace* FindSpace(const std::string& name) const;
     /// Destroys every space it owns and forgets the root (the world goes next).
     void Clear();
+    /// Every listed space with its name, the root included, in name order.
+    std::vector<std::pair<std::string, Ode::CSpace*>> GetAll() const;
     /// The number of spaces listed, the root included.
     int GetSize() const;
 

@@ -24,6 +24,18 @@ void CTrigger_::Detach()
     }
 }
 
+void CTrigger_::Link(Ode::CGeometry* shape)
+{
+    Detach();
+    if (shape == nullptr)
+        return;
+    // A shape routes its contacts to one trigger only.
+    if (CTrigger_* previous = shape->GetTrigger())
+        previous->Detach();
+    collisionObject = shape;
+    shape->SetTrigger(this);
+}
+
 void CTrigger_::OnContact(Ode::CGeometry* other, const Ode::CContact& contact)
 {
     if (other == nullptr)

@@ -47,6 +47,9 @@ public:
     /// Breaks the link with the collision object; the API object stays
     /// linked until the trigger itself goes.
     virtual void Detach();
+    /// Watches `shape` (null: nothing) instead of the previous collision
+    /// object, which is detached; a trigger already watching `shape` lets go of it.
+    void Link(Ode::CGeometry* shape);
     /// Filters and reports one contact of the collision object with `other`.
     void OnContact(Ode::CGeometry* other, const Ode::CContact& contact);
 
@@ -60,22 +63,36 @@ public:
     std::uint32_t GetMask() const { return mask; }
     /// The most reports (0: no limit).
     void SetMaximumAttempts(std::int16_t maximum) { maximumAttempts = maximum; }
+    /// The most reports (0: no limit).
+    std::int16_t GetMaximumAttempts() const { return maximumAttempts; }
     /// The reports made so far.
     std::int16_t GetAttempts() const { return attempts; }
+    /// Counts the reports from 0 again.
+    void ResetAttempts() { attempts = 0; }
     /// The API object wrapping the trigger (null: none); owned: released with it.
     void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping the trigger.
     Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
     /// Where every report raises an event (not owned; null: nowhere).
     void SetEventReceiver(Core::IEventable* receiver) { eventReceiver = receiver; }
+    /// Where every report raises an event.
+    Core::IEventable* GetEventReceiver() const { return eventReceiver; }
     /// Who hears every report (not owned; null: nobody).
     void SetListener(ITriggerListener* touchListener) { listener = touchListener; }
+    /// Who hears every report.
+    ITriggerListener* GetListener() const { return listener; }
     /// The id stored for a shape entering (no report raises it).
     void SetEnterEventId(std::int16_t id) { enterEventId = id; }
     /// The id every report raises.
     void SetInEventId(std::int16_t id) { inEventId = id; }
     /// The id stored for a shape leaving (no report raises it).
     void SetLeaveEventId(std::int16_t id) { leaveEventId = id; }
+    /// The id stored for a shape entering.
+    std::int16_t GetEnterEventId() const { return enterEventId; }
+    /// The id every report raises.
+    std::int16_t GetInEventId() const { return inEventId; }
+    /// The id stored for a shape leaving.
+    std::int16_t GetLeaveEventId() const { return leaveEventId; }
 
 private:
     CApiLink apiLink;

@@ -29,6 +29,15 @@ void CTriggersManager::RemoveTrigger(const std::string& name)
     triggers.erase(it);
 }
 
+std::vector<CTrigger_*> CTriggersManager::GetAll() const
+{
+    std::vector<CTrigger_*> all;
+    all.reserve(triggers.size());
+    for (const auto& entry : triggers)
+        all.push_back(entry.second.get());
+    return all;
+}
+
 CTrigger_* CTriggersManager::GetTrigger(const std::string& name) const
 {
     const auto it = triggers.find(name);

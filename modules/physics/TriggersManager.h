@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kinetar
 {
@@ -34,6 +35,8 @@ public:
     void RemoveTrigger(const std::string& name);
     /// The trigger of a name; null when none.
     CTrigger_* GetTrigger(const std::string& name) const;
+    /// Every trigger, in name order.
+    std::vector<CTrigger_*> GetAll() const;
     /// The number of triggers.
     int GetSize() const { return static_cast<int>(triggers.size()); }
 

@@ -241,12 +241,38 @@ public:
     virtual int32_t GetUserTag() = 0;
 };
 
-/// Measures a mesh instance and builds shapes that fit it.
+class IMeshInstance;
+
+/// Measures a mesh instance and builds shapes that fit it, in any world and
+/// collision group (null: the world's root group); what it builds belongs to
+/// the world given at its creation.
 class IObjectConstructor : public Core::CBase
 {
 public:
     /// The world given at creation.
     virtual IWorld* GetWorld() = 0;
+    /// Half the longest edge of the mesh's box.
+    virtual float GetRadius() = 0;
+    /// The edge lengths of the mesh's box.
+    virtual TorvaneMath::CVector3 GetSize() = 0;
+    /// A body of that mass with a sphere fitting the mesh.
+    virtual IDynamicShape* CreateDynamicSphere(float mass, IWorld* world, ICollisionGroup* group) = 0;
+    /// A body of that mass with a box fitting the mesh.
+    virtual IDynamicShape* CreateDynamicBox(float mass, IWorld* world, ICollisionGroup* group) = 0;
+    /// A triangle mesh of the mesh's triangles.
+    virtual IStaticShape* CreateStaticTriangleMesh(IWorld* world, ICollisionGroup* group) = 0;
+    /// A box fitting the mesh.
+    virtual IStaticShape* CreateStaticBox(IWorld* world, ICollisionGroup* group) = 0;
+    /// A capsule along the bone of that index.
+    virtual IStaticShape* CreateOrientedCapsule(unsigned char bone, IWorld* world, ICollisionGroup* group) = 0;
+    /// A box along the bone of that index.
+    virtual IStaticShape* CreateOrientedBox(unsigned char bone, IWorld* world, ICollisionGroup* group) = 0;
+    /// A world-aligned box around the bone of that index.
+    virtual IStaticShape* CreateAlignedBox(unsigned char bone, IWorld* world, ICollisionGroup* group) = 0;
+    /// Adds another mesh instance's entity to what is measured.
+    virtual void Assign(IMeshInstance* instance) = 0;
+    /// Does nothing.
+    virtual void UnAssign() = 0;
 };
 
 }

@@ -7,6 +7,10 @@
 // module's API object, recording the three removals the factory calls.
 
 #include "LogicFakes.h"
+#include "physics/StubForce.h"
+#include "physics/StubJoint.h"
+#include "physics/StubRay.h"
+#include "physics/StubTrigger.h"
 #include "physics/StubWorld.h"
 
 #include "Actor.h"
@@ -273,7 +277,7 @@ protected:
     std::string node;
 };
 
-class FakeJoint : public FakeInWorld<TorvaneApi::IJoint>
+class FakeJoint : public FakeInWorld<CStubJoint>
 {
 public:
     FakeJoint(const std::string& name, TorvaneApi::IWorld* world) : FakeInWorld(name, BOT_JOINT, world) {}
@@ -516,9 +520,9 @@ TEST_F(ActorFactoryTest, RemovesEachObjectTypeThroughItsInterface)
     FakeBody drifting("Drifting", noWorld);
     FakeStaticShape shape("Shape", &world, nullptr);
     FakeJoint joint("Hinge", &world);
-    FakeInWorld<TorvaneApi::IRay> ray("Ray", CBase::BOT_RAY, &world);
-    FakeInWorld<TorvaneApi::ITrigger> trigger("Trigger", CBase::BOT_TRIGGER, &world);
-    FakeInWorld<TorvaneApi::IForce> force("Force", CBase::BOT_FORCE, &world);
+    FakeInWorld<CStubRay> ray("Ray", CBase::BOT_RAY, &world);
+    FakeInWorld<CStubTrigger> trigger("Trigger", CBase::BOT_TRIGGER, &world);
+    FakeInWorld<CStubForce> force("Force", CBase::BOT_FORCE, &world);
     Fake<TorvaneApi::ISoundSource> source("Source", CBase::BOT_SOUNDSOURCE);
     Fake<TorvaneApi::ISoundBuffer> buffer("Buffer", CBase::BOT_SOUNDBUFFER);
     Fake<TorvaneApi::ISoundStream> stream("Stream", CBase::BOT_SOUNDSTREAM);

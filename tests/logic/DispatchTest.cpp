@@ -8,6 +8,7 @@
 // manager and leaves it empty.
 
 #include "LogicFakes.h"
+#include "physics/StubContact.h"
 
 #include "Actor.h"
 #include "Component.h"
@@ -68,7 +69,7 @@ public:
 };
 
 /// A contact between two geometries; counts how often it was asked for them.
-class CFakeContact : public TorvaneApi::IContact
+class CFakeContact : public CStubContact
 {
 public:
     CFakeContact(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second) : first(first), second(second) {}

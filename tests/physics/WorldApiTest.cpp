@@ -207,10 +207,6 @@ TEST_F(WorldApiTest, RefusalsNameTheirCodeMessageAndOperation)
         const char* operation;
         std::function<void()> call;
     } unsupported[] = {
-        {"AddJoint", [&] { api->AddJoint("J", 0, nullptr, nullptr, 0); }},
-        {"GetTrigger", [&] { api->GetTrigger("T"); }},
-        {"RagdollRemove", [&] { api->RagdollRemove("R"); }},
-        {"VehicleGetAll", [&] { api->VehicleGetAll(); }},
         {"SetListener", [&] { api->SetListener(nullptr); }},
     };
     for (const auto& u : unsupported)

@@ -320,6 +320,7 @@ protected:
 
 #include "StubGraphicsInterface.h"
 #include "physics/StubDynamicShape.h"
+#include "physics/StubJoint.h"
 #include "physics/StubStaticShape.h"
 
 #include <map>
@@ -538,7 +539,7 @@ private:
     std::string node;
 };
 
-class FakeJoint : public Instanced<TorvaneApi::IJoint, Core::BOT_JOINT>
+class FakeJoint : public Instanced<CStubJoint, Core::BOT_JOINT>
 {
 public:
     using Instanced::Instanced;

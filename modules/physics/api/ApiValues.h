@@ -16,6 +16,10 @@ namespace Kinetar
 namespace Api
 {
 
+/// The names of the component rows of vector ("X", "Y", "Z") and quaternion
+/// (then "W") collections.
+constexpr const char* kAxes[] = {"X", "Y", "Z", "W"};
+
 /// The same vector in Ogre's type.
 inline Ogre::Vector3 ToOgre(const TorvaneMath::CVector3& v) { return Ogre::Vector3(v.x, v.y, v.z); }
 /// The same rotation in Ogre's type (which keeps w first).

@@ -42,8 +42,7 @@ using Kinetar::Api::ReadFloat;
 using Kinetar::Api::ReadInt;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
-
-const char* const kAxes[] = {"X", "Y", "Z"};
+using Kinetar::Api::kAxes;
 
 std::string Function(const char* operation) { return std::string("TorvaneApi::CBody::") + operation; }
 

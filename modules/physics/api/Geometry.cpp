@@ -43,6 +43,7 @@ using Kinetar::Api::ReadFloat;
 using Kinetar::Api::ReadInt;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
+using Kinetar::Api::kAxes;
 using OdeGeometry = Kinetar::Ode::CGeometry;
 using T = Core::CPropertyTable;
 
@@ -136,8 +137,6 @@ void SetComponent(Ogre::Quaternion& q, int axis, float value)
     float* parts[] = {&q.x, &q.y, &q.z, &q.w};
     *parts[axis] = value;
 }
-
-const char* const kAxes[] = {"X", "Y", "Z", "W"};
 
 }
 
@@ -541,10 +540,9 @@ void CGeometry::LinkNode(const std::string& node)
 
 Core::CBase* CGeometry::Clone(const std::string& name, Core::CBase* base)
 {
-    // `base` can only name a collision group, and no collision group API
-    // object exists yet: the copy goes where this shape's group would.
-    (void)base;
-    IStaticShape* copy = CloneShape(name, GetCollisionGroup());
+    // The copy goes into the group given, else into this shape's own group.
+    auto* target = dynamic_cast<ICollisionGroup*>(base);
+    IStaticShape* copy = CloneShape(name, target != nullptr ? target : GetCollisionGroup());
     Kinetar::Api::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -644,8 +642,8 @@ IDynamicShape* CGeometry::GetDynamicShape()
 
 ICollisionGroup* CGeometry::GetCollisionGroup()
 {
-    // No collision group API class exists yet, so no space carries one.
-    return nullptr;
+    // Only a space already wrapped answers: asking a shape makes no group object.
+    return dynamic_cast<ICollisionGroup*>(SpaceObject());
 }
 
 // ---- offsets ---------------------------------------------------------------------

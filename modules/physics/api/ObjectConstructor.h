@@ -4,17 +4,24 @@
 // The API object that measures a mesh instance (through an entity informer
 // it owns) to build shapes fitting it. The facade makes and keeps every
 // object constructor: removing one frees its informer only, so a caller
-// still holding it meets an empty constructor rather than freed memory.
+// still holding it meets an empty constructor rather than freed memory (it
+// measures nothing and builds nothing).
 
 #include <TorvaneApi/PhysicsInterface.h>
 
+#include <ode/ode.h>
+
+#include <functional>
 #include <memory>
 
 namespace Kinetar
 {
+class CPhysicsApplication;
+
 namespace Ode
 {
 class CEntityInformer;
+class CGeometry;
 }
 }
 
@@ -42,11 +49,42 @@ public:
     void ReleaseApiObject() override {}
     /// The world given at creation.
     IWorld* GetWorld() override { return world; }
+    /// 0 once the informer is gone.
+    float GetRadius() override;
+    /// Zero once the informer is gone.
+    TorvaneMath::CVector3 GetSize() override;
+    IDynamicShape* CreateDynamicSphere(float mass, IWorld* target, ICollisionGroup* group) override;
+    IDynamicShape* CreateDynamicBox(float mass, IWorld* target, ICollisionGroup* group) override;
+    IStaticShape* CreateStaticTriangleMesh(IWorld* target, ICollisionGroup* group) override;
+    IStaticShape* CreateStaticBox(IWorld* target, ICollisionGroup* group) override;
+    IStaticShape* CreateOrientedCapsule(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
+    IStaticShape* CreateOrientedBox(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
+    IStaticShape* CreateAlignedBox(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
+    /// Adds the entity named as the instance, in the module's scene; null: code 2.
+    void Assign(IMeshInstance* instance) override;
+    void UnAssign() override {}
 
 protected:
     const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// What one creating operation names in its failure.
+    struct SCreation
+    {
+        const char* function; ///< "TorvaneApi::CObjectConstructor::CreateStaticBox"
+        const char* message;  ///< the code-7 text
+    };
+    /// Builds a geometry with the informer in the target's space.
+    using StaticMaker =
+        std::function<std::unique_ptr<Kinetar::Ode::CGeometry>(const Kinetar::Ode::CEntityInformer&, dSpaceID)>;
+
+    /// The one routine of the static creating operations.
+    IStaticShape* CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
+                               const StaticMaker& make);
+    /// The one routine of the dynamic creating operations (a sphere or a box).
+    IDynamicShape* CreateDynamic(const SCreation& creation, float mass, bool sphere, IWorld* target,
+                                 ICollisionGroup* group);
+
     std::unique_ptr<Kinetar::Ode::CEntityInformer> informer;
     IWorld* world;
 };

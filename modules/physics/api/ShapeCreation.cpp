@@ -1,6 +1,7 @@
 #include "ShapeCreation.h"
 
 #include "Body.h"
+#include "CollisionGroup.h"
 #include "Geometry.h"
 #include "PhysicsApiCommon.h"
 #include "PhysicsMaterial.h"
@@ -137,14 +138,17 @@ Ogre::SceneNode* NodeOf(Core::CBase* source)
     return scene->getSceneNode(source->GetName());
 }
 
-// The engine space of a collision group. Collision groups get their API
-// class later; until then no group can be resolved, and a group given is
-// refused rather than silently replaced by the root space.
+// The engine space of a collision group. A group that is not one of this
+// world's spaces is refused rather than silently replaced by the root space:
+// a shape registered in one world must not collide in another.
 Ode::CSpace* SpaceOf(TorvaneApi::ICollisionGroup* group, const SShapeOwner& owner, const SFailure& failure)
 {
     if (group == nullptr)
         return owner.space;
-    failure.Throw(__LINE__);
+    const auto* ours = dynamic_cast<const TorvaneApi::CSpace*>(group);
+    if (ours == nullptr || ours->GetApplication() != &owner.application)
+        failure.Throw(__LINE__);
+    return ours->GetSpace();
 }
 
 CPhysicalMaterial* RecordOf(TorvaneApi::IPhysicsMaterial* material)

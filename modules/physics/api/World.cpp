@@ -498,8 +498,10 @@ void CWorld::Step(std::uint32_t milliseconds)
 void CWorld::Synchronise()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    if (Stepper(*this) != nullptr)
-        Simulation(*this).Synchronise();
+    if (Stepper(*this) == nullptr)
+        return;
+    Simulation(*this).Synchronise();
+    world->GetRagdollsManager().Synchronise();
 }
 
 void CWorld::RegisterListener()

@@ -72,24 +72,24 @@ public:
 
     /// Refused with code 4: the engine layer has no ragdolls yet.
     IRagdoll* RagdollAdd(const std::string& name, const std::string& meshName, const std::string& nodeName) override;
-    /// Refused with code 4: the engine layer has no vehicles yet.
+    /// A vehicle on the shape's body; a taken name or a null shape fails.
     IVehicle* VehicleAdd(const std::string& name, IDynamicShape* shape, int unused) override;
-    /// Refused with code 4: the engine layer has no vehicles yet.
+    /// A vehicle from a mesh with a chassis of that mass carrying the shape's geometry at the offset.
     IVehicle* VehicleAdd(const std::string& name, const std::string& meshName, float mass,
                          const TorvaneMath::CVector3& offset, IStaticShape* shape) override;
-    /// Refused with code 4: the engine layer has no vehicles yet.
+    /// No vehicle is made from a definition: always fails with code 7.
     IVehicle* VehicleAdd(const std::string& name, const std::string& definition) override;
     /// Refused with code 4.
     void RagdollRemove(const std::string& name) override;
-    /// Refused with code 4.
+    /// Destroys the vehicle of that name with its wheels.
     void VehicleRemove(const std::string& name) override;
     /// Refused with code 4.
     IRagdoll* RagdollGet(const std::string& name) override;
-    /// Refused with code 4.
+    /// The vehicle of that name; code 7 when none.
     IVehicle* VehicleGet(const std::string& name) override;
     /// Refused with code 4.
     bool HasRagdoll(const std::string& name) override;
-    /// Refused with code 4.
+    /// Whether a vehicle of that name exists.
     bool HasVehicle(const std::string& name) override;
 
     /// World ERP.
@@ -139,7 +139,7 @@ public:
     /// Default angular damping.
     float GetAngularDamping() override;
 
-    /// Refused with code 4 until collision groups have API objects.
+    /// A group of the type (1 hash table, 2 quad tree, other simple) under "RootSpace"; code 7 when refused.
     ICollisionGroup* AddCollisionGroup(const std::string& name, int type, int internalCollisions, float centreX,
                                        float centreY, float centreZ, float extentX, float extentY, float extentZ,
                                        int depth) override;
@@ -214,18 +214,18 @@ public:
                                     Core::CBase* node) override;
     /// Refused with code 4 until triggers have API objects.
     ITrigger* AddTrigger(const std::string& name, IStaticShape* shape) override;
-    /// Refused with code 4 until forces have API objects.
+    /// A force through the forces manager; a taken name: code 7.
     IForce* AddForce(const std::string& name, int type, int action, const TorvaneMath::CVector3& force,
                      const TorvaneMath::CVector3& position, const TorvaneMath::CVector3& applyAt,
                      float distanceFactor) override;
     /// Refused with code 4 until rays have API objects.
     IRay* AddRay(const std::string& name, int type, const TorvaneMath::CVector3& start,
                  const TorvaneMath::CVector3& direction, float length, int automatic) override;
-    /// Refused with code 4 until joints have API objects.
+    /// A named joint of a kind between the shapes given (null: the static world).
     IJoint* AddJoint(const std::string& name, int type, IDynamicShape* first, IDynamicShape* second,
                      int unused) override;
 
-    /// Refused with code 4.
+    /// The group of that name (wrapped unnamed when first met); code 5 when absent.
     ICollisionGroup* GetCollisionGroup(const std::string& name) override;
     /// The body's API object, made on first request; code 5 when absent.
     IDynamicShape* GetDynamicShape(const std::string& name) override;
@@ -233,11 +233,11 @@ public:
     IStaticShape* GetStaticShape(const std::string& name) override;
     /// Refused with code 4.
     ITrigger* GetTrigger(const std::string& name) override;
-    /// Refused with code 4.
+    /// The force's API object, made on first request; code 5 when absent.
     IForce* GetForce(const std::string& name) override;
     /// Refused with code 4.
     IRay* GetRay(const std::string& name) override;
-    /// Refused with code 4.
+    /// The joint's API object, made on first request; code 5 when absent.
     IJoint* GetJoint(const std::string& name, bool unused) override;
 
     /// Whether the spaces manager holds that name.
@@ -272,21 +272,21 @@ public:
     /// Refused with code 4: the engine world has no listener to install.
     void SetListener(IListener* listener) override;
 
-    /// Refused with code 4.
+    /// Every group of the world, root included, in name order; new objects take their space's name.
     std::vector<ICollisionGroup*> CollisionGroupGetAll() override;
     /// Every body's API object, made where missing.
     std::vector<IDynamicShape*> DynamicShapeGetAll() override;
     /// Every geometry's API object, made where missing.
     std::vector<IStaticShape*> StaticShapeGetAll() override;
-    /// Refused with code 4.
+    /// Every force's API object in name order, made where missing.
     std::vector<IForce*> ForceGetAll() override;
     /// Refused with code 4.
     std::vector<ITrigger*> TriggerGetAll() override;
     /// Refused with code 4.
     std::vector<IRay*> RayGetAll() override;
-    /// Refused with code 4.
+    /// Every joint's API object in name order, made where missing.
     std::vector<IJoint*> JointGetAll() override;
-    /// Refused with code 4.
+    /// Every vehicle, by name.
     std::vector<IVehicle*> VehicleGetAll() override;
     /// Refused with code 4.
     std::vector<IRagdoll*> RagdollGetAll() override;

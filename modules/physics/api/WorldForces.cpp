@@ -1,31 +1,62 @@
-// The world's forces: not built yet, refused with code 4.
+// The world's forces: made through the forces manager, found and listed by
+// name, each handed out as the one API object linked to the engine force.
 
 #include "World.h"
 
+#include "ApiValues.h"
+#include "Force.h"
 #include "PhysicsApiCommon.h"
 
+#include "PhysicsApplication.h"
+
+#include <Core/os/CriticalSection.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
-namespace
+
+IForce* CWorld::AddForce(const std::string& forceName, int type, int action, const TorvaneMath::CVector3& force,
+                         const TorvaneMath::CVector3& position, const TorvaneMath::CVector3& applyAt,
+                         float distanceFactor)
 {
-[[noreturn]] void Unsupported(const char* operation)
-{
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
-}
+    static const char* const function = "TorvaneApi::CWorld::AddForce";
+    return Kinetar::Api::Translated(7, "Unable to create physical force", function, __LINE__, [&] {
+        Kinetar::CForceRequest request;
+        request.name = forceName;
+        request.kind = type;
+        request.falloff = action;
+        request.force = Kinetar::Api::ToOgre(force);
+        request.origin = Kinetar::Api::ToOgre(position);
+        request.applicationPoint = Kinetar::Api::ToOgre(applyAt);
+        request.radius = distanceFactor;
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::CForce_* created = world->GetForcesManager().CreateForce(request);
+        if (created == nullptr)
+            throw std::invalid_argument("force name taken: " + forceName);
+        return static_cast<IForce*>(Kinetar::Api::FindOrMake<CForce>(created, world, this));
+    });
 }
 
-IForce* CWorld::AddForce(const std::string&, int, int, const TorvaneMath::CVector3&, const TorvaneMath::CVector3&,
-                         const TorvaneMath::CVector3&, float)
+IForce* CWorld::GetForce(const std::string& forceName)
 {
-    Unsupported("AddForce");
+    return Kinetar::Api::Translated(5, "Unable to find force", "TorvaneApi::CWorld::GetForce", __LINE__, [&] {
+        Kinetar::CForce_* force = world->GetForcesManager().GetForce(forceName);
+        if (force == nullptr)
+            throw std::out_of_range(forceName);
+        return static_cast<IForce*>(Kinetar::Api::FindOrMake<CForce>(force, world, this));
+    });
 }
 
-IForce* CWorld::GetForce(const std::string&) { Unsupported("GetForce"); }
-
-std::vector<IForce*> CWorld::ForceGetAll() { Unsupported("ForceGetAll"); }
+std::vector<IForce*> CWorld::ForceGetAll()
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    std::vector<IForce*> all;
+    for (Kinetar::CForce_* force : world->GetForcesManager().GetAll())
+        all.push_back(Kinetar::Api::FindOrMake<CForce>(force, world, this));
+    return all;
+}
 
 }

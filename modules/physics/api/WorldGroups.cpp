@@ -1,31 +1,71 @@
-// The world's collision groups: not built yet, refused with code 4.
+// The world's collision groups: made under the world's default space, found
+// by name, listed in name order.
 
 #include "World.h"
 
+#include "CollisionGroup.h"
 #include "PhysicsApiCommon.h"
 
+#include "../PhysicsApplication.h"
+#include "../SpacesManager.h"
+#include "../ode/Space.h"
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
-namespace
+
+ICollisionGroup* CWorld::AddCollisionGroup(const std::string& groupName, int type, int internalCollisions,
+                                           float centreX, float centreY, float centreZ, float extentX, float extentY,
+                                           float extentZ, int depth)
 {
-[[noreturn]] void Unsupported(const char* operation)
-{
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
-}
+    Kinetar::CSpaceRequest request;
+    request.parentName = Kinetar::CSpacesManager::RootSpaceName;
+    request.name = groupName;
+    request.kind = type;
+    request.autoCleanup = false;
+    request.internalCollisions = internalCollisions != 0;
+    request.centre = Ogre::Vector3(centreX, centreY, centreZ);
+    request.extents = Ogre::Vector3(extentX, extentY, extentZ);
+    request.depth = depth;
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space",
+                                    "TorvaneApi::CWorld::AddCollisionGroup", __LINE__, [&] {
+                                        CSpace* group = CSpace::Create(*world, this, request);
+                                        if (group == nullptr)
+                                            throw std::invalid_argument(groupName);
+                                        return static_cast<ICollisionGroup*>(group);
+                                    });
 }
 
-ICollisionGroup* CWorld::AddCollisionGroup(const std::string&, int, int, float, float, float, float, float, float,
-                                           int)
+ICollisionGroup* CWorld::GetCollisionGroup(const std::string& groupName)
 {
-    Unsupported("AddCollisionGroup");
+    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Unable to find the space with the specified name",
+                                    "TorvaneApi::CWorld::GetCollisionGroup", __LINE__, [&] {
+                                        Kinetar::Ode::CSpace* space =
+                                            world->GetSpacesManager().FindSpace(groupName);
+                                        if (space == nullptr)
+                                            throw std::out_of_range(groupName);
+                                        return static_cast<ICollisionGroup*>(
+                                            Kinetar::Api::FindOrMake<CSpace>(space, world, this));
+                                    });
 }
 
-ICollisionGroup* CWorld::GetCollisionGroup(const std::string&) { Unsupported("GetCollisionGroup"); }
-
-std::vector<ICollisionGroup*> CWorld::CollisionGroupGetAll() { Unsupported("CollisionGroupGetAll"); }
+std::vector<ICollisionGroup*> CWorld::CollisionGroupGetAll()
+{
+    std::vector<ICollisionGroup*> groups;
+    for (const auto& entry : world->GetSpacesManager().GetAll())
+    {
+        // Only objects made here take the registered name: one met before
+        // keeps whatever name it has.
+        const bool wrapped = Kinetar::Api::Linked<ICollisionGroup>(entry.second) != nullptr;
+        CSpace* group = Kinetar::Api::FindOrMake<CSpace>(entry.second, world, this);
+        if (!wrapped)
+            group->SetName(entry.first);
+        groups.push_back(group);
+    }
+    return groups;
+}
 
 }

@@ -1,30 +1,77 @@
-// The world's joints: not built yet, refused with code 4.
+// The world's joints: made, found and listed through the world's joints
+// manager, each handed out as its one API object.
 
 #include "World.h"
 
+#include "Body.h"
+#include "Joint.h"
 #include "PhysicsApiCommon.h"
 
+#include "JointsManager.h"
+#include "PhysicsApplication.h"
+#include "PhysicsEnumerations.h"
+
+#include <Joint.h>
+
+#include <Core/os/CriticalSection.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
+
 namespace
 {
-[[noreturn]] void Unsupported(const char* operation)
+
+/// The engine body of a shape argument; null (the static world) for none.
+Kinetar::Ode::CBody* BodyOf(IDynamicShape* shape)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
-}
+    const CBody* body = dynamic_cast<const CBody*>(shape);
+    return body != nullptr ? body->GetBody() : nullptr;
 }
 
-IJoint* CWorld::AddJoint(const std::string&, int, IDynamicShape*, IDynamicShape*, int)
+/// The ODE joint type the world makes for a kind: the slider hinge and
+/// unknown kinds become balls (the engine makes no slider hinge).
+int MadeEngineType(int type)
 {
-    Unsupported("AddJoint");
+    return CJoint::EngineTypeOf(type >= Kinetar::GJT_HINGE && type <= Kinetar::GJT_ANGULAR_MOTOR ? type
+                                                                                                 : Kinetar::GJT_BALL);
 }
 
-IJoint* CWorld::GetJoint(const std::string&, bool) { Unsupported("GetJoint"); }
+}
 
-std::vector<IJoint*> CWorld::JointGetAll() { Unsupported("JointGetAll"); }
+// The manager refuses a name it holds before making anything, so a refused
+// joint leaves the world as it was.
+IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* first, IDynamicShape* second, int)
+{
+    return Kinetar::Api::Translated(7, "Unable to create physical joint", "TorvaneApi::CWorld::AddJoint", __LINE__, [&] {
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::Ode::CJoint* joint = world->GetJointsManager().CreateJoint(
+            world->GetWorld(), jointName, MadeEngineType(type), BodyOf(first), BodyOf(second));
+        CJoint* made = Kinetar::Api::FindOrMake<CJoint>(joint, this);
+        made->SetPropertyValue("Name", jointName);
+        return static_cast<IJoint*>(made);
+    });
+}
+
+IJoint* CWorld::GetJoint(const std::string& jointName, bool)
+{
+    return Kinetar::Api::Translated(5, "Unable to find joint", "TorvaneApi::CWorld::GetJoint", __LINE__, [&] {
+        Kinetar::Ode::CJoint* joint = world->GetJointsManager().GetJoint(jointName);
+        if (joint == nullptr)
+            throw std::out_of_range(jointName);
+        return static_cast<IJoint*>(Kinetar::Api::FindOrMake<CJoint>(joint, this));
+    });
+}
+
+std::vector<IJoint*> CWorld::JointGetAll()
+{
+    std::vector<IJoint*> joints;
+    for (Kinetar::Ode::CJoint* joint : world->GetJointsManager().GetAll())
+        joints.push_back(Kinetar::Api::FindOrMake<CJoint>(joint, this));
+    return joints;
+}
 
 }

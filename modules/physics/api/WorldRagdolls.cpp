@@ -1,34 +1,81 @@
-// The world's ragdolls: not built yet, refused with code 4.
+// The world's ragdolls: made, found, listed and removed through the world's
+// ragdolls manager, each handed out as its one API object. A ragdoll is an
+// Ogre movable object: making or destroying one changes the scene, so it
+// happens inside the graphics module's render section, then the world lock.
 
 #include "World.h"
 
+#include "PhysicsAPIInterface.h"
 #include "PhysicsApiCommon.h"
+#include "Ragdoll.h"
 
+#include "PhysicsApplication.h"
+#include "RagdollsManager.h"
+
+#include <Ragdoll.h>
+
+#include <Core/os/CriticalSection.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
+
 namespace
 {
-[[noreturn]] void Unsupported(const char* operation)
+IGraphicsInterface* GraphicsOf(const CWorld& world)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
+    return world.GetFacade() != nullptr ? world.GetFacade()->GetGraphicsInterface() : nullptr;
 }
 }
 
-IRagdoll* CWorld::RagdollAdd(const std::string&, const std::string&, const std::string&)
+// The manager makes nothing for a taken name, and a ragdoll it fails to make
+// leaves nothing behind, so a refusal leaves the world as it was.
+IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& meshName, const std::string& nodeName)
 {
-    Unsupported("RagdollAdd");
+    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollAdd", __LINE__, [&] {
+        Kinetar::Api::CGraphicsSection section(GraphicsOf(*this));
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().AddRagdoll(ragdollName, meshName, nodeName);
+        if (ragdoll == nullptr)
+            throw std::invalid_argument(ragdollName);
+        return static_cast<IRagdoll*>(Kinetar::Api::FindOrMake<CRagdoll>(ragdoll, this));
+    });
 }
 
-void CWorld::RagdollRemove(const std::string&) { Unsupported("RagdollRemove"); }
+void CWorld::RagdollRemove(const std::string& ragdollName)
+{
+    Kinetar::Api::Translated(7, "Unable to remove ragdoll", "TorvaneApi::CWorld::RagdollRemove", __LINE__, [&] {
+        Kinetar::Api::CGraphicsSection section(GraphicsOf(*this));
+        Core::Os::CScopedLock guard(world->GetLock());
+        if (!world->GetRagdollsManager().RemoveRagdoll(ragdollName))
+            throw std::out_of_range(ragdollName);
+    });
+}
 
-IRagdoll* CWorld::RagdollGet(const std::string&) { Unsupported("RagdollGet"); }
+IRagdoll* CWorld::RagdollGet(const std::string& ragdollName)
+{
+    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollGet", __LINE__, [&] {
+        Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().GetRagdoll(ragdollName);
+        if (ragdoll == nullptr)
+            throw std::out_of_range(ragdollName);
+        return static_cast<IRagdoll*>(Kinetar::Api::FindOrMake<CRagdoll>(ragdoll, this));
+    });
+}
 
-bool CWorld::HasRagdoll(const std::string&) { Unsupported("HasRagdoll"); }
+bool CWorld::HasRagdoll(const std::string& ragdollName)
+{
+    return world->GetRagdollsManager().GetRagdoll(ragdollName) != nullptr;
+}
 
-std::vector<IRagdoll*> CWorld::RagdollGetAll() { Unsupported("RagdollGetAll"); }
+std::vector<IRagdoll*> CWorld::RagdollGetAll()
+{
+    std::vector<IRagdoll*> ragdolls;
+    for (const auto& entry : world->GetRagdollsManager().GetAll())
+        ragdolls.push_back(Kinetar::Api::FindOrMake<CRagdoll>(entry.second, this));
+    return ragdolls;
+}
 
 }

@@ -1,36 +1,116 @@
-// The world's rays and triggers: not built yet, refused with code 4.
+// The world's rays and triggers: made through their managers, found and
+// listed by name, each handed out as the one API object linked to the
+// engine record.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsApiCommon.h"
+#include "api/ApiValues.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Ray.h"
+#include "api/Trigger.h"
 
+#include <PhysicsApplication.h>
+#include <PhysicsEnumerations.h>
+
+#include <Core/os/CriticalSection.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
+
 namespace
 {
-[[noreturn]] void Unsupported(const char* operation)
+
+/// Ray types a new ray may take; any other (a held-still ray too) becomes a normal ray.
+int CreatableRayType(int type)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
-}
+    return type >= Kinetar::GRT_TRACTOBJECT && type <= Kinetar::GRT_HANDLEOBJECT ? type : Kinetar::GRT_NORMAL;
 }
 
-ITrigger* CWorld::AddTrigger(const std::string&, IStaticShape*) { Unsupported("AddTrigger"); }
+}
 
-ITrigger* CWorld::GetTrigger(const std::string&) { Unsupported("GetTrigger"); }
-
-std::vector<ITrigger*> CWorld::TriggerGetAll() { Unsupported("TriggerGetAll"); }
-
-IRay* CWorld::AddRay(const std::string&, int, const TorvaneMath::CVector3&, const TorvaneMath::CVector3&, float, int)
+ITrigger* CWorld::AddTrigger(const std::string& triggerName, IStaticShape* shape)
 {
-    Unsupported("AddRay");
+    return Kinetar::Api::Translated(
+        7, "Unable to create physical trigger", "TorvaneApi::CWorld::AddTrigger", __LINE__, [&] {
+            Kinetar::Ode::CGeometry* geometry = nullptr;
+            if (shape != nullptr)
+            {
+                auto* wrapper = dynamic_cast<CGeometry*>(shape);
+                if (wrapper == nullptr)
+                    throw std::invalid_argument("not a static shape of this module");
+                geometry = wrapper->GetGeometry();
+            }
+            Core::Os::CScopedLock guard(world->GetLock());
+            Kinetar::CTrigger_* created = world->GetTriggersManager().AddTrigger(triggerName, nullptr);
+            if (created == nullptr)
+                throw std::invalid_argument("trigger name taken: " + triggerName);
+            // Linked both ways at once: a shape that did not know its trigger
+            // would collide normally, and its removal would leave the trigger
+            // watching a destroyed geometry.
+            created->Link(geometry);
+            return static_cast<ITrigger*>(Kinetar::Api::FindOrMake<CTrigger>(created, this));
+        });
 }
 
-IRay* CWorld::GetRay(const std::string&) { Unsupported("GetRay"); }
+ITrigger* CWorld::GetTrigger(const std::string& triggerName)
+{
+    return Kinetar::Api::Translated(5, "Unable to find trigger", "TorvaneApi::CWorld::GetTrigger", __LINE__, [&] {
+        Kinetar::CTrigger_* trigger = world->GetTriggersManager().GetTrigger(triggerName);
+        if (trigger == nullptr)
+            throw std::out_of_range(triggerName);
+        return static_cast<ITrigger*>(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
+    });
+}
 
-std::vector<IRay*> CWorld::RayGetAll() { Unsupported("RayGetAll"); }
+std::vector<ITrigger*> CWorld::TriggerGetAll()
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    std::vector<ITrigger*> all;
+    for (Kinetar::CTrigger_* trigger : world->GetTriggersManager().GetAll())
+        all.push_back(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
+    return all;
+}
+
+IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CVector3& start,
+                     const TorvaneMath::CVector3& direction, float length, int automatic)
+{
+    return Kinetar::Api::Translated(7, "Unable to create physical ray", "TorvaneApi::CWorld::AddRay", __LINE__, [&] {
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::CRay_* created = world->GetRaysManager().AddRay(rayName, world->GetWorld(), length);
+        if (created == nullptr)
+            throw std::invalid_argument("ray name taken: " + rayName);
+        // Only the lowest byte says whether the ray is automatic (a bool in
+        // the callers' original form).
+        created->SetDefinition(CreatableRayType(type), (automatic & 0xff) != 0, Kinetar::Api::ToOgre(start),
+                               Kinetar::Api::ToOgre(direction));
+        created->SetForce(Ogre::Vector3::UNIT_X, 1, 0.0f);
+        created->SetLength(length);
+        return static_cast<IRay*>(Kinetar::Api::FindOrMake<CRay>(created, this));
+    });
+}
+
+IRay* CWorld::GetRay(const std::string& rayName)
+{
+    return Kinetar::Api::Translated(5, "Unable to find ray", "TorvaneApi::CWorld::GetRay", __LINE__, [&] {
+        Kinetar::CRay_* ray = world->GetRaysManager().GetRay(rayName);
+        if (ray == nullptr)
+            throw std::out_of_range(rayName);
+        return static_cast<IRay*>(Kinetar::Api::FindOrMake<CRay>(ray, this));
+    });
+}
+
+std::vector<IRay*> CWorld::RayGetAll()
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    std::vector<IRay*> all;
+    for (Kinetar::CRay_* ray : world->GetRaysManager().GetAll())
+        all.push_back(Kinetar::Api::FindOrMake<CRay>(ray, this));
+    return all;
+}
 
 }

@@ -1,39 +1,126 @@
-// The world's vehicles: not built yet, refused with code 4.
+// The world's vehicles: made, found and listed through the world's vehicles
+// manager, each handed out as its one API object.
 
 #include "World.h"
 
+#include "ApiValues.h"
+#include "Body.h"
+#include "Geometry.h"
+#include "PhysicsAPIInterface.h"
 #include "PhysicsApiCommon.h"
+#include "Vehicle.h"
 
+#include "PhysicsApplication.h"
+#include "VehiclesManager.h"
+
+#include <Geometry.h>
+
+#include <Core/os/CriticalSection.h>
+
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
+
 namespace
 {
-[[noreturn]] void Unsupported(const char* operation)
+
+const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
+
+void RequireShape(const void* shape, const char* function)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, __LINE__);
-}
+    if (shape == nullptr)
+        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
 }
 
-IVehicle* CWorld::VehicleAdd(const std::string&, IDynamicShape*, int) { Unsupported("VehicleAdd"); }
-
-IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&, float, const TorvaneMath::CVector3&,
-                             IStaticShape*)
+/// The manager answers no vehicle for a taken name.
+Kinetar::Ode::CVehicle* Made(Kinetar::Ode::CVehicle* vehicle)
 {
-    Unsupported("VehicleAdd");
+    if (vehicle == nullptr)
+        throw std::invalid_argument("vehicle name already used");
+    return vehicle;
 }
 
-IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&) { Unsupported("VehicleAdd"); }
+}
 
-void CWorld::VehicleRemove(const std::string&) { Unsupported("VehicleRemove"); }
+IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, IDynamicShape* shape, int)
+{
+    const char* function = "TorvaneApi::CWorld::VehicleAdd";
+    RequireShape(shape, function);
+    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+        Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::Ode::CVehicle* vehicle = Made(world->GetVehiclesManager().AddVehicleFromBody(vehicleName, body));
+        return static_cast<IVehicle*>(Kinetar::Api::FindOrMake<CVehicle>(vehicle, this));
+    });
+}
 
-IVehicle* CWorld::VehicleGet(const std::string&) { Unsupported("VehicleGet"); }
+IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& meshName, float mass,
+                             const TorvaneMath::CVector3& offset, IStaticShape* shape)
+{
+    const char* function = "TorvaneApi::CWorld::VehicleAdd";
+    RequireShape(shape, function);
+    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+        Kinetar::Ode::CGeometry* geometry = dynamic_cast<CGeometry&>(*shape).GetGeometry();
+        // The chassis mesh is read and shown in the scene: the render section comes first.
+        Kinetar::Api::CGraphicsSection section(facade != nullptr ? facade->GetGraphicsInterface() : nullptr);
+        Core::Os::CScopedLock guard(world->GetLock());
+        Kinetar::Ode::CVehicle* vehicle = Made(world->GetVehiclesManager().AddVehicle(
+            *world->GetWorld(), geometry->GetSpace(), vehicleName, meshName, mass, Kinetar::Api::ToOgre(offset),
+            geometry));
+        return static_cast<IVehicle*>(Kinetar::Api::FindOrMake<CVehicle>(vehicle, this));
+    });
+}
 
-bool CWorld::HasVehicle(const std::string&) { Unsupported("HasVehicle"); }
+IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&)
+{
+    Kinetar::Api::ThrowApiError(kInvalidOperation, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
+                                __LINE__);
+}
 
-std::vector<IVehicle*> CWorld::VehicleGetAll() { Unsupported("VehicleGetAll"); }
+void CWorld::VehicleRemove(const std::string& vehicleName)
+{
+    Kinetar::Api::Translated(kInvalidOperation, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
+                             __LINE__, [&] {
+                                 // A vehicle made from a mesh takes its entity out of the scene.
+                                 Kinetar::Api::CGraphicsSection section(
+                                     facade != nullptr ? facade->GetGraphicsInterface() : nullptr);
+                                 Core::Os::CScopedLock guard(world->GetLock());
+                                 world->GetVehiclesManager().RemoveVehicle(vehicleName);
+                             });
+}
+
+// The world's own failure text for a missing vehicle names ragdolls; callers
+// match on it, so it stays.
+IVehicle* CWorld::VehicleGet(const std::string& vehicleName)
+{
+    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add ragdoll", "TorvaneApi::CWorld::VehicleGet",
+                                    __LINE__, [&] {
+                                        Core::Os::CScopedLock guard(world->GetLock());
+                                        Kinetar::Ode::CVehicle* vehicle =
+                                            world->GetVehiclesManager().GetVehicle(vehicleName);
+                                        if (vehicle == nullptr)
+                                            throw std::out_of_range("no vehicle of that name");
+                                        return static_cast<IVehicle*>(
+                                            Kinetar::Api::FindOrMake<CVehicle>(vehicle, this));
+                                    });
+}
+
+bool CWorld::HasVehicle(const std::string& vehicleName)
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    return world->GetVehiclesManager().GetVehicle(vehicleName) != nullptr;
+}
+
+std::vector<IVehicle*> CWorld::VehicleGetAll()
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    std::vector<IVehicle*> vehicles;
+    for (const auto& entry : world->GetVehiclesManager().GetVehicles())
+        vehicles.push_back(Kinetar::Api::FindOrMake<CVehicle>(entry.second.get(), this));
+    return vehicles;
+}
 
 }

@@ -3,6 +3,7 @@
 #include <api/PhysicsAPIInterface.h>
 #include <api/PhysicsApiCommon.h>
 #include "PhysicsApplicationManager.h"
+#include "RagdollsManager.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>
@@ -89,6 +90,8 @@ int CKinetar::EndModule()
     // Worlds hold ODE objects and Ogre nodes: they go now, while both are
     // up, not in the registry's static destructor at library unload.
     CPhysicsApplicationManager::GetSingleton().ReleaseAll();
+    // Ogre's root keeps a pointer to our factory, which dies with this library.
+    CRagdollsManager::UnregisterFactory();
     WriteLog("Kinetar - EndModule - delete this module");
     delete this;
     return 0;

@@ -2,6 +2,7 @@
 
 #include "Body.h"
 
+#include <OGRE/OgreBone.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMesh.h>
@@ -76,6 +77,11 @@ void CEntityInformer::AddEntity(Ogre::Entity* entity, const Ogre::Matrix4& trans
 
 void CEntityInformer::AddMesh(const Ogre::Mesh& mesh, const Ogre::Matrix4& transform)
 {
+    if (!skeleton && mesh.getSkeleton())
+    {
+        skeleton = mesh.getSkeleton();
+        skeletonTransform = transform;
+    }
     // The shared vertices are read once; every sub-mesh using them indexes
     // that one copy.
     std::map<const Ogre::VertexData*, std::uint32_t> firstVertexOf;
@@ -89,6 +95,8 @@ void CEntityInformer::AddMesh(const Ogre::Mesh& mesh, const Ogre::Matrix4& trans
         {
             known = firstVertexOf.emplace(data, static_cast<std::uint32_t>(vertices.size())).first;
             ReadVertices(*data, transform, vertices);
+            ReadBones(subMesh->useSharedVertices ? mesh.getBoneAssignments() : subMesh->getBoneAssignments(),
+                      known->second);
         }
         if (subMesh->operationType == Ogre::RenderOperation::OT_TRIANGLE_LIST)
             ReadIndices(*subMesh->indexData, known->second, indices);
@@ -184,6 +192,83 @@ std::unique_ptr<CBoxGeometry> CEntityInformer::CreateStaticBox(dSpaceID space) c
     auto box = std::make_unique<CBoxGeometry>(GetSize(), space);
     Place(*box, GetCenter());
     return box;
+}
+
+void CEntityInformer::ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t first)
+{
+    for (const auto& entry : assignments)
+    {
+        const Ogre::VertexBoneAssignment& assignment = entry.second;
+        auto& bone = boneOfVertex[first + static_cast<std::uint32_t>(assignment.vertexIndex)];
+        if (assignment.weight > bone.second)
+            bone = {assignment.boneIndex, assignment.weight};
+    }
+}
+
+bool CEntityInformer::BonePose(unsigned short bone, Ogre::Vector3& position, Ogre::Quaternion& orientation) const
+{
+    if (!skeleton || bone >= skeleton->getNumBones())
+        return false;
+    const Ogre::Bone* found = skeleton->getBone(bone);
+    position = skeletonTransform * found->_getDerivedPosition();
+    orientation = Ogre::Quaternion(skeletonTransform.linear()) * found->_getDerivedOrientation();
+    return true;
+}
+
+bool CEntityInformer::BoneBox(unsigned short bone, const Ogre::Vector3& origin, const Ogre::Quaternion& frame,
+                              Ogre::AxisAlignedBox& box) const
+{
+    const Ogre::Quaternion inverse = frame.Inverse();
+    for (const auto& entry : boneOfVertex)
+        if (entry.second.first == bone)
+            box.merge(inverse * (vertices[entry.first] - origin));
+    return !box.isNull();
+}
+
+std::unique_ptr<CCapsuleGeometry> CEntityInformer::CreateOrientedCapsule(unsigned short bone, dSpaceID space) const
+{
+    Ogre::Vector3 origin;
+    Ogre::Quaternion frame;
+    Ogre::AxisAlignedBox box;
+    if (!BonePose(bone, origin, frame) || !BoneBox(bone, origin, frame, box))
+        return nullptr;
+    const Ogre::Vector3 size = box.getSize();
+    const Ogre::Real radius = std::max(size.x, size.z) / 2;
+    auto capsule = std::make_unique<CCapsuleGeometry>(radius, std::max(size.y - 2 * radius, Ogre::Real(0)), space);
+    Place(*capsule, origin + frame * box.getCenter());
+    capsule->SetOrientation(PlacedOrientation(frame));
+    return capsule;
+}
+
+std::unique_ptr<CBoxGeometry> CEntityInformer::CreateOrientedBox(unsigned short bone, dSpaceID space) const
+{
+    Ogre::Vector3 origin;
+    Ogre::Quaternion frame;
+    Ogre::AxisAlignedBox box;
+    if (!BonePose(bone, origin, frame) || !BoneBox(bone, origin, frame, box))
+        return nullptr;
+    auto geometry = std::make_unique<CBoxGeometry>(box.getSize(), space);
+    Place(*geometry, origin + frame * box.getCenter());
+    geometry->SetOrientation(PlacedOrientation(frame));
+    return geometry;
+}
+
+std::unique_ptr<CBoxGeometry> CEntityInformer::CreateAlignedBox(unsigned short bone, dSpaceID space) const
+{
+    Ogre::Vector3 origin;
+    Ogre::Quaternion frame;
+    Ogre::AxisAlignedBox box;
+    if (!BonePose(bone, origin, frame) || !BoneBox(bone, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, box))
+        return nullptr;
+    auto geometry = std::make_unique<CBoxGeometry>(box.getSize(), space);
+    Place(*geometry, box.getCenter());
+    return geometry;
+}
+
+Ogre::Quaternion CEntityInformer::PlacedOrientation(const Ogre::Quaternion& local) const
+{
+    const Ogre::SceneNode* node = first == nullptr ? nullptr : first->getParentSceneNode();
+    return node == nullptr ? local : node->_getDerivedOrientation() * local;
 }
 
 }

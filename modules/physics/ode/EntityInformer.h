@@ -7,12 +7,16 @@
 // ground.
 
 #include "BoxGeometry.h"
+#include "CapsuleGeometry.h"
 #include "SphereGeometry.h"
 #include "TriangleMeshGeometry.h"
 
 #include <OGRE/OgreMatrix4.h>
+#include <OGRE/OgreMesh.h>
+#include <OGRE/OgreSkeleton.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -77,13 +81,38 @@ public:
     /// A box of GetSize around the vertices, at the first entity's node.
     std::unique_ptr<CBoxGeometry> CreateStaticBox(dSpaceID space) const;
 
+    // Per-bone shapes: around the vertices a bone moves most (a vertex
+    // belongs to the bone of its largest weight), with the skeleton in its
+    // binding pose, at the first entity's node. Null when no skeleton was
+    // read or the bone moves no vertex.
+    /// A capsule along the bone's Y axis, turned with the bone.
+    std::unique_ptr<CCapsuleGeometry> CreateOrientedCapsule(unsigned short bone, dSpaceID space) const;
+    /// A box turned with the bone.
+    std::unique_ptr<CBoxGeometry> CreateOrientedBox(unsigned short bone, dSpaceID space) const;
+    /// A box along the mesh's axes.
+    std::unique_ptr<CBoxGeometry> CreateAlignedBox(unsigned short bone, dSpaceID space) const;
+
 private:
     SDynamicShape Dynamic(const dMass& mass, std::unique_ptr<CGeometry> geometry, CWorld* world) const;
     void Place(CGeometry& geometry, const Ogre::Vector3& localCenter) const;
+    /// A turn in the informer's space as placed at the first entity's node.
+    Ogre::Quaternion PlacedOrientation(const Ogre::Quaternion& local) const;
+    /// Notes the bone of each vertex of `data` (read from `first` on).
+    void ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t first);
+    /// The bone's pose in the informer's space; false without it.
+    bool BonePose(unsigned short bone, Ogre::Vector3& position, Ogre::Quaternion& orientation) const;
+    /// The box of the bone's vertices in a frame (null: none); false when it moves none.
+    bool BoneBox(unsigned short bone, const Ogre::Vector3& origin, const Ogre::Quaternion& frame,
+                 Ogre::AxisAlignedBox& box) const;
 
     Ogre::Entity* first;
     std::vector<Ogre::Vector3> vertices;
     std::vector<std::uint32_t> indices;
+    /// The first skeleton read, and the transform its mesh was read with.
+    Ogre::SkeletonPtr skeleton;
+    Ogre::Matrix4 skeletonTransform = Ogre::Matrix4::IDENTITY;
+    /// The bone of each vertex that has one, and the weight that decided it.
+    std::map<std::uint32_t, std::pair<unsigned short, Ogre::Real>> boneOfVertex;
 };
 
 }

@@ -135,6 +135,41 @@ class CStubObjectConstructor : public TorvaneApi::IObjectConstructor
 {
 public:
     TorvaneApi::IWorld* GetWorld() override { return nullptr; }
+    float GetRadius() override { return 0; }
+    TorvaneMath::CVector3 GetSize() override { return TorvaneMath::CVector3(0.0f, 0.0f, 0.0f); }
+    TorvaneApi::IDynamicShape* CreateDynamicSphere(float, TorvaneApi::IWorld*, TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IDynamicShape* CreateDynamicBox(float, TorvaneApi::IWorld*, TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IStaticShape* CreateStaticTriangleMesh(TorvaneApi::IWorld*, TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IStaticShape* CreateStaticBox(TorvaneApi::IWorld*, TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IStaticShape* CreateOrientedCapsule(unsigned char, TorvaneApi::IWorld*,
+                                                    TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IStaticShape* CreateOrientedBox(unsigned char, TorvaneApi::IWorld*,
+                                                TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    TorvaneApi::IStaticShape* CreateAlignedBox(unsigned char, TorvaneApi::IWorld*,
+                                               TorvaneApi::ICollisionGroup*) override
+    {
+        return nullptr;
+    }
+    void Assign(TorvaneApi::IMeshInstance*) override {}
+    void UnAssign() override {}
 };
 
 #endif

@@ -1,0 +1,341 @@
+#include "Vehicle.h"
+
+#include "ApiValues.h"
+#include "Body.h"
+#include "Geometry.h"
+#include "PhysicsAPIInterface.h"
+#include "PhysicsApiCommon.h"
+#include "World.h"
+
+#include "PhysicsApplication.h"
+
+#include <Vehicle.h>
+
+#include <Core/os/CriticalSection.h>
+#include <TorvaneApi/Graphics.h>
+
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSceneNode.h>
+
+#include <stdexcept>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+using Kinetar::Api::FindOrMake;
+using Kinetar::Api::ToApi;
+using Kinetar::Api::ToOgre;
+using Kinetar::Api::Translated;
+
+const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
+
+IGraphicsInterface* GraphicsOf(const CWorld* world)
+{
+    CPhysicsAPIInterface* facade = world != nullptr ? world->GetFacade() : nullptr;
+    return facade != nullptr ? facade->GetGraphicsInterface() : nullptr;
+}
+
+/// The graphics module's object of a scene node; null without a graphics
+/// module or a node. Only the graphics module can read its own links, so
+/// the object is asked for by the node's name.
+INode* NodeOf(const CWorld* world, const Ogre::SceneNode* node)
+{
+    IGraphicsInterface* graphics = GraphicsOf(world);
+    if (graphics == nullptr || node == nullptr)
+        return nullptr;
+    Kinetar::Api::CGraphicsSection section(graphics);
+    return graphics->NodeGet(node->getName());
+}
+
+/// The graphics module's mesh instance of an entity, found like NodeOf.
+IMeshInstance* MeshInstanceOf(const CWorld* world, const Ogre::Entity* entity)
+{
+    IGraphicsInterface* graphics = GraphicsOf(world);
+    if (graphics == nullptr || entity == nullptr)
+        return nullptr;
+    Kinetar::Api::CGraphicsSection section(graphics);
+    return graphics->MeshInstanceGet(entity->getName());
+}
+
+/// The world's lock, or none for a vehicle made without a world object (tests).
+Core::Os::CCriticalSection* LockOf(const CWorld* world)
+{
+    return world != nullptr && world->GetApplication() != nullptr ? &world->GetApplication()->GetLock() : nullptr;
+}
+
+/// Runs work under the world's lock.
+template <class Work>
+auto Locked(const CWorld* world, Work&& work) -> decltype(work())
+{
+    Core::Os::CCriticalSection* lock = LockOf(world);
+    if (lock == nullptr)
+        return work();
+    Core::Os::CScopedLock guard(*lock);
+    return work();
+}
+
+template <class Owner>
+const Core::CPropertyTable& EmptyTable(const char* className)
+{
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<Owner>(className, Kinetar::Api::kApiSourceFile).Build();
+    return table;
+}
+
+void RequirePointer(const void* pointer, const char* what, const char* function)
+{
+    if (pointer == nullptr)
+        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, std::string("Invalid ") + what, function,
+                                    __LINE__);
+}
+
+}
+
+// ---- CVehicle -----------------------------------------------------------------
+
+CVehicle::CVehicle(Kinetar::Ode::CVehicle* vehicle, CWorld* world) : vehicle(vehicle), world(world)
+{
+    SetName(vehicle->GetName());
+}
+
+const Core::CPropertyTable& CVehicle::ClassProperties() { return EmptyTable<CVehicle>("TorvaneApi::CVehicle"); }
+
+void CVehicle::ReleaseApiObject() { delete this; }
+
+IWorld* CVehicle::GetWorld() { return world; }
+
+IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape* shape)
+{
+    const char* function = "TorvaneApi::CVehicle::AddWheel";
+    RequirePointer(shape, "dynamic shape", function);
+    return Translated(kInvalidOperation, "Unable to create vehicle wheel", function, __LINE__, [&] {
+        Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
+        return Locked(world, [&] { return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this); });
+    });
+}
+
+IVehicleWheel* CVehicle::AddWheel(const std::string& meshName, const TorvaneMath::CVector3& position, float mass)
+{
+    return Translated(kInvalidOperation, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
+                      __LINE__, [&] {
+                          // The mesh is read and shown in the scene: the render section comes first.
+                          Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
+                          return Locked(world, [&] {
+                              return FindOrMake<CVehicleWheel>(vehicle->AddWheel(meshName, ToOgre(position), mass),
+                                                               this);
+                          });
+                      });
+}
+
+TorvaneMath::CVector3 CVehicle::GetPosition() { return ToApi(vehicle->GetPosition()); }
+
+TorvaneMath::CQuaternion CVehicle::GetOrientation() { return ToApi(vehicle->GetOrientation()); }
+
+void CVehicle::SetPosition(const TorvaneMath::CVector3& position) { vehicle->SetPosition(ToOgre(position)); }
+
+void CVehicle::SetSuspension(float spring, float damping, float step) { vehicle->SetSuspension(spring, damping, step); }
+
+void CVehicle::SetInputs(bool left, bool right, bool throttle, bool brake)
+{
+    vehicle->SetInputs(left, right, throttle, brake);
+}
+
+void CVehicle::SetInputs(float steering, float throttleBrake) { vehicle->SetInputs(steering, throttleBrake); }
+
+void CVehicle::SetInputs(float steering, float throttle, float brake) { vehicle->SetInputs(steering, throttle, brake); }
+
+void CVehicle::SetSteering(float steering) { vehicle->SetSteering(steering); }
+
+IMeshInstance* CVehicle::GetMeshInstance()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle entity", "TorvaneApi::CVehicle::GetMeshInstance",
+                      __LINE__, [&] { return MeshInstanceOf(world, vehicle->GetEntity()); });
+}
+
+IDynamicShape* CVehicle::GetDynamicShape()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetDynamicShape",
+                      __LINE__, [&] { return FindOrMake<CBody>(vehicle->GetBody(), world); });
+}
+
+INode* CVehicle::GetNode()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetNode", __LINE__,
+                      [&] { return NodeOf(world, vehicle->GetSceneNode()); });
+}
+
+IVehicleWheel* CVehicle::GetWheel(unsigned int index)
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", "TorvaneApi::CVehicle::GetWheel", __LINE__,
+                      [&] {
+                          Kinetar::Ode::CVehicleWheel* wheel = vehicle->GetWheel(index);
+                          if (wheel == nullptr)
+                              throw std::out_of_range("no wheel at that index");
+                          return FindOrMake<CVehicleWheel>(wheel, this);
+                      });
+}
+
+IStaticShape* CVehicle::GetStaticShape()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetStaticShape",
+                      __LINE__, [&] { return FindOrMake<CGeometry>(vehicle->GetGeometry(), world); });
+}
+
+IVehicleWheel* CVehicle::FindWheel(IStaticShape* shape)
+{
+    const char* function = "TorvaneApi::CVehicle::FindWheel";
+    RequirePointer(shape, "static shape", function);
+    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", function, __LINE__, [&] {
+        Kinetar::Ode::CVehicleWheel* wheel = vehicle->FindWheel(dynamic_cast<CGeometry&>(*shape).GetGeometry());
+        if (wheel == nullptr)
+            throw std::invalid_argument("the shape is no wheel's");
+        return FindOrMake<CVehicleWheel>(wheel, this);
+    });
+}
+
+IVehicleEngine* CVehicle::GetEngine()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetEngine",
+                      __LINE__, [&] { return FindOrMake<CVehicleEngine>(&vehicle->GetEngine(), this); });
+}
+
+float CVehicle::GetVelocity() { return vehicle->GetVelocity(); }
+
+void CVehicle::Load(const std::string& fileName, const std::string& group) { vehicle->Load(fileName, group); }
+
+// ---- CVehicleWheel ------------------------------------------------------------
+
+CVehicleWheel::CVehicleWheel(Kinetar::Ode::CVehicleWheel* wheel, CVehicle* vehicle) : wheel(wheel), vehicle(vehicle)
+{
+}
+
+const Core::CPropertyTable& CVehicleWheel::ClassProperties()
+{
+    return EmptyTable<CVehicleWheel>("TorvaneApi::CVehicleWheel");
+}
+
+void CVehicleWheel::ReleaseApiObject() { delete this; }
+
+void CVehicleWheel::SetFactors(float steer, float power, float brake) { wheel->SetFactors(steer, power, brake); }
+
+void CVehicleWheel::SetContact(float bounce, float friction, float slip) { wheel->SetContact(bounce, friction, slip); }
+
+void CVehicleWheel::SetSteerFactor(float factor) { wheel->SetSteerFactor(factor); }
+
+void CVehicleWheel::SetSteerLimit(float limit) { wheel->SetSteerLimit(limit); }
+
+void CVehicleWheel::SetSteerForce(float force) { wheel->SetSteerForce(force); }
+
+void CVehicleWheel::SetSteerSpeed(float speed) { wheel->SetSteerSpeed(speed); }
+
+void CVehicleWheel::SetSteer(float position) { wheel->SetSteer(position); }
+
+void CVehicleWheel::SetPowerFactor(float factor) { wheel->SetPowerFactor(factor); }
+
+void CVehicleWheel::SetBrakeFactor(float factor) { wheel->SetBrakeFactor(factor); }
+
+void CVehicleWheel::SetSuspension(float spring, float damping, float step)
+{
+    wheel->SetSuspension(spring, damping, step);
+}
+
+TorvaneMath::CVector3 CVehicleWheel::GetPosition() { return ToApi(wheel->GetPosition()); }
+
+TorvaneMath::CQuaternion CVehicleWheel::GetOrientation() { return ToApi(wheel->GetOrientation()); }
+
+void CVehicleWheel::SetPosition(const TorvaneMath::CVector3& position) { wheel->SetPosition(ToOgre(position)); }
+
+float CVehicleWheel::GetRPM() { return wheel->GetRPM(); }
+
+float CVehicleWheel::GetSteer() { return wheel->GetSteer(); }
+
+INode* CVehicleWheel::GetNode()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetNode",
+                      __LINE__, [&] { return NodeOf(vehicle->GetWorldObject(), wheel->GetSceneNode()); });
+}
+
+IMeshInstance* CVehicleWheel::GetMeshInstance()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle entity",
+                      "TorvaneApi::CVehicleWheel::GetMeshInstance", __LINE__,
+                      [&] { return MeshInstanceOf(vehicle->GetWorldObject(), wheel->GetEntity()); });
+}
+
+IDynamicShape* CVehicleWheel::GetDynamicShape()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetDynamicShape",
+                      __LINE__, [&] { return FindOrMake<CBody>(wheel->GetBody(), vehicle->GetWorldObject()); });
+}
+
+IStaticShape* CVehicleWheel::GetStaticShape()
+{
+    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry",
+                      "TorvaneApi::CVehicleWheel::GetStaticShape", __LINE__,
+                      [&] { return FindOrMake<CGeometry>(wheel->GetGeometry(), vehicle->GetWorldObject()); });
+}
+
+float CVehicleWheel::GetRadius() { return wheel->GetRadius(); }
+
+void CVehicleWheel::SnapOff() { wheel->SnapOff(); }
+
+// ---- CVehicleEngine -----------------------------------------------------------
+
+CVehicleEngine::CVehicleEngine(Kinetar::Ode::CVehicleEngine* engine, CVehicle* vehicle)
+    : engine(engine), vehicle(vehicle)
+{
+}
+
+const Core::CPropertyTable& CVehicleEngine::ClassProperties()
+{
+    return EmptyTable<CVehicleEngine>("TorvaneApi::CVehicleEngine");
+}
+
+void CVehicleEngine::ReleaseApiObject() { delete this; }
+
+void CVehicleEngine::SetInputs(bool throttle, bool brake) { engine->SetInputs(throttle, brake); }
+
+void CVehicleEngine::SetInputs(float throttleBrake) { engine->SetInputs(throttleBrake); }
+
+void CVehicleEngine::SetInputs(float throttle, float brake) { engine->SetInputs(throttle, brake); }
+
+float CVehicleEngine::GetBrakeForce() { return engine->GetBrakeForce(); }
+
+float CVehicleEngine::GetPowerAtRPM(float rpm) { return engine->GetPowerAtRPM(rpm); }
+
+float CVehicleEngine::GetDesiredRPM() { return engine->GetDesiredRPM(); }
+
+void CVehicleEngine::ChangeUp() { engine->ChangeUp(); }
+
+void CVehicleEngine::ChangeDown() { engine->ChangeDown(); }
+
+void CVehicleEngine::SetGear(unsigned int gear) { engine->SetGear(gear); }
+
+void CVehicleEngine::SetGear(char code) { engine->SetGear(code); }
+
+float CVehicleEngine::GetRevFactor() { return engine->GetRevFactor(); }
+
+char CVehicleEngine::GetGearCode() { return engine->GetGearCode(); }
+
+void CVehicleEngine::SetRevLimit(float rpm) { engine->SetRevLimit(rpm); }
+
+void CVehicleEngine::SetTorque(float minimum, float maximum) { engine->SetTorque(minimum, maximum); }
+
+void CVehicleEngine::SetTorque(float torque) { engine->SetTorque(torque); }
+
+void CVehicleEngine::SetTorque(const float* values, unsigned int count) { engine->SetTorque(values, count); }
+
+void CVehicleEngine::SetBrakeForce(float force) { engine->SetBrakeForce(force); }
+
+void CVehicleEngine::AddGear(float ratio, char code) { engine->AddGear(ratio, code); }
+
+void CVehicleEngine::SetFinalDrive(float ratio) { engine->SetFinalDrive(ratio); }
+
+void CVehicleEngine::SetAutoShiftRevs(float down, float up) { engine->SetAutoShiftRevs(down, up); }
+
+void CVehicleEngine::SetAutoBox(bool automatic) { engine->SetAutoBox(automatic); }
+
+}
