@@ -6,6 +6,7 @@
 #include "Geometry.h"
 #include "Space.h"
 #include "SphereGeometry.h"
+#include "VehicleWheel.h"
 #include "World.h"
 
 #include <OGRE/OgreEntity.h>
@@ -28,17 +29,6 @@ Ogre::MeshPtr LoadMesh(const std::string& meshName)
 {
     return Ogre::MeshManager::getSingleton().load(meshName,
                                                   Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-}
-
-/// The first entity hung on a node; null when none.
-Ogre::Entity* FirstEntity(Ogre::SceneNode* node)
-{
-    if (node == nullptr)
-        return nullptr;
-    for (unsigned short i = 0; i < node->numAttachedObjects(); ++i)
-        if (auto* entity = dynamic_cast<Ogre::Entity*>(node->getAttachedObject(i)))
-            return entity;
-    return nullptr;
 }
 
 /// The first geometry of ours on a body; null when none.

@@ -76,11 +76,8 @@ CVehicleWheel::~CVehicleWheel()
         ownNode->getCreator()->destroySceneNode(ownNode);
 }
 
-Ogre::Entity* CVehicleWheel::GetEntity() const
+Ogre::Entity* FirstEntity(Ogre::SceneNode* node)
 {
-    if (ownEntity != nullptr)
-        return ownEntity;
-    Ogre::SceneNode* node = GetSceneNode();
     if (node == nullptr)
         return nullptr;
     for (unsigned short i = 0; i < node->numAttachedObjects(); ++i)
@@ -88,6 +85,8 @@ Ogre::Entity* CVehicleWheel::GetEntity() const
             return entity;
     return nullptr;
 }
+
+Ogre::Entity* CVehicleWheel::GetEntity() const { return ownEntity != nullptr ? ownEntity : FirstEntity(GetSceneNode()); }
 
 void CVehicleWheel::SetFactors(float steerPart, float powerPart, float brakePart)
 {

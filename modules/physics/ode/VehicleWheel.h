@@ -36,6 +36,9 @@ namespace Ode
 
 class CContact;
 
+/// The first entity hung on a node (what shows a body); null when none.
+Ogre::Entity* FirstEntity(Ogre::SceneNode* node);
+
 class CVehicleWheel
 {
 public:
