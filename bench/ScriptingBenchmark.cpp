@@ -15,7 +15,6 @@
 #include <Core/os/CriticalSection.h>
 
 #include <lua.hpp>
-#include <luabind/luabind.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -25,8 +24,6 @@ namespace
 
 const int kRaises = 100000;
 const char* const kScript = "local speed = _Speed\ncount = count + 1";
-
-std::string NameOf(Core::CBase& object) { return object.GetName(); }
 
 /// One process, interpretor, object and event, as a scene load leaves them.
 struct CScriptedScene
@@ -40,8 +37,6 @@ struct CScriptedScene
             interpretor->ObjectAdd("Door", "Default")->EventAdd("OnOpen", "LUAText"));
         event->ParametersGet()->AddProperty("Speed")->SetValue("3");
         event->SetScriptingText(kScript);
-        // The core classes' bindings make `_event` a Lua object, as in a project.
-        luabind::module(State())[luabind::class_<Core::CBase>("CBase").def("GetName", &NameOf)];
         interpretor->ExecuteText("count = 0", nullptr);
     }
 

@@ -1,15 +1,17 @@
 #include "LuaRegistrations.h"
 
+#include "bindings/BindingSteps.h"
+
 namespace Quillex
 {
 
 namespace
 {
 
-// The steps bind nothing yet: each is filled by the binding of its own part
-// of the engine. A global whose class is not bound is left nil.
+// The steps below bind nothing yet: each is filled by the binding of its own
+// part of the engine (the filled ones live in bindings/). A global whose
+// class is not bound is left nil.
 void BindApplicationClasses(lua_State*) {}
-void BindCoreClasses(lua_State*) {}
 void BindGraphicsSceneClasses(lua_State*) {}
 void BindGraphicsMaterialClasses(lua_State*) {}
 void BindGraphicsInterfaceClasses(lua_State*) {}

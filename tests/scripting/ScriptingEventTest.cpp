@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
-#include <luabind/luabind.hpp>
 
 #include <functional>
 #include <string>
@@ -25,8 +24,6 @@ namespace
 
 using TorvaneApi::CLUABindInterpretor;
 using TorvaneApi::IScriptingEventText;
-
-std::string NameOf(Core::CBase& object) { return object.GetName(); }
 
 class ScriptingEventTest : public ::testing::Test
 {
@@ -110,8 +107,6 @@ protected:
 
 TEST_F(ScriptingEventTest, ParametersAndTheEventAreGlobalsOfTheScript)
 {
-    // The scripting classes arrive with the bindings; the event's own class is enough here.
-    luabind::module(State())[luabind::class_<Core::CBase>("CBase").def("GetName", &NameOf)];
     event->ParametersGet()->AddProperty("Speed")->SetValue("3");
     event->ParametersGet()->AddProperty("Target")->SetValue("Door");
 
