@@ -316,4 +316,32 @@ TEST_F(GeometryApiTest, ANodeLinkPointsTheNodeBackAtTheShape)
     facade.SetGraphicsInterface(nullptr);
 }
 
+// Removing a shape may take a body's stand-in off its scene node: the scene
+// is touched only inside the graphics module's render section.
+TEST_F(GeometryApiTest, RemovingShapesHoldsTheRenderSection)
+{
+    struct CCountingGraphics : CStubGraphicsInterface
+    {
+        void EnterContext() override
+        {
+            ++entered;
+            CStubGraphicsInterface::EnterContext();
+        }
+        int entered = 0;
+    } graphics;
+    Ogre::SceneNode* node = ogre.Scene()->getRootSceneNode()->createChildSceneNode("Shown");
+    world->AddDynamicBox("Ball", CVector3(), CQuaternion(), CVector3(1, 1, 1), nullptr, CVector3(1, 1, 1), nullptr,
+                         nullptr, nullptr);
+    application->FindBody("Ball")->SetSceneNode(node);
+    Box("Crate");
+    facade.SetGraphicsInterface(&graphics);
+
+    world->RemoveDynamicShape("Ball");
+    EXPECT_EQ(1, graphics.entered);
+    EXPECT_EQ(0, node->numAttachedObjects());
+    world->RemoveStaticShape("Crate");
+    EXPECT_EQ(2, graphics.entered);
+    facade.SetGraphicsInterface(nullptr);
+}
+
 }

@@ -290,13 +290,6 @@ void TailRows(Builder& builder)
         .DefaultOption(0);
 }
 
-/// The graphics module's interface through the body's world, or null
-/// (headless, or a body made without a world).
-IGraphicsInterface* GraphicsOf(const CWorld* world)
-{
-    return world != nullptr && world->GetFacade() != nullptr ? world->GetFacade()->GetGraphicsInterface() : nullptr;
-}
-
 }
 
 CBody::CBody(Kinetar::Ode::CBody* body, CWorld* world) : body(body), world(world)

@@ -74,11 +74,7 @@ void RequireWorld(const IWorld* target, const char* function)
         Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid world", function, __LINE__);
 }
 
-IGraphicsInterface* GraphicsOf(IWorld* world)
-{
-    const CWorld* ours = dynamic_cast<const CWorld*>(world);
-    return ours != nullptr && ours->GetFacade() != nullptr ? ours->GetFacade()->GetGraphicsInterface() : nullptr;
-}
+IGraphicsInterface* GraphicsOf(IWorld* world) { return TorvaneApi::GraphicsOf(dynamic_cast<const CWorld*>(world)); }
 
 }
 

@@ -32,12 +32,6 @@ using Kinetar::Api::Translated;
 
 const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
 
-IGraphicsInterface* GraphicsOf(const CWorld* world)
-{
-    CPhysicsAPIInterface* facade = world != nullptr ? world->GetFacade() : nullptr;
-    return facade != nullptr ? facade->GetGraphicsInterface() : nullptr;
-}
-
 /// The graphics module's object of a scene node; null without a graphics
 /// module or a node. Only the graphics module can read its own links, so
 /// the object is asked for by the node's name.

@@ -438,9 +438,25 @@ void CWorld::RemoveCollisionGroup(const std::string& groupName)
     world->GetSpacesManager().RemoveSpace(groupName);
 }
 
-void CWorld::RemoveStaticShape(const std::string& geometryName) { world->RemoveShape(geometryName, 0); }
+// A removed shape may take a body's scene stand-in or a vehicle's entity out
+// of the scene: the render section comes first.
+void CWorld::RemoveStaticShape(const std::string& geometryName)
+{
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
+    world->RemoveShape(geometryName, 0);
+}
 
-void CWorld::RemoveDynamicShape(const std::string& bodyName) { world->RemoveShape(bodyName, 1); }
+void CWorld::RemoveDynamicShape(const std::string& bodyName)
+{
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
+    world->RemoveShape(bodyName, 1);
+}
+
+IGraphicsInterface* GraphicsOf(const CWorld* world)
+{
+    const CPhysicsAPIInterface* facade = world != nullptr ? world->GetFacade() : nullptr;
+    return facade != nullptr ? facade->GetGraphicsInterface() : nullptr;
+}
 
 void CWorld::RemoveTrigger(const std::string& triggerName)
 {

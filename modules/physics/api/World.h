@@ -20,6 +20,7 @@ class CPhysicsApplication;
 
 namespace TorvaneApi
 {
+class IGraphicsInterface;
 class CPhysicsAPIInterface;
 
 class CWorld : public IWorld
@@ -331,6 +332,11 @@ private:
     CPhysicsAPIInterface* facade;
     std::string name;
 };
+
+/// The graphics module's API object the world's facade holds: the render
+/// section an operation that touches the scene takes. Null without a world,
+/// a facade or a graphics module (headless).
+IGraphicsInterface* GraphicsOf(const CWorld* world);
 
 }
 

@@ -2,27 +2,15 @@
 
 #include "World.h"
 
-#include "PhysicsAPIInterface.h"
 #include "PhysicsApiCommon.h"
 #include "Picking.h"
 
 namespace TorvaneApi
 {
 
-namespace
-{
-
-/// The render section a pick holds: the facade's graphics module, if any.
-IGraphicsInterface* GraphicsOf(const CPhysicsAPIInterface* facade)
-{
-    return facade != nullptr ? facade->GetGraphicsInterface() : nullptr;
-}
-
-}
-
 IStaticShape* CWorld::PickStaticShape(Core::CBase* camera, float x, float y, float width, float height, float length)
 {
-    Kinetar::Api::CGraphicsSection section(GraphicsOf(facade));
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
     const Kinetar::Api::SPickRay ray = Kinetar::Api::CameraRay({camera, x, y, width, height, length},
                                                                "TorvaneApi::CWorld::PickStaticShape");
     return Kinetar::Api::NearestShape(Kinetar::Api::CollectHits({world}, ray));
@@ -31,7 +19,7 @@ IStaticShape* CWorld::PickStaticShape(Core::CBase* camera, float x, float y, flo
 std::vector<std::pair<int, IStaticShape*>> CWorld::PickStaticShapes(Core::CBase* camera, float x, float y,
                                                                     float width, float height, float length)
 {
-    Kinetar::Api::CGraphicsSection section(GraphicsOf(facade));
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
     const Kinetar::Api::SPickRay ray = Kinetar::Api::CameraRay({camera, x, y, width, height, length},
                                                                "TorvaneApi::CWorld::PickStaticShapes");
     return Kinetar::Api::RankedShapes(Kinetar::Api::CollectHits({world}, ray));

@@ -23,20 +23,13 @@
 namespace TorvaneApi
 {
 
-namespace
-{
-IGraphicsInterface* GraphicsOf(const CWorld& world)
-{
-    return world.GetFacade() != nullptr ? world.GetFacade()->GetGraphicsInterface() : nullptr;
-}
-}
 
 // The manager makes nothing for a taken name, and a ragdoll it fails to make
 // leaves nothing behind, so a refusal leaves the world as it was.
 IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& meshName, const std::string& nodeName)
 {
     return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollAdd", __LINE__, [&] {
-        Kinetar::Api::CGraphicsSection section(GraphicsOf(*this));
+        Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().AddRagdoll(ragdollName, meshName, nodeName);
         if (ragdoll == nullptr)
@@ -48,7 +41,7 @@ IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& 
 void CWorld::RagdollRemove(const std::string& ragdollName)
 {
     Kinetar::Api::Translated(7, "Unable to remove ragdoll", "TorvaneApi::CWorld::RagdollRemove", __LINE__, [&] {
-        Kinetar::Api::CGraphicsSection section(GraphicsOf(*this));
+        Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         if (!world->GetRagdollsManager().RemoveRagdoll(ragdollName))
             throw std::out_of_range(ragdollName);

@@ -65,7 +65,7 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
     return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
         Kinetar::Ode::CGeometry* geometry = dynamic_cast<CGeometry&>(*shape).GetGeometry();
         // The chassis mesh is read and shown in the scene: the render section comes first.
-        Kinetar::Api::CGraphicsSection section(facade != nullptr ? facade->GetGraphicsInterface() : nullptr);
+        Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CVehicle* vehicle = Made(world->GetVehiclesManager().AddVehicle(
             *world->GetWorld(), geometry->GetSpace(), vehicleName, meshName, mass, Kinetar::Api::ToOgre(offset),
@@ -85,8 +85,7 @@ void CWorld::VehicleRemove(const std::string& vehicleName)
     Kinetar::Api::Translated(kInvalidOperation, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
                              __LINE__, [&] {
                                  // A vehicle made from a mesh takes its entity out of the scene.
-                                 Kinetar::Api::CGraphicsSection section(
-                                     facade != nullptr ? facade->GetGraphicsInterface() : nullptr);
+                                 Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
                                  Core::Os::CScopedLock guard(world->GetLock());
                                  world->GetVehiclesManager().RemoveVehicle(vehicleName);
                              });
