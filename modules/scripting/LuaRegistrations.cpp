@@ -8,23 +8,18 @@ namespace Quillex
 namespace
 {
 
-// The steps below bind nothing yet: each is filled by the binding of its own
-// part of the engine (the filled ones live in bindings/). A global whose
-// class is not bound is left nil.
-void BindApplicationClasses(lua_State*) {}
-void BindGraphicsSceneClasses(lua_State*) {}
+// The steps of the graphics and GUI bindings that are not written yet. Until
+// they are, the first of each registers the classes other steps take and
+// return, without members, so those entries can pass such objects through.
+void BindGraphicsSceneClasses(lua_State* state) { BindGraphicsPlaceholderClasses(state); }
 void BindGraphicsMaterialClasses(lua_State*) {}
 void BindGraphicsInterfaceClasses(lua_State*) {}
 void BindGraphicsResourceClasses(lua_State*) {}
 void BindGraphicsBillboardClasses(lua_State*) {}
-void BindGuiBaseClasses(lua_State*) {}
+void BindGuiBaseClasses(lua_State* state) { BindGuiPlaceholderClasses(state); }
 void BindGuiEditClasses(lua_State*) {}
 void BindGuiControlClasses(lua_State*) {}
 void BindGuiListClasses(lua_State*) {}
-void BindPhysicsClasses(lua_State*) {}
-void BindSoundClasses(lua_State*) {}
-void BindLogicClasses(lua_State*) {}
-void BindComponentClasses(lua_State*) {}
 
 const CLuaRegistration registrations[] = {
     {"BindApplicationClasses", BindApplicationClasses},

@@ -1,0 +1,10 @@
+#include "BindingPch.h"
+
+#include "BindingSteps.h"
+
+namespace Quillex
+{
+
+void BindLogicClasses(lua_State*) {}
+
+}

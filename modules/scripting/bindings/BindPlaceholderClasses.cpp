@@ -1,0 +1,12 @@
+#include "BindingPch.h"
+
+#include "BindingSteps.h"
+
+namespace Quillex
+{
+
+void BindGraphicsPlaceholderClasses(lua_State*) {}
+
+void BindGuiPlaceholderClasses(lua_State*) {}
+
+}

@@ -1,0 +1,10 @@
+#include "BindingPch.h"
+
+#include "BindingSteps.h"
+
+namespace Quillex
+{
+
+void BindScriptingClasses(lua_State*) {}
+
+}

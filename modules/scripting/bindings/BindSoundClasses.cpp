@@ -1,0 +1,10 @@
+#include "BindingPch.h"
+
+#include "BindingSteps.h"
+
+namespace Quillex
+{
+
+void BindSoundClasses(lua_State*) {}
+
+}

@@ -1,0 +1,93 @@
+#ifndef TESTS_SCRIPTING_BINDINGSFIXTURE_H
+#define TESTS_SCRIPTING_BINDINGSFIXTURE_H
+
+// A Lua interpretor with every registration step run and a captured log,
+// and the table runner the binding tests share: each case is a short
+// expression and the text of its value, or "error: " and part of the error.
+
+#include <LUABindInterpretor.h>
+#include <ScriptingLog.h>
+
+#include "MemoryLog.h"
+
+#include <gtest/gtest.h>
+
+#include <luabind/luabind.hpp>
+
+#include <string>
+
+namespace TestSupport
+{
+
+/// True when `text` holds `part`.
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// One expression and what it must give.
+struct CLuaCase
+{
+    const char* expression;
+    std::string expected;   ///< the value as text, or "error: " and part of the error text
+};
+
+class CBindingsTest : public ::testing::Test
+{
+protected:
+    CBindingsTest() : interpretor(nullptr, "main", "LuaBind")
+    {
+        Quillex::SetScriptingLog(&log);
+        interpretor.InitInterpretor();
+    }
+    ~CBindingsTest() override { Quillex::SetScriptingLog(nullptr); }
+
+    /// The interpretor's Lua state.
+    lua_State* State() const { return interpretor.GetLuaState(); }
+
+    /// Sets the global `name` to `value` as luabind converts it.
+    template <class T>
+    void Global(const char* name, const T& value)
+    {
+        luabind::globals(State())[name] = value;
+    }
+
+    /// Runs `result = tostring(<expression>)` and answers the result, or the
+    /// error text prefixed with "error: ".
+    std::string Evaluate(const std::string& expression)
+    {
+        TorvaneApi::CScriptingError_Struct error;
+        if (!interpretor.ExecuteText("result = tostring(" + expression + ")", &error))
+            return "error: " + error.errorText;
+        lua_getglobal(State(), "result");
+        const char* text = lua_tostring(State(), -1);
+        const std::string value = text != nullptr ? text : "(not a string)";
+        lua_pop(State(), 1);
+        return value;
+    }
+
+    /// Evaluates every case in order (cases may depend on earlier ones) and
+    /// checks its result; an expected error must not be luabind's text for
+    /// an engine exception it could not name.
+    template <std::size_t N>
+    void ExpectCases(const CLuaCase (&cases)[N])
+    {
+        for (const CLuaCase& c : cases)
+        {
+            SCOPED_TRACE(c.expression);
+            const std::string result = Evaluate(c.expression);
+            if (c.expected.compare(0, 7, "error: ") == 0)
+            {
+                EXPECT_TRUE(Contains(result, "error: ")) << result;
+                EXPECT_TRUE(Contains(result, c.expected.substr(7))) << result;
+                EXPECT_FALSE(Contains(result, "Unknown C++ exception")) << result;
+            }
+            else
+                EXPECT_EQ(c.expected, result);
+        }
+    }
+
+    CMemoryLog log;
+    TorvaneApi::CLUABindInterpretor interpretor;
+};
+
+}
+
+#endif
