@@ -2,56 +2,14 @@
 #define TESTS_PHYSICS_PHYSICSFACADEFIXTURE_H
 
 // The physics API object over the module's world manager, in a headless
-// scene; every world and material the test made is gone afterwards.
+// scene (see PhysicsFacadeRig.h).
 
-#include <PhysicsApplicationManager.h>
-#include <api/PhysicsAPIInterface.h>
-
-#include <OdeRuntime.h>
-
-#include <HeadlessOgre.h>
-
-#include <Core/os/CriticalSection.h>
+#include <physics/PhysicsFacadeRig.h>
 
 #include <gtest/gtest.h>
 
-class PhysicsFacadeFixture : public ::testing::Test
+class PhysicsFacadeFixture : public ::testing::Test, protected TestSupport::CPhysicsFacadeRig
 {
-protected:
-    PhysicsFacadeFixture()
-    {
-        Kinetar::Ode::EnterThread();
-        manager.SetSceneManager(ogre.Scene());
-    }
-
-    ~PhysicsFacadeFixture() override
-    {
-        manager.ReleaseAll();
-        facade.MaterialRemoveAllFromStock();
-        manager.SetShowDebugObjects(false);
-        manager.SetSceneManager(nullptr);
-    }
-
-    /// A world of that name with earth gravity.
-    TorvaneApi::IWorld* World(const std::string& name)
-    {
-        return facade.WorldAdd(name, TorvaneMath::CVector3(0, -9.81f, 0), 1e-5f, 0.2f, 10, 0.001f);
-    }
-
-    /// A static box of unit size at a position.
-    TorvaneApi::IStaticShape* Box(TorvaneApi::IWorld* world, const std::string& name,
-                                  const TorvaneMath::CVector3& position,
-                                  TorvaneApi::IPhysicsMaterial* material = nullptr)
-    {
-        return world->AddStaticBox(name, position, TorvaneMath::CQuaternion(), TorvaneMath::CVector3(1, 1, 1),
-                                   material, TorvaneMath::CVector3(1, 1, 1), nullptr, nullptr);
-    }
-
-    TestSupport::CHeadlessOgre ogre;
-    Kinetar::Ode::CRuntimeUse ode;
-    Kinetar::CPhysicsApplicationManager& manager = Kinetar::CPhysicsApplicationManager::GetSingleton();
-    Core::Os::CCriticalSection section;
-    TorvaneApi::CPhysicsAPIInterface facade{0, &section};
 };
 
 #endif
