@@ -4,6 +4,10 @@
 // state. A third side loads the text afresh before every call
 // (luaL_loadbuffer + lua_pcall), the cost the kept chunk saves. Each side
 // raises the event kRaises times in one timed run.
+//
+// A second pair reads an actor's name from a Lua loop through the bound
+// entry IActor:GetPropertyValue beside the same loop calling a plain C
+// function that holds the actor in an upvalue and makes the same call.
 
 #include "BenchmarkPairs.h"
 
@@ -13,6 +17,8 @@
 #include <ScriptingEventText.h>
 
 #include <Core/os/CriticalSection.h>
+
+#include "Actor.h"
 
 #include <lua.hpp>
 
@@ -111,6 +117,74 @@ void UncachedLoadCall(benchmark::State& state)
     scene.CheckCount(state);
 }
 
+const char* const kReadLoop =
+    "local object = reader\nfor i = 1, 100000 do name = object:GetPropertyValue('Name', nil) end";
+
+/// A state with every class bound and an actor, read by kReadLoop.
+struct CActorReading
+{
+    CActorReading()
+    {
+        interpretor.InitInterpretor();
+        interpretor.SetGlobal("hero", actor);
+    }
+
+    lua_State* State() const { return interpretor.GetLuaState(); }
+
+    /// Runs the loop once; fails the run unless it read the actor's name.
+    void Read(benchmark::State& state)
+    {
+        TorvaneApi::CScriptingError_Struct error;
+        if (!interpretor.ExecuteText(kReadLoop, &error))
+        {
+            state.SkipWithError(error.errorText.c_str());
+            return;
+        }
+        lua_getglobal(State(), "name");
+        const char* name = lua_tostring(State(), -1);
+        if (name == nullptr || std::string(name) != "hero")
+            state.SkipWithError("the loop did not read the actor's name");
+        lua_pop(State(), 1);
+    }
+
+    TorvaneApi::CLUABindInterpretor interpretor{nullptr, "main", "LuaBind"};
+    Axilane::CActor actor{"hero", nullptr, "Default", nullptr};
+};
+
+/// What the bound entry does, written by hand: the actor from the upvalue,
+/// the name from the first argument after self.
+int ReadPropertyByHand(lua_State* lua)
+{
+    auto* actor = static_cast<TorvaneApi::IActor*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    size_t length = 0;
+    const char* name = luaL_checklstring(lua, 2, &length);
+    const std::string value = actor->GetPropertyValue(std::string(name, length), nullptr);
+    lua_pushlstring(lua, value.data(), value.size());
+    return 1;
+}
+
+void BoundGetPropertyValue(benchmark::State& state)
+{
+    CActorReading reading;
+    lua_getglobal(reading.State(), "hero");
+    lua_setglobal(reading.State(), "reader");
+    for (auto _ : state)
+        reading.Read(state);
+}
+
+void HandWrittenGetPropertyValue(benchmark::State& state)
+{
+    CActorReading reading;
+    lua_State* lua = reading.State();
+    lua_createtable(lua, 0, 1);
+    lua_pushlightuserdata(lua, static_cast<TorvaneApi::IActor*>(&reading.actor));
+    lua_pushcclosure(lua, &ReadPropertyByHand, 1);
+    lua_setfield(lua, -2, "GetPropertyValue");
+    lua_setglobal(lua, "reader");
+    for (auto _ : state)
+        reading.Read(state);
+}
+
 BenchSupport::Pair OneRun(BenchSupport::Pair pair)
 {
     pair.oneRun = true;
@@ -131,6 +205,8 @@ int main(int argc, char** argv)
         argc, argv,
         { OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "BarePcall", BarePcall }),
           NoTarget(OneRun({ "Loading the text before each call (100,000 calls)", "UncachedLoadCall", UncachedLoadCall,
-                            "BarePcall", BarePcall })) },
+                            "BarePcall", BarePcall })),
+          OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,
+                   "HandWrittenGetPropertyValue", HandWrittenGetPropertyValue }) },
         "engine/bare", 2.0);
 }

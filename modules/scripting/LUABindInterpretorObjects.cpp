@@ -12,6 +12,9 @@
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/Registry.h>
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/Behavior.h>
+#include <TorvaneApi/Component.h>
 #include <TorvaneApi/Physics.h>
 #include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Matrix3.h>
@@ -23,6 +26,8 @@
 
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
+
+#include "bindings/LuaConverters.h"
 
 #include <algorithm>
 #include <exception>
@@ -101,18 +106,6 @@ void SetGlobalWith(const Quillex::CLuaState& lua, const std::string& name, Push 
     lua.Protected(name, [&name, &push](lua_State* state) { SetGlobalIn(state, name, push); });
 }
 
-/// Leaves the global `name` nil: its Lua class comes with bindings that
-/// are not part of this state yet. The logic module's classes are among
-/// them; their type information lives in the logic module, so this module
-/// cannot name them to the binding library on its own.
-void SetUnboundGlobal(const Quillex::CLuaState& lua, const std::string& name, const char* className)
-{
-    SetGlobalWith(lua, name, [&name, className](lua_State* state) {
-        LogNilGlobal(state, name, std::string("the Lua class '") + className + "' is not registered");
-        lua_pushnil(state);
-    });
-}
-
 // The registry keys of the Lua values made for engine objects: address ->
 // value (weak: a value no script holds goes) and address -> the object's
 // type when the value was made.
@@ -157,7 +150,13 @@ void PushObject(lua_State* state, T* value)
         lua_rawgetp(state, -1, value);
         lua_remove(state, -2);
         if (!lua_isnil(state, -1))
+        {
+            // The value may have been made for an object that is gone and
+            // whose address this one took: it stands for this one now.
+            if constexpr (Quillex::IsEngineObject<T>::value)
+                Quillex::MarkHandedToScripts(value);
             return;
+        }
         lua_pop(state, 1);
     }
     luabind::object(state, value).push(state);
@@ -421,14 +420,14 @@ void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::
     SetObjectGlobal(*lua, name, &value);
 }
 
-void CLUABindInterpretor::SetGlobal(const std::string& name, IBehavior&) { SetUnboundGlobal(*lua, name, "IBehavior"); }
+void CLUABindInterpretor::SetGlobal(const std::string& name, IBehavior& value) { SetObjectGlobal(*lua, name, &value); }
 
-void CLUABindInterpretor::SetGlobal(const std::string& name, IComponent&)
+void CLUABindInterpretor::SetGlobal(const std::string& name, IComponent& value)
 {
-    SetUnboundGlobal(*lua, name, "IComponent");
+    SetObjectGlobal(*lua, name, &value);
 }
 
-void CLUABindInterpretor::SetGlobal(const std::string& name, IActor&) { SetUnboundGlobal(*lua, name, "IActor"); }
+void CLUABindInterpretor::SetGlobal(const std::string& name, IActor& value) { SetObjectGlobal(*lua, name, &value); }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, std::string value)
 {

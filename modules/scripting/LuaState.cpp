@@ -15,6 +15,8 @@
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/luabind.hpp>
 
+#include "bindings/LuaConverters.h"
+
 #include <lua.hpp>
 
 #include <atomic>
@@ -273,7 +275,7 @@ void CLuaState::SetGlobals() const
 {
     const CTorvaneAPIApplication& application = CTorvaneAPIApplication::Shared();
     // The application object is shared by every state; see its header.
-    SetObjectGlobal(*this, "Torvane", const_cast<CTorvaneAPIApplication*>(&application), "CTorvaneAPIApplication");
+    SetObjectGlobal(*this, "Torvane", const_cast<CTorvaneAPIApplication*>(&application), "Torvane");
     SetObjectGlobal(*this, "gapi", application.GetGraphicsInterface(), "IGraphicsInterface");
     SetObjectGlobal(*this, "papi", application.GetPhysicsInterface(), "IPhysicsInterface");
     SetObjectGlobal(*this, "sapi", application.GetSoundInterface(), "ISoundInterface");

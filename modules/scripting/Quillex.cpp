@@ -133,7 +133,7 @@ int CQuillex::DestroyInterfaces()
     luaFactory.reset();
     apiObject.reset();
     WriteLog("DestroyInterfaces - Lua states left open: " + std::to_string(CLuaState::OpenStates()));
-    CTorvaneAPIApplication::Shared().SetInterfaces(CEngineInterfaces());
+    CTorvaneAPIApplication::SetInterfaces(CEngineInterfaces());
     return CChildModule::DestroyInterfaces();
 }
 
@@ -151,7 +151,7 @@ int CQuillex::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* i
         found.logic = Core::FindPublished<TorvaneApi::ILogicInterface>(interfaces->GetInstance("Axilane"), 1.0f);
     }
     found.scripting = apiObject.get();
-    CTorvaneAPIApplication::Shared().SetInterfaces(found);
+    CTorvaneAPIApplication::SetInterfaces(found);
     return 0;
 }
 

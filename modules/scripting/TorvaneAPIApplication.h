@@ -2,9 +2,13 @@
 #define QUILLEX_TORVANEAPIAPPLICATION_H
 
 // The object scripts reach as the global `Torvane`: it answers the engine
-// interfaces the scripting module found when it looked up the other modules.
-// It has no state of its own beyond those pointers, so one object serves
-// every Lua state.
+// interfaces the scripting module found when it looked up the other modules,
+// two clocks and a message box. The interfaces are class-wide, so every
+// application object (the shared one and those scripts make with `Torvane()`)
+// answers the same ones.
+
+#include <cstdint>
+#include <string>
 
 namespace TorvaneApi
 {
@@ -30,31 +34,48 @@ struct CEngineInterfaces
     TorvaneApi::IScriptingInterface* scripting = nullptr;
 };
 
-/// The application object behind the global `Torvane`.
+/// The application object behind the global `Torvane`. It holds nothing of
+/// its own: what it answers is class-wide.
 class CTorvaneAPIApplication
 {
 public:
-    /// The one application object all Lua states share.
+    /// Another application object, reading the same class-wide interfaces.
+    CTorvaneAPIApplication() = default;
+
+    /// The application object every Lua state's `Torvane` global holds.
     static CTorvaneAPIApplication& Shared();
 
-    /// Stores the interfaces the module found; states opened later see them.
-    void SetInterfaces(const CEngineInterfaces& found) { interfaces = found; }
+    /// Stores the interfaces the module found, for every application object.
+    static void SetInterfaces(const CEngineInterfaces& found);
+
+    /// Milliseconds from the tick `previous` to the tick `now` of a 32-bit
+    /// millisecond counter, right across one wrap of the counter too.
+    static std::uint32_t TicksBetween(std::uint32_t previous, std::uint32_t now) { return now - previous; }
 
     /// The graphics module's interface, or null.
-    TorvaneApi::IGraphicsInterface* GetGraphicsInterface() const { return interfaces.graphics; }
+    TorvaneApi::IGraphicsInterface* GetGraphicsInterface() const;
     /// The physics module's interface, or null.
-    TorvaneApi::IPhysicsInterface* GetPhysicsInterface() const { return interfaces.physics; }
+    TorvaneApi::IPhysicsInterface* GetPhysicsInterface() const;
     /// The sound module's interface, or null.
-    TorvaneApi::ISoundInterface* GetSoundInterface() const { return interfaces.sound; }
+    TorvaneApi::ISoundInterface* GetSoundInterface() const;
     /// The GUI module's interface, or null.
-    TorvaneApi::IGUIInterface* GetGuiInterface() const { return interfaces.gui; }
+    TorvaneApi::IGUIInterface* GetGuiInterface() const;
     /// The logic module's interface, or null.
-    TorvaneApi::ILogicInterface* GetLogicInterface() const { return interfaces.logic; }
+    TorvaneApi::ILogicInterface* GetLogicInterface() const;
     /// The scripting module's own API object, or null.
-    TorvaneApi::IScriptingInterface* GetScriptInterface() const { return interfaces.scripting; }
+    TorvaneApi::IScriptingInterface* GetScriptInterface() const;
+
+    /// Milliseconds since the previous call by any script of any state (about
+    /// 0 on the first call); the 32-bit counter may wrap in between.
+    std::uint32_t GetEllapsedTime() const;
+    /// Milliseconds of the monotonic clock (since boot on Linux), cut to 32
+    /// bits, so it wraps after about 49.7 days.
+    std::uint32_t GetTime() const;
+    /// Writes "caption: text" to the scripting log and returns at once.
+    void MessageBox(std::string text, std::string caption) const;
 
 private:
-    CEngineInterfaces interfaces;
+    static CEngineInterfaces interfaces;
 };
 
 }

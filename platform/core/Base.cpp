@@ -1,5 +1,7 @@
 #include <Core/Base.h>
 
+#include <atomic>
+
 namespace Core
 {
 
@@ -31,7 +33,22 @@ CBase& CBase::operator=(const CBase& other)
     return *this;
 }
 
-CBase::~CBase() {}
+namespace
+{
+
+std::atomic<CBase::DestructionHook> destructionHook{nullptr};
+
+}
+
+void CBase::SetDestructionHook(DestructionHook hook) { destructionHook.store(hook); }
+
+CBase::~CBase()
+{
+    if (!reportDestruction)
+        return;
+    if (const DestructionHook hook = destructionHook.load())
+        hook(this);
+}
 
 void CBase::SetName(const std::string& name) { objectName = name; }
 

@@ -102,12 +102,26 @@ public:
     /// are the published name.
     bool HasAcccessLevelFlags(unsigned int mask) const { return (accessLevelFlags & mask) == mask; }
 
+    /// Called with the address of every object marked with
+    /// ReportDestruction, from its destructor.
+    typedef void (*DestructionHook)(const CBase* object);
+    /// Sets the one hook of the process (null: none). Scripts keep plain
+    /// addresses of the objects they were handed: the scripting module learns
+    /// this way which of them are gone.
+    static void SetDestructionHook(DestructionHook hook);
+    /// Asks for this object's destruction to be reported to the hook. A copy
+    /// is a new object and is not marked.
+    void ReportDestruction() const { reportDestruction = true; }
+
 protected:
     std::string objectName;
     void* userData;                 ///< not owned
     unsigned int ownerFlags;
     unsigned int accessLevelFlags;
     BASE_OBJECT_TYPE objectType;
+
+private:
+    mutable bool reportDestruction = false;
 };
 
 /// The object types at namespace level too (BOT_NODE inside namespace Core,

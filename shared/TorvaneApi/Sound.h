@@ -285,8 +285,10 @@ public:
     virtual float GetMetersPerUnit() { return 0.0f; }
 };
 
-/// A sound stream (object type 48): plays a file as it reads it.
-class ISoundStream : public Core::CBase
+/// What sources and streams share: playing, placement, volume and the
+/// effects routing. Never handed out itself; scripts see each operation
+/// under the source or stream class.
+class ISoundEmitter : public Core::CBase
 {
 public:
     /// Starts playing (the flag's meaning is the module's).
@@ -341,7 +343,7 @@ public:
     virtual float GetReferenceDistance() { return 0.0f; }
     /// The least volume fading leaves.
     virtual float GetMinGain() { return 0.0f; }
-    /// The greatest volume (a stream has no setter for it).
+    /// The greatest volume (only a source can set it).
     virtual float GetMaxGain() { return 0.0f; }
     /// The volume outside the outer cone.
     virtual float GetConeOuterGain() { return 0.0f; }
@@ -385,6 +387,12 @@ public:
     virtual void SetAuxiliarySendFilterGainAuto(bool /*automatic*/) {}
     /// Whether the sends' volume follows the distance.
     virtual bool GetAuxiliarySendFilterGainAuto() { return false; }
+};
+
+/// A sound stream (object type 48): plays a file as it reads it.
+class ISoundStream : public ISoundEmitter
+{
+public:
     /// Playing, stopped (also once played to its end) or paused.
     virtual SOUND_STREAM_STATE GetState() { return GSSS_STOPED; }
 };
@@ -404,113 +412,17 @@ public:
 };
 
 /// A sound source (object type 45): plays the buffer it is bound to.
-class ISoundSource : public Core::CBase
+class ISoundSource : public ISoundEmitter
 {
 public:
     /// Makes the source play the buffer.
     virtual void BindToBuffer(ISoundBuffer* /*buffer*/) {}
     /// Detaches the buffer.
     virtual void UnbindFromBuffer() {}
-    /// Where the sound comes from.
-    virtual void SetPosition(const TorvaneMath::CVector3& /*position*/) {}
-    /// Where the sound is aimed.
-    virtual void SetDirection(const TorvaneMath::CVector3& /*direction*/) {}
-    /// How fast the sound's origin moves.
-    virtual void SetVelocity(const TorvaneMath::CVector3& /*velocity*/) {}
-    /// The pitch factor.
-    virtual void SetPitch(float /*pitch*/) {}
-    /// The volume factor.
-    virtual void SetGain(float /*gain*/) {}
-    /// Beyond this distance the sound fades no further.
-    virtual void SetMaxDistance(float /*distance*/) {}
-    /// How fast the sound fades with distance.
-    virtual void SetRolloffFactor(float /*factor*/) {}
-    /// The distance at which the volume is the gain itself.
-    virtual void SetReferenceDistance(float /*distance*/) {}
-    /// The least volume fading leaves.
-    virtual void SetMinGain(float /*gain*/) {}
     /// The greatest volume.
     virtual void SetMaxGain(float /*gain*/) {}
-    /// The volume outside the outer cone.
-    virtual void SetConeOuterGain(float /*gain*/) {}
-    /// The angle of the cone of full volume, in degrees.
-    virtual void SetConeInnerAngle(float /*angle*/) {}
-    /// The angle of the cone outside which the outer gain holds, in degrees.
-    virtual void SetConeOuterAngle(float /*angle*/) {}
-    /// Whether the position is relative to the listener.
-    virtual void SetSourceRelative(bool /*relative*/) {}
-    /// Whether playing starts over at the end.
-    virtual void SetLoop(bool /*loop*/) {}
-    /// Starts playing (the flag's meaning is the module's).
-    virtual void Play(bool /*flag*/) {}
-    /// Pauses playing.
-    virtual void Pause() {}
-    /// Stops playing.
-    virtual void Stop() {}
     /// Goes back to the start of the buffer.
     virtual void Rewind() {}
-    /// Where the sound comes from.
-    virtual TorvaneMath::CVector3 GetPosition() { return TorvaneMath::CVector3(); }
-    /// Where the sound is aimed.
-    virtual TorvaneMath::CVector3 GetDirection() { return TorvaneMath::CVector3(); }
-    /// How fast the sound's origin moves.
-    virtual TorvaneMath::CVector3 GetVelocity() { return TorvaneMath::CVector3(); }
-    /// The pitch factor.
-    virtual float GetPitch() { return 0.0f; }
-    /// The volume factor.
-    virtual float GetGain() { return 0.0f; }
-    /// Beyond this distance the sound fades no further.
-    virtual float GetMaxDistance() { return 0.0f; }
-    /// How fast the sound fades with distance.
-    virtual float GetRolloffFactor() { return 0.0f; }
-    /// The distance at which the volume is the gain itself.
-    virtual float GetReferenceDistance() { return 0.0f; }
-    /// The least volume fading leaves.
-    virtual float GetMinGain() { return 0.0f; }
-    /// The greatest volume.
-    virtual float GetMaxGain() { return 0.0f; }
-    /// The volume outside the outer cone.
-    virtual float GetConeOuterGain() { return 0.0f; }
-    /// The angle of the cone of full volume, in degrees.
-    virtual float GetConeInnerAngle() { return 0.0f; }
-    /// The angle of the cone outside which the outer gain holds, in degrees.
-    virtual float GetConeOuterAngle() { return 0.0f; }
-    /// Whether the position is relative to the listener.
-    virtual bool GetSourceRelative() { return false; }
-    /// Whether playing starts over at the end.
-    virtual bool GetLoop() { return false; }
-    /// Filters the sound on its direct way to the listener.
-    virtual void AttachDirectFilter(ISoundFilter* /*filter*/) {}
-    /// Removes the direct filter.
-    virtual void DetachDirectFilter() {}
-    /// Feeds the sound, through the filter (or none), to the effect slot on send number send.
-    virtual void SetAuxiliaryFilter(ISoundEffectSlot* /*slot*/, short /*send*/, ISoundFilter* /*filter*/) {}
-    /// Stops feeding send number send.
-    virtual void ResetAuxiliaryFilter(short /*send*/) {}
-    /// How much the air damps high frequencies.
-    virtual void SetAirAbsortion(float /*factor*/) {}
-    /// How much the air damps high frequencies.
-    virtual float GetAirAbsortion() { return 0.0f; }
-    /// How fast the reverberation fades with distance.
-    virtual void SetRoomRolloffFactor(float /*factor*/) {}
-    /// How fast the reverberation fades with distance.
-    virtual float GetRoomRolloffFactor() { return 0.0f; }
-    /// The high-frequency volume outside the outer cone.
-    virtual void SetConeOuterGainHF(float /*gain*/) {}
-    /// The high-frequency volume outside the outer cone.
-    virtual float GetConeOuterGainHF() { return 0.0f; }
-    /// Whether the direct way's high frequencies follow the distance.
-    virtual void SetDirectFilterGainHFAuto(bool /*automatic*/) {}
-    /// Whether the direct way's high frequencies follow the distance.
-    virtual bool GetDirectFilterGainHFAuto() { return false; }
-    /// Whether the sends' high frequencies follow the distance.
-    virtual void SetAuxiliarySendFilterGainHFAuto(bool /*automatic*/) {}
-    /// Whether the sends' high frequencies follow the distance.
-    virtual bool GetAuxiliarySendFilterGainHFAuto() { return false; }
-    /// Whether the sends' volume follows the distance.
-    virtual void SetAuxiliarySendFilterGainAuto(bool /*automatic*/) {}
-    /// Whether the sends' volume follows the distance.
-    virtual bool GetAuxiliarySendFilterGainAuto() { return false; }
     /// Whether the module may take the device's voice away while the source is unheard.
     virtual bool IsVirtuallyManaged() { return false; }
     /// Whether the module may take the device's voice away while the source is unheard.

@@ -35,9 +35,12 @@ public:
     /// Sets every component to s.
     CVector3& operator=(float s) { x = s; y = s; z = s; return *this; }
 
-    float GetX() const { return x; }
-    float GetY() const { return y; }
-    float GetZ() const { return z; }
+    // Not const, unlike Length: scripts holding a read-only view of an
+    // engine vector (a const reference result) have relied on the component
+    // getters being refused there, so they stay non-const.
+    float GetX() { return x; }
+    float GetY() { return y; }
+    float GetZ() { return z; }
     void SetX(float f) { x = f; }
     void SetY(float f) { y = f; }
     void SetZ(float f) { z = f; }

@@ -12,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <luabind/detail/class_registry.hpp>
 #include <luabind/luabind.hpp>
 
+#include <bindings/LuaConverters.h>
+
 #include <string>
+#include <typeinfo>
 
 namespace TestSupport
 {
@@ -47,6 +51,15 @@ protected:
     void Global(const char* name, const T& value)
     {
         luabind::globals(State())[name] = value;
+    }
+
+    /// Registers `Class` under `name` without entries when no registration
+    /// step has bound it, so a test can hand such objects to scripts.
+    template <class Class>
+    void RegisterUnboundClass(const char* name)
+    {
+        if (luabind::detail::class_registry::get_registry(State())->find_class(typeid(Class)) == nullptr)
+            luabind::module(State())[luabind::class_<Class>(name)];
     }
 
     /// Runs `result = tostring(<expression>)` and answers the result, or the

@@ -163,18 +163,25 @@ struct CSwitch
 {
 };
 
-TEST_F(CoreBindingsTest, CopiedConstantsStayReadableThroughAnObject)
+int Twice(int value) { return 2 * value; }
+
+TEST_F(CoreBindingsTest, CopiedConstantsAndFunctionsStayReachableThroughAnObject)
 {
-    luabind::module(State())[luabind::class_<CSwitch>("CSwitch").enum_("modes")[luabind::value("ON", 7)]];
-    Quillex::CopyConstantsToInstances(State(), "CSwitch", {"ON"});
+    luabind::module(State())[luabind::class_<CSwitch>("CSwitch")
+                                 .enum_("modes")[luabind::value("ON", 7)]
+                                 .scope[luabind::def("Twice", &Twice)]];
+    Quillex::CopyStaticsToInstances(State(), "CSwitch", {"ON", "Twice"});
     EXPECT_EQ("7", Evaluate("CSwitch.ON"));
+    EXPECT_EQ("6", Evaluate("CSwitch.Twice(3)"));
 
     CSwitch instance;
     luabind::globals(State())["CSwitch"] = &instance;
     EXPECT_EQ("7", Evaluate("CSwitch.ON"));
+    EXPECT_EQ("6", Evaluate("CSwitch.Twice(3)"));
     EXPECT_EQ(0, lua_gettop(State()));
 
-    EXPECT_THROW(Quillex::CopyConstantsToInstances(State(), "CSwitch", {"ON"}), Core::CCoreException);
+    // The global no longer holds the class: there is nothing to copy from.
+    EXPECT_THROW(Quillex::CopyStaticsToInstances(State(), "CSwitch", {"ON"}), Core::CCoreException);
     EXPECT_EQ(0, lua_gettop(State()));
 }
 

@@ -7,7 +7,7 @@
 #include <ScriptingEventText.h>
 #include <ScriptingLog.h>
 #include <ScriptingObject.h>
-#include <TorvaneAPIApplication.h>
+#include <TorvaneMath/Matrix4.h>
 
 #include "MemoryLog.h"
 
@@ -180,15 +180,12 @@ TEST_F(LuaInterpretorTest, ScriptReloadingItsOwnInterpretorEndsCleanly)
 
 TEST_F(LuaInterpretorTest, GlobalOfAnUnregisteredClassIsNilAndLogged)
 {
-    Quillex::CEngineInterfaces found;
-    found.scripting = reinterpret_cast<TorvaneApi::IScriptingInterface*>(&found);   // never dereferenced
-    Quillex::CTorvaneAPIApplication::Shared().SetInterfaces(found);
-    interpretor.Reload();
-    Quillex::CTorvaneAPIApplication::Shared().SetInterfaces(Quillex::CEngineInterfaces());
-
-    EXPECT_TRUE(Run("assert(scapi == nil and Torvane == nil and gapi == nil)"));
-    EXPECT_EQ(1, log.Count("'scapi' is left nil"));
-    EXPECT_EQ(0, log.Count("'gapi'"));   // absent, not unregistered
+    // No step gives the 4x4 matrix a Lua class: the global is nil, said once.
+    const TorvaneMath::CMatrix4 identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    interpretor.SetGlobal("m", identity);
+    interpretor.SetGlobal("m", identity);
+    EXPECT_TRUE(Run("assert(m == nil)"));
+    EXPECT_EQ(1, log.Count("The global 'm' is set to nil"));
 }
 
 }

@@ -152,7 +152,7 @@ private:
     std::map<std::string, std::any> values;
 };
 
-/// The operations sources and streams have in common, with the same forms.
+/// The operations sources and streams share through `ISoundEmitter`.
 template <class Interface>
 class TSoundEmitterDouble : public TSoundObjectDouble<Interface>
 {

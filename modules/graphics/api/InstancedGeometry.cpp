@@ -1,55 +1,15 @@
 #include "InstancedGeometry.h"
 
-#include "MeshInstance.h"
-#include "Node.h"
 #include "OgreErrors.h"
 #include "OgreValues.h"
 
 namespace TorvaneApi
 {
 
-namespace
-{
-
-/// Runs `work`, an Ogre refusal leaving as code 7 naming the operation.
-template <class Work>
-void Checked(const char* operation, Work work)
-{
-    Prismane::TranslateOgreErrors(7, std::string("TorvaneApi::CInstancedGeometry::") + operation, work);
-}
-
-}
-
 void CInstancedGeometry::AddEntity(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
 {
-    Checked("AddEntity", [&] {
-        Ogre::Entity* const entity = Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "AddEntity");
-        GetOgreObject()->addEntity(entity, Prismane::ToOgre(position), Prismane::ToOgre(orientation),
-                                   Prismane::ToOgre(scale));
-    });
-}
-
-void CInstancedGeometry::AddSceneNode(const INode* node)
-{
-    Checked("AddSceneNode", [&] {
-        GetOgreObject()->addSceneNode(Prismane::OgreObjectOf<CNode>(const_cast<INode*>(node), "AddSceneNode"));
-    });
-}
-
-void CInstancedGeometry::Build()
-{
-    Checked("Build", [this] { GetOgreObject()->build(); });
-}
-
-void CInstancedGeometry::Destroy()
-{
-    Checked("Destroy", [this] { GetOgreObject()->destroy(); });
-}
-
-void CInstancedGeometry::Reset()
-{
-    Checked("Reset", [this] { GetOgreObject()->reset(); });
+    QueueMeshInstance("AddEntity", meshInstance, position, orientation, scale);
 }
 
 void CInstancedGeometry::SetBatchInstanceDimensions(TorvaneMath::CVector3 dimensions)

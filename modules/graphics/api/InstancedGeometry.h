@@ -8,20 +8,20 @@
 // the geometry; the facade's removal releases this object.
 
 #include "StaticGeometry.h"
-#include "Wrapper.h"
 
 #include <Core/PropertyTable.h>
-
-#include <OGRE/OgreStaticGeometry.h>
 
 namespace TorvaneApi
 {
 
-class CInstancedGeometry : public CWrapper<IInstancedGeometry, Ogre::StaticGeometry>
+class CInstancedGeometry : public CStaticGeometryWrapper<IInstancedGeometry>
 {
 public:
     /// Stands for the geometry, handed out by the facade.
-    CInstancedGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade) : CWrapper(geometry, facade) {}
+    CInstancedGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade)
+        : CStaticGeometryWrapper(geometry, facade, "TorvaneApi::CInstancedGeometry")
+    {
+    }
 
     /// Plain rows: each holds the text last written, the geometry untouched.
     static const Core::CPropertyTable& ClassProperties();
@@ -34,28 +34,12 @@ public:
     /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
     void AddEntity(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
-    /// Queues every entity under the node; Ogre's refusal is code 7.
-    void AddSceneNode(const INode* node) override;
-    /// Builds the batch; Ogre's refusal is code 7.
-    void Build() override;
-    /// Drops the batch, keeps the queue; Ogre's refusal is code 7.
-    void Destroy() override;
-    /// Drops the batch and the queue; Ogre's refusal is code 7.
-    void Reset() override;
-    void SetRenderingDistance(float distance) override { GetOgreObject()->setRenderingDistance(distance); }
-    float GetRenderingDistance() override { return GetOgreObject()->getRenderingDistance(); }
-    float GetSquaredRenderingDistance() override { return GetOgreObject()->getSquaredRenderingDistance(); }
-    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
-    bool IsVisible() override { return GetOgreObject()->isVisible(); }
-    void SetCastShadows(bool cast) override { GetOgreObject()->setCastShadows(cast); }
-    bool GetCastShadows() override { return GetOgreObject()->getCastShadows(); }
     /// The cell size of the stand-in's grid.
     void SetBatchInstanceDimensions(TorvaneMath::CVector3 dimensions) override;
     /// The cell size of the stand-in's grid.
     TorvaneMath::CVector3 GetBatchInstanceDimensions() override;
     void SetOrigin(TorvaneMath::CVector3 origin) override;
     TorvaneMath::CVector3 GetOrigin() override;
-    void Dump(std::string fileName) override { GetOgreObject()->dump(fileName); }
     /// Not offered by the stand-in: code 4.
     void AddBatchInstance() override;
 

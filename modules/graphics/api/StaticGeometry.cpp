@@ -14,13 +14,6 @@ namespace TorvaneApi
 namespace
 {
 
-/// Runs `work`, an Ogre refusal leaving as code 7 naming the operation.
-template <class Work>
-void Checked(const char* operation, Work work)
-{
-    Prismane::TranslateOgreErrors(7, std::string("TorvaneApi::CStaticGeometry::") + operation, work);
-}
-
 typedef Core::CPropertyTable T;
 typedef CStaticGeometry G;
 
@@ -123,35 +116,7 @@ void CStaticGeometry::AddMeshInstance(IMeshInstance* meshInstance, const Torvane
                                       const TorvaneMath::CQuaternion& orientation,
                                       const TorvaneMath::CVector3& scale)
 {
-    Checked("AddMeshInstance", [&] {
-        Ogre::Entity* const entity = Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "AddMeshInstance");
-        GetOgreObject()->addEntity(entity, Prismane::ToOgre(position), Prismane::ToOgre(orientation),
-                                   Prismane::ToOgre(scale));
-    });
-}
-
-void CStaticGeometry::AddSceneNode(const INode* node)
-{
-    Checked("AddSceneNode", [&] {
-        Ogre::SceneNode* const sceneNode =
-            Prismane::OgreObjectOf<CNode>(const_cast<INode*>(node), "AddSceneNode");
-        GetOgreObject()->addSceneNode(sceneNode);
-    });
-}
-
-void CStaticGeometry::Build()
-{
-    Checked("Build", [this] { GetOgreObject()->build(); });
-}
-
-void CStaticGeometry::Destroy()
-{
-    Checked("Destroy", [this] { GetOgreObject()->destroy(); });
-}
-
-void CStaticGeometry::Reset()
-{
-    Checked("Reset", [this] { GetOgreObject()->reset(); });
+    QueueMeshInstance("AddMeshInstance", meshInstance, position, orientation, scale);
 }
 
 void CStaticGeometry::SetRegionDimensions(const TorvaneMath::CVector3& dimensions)
@@ -216,6 +181,33 @@ Core::CBase* CloneAsStaticGeometry(Core::CBase& original, IGraphicsInterface* fa
 Core::CBase* CStaticGeometry::Clone(const std::string& name, Core::CBase*)
 {
     return CloneAsStaticGeometry(*this, GetFacade(), name, GetCastShadows());
+}
+
+}
+
+namespace Prismane
+{
+
+void RunGeometryOperation(const char* owner, const char* operation, const std::function<void()>& work)
+{
+    TranslateOgreErrorsNaming(7, [owner, operation] { return std::string(owner) + "::" + operation; }, work);
+}
+
+void QueueMeshInstance(Ogre::StaticGeometry& geometry, const char* owner, const char* operation,
+                       TorvaneApi::IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
+{
+    RunGeometryOperation(owner, operation, [&] {
+        Ogre::Entity* const entity = OgreObjectOf<TorvaneApi::CMeshInstance>(meshInstance, operation);
+        geometry.addEntity(entity, ToOgre(position), ToOgre(orientation), ToOgre(scale));
+    });
+}
+
+void QueueSceneNode(Ogre::StaticGeometry& geometry, const char* owner, const TorvaneApi::INode* node)
+{
+    RunGeometryOperation(owner, "AddSceneNode", [&] {
+        geometry.addSceneNode(OgreObjectOf<TorvaneApi::CNode>(const_cast<TorvaneApi::INode*>(node), "AddSceneNode"));
+    });
 }
 
 }

@@ -7,11 +7,9 @@
 // Callers on other threads than the render thread hold the render critical
 // section.
 
-#include "Wrapper.h"
+#include "StaticGeometryWrapper.h"
 
 #include <Core/PropertyTable.h>
-
-#include <OGRE/OgreStaticGeometry.h>
 
 namespace TorvaneApi
 {
@@ -21,11 +19,14 @@ namespace TorvaneApi
 Core::CBase* CloneAsStaticGeometry(Core::CBase& original, IGraphicsInterface* facade, const std::string& name,
                                    bool castShadows);
 
-class CStaticGeometry : public CWrapper<IStaticGeometry, Ogre::StaticGeometry>
+class CStaticGeometry : public CStaticGeometryWrapper<IStaticGeometry>
 {
 public:
     /// Stands for the geometry, handed out by the facade.
-    CStaticGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade) : CWrapper(geometry, facade) {}
+    CStaticGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade)
+        : CStaticGeometryWrapper(geometry, facade, "TorvaneApi::CStaticGeometry")
+    {
+    }
 
     /// The rows scene files save and load the geometry through.
     static const Core::CPropertyTable& ClassProperties();
@@ -38,26 +39,10 @@ public:
     /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
     void AddMeshInstance(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                          const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
-    /// Queues every entity under the node; Ogre's refusal is code 7.
-    void AddSceneNode(const INode* node) override;
-    /// Builds the regions; Ogre's refusal is code 7.
-    void Build() override;
-    /// Drops the regions, keeps the queue; Ogre's refusal is code 7.
-    void Destroy() override;
-    /// Drops the regions and the queue; Ogre's refusal is code 7.
-    void Reset() override;
-    void SetRenderingDistance(float distance) override { GetOgreObject()->setRenderingDistance(distance); }
-    float GetRenderingDistance() override { return GetOgreObject()->getRenderingDistance(); }
-    float GetSquaredRenderingDistance() override { return GetOgreObject()->getSquaredRenderingDistance(); }
-    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
-    bool IsVisible() override { return GetOgreObject()->isVisible(); }
-    void SetCastShadows(bool cast) override { GetOgreObject()->setCastShadows(cast); }
-    bool GetCastShadows() override { return GetOgreObject()->getCastShadows(); }
     void SetRegionDimensions(const TorvaneMath::CVector3& dimensions) override;
     TorvaneMath::CVector3 GetRegionDimensions() override;
     void SetOrigin(const TorvaneMath::CVector3& origin) override;
     TorvaneMath::CVector3 GetOrigin() override;
-    void Dump(std::string fileName) override { GetOgreObject()->dump(fileName); }
     /// Reaches the built regions only: before Build nothing changes.
     void SetVisibilityFlags(unsigned int flags) override;
     /// The first region's flags; 0 before Build.

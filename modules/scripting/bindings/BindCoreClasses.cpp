@@ -7,6 +7,7 @@
 #include "BindingCasts.h"
 #include "BindingSteps.h"
 #include "BindingSupport.h"
+#include "CoreEntries.h"
 
 #include <Core/Base.h>
 #include <Core/CoreProperty.h>
@@ -27,38 +28,6 @@ using Core::CCoreProperty;
 using Core::CPropertiesCollection;
 using luabind::class_;
 
-typedef CPropertiesCollection* (CPropertiesCollection::*GetCollectionByName)(const std::string&) const;
-typedef CPropertiesCollection* (CPropertiesCollection::*GetCollectionByIndex)(int) const;
-typedef CCoreProperty* (CPropertiesCollection::*GetPropertyByName)(const std::string&) const;
-typedef CCoreProperty* (CPropertiesCollection::*GetPropertyByIndex)(int) const;
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByIndex)(int, const std::string&, CPropertiesCollection*);
-
-/// The property-collection entries, shared by every class that is one.
-template <class Class>
-void DefCollectionEntries(class_<Class>& bound)
-{
-    bound.def("GetCollectionName", &CPropertiesCollection::GetCollectionName)
-        .def("SetCollectionName", &CPropertiesCollection::SetCollectionName)
-        .def("GetParentCollection", &CPropertiesCollection::GetParentCollection)
-        .def("SetParentCollection", &CPropertiesCollection::SetParentCollection)
-        .def("AddCollection", &CPropertiesCollection::AddCollection)
-        .def("GetCollection", static_cast<GetCollectionByName>(&CPropertiesCollection::GetCollection))
-        .def("GetCollection", static_cast<GetCollectionByIndex>(&CPropertiesCollection::GetCollection))
-        .def("RemoveCollection", &CPropertiesCollection::RemoveCollection)
-        .def("ReleaseCollections", &CPropertiesCollection::ReleaseCollections)
-        .def("GetNumCollections", &CPropertiesCollection::GetNumCollections)
-        .def("AddProperty", &CPropertiesCollection::AddProperty)
-        .def("GetProperty", static_cast<GetPropertyByName>(&CPropertiesCollection::GetProperty))
-        .def("GetProperty", static_cast<GetPropertyByIndex>(&CPropertiesCollection::GetProperty))
-        .def("RemoveProperty", &CPropertiesCollection::RemoveProperty)
-        .def("ReleaseProperties", &CPropertiesCollection::ReleaseProperties)
-        .def("SetDestroyable", &CPropertiesCollection::SetDestroyable)
-        .def("GetDestroyable", &CPropertiesCollection::GetDestroyable)
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByIndex>(&CPropertiesCollection::SetPropertyValue));
-}
-
 class_<CPropertiesCollection> PropertiesCollectionClass()
 {
     class_<CPropertiesCollection> bound("CPropertiesCollection");
@@ -71,17 +40,8 @@ class_<CBase> BaseClass()
     class_<CBase> bound("CBase");
     DefCollectionEntries(bound);
     bound.def("GetName", &CBase::GetName)
-        .def("Clone", &CBase::Clone)
-        .def("GetOwnerFlags", &CBase::GetOwnerFlags)
-        .def("SetOwnerFlags", &CBase::SetOwnerFlags)
-        .def("AddOwnerFlags", &CBase::AddOwnerFlags)
-        .def("RemoveOwnerFlags", &CBase::RemoveOwnerFlags)
-        .def("HasOwnerFlags", &CBase::HasOwnerFlags)
-        .def("GetAccessLevelFlags", &CBase::GetAccessLevelFlags)
-        .def("SetAccessLevelFlags", &CBase::SetAccessLevelFlags)
-        .def("AddAccessLevelFlags", &CBase::AddAccessLevelFlags)
-        .def("RemoveAccessLevelFlags", &CBase::RemoveAccessLevelFlags)
-        .def("HasAcccessLevelFlags", &CBase::HasAcccessLevelFlags);
+        .def("Clone", &CBase::Clone);
+    DefBaseFlagEntries(bound);
     AddPointerCasts<CBase, CPropertiesCollection>(bound);
     return bound;
 }

@@ -47,6 +47,8 @@ void BindLogicClasses(lua_State* state);
 
 /// Registers the typed component interfaces, one class per kind.
 void BindComponentClasses(lua_State* state);
+/// The typed component classes from the quaternion kind on.
+void BindLaterComponentClasses(lua_State* state);
 
 }
 

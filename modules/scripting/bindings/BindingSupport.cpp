@@ -64,7 +64,7 @@ bool IsBoundClass(lua_State* state, int index)
 [[noreturn]] void ThrowNotFound(const std::string& description)
 {
     throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND, description,
-                               "Quillex::CopyConstantsToInstances", SOURCE_FILE, __LINE__);
+                               "Quillex::CopyStaticsToInstances", SOURCE_FILE, __LINE__);
 }
 
 }
@@ -75,7 +75,7 @@ void InstallBindingExceptionHandler()
     std::call_once(installed, [] { luabind::register_exception_handler<Core::CCoreException>(&PushExceptionText); });
 }
 
-void CopyConstantsToInstances(lua_State* state, const char* className, std::initializer_list<const char*> names)
+void CopyStaticsToInstances(lua_State* state, const char* className, std::initializer_list<const char*> names)
 {
     lua_getglobal(state, className);
     const int classIndex = lua_gettop(state);
@@ -90,10 +90,10 @@ void CopyConstantsToInstances(lua_State* state, const char* className, std::init
     for (const char* name : names)
     {
         lua_getfield(state, classIndex, name);
-        if (!lua_isnumber(state, -1))
+        if (!lua_isnumber(state, -1) && !lua_isfunction(state, -1))
         {
             lua_settop(state, classIndex - 1);
-            ThrowNotFound(std::string("No constant ") + name + " in " + className);
+            ThrowNotFound(std::string("No constant or function ") + name + " in " + className);
         }
         lua_setfield(state, membersIndex, name);
     }

@@ -2,7 +2,8 @@
 #define QUILLEX_BINDINGS_BINDINGSUPPORT_H
 
 // What every binding unit shares: the engine's error text for exceptions
-// that leave a bound call, and class constants that survive rebinding.
+// that leave a bound call, and class constants and functions that survive
+// rebinding.
 
 #include <initializer_list>
 
@@ -16,12 +17,13 @@ namespace Quillex
 /// handler chain); safe to call from every step, it installs once.
 void InstallBindingExceptionHandler();
 
-/// Copies the named constants of the bound class `className` into the table
-/// its objects look members up in, so a script can still read them through
-/// an object once the global that held the class holds an object instead.
-/// Throws `Core::CCoreException` when `className` is not a bound class or a
-/// name is not one of its constants.
-void CopyConstantsToInstances(lua_State* state, const char* className, std::initializer_list<const char*> names);
+/// Copies the named constants and functions of the bound class `className`
+/// (its enumeration values and scope functions) into the table its objects
+/// look members up in, so a script can still reach them through an object
+/// once the global that held the class holds an object instead. Throws
+/// `Core::CCoreException` when `className` is not a bound class or a name is
+/// not one of its constants or functions.
+void CopyStaticsToInstances(lua_State* state, const char* className, std::initializer_list<const char*> names);
 
 }
 

@@ -11,6 +11,12 @@
 
 #include <luabind/luabind.hpp>
 
+#include <Core/Base.h>
+
+#include "LiveObjects.h"
+
+#include <type_traits>
+
 namespace Quillex
 {
 
@@ -45,6 +51,51 @@ struct CLuaArrayConverter : luabind::native_converter_base<Container, CLuaArrayC
         }
     }
 };
+
+/// luabind's own conversion `Base` of engine objects (pointers and
+/// references), with two additions: an object handed to a script reports
+/// its destruction, and a script's value for an object that is gone matches
+/// no parameter, the object operated on included, so the call fails as a
+/// no-match error instead of reaching freed memory.
+template <class Base>
+struct CLiveObjectConverter : Base
+{
+    using Base::apply;
+
+    /// Pushes the object (nil for null) after marking it.
+    template <class T>
+    void apply(lua_State* state, T* object)
+    {
+        if (object != nullptr)
+            MarkHandedToScripts(object);
+        Base::apply(state, object);
+    }
+
+    /// Pushes a view of the object after marking it.
+    template <class T>
+    void apply(lua_State* state, T& object)
+    {
+        MarkHandedToScripts(&object);
+        Base::apply(state, object);
+    }
+
+    /// luabind's score, or no match for an object that is gone.
+    template <template <class> class Tag, class T>
+    int match(lua_State* state, Tag<T> tag, int index)
+    {
+        const int score = Base::match(state, tag, index);
+        // The address luabind found is that of the T part; the step to the
+        // engine object's own part is arithmetic, the object is not read.
+        const T* found = static_cast<const T*>(this->result);
+        if (score >= 0 && found != nullptr && WasDestroyed(found))
+            return -1;
+        return score;
+    }
+};
+
+/// True for the engine's object classes (not their values: those are copies).
+template <class T>
+using IsEngineObject = std::is_base_of<Core::CBase, typename std::remove_cv<T>::type>;
 
 /// A list handed out by pointer: nil for null, otherwise a copy as an array;
 /// the engine keeps its list.
@@ -81,6 +132,44 @@ namespace luabind
 // a copy; scripts cannot write through it in any case.
 template <>
 struct default_converter<std::string&> : default_converter<std::string>
+{
+};
+
+template <class T>
+struct default_converter<T*, typename std::enable_if<Quillex::IsEngineObject<T>::value && !std::is_const<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T*, typename std::enable_if<Quillex::IsEngineObject<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::const_pointer_converter>
+{
+};
+
+// A pointer pushed from a const variable (a global set from C++) arrives as
+// a const pointer type.
+template <class T>
+struct default_converter<T* const, typename std::enable_if<Quillex::IsEngineObject<T>::value && !std::is_const<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T* const, typename std::enable_if<Quillex::IsEngineObject<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::const_pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<T&, typename std::enable_if<Quillex::IsEngineObject<T>::value && !std::is_const<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::ref_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T&, typename std::enable_if<Quillex::IsEngineObject<T>::value>::type>
+    : Quillex::CLiveObjectConverter<detail::const_ref_converter>
 {
 };
 
