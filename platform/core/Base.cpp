@@ -44,7 +44,7 @@ void CBase::SetDestructionHook(DestructionHook hook) { destructionHook.store(hoo
 
 CBase::~CBase()
 {
-    if (!reportDestruction)
+    if (!reportDestruction.load(std::memory_order_relaxed))
         return;
     if (const DestructionHook hook = destructionHook.load())
         hook(this);

@@ -1,6 +1,7 @@
 #ifndef CORE_BASE_H
 #define CORE_BASE_H
 
+#include <atomic>
 #include <string>
 
 #include <TorvaneApi/BaseApiInterface.h>
@@ -111,7 +112,7 @@ public:
     static void SetDestructionHook(DestructionHook hook);
     /// Asks for this object's destruction to be reported to the hook. A copy
     /// is a new object and is not marked.
-    void ReportDestruction() const { reportDestruction = true; }
+    void ReportDestruction() const { reportDestruction.store(true, std::memory_order_relaxed); }
 
 protected:
     std::string objectName;
@@ -121,7 +122,8 @@ protected:
     BASE_OBJECT_TYPE objectType;
 
 private:
-    mutable bool reportDestruction = false;
+    // Set on a script's thread, read where the object is destroyed.
+    mutable std::atomic<bool> reportDestruction{false};
 };
 
 /// The object types at namespace level too (BOT_NODE inside namespace Core,

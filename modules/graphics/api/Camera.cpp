@@ -17,7 +17,6 @@
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreViewport.h>
 
-
 namespace TorvaneApi
 {
 
@@ -27,20 +26,11 @@ namespace
 using Prismane::FromOgre;
 using Prismane::ToOgre;
 using Prismane::FixedText;
+using Prismane::OgrePlaneOf;
 
 typedef Core::CPropertyTable T;
 
 float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
-
-/// The renderer's plane held by a plane API object; code 2 for null or a
-/// plane of another kind.
-const Ogre::Plane& OgrePlaneOf(IPlane* plane, const char* function)
-{
-    const CPlane* own = dynamic_cast<const CPlane*>(plane);
-    if (own == nullptr)
-        Prismane::ThrowApiError(2, "Invalid plane", function, __LINE__);
-    return own->GetOgrePlane();
-}
 
 /// The API objects of the lights, in their order; null for a light that has none.
 std::vector<ILight*> LinkedLights(const Ogre::LightList& lights)
@@ -90,10 +80,10 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
     }
 }
 
-
 }
 
-CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& facade) : CMovableWrapper(camera, facade, Core::BOT_CAMERA)
+CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& facade)
+    : CFrustumWrapper(camera, facade, Core::BOT_CAMERA)
 {
     SetSerializable(false);
 }
@@ -287,30 +277,10 @@ bool CCamera::IsWindowSet() { return GetOgreObject()->isWindowSet(); }
 
 void CCamera::SetFov(const TorvaneMath::CRadian& angle) { GetOgreObject()->setFOVy(Ogre::Radian(angle.valueRadians())); }
 
-TorvaneMath::CRadian CCamera::GetFov() { return TorvaneMath::CRadian(GetOgreObject()->getFOVy().valueRadians()); }
-
-void CCamera::SetNearClipDistance(float distance) { GetOgreObject()->setNearClipDistance(distance); }
-
-float CCamera::GetNearClipDistance() { return GetOgreObject()->getNearClipDistance(); }
-
-void CCamera::SetFarClipDistance(float distance) { GetOgreObject()->setFarClipDistance(distance); }
-
-float CCamera::GetFarClipDistance() { return GetOgreObject()->getFarClipDistance(); }
-
-void CCamera::SetAspectRatio(float ratio) { GetOgreObject()->setAspectRatio(ratio); }
-
-float CCamera::GetAspectRatio() { return GetOgreObject()->getAspectRatio(); }
-
-bool CCamera::IsPointVisible(const TorvaneMath::CVector3& point) { return GetOgreObject()->isVisible(ToOgre(point)); }
-
 void CCamera::EnableReflection(IPlane* plane)
 {
     GetOgreObject()->enableReflection(OgrePlaneOf(plane, "TorvaneApi::CCamera::EnableReflection"));
 }
-
-void CCamera::DisableReflection() { GetOgreObject()->disableReflection(); }
-
-bool CCamera::IsReflected() { return GetOgreObject()->isReflected(); }
 
 TorvaneMath::CVector3 CCamera::GetRealUp() { return FromOgre(GetOgreObject()->getRealUp()); }
 
@@ -327,18 +297,6 @@ void CCamera::SetLODBias(float factor) { GetOgreObject()->setLodBias(factor); }
 
 float CCamera::GetLODBias() { return GetOgreObject()->getLodBias(); }
 
-void CCamera::SetFrustumOffset(float x, float y) { GetOgreObject()->setFrustumOffset(x, y); }
-
-float CCamera::GetFrustumOffsetX() { return GetOgreObject()->getFrustumOffset().x; }
-
-float CCamera::GetFrustumOffsetY() { return GetOgreObject()->getFrustumOffset().y; }
-
-void CCamera::SetFocalLength(float length) { GetOgreObject()->setFocalLength(length); }
-
-float CCamera::GetFocalLength() { return GetOgreObject()->getFocalLength(); }
-
-bool CCamera::IsCustomViewMatrixEnabled() { return GetOgreObject()->isCustomViewMatrixEnabled(); }
-
 TorvaneMath::CVector3 CCamera::GetWorldPosition() { return GetAbsolutePosition(); }
 
 TorvaneMath::CQuaternion CCamera::GetWorldOrientation() { return GetAbsoluteOrientation(); }
@@ -346,27 +304,6 @@ TorvaneMath::CQuaternion CCamera::GetWorldOrientation() { return GetAbsoluteOrie
 void CCamera::SetQueryFlags(unsigned int flags) { GetOgreObject()->setQueryFlags(flags); }
 
 unsigned int CCamera::GetQueryFlags() { return GetOgreObject()->getQueryFlags(); }
-
-void CCamera::SetProjectionType(short type)
-{
-    GetOgreObject()->setProjectionType(static_cast<Ogre::ProjectionType>(type));
-}
-
-short CCamera::GetProjectionType() { return static_cast<short>(GetOgreObject()->getProjectionType()); }
-
-TorvaneMath::CMatrix4 CCamera::GetProjectionMatrixRS() { return FromOgre(GetOgreObject()->getProjectionMatrixRS()); }
-
-TorvaneMath::CMatrix4 CCamera::GetProjectionMatrixWithRSDepth()
-{
-    return FromOgre(GetOgreObject()->getProjectionMatrixWithRSDepth());
-}
-
-TorvaneMath::CMatrix4 CCamera::GetProjectionMatrix() { return FromOgre(GetOgreObject()->getProjectionMatrix()); }
-
-void CCamera::SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix)
-{
-    GetOgreObject()->setCustomViewMatrix(enable, Ogre::Affine3(ToOgre(matrix)));
-}
 
 void CCamera::SetUseRenderingDistance(bool use) { GetOgreObject()->setUseRenderingDistance(use); }
 
@@ -379,20 +316,6 @@ TorvaneMath::CMatrix4 CCamera::GetViewMatrix(bool ownFrustumOnly)
 
 TorvaneMath::CMatrix4 CCamera::GetViewMatrix() { return FromOgre(GetOgreObject()->getViewMatrix()); }
 
-void CCamera::SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix)
-{
-    GetOgreObject()->setCustomProjectionMatrix(enable, ToOgre(matrix));
-}
-
-bool CCamera::IsCustomProjectionMatrixEnabled() { return GetOgreObject()->isCustomProjectionMatrixEnabled(); }
-
-TorvaneMath::CMatrix4 CCamera::GetWorldTransforms()
-{
-    Ogre::Matrix4 transform;
-    GetOgreObject()->getWorldTransforms(&transform);
-    return FromOgre(transform);
-}
-
 float CCamera::GetSquaredViewDepth(const ICamera* camera)
 {
     const CCamera* viewer = dynamic_cast<const CCamera*>(camera);
@@ -403,16 +326,10 @@ float CCamera::GetSquaredViewDepth(const ICamera* camera)
 
 std::vector<ILight*> CCamera::GetLights() { return LinkedLights(GetOgreObject()->getLights()); }
 
-TorvaneMath::CMatrix4 CCamera::GetReflectionMatrix() { return FromOgre(GetOgreObject()->getReflectionMatrix()); }
-
 void CCamera::EnableCustomNearClipPlane(IPlane* plane)
 {
     GetOgreObject()->enableCustomNearClipPlane(OgrePlaneOf(plane, "TorvaneApi::CCamera::EnableCustomNearClipPlane"));
 }
-
-void CCamera::DisableCustomNearClipPlane() { GetOgreObject()->disableCustomNearClipPlane(); }
-
-bool CCamera::IsCustomNearClipPlaneEnabled() { return GetOgreObject()->isCustomNearClipPlaneEnabled(); }
 
 std::vector<ILight*> CCamera::QueryLights() { return LinkedLights(GetOgreObject()->queryLights()); }
 
@@ -425,14 +342,6 @@ float CCamera::GetPointExtrusionDistance(const ILight* light)
 }
 
 unsigned int CCamera::GetTypeFlags() { return GetOgreObject()->getTypeFlags(); }
-
-void CCamera::SetUseIdentityProjection(bool use) { GetOgreObject()->setUseIdentityProjection(use); }
-
-bool CCamera::GetUseIdentityProjection() { return GetOgreObject()->getUseIdentityProjection(); }
-
-void CCamera::SetUseIdentityView(bool use) { GetOgreObject()->setUseIdentityView(use); }
-
-bool CCamera::GetUseIdentityView() { return GetOgreObject()->getUseIdentityView(); }
 
 bool CCamera::GetCastsShadows() { return static_cast<Ogre::Renderable*>(GetOgreObject())->getCastsShadows(); }
 

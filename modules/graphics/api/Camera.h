@@ -4,6 +4,7 @@
 // The API object of a camera. It keeps no camera state of its own: every
 // operation and every linked property reads or writes the Ogre camera.
 
+#include "FrustumWrapper.h"
 #include "MovableWrapper.h"
 
 #include <OGRE/OgreCamera.h>
@@ -15,7 +16,7 @@ namespace TorvaneApi
 {
 
 /// A camera of the scene.
-class CCamera : public CMovableWrapper<ICamera, Ogre::Camera>
+class CCamera : public CFrustumWrapper<CMovableWrapper<ICamera, Ogre::Camera>>
 {
 public:
     /// Cameras are not saved with the scene unless a scene file says so.
@@ -91,28 +92,8 @@ public:
     IViewport* GetViewport() override;
     /// Vertical field of view.
     void SetFov(const TorvaneMath::CRadian& angle) override;
-    /// Vertical field of view.
-    TorvaneMath::CRadian GetFov() override;
-    /// Near clip distance.
-    void SetNearClipDistance(float distance) override;
-    /// Near clip distance.
-    float GetNearClipDistance() override;
-    /// Far clip distance.
-    void SetFarClipDistance(float distance) override;
-    /// Far clip distance.
-    float GetFarClipDistance() override;
-    /// Width-to-height ratio.
-    void SetAspectRatio(float ratio) override;
-    /// Width-to-height ratio.
-    float GetAspectRatio() override;
-    /// Whether the point lies in the view frustum.
-    bool IsPointVisible(const TorvaneMath::CVector3& point) override;
     /// Mirrors the view in the plane; throws code 2 for a plane this module did not make.
     void EnableReflection(IPlane* plane) override;
-    /// Stops mirroring.
-    void DisableReflection() override;
-    /// Whether the view is mirrored.
-    bool IsReflected() override;
     /// World up vector.
     TorvaneMath::CVector3 GetRealUp() override;
     /// World right vector.
@@ -123,18 +104,6 @@ public:
     void SetLODBias(float factor) override;
     /// Level-of-detail bias.
     float GetLODBias() override;
-    /// Shifts the frustum.
-    void SetFrustumOffset(float x, float y) override;
-    /// Sideways shift of the frustum.
-    float GetFrustumOffsetX() override;
-    /// Upward shift of the frustum.
-    float GetFrustumOffsetY() override;
-    /// Focal length.
-    void SetFocalLength(float length) override;
-    /// Focal length.
-    float GetFocalLength() override;
-    /// Whether a caller's view matrix is used.
-    bool IsCustomViewMatrixEnabled() override;
     /// World position.
     TorvaneMath::CVector3 GetWorldPosition() override;
     /// World orientation.
@@ -143,18 +112,6 @@ public:
     void SetQueryFlags(unsigned int flags) override;
     /// Flags scene queries select the camera by.
     unsigned int GetQueryFlags() override;
-    /// 0 orthographic, 1 perspective.
-    void SetProjectionType(short type) override;
-    /// 0 orthographic, 1 perspective.
-    short GetProjectionType() override;
-    /// Projection matrix in the render system's form.
-    TorvaneMath::CMatrix4 GetProjectionMatrixRS() override;
-    /// Projection matrix with the render system's depth range.
-    TorvaneMath::CMatrix4 GetProjectionMatrixWithRSDepth() override;
-    /// Projection matrix.
-    TorvaneMath::CMatrix4 GetProjectionMatrix() override;
-    /// Uses the caller's view matrix, or the computed one again.
-    void SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix) override;
     /// Whether the rendering distance limits what is rendered.
     void SetUseRenderingDistance(bool use) override;
     /// Whether the rendering distance limits what is rendered.
@@ -163,38 +120,18 @@ public:
     TorvaneMath::CMatrix4 GetViewMatrix(bool ownFrustumOnly) override;
     /// View matrix.
     TorvaneMath::CMatrix4 GetViewMatrix() override;
-    /// Uses the caller's projection matrix, or the computed one again.
-    void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) override;
-    /// Whether a caller's projection matrix is used.
-    bool IsCustomProjectionMatrixEnabled() override;
-    /// World transform of the camera's renderable.
-    TorvaneMath::CMatrix4 GetWorldTransforms() override;
     /// Squared distance as seen from the other camera; code 2 for a camera this module did not make.
     float GetSquaredViewDepth(const ICamera* camera) override;
     /// Lights of the camera's renderable (null for a light without an API object).
     std::vector<ILight*> GetLights() override;
-    /// Matrix that mirrors the view.
-    TorvaneMath::CMatrix4 GetReflectionMatrix() override;
     /// Clips at the plane; throws code 2 for a plane this module did not make.
     void EnableCustomNearClipPlane(IPlane* plane) override;
-    /// Back to the ordinary near clip plane.
-    void DisableCustomNearClipPlane() override;
-    /// Whether a caller's plane clips the view.
-    bool IsCustomNearClipPlaneEnabled() override;
     /// Lights that affect the camera (null for a light without an API object).
     std::vector<ILight*> QueryLights() override;
     /// Stencil extrusion distance of the light; code 2 for a light this module did not make.
     float GetPointExtrusionDistance(const ILight* light) override;
     /// Ogre's type flags of a frustum.
     unsigned int GetTypeFlags() override;
-    /// Whether the renderable ignores the projection matrix.
-    void SetUseIdentityProjection(bool use) override;
-    /// Whether the renderable ignores the projection matrix.
-    bool GetUseIdentityProjection() override;
-    /// Whether the renderable ignores the view matrix.
-    void SetUseIdentityView(bool use) override;
-    /// Whether the renderable ignores the view matrix.
-    bool GetUseIdentityView() override;
     /// Always false.
     bool GetNormaliseNormals() override { return false; }
     /// Whether the renderable casts shadows.

@@ -41,3 +41,16 @@ TorvaneMath::CVector3 CPlane::ProjectVector(TorvaneMath::CVector3 vector)
 const char* CPlane::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 }
+
+namespace Prismane
+{
+
+const Ogre::Plane& OgrePlaneOf(TorvaneApi::IPlane* plane, const char* function)
+{
+    const TorvaneApi::CPlane* own = dynamic_cast<const TorvaneApi::CPlane*>(plane);
+    if (own == nullptr)
+        ThrowApiError(2, "Invalid plane", function, __LINE__);
+    return own->GetOgrePlane();
+}
+
+}

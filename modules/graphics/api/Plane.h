@@ -57,4 +57,13 @@ private:
 
 }
 
+namespace Prismane
+{
+
+/// The renderer's plane held by a plane API object; code 2 "Invalid plane"
+/// naming `function` for null or a plane of another kind.
+const Ogre::Plane& OgrePlaneOf(TorvaneApi::IPlane* plane, const char* function);
+
+}
+
 #endif

@@ -9,6 +9,7 @@
 
 #include "BindingCasts.h"
 #include "BindingSteps.h"
+#include "CoreEntries.h"
 #include "BindingSupport.h"
 
 #include <Core/Event.h>
@@ -38,18 +39,8 @@ using Core::CPropertiesCollection;
 using luabind::class_;
 using namespace TorvaneApi;
 
-typedef std::string (CPropertiesCollection::*GetValueByName)(const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
 
 // ---- classes ---------------------------------------------------------------------
-
-/// The by-name property value entries every logic class answers.
-template <class Class>
-void DefPropertyValueEntries(class_<Class>& bound)
-{
-    bound.def("GetPropertyValue", static_cast<GetValueByName>(&CPropertiesCollection::GetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue));
-}
 
 class_<ILogicInterface> LogicInterfaceClass()
 {

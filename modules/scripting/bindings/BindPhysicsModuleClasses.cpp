@@ -6,6 +6,7 @@
 #include "BindingPch.h"
 
 #include "BindingSteps.h"
+#include "CoreEntries.h"
 #include "BindingSupport.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -23,7 +24,6 @@ namespace Quillex
 namespace
 {
 
-using Core::CPropertiesCollection;
 using luabind::class_;
 using TorvaneApi::CBoneSettings;
 using TorvaneApi::IObjectConstructor;
@@ -35,16 +35,6 @@ using TorvaneApi::IVehicleEngine;
 using TorvaneApi::IVehicleWheel;
 using TorvaneMath::CVector3;
 
-typedef std::string (CPropertiesCollection::*GetValueByName)(const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
-
-/// The by-name property accessors every class here ends with.
-template <class Class>
-void DefPropertyValueEntries(class_<Class>& bound)
-{
-    bound.def("GetPropertyValue", static_cast<GetValueByName>(&CPropertiesCollection::GetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue));
-}
 
 /// The API object takes any graphics object; scripts hand it a mesh
 /// instance, whose Lua class has no cast to the core base class.

@@ -5,6 +5,7 @@
 #include "BindingPch.h"
 
 #include "BindingSteps.h"
+#include "CoreEntries.h"
 #include "BindingSupport.h"
 
 #include <Core/Eventable.h>
@@ -29,23 +30,12 @@ namespace
 {
 
 using Core::CBase;
-using Core::CPropertiesCollection;
 using luabind::class_;
 using TorvaneApi::ICollisionGroup;
 using TorvaneApi::IDynamicShape;
 using TorvaneApi::IRay;
 using TorvaneApi::IStaticShape;
 
-typedef std::string (CPropertiesCollection::*GetValueByName)(const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
-
-/// The by-name property accessors every physics object ends its entries with.
-template <class Class>
-void DefPropertyValueEntries(class_<Class>& bound)
-{
-    bound.def("GetPropertyValue", static_cast<GetValueByName>(&CPropertiesCollection::GetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue));
-}
 
 class_<TorvaneApi::IListener> ListenerClass()
 {

@@ -7,6 +7,7 @@
 #include "BindingPch.h"
 
 #include "BindingSteps.h"
+#include "CoreEntries.h"
 #include "BindingSupport.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -31,7 +32,6 @@ namespace Quillex
 namespace
 {
 
-using Core::CPropertiesCollection;
 using luabind::class_;
 using TorvaneApi::ICollisionGroup;
 using TorvaneApi::IDynamicShape;
@@ -44,16 +44,6 @@ using TorvaneApi::IWorld;
 using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
-typedef std::string (CPropertiesCollection::*GetValueByName)(const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
-
-/// The by-name property accessors every physics object class answers.
-template <class Class>
-void DefPropertyEntries(class_<Class>& bound)
-{
-    bound.def("GetPropertyValue", static_cast<GetValueByName>(&CPropertiesCollection::GetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue));
-}
 
 typedef void (IJoint::*AttachOne)(IDynamicShape*);
 typedef void (IJoint::*AttachTwo)(IDynamicShape*, IDynamicShape*);
@@ -121,7 +111,7 @@ class_<IJoint> JointClass()
     class_<IJoint> bound("IJoint");
     DefJointBodyEntries(bound);
     DefJointAxisEntries(bound);
-    DefPropertyEntries(bound);
+    DefPropertyValueEntries(bound);
     return bound;
 }
 
@@ -145,7 +135,7 @@ class_<TorvaneApi::ITrigger> TriggerClass()
         .def("GetObjectEnterEventId", &ITrigger::GetObjectEnterEventId)
         .def("GetObjectInEventId", &ITrigger::GetObjectInEventId)
         .def("GetObjectLeaveEventId", &ITrigger::GetObjectLeaveEventId);
-    DefPropertyEntries(bound);
+    DefPropertyValueEntries(bound);
     return bound;
 }
 
@@ -173,7 +163,7 @@ class_<TorvaneApi::IForce> ForceClass()
         .def("SetAutomaticDisableCount", &IForce::SetAutomaticDisableCount)
         .def("SetParentStaticShape", &IForce::SetParentStaticShape)
         .def("GetParentStaticShape", &IForce::GetParentStaticShape);
-    DefPropertyEntries(bound);
+    DefPropertyValueEntries(bound);
     return bound;
 }
 
@@ -393,7 +383,7 @@ class_<IWorld> WorldClass()
     DefWorldAddEntries(bound);
     DefWorldLookupEntries(bound);
     DefWorldListEntries(bound);
-    DefPropertyEntries(bound);
+    DefPropertyValueEntries(bound);
     return bound;
 }
 

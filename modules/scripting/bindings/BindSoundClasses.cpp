@@ -6,6 +6,7 @@
 
 #include "BindingCasts.h"
 #include "BindingSteps.h"
+#include "CoreEntries.h"
 #include "BindingSupport.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
@@ -22,7 +23,6 @@ namespace
 {
 
 using Core::CBase;
-using Core::CPropertiesCollection;
 using luabind::class_;
 using TorvaneApi::ISoundBuffer;
 using TorvaneApi::ISoundEffect;
@@ -36,8 +36,6 @@ using TorvaneApi::ISoundSource;
 using TorvaneApi::ISoundStream;
 using TorvaneMath::CVector3;
 
-typedef std::string (CPropertiesCollection::*GetValueByName)(const std::string&, CPropertiesCollection*);
-typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const std::string&, CPropertiesCollection*);
 
 /// The base object's part of every sound class but the resource's: the
 /// property accessors by name, and the casts that let its objects go where
@@ -45,8 +43,7 @@ typedef void (CPropertiesCollection::*SetValueByName)(const std::string&, const 
 template <class Class>
 void DefBaseEntries(class_<Class>& bound)
 {
-    bound.def("GetPropertyValue", static_cast<GetValueByName>(&CPropertiesCollection::GetPropertyValue))
-        .def("SetPropertyValue", static_cast<SetValueByName>(&CPropertiesCollection::SetPropertyValue));
+    DefPropertyValueEntries(bound);
     AddPointerCasts<Class, CBase>(bound);
 }
 

@@ -71,6 +71,17 @@ void DefBaseFlagEntries(luabind::class_<Class>& bound)
         .def("HasAcccessLevelFlags", &CBase::HasAcccessLevelFlags);
 }
 
+/// The by-name property value entries every engine object class ends with.
+template <class Class>
+void DefPropertyValueEntries(luabind::class_<Class>& bound)
+{
+    typedef std::string (Core::CPropertiesCollection::*GetValueByName)(const std::string&,
+                                                                      Core::CPropertiesCollection*);
+    bound.def("GetPropertyValue", static_cast<GetValueByName>(&Core::CPropertiesCollection::GetPropertyValue))
+        .def("SetPropertyValue",
+             static_cast<CollectionOverloads::SetValueByName>(&Core::CPropertiesCollection::SetPropertyValue));
+}
+
 }
 
 #endif

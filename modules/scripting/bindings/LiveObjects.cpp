@@ -10,6 +10,8 @@
 namespace Quillex
 {
 
+std::atomic<std::size_t> destroyedObjectCount{0};
+
 namespace
 {
 
@@ -29,17 +31,14 @@ public:
 
     void Forget(const Core::CBase* object)
     {
-        if (count.load(std::memory_order_acquire) == 0)
+        if (destroyedObjectCount.load(std::memory_order_acquire) == 0)
             return;
         std::unique_lock<std::shared_mutex> lock(mutex);
-        count.fetch_sub(addresses.erase(object), std::memory_order_release);
+        destroyedObjectCount.fetch_sub(addresses.erase(object), std::memory_order_release);
     }
 
     bool Contains(const Core::CBase* object) const
     {
-        // Nothing handed to scripts destroyed yet: the common case costs one load.
-        if (count.load(std::memory_order_acquire) == 0)
-            return false;
         std::shared_lock<std::shared_mutex> lock(mutex);
         return addresses.count(object) != 0;
     }
@@ -50,12 +49,11 @@ private:
         CDestroyedObjects& destroyed = Get();
         std::unique_lock<std::shared_mutex> lock(destroyed.mutex);
         if (destroyed.addresses.insert(object).second)
-            destroyed.count.fetch_add(1, std::memory_order_release);
+            destroyedObjectCount.fetch_add(1, std::memory_order_release);
     }
 
     mutable std::shared_mutex mutex;
-    std::unordered_set<const Core::CBase*> addresses;
-    std::atomic<std::size_t> count{0};
+    std::unordered_set<const Core::CBase*> addresses;   ///< as many as destroyedObjectCount says
 };
 
 }
@@ -67,6 +65,6 @@ void MarkHandedToScripts(const Core::CBase* object)
     destroyed.Forget(object);
 }
 
-bool WasDestroyed(const Core::CBase* object) { return CDestroyedObjects::Get().Contains(object); }
+bool IsRecordedAsDestroyed(const Core::CBase* object) { return CDestroyedObjects::Get().Contains(object); }
 
 }

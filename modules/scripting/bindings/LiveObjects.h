@@ -7,6 +7,9 @@
 // report their destruction here, so that a script's value for one that is
 // gone is refused instead of reaching freed memory. Kept free of luabind.
 
+#include <atomic>
+#include <cstddef>
+
 namespace Core
 {
 class CBase;
@@ -19,8 +22,18 @@ namespace Quillex
 /// recorded. A new object at the address of a destroyed one is alive again.
 void MarkHandedToScripts(const Core::CBase* object);
 
+/// How many destroyed objects are recorded: almost always none, and then
+/// nothing else needs looking at on a script's call.
+extern std::atomic<std::size_t> destroyedObjectCount;
+
+/// The look-up behind WasDestroyed, once something was destroyed.
+bool IsRecordedAsDestroyed(const Core::CBase* object);
+
 /// True when the object last handed to scripts at `object` was destroyed.
-bool WasDestroyed(const Core::CBase* object);
+inline bool WasDestroyed(const Core::CBase* object)
+{
+    return destroyedObjectCount.load(std::memory_order_acquire) != 0 && IsRecordedAsDestroyed(object);
+}
 
 }
 
