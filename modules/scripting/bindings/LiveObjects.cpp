@@ -31,7 +31,10 @@ public:
 
     void Forget(const Core::CBase* object)
     {
-        if (destroyedObjectCount.load(std::memory_order_acquire) == 0)
+        // Every push of an object comes here: only an address that is
+        // recorded (a new object where a destroyed one was) takes the
+        // exclusive lock.
+        if (destroyedObjectCount.load(std::memory_order_acquire) == 0 || !Contains(object))
             return;
         std::unique_lock<std::shared_mutex> lock(mutex);
         destroyedObjectCount.fetch_sub(addresses.erase(object), std::memory_order_release);
