@@ -84,6 +84,7 @@ public:
     void SetGlobal(const std::string& name, double value) override;
     void SetGlobal(const std::string& name, int value) override;
     void SetGlobal(const std::string& name, Core::CBase& value) override;
+    bool ClearGlobal(const std::string& name, const void* holder) override;
 
     /// Whether an object of that name exists.
     virtual bool HasObject(const std::string& name);

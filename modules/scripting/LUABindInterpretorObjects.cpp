@@ -170,6 +170,20 @@ void PushObject(lua_State* state, T* value)
     lua_pop(state, 1);
 }
 
+/// Whether the global `name` holds the Lua value made for the object at
+/// `address` (the values PushObject made are looked up by address); must
+/// run in a protected call.
+bool GlobalHolds(lua_State* state, const std::string& name, const void* address)
+{
+    const int top = lua_gettop(state);
+    lua_getglobal(state, name.c_str());
+    PushRegistryTable(state, &kObjectValues, "v");
+    lua_rawgetp(state, -1, address);
+    const bool holds = !lua_isnil(state, -1) && lua_rawequal(state, -1, -3) != 0;
+    lua_settop(state, top);
+    return holds;
+}
+
 /// Sets the global `name` to the object itself under the Lua class of T.
 template <class T>
 void SetObjectGlobal(const Quillex::CLuaState& lua, const std::string& name, T* value)
@@ -452,6 +466,20 @@ void CLUABindInterpretor::SetGlobal(const std::string& name, int value)
 void CLUABindInterpretor::SetGlobal(const std::string& name, Core::CBase& value)
 {
     SetObjectGlobal(*lua, name, &value);
+}
+
+bool CLUABindInterpretor::ClearGlobal(const std::string& name, const void* holder)
+{
+    if (lua->Get() == nullptr)
+        return false;
+    bool cleared = false;
+    lua->Protected(name, [&name, holder, &cleared](lua_State* state) {
+        if (holder != nullptr && !GlobalHolds(state, name, holder))
+            return;
+        SetGlobalIn(state, name, [](lua_State* inner) { lua_pushnil(inner); });
+        cleared = true;
+    });
+    return cleared;
 }
 
 }

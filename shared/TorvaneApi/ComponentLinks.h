@@ -24,6 +24,9 @@ class TORVANE_COMPONENT_API IComponentLink : public IComponent
 public:
     using IComponent::IComponent;
 
+    /// The type of the wrapped engine object.
+    typedef Object ObjectType;
+
     /// The wrapped engine object; null while the component is not linked.
     Object* GetComponentObject() const { return componentObject; }
     /// Links the component to `object`; null unlinks it. Kinds that derive

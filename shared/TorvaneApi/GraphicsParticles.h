@@ -29,6 +29,10 @@ class IBillboardSet : public Core::CBase
 public:
     /// The graphics interface that handed the set out, or null.
     virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardSet::GetParent"); }
+    /// The billboard at that index from 0, its API object made on first use; an engine failure throws code 5.
+    virtual IBillboard* GetBillboard(int index) { NotYetImplemented("TorvaneApi::IBillboardSet::GetBillboard"); }
+    /// Shows or hides the set.
+    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IBillboardSet::SetVisible"); }
 };
 
 /// A billboard chain (object type 10); carries the boolean property "Template".
@@ -37,11 +41,29 @@ class IBillboardChain : public Core::CBase
 public:
     /// The graphics interface that handed the chain out, or null.
     virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardChain::GetParent"); }
+    /// Shows or hides the chain.
+    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IBillboardChain::SetVisible"); }
+    /// The element at `element` of chain `chain` (0 is the head), its API object made on first use.
+    virtual IBillboardChainElement* GetChainElement(int chain, int element)
+    {
+        NotYetImplemented("TorvaneApi::IBillboardChain::GetChainElement");
+    }
 };
 
 /// A particle system (object type 22).
 class IParticleSystem : public Core::CBase
 {
+public:
+    /// Shows or hides the system.
+    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IParticleSystem::SetVisible"); }
+    /// The number of the system's emitters.
+    virtual unsigned short GetNumEmiters() { NotYetImplemented("TorvaneApi::IParticleSystem::GetNumEmiters"); }
+    /// The number of the system's affectors.
+    virtual unsigned short GetNumAffectors() { NotYetImplemented("TorvaneApi::IParticleSystem::GetNumAffectors"); }
+    /// The emitter at that index, its API object made on first use; an engine failure throws code 6.
+    virtual IParticleEmitter* GetEmitter(unsigned short index) { NotYetImplemented("TorvaneApi::IParticleSystem::GetEmitter"); }
+    /// The affector at that index, its API object made on first use; an engine failure throws code 6.
+    virtual IParticleAffector* GetAffector(unsigned short index) { NotYetImplemented("TorvaneApi::IParticleSystem::GetAffector"); }
 };
 
 /// A ribbon trail (object type 12); carries the boolean property "Template".
@@ -50,6 +72,8 @@ class IRibbonTrail : public Core::CBase
 public:
     /// The graphics interface that handed the trail out, or null.
     virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IRibbonTrail::GetParent"); }
+    /// Shows or hides the trail.
+    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IRibbonTrail::SetVisible"); }
     /// The scene nodes the trail follows.
     virtual std::vector<INode*> GetAttachedNodes() = 0;
     /// The bones the trail follows.
@@ -79,11 +103,27 @@ class IParticleAffectorEx : public Core::CBase
 /// An emitter of a particle system.
 class IParticleEmitter : public Core::CBase
 {
+public:
+    /// The particle system that owns the emitter.
+    virtual IParticleSystem* GetOwnerSystem() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetOwnerSystem"); }
+    /// Starts or stops the emission.
+    virtual void SetEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetEnabled"); }
+    /// Moves the emitter.
+    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetPosition"); }
+    /// The emitter's position.
+    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetPosition"); }
+    /// Aims the emission.
+    virtual void SetDirection(const TorvaneMath::CVector3& direction) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetDirection"); }
+    /// The emission direction.
+    virtual TorvaneMath::CVector3 GetDirection() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetDirection"); }
 };
 
 /// An affector of a particle system.
 class IParticleAffector : public Core::CBase
 {
+public:
+    /// The particle system that owns the affector.
+    virtual IParticleSystem* GetOwnerSystem() { NotYetImplemented("TorvaneApi::IParticleAffector::GetOwnerSystem"); }
 };
 
 /// One particle of a particle system.
@@ -94,11 +134,45 @@ class IParticle : public Core::CBase
 /// One billboard of a billboard set.
 class IBillboard : public Core::CBase
 {
+public:
+    /// The set holding the billboard.
+    virtual IBillboardSet* GetParent() { NotYetImplemented("TorvaneApi::IBillboard::GetParent"); }
+    /// The billboard's index in its set.
+    virtual int GetIndex() { NotYetImplemented("TorvaneApi::IBillboard::GetIndex"); }
+    /// The billboard's position.
+    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IBillboard::GetPosition"); }
+    /// Moves the billboard.
+    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IBillboard::SetPosition"); }
+    /// The billboard's rotation on screen, in radians.
+    virtual float GetRotation() { NotYetImplemented("TorvaneApi::IBillboard::GetRotation"); }
+    /// Turns the billboard on screen, in radians.
+    virtual void SetRotation(float radians) { NotYetImplemented("TorvaneApi::IBillboard::SetRotation"); }
+    /// The billboard's own width (the set's when it has no own dimensions).
+    virtual float GetOwnWidth() { NotYetImplemented("TorvaneApi::IBillboard::GetOwnWidth"); }
+    /// The billboard's own height (the set's when it has no own dimensions).
+    virtual float GetOwnHeight() { NotYetImplemented("TorvaneApi::IBillboard::GetOwnHeight"); }
+    /// Gives the billboard its own dimensions.
+    virtual void SetDimensions(float width, float height) { NotYetImplemented("TorvaneApi::IBillboard::SetDimensions"); }
 };
 
 /// One element of a billboard chain.
 class IBillboardChainElement : public Core::CBase
 {
+public:
+    /// The billboard chain holding the element.
+    virtual IBillboardChain* GetParent() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetParent"); }
+    /// The number of the element's chain in the billboard chain.
+    virtual short GetChainIndex() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetChainIndex"); }
+    /// The element's index in its chain.
+    virtual int GetIndex() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetIndex"); }
+    /// The element's position.
+    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetPosition"); }
+    /// Moves the element.
+    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IBillboardChainElement::SetPosition"); }
+    /// The element's width.
+    virtual float GetWidth() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetWidth"); }
+    /// Changes the element's width.
+    virtual void SetWidth(float width) { NotYetImplemented("TorvaneApi::IBillboardChainElement::SetWidth"); }
 };
 
 /// A reflecting and refracting water plane.
@@ -127,6 +201,8 @@ public:
     virtual void ReleaseMarks() { NotYetImplemented("TorvaneApi::IPath::ReleaseMarks"); }
     /// Adds a flow running from start to end by step per second, looping if asked.
     virtual IPathFlow* AddFlow(float start, float step, float end, bool loop) { NotYetImplemented("TorvaneApi::IPath::AddFlow"); }
+    /// The flow of that index; an index without a flow throws code 5 "Flow cannot be found".
+    virtual IPathFlow* GetFlow(int index) { NotYetImplemented("TorvaneApi::IPath::GetFlow"); }
 };
 
 /// One flow along a path: what moves a scene node along it.

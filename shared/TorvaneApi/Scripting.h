@@ -160,6 +160,11 @@ public:
     virtual void SetGlobal(const std::string& name, double value) = 0;
     virtual void SetGlobal(const std::string& name, int value) = 0;
     virtual void SetGlobal(const std::string& name, Core::CBase& value) = 0;
+    /// Sets the global `name` to nil. With `holder` given, only while the
+    /// global still holds the object SetGlobal handed over from that address
+    /// (the address of the object as the overload took it); true when the
+    /// global was cleared.
+    virtual bool ClearGlobal(const std::string& name, const void* holder = nullptr) = 0;
 
 protected:
     IScriptingProcess* parentProcess;   ///< not owned

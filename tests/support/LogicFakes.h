@@ -102,14 +102,40 @@ public:
     {
         Record(name, Numbers(&value.x, 3));
     }
-    void SetGlobal(const std::string& name, TorvaneApi::IBehavior& value) override { Record(name, value.GetName()); }
-    void SetGlobal(const std::string& name, TorvaneApi::IComponent& value) override { Record(name, value.GetName()); }
-    void SetGlobal(const std::string& name, TorvaneApi::IActor& value) override { Record(name, value.GetName()); }
+    void SetGlobal(const std::string& name, TorvaneApi::IBehavior& value) override
+    {
+        holders[name] = &value;
+        Record(name, value.GetName());
+    }
+    void SetGlobal(const std::string& name, TorvaneApi::IComponent& value) override
+    {
+        holders[name] = &value;
+        Record(name, value.GetName());
+    }
+    void SetGlobal(const std::string& name, TorvaneApi::IActor& value) override
+    {
+        holders[name] = &value;
+        Record(name, value.GetName());
+    }
     void SetGlobal(const std::string& name, std::string value) override { Record(name, value); }
     void SetGlobal(const std::string& name, bool value) override { Record(name, value ? "True" : "False"); }
     void SetGlobal(const std::string& name, double value) override { Record(name, Number(value)); }
     void SetGlobal(const std::string& name, int value) override { Record(name, Number(value)); }
-    void SetGlobal(const std::string& name, Core::CBase& value) override { Record(name, value.GetName()); }
+    void SetGlobal(const std::string& name, Core::CBase& value) override
+    {
+        holders[name] = &value;
+        Record(name, value.GetName());
+    }
+    bool ClearGlobal(const std::string& name, const void* holder) override
+    {
+        if (holder != nullptr && holders[name] != holder)
+            return false;
+        holders.erase(name);
+        Record(name, "nil");
+        return true;
+    }
+    /// The address each global was last set from (objects only), for ClearGlobal.
+    std::map<std::string, const void*> holders;
 
     // What the logic module never asks of an interpretor.
     TorvaneApi::IScriptingObject* ObjectGet(const std::string&) override { return nullptr; }

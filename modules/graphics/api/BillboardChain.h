@@ -23,6 +23,8 @@ public:
 
     /// The facade that handed the chain out, or null.
     IGraphicsInterface* GetParent() override;
+    /// Shows or hides the chain.
+    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
 };
 
 }

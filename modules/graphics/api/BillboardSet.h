@@ -20,6 +20,8 @@ public:
 
     /// The facade that handed the set out, or null.
     IGraphicsInterface* GetParent() override;
+    /// Shows or hides the set.
+    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
 };
 
 }

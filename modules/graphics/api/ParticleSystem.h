@@ -18,6 +18,13 @@ class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
 public:
     /// The API object of the system, handed out by the facade.
     CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade);
+
+    /// Shows or hides the system.
+    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
+    /// The number of the system's emitters.
+    unsigned short GetNumEmiters() override { return GetOgreObject()->getNumEmitters(); }
+    /// The number of the system's affectors.
+    unsigned short GetNumAffectors() override { return GetOgreObject()->getNumAffectors(); }
 };
 
 }

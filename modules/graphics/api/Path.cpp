@@ -2,6 +2,8 @@
 
 #include "PathFlow.h"
 
+#include <Core/CoreException.h>
+
 #include <new>
 
 namespace TorvaneApi
@@ -30,6 +32,15 @@ void CPath::Clear()
 void CPath::ReleaseMarks()
 {
     track->marks.clear();
+}
+
+IPathFlow* CPath::GetFlow(int index)
+{
+    for (const std::unique_ptr<CPathFlow>& flow : flows)
+        if (flow->GetIndex() == index)
+            return flow.get();
+    throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND, "Flow cannot be found",
+                               "TorvaneApi::CPath::GetFlow", ".\\Path.cpp", __LINE__);
 }
 
 IPathFlow* CPath::AddFlow(float start, float step, float end, bool loop)

@@ -23,6 +23,8 @@ public:
 
     /// The facade that handed the trail out, or null.
     IGraphicsInterface* GetParent() override;
+    /// Shows or hides the trail.
+    void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
     /// The followed nodes that are scene nodes, in the trail's order.
     std::vector<INode*> GetAttachedNodes() override;
     /// Bones have no API objects yet: always empty.

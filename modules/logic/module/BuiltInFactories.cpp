@@ -120,10 +120,19 @@ const std::vector<SBuiltInComponentKind>& GetBuiltInComponentKinds()
 // ---- CBuiltInComponentFactory -----------------------------------------------
 
 CBuiltInComponentFactory::CBuiltInComponentFactory(const SBuiltInComponentKind& kind)
+    : create(FindSceneComponentCreator(kind.typeName))
 {
     typeName = kind.typeName;
     AddSupportedEvents(*blueprint, GetCommonComponentEvents());
     AddSupportedEvents(*blueprint, kind.addedEvents);
+}
+
+TorvaneApi::IComponent* CBuiltInComponentFactory::Create(TorvaneApi::IScriptingObject* scriptingObject,
+                                                         const std::string& name)
+{
+    if (create != nullptr)
+        return create(name, scriptingObject, typeName, this);
+    return CComponentFactory::Create(scriptingObject, name);
 }
 
 void CBuiltInComponentFactory::Destroy(TorvaneApi::IComponent* object)

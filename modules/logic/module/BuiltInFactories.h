@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EventHandlerBlueprint.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {
@@ -35,13 +36,16 @@ const std::vector<SSystemEvent>& GetCommonComponentEvents();
 const std::vector<SBuiltInComponentKind>& GetBuiltInComponentKinds();
 
 /// The factory of one built-in component kind. Its blueprint (no owner)
-/// lists the common events, then the kind's own. Until a kind's own
-/// component class exists, Create makes a plain CComponent of the kind's
-/// type name; CreateInstance makes nothing (null).
+/// lists the common events, then the kind's own. Create makes the kind's
+/// own class where the kind has one (the scene-object kinds), else a plain
+/// CComponent of the kind's type name; CreateInstance makes nothing (null).
 class CBuiltInComponentFactory : public CComponentFactory
 {
 public:
     explicit CBuiltInComponentFactory(const SBuiltInComponentKind& kind);
+
+    /// A new component of the kind (name, scripting object, this factory's type name, this factory).
+    TorvaneApi::IComponent* Create(TorvaneApi::IScriptingObject* scriptingObject, const std::string& name) override;
 
     CBuiltInComponentFactory(const CBuiltInComponentFactory&) = delete;
     CBuiltInComponentFactory& operator=(const CBuiltInComponentFactory&) = delete;
@@ -49,6 +53,9 @@ public:
     /// Lets the component leave the behaviors it is attached to, then
     /// deletes it; nothing for null.
     void Destroy(TorvaneApi::IComponent* object) override;
+
+private:
+    SceneComponentCreator create;   ///< the kind's own class, or null for a plain component
 };
 
 /// Creates every built-in factory and registers it with the manager, in the

@@ -1,0 +1,8 @@
+#include "AnimationComponents.h"
+
+namespace Axilane
+{
+
+void AddAnimationComponents(SceneComponentCreators&) {}
+
+}

@@ -1,0 +1,8 @@
+#include "BillboardComponents.h"
+
+namespace Axilane
+{
+
+void AddBillboardComponents(SceneComponentCreators&) {}
+
+}

@@ -1,0 +1,8 @@
+#include "LightNodeComponents.h"
+
+namespace Axilane
+{
+
+void AddLightAndNodeComponents(SceneComponentCreators&) {}
+
+}

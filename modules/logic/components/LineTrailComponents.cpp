@@ -1,0 +1,8 @@
+#include "LineTrailComponents.h"
+
+namespace Axilane
+{
+
+void AddLineAndTrailComponents(SceneComponentCreators&) {}
+
+}

@@ -1,0 +1,8 @@
+#include "MeshPartComponents.h"
+
+namespace Axilane
+{
+
+void AddMeshPartComponents(SceneComponentCreators&) {}
+
+}

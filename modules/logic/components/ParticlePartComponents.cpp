@@ -1,0 +1,8 @@
+#include "ParticlePartComponents.h"
+
+namespace Axilane
+{
+
+void AddParticlePartComponents(SceneComponentCreators&) {}
+
+}

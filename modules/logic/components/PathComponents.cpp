@@ -1,0 +1,8 @@
+#include "PathComponents.h"
+
+namespace Axilane
+{
+
+void AddPathComponents(SceneComponentCreators&) {}
+
+}

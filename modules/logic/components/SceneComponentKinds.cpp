@@ -1,0 +1,35 @@
+#include "SceneComponentKinds.h"
+
+namespace Axilane
+{
+
+namespace
+{
+
+SceneComponentCreators MakeCreators()
+{
+    SceneComponentCreators creators;
+    AddAnimationComponents(creators);
+    AddBillboardComponents(creators);
+    AddBoneAndCameraComponents(creators);
+    AddSceneObjectComponents(creators);
+    AddLightAndNodeComponents(creators);
+    AddParticlePartComponents(creators);
+    AddPathComponents(creators);
+    AddLineAndTrailComponents(creators);
+    AddMeshPartComponents(creators);
+    AddStaticGeometryComponents(creators);
+    AddTerrainComponents(creators);
+    return creators;
+}
+
+}
+
+SceneComponentCreator FindSceneComponentCreator(const std::string& typeName)
+{
+    static const SceneComponentCreators creators = MakeCreators();
+    const auto found = creators.find(typeName);
+    return found != creators.end() ? found->second : nullptr;
+}
+
+}

@@ -1,0 +1,8 @@
+#include "SceneObjectComponents.h"
+
+namespace Axilane
+{
+
+void AddSceneObjectComponents(SceneComponentCreators&) {}
+
+}

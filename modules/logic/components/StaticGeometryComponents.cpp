@@ -1,0 +1,8 @@
+#include "StaticGeometryComponents.h"
+
+namespace Axilane
+{
+
+void AddStaticGeometryComponents(SceneComponentCreators&) {}
+
+}

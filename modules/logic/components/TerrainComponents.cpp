@@ -1,0 +1,8 @@
+#include "TerrainComponents.h"
+
+namespace Axilane
+{
+
+void AddTerrainComponents(SceneComponentCreators&) {}
+
+}

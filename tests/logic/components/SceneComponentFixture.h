@@ -1,0 +1,198 @@
+#ifndef TESTS_LOGIC_COMPONENTS_SCENECOMPONENTFIXTURE_H
+#define TESTS_LOGIC_COMPONENTS_SCENECOMPONENTFIXTURE_H
+
+// What every test of the scene-object component kinds shares: a graphics
+// module whose look-ups answer the objects a test registers, the built-in
+// factories that make the kinds, and checks of the failures the kinds raise.
+//
+//   TEST_F(CSceneComponentTest, CameraMoves)
+//   {
+//       FakeCamera camera("Main");
+//       graphics.Add(camera);
+//       auto& component = Make<Axilane::CComponentCamera>("Camera");
+//       component.SetPropertyValue("Object", "Main");
+//       ...
+//   }
+
+#include <gtest/gtest.h>
+
+#include "../../support/LogicFakes.h"
+#include "../../support/StubGraphicsInterface.h"
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/Graphics.h>
+
+#include "LogicManager.h"
+#include "module/BuiltInFactories.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace SceneComponentTests
+{
+
+/// A graphics module whose look-ups by name answer the objects registered
+/// with Add (of the family asked for) and throw code 5 otherwise, or the
+/// failure a test sets for the family. A name registered with AddNull
+/// answers null (an object without API object).
+class FakeSceneGraphics : public CStubGraphicsInterface
+{
+public:
+    /// Registers `object` under its name.
+    void Add(Core::CBase& object) { objects[object.GetName()] = &object; }
+    /// Registers a name whose look-up answers null.
+    void AddNull(const std::string& name) { objects[name] = nullptr; }
+
+    TorvaneApi::ICamera* CameraGet(std::string name) override { return Find<TorvaneApi::ICamera>(name); }
+    TorvaneApi::ILight* LightGet(std::string name) override { return Find<TorvaneApi::ILight>(name); }
+    TorvaneApi::INode* NodeGet(std::string name) override { return Find<TorvaneApi::INode>(name); }
+    TorvaneApi::IMeshInstance* MeshInstanceGet(std::string name) override
+    {
+        return Find<TorvaneApi::IMeshInstance>(name);
+    }
+    TorvaneApi::IBillboardSet* BillboardSetGet(std::string name) override
+    {
+        return Find<TorvaneApi::IBillboardSet>(name);
+    }
+    TorvaneApi::IBillboardChain* BillboardChainGet(std::string name) override
+    {
+        return Find<TorvaneApi::IBillboardChain>(name);
+    }
+    TorvaneApi::IRibbonTrail* RibbonTrailGet(std::string name) override
+    {
+        return Find<TorvaneApi::IRibbonTrail>(name);
+    }
+    TorvaneApi::IParticleSystem* ParticleSystemGet(std::string name) override
+    {
+        return Find<TorvaneApi::IParticleSystem>(name);
+    }
+    TorvaneApi::IPath* PathGet(std::string name) override
+    {
+        return Find<TorvaneApi::IPath>(name, 6, "Path cannot be found");
+    }
+    TorvaneApi::IRenderableLine* RenderableLineGet(std::string name) override
+    {
+        return Find<TorvaneApi::IRenderableLine>(name);
+    }
+    TorvaneApi::IStaticGeometry* StaticGeometryGet(std::string name) override
+    {
+        return Find<TorvaneApi::IStaticGeometry>(name);
+    }
+    TorvaneApi::IPagedGeometry* PagedGeometryGet(std::string name) override
+    {
+        return Find<TorvaneApi::IPagedGeometry>(name, 5, "There is no paged geometry with the specified name");
+    }
+    TorvaneApi::ITerrain* TerrainGet(std::string name) override
+    {
+        return Find<TorvaneApi::ITerrain>(name, 5, "There is no terrain with the supplied name");
+    }
+    TorvaneApi::ITerrainBrush* TerrainGetBrush(std::string name) override
+    {
+        return Find<TorvaneApi::ITerrainBrush>(name, 5, "Cannot find specified brush");
+    }
+
+    /// How many look-ups were asked, found or not.
+    int lookups = 0;
+
+private:
+    template <class T>
+    T* Find(const std::string& name, int code = 5, const char* failure = "Object not found")
+    {
+        ++lookups;
+        const auto found = objects.find(name);
+        if (found != objects.end() && found->second == nullptr)
+            return nullptr;
+        T* object = found != objects.end() ? dynamic_cast<T*>(found->second) : nullptr;
+        if (object == nullptr)
+            throw Core::CCoreException(code, failure, "FakeSceneGraphics::Get", ".\\SceneComponentFixture", __LINE__);
+        return object;
+    }
+
+    std::map<std::string, Core::CBase*> objects;
+};
+
+/// A test with the fake graphics module set on the logic manager and the
+/// built-in factories at hand; the components it makes are destroyed by
+/// their factory at the end.
+class CSceneComponentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previousGraphics = manager->GetGraphicsInterface();
+        manager->SetGraphicsInterface(&graphics);
+    }
+
+    void TearDown() override
+    {
+        for (auto made = components.rbegin(); made != components.rend(); ++made)
+            made->first->Destroy(made->second);
+        components.clear();
+        manager->SetGraphicsInterface(previousGraphics);
+    }
+
+    /// A new component made by the built-in factory of `typeName`, as `Kind`.
+    template <class Kind = TorvaneApi::IComponent>
+    Kind& Make(const std::string& typeName, const std::string& name = "component",
+               TorvaneApi::IScriptingObject* scriptingObject = nullptr)
+    {
+        Axilane::CBuiltInComponentFactory& factory = FactoryOf(typeName);
+        TorvaneApi::IComponent* made = factory.Create(scriptingObject, name);
+        components.emplace_back(&factory, made);
+        Kind* kind = dynamic_cast<Kind*>(made);
+        if (kind == nullptr)
+            throw std::logic_error("the factory of " + typeName + " made another class");
+        return *kind;
+    }
+
+    /// The built-in factory of `typeName`, made on first use.
+    Axilane::CBuiltInComponentFactory& FactoryOf(const std::string& typeName)
+    {
+        std::unique_ptr<Axilane::CBuiltInComponentFactory>& factory = factories[typeName];
+        if (factory == nullptr)
+            for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
+                if (typeName == kind.typeName)
+                    factory = std::make_unique<Axilane::CBuiltInComponentFactory>(kind);
+        if (factory == nullptr)
+            throw std::logic_error("no built-in kind " + typeName);
+        return *factory;
+    }
+
+    Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
+    FakeSceneGraphics graphics;
+
+private:
+    TorvaneApi::IGraphicsInterface* previousGraphics = nullptr;
+    std::map<std::string, std::unique_ptr<Axilane::CBuiltInComponentFactory>> factories;
+    std::vector<std::pair<Axilane::CBuiltInComponentFactory*, TorvaneApi::IComponent*>> components;
+};
+
+/// Expects `call` to throw a core exception of `code` whose description
+/// contains `description` (and whose source is `source` when given).
+inline void ExpectFailure(const std::function<void()>& call, int code, const std::string& description,
+                          const std::string& source = std::string())
+{
+    try
+    {
+        call();
+        ADD_FAILURE() << "no exception; expected \"" << description << "\"";
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        EXPECT_EQ(failure.GetErrorCode(), code);
+        EXPECT_NE(failure.GetDescription().find(description), std::string::npos)
+            << failure.GetDescription();
+        if (!source.empty())
+        {
+            EXPECT_EQ(failure.GetSourceFunction(), source);
+        }
+    }
+}
+
+}
+
+#endif
