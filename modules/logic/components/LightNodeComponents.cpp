@@ -1,8 +1,123 @@
 #include "LightNodeComponents.h"
 
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsNodes.h>
+
+using TorvaneApi::ILight;
+using TorvaneApi::INode;
+using TorvaneMath::CQuaternion;
+using TorvaneMath::CVector3;
+
 namespace Axilane
 {
 
-void AddLightAndNodeComponents(SceneComponentCreators&) {}
+// ---- CComponentLight ------------------------------------------------------------
+
+const Core::CPropertyTable& CComponentLight::ClassProperties()
+{
+    static const Core::CPropertyTable table =
+        NamedLink(CommonRows(Rows("CComponentLight", ".\\ComponentLight.cpp"), kPlaceable), "Object",
+                  Core::CPT_LIGHT, "The light, by name", &CComponentLight::componentObject,
+                  &TorvaneApi::IGraphicsInterface::LightGet)
+            .Build();
+    return table;
+}
+
+void CComponentLight::SetVisible(bool shown)
+{
+    ShownLinked(shown, [](ILight& light, bool flag) { light.SetVisible(flag); });
+}
+
+CVector3& CComponentLight::GetPosition()
+{
+    return Refreshed(position, [](ILight& light) { return light.GetPosition(); });
+}
+
+CVector3& CComponentLight::GetScale()
+{
+    // Only the range has a place in the scale; the other two stay as cached.
+    Refreshed(scale.x, [](ILight& light) { return light.GetAttenuationRange(); });
+    return scale;
+}
+
+void CComponentLight::SetPosition(const CVector3& value)
+{
+    Forwarded(position, value, [](ILight& light, const CVector3& v) { light.SetPosition(v); });
+}
+
+void CComponentLight::SetScale(const CVector3& value)
+{
+    Forwarded(scale, value, [](ILight& light, const CVector3& v) {
+        light.SetAttenuation(v.x, light.GetAttenuationConstant(), light.GetAttenuationLiniar(),
+                             light.GetAttenuationQuadric());
+    });
+}
+
+CVector3& CComponentLight::GetDirection()
+{
+    return Refreshed(direction, [](ILight& light) { return light.GetDirection(); });
+}
+
+void CComponentLight::SetDirection(const CVector3& value)
+{
+    Forwarded(direction, value, [](ILight& light, const CVector3& v) { light.SetDirection(v); });
+}
+
+// ---- CComponentNode -------------------------------------------------------------
+
+const Core::CPropertyTable& CComponentNode::ClassProperties()
+{
+    static const Core::CPropertyTable table =
+        NamedLink(CommonRows(Rows("CComponentNode", ".\\ComponentNode.cpp"), kPlaceable), "Object", Core::CPT_NODE,
+                  "The scene node, by name", &CComponentNode::componentObject,
+                  &TorvaneApi::IGraphicsInterface::NodeGet)
+            .Build();
+    return table;
+}
+
+void CComponentNode::SetVisible(bool shown)
+{
+    // What hangs on the node's children belongs to the actor too.
+    ShownLinked(shown, [](INode& node, bool flag) { node.SetVisible(flag, true); });
+}
+
+CVector3& CComponentNode::GetPosition()
+{
+    return Refreshed(position, [](INode& node) { return node.GetPosition(); });
+}
+
+CQuaternion& CComponentNode::GetOrientation()
+{
+    return Refreshed(orientation, [](INode& node) { return node.GetOrientation(); });
+}
+
+CVector3& CComponentNode::GetScale()
+{
+    return Refreshed(scale, [](INode& node) { return node.GetScale(); });
+}
+
+void CComponentNode::SetPosition(const CVector3& value)
+{
+    // Called for every moving actor each frame: one virtual call, nothing else.
+    Forwarded(position, value, [](INode& node, const CVector3& v) { node.SetPosition(v); });
+}
+
+void CComponentNode::SetOrientation(const CQuaternion& value)
+{
+    Forwarded(orientation, value, [](INode& node, const CQuaternion& q) { node.SetOrientation(q); });
+}
+
+void CComponentNode::SetScale(const CVector3& value)
+{
+    Forwarded(scale, value, [](INode& node, const CVector3& v) { node.SetScale(v); });
+}
+
+// ---- creators ----------------------------------------------------------------------
+
+void AddLightAndNodeComponents(SceneComponentCreators& creators)
+{
+    creators["Light"] = &CreateSceneComponent<CComponentLight>;
+    creators["Node"] = &CreateSceneComponent<CComponentNode>;
+}
 
 }

@@ -1,11 +1,68 @@
 #ifndef AXILANE_LIGHTNODECOMPONENTS_H
 #define AXILANE_LIGHTNODECOMPONENTS_H
 
+// Components that place a light or a scene node: their transform operations
+// move the object where it has a matching notion, the rest stay in the cache.
+
 #include "SceneComponent.h"
 #include "SceneComponentKinds.h"
 
 namespace Axilane
 {
+
+/// A light, found by name.
+///
+/// A light has no orientation of its own and its attenuation range stands
+/// for the component's scale: the range is the scale's first component.
+class CComponentLight : public CSceneComponent<CComponentLight, TorvaneApi::IComponentLight>
+{
+public:
+    using CSceneComponent::CSceneComponent;
+
+    /// The common rows, then "Object".
+    static const Core::CPropertyTable& ClassProperties();
+
+    /// Shows or hides the light, then records the flag.
+    void SetVisible(bool shown) override;
+    /// The light's position, kept as the cached one.
+    TorvaneMath::CVector3& GetPosition() override;
+    /// The cached scale with the light's attenuation range as its first component.
+    TorvaneMath::CVector3& GetScale() override;
+    /// Moves the light.
+    void SetPosition(const TorvaneMath::CVector3& value) override;
+    /// Sets the attenuation range to the first component, keeping the other attenuation terms.
+    void SetScale(const TorvaneMath::CVector3& value) override;
+    /// The light's direction, kept as the cached one.
+    TorvaneMath::CVector3& GetDirection() override;
+    /// Aims the light.
+    void SetDirection(const TorvaneMath::CVector3& value) override;
+};
+
+/// A scene node, found by name: what actors move every frame.
+class CComponentNode : public CSceneComponent<CComponentNode, TorvaneApi::IComponentNode>
+{
+public:
+    using CSceneComponent::CSceneComponent;
+
+    /// The common rows, then "Object".
+    static const Core::CPropertyTable& ClassProperties();
+
+    /// Shows or hides the node together with its children, then records the flag.
+    void SetVisible(bool shown) override;
+    /// The node's position, kept as the cached one.
+    TorvaneMath::CVector3& GetPosition() override;
+    /// The node's orientation, kept as the cached one.
+    TorvaneMath::CQuaternion& GetOrientation() override;
+    /// The node's scale, kept as the cached one.
+    TorvaneMath::CVector3& GetScale() override;
+    /// Moves the node.
+    void SetPosition(const TorvaneMath::CVector3& value) override;
+    /// Turns the node.
+    void SetOrientation(const TorvaneMath::CQuaternion& value) override;
+    /// Scales the node.
+    void SetScale(const TorvaneMath::CVector3& value) override;
+};
+
 }
 
 #endif

@@ -1,0 +1,96 @@
+// Terrain and terrain-brush components: the "Object" link of both kinds, the
+// look-up failures that pass on unchanged, and the visibility neither object
+// takes.
+
+#include "SceneComponentFixture.h"
+
+#include "components/TerrainComponents.h"
+
+#include <TorvaneApi/GraphicsTerrain.h>
+
+#include <functional>
+
+namespace
+{
+
+using Axilane::CComponentTerrain;
+using Axilane::CComponentTerrainBrush;
+using SceneComponentTests::CSceneComponentTest;
+using SceneComponentTests::ExpectFailure;
+
+/// A terrain; any call from a component would throw "not yet implemented".
+using FakeTerrain = LogicFakes::Instanced<TorvaneApi::ITerrain>;
+/// A terrain brush.
+using FakeBrush = LogicFakes::Instanced<TorvaneApi::ITerrainBrush>;
+
+/// One kind's link: two objects the look-up finds, the failure of a missing
+/// name, and how to unlink.
+struct LinkCase
+{
+    const char* typeName;
+    Core::CBase* first;
+    Core::CBase* second;
+    const char* failure;
+    std::function<void(TorvaneApi::IComponent&)> unlink;
+};
+
+class TerrainTest : public CSceneComponentTest
+{
+protected:
+    void SetUp() override
+    {
+        CSceneComponentTest::SetUp();
+        for (Core::CBase* object : std::initializer_list<Core::CBase*>{&island, &valley, &raise, &smooth})
+            graphics.Add(*object);
+    }
+
+    FakeTerrain island{"Island"};
+    FakeTerrain valley{"Valley"};
+    FakeBrush raise{"Raise"};
+    FakeBrush smooth{"Smooth"};
+};
+
+TEST_F(TerrainTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
+{
+    const LinkCase cases[] = {
+        {"Terrain", &island, &valley, "There is no terrain with the supplied name",
+         [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentTerrain&>(c).SetComponentObject(nullptr); }},
+        {"TerrainBrush", &raise, &smooth, "Cannot find specified brush",
+         [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentTerrainBrush&>(c).SetComponentObject(nullptr); }},
+    };
+    for (const LinkCase& link : cases)
+    {
+        SCOPED_TRACE(link.typeName);
+        TorvaneApi::IComponent& component = Make(link.typeName);
+        EXPECT_EQ(component.GetPropertyValue("Object"), "");
+
+        component.SetPropertyValue("Object", link.first->GetName());
+        EXPECT_EQ(component.GetWrappedObject(), link.first);
+        component.SetPropertyValue("Object", "");
+        ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); }, 5, link.failure);
+        EXPECT_EQ(component.GetWrappedObject(), link.first);
+        EXPECT_EQ(component.GetPropertyValue("Object"), link.first->GetName());
+
+        component.SetPropertyValue("Object", link.second->GetName());
+        EXPECT_EQ(component.GetWrappedObject(), link.second);
+        link.unlink(component);
+        EXPECT_EQ(component.GetWrappedObject(), nullptr);
+        EXPECT_EQ(component.GetPropertyValue("Object"), "");
+    }
+}
+
+TEST_F(TerrainTest, VisibilityStaysInTheComponent)
+{
+    auto& terrain = Make<CComponentTerrain>("Terrain");
+    auto& brush = Make<CComponentTerrainBrush>("TerrainBrush");
+    terrain.SetPropertyValue("Object", "Island");
+    brush.SetPropertyValue("Object", "Raise");
+    terrain.SetVisible(false);
+    brush.SetVisible(false);
+    EXPECT_FALSE(terrain.GetVisible());
+    EXPECT_FALSE(brush.GetVisible());
+    EXPECT_EQ(terrain.GetComponentObject(), &island);
+    EXPECT_EQ(brush.GetComponentObject(), &raise);
+}
+
+}
