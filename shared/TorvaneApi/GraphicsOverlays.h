@@ -21,22 +21,6 @@ enum METRICS_MODE : int
     GGMM_RELATIVE_ASPECT_ADJUSTED = 2
 };
 
-/// The horizontal alignment of an overlay element on its parent.
-enum HORIZONTAL_ALLIGNEMENT : int
-{
-    GGHA_LEFT = 0,
-    GGHA_CENTER = 1,
-    GGHA_RIGHT = 2
-};
-
-/// The vertical alignment of an overlay element on its parent.
-enum VERTICAL_ALLIGNEMENT : int
-{
-    GGVA_TOP = 0,
-    GGVA_CENTER = 1,
-    GGVA_BOTTOM = 2
-};
-
 /// A screen-space layer holding 2-D containers and 3-D scene nodes.
 class IOverlay : public Core::CBase
 {

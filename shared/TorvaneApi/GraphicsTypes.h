@@ -27,6 +27,22 @@ class SceneManager;
 namespace TorvaneApi
 {
 
+/// The horizontal alignment of an overlay element or a GUI window on its parent.
+enum HORIZONTAL_ALLIGNEMENT : int
+{
+    GGHA_LEFT = 0,
+    GGHA_CENTER = 1,
+    GGHA_RIGHT = 2
+};
+
+/// The vertical alignment of an overlay element or a GUI window on its parent.
+enum VERTICAL_ALLIGNEMENT : int
+{
+    GGVA_TOP = 0,
+    GGVA_CENTER = 1,
+    GGVA_BOTTOM = 2
+};
+
 // The graphics API interfaces, by family.
 class IGraphicsInterface;
 // scene graph

@@ -5,6 +5,7 @@
 // every test.
 
 #include "LogicFakes.h"
+#include "StubGUIInterface.h"
 
 #include "Actor.h"
 #include "Axilane.h"
@@ -223,7 +224,7 @@ public:
 
 typedef CPublished<CFakePhysics> CPhysicsApi;
 typedef CPublished<CFakeSound> CSoundApi;
-typedef CPublished<TorvaneApi::IGUIInterface> CGUIApi;
+typedef CPublished<CStubGUIInterface> CGUIApi;
 typedef CPublished<LogicFakes::FakeScriptingInterface> CScriptingApi;
 
 /// The interface collections of the loaded modules, by module name.

@@ -1,0 +1,78 @@
+#ifndef PRISMANE_GUITEXT_H
+#define PRISMANE_GUITEXT_H
+
+// How texts, numbers and failures cross between the GUI API objects and
+// CEGUI, written once for the facade, the window wrappers and the resource
+// wrappers.
+//
+// Texts handed to CEGUI are decoded as UTF-8 when they are valid UTF-8, else
+// one character per byte (old scene files hold Latin-1); texts read back are
+// UTF-8. Numbers are written "%f" (six decimals) and "%d", and read as atof
+// and atoi read them, in the C locale whatever locale the process runs in.
+
+#include <CEGUI/String.h>
+
+#include <string>
+
+namespace CEGUI
+{
+class Exception;
+}
+
+namespace Prismane
+{
+namespace GuiText
+{
+
+/// The source file every GUI API failure names.
+extern const char* const kApiSourceFile;        // "GuiAPIInterface"
+/// The source file the GUI manager's failures name.
+extern const char* const kManagerSourceFile;    // "GUIManager"
+
+/// `text` as a CEGUI string: decoded as UTF-8 when it is valid UTF-8, else one character per byte.
+CEGUI::String ToCegui(const std::string& text);
+/// The UTF-8 form of a CEGUI string.
+std::string FromCegui(const CEGUI::String& text);
+
+/// "%f" of `value` (six decimals), in the C locale.
+std::string FloatText(double value);
+/// "%d" of `value`.
+std::string IntText(long long value);
+/// "True" or "False".
+std::string BoolText(bool value);
+/// True only for the exact text "True".
+bool IsTrue(const std::string& text);
+/// CEGUI's boolean texts ("true"/"false", "True"/"False", "1"/"0") as "True" or "False"; other texts unchanged.
+std::string NormalisedBool(const std::string& text);
+/// The number at the start of `text`, as atof reads it (0 when there is none).
+float ToFloat(const std::string& text);
+/// The whole number at the start of `text`, as atoi reads it (0 when there is none).
+int ToInt(const std::string& text);
+
+/// Throws the core exception that stands for a CEGUI failure: `code`,
+/// CEGUI's message as UTF-8, `function` and the API source file.
+[[noreturn]] void ThrowFromCegui(const CEGUI::Exception& failure, int code, const std::string& function,
+                                 const char* sourceFile = kApiSourceFile);
+/// Throws a core exception of `code` with `description`, `function` and the API source file.
+[[noreturn]] void Throw(int code, const std::string& description, const std::string& function,
+                        const char* sourceFile = kApiSourceFile);
+
+/// Runs `body`, turning a CEGUI exception of class `Caught` into the core
+/// exception of `code` and `function`; other exceptions go on unchanged.
+template <class Caught, class Body>
+auto Converting(int code, const char* function, Body&& body) -> decltype(body())
+{
+    try
+    {
+        return body();
+    }
+    catch (const Caught& failure)
+    {
+        ThrowFromCegui(failure, code, function);
+    }
+}
+
+}
+}
+
+#endif

@@ -1,0 +1,139 @@
+#ifndef TORVANEAPI_GUIEVENTKINDS_H
+#define TORVANEAPI_GUIEVENTKINDS_H
+
+// The 125 GUI event kinds, in kind order. Each kind is one event of one
+// widget class (a push button's click, a check box's changed state, ...);
+// the GUI API object offers three operations per kind, named after it:
+// SubscribeWindowTo<Kind>Event, Set<Kind>EventId and Get<Kind>EventId.
+//
+//   #define DECLARE(Kind) void SubscribeWindowTo##Kind##Event(IGUIWindow*, Core::IEventable*);
+//   TORVANE_GUI_EVENT_KINDS(DECLARE)
+
+#define TORVANE_GUI_EVENT_KINDS(X) \
+    X(MouseEnterWindow) \
+    X(MouseLeaveWindow) \
+    X(PushButton) \
+    X(SelectStateChangeRadioButton) \
+    X(CheckStateChangeCheckBox) \
+    X(CaratMovedEditBox) \
+    X(FullEditBox) \
+    X(MaskCodeChangedEditBox) \
+    X(MaskRenderingChangedEditBox) \
+    X(MaximumTextLengthChangedEditBox) \
+    X(ReadOnlyChangedEditBox) \
+    X(TextAcceptEditBox) \
+    X(TextInvalidatedEditBox) \
+    X(TextSelectionChangedEditBox) \
+    X(ValidationStringChangedEditBox) \
+    X(ValidationStringChangedComboBox) \
+    X(VertScrollBarModeChangedComboBox) \
+    X(CaratMovedComboBox) \
+    X(DropDownListDisplayedComboBox) \
+    X(DropDownListRemovedComboBox) \
+    X(EditBoxFullComboBox) \
+    X(HorzScrollBarModeChangedComboBox) \
+    X(InvalidEntryComboBox) \
+    X(ListContentChangedComboBox) \
+    X(SelectionAcceptedComboBox) \
+    X(SelectionChangedComboBox) \
+    X(MaximumTextLengthComboBox) \
+    X(ReadonlyModeChangedComboBox) \
+    X(SortModeChangedComboBox) \
+    X(TextAcceptedComboBox) \
+    X(TextInvaildatedComboBox) \
+    X(HorzScrollbarModeChangedListBox) \
+    X(ListContentChangedListBox) \
+    X(MultiSelectModeChangedListBox) \
+    X(SelectionChangedListBox) \
+    X(SortModeChangedListBox) \
+    X(VertScrollBarModeChangedListBox) \
+    X(CloseClickedFrameWindow) \
+    X(RollupToggledFrameWindow) \
+    X(SelectionChangedItemEntry) \
+    X(ContentChangedItemList) \
+    X(SortEnabledChangedItemList) \
+    X(SortModeChangedItemList) \
+    X(DragMoveSettingChangedListHeader) \
+    X(DragSizeSettingChangedListHeader) \
+    X(SegmentAddedListHeader) \
+    X(SegmentClickedListHeader) \
+    X(SegmentRemovedListHeader) \
+    X(SegmentRenderOffsetChangedListHeader) \
+    X(SegmentSequenceChangedListHeader) \
+    X(SegmentSizedListHeader) \
+    X(SortColumnChangedListHeader) \
+    X(SortDirectionListChangedHeader) \
+    X(SortSettingChangedListHeader) \
+    X(SplitterDoubleClickedListHeader) \
+    X(ClickedMenuItem) \
+    X(HorzScrollbarModeChangedMultiColumnList) \
+    X(ColumnMovedMultiColumnList) \
+    X(ColumnSizedMultiColumnList) \
+    X(ListContentChangedMultiColumnList) \
+    X(NominatedSelectColumnChangedMultiColumnList) \
+    X(NominatedSelectRowChangedMultiColumnList) \
+    X(SelectionChangedMultiColumnList) \
+    X(SelectionModeChangedMultiColumnList) \
+    X(SortColumnChangedMultiColumnList) \
+    X(SortDirectionChangedMultiColumnList) \
+    X(VertScollbarModeChangedMultiColumnList) \
+    X(CaratMovedMultiLineEditBox) \
+    X(FullMultiLineEditBox) \
+    X(HorzScollbarModeChangedMultiLineEditBox) \
+    X(MaximumTextLengthChangedMultiLineEditBox) \
+    X(ReadonlyModeChangedMultiLineEditBox) \
+    X(TextSelectionChangedMultiLineEditBox) \
+    X(VertScrollbarModeChangedMultiLineEditBox) \
+    X(WordWrapModeChangedMultiLineEditBox) \
+    X(ProgressChangedProgressBar) \
+    X(ProgressDoneProgressBar) \
+    X(AutoSizeSettingChangedScrollablePane) \
+    X(ContentPaneChangedScrollablePane) \
+    X(ContentPaneScrolledScrollablePane) \
+    X(HorzScrollbarModeChangedScrollablePane) \
+    X(VertScrollbarModeChangedScrollablePane) \
+    X(ScrollConfigChangedScrollBar) \
+    X(ScrollPositionChangedScrollBar) \
+    X(ThumbTrackEndedChangedScrollBar) \
+    X(ThumbTrackStartedChangedScrollBar) \
+    X(ThumbTrackEndedSlider) \
+    X(ThumbTrackStartedSlider) \
+    X(ValueChangedSlider) \
+    X(MaximumValueChangedSpinner) \
+    X(MinimumValueChangedSpinner) \
+    X(StepChangedSpinner) \
+    X(TextInputModeChangedSpinner) \
+    X(ValueChangedSpinner) \
+    X(ClickedTabButton) \
+    X(DraggedTabButton) \
+    X(ScrolledTabButton) \
+    X(SelectionChangedTabControl) \
+    X(PositionChangedThumb) \
+    X(TrackEnabledThumb) \
+    X(TrackStartedThumb) \
+    X(InactiveStartedTooltip) \
+    X(SelectionAcceptedComboDropList) \
+    X(DragAlphaChangedDragContainerList) \
+    X(DragDropTargetChangedDragContainerList) \
+    X(DragEnabledChangedDragContainerList) \
+    X(DragEndedDragContainerList) \
+    X(DragMouseCursorChangedDragContainerList) \
+    X(DragPositionChangedDragContainerList) \
+    X(DragStartedDragContainerList) \
+    X(DragThesholdChangedDragContainerList) \
+    X(MultiSelectModeChangedItemListBox) \
+    X(SelectionChangedItemListBox) \
+    X(PopupClosedMenuBase) \
+    X(PopupOpenedMenuBase) \
+    X(ClickableSettingChangedListHeaderSegment) \
+    X(MovableSettingChangedListHeaderSegment) \
+    X(SegmentClickedListHeaderSegment) \
+    X(SegmentDragPositionChangedListHeaderSegment) \
+    X(SegmentDragStartListHeaderSegment) \
+    X(SegmentDragStopListHeaderSegment) \
+    X(SegmentSizedListHeaderSegment) \
+    X(SizeSettingChangedListHeaderSegment) \
+    X(SortDirectionChangedListHeaderSegment) \
+    X(SplitterDoubleClickedListHeaderSegment)
+
+#endif

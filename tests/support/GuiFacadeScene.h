@@ -1,0 +1,93 @@
+#ifndef TESTS_SUPPORT_GUIFACADESCENE_H
+#define TESTS_SUPPORT_GUIFACADESCENE_H
+
+// The GUI API object over CEGUI on a small GL window: the sample project's
+// graphics set-up (its GUI.zip brings the TaharezLook scheme, cursor and the
+// DejaVu fonts), a GUI manager started with the sample's configured names,
+// and the facade over it. Everything runs on the test's own thread, which
+// owns the GL context. The tests' own GUI files (layouts, image sets) lie in
+// tests/gui/data, reachable through the Ogre group "Custom".
+//
+//   class WindowsTest : public TestSupport::CGuiFacadeTest {};
+//   TEST_F(WindowsTest, ...) { TorvaneApi::IGUIWindow* w = facade->WindowAdd("DefaultWindow", "Root", ""); ... }
+
+#include "MemoryLog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
+
+#include <GUIManager.h>
+#include <GraphicApplicationManager.h>
+#include <GuiAPIInterface.h>
+
+#include <CEGUI/CEGUI.h>
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace TestSupport
+{
+
+class CGuiFacadeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TORVANE_REQUIRE_X_DISPLAY();
+        inBin = std::make_unique<CWorkingFolder>(std::string(TORVANE_SAMPLE_DIR) + "/Bin");
+        application = std::make_unique<Prismane::CGraphicApplicationManager>();
+        application->SetLog(&log);
+        application->SetResolution("320 x 240");
+        application->SetDriver("OpenGL Rendering Subsystem");
+        ASSERT_TRUE(application->Setup()) << log.Text();
+        AddCustomGroup();
+        gui = std::make_unique<Prismane::CGUIManager>(true, application.get(), "", "TaharezLook.scheme",
+                                                      "DejaVuSans-12.font", "DejaVuSans-12", "MouseArrow",
+                                                      "TaharezLook", "TaharezLook.looknfeel");
+        gui->Initialize();
+        gui->LoadScheme("");
+        gui->SetDefaultMouseCursor("", "");
+        gui->CreateAndSetDefaultFont("", "");
+        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(), application->GetRenderCriticalSection());
+    }
+
+    void TearDown() override
+    {
+        facade.reset();
+        gui.reset();
+        application.reset();
+        inBin.reset();
+    }
+
+    /// CEGUI's system.
+    CEGUI::System& System() const { return *gui->GetSystem(); }
+    /// CEGUI's default GUI context (root window, cursor, input).
+    CEGUI::GUIContext& Context() const { return gui->GetSystem()->getDefaultGUIContext(); }
+    /// CEGUI's window manager.
+    static CEGUI::WindowManager& Windows() { return CEGUI::WindowManager::getSingleton(); }
+    /// Renders one frame of the application (Ogre draws the scene, CEGUI the GUI).
+    void RenderFrame() { application->GetRoot()->renderOneFrame(0.016f); }
+
+    CMemoryLog log;
+    std::unique_ptr<CWorkingFolder> inBin;
+    std::unique_ptr<Prismane::CGraphicApplicationManager> application;
+    std::unique_ptr<Prismane::CGUIManager> gui;
+    std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
+
+private:
+    /// The Ogre group "Custom" over tests/gui/data, as projects give it for their own GUI files.
+    static void AddCustomGroup()
+    {
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        if (!groups.resourceGroupExists("Custom"))
+            groups.createResourceGroup("Custom");
+        if (!groups.resourceLocationExists(TORVANE_GUI_TEST_DATA, "Custom"))
+            groups.addResourceLocation(TORVANE_GUI_TEST_DATA, "FileSystem", "Custom");
+        groups.initialiseResourceGroup("Custom");
+    }
+};
+
+}
+
+#endif
