@@ -238,7 +238,7 @@ TEST_F(GUIManager, FailedLoadsReportTheNameAndChangeNothing)
     });
 }
 
-TEST_F(GUIManager, ResetForgetsAndDisconnectsAllButTheWindowLevelKinds)
+TEST_F(GUIManager, ResetForgetsAndDisconnectsEveryKind)
 {
     OnGraphicsThread([](CGraphicApplicationManager& application, CMemoryLog&) {
         std::unique_ptr<CGUIManager> gui = MakeManager(application);
@@ -265,17 +265,18 @@ TEST_F(GUIManager, ResetForgetsAndDisconnectsAllButTheWindowLevelKinds)
 
         gui->ResetSubscriptions();
 
+        // The window-level kinds too: a project load leaves no receiver of
+        // the old project behind, whatever the kind.
         for (int kind : kinds)
         {
             SCOPED_TRACE("kind " + std::to_string(kind));
-            const bool kept = kind < CGUIManager::WINDOW_LEVEL_KIND_COUNT;
-            EXPECT_EQ(gui->GetReceivers(kind).GetSize(), kept ? 1 : 0);
-            EXPECT_EQ(gui->GetConnections(kind).GetSize(), kept ? 1 : 0);
+            EXPECT_EQ(gui->GetReceivers(kind).GetSize(), 0);
+            EXPECT_EQ(gui->GetConnections(kind).GetSize(), 0);
             CEGUI::WindowEventArgs args(window);
             window->fireEvent("Kind" + CEGUI::PropertyHelper<int>::toString(kind), args);
             // A forgotten subscription no longer reaches its handler, so a
             // window subscribed again is not served twice.
-            EXPECT_EQ(delivered[kind], kept ? 1 : 0);
+            EXPECT_EQ(delivered[kind], 0);
         }
     });
 }

@@ -35,8 +35,6 @@
 #include <thread>
 #include <vector>
 
-// Xlib's macros clash with other headers, so it comes last.
-#include <X11/Xlib.h>
 
 using namespace Prismane;
 
@@ -197,7 +195,7 @@ TEST(GuiListenerButtons, OisButtonsMapToCeguiButtonsAndUnknownOnesToLeft)
         EXPECT_EQ(c.second, CGuiGraphicListener::ConvertMouseButton(c.first)) << "OIS button " << c.first;
 }
 
-TEST_F(GuiListener, KeysReachCeguiBeforeTheBindingEditingKeysAsKeyCodesOthersAsText)
+TEST_F(GuiListener, KeysReachCeguiBeforeTheBindingAsKeyCodesPrintableTextAlsoAsCharacters)
 {
     OnGuiApplication({}, [](CGUIGraphicApplicationManager& application) {
         CGuiGraphicListener* listener = FeedingListener(application);
@@ -215,12 +213,13 @@ TEST_F(GuiListener, KeysReachCeguiBeforeTheBindingEditingKeysAsKeyCodesOthersAsT
             std::vector<std::string> released;
         };
         const Case cases[] = {
-            {OIS::KC_BACK, 8, {"down 14", "char 14"}, {"up 14"}},
-            {OIS::KC_RETURN, 13, {"down 28", "char 28", "binding"}, {"up 28", "binding"}},
-            {OIS::KC_DELETE, 127, {"down 211", "char 211"}, {"up 211"}},
-            // Any other key reaches CEGUI as its translated text, bound or not.
-            {OIS::KC_A, 'a', {"down 97", "char 97", "binding"}, {"up 97", "binding"}},
-            {OIS::KC_UP, 0, {"down 0", "char 0"}, {"up 0"}},
+            // Every key reaches CEGUI as its key code, bound or not; only
+            // printable text is typed as well.
+            {OIS::KC_BACK, 8, {"down 14"}, {"up 14"}},
+            {OIS::KC_RETURN, 13, {"down 28", "binding"}, {"up 28", "binding"}},
+            {OIS::KC_DELETE, 127, {"down 211"}, {"up 211"}},
+            {OIS::KC_A, 'a', {"down 30", "char 97", "binding"}, {"up 30", "binding"}},
+            {OIS::KC_UP, 0, {"down 200"}, {"up 200"}},
         };
         for (const Case& c : cases)
         {
@@ -260,7 +259,8 @@ TEST_F(GuiListener, MouseReachesCeguiAsButtonsMotionAndWheelPolledButtonsOnceAnd
                       trace);
         }
 
-        // Exclusive mouse: relative motion, and the wheel only along with it.
+        // Exclusive mouse: relative motion; the wheel in notches of 120,
+        // with or without motion.
         listener->SetMouseExclusive(true);
         struct SMove
         {
@@ -269,8 +269,8 @@ TEST_F(GuiListener, MouseReachesCeguiAsButtonsMotionAndWheelPolledButtonsOnceAnd
             std::vector<std::string> expectedTrace;
         };
         const SMove motions[] = {
-            {0, 0, 3, 100, 100, {}},
-            {5, -4, 2, 105, 96, {"wheel 2"}},
+            {0, 0, 360, 100, 100, {"wheel 3"}},
+            {5, -4, 240, 105, 96, {"wheel 2"}},
             {0, 7, 0, 100, 107, {}},
         };
         for (const SMove& m : motions)
@@ -285,16 +285,11 @@ TEST_F(GuiListener, MouseReachesCeguiAsButtonsMotionAndWheelPolledButtonsOnceAnd
             EXPECT_EQ(m.expectedTrace, trace);
         }
 
-        // Shared mouse: CEGUI's cursor is where X has the pointer, in the window.
+        // Shared mouse: CEGUI's cursor is where OIS has the pointer.
         listener->SetMouseExclusive(false);
-        unsigned long windowId = 0;
-        application.GetWindow()->getCustomAttribute("WINDOW", &windowId);
-        Display* display = XOpenDisplay(nullptr);
-        ASSERT_NE(nullptr, display);
-        XWarpPointer(display, 0, ::Window(windowId), 0, 0, 0, 0, 37, 21);
-        XSync(display, False);
-        XCloseDisplay(display);
-        const OIS::MouseState still = Motion(0, 0, 0);
+        OIS::MouseState still = Motion(0, 0, 0);
+        still.X.abs = 37;
+        still.Y.abs = 21;
         listener->mouseMoved(OIS::MouseEvent(nullptr, still));
         EXPECT_EQ(37.0f, CursorPosition().d_x);
         EXPECT_EQ(21.0f, CursorPosition().d_y);
@@ -348,16 +343,14 @@ TEST_F(GuiListener, FocusShowsTheSheetResetForgetsSubscriptionsAndTheSceneEndShu
             FeedingListener(application)->eventOccurred("DeviceRestored", nullptr);
             EXPECT_EQ(cursor, CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getDefaultImage());
 
-            // A project reset forgets the subscriptions, except the
-            // window-level kinds.
+            // A project reset forgets the subscriptions of every kind, the
+            // window-level ones too.
             Core::CEventable receiver("receiver");
             for (int kind : {0, 2, CGUIManager::EVENT_KIND_COUNT - 1})
                 gui->GetReceivers(kind).AddInstance(sheet.Get(), &receiver);
             application.ResetProject();
-            EXPECT_EQ(1, gui->GetReceivers(0).GetSize());
-            EXPECT_EQ(0, gui->GetReceivers(2).GetSize());
-            EXPECT_EQ(0, gui->GetReceivers(CGUIManager::EVENT_KIND_COUNT - 1).GetSize());
-            gui->GetReceivers(0).Clear();
+            for (int kind : {0, 2, CGUIManager::EVENT_KIND_COUNT - 1})
+                EXPECT_EQ(0, gui->GetReceivers(kind).GetSize()) << kind;
         }
 
         application.DestroyScene();

@@ -3,6 +3,7 @@
 // are told from single ones, and the screenshot key writes numbered files.
 
 #include <gtest/gtest.h>
+#include <EngineWindowTest.h>
 #include <GraphicsProject.h>
 #include <InputRecorder.h>
 #include <MemoryLog.h>
@@ -44,24 +45,7 @@ constexpr std::chrono::seconds hangLimit(180);
 
 
 /// Who saw an input event, in order: "gui" for CEGUI, "engine" for a binding.
-class CJournal
-{
-public:
-    void Add(const std::string& entry)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        entries.push_back(entry);
-    }
-    std::vector<std::string> Entries()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return entries;
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::string> entries;
-};
+typedef TestSupport::CLockedJournal CJournal;
 
 /// Records into the journal too, on the graphics thread.
 class CJournalRecorder : public TestSupport::CInputRecorder
@@ -87,77 +71,10 @@ private:
 };
 
 
-class InputWindowTest : public TestSupport::TempFolderTest
+class InputWindowTest : public TestSupport::CEngineWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        TORVANE_REQUIRE_X_DISPLAY();
-        if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is not installed";
-        TempFolderTest::SetUp();
-        TestSupport::WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
-        WorkIn(folder + "/Bin");
-        module = new CGraphicEngineModule();
-        module->RegisterLogHandler(&log);
-        Core::CIniPairs pairs = {{"Program", "Engine"},
-                                 {"Driver", "OpenGL Rendering Subsystem"},
-                                 {"Resolution", "320 x 240"},
-                                 {"GUISchemeName", "TaharezLook.scheme"},
-                                 {"GUIFontFileName", "DejaVuSans-12.font"},
-                                 {"GUIFontName", "DejaVuSans-12"},
-                                 {"GUIMouseArrorImageSet", "TaharezLook"},
-                                 {"GUIMouseArrorName", "MouseArrow"}};
-        ASSERT_EQ(0, module->InitializeData(&pairs)) << log.Text();
-        unsigned long handle = 0;
-        module->GetManager()->GetWindow()->getCustomAttribute("WINDOW", &handle);
-        window = std::to_string(handle);
-    }
-
-    void TearDown() override
-    {
-        if (module != nullptr)
-            module->EndModule();
-        TempFolderTest::TearDown();
-    }
-
-    /// Runs xdotool with the arguments; the window id replaces "%w".
-    void Xdotool(std::string arguments)
-    {
-        for (std::size_t at = arguments.find("%w"); at != std::string::npos; at = arguments.find("%w"))
-            arguments.replace(at, 2, window);
-        ASSERT_EQ(0, std::system(("xdotool " + arguments).c_str())) << arguments;
-    }
-
-    /// Runs work under the render critical section (the graphics thread
-    /// renders and reads input inside it).
-    void Locked(const std::function<void()>& work)
-    {
-        Core::Os::CScopedLock lock(*module->GetManager()->GetRenderCriticalSection());
-        work();
-    }
-
-    /// Runs work once on the graphics thread, before a frame, and waits for
-    /// it: CEGUI's windows hold GL objects of that thread's context.
-    void OnGraphicsThread(const std::function<void()>& work)
-    {
-        struct COnce : Core::CCallback
-        {
-            explicit COnce(const std::function<void()>& work) : work(work) {}
-            bool CallPre(void*) override
-            {
-                if (!done)
-                    work();
-                done = true;
-                return true;
-            }
-            std::function<void()> work;
-            std::atomic<bool> done{false};
-        } once(work);
-        Locked([&] { module->GetManager()->GetListenersManager().AddCallback(99, &once); });
-        ASSERT_TRUE(WaitFor([&] { return once.done.load(); })) << log.Text();
-        Locked([&] { module->GetManager()->GetListenersManager().RemoveCallback(99); });
-    }
+    void SetUp() override { StartModule(); }
 
     /// Installs recorder on the action listener behind code of the named manager.
     void Listen(const char* managerName, int code, Core::ISimpleCallback& recorder)
@@ -168,10 +85,6 @@ protected:
             manager->GetBinding(code)->actionListener->SetExternalHandler(&recorder);
         });
     }
-
-    TestSupport::CMemoryLog log;
-    CGraphicEngineModule* module = nullptr;
-    std::string window;
 };
 
 TEST_F(InputWindowTest, AKeyReachesTheGUIFirstThenItsBinding)
@@ -201,10 +114,10 @@ TEST_F(InputWindowTest, AKeyReachesTheGUIFirstThenItsBinding)
     for (const std::string& entry : seen)
         all += entry + "; ";
     SCOPED_TRACE(all);
-    // A text key reaches CEGUI as its text ('a'); the engine's binding sees
-    // the key code (A, 30) once pressed and once released, after CEGUI.
+    // A key reaches CEGUI first, as its key code (A, 30); the engine's
+    // binding sees that code once pressed and once released, after CEGUI.
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), "gui 97");
+    EXPECT_EQ(seen.front(), "gui 30");
     std::vector<std::string> engine;
     for (const std::string& entry : seen)
         if (entry.rfind("engine", 0) == 0)

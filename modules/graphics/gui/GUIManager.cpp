@@ -2,6 +2,7 @@
 
 #include "DefaultGUILogger.h"
 #include "GuiGraphicListener.h"
+#include "GuiText.h"
 
 #include <ControlManager.h>
 #include <ControlMultipleInputListener.h>
@@ -10,6 +11,7 @@
 #include <ResourceLocations.h>
 
 #include <Core/CoreException.h>
+#include <Core/Event.h>
 #include <Core/Eventable.h>
 
 #include <CEGUI/Exceptions.h>
@@ -27,6 +29,8 @@
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRenderWindow.h>
+
+#include <cstdint>
 
 namespace Prismane
 {
@@ -74,6 +78,12 @@ void Guarded(const char* function, Calls calls)
     }
 }
 
+/// Ends a kept subscription on CEGUI's side; its copy stays to be destroyed.
+void Disconnect(CEGUI::Event::Connection& connection)
+{
+    if (connection.isValid())
+        connection->disconnect();
+}
 
 }
 
@@ -93,6 +103,8 @@ CGUIManager::CGUIManager(bool ownedByApplication, CGraphicApplicationManager* ap
       lookNFeel(lookNFeel),
       ownedByApplication(ownedByApplication)
 {
+    for (int kind = 0; kind < EVENT_KIND_COUNT; ++kind)
+        subscriptions[kind].eventId = GuiEventKinds::Kind(kind).initialId;
 }
 
 CGUIManager::~CGUIManager()
@@ -105,6 +117,11 @@ CGUIManager::~CGUIManager()
         CEGUI::OgreRenderer::destroySystem();
         system = nullptr;
         renderer = nullptr;
+    }
+    else if (destructionWatch.isValid())
+    {
+        // CEGUI outlives this manager: its window manager must not call back.
+        destructionWatch->disconnect();
     }
     // The kept connection copies are ours; the receivers are not.
     for (SKindSubscriptions& kind : subscriptions)
@@ -263,19 +280,95 @@ void CGUIManager::Hide()
 
 void CGUIManager::ResetSubscriptions()
 {
-    for (int kind = WINDOW_LEVEL_KIND_COUNT; kind < EVENT_KIND_COUNT; ++kind)
-        subscriptions[kind].receivers.Clear();
-    for (int kind = WINDOW_LEVEL_KIND_COUNT; kind < EVENT_KIND_COUNT; ++kind)
+    // Every kind, the window-level ones too: a project's receivers may be
+    // gone once the next project loads. A window that outlives the reset
+    // and is subscribed again must not stay connected twice either.
+    for (int kind = 0; kind < EVENT_KIND_COUNT; ++kind)
     {
-        // A window that outlives the reset and is subscribed again would
-        // otherwise stay connected twice and deliver each event twice.
+        subscriptions[kind].receivers.Clear();
         ConnectionCollection& connections = subscriptions[kind].connections;
         for (CEGUI::RefCounted<CEGUI::BoundSlot>* connection = connections.GetFirstInstance(); connection;
              connection = connections.GetNextInstance())
-            if (connection->isValid())
-                (*connection)->disconnect();
+            Disconnect(*connection);
         connections.Release();
     }
+}
+
+void CGUIManager::SubscribeTo(int kind, CEGUI::Window* window, Core::IEventable* receiver)
+{
+    const GuiEventKinds::SKind& row = GuiEventKinds::Kind(kind);
+    if (!row.accepts(window))
+        GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
+                       "Invalid control type trying to subscribe to GUI event", row.subscribeFunction,
+                       GuiText::kManagerSourceFile);
+    try
+    {
+        // A window subscribed again keeps one connection, to the new receiver.
+        Unsubscribe(kind, window);
+        if (!receiver)
+            return;
+        WatchWindowDestruction();
+        CEGUI::Event::Connection connection =
+            window->subscribeEvent(*row.event, CEGUI::Event::Subscriber(SKindHandler{this, kind, receiver}));
+        SKindSubscriptions& subscribed = subscriptions[kind];
+        subscribed.receivers.AddInstance(window, receiver);
+        subscribed.connections.AddInstance(window, new CEGUI::Event::Connection(connection));
+    }
+    catch (const CEGUI::Exception& failure)
+    {
+        GuiText::ThrowFromCegui(failure, Core::CCoreException::E_INVALID_OPERATION, row.subscribeFunction,
+                                GuiText::kManagerSourceFile);
+    }
+}
+
+void CGUIManager::Unsubscribe(int kind, CEGUI::Window* window)
+{
+    SKindSubscriptions& subscribed = subscriptions[kind];
+    CEGUI::Event::Connection* connection = subscribed.connections.GetInstance(window);
+    if (!connection)
+        return;
+    Disconnect(*connection);
+    subscribed.connections.RemoveInstance(window);
+    subscribed.receivers.ClearInstance(window);
+}
+
+bool CGUIManager::Dispatch(int kind, Core::IEventable* receiver, const CEGUI::EventArgs& args)
+{
+    const auto* windowArgs = dynamic_cast<const CEGUI::WindowEventArgs*>(&args);
+    if (!windowArgs || !windowArgs->window)
+        return false;
+    SKindSubscriptions& subscribed = subscriptions[kind];
+    const GuiEventKinds::SKind& row = GuiEventKinds::Kind(kind);
+    if (row.delivers && !row.delivers(args))
+        return false;
+    if (!subscribed.record)
+        subscribed.record.reset(new Core::CEvent());
+    subscribed.record->SetID(subscribed.eventId);
+    // The window's ID number itself, not a pointer to it.
+    subscribed.record->SetData(
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(windowArgs->window->getID())));
+    receiver->RaiseEvent(subscribed.record.get());
+    return true;
+}
+
+void CGUIManager::WatchWindowDestruction()
+{
+    if (destructionWatch.isValid() && destructionWatch->connected())
+        return;
+    destructionWatch = CEGUI::WindowManager::getSingleton().subscribeEvent(
+        CEGUI::WindowManager::EventWindowDestroyed,
+        CEGUI::Event::Subscriber(&CGUIManager::HandleWindowDestroyed, this));
+}
+
+bool CGUIManager::HandleWindowDestroyed(const CEGUI::EventArgs& args)
+{
+    const auto* windowArgs = dynamic_cast<const CEGUI::WindowEventArgs*>(&args);
+    if (!windowArgs)
+        return false;
+    for (int kind = 0; kind < EVENT_KIND_COUNT; ++kind)
+        Unsubscribe(kind, windowArgs->window);
+    // Others may watch destructions too.
+    return false;
 }
 
 }

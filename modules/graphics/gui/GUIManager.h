@@ -4,8 +4,10 @@
 // The graphics module's owner of CEGUI: starts CEGUI over the Ogre renderer
 // on the application's render window, loads schemes, looks, fonts and
 // layouts, sets the default cursor and font, shows and hides the GUI, and
-// shuts CEGUI down again. It also keeps, per GUI event kind, the windows'
-// receivers and the kept connections of their subscriptions.
+// shuts CEGUI down again. It also keeps the subscriptions of windows to the
+// GUI event kinds (GuiEventKinds.h): per kind, the windows' receivers, the
+// kept connections of their subscriptions, the kind's event id and its
+// event record, and hands each subscribed event on to its receiver.
 //
 // Threads: every call that reaches CEGUI (Initialize, the loading
 // operations, Show, Hide, the destructor) must run on the graphics thread,
@@ -15,17 +17,21 @@
 // Resources: every group handed to CEGUI is empty, CEGUI's default group;
 // Initialize maps it to the engine's Ogre group "Default".
 
+#include "GuiEventKinds.h"
+
 #include <Core/Collection.h>
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace CEGUI
 {
+class EventArgs;
 class OgreRenderer;
 class System;
 class Window;
@@ -33,6 +39,7 @@ class Window;
 
 namespace Core
 {
+class CEvent;
 class IEventable;
 }
 
@@ -46,9 +53,9 @@ class CGUIManager
 {
 public:
     /// The number of GUI event kinds.
-    static const int EVENT_KIND_COUNT = 125;
+    static const int EVENT_KIND_COUNT = GuiEventKinds::kCount;
     /// The window-level kinds (mouse enters and leaves a window) come first;
-    /// a project reset keeps their subscriptions.
+    /// they take a window of any class.
     static const int WINDOW_LEVEL_KIND_COUNT = 2;
 
     typedef Core::CCollection<CEGUI::Window*, Core::IEventable> ReceiverCollection;
@@ -96,10 +103,28 @@ public:
     /// Hides the GUI sheet, when there is one, and the cursor.
     virtual void Hide();
 
-    /// Forgets the subscriptions of every kind except the window-level
-    /// ones: receivers are dropped (not destroyed), kept connections are
-    /// disconnected and destroyed.
+    /// Forgets the subscriptions of every kind: receivers are dropped (not
+    /// destroyed), kept connections are disconnected and destroyed.
     void ResetSubscriptions();
+
+    /// Subscribes a window to a kind (0 .. EVENT_KIND_COUNT - 1): its events
+    /// of the kind then reach the receiver, in place of an earlier one. A
+    /// null receiver ends the window's subscription, if any. A window of
+    /// the wrong class, a null one or a CEGUI failure throws code 7.
+    void SubscribeTo(int kind, CEGUI::Window* window, Core::IEventable* receiver);
+    /// The id a kind's events carry.
+    std::int16_t GetEventId(int kind) const { return subscriptions[kind].eventId; }
+    /// Sets the id a kind's events carry from the next one on.
+    void SetEventId(int kind, std::int16_t id) { subscriptions[kind].eventId = id; }
+
+    // Per kind: SubscribeTo<Kind>Event, as SubscribeTo.
+#define PRISMANE_GUI_MANAGER_KIND_MEMBERS(Kind) \
+    void SubscribeTo##Kind##Event(CEGUI::Window* window, Core::IEventable* receiver) \
+    { \
+        SubscribeTo(GuiEventKinds::k##Kind, window, receiver); \
+    }
+    TORVANE_GUI_EVENT_KINDS(PRISMANE_GUI_MANAGER_KIND_MEMBERS)
+#undef PRISMANE_GUI_MANAGER_KIND_MEMBERS
 
     /// The configured layout file.
     std::string GetGUILayout() const { return layout; }
@@ -134,7 +159,37 @@ private:
     {
         ReceiverCollection receivers;
         ConnectionCollection connections;
+        /// The id the kind's events carry.
+        std::int16_t eventId = 0;
+        /// The event handed to receivers, made at the kind's first dispatch
+        /// and reused so that dispatch allocates nothing.
+        std::unique_ptr<Core::CEvent> record;
     };
+
+    /// The handler CEGUI calls for one subscription. It carries the
+    /// window's receiver: the receiver table's entry changes only when the
+    /// subscription's connection ends, so the two always agree, and
+    /// dispatch needs no lookup.
+    struct SKindHandler
+    {
+        CGUIManager* manager;
+        int kind;
+        Core::IEventable* receiver;
+        /// Dispatches CEGUI's event.
+        bool operator()(const CEGUI::EventArgs& args) const { return manager->Dispatch(kind, receiver, args); }
+    };
+
+    /// Ends a window's subscription to a kind, if it has one.
+    void Unsubscribe(int kind, CEGUI::Window* window);
+    /// Hands a subscribed window's event of a kind to its receiver; false
+    /// (not handled) for arguments without a window or that the kind does
+    /// not stand for.
+    bool Dispatch(int kind, Core::IEventable* receiver, const CEGUI::EventArgs& args);
+    /// Watches CEGUI's window destructions, once CEGUI is there.
+    void WatchWindowDestruction();
+    /// Ends every subscription of a window CEGUI destroys, so that a new
+    /// window at its address starts with none.
+    bool HandleWindowDestroyed(const CEGUI::EventArgs& args);
 
     /// Refuses a loading operation before Initialize (code 7): CEGUI's
     /// managers do not exist yet.
@@ -155,6 +210,8 @@ private:
     /// The GUI log when this manager made it; null when a CEGUI logger
     /// already existed. Destroyed after the CEGUI system.
     std::unique_ptr<DefaultGUILogger> guiLogger;
+    /// The subscription to the window manager's destruction event.
+    CEGUI::RefCounted<CEGUI::BoundSlot> destructionWatch;
 };
 
 }

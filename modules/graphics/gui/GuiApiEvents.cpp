@@ -1,21 +1,23 @@
 #include "GuiAPIInterface.h"
 
+#include "GUIManager.h"
+#include "widgets/GUIWindowFactory.h"
+
 #include <TorvaneApi/GraphicsTypes.h>
 
 namespace TorvaneApi
 {
 
-#define PRISMANE_GUI_EVENT_STUBS(Kind) \
-    void CGUIAPIInterface::SubscribeWindowTo##Kind##Event(IGUIWindow*, Core::IEventable*) \
+// Each kind's three operations forward to the GUI manager, which keeps the
+// subscriptions and ids; its failures reach the caller unchanged.
+#define PRISMANE_GUI_EVENT_OPERATIONS(Kind) \
+    void CGUIAPIInterface::SubscribeWindowTo##Kind##Event(IGUIWindow* window, Core::IEventable* receiver) \
     { \
-        NotYetImplemented("TorvaneApi::CGUIAPIInterface::SubscribeWindowTo" #Kind "Event"); \
+        manager->SubscribeTo(Prismane::GuiEventKinds::k##Kind, window ? CeguiWindowOf(window) : nullptr, receiver); \
     } \
-    void CGUIAPIInterface::Set##Kind##EventId(int16_t) \
-    { \
-        NotYetImplemented("TorvaneApi::CGUIAPIInterface::Set" #Kind "EventId"); \
-    } \
-    int16_t CGUIAPIInterface::Get##Kind##EventId() { NotYetImplemented("TorvaneApi::CGUIAPIInterface::Get" #Kind "EventId"); }
-TORVANE_GUI_EVENT_KINDS(PRISMANE_GUI_EVENT_STUBS)
-#undef PRISMANE_GUI_EVENT_STUBS
+    void CGUIAPIInterface::Set##Kind##EventId(int16_t id) { manager->SetEventId(Prismane::GuiEventKinds::k##Kind, id); } \
+    int16_t CGUIAPIInterface::Get##Kind##EventId() { return manager->GetEventId(Prismane::GuiEventKinds::k##Kind); }
+TORVANE_GUI_EVENT_KINDS(PRISMANE_GUI_EVENT_OPERATIONS)
+#undef PRISMANE_GUI_EVENT_OPERATIONS
 
 }

@@ -1,138 +1,277 @@
 #include "GuiAPIInterface.h"
 
-#include <TorvaneApi/GraphicsTypes.h>
+#include "GUIManager.h"
+#include "GuiText.h"
+#include "resources/GUIFileLoads.h"
+#include "resources/GUIImageSets.h"
+#include "resources/GUIResourceLinks.h"
+
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/Font.h>
+#include <CEGUI/FontManager.h>
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/MouseCursor.h>
+#include <CEGUI/Renderer.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+#include <CEGUI/Scheme.h>
+#include <CEGUI/SchemeManager.h>
+#include <CEGUI/System.h>
+#include <CEGUI/Texture.h>
+
+#include <TorvaneApi/GUIResources.h>
+
+#include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTextureManager.h>
 
 namespace TorvaneApi
 {
 
-IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string&, IGUITexture*)
+using namespace Prismane::GuiText;
+namespace ImageSets = Prismane::GuiImageSets;
+
+namespace
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetAdd");
+
+const int kNotFound = Core::CCoreException::E_ITEM_NOT_FOUND;
+const int kInvalid = Core::CCoreException::E_INVALID_OPERATION;
+
+const char* const kTextureAdd = "TorvaneApi::CGUIAPIInterface::TextureAdd";
+const char* const kTextureRemove = "TorvaneApi::CGUIAPIInterface::TextureRemove";
+const char* const kTextureRemoveAll = "TorvaneApi::CGUIAPIInterface::TextureRemoveAll";
+const char* const kImageSetAdd = "TorvaneApi::CGUIAPIInterface::ImageSetAdd";
+const char* const kImageSetRemove = "TorvaneApi::CGUIAPIInterface::ImageSetRemove";
+const char* const kImageSetRemoveAll = "TorvaneApi::CGUIAPIInterface::ImageSetRemoveAll";
+const char* const kImageSetGet = "TorvaneApi::CGUIAPIInterface::ImageSetGet";
+const char* const kGetDefaultFont = "TorvaneApi::CGUIAPIInterface::GetDefaultFont";
+const char* const kDestroyFont = "TorvaneApi::CGUIAPIInterface::DestroyFont";
+const char* const kGetFont = "TorvaneApi::CGUIAPIInterface::GetFont";
+const char* const kCreateFont = "TorvaneApi::CGUIAPIInterface::CreateFontA";
+const char* const kGetDefaultMouseCursor = "TorvaneApi::CGUIAPIInterface::GetDefaultMouseCursor";
+const char* const kSetDefaultMouseCursor = "TorvaneApi::CGUIAPIInterface::SetDefaultMouseCursor";
+const char* const kGetDefaultTooltip = "TorvaneApi::CGUIAPIInterface::GetDefaultTooltip";
+const char* const kLoadScheme = "TorvaneApi::CGUIAPIInterface::LoadScheme";
+const char* const kGetScheme = "TorvaneApi::CGUIAPIInterface::GetScheme";
+
+/// A texture name no other texture has: CEGUI 0.8's renderer names every texture.
+CEGUI::String NewTextureName()
+{
+    static unsigned long long count = 0;
+    return ToCegui("TorvaneApi/Texture/" + IntText(static_cast<long long>(++count)));
 }
 
-IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string&, const std::string&)
+/// The texture a wrapper stands for; code 5 for a null wrapper.
+CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetAdd");
+    CEGUI::Texture* cegui = CeguiTextureOf(texture);
+    if (cegui == nullptr)
+        Throw(Core::CCoreException::E_INVALID_POINTER, "No texture given", function);
+    return *cegui;
 }
 
-IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string&, const std::string&, const std::string&)
-{
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetAdd");
 }
 
-void CGUIAPIInterface::ImageSetRemove(IGUIImageSet*)
+// --- image sets ----------------------------------------------------------------------
+
+IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, IGUITexture* texture)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetRemove");
+    CEGUI::Texture& cegui = TextureOf(texture, kImageSetAdd);
+    Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] { ImageSets::AddOverTexture(name, cegui); });
+    return NewImageSetWrapper(name);
 }
 
-void CGUIAPIInterface::ImageSetRemove(const std::string&)
+IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const std::string& resourceGroup)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetRemove");
+    return NewImageSetWrapper(Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
+        return LoadingFiles([&] { return ImageSets::AddFromFile(fileName, resourceGroup); });
+    }));
+}
+
+IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::string& imageFileName,
+                                            const std::string& resourceGroup)
+{
+    Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
+        LoadingFiles([&] { ImageSets::AddFromImageFile(name, imageFileName, resourceGroup); });
+    });
+    return NewImageSetWrapper(name);
+}
+
+void CGUIAPIInterface::ImageSetRemove(IGUIImageSet* imageSet)
+{
+    if (imageSet == nullptr)
+        Throw(Core::CCoreException::E_INVALID_POINTER, "No image set given", kImageSetRemove);
+    ImageSetRemove(ImageSetNameOf(imageSet));
+}
+
+void CGUIAPIInterface::ImageSetRemove(const std::string& name)
+{
+    Converting<CEGUI::Exception>(kNotFound, kImageSetRemove, [&] { ImageSets::Remove(name); });
+    ForgetImageSetWrapper(name);
+    ForgetImageWrappers(name);
 }
 
 void CGUIAPIInterface::ImageSetRemoveAll()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetRemoveAll");
+    Converting<CEGUI::Exception>(kNotFound, kImageSetRemoveAll, [] { ImageSets::RemoveAll(); });
+    ForgetAllImageSetWrappers();
+    ForgetAllImageWrappers();
 }
 
-IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string&)
+IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::ImageSetGet");
+    Converting<CEGUI::Exception>(kNotFound, kImageSetGet, [&] {
+        if (!ImageSets::Exists(name))
+            CEGUI_THROW(CEGUI::UnknownObjectException("No object of type 'Imageset' named '" + ToCegui(name) +
+                                                      "' is present in the collection."));
+    });
+    return FindImageSetWrapper(name);
 }
+
+// --- textures ------------------------------------------------------------------------
 
 IGUITexture* CGUIAPIInterface::TextureAdd()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::TextureAdd");
+    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [this]() -> CEGUI::Texture& {
+        return manager->GetSystem()->getRenderer()->createTexture(NewTextureName());
+    }));
 }
 
-IGUITexture* CGUIAPIInterface::TextureAdd(const std::string&, const std::string&)
+IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std::string& resourceGroup)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::TextureAdd");
+    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
+        return LoadingFiles([&]() -> CEGUI::Texture& {
+            return manager->GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
+                                                                      ToCegui(resourceGroup));
+        });
+    }));
 }
 
-IGUITexture* CGUIAPIInterface::TextureAdd(float)
+IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::TextureAdd");
+    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
+        // The Ogre renderer's own blank texture stays an unloaded 1 by 1
+        // Ogre texture until something is drawn into it: the renderer is
+        // handed a blank Ogre texture of the size, made at once.
+        const CEGUI::String name = NewTextureName();
+        const unsigned int pixels = static_cast<unsigned int>(size);
+        Ogre::TexturePtr blank = Ogre::TextureManager::getSingleton().createManual(
+            FromCegui(name), Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, pixels,
+            pixels, 0, Ogre::PF_A8B8G8R8);
+        return manager->GetRenderer()->createTexture(name, blank, true);
+    }));
 }
 
-void CGUIAPIInterface::TextureRemove(IGUITexture*)
+void CGUIAPIInterface::TextureRemove(IGUITexture* texture)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::TextureRemove");
+    CEGUI::Texture& cegui = TextureOf(texture, kTextureRemove);
+    Converting<CEGUI::GenericException>(kNotFound, kTextureRemove,
+                                        [&] { manager->GetSystem()->getRenderer()->destroyTexture(cegui); });
+    ForgetTextureWrapper(&cegui);
 }
 
 void CGUIAPIInterface::TextureRemoveAll()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::TextureRemoveAll");
+    Converting<CEGUI::GenericException>(kNotFound, kTextureRemoveAll,
+                                        [this] { manager->GetSystem()->getRenderer()->destroyAllTextures(); });
+    ForgetAllTextureWrappers();
 }
 
-void CGUIAPIInterface::SetDefaultFont(IGUIFont*)
+// --- fonts ---------------------------------------------------------------------------
+
+void CGUIAPIInterface::SetDefaultFont(IGUIFont* font)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::SetDefaultFont");
+    manager->GetSystem()->getDefaultGUIContext().setDefaultFont(CeguiFontOf(font));
 }
 
-void CGUIAPIInterface::SetDefaultFont(const std::string&)
+void CGUIAPIInterface::SetDefaultFont(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::SetDefaultFont");
+    manager->GetSystem()->getDefaultGUIContext().setDefaultFont(ToCegui(name));
 }
 
 IGUIFont* CGUIAPIInterface::GetDefaultFont()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetDefaultFont");
+    return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultFont, [this] {
+        return FindFontWrapper(manager->GetSystem()->getDefaultGUIContext().getDefaultFont());
+    });
 }
 
-void CGUIAPIInterface::DestroyFont(const std::string&)
+void CGUIAPIInterface::DestroyFont(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::DestroyFont");
+    Converting<CEGUI::GenericException>(kNotFound, kDestroyFont,
+                                        [&] { CEGUI::FontManager::getSingleton().destroy(ToCegui(name)); });
 }
 
-IGUIFont* CGUIAPIInterface::GetFont(const std::string&)
+IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetFont");
+    return Converting<CEGUI::GenericException>(kNotFound, kGetFont, [&] {
+        return FindFontWrapper(&CEGUI::FontManager::getSingleton().get(ToCegui(name)));
+    });
 }
 
-IGUIFont* CGUIAPIInterface::CreateFont(const std::string&)
+IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::CreateFont");
+    return NewFontWrapper(Converting<CEGUI::GenericException>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
+        return LoadingFiles([&]() -> CEGUI::Font& {
+            return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
+        });
+    }));
 }
+
+// --- the cursor image and the default tooltip ---------------------------------------
 
 IGUIImage* CGUIAPIInterface::GetDefaultMouseCursor()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetDefaultMouseCursor");
+    return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultMouseCursor, [this] {
+        return FindImageWrapper(manager->GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
+    });
 }
 
-void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage*)
+void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::SetDefaultMouseCursor");
+    Converting<CEGUI::GenericException>(kInvalid, kSetDefaultMouseCursor, [&] {
+        manager->GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
+    });
 }
 
 IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetDefaultTooltip");
+    const bool present = Converting<CEGUI::GenericException>(kInvalid, kGetDefaultTooltip, [this] {
+        return manager->GetSystem()->getDefaultGUIContext().getDefaultTooltipObject() != nullptr;
+    });
+    if (present)
+        Throw(kInvalid, "The default tooltip cannot be handed out: tooltip wrappers are not built yet",
+              kGetDefaultTooltip);
+    return nullptr;
 }
 
-IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string&, const std::string&)
+// --- schemes -------------------------------------------------------------------------
+
+IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std::string& resourceGroup)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::LoadScheme");
+    return NewSchemeWrapper(Converting<CEGUI::GenericException>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
+        return LoadingFiles([&]() -> CEGUI::Scheme& {
+            return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
+                                                                       CEGUI::XREA_RETURN);
+        });
+    }));
 }
 
-void CGUIAPIInterface::UnloadScheme(const std::string&)
+void CGUIAPIInterface::UnloadScheme(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::UnloadScheme");
+    CEGUI::SchemeManager::getSingleton().destroy(ToCegui(name));
 }
 
-bool CGUIAPIInterface::IsSchemePresent(const std::string&)
+bool CGUIAPIInterface::IsSchemePresent(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::IsSchemePresent");
+    return CEGUI::SchemeManager::getSingleton().isDefined(ToCegui(name));
 }
 
-IGUIScheme* CGUIAPIInterface::GetScheme(const std::string&)
+IGUIScheme* CGUIAPIInterface::GetScheme(const std::string& name)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetScheme");
+    return Converting<CEGUI::GenericException>(kNotFound, kGetScheme, [&] {
+        return FindSchemeWrapper(&CEGUI::SchemeManager::getSingleton().get(ToCegui(name)));
+    });
 }
 
-void CGUIAPIInterface::UnloadAllSchemes()
-{
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::UnloadAllSchemes");
-}
+void CGUIAPIInterface::UnloadAllSchemes() { CEGUI::SchemeManager::getSingleton().destroyAll(); }
 
 }

@@ -1,68 +1,212 @@
 #include "GuiAPIInterface.h"
 
-#include <TorvaneApi/GraphicsTypes.h>
+#include "GUIManager.h"
+#include "GuiText.h"
+#include "widgets/GUIWindowFactory.h"
+#include "widgets/GUIWindowFamily.h"
+#include "widgets/GUIWindowRegistry.h"
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/GUIWindow.h>
+
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/System.h>
+#include <CEGUI/Window.h>
+#include <CEGUI/WindowManager.h>
+#include <CEGUI/widgets/Tooltip.h>
+
+#include <OgreException.h>
+
+#include <vector>
 
 namespace TorvaneApi
 {
-
-IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string&, const std::string&, const std::string&)
+namespace
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::WindowAdd");
+
+using Prismane::GuiText::Converting;
+
+CEGUI::GUIContext& Context() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
+
+// The error CEGUI 0.7 raised for a name no window had.
+[[noreturn]] void ThrowUnknownName(const std::string& name, const char* function)
+{
+    Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
+                             "A Window object named '" + name + "' does not exist within the system", function);
 }
 
-void CGUIAPIInterface::WindowRemove(const std::string&)
+// The error CEGUI 0.7 raised for a name already in use.
+[[noreturn]] void ThrowTakenName(const std::string& name, const char* function)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::WindowRemove");
+    Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
+                             "A Window object named '" + name + "' already exists within the system", function);
 }
 
-void CGUIAPIInterface::WindowRemove(IGUIWindow*)
+// The layout's windows that carry names of their own: CEGUI's automatic
+// parts of a widget are found by their fixed names and stay as they are.
+void NamedWindows(CEGUI::Window* window, std::vector<CEGUI::Window*>& found)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::WindowRemove");
+    if (window->isAutoWindow())
+        return;
+    found.push_back(window);
+    for (size_t index = 0; index < window->getChildCount(); ++index)
+        NamedWindows(window->getChildAtIdx(index), found);
 }
 
-IGUIWindow* CGUIAPIInterface::WindowGet(const std::string&)
+// Gives the loaded windows the prefix CEGUI 0.8 no longer applies and
+// registers their names; a name already registered refuses the whole layout.
+void AdoptLayout(CEGUI::Window* root, const std::string& prefix, const char* function)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::WindowGet");
+    std::vector<CEGUI::Window*> windows;
+    NamedWindows(root, windows);
+    for (CEGUI::Window* window : windows)
+        if (!prefix.empty())
+            window->setName(Prismane::GuiText::ToCegui(prefix) + window->getName());
+    std::vector<std::string> names;
+    for (CEGUI::Window* window : windows)
+    {
+        names.push_back(Prismane::GuiText::FromCegui(window->getName()));
+        if (!GuiWindowRegistry::AddName(names.back(), window))
+        {
+            CEGUI::WindowManager::getSingleton().destroyWindow(root);   // purges the names added so far
+            ThrowTakenName(names.back(), function);
+        }
+    }
 }
 
-bool CGUIAPIInterface::IsWindowPresent(const std::string&)
-{
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::IsWindowPresent");
 }
+
+IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::string& name, const std::string&)
+{
+    const char* const function = "TorvaneApi::CGUIAPIInterface::WindowAdd";
+    if (GuiWindowRegistry::Named(name) != nullptr)
+        ThrowTakenName(name, function);
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    CEGUI::Window* window = Converting<CEGUI::Exception>(7, function, [&] {
+        return windows.createWindow(Prismane::GuiText::ToCegui(type), Prismane::GuiText::ToCegui(name));
+    });
+    IGUIWindow* wrapper = nullptr;
+    try
+    {
+        wrapper = AllocWindowClass(window, this);
+        dynamic_cast<CGUIWindowCore&>(*wrapper).ApplyDefaultSizes();
+    }
+    catch (...)
+    {
+        // A window nobody can reach must not stay behind, nor its unlinked wrapper.
+        delete wrapper;
+        windows.destroyWindow(window);
+        throw;
+    }
+    GuiWindowRegistry::AddName(name, window);
+    if (type == "DefaultWindow")
+        if (auto* sheet = dynamic_cast<IGUISheet*>(wrapper))
+            sheets.AddInstance(name, sheet);   // an entry of that name stays
+    LinkWindowWrapper(window, wrapper);
+    return wrapper;
+}
+
+void CGUIAPIInterface::WindowRemove(const std::string& name)
+{
+    const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
+    sheets.ClearInstance(name);
+    CEGUI::Window* window = GuiWindowRegistry::Named(name);
+    if (window == nullptr)
+        ThrowUnknownName(name, function);
+    Converting<CEGUI::Exception>(7, function, [&] { CEGUI::WindowManager::getSingleton().destroyWindow(window); });
+}
+
+void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
+{
+    const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
+    if (window == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "No window to remove", function);
+    CEGUI::Window* ceguiWindow = CeguiWindowOf(window);
+    if (ceguiWindow == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI window of this object was destroyed",
+                                 function);
+    if (dynamic_cast<IGUISheet*>(window) != nullptr)
+        sheets.ClearInstance(window->GetName());
+    Converting<CEGUI::Exception>(7, function, [&] { CEGUI::WindowManager::getSingleton().destroyWindow(ceguiWindow); });
+}
+
+IGUIWindow* CGUIAPIInterface::WindowGet(const std::string& name)
+{
+    CEGUI::Window* window = GuiWindowRegistry::Named(name);
+    if (window == nullptr)
+        ThrowUnknownName(name, "TorvaneApi::CGUIAPIInterface::WindowGet");
+    return FindWindowWrapper(window, this);
+}
+
+bool CGUIAPIInterface::IsWindowPresent(const std::string& name) { return GuiWindowRegistry::Named(name) != nullptr; }
 
 void CGUIAPIInterface::WindowRemoveAll()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::WindowRemoveAll");
+    Converting<CEGUI::Exception>(7, "TorvaneApi::CGUIAPIInterface::WindowRemoveAll",
+                                 [] { CEGUI::WindowManager::getSingleton().destroyAllWindows(); });
+    sheets.Clear();
 }
 
-IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string&, bool)
+IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, bool)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::LoadWindowLayout");
+    return LoadWindowLayout(fileName, std::string());
 }
 
-IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string&, const std::string&)
+IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, const std::string& namePrefix)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::LoadWindowLayout");
+    const char* const function = "TorvaneApi::CGUIAPIInterface::LoadWindowLayout";
+    CEGUI::Window* root = nullptr;
+    try
+    {
+        root = Converting<CEGUI::Exception>(7, function, [&] {
+            return CEGUI::WindowManager::getSingleton().loadLayoutFromFile(Prismane::GuiText::ToCegui(fileName));
+        });
+    }
+    catch (const Ogre::Exception& failure)
+    {
+        // Ogre, as CEGUI's resource provider, reports the missing file.
+        Prismane::GuiText::Throw(7, failure.getDescription(), function);
+    }
+    AdoptLayout(root, namePrefix, function);
+    IGUIWindow* wrapper = nullptr;
+    try
+    {
+        wrapper = AllocWindowClass(root, this);
+    }
+    catch (...)
+    {
+        CEGUI::WindowManager::getSingleton().destroyWindow(root);
+        throw;
+    }
+    LinkWindowWrapper(root, wrapper);
+    return wrapper;
 }
 
-void CGUIAPIInterface::SetRootSheet(IGUIWindow*)
-{
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::SetRootSheet");
-}
+void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet) { Context().setRootWindow(CeguiWindowOf(sheet)); }
 
 IGUIWindow* CGUIAPIInterface::GetRootSheet()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetRootSheet");
+    return Converting<CEGUI::GenericException>(5, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
+        CEGUI::Window* root = Context().getRootWindow();
+        return root != nullptr ? FindWindowWrapper(root, this) : nullptr;
+    });
 }
 
 IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse");
+    const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse";
+    return Converting<CEGUI::GenericException>(5, function, [this, function] {
+        CEGUI::Window* window = Context().getWindowContainingMouse();
+        if (window == nullptr)
+            Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "GUI window cannot be find", function);
+        return FindWindowWrapper(window, this);
+    });
 }
 
-void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip*)
+void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip* tooltip)
 {
-    NotYetImplemented("TorvaneApi::CGUIAPIInterface::SetDefaultTooltip");
+    Context().setDefaultTooltipObject(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
 }
 
 }

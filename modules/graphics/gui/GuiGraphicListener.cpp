@@ -1,6 +1,12 @@
 #include "GuiGraphicListener.h"
 
 #include "GUIManager.h"
+#include "GraphicApplicationManager.h"
+#include "widgets/GUIWindowFactory.h"
+
+#include <Core/ChildModule.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
 
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/MouseCursor.h>
@@ -12,27 +18,48 @@
 
 #include <array>
 
-// Xlib's macros clash with other headers, so it comes last.
-#include <X11/Xlib.h>
-
 namespace Prismane
 {
 
 namespace
 {
 
-/// The keys whose key code, not their text, reaches CEGUI: editing keys
-/// that translate to no printable character.
-bool InjectsKeyCode(OIS::KeyCode key)
+/// Whether a key's translated text is a character to type: the control
+/// codes (the editing keys' Backspace, Return, Delete and the arrows' 0)
+/// reach CEGUI only as keys, or an edit box would type them.
+bool IsPrintable(unsigned int text)
 {
-    return key == OIS::KC_BACK || key == OIS::KC_RETURN || key == OIS::KC_DELETE;
+    return text >= 0x20 && !(text >= 0x7f && text < 0xa0);
 }
 
-/// The value CEGUI gets for a key event.
-unsigned int GuiKeyValue(const OIS::KeyEvent& event)
+/// The version the graphics module publishes its GUI API object under.
+const float guiInterfaceVersion = 1.00001f;
+
+/// The GUI API object the graphics module that runs this GUI publishes;
+/// null before it does, and for an application without a module.
+TorvaneApi::IGUIInterface* PublishedGUI(const CGUIManager* manager)
 {
-    return InjectsKeyCode(event.key) ? unsigned(event.key) : event.text;
+    const CGraphicApplicationManager* application = manager ? manager->GetApplicationManager() : nullptr;
+    auto* module = application ? dynamic_cast<Core::CChildModule*>(application->GetParent()) : nullptr;
+    return module ? Core::FindPublished<TorvaneApi::IGUIInterface>(module->GetInterfaceCollection(),
+                                                                   guiInterfaceVersion)
+                  : nullptr;
 }
+
+/// Redraws, children too, the windows of the sheets the GUI API object
+/// keeps: they need not hang below the root window.
+void InvalidateSheets(TorvaneApi::IGUIInterface& gui)
+{
+    TorvaneApi::IGUIInterface::CSheetCollection* sheets = gui.GetSheets();
+    if (sheets == nullptr)
+        return;
+    for (TorvaneApi::IGUISheet* sheet = sheets->GetFirstInstance(); sheet; sheet = sheets->GetNextInstance())
+        if (CEGUI::Window* window = TorvaneApi::CeguiWindowOf(sheet))
+            window->invalidate(true);
+}
+
+/// The wheel travel OIS reports per notch; CEGUI counts notches.
+const float wheelNotch = 120.0f;
 
 /// The GUI context input goes to; null while CEGUI is not started.
 CEGUI::GUIContext* Context()
@@ -90,9 +117,10 @@ bool CGuiGraphicListener::keyPressed(const OIS::KeyEvent& event)
 {
     if (CEGUI::GUIContext* context = Context())
     {
-        const unsigned int value = GuiKeyValue(event);
-        context->injectKeyDown(CEGUI::Key::Scan(value));
-        context->injectChar(CEGUI::String::value_type(value));
+        // CEGUI's scan codes are OIS's key codes.
+        context->injectKeyDown(CEGUI::Key::Scan(event.key));
+        if (IsPrintable(event.text))
+            context->injectChar(CEGUI::String::value_type(event.text));
     }
     return CCustomControlGraphicListener::keyPressed(event);
 }
@@ -100,48 +128,23 @@ bool CGuiGraphicListener::keyPressed(const OIS::KeyEvent& event)
 bool CGuiGraphicListener::keyReleased(const OIS::KeyEvent& event)
 {
     if (CEGUI::GUIContext* context = Context())
-        context->injectKeyUp(CEGUI::Key::Scan(GuiKeyValue(event)));
+        context->injectKeyUp(CEGUI::Key::Scan(event.key));
     return CCustomControlGraphicListener::keyReleased(event);
 }
 
-bool CGuiGraphicListener::PointerInWindow(float& x, float& y) const
-{
-    Display* display = nullptr;
-    if (window == nullptr || windowHandle == 0)
-        return false;
-    window->getCustomAttribute("XDISPLAY", &display);
-    if (display == nullptr)
-        return false;
-    ::Window rootWindow = 0, childWindow = 0;
-    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
-    unsigned int buttonMask = 0;
-    if (!XQueryPointer(display, ::Window(windowHandle), &rootWindow, &childWindow, &rootX, &rootY, &windowX,
-                       &windowY, &buttonMask))
-        return false;
-    x = float(windowX);
-    y = float(windowY);
-    return true;
-}
-
-void CGuiGraphicListener::InjectMotion(const OIS::MouseState& state)
+void CGuiGraphicListener::InjectMotion(const OIS::MouseState& state) const
 {
     CEGUI::GUIContext* context = Context();
     if (context == nullptr)
         return;
-    if (mouseExclusive)
-    {
-        // A wheel turn counts only together with motion in the same event.
-        if (state.X.rel == 0 && state.Y.rel == 0)
-            return;
+    if (!mouseExclusive)
+        // The desktop shares the pointer: OIS follows it in window
+        // coordinates, so CEGUI's cursor sits where it is.
+        context->injectMousePosition(float(state.X.abs), float(state.Y.abs));
+    else if (state.X.rel != 0 || state.Y.rel != 0)
         context->injectMouseMove(float(state.X.rel), float(state.Y.rel));
-        if (state.Z.rel != 0)
-            context->injectMouseWheelChange(float(state.Z.rel));
-        return;
-    }
-    // The desktop owns the shared pointer: CEGUI's cursor sits where it is.
-    float x = 0.0f, y = 0.0f;
-    if (PointerInWindow(x, y))
-        context->injectMousePosition(x, y);
+    if (state.Z.rel != 0)
+        context->injectMouseWheelChange(float(state.Z.rel) / wheelNotch);
 }
 
 bool CGuiGraphicListener::mouseMoved(const OIS::MouseEvent& event)
@@ -221,7 +224,8 @@ void CGuiGraphicListener::eventOccurred(const Ogre::String& eventName, const Ogr
         return;
     if (CEGUI::Window* sheet = context->getRootWindow())
         sheet->invalidate(true);
-    // The sheets of the GUI API join here once the module publishes one.
+    if (TorvaneApi::IGUIInterface* gui = PublishedGUI(guiManager))
+        InvalidateSheets(*gui);
     // Setting the cursor image again uploads its texture again.
     CEGUI::MouseCursor& cursor = context->getMouseCursor();
     const CEGUI::Image* image = cursor.getDefaultImage();

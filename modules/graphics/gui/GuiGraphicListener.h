@@ -43,15 +43,17 @@ public:
     /// CEGUI's display size, and the mouse's area, follow the window; the
     /// GUI is drawn again at once.
     void windowResized(Ogre::RenderWindow* window) override;
-    /// After "DeviceRestored", redraws the GUI sheet and sets the default
-    /// cursor again; any other render-system event changes nothing.
+    /// After "DeviceRestored", redraws the GUI sheet and the sheets of the
+    /// module's GUI API object, and sets the default cursor again; any other
+    /// render-system event changes nothing.
     void eventOccurred(const Ogre::String& eventName, const Ogre::NameValuePairList* parameters) override;
 
-    /// CEGUI's key-down and character, then the key's binding.
+    /// CEGUI's key-down (its scan code is the OIS key code) and, for
+    /// printable text only, its character; then the key's binding.
     bool keyPressed(const OIS::KeyEvent& event) override;
     /// CEGUI's key-up, then the key's binding.
     bool keyReleased(const OIS::KeyEvent& event) override;
-    /// CEGUI's cursor motion (and wheel), then the mouse's move binding.
+    /// CEGUI's cursor motion and wheel, then the mouse's move binding.
     bool mouseMoved(const OIS::MouseEvent& event) override;
     /// CEGUI's button-down, then the button's click binding.
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
@@ -71,13 +73,10 @@ protected:
     bool ProcessUnbufferedMouseInput(const Ogre::FrameEvent& event) override;
 
 private:
-    /// Hands CEGUI the cursor motion of a mouse state: relative motion (and
-    /// the wheel with it) while the mouse is exclusive, else the pointer's
-    /// position in the render window.
-    void InjectMotion(const OIS::MouseState& state);
-    /// The pointer's position relative to the render window; false when X
-    /// cannot tell.
-    bool PointerInWindow(float& x, float& y) const;
+    /// Hands CEGUI the cursor motion of a mouse state: relative motion while
+    /// the mouse is exclusive, else OIS's absolute position in the window;
+    /// and the wheel in notches whenever it turned.
+    void InjectMotion(const OIS::MouseState& state) const;
 
     CGUIManager* guiManager;
 };

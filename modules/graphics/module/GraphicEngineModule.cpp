@@ -11,6 +11,7 @@
 #include <GUIGraphicApplicationManager.h>
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
+#include <GuiAPIInterface.h>
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -41,6 +42,7 @@ namespace
 
 const float kGraphicsInterfaceVersion = 1.0f;
 const float kInputInterfaceVersion = 1.001f;
+const float kGUIInterfaceVersion = 1.00001f;
 const float kPhysicsInterfaceVersion = 1.0f;
 
 /// The load flags: a scene load resets only when it also carries one of the
@@ -680,9 +682,14 @@ int CGraphicEngineModule::CreateInterfaces()
         new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection()));
     inputApi->Initialize(kInputInterfaceVersion, this);
     interfaceCollection.AddInterface(inputApi.get());
-    // The GUI API object (version 1.00001, over the GUI manager and the same
-    // render critical section) is created and registered here once the GUI
-    // facade exists; DestroyInterfaces releases it after the input object.
+    // The GUI API object exists only where the application runs the GUI;
+    // other modules lock the GUI with the same section as the scene.
+    if (CGUIManager* gui = GetGUIManager())
+    {
+        guiApi.reset(new TorvaneApi::CGUIAPIInterface(gui, manager->GetRenderCriticalSection()));
+        guiApi->Initialize(kGUIInterfaceVersion, this);
+        interfaceCollection.AddInterface(guiApi.get());
+    }
     return 0;
 }
 
@@ -698,7 +705,11 @@ int CGraphicEngineModule::DestroyInterfaces()
         inputApi->ReleaseApiObject();
         inputApi.reset();
     }
-    // The GUI API object goes here, after the input one.
+    if (guiApi != nullptr)
+    {
+        guiApi->ReleaseApiObject();
+        guiApi.reset();
+    }
     physics = nullptr;
     return CThreadedChildModule::DestroyInterfaces();
 }

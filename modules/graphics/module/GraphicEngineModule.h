@@ -3,8 +3,8 @@
 
 // The module object of the graphics module library: reads the "graphics"
 // section of main.ini, runs the graphics application and its CEGUI GUI on
-// the module's own thread, publishes the graphics API object and turns the engine's start and
-// stop events into Ogre's time factor.
+// the module's own thread, publishes the graphics, input and GUI API objects
+// and turns the engine's start and stop events into Ogre's time factor.
 //
 // Threads: Ogre's GL context belongs to the thread that opens the window,
 // so the set-up, every frame and the end of the application all run on the
@@ -38,6 +38,7 @@
 namespace TorvaneApi
 {
 class CGraphicsAPIInterface;
+class CGUIAPIInterface;
 class CInputApiInterface;
 class IPhysicsInterface;
 }
@@ -86,10 +87,11 @@ public:
     /// Deletes the manager (when the graphics thread has not done so) and
     /// the module object.
     int EndModule() override;
-    /// Publishes the graphics API object (version 1.0) and the input API
-    /// object (1.001).
+    /// Publishes the graphics API object (version 1.0), the input API
+    /// object (1.001) and, when the application runs the GUI, the GUI API
+    /// object (1.00001).
     int CreateInterfaces() override;
-    /// Withdraws both API objects and forgets the physics interface.
+    /// Withdraws the API objects and forgets the physics interface.
     int DestroyInterfaces() override;
     /// Keeps the physics module's API object ("PhysicModule", 1.0), or null
     /// when that module or that version is missing.
@@ -127,6 +129,9 @@ public:
     TorvaneApi::CGraphicsAPIInterface* GetGraphicsApi() const { return graphicsApi.get(); }
     /// The input API object (version 1.001), null outside CreateInterfaces..DestroyInterfaces.
     TorvaneApi::CInputApiInterface* GetInputApi() const { return inputApi.get(); }
+    /// The GUI API object (version 1.00001), null outside CreateInterfaces..DestroyInterfaces
+    /// and without a GUI.
+    TorvaneApi::CGUIAPIInterface* GetGUIApi() const { return guiApi.get(); }
     /// The physics API object the frames synchronise, or null.
     TorvaneApi::IPhysicsInterface* GetPhysicsInterface() const { return physics.load(); }
     /// The values InitializeData read from the section, "SwapMice" included,
@@ -194,8 +199,9 @@ private:
     CGraphicsSettings settings;
     std::unique_ptr<TorvaneApi::CGraphicsAPIInterface> graphicsApi;
     std::unique_ptr<TorvaneApi::CInputApiInterface> inputApi;
-    // The GUI API object (version 1.00001) joins the two above with the GUI
-    // facade; CreateInterfaces and DestroyInterfaces mark its place.
+    /// Over the GUI manager, which outlives it: DestroyInterfaces comes
+    /// before EndModule.
+    std::unique_ptr<TorvaneApi::CGUIAPIInterface> guiApi;
     /// Not owned. Set on the core's thread while the graphics thread runs.
     std::atomic<TorvaneApi::IPhysicsInterface*> physics;
     Core::Os::CCriticalSection eventCriticalSection;

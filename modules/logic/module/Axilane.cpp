@@ -228,6 +228,9 @@ int CAxilane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* i
         manager->SetGraphicsInterface(graphics);
         manager->SetInputInterface(input);
         manager->SetGUIInterface(gui);
+        // Said from what the manager holds: the GUI components reach the GUI only through it.
+        if (manager->GetGUIInterface() != nullptr)
+            WriteLog("RegisterAditionalInterfaces - GUI interface found (GraphicModule 1.00001)");
         manager->SetPhysicsInterface(physics);
         manager->SetScriptingInterface(scripting);
         manager->SetSoundInterface(sound);

@@ -1,16 +1,124 @@
 #include "GUIWindowFactory.h"
 
-#include <TorvaneApi/GraphicsTypes.h>
+#include "GUIButton.h"
+#include "GUISheet.h"
+#include "GUIWindowRegistry.h"
+
+#include "../GuiText.h"
+
+#include <Core/CoreException.h>
+
+#include <CEGUI/widgets/All.h>
+
+#include <iterator>
 
 namespace TorvaneApi
 {
+namespace
+{
 
-IGUIWindow* AllocWindowClass(CEGUI::Window*, CGUIAPIInterface*) { NotYetImplemented("TorvaneApi::AllocWindowClass"); }
+typedef IGUIWindow* (*Maker)(CEGUI::Window* window, CGUIAPIInterface* facade);
 
-IGUIWindow* FindWindowWrapper(CEGUI::Window*, CGUIAPIInterface*) { NotYetImplemented("TorvaneApi::FindWindowWrapper"); }
+// One CEGUI class the factory knows: how to test a window for it and the
+// wrapper it gets (null: its wrapper is not built yet).
+struct CWindowClass
+{
+    const char* name;
+    bool (*is)(CEGUI::Window* window);
+    Maker make;
+};
 
-void LinkWindowWrapper(CEGUI::Window*, IGUIWindow*) { NotYetImplemented("TorvaneApi::LinkWindowWrapper"); }
+template <class C>
+bool Is(CEGUI::Window* window)
+{
+    return dynamic_cast<C*>(window) != nullptr;
+}
 
-CEGUI::Window* CeguiWindowOf(IGUIWindow*) { NotYetImplemented("TorvaneApi::CeguiWindowOf"); }
+template <class W>
+IGUIWindow* Make(CEGUI::Window* window, CGUIAPIInterface* facade)
+{
+    return new W(window, facade);
+}
+
+// Every class comes before its CEGUI bases, so a window gets the wrapper of
+// its most derived listed class. RadioButton derives from ToggleButton (the
+// check box) in CEGUI 0.8, so it comes first. Button classes without a
+// wrapper of their own yet are plain buttons.
+const CWindowClass kClasses[] = {
+    {"CEGUI::RadioButton", Is<CEGUI::RadioButton>, Make<CGUIButton>},
+    {"CEGUI::ToggleButton", Is<CEGUI::ToggleButton>, nullptr},
+    {"CEGUI::Combobox", Is<CEGUI::Combobox>, nullptr},
+    {"CEGUI::ComboDropList", Is<CEGUI::ComboDropList>, nullptr},
+    {"CEGUI::Listbox", Is<CEGUI::Listbox>, nullptr},
+    {"CEGUI::Thumb", Is<CEGUI::Thumb>, Make<CGUIButton>},
+    {"CEGUI::TabButton", Is<CEGUI::TabButton>, Make<CGUIButton>},
+    {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIButton>},
+    {"CEGUI::ButtonBase", Is<CEGUI::ButtonBase>, Make<CGUIButton>},
+    {"CEGUI::DragContainer", Is<CEGUI::DragContainer>, nullptr},
+    {"CEGUI::Editbox", Is<CEGUI::Editbox>, nullptr},
+    {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, nullptr},
+    {"CEGUI::MenuItem", Is<CEGUI::MenuItem>, nullptr},
+    {"CEGUI::ItemEntry", Is<CEGUI::ItemEntry>, nullptr},
+    {"CEGUI::ItemListbox", Is<CEGUI::ItemListbox>, nullptr},
+    {"CEGUI::PopupMenu", Is<CEGUI::PopupMenu>, nullptr},
+    {"CEGUI::Menubar", Is<CEGUI::Menubar>, nullptr},
+    {"CEGUI::MenuBase", Is<CEGUI::MenuBase>, nullptr},
+    {"CEGUI::ItemListBase", Is<CEGUI::ItemListBase>, nullptr},
+    {"CEGUI::ListHeader", Is<CEGUI::ListHeader>, nullptr},
+    {"CEGUI::ListHeaderSegment", Is<CEGUI::ListHeaderSegment>, nullptr},
+    {"CEGUI::MultiColumnList", Is<CEGUI::MultiColumnList>, nullptr},
+    {"CEGUI::MultiLineEditbox", Is<CEGUI::MultiLineEditbox>, nullptr},
+    {"CEGUI::ProgressBar", Is<CEGUI::ProgressBar>, nullptr},
+    {"CEGUI::ScrollablePane", Is<CEGUI::ScrollablePane>, nullptr},
+    {"CEGUI::Scrollbar", Is<CEGUI::Scrollbar>, nullptr},
+    {"CEGUI::DefaultWindow", Is<CEGUI::DefaultWindow>, Make<CGUISheet>},
+    {"CEGUI::Slider", Is<CEGUI::Slider>, nullptr},
+    {"CEGUI::Spinner", Is<CEGUI::Spinner>, nullptr},
+    {"CEGUI::TabControl", Is<CEGUI::TabControl>, nullptr},
+    {"CEGUI::Titlebar", Is<CEGUI::Titlebar>, nullptr},
+    {"CEGUI::Tooltip", Is<CEGUI::Tooltip>, nullptr},
+};
+
+const char* const kFactoryFunction = "TorvaneApi::AllocWindowClass";
+
+}
+
+IGUIWindow* AllocWindowClass(CEGUI::Window* window, CGUIAPIInterface* facade)
+{
+    const CWindowClass* match = nullptr;
+    if (window != nullptr)
+        for (const CWindowClass& windowClass : kClasses)
+            if (windowClass.is(window))
+            {
+                match = &windowClass;
+                break;
+            }
+    if (match == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
+                                 "Invalid GUI window class factory trying to get allocated to the system",
+                                 kFactoryFunction);
+    if (match->make == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
+                                 std::string("The window class ") + match->name + " has no wrapper yet",
+                                 kFactoryFunction);
+    return match->make(window, facade);
+}
+
+IGUIWindow* FindWindowWrapper(CEGUI::Window* window, CGUIAPIInterface* facade)
+{
+    if (IGUIWindow* linked = GuiWindowRegistry::LinkedWrapper(window))
+        return linked;
+    IGUIWindow* wrapper = AllocWindowClass(window, facade);
+    GuiWindowRegistry::Link(window, wrapper);
+    return wrapper;
+}
+
+void LinkWindowWrapper(CEGUI::Window* window, IGUIWindow* wrapper) { GuiWindowRegistry::Link(window, wrapper); }
+
+CEGUI::Window* CeguiWindowOf(IGUIWindow* wrapper)
+{
+    const auto* core = dynamic_cast<const CGUIWindowCore*>(wrapper);
+    return core != nullptr ? core->GetCeguiWindow() : nullptr;
+}
 
 }

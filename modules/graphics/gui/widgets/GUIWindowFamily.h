@@ -1,0 +1,255 @@
+#ifndef PRISMANE_GUIWINDOWFAMILY_H
+#define PRISMANE_GUIWINDOWFAMILY_H
+
+// The one implementation every window wrapper shares: the IGUIWindow
+// operations, the common property rows and the property protocol (by name,
+// CEGUI's own window properties answer first; the wrapper's table answers
+// what CEGUI does not know). A wrapper class is CGUIWindowFamily<its
+// interface, its traits>, where the traits are the table of what differs:
+//
+//   struct CGUIButtonTraits
+//   {
+//       static const char* const kClassName;          // names the class in failures
+//       static const bool kLookNFeelRow;              // has the "LookNFeel" row
+//       static const bool kEmptyLookNFeelApplies;     // hands an empty "LookNFeel" to CEGUI
+//       template <class B> static void RowsAfterId(B& rows);  // rows right after "ID"
+//       template <class B> static void OwnRows(B& rows);      // rows before "Component"
+//       static void DefaultSizes(IGUIWindow& wrapper);        // sizes of a window WindowAdd made
+//   };
+//
+// The member definitions live in GUIWindowFamily.inl, which only the wrapper
+// classes' sources include, each instantiating its own family.
+
+#include <Core/PropertyTable.h>
+#include <TorvaneApi/GUIWindow.h>
+
+#include <string>
+
+namespace CEGUI
+{
+class Window;
+class UDim;
+}
+
+namespace TorvaneApi
+{
+
+class CGUIAPIInterface;
+
+/// What every window wrapper holds besides its interface: the CEGUI window
+/// (not owned) and the facade that made the wrapper (not owned, may be null).
+class CGUIWindowCore
+{
+public:
+    virtual ~CGUIWindowCore() = default;
+
+    /// The wrapped CEGUI window; null once CEGUI destroyed it.
+    CEGUI::Window* GetCeguiWindow() const { return window; }
+    /// Lets go of the window CEGUI is destroying: the wrapper then refuses
+    /// every operation on it (code 7) instead of reaching freed memory.
+    void ForgetWindow() { window = nullptr; }
+    /// The facade that made the wrapper, or null.
+    CGUIAPIInterface* GetFacade() const { return facade; }
+    /// Gives a window that WindowAdd just made the class's starting sizes
+    /// (windows from layouts keep the sizes their files give).
+    virtual void ApplyDefaultSizes() = 0;
+
+    /// `value` as a coordinate: pixels (0, v) when absolute, a fraction (v, 0) otherwise.
+    static CEGUI::UDim ToUDim(float value, bool absolute);
+    /// A coordinate as one number: the scale rounded half away from zero plus
+    /// the offset when absolute, scale plus offset otherwise.
+    static float FromUDim(const CEGUI::UDim& value, bool absolute);
+
+protected:
+    CGUIWindowCore(CEGUI::Window* window, CGUIAPIInterface* facade) : window(window), facade(facade) {}
+
+    /// The wrapper of `found` (linked, else made and linked); null for null.
+    IGUIWindow* Wrap(CEGUI::Window* found) const;
+    /// The wrapped window; code 7 once CEGUI destroyed it.
+    CEGUI::Window* Live() const;
+    /// The class name failures carry ("CGUIButton").
+    virtual const char* ClassName() const = 0;
+
+    CEGUI::Window* window;
+    CGUIAPIInterface* facade;
+};
+
+/// The window wrapper of interface `Interface` whose differences `Traits` lists.
+template <class Interface, class Traits>
+class CGUIWindowFamily : public Interface, public CGUIWindowCore
+{
+public:
+    /// Wraps `window` for `facade`; sizes nothing (see ApplyDefaultSizes).
+    CGUIWindowFamily(CEGUI::Window* window, CGUIAPIInterface* facade);
+
+    void ApplyDefaultSizes() override;
+    const char* ClassName() const override { return Traits::kClassName; }
+
+    // --- Core::CBase ------------------------------------------------------------------
+    /// By name, CEGUI's own property of that name first, then the table.
+    void SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection = nullptr) override;
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override;
+    std::string GetPropertyValue(int index, Core::CPropertiesCollection* collection = nullptr) override;
+    std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
+    /// The window's current name (UTF-8).
+    std::string& GetName() override;
+    /// A new window of the same type named `name` (made by the facade) with
+    /// this wrapper's properties, "Component" reset to "False".
+    Core::CBase* Clone(const std::string& name, Core::CBase* base) override;
+    /// Deletes the wrapper (what a released back-link asks for); the window stays.
+    void ReleaseApiObject() override;
+
+    // --- IGUIWindow (see TorvaneApi/GUIWindow.h) -------------------------------------------
+    void SetAbsolute(bool value) override;
+    IGUIInterface* GetGUIInterface() override;
+    IGUIWindow* GetParent() override;
+    std::string GetType() override;
+    bool IsDestroyedByParent() override;
+    bool IsAlwaysOnTop() override;
+    bool IsDisabled(bool localOnly) override;
+    bool IsVisible() override;
+    bool IsActive() override;
+    bool IsClippedByParent() override;
+    unsigned int GetID() override;
+    unsigned int GetChildCount() override;
+    bool IsChildRecursive(unsigned int id) override;
+    bool IsChild(IGUIWindow* window) override;
+    IGUIWindow* GetChild(unsigned int id) override;
+    IGUIWindow* GetChild(const std::string& name) override;
+    IGUIWindow* GetChildRecursive(unsigned int id) override;
+    IGUIWindow* GetChildAtIndex(short index) override;
+    IGUIWindow* GetActiveChild() override;
+    bool IsAncestor(IGUIWindow* window) override;
+    bool IsAncestor(unsigned int id) override;
+    bool IsAncestor(const std::string& name) override;
+    IGUIFont* GetFont(bool useDefault) override;
+    std::string GetText() override;
+    std::wstring GetWideText() override;
+    bool InheritsAlpha() override;
+    float GetAlpha() override;
+    float GetEffectiveAlpha() override;
+    TorvaneMath::CRectangle GetPixelRect() override;
+    TorvaneMath::CRectangle GetInnerRect() override;
+    TorvaneMath::CRectangle GetUnclippedInnerRect() override;
+    IGUIWindow* GetCaptureWindow() override;
+    bool IsCapturedByThis() override;
+    bool IsCapturedByAncestor() override;
+    bool IsCapturedByChild() override;
+    bool IsHit(float x, float y) override;
+    IGUIWindow* GetChildAtPosition(float x, float y) override;
+    IGUIWindow* GetTargetChildAtPosition(float x, float y) override;
+    IGUIImage* GetMouseCursor() override;
+    float GetPixelSizeX() override;
+    float GetPixelSizeY() override;
+    void RestoreOldCapture() override;
+    bool IsZOrderingEnabled() override;
+    bool WantsMulticlickEvents() override;
+    bool IsMouseAutorepeatEnabled() override;
+    float GetAutorepeatDelay() override;
+    float GetAutorepeatRate() override;
+    bool DistributesCapturedInput() override;
+    bool IsUsingDefaultTooltip() override;
+    IGUITooltip* GetTooltip() override;
+    std::string GetTooltipType() override;
+    std::string GetTooltipText() override;
+    bool InheritsTooltipText() override;
+    bool IsRiseOnClickEnabled() override;
+    VERTICAL_ALLIGNEMENT GetVerticalAlignement() override;
+    HORIZONTAL_ALLIGNEMENT GetHorizontalAlignement() override;
+    std::string GetLookAndFeel() override;
+    bool GetModalState() override;
+    IGUIWindow* GetActiveSibling() override;
+    bool IsMousePassTroughEnabled() override;
+    bool IsAutoWindow() override;
+    void Rename(const std::string& name) override;
+    void InitializeComponents() override;
+    void SetDestroyedByParent(bool value) override;
+    void SetAlwaysOnTop(bool value) override;
+    void SetEnabled(bool value) override;
+    void Enable() override;
+    void Disable() override;
+    void Show() override;
+    void Hide() override;
+    void Activate() override;
+    void Deactivate() override;
+    void SetClippedByParent(bool value) override;
+    void SetID(unsigned int id) override;
+    void SetText(const std::string& text) override;
+    void SetText(const std::wstring& text) override;
+    void SetFont(IGUIFont* font) override;
+    void SetFont(const std::string& name) override;
+    void AddChildWindow(IGUIWindow* window) override;
+    void AddChildWindow(const std::string& name) override;
+    void RemoveChildWindow(unsigned int id) override;
+    void RemoveChildWindow(IGUIWindow* window) override;
+    void RemoveChildWindow(const std::string& name) override;
+    void MoveToFront() override;
+    void MoveToBack() override;
+    bool CaptureInput() override;
+    void ReleaseInput() override;
+    void SetRestoreCapture(bool value) override;
+    void SetAlpha(float alpha) override;
+    void SetInheritsAlpha(bool value) override;
+    void RequestRedraw() override;
+    void SetMouseCursor(const std::string& imageSet, const std::string& image) override;
+    void SetMouseCursor(IGUIImage* image) override;
+    void SetZOrderingEnabled(bool value) override;
+    void SetWantsMulticlickEvents(bool value) override;
+    void SetMouseAutorepeatEnabled(bool value) override;
+    void SetAutorepeatDelay(float seconds) override;
+    void SetAutorepeatRate(float seconds) override;
+    void SetDistributesCapturedInput(bool value) override;
+    void Destroy() override;
+    void SetTooltip(IGUITooltip* tooltip) override;
+    void SetTooltipType(const std::string& type) override;
+    void SetTooltipText(const std::string& text) override;
+    void SetInheritsTooltipText(bool value) override;
+    void SetRiseOnClickEnabled(bool value) override;
+    void SetVerticalAlignement(VERTICAL_ALLIGNEMENT alignment) override;
+    void SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment) override;
+    void SetLookAndFeel(const std::string& look) override;
+    void SetModalState(bool value) override;
+    void SetPosition(float x, float y) override;
+    void SetXPosition(float x) override;
+    void SetYPosition(float y) override;
+    void SetSize(float width, float height) override;
+    void SetWidth(float width) override;
+    void SetHeight(float height) override;
+    void SetMaxSize(float width, float height) override;
+    void SetMinSize(float width, float height) override;
+    float GetWidth() override;
+    float GetHeight() override;
+    float GetXPosition() override;
+    float GetYPosition() override;
+    void SetMousePassTroughEnabled(bool value) override;
+    void* GetUserData() override;
+    void SetUserData(void* data) override;
+
+protected:
+    /// The class's property table: the common rows with the traits' differences.
+    const Core::CPropertyTable* _GetPropertyTable() const override;
+
+private:
+    typedef CGUIWindowFamily<Interface, Traits> Self;
+
+    static const Core::CPropertyTable& ClassProperties();
+    /// "TorvaneApi::CGUIButton::<operation>".
+    static std::string Function(const char* operation);
+    /// Runs `body`, turning a CEGUI failure into a core exception of `code` naming `operation`.
+    template <class Body>
+    static auto Guarded(int code, const char* operation, Body&& body) -> decltype(body());
+    /// Rethrows a "Property not found" of the table with the name appended.
+    template <class Body>
+    static auto NamingMissing(const std::string& name, Body&& body) -> decltype(body());
+
+    void SetMaxWidthKeepingHeight(float width);
+    void SetMaxHeightKeepingWidth(float height);
+    std::string FontName() const;
+    std::string DisabledText() const;
+    void ApplyLookNFeel(const std::string& look);
+};
+
+}
+
+#endif

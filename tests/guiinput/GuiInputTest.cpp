@@ -1,0 +1,316 @@
+// Real input into the GUI of the engine's window: xdotool clicks, moves the
+// pointer, types and turns the wheel under X; the GUI events reach their
+// receivers and CEGUI sees the keys and the wheel as it should. Each GUI
+// event is checked twice: at CEGUI's level (a handler subscribed straight
+// to the window) and through the GUI API object the module publishes, which
+// subscribes the engine's receiver. Also here, on the same running module:
+// the GUI repaired after the render device came back.
+#include <gtest/gtest.h>
+#include <EngineWindowTest.h>
+#include <GraphicsProject.h>
+#include <MemoryLog.h>
+#include <ProcessWatchdog.h>
+#include <TempFolder.h>
+#include <XDisplay.h>
+
+#include <GraphicApplicationManager.h>
+#include <GraphicEngineModule.h>
+#include <GraphicListenerManager.h>
+#include <GuiGraphicListener.h>
+#include <GuiAPIInterface.h>
+#include <widgets/GUIWindowFactory.h>
+
+#include <Core/Callback.h>
+#include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/Eventable.h>
+
+#include <CEGUI/CEGUI.h>
+#include <OGRE/Ogre.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace Prismane;
+
+namespace
+{
+
+using TestSupport::WaitFor;
+
+constexpr std::chrono::seconds hangLimit(180);
+
+/// What reached a test's handlers, in order, from the graphics thread.
+typedef TestSupport::CLockedJournal CTrace;
+
+/// The engine's receiver of GUI events: writes "<id> <data>" of each.
+class CTracingReceiver : public Core::IEventable
+{
+public:
+    explicit CTracingReceiver(CTrace& trace) : trace(trace) {}
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        trace.Add(std::to_string(event->GetID()) + " " + std::to_string(std::uintptr_t(event->GetData())));
+        return 0;
+    }
+
+private:
+    CTrace& trace;
+};
+
+/// The button's place in the 320 x 240 window, in pixels.
+constexpr float buttonLeft = 100, buttonTop = 80, buttonWidth = 120, buttonHeight = 60;
+/// The CEGUI ID number the button carries, which GUI events hand on as Data.
+constexpr unsigned int buttonId = 7;
+
+class GuiInputWindowTest : public TestSupport::CEngineWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        // The keyboard is grabbed, so xdotool's keys reach the window; the
+        // pointer is shared, so xdotool places it where the test says.
+        StartModule({{"MouseMode", "Shared"}});
+        if (module == nullptr || IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(nullptr, module->GetGUIManager());
+        // The GUI API object the module publishes, as other modules find it.
+        ASSERT_EQ(0, module->CreateInterfaces());
+        facade = module->GetGUIApi();
+        ASSERT_NE(nullptr, facade);
+        FindPointerOffset();
+    }
+
+    void TearDown() override
+    {
+        if (module != nullptr && facade != nullptr)
+        {
+            OnGraphicsThread([] { CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(nullptr); });
+            module->DestroyInterfaces();
+        }
+        CEngineWindowTest::TearDown();
+    }
+
+    /// Puts a full-window sheet with the button on it as CEGUI's root.
+    static void ShowOnSheet(CEGUI::Window* sheet, CEGUI::Window* button)
+    {
+        using CEGUI::UDim;
+        sheet->setArea(CEGUI::URect(UDim(0, 0), UDim(0, 0), UDim(1, 0), UDim(1, 0)));
+        if (button->getParent() != sheet)
+            sheet->addChild(button);
+        button->setArea(CEGUI::URect(UDim(0, buttonLeft), UDim(0, buttonTop), UDim(0, buttonLeft + buttonWidth),
+                                     UDim(0, buttonTop + buttonHeight)));
+        button->setID(buttonId);
+        CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(sheet);
+    }
+
+    /// A sheet and a button made by CEGUI alone, shown; the button.
+    static CEGUI::Window* CeguiButton()
+    {
+        CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+        CEGUI::Window* button = windows.createWindow("TaharezLook/Button", "Button");
+        ShowOnSheet(windows.createWindow("DefaultWindow", "Sheet"), button);
+        return button;
+    }
+
+    /// A sheet and a button made through the GUI API object, shown; the button.
+    TorvaneApi::IGUIWindow* FacadeButton()
+    {
+        TorvaneApi::IGUIWindow* sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
+        TorvaneApi::IGUIWindow* button = facade->WindowAdd("TaharezLook/Button", "Button", "");
+        sheet->AddChildWindow(button);
+        facade->SetRootSheet(sheet);
+        ShowOnSheet(TorvaneApi::CeguiWindowOf(sheet), TorvaneApi::CeguiWindowOf(button));
+        return button;
+    }
+
+    /// CEGUI's cursor position.
+    CEGUI::Vector2f Cursor()
+    {
+        CEGUI::Vector2f at;
+        Locked([&] { at = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition(); });
+        return at;
+    }
+
+    /// OIS adds the pointer's motion up from where it first saw it, so its
+    /// position, and CEGUI's cursor, may stand off the pointer's place in
+    /// the window by a fixed amount: measures it once.
+    void FindPointerOffset()
+    {
+        const CEGUI::Vector2f start = Cursor();
+        Xdotool("mousemove --window %w 60 60");
+        Xdotool("mousemove --window %w 50 50");
+        ASSERT_TRUE(WaitFor([&] { return Cursor() != start; }, std::chrono::seconds(5))) << "the cursor never moved";
+        WaitFor([] { return false; }, std::chrono::milliseconds(300));
+        pointerOffset = Cursor() - CEGUI::Vector2f(50, 50);
+    }
+
+    /// Moves the pointer over the window and waits until CEGUI's cursor is
+    /// at (x, y): OIS reads the motion on the next frame.
+    void PointAt(float x, float y)
+    {
+        const int pointerX = int(x - pointerOffset.d_x), pointerY = int(y - pointerOffset.d_y);
+        Xdotool("mousemove --window %w " + std::to_string(pointerX) + " " + std::to_string(pointerY));
+        CEGUI::Vector2f at;
+        const bool there = WaitFor(
+            [&] {
+                at = Cursor();
+                return at.d_x == x && at.d_y == y;
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(there) << "CEGUI's cursor is at " << at.d_x << ", " << at.d_y << ", not " << x << ", " << y;
+    }
+
+    /// Clicks the middle of the button.
+    void ClickButton()
+    {
+        PointAt(buttonLeft + buttonWidth / 2, buttonTop + buttonHeight / 2);
+        Xdotool("click 1");
+    }
+
+    /// Moves the pointer onto the button and off it again.
+    void CrossButton()
+    {
+        PointAt(20, 20);
+        PointAt(buttonLeft + buttonWidth / 2, buttonTop + buttonHeight / 2);
+        PointAt(20, 20);
+    }
+
+    /// Waits for count entries and a little more, so that an extra one shows.
+    std::vector<std::string> Settled(CTrace& trace, std::size_t count)
+    {
+        WaitFor([&] { return trace.Entries().size() >= count; });
+        WaitFor([] { return false; }, std::chrono::milliseconds(300));
+        return trace.Entries();
+    }
+
+    TorvaneApi::CGUIAPIInterface* facade = nullptr;
+    CEGUI::Vector2f pointerOffset{0, 0};
+};
+
+TEST_F(GuiInputWindowTest, AClickOnAButtonClicksItOnceInCegui)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    OnGraphicsThread([&] {
+        CeguiButton()->subscribeEvent(CEGUI::PushButton::EventClicked, [&trace](const CEGUI::EventArgs&) {
+            trace.Add("clicked");
+            return true;
+        });
+    });
+    ClickButton();
+    EXPECT_EQ(std::vector<std::string>{"clicked"}, Settled(trace, 1)) << log.Text();
+}
+
+TEST_F(GuiInputWindowTest, AClickOnASubscribedButtonGivesItsReceiverOneEventWithIdAndWindowId)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    CTracingReceiver receiver(trace);
+    OnGraphicsThread([&] { facade->SubscribeWindowToPushButtonEvent(FacadeButton(), &receiver); });
+    ClickButton();
+    EXPECT_EQ(std::vector<std::string>{"44 " + std::to_string(buttonId)}, Settled(trace, 1)) << log.Text();
+}
+
+TEST_F(GuiInputWindowTest, ThePointerEntersAndLeavesAWindowInCegui)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    OnGraphicsThread([&] {
+        CEGUI::Window* button = CeguiButton();
+        button->subscribeEvent(CEGUI::Window::EventMouseEntersSurface, [&trace](const CEGUI::EventArgs&) {
+            trace.Add("enters");
+            return true;
+        });
+        button->subscribeEvent(CEGUI::Window::EventMouseLeavesSurface, [&trace](const CEGUI::EventArgs&) {
+            trace.Add("leaves");
+            return true;
+        });
+    });
+    CrossButton();
+    EXPECT_EQ((std::vector<std::string>{"enters", "leaves"}), Settled(trace, 2)) << log.Text();
+}
+
+TEST_F(GuiInputWindowTest, ThePointerEnteringAndLeavingASubscribedWindowGivesKindsZeroAndOne)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    CTracingReceiver receiver(trace);
+    OnGraphicsThread([&] {
+        TorvaneApi::IGUIWindow* button = FacadeButton();
+        facade->SubscribeWindowToMouseEnterWindowEvent(button, &receiver);
+        facade->SubscribeWindowToMouseLeaveWindowEvent(button, &receiver);
+    });
+    CrossButton();
+    const std::string data = " " + std::to_string(buttonId);
+    EXPECT_EQ((std::vector<std::string>{"88" + data, "89" + data}), Settled(trace, 2)) << log.Text();
+}
+
+TEST_F(GuiInputWindowTest, DeleteLeftAndTheWheelReachCeguiAsKeyDownsAndOneScroll)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    OnGraphicsThread([&] {
+        CEGUI::Window* button = CeguiButton();
+        CEGUI::Window* sheet = button->getParent();
+        sheet->activate();
+        sheet->subscribeEvent(CEGUI::Window::EventKeyDown, [&trace](const CEGUI::EventArgs& args) {
+            trace.Add("down " + std::to_string(int(static_cast<const CEGUI::KeyEventArgs&>(args).scancode)));
+            return true;
+        });
+        sheet->subscribeEvent(CEGUI::Window::EventCharacterKey, [&trace](const CEGUI::EventArgs& args) {
+            trace.Add("char " + std::to_string(int(static_cast<const CEGUI::KeyEventArgs&>(args).codepoint)));
+            return true;
+        });
+        sheet->subscribeEvent(CEGUI::Window::EventMouseWheel, [&trace](const CEGUI::EventArgs& args) {
+            trace.Add("wheel " + std::to_string(static_cast<const CEGUI::MouseEventArgs&>(args).wheelChange));
+            return true;
+        });
+    });
+    PointAt(20, 20);
+    Xdotool("key --delay 100 Delete Left");
+    ASSERT_TRUE(WaitFor([&] { return trace.Entries().size() >= 2; })) << log.Text();
+    Xdotool("click 4");
+    const std::vector<std::string> expected = {"down " + std::to_string(int(CEGUI::Key::Delete)),
+                                               "down " + std::to_string(int(CEGUI::Key::ArrowLeft)),
+                                               "wheel " + std::to_string(1.0f)};
+    EXPECT_EQ(expected, Settled(trace, 3)) << log.Text();
+}
+
+TEST_F(GuiInputWindowTest, AfterTheDeviceCameBackEverySheetOfTheGuiObjectIsRedrawnEvenOffTheRoot)
+{
+    TestSupport::ProcessWatchdog watchdog("GUI input test", hangLimit);
+    CTrace trace;
+    std::vector<CEGUI::Event::Connection> connections;
+    OnGraphicsThread([&] {
+        TorvaneApi::IGUIWindow* loose = facade->WindowAdd("DefaultWindow", "Loose", "");
+        TorvaneApi::IGUIWindow* child = facade->WindowAdd("TaharezLook/Button", "LooseChild", "");
+        loose->AddChildWindow(child);
+        for (TorvaneApi::IGUIWindow* window : {loose, child})
+            connections.push_back(TorvaneApi::CeguiWindowOf(window)->subscribeEvent(
+                CEGUI::Window::EventInvalidated, [&trace](const CEGUI::EventArgs& args) {
+                    trace.Add(static_cast<const CEGUI::WindowEventArgs&>(args).window->getName().c_str());
+                    return true;
+                }));
+        auto* listener = dynamic_cast<CGuiGraphicListener*>(
+            module->GetManager()->GetListenersManager().GetInstance("MainControlListener"));
+        ASSERT_NE(nullptr, listener);
+        listener->eventOccurred("DeviceLost", nullptr);
+        trace.Add("restored");
+        listener->eventOccurred("DeviceRestored", nullptr);
+    });
+    // The windows outlive the trace.
+    OnGraphicsThread([&] {
+        for (CEGUI::Event::Connection& connection : connections)
+            connection->disconnect();
+    });
+    EXPECT_EQ((std::vector<std::string>{"restored", "Loose", "LooseChild"}), trace.Entries()) << log.Text();
+}
+
+}
