@@ -319,3 +319,44 @@ TEST_F(FacadeTest, ParsesALookFileFromTheGivenGroup)
 }
 
 }
+
+namespace
+{
+
+// The graphics thread ends the GUI before the module deletes the object
+// other modules hold: from then on the object refuses what needs the GUI.
+TEST_F(FacadeTest, ADetachedFacadeRefusesWhatNeedsTheGuiWithCodeSeven)
+{
+    facade->Detach();
+    const std::vector<std::pair<const char*, std::function<void()>>> uses = {
+        {"GetRenderAreaWidth", [&] { facade->GetRenderAreaWidth(); }},
+        {"InjectMouseMove", [&] { facade->InjectMouseMove(1, 1); }},
+        {"GetStartupSchemeName", [&] { facade->GetStartupSchemeName(); }},
+        {"WindowAdd", [&] { facade->WindowAdd("DefaultWindow", "Late", ""); }},
+        {"TextureAdd", [&] { facade->TextureAdd(); }},
+        {"UnloadAllSchemes", [&] { facade->UnloadAllSchemes(); }},
+        {"SubscribeWindowToPushButtonEvent", [&] { facade->SubscribeWindowToPushButtonEvent(nullptr, nullptr); }},
+        {"GetPushButtonEventId", [&] { facade->GetPushButtonEventId(); }},
+    };
+    for (const auto& use : uses)
+    {
+        SCOPED_TRACE(use.first);
+        try
+        {
+            use.second();
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            EXPECT_EQ(failure.GetErrorCode(), 7);
+            EXPECT_EQ(failure.GetDescription(), "The GUI is shut down");
+        }
+    }
+    // What needs no GUI still answers.
+    facade->EnterContext();
+    facade->LeaveContext();
+    EXPECT_FALSE(facade->IsQueingEnabled());
+    EXPECT_EQ(facade->GetSheets()->GetSize(), 0);
+}
+
+}

@@ -93,7 +93,14 @@ const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
 
 const Core::CPropertyTable* CGUIAPIInterface::_GetPropertyTable() const { return &ClassProperties(); }
 
-std::string CGUIAPIInterface::GetStartupLookNFeel() { return manager->GetGUILookNFeel(); }
+Prismane::CGUIManager& CGUIAPIInterface::Gui() const
+{
+    if (manager == nullptr || manager->GetSystem() == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI is shut down", "TorvaneApi::CGUIAPIInterface::Gui");
+    return *manager;
+}
+
+std::string CGUIAPIInterface::GetStartupLookNFeel() { return Gui().GetGUILookNFeel(); }
 
 void CGUIAPIInterface::SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection)
 {
@@ -130,7 +137,7 @@ void CGUIAPIInterface::Log(const std::string& message)
 {
     // Scripts and other modules report through the GUI into the graphics
     // module's log, one Info line each.
-    Prismane::CGraphicApplicationManager* application = manager->GetApplicationManager();
+    Prismane::CGraphicApplicationManager* application = Gui().GetApplicationManager();
     Core::ILog* log = application != nullptr ? application->GetLog() : nullptr;
     if (log != nullptr)
         log->Write("Graphics - GUI: " + message + "\n", Core::LMT_INFO);
@@ -138,28 +145,28 @@ void CGUIAPIInterface::Log(const std::string& message)
 
 IGUIInterface::CSheetCollection* CGUIAPIInterface::GetSheets() { return &sheets; }
 
-std::string CGUIAPIInterface::GetStartupGuiFilename() { return manager->GetGUILayout(); }
+std::string CGUIAPIInterface::GetStartupGuiFilename() { return Gui().GetGUILayout(); }
 
-std::string CGUIAPIInterface::GetStartupSchemeName() { return manager->GetGUISchemeName(); }
+std::string CGUIAPIInterface::GetStartupSchemeName() { return Gui().GetGUISchemeName(); }
 
-std::string CGUIAPIInterface::GetStartupFontFilename() { return manager->GetGUIFontFileName(); }
+std::string CGUIAPIInterface::GetStartupFontFilename() { return Gui().GetGUIFontFileName(); }
 
-std::string CGUIAPIInterface::GetStartupFontName() { return manager->GetGUIFontName(); }
+std::string CGUIAPIInterface::GetStartupFontName() { return Gui().GetGUIFontName(); }
 
-std::string CGUIAPIInterface::GetStartupMouseArrowName() { return manager->GetGUIMouseArrorName(); }
+std::string CGUIAPIInterface::GetStartupMouseArrowName() { return Gui().GetGUIMouseArrorName(); }
 
-std::string CGUIAPIInterface::GetStartupMouseArrowImageSet() { return manager->GetGUIMouseArrorImageSet(); }
+std::string CGUIAPIInterface::GetStartupMouseArrowImageSet() { return Gui().GetGUIMouseArrorImageSet(); }
 
-void CGUIAPIInterface::LoadStartupScheme(const std::string& name) { manager->LoadScheme(name); }
+void CGUIAPIInterface::LoadStartupScheme(const std::string& name) { Gui().LoadScheme(name); }
 
 void CGUIAPIInterface::CreateAndSetDefaultFont(const std::string& fileName, const std::string& fontName)
 {
-    manager->CreateAndSetDefaultFont(fileName, fontName);
+    Gui().CreateAndSetDefaultFont(fileName, fontName);
 }
 
 void CGUIAPIInterface::CreateAndSetDefaultLayout(const std::string& fileName)
 {
-    manager->CreateAndSetDefaultLayout(fileName);
+    Gui().CreateAndSetDefaultLayout(fileName);
 }
 
 void CGUIAPIInterface::SetRenderAreaSize(const TorvaneMath::CVector2& size)
@@ -167,30 +174,30 @@ void CGUIAPIInterface::SetRenderAreaSize(const TorvaneMath::CVector2& size)
     // The renderer alone keeps its old viewport: the system lays the windows
     // out again only when told.
     const CEGUI::Sizef area(size.x, size.y);
-    Renderer(*manager).setDisplaySize(area);
-    manager->GetSystem()->notifyDisplaySizeChanged(area);
+    Renderer(Gui()).setDisplaySize(area);
+    Gui().GetSystem()->notifyDisplaySizeChanged(area);
 }
 
 bool CGUIAPIInterface::IsQueingEnabled() { return false; }
 
-float CGUIAPIInterface::GetRenderAreaWidth() { return Renderer(*manager).getDisplaySize().d_width; }
+float CGUIAPIInterface::GetRenderAreaWidth() { return Renderer(Gui()).getDisplaySize().d_width; }
 
-float CGUIAPIInterface::GetRenderAreaHeight() { return Renderer(*manager).getDisplaySize().d_height; }
+float CGUIAPIInterface::GetRenderAreaHeight() { return Renderer(Gui()).getDisplaySize().d_height; }
 
 float CGUIAPIInterface::GetRenderAreaLeft() { return 0.0f; }
 
 float CGUIAPIInterface::GetRenderAreaTop() { return 0.0f; }
 
-unsigned int CGUIAPIInterface::GetMaxTextureSize() { return Renderer(*manager).getMaxTextureSize(); }
+unsigned int CGUIAPIInterface::GetMaxTextureSize() { return Renderer(Gui()).getMaxTextureSize(); }
 
 unsigned int CGUIAPIInterface::GetHorzScreenDPI()
 {
-    return static_cast<unsigned int>(Renderer(*manager).getDisplayDPI().d_x);
+    return static_cast<unsigned int>(Renderer(Gui()).getDisplayDPI().d_x);
 }
 
 unsigned int CGUIAPIInterface::GetVertScreenDPI()
 {
-    return static_cast<unsigned int>(Renderer(*manager).getDisplayDPI().d_y);
+    return static_cast<unsigned int>(Renderer(Gui()).getDisplayDPI().d_y);
 }
 
 // The renderer orders its geometry itself; the Z queries are kept for
@@ -203,126 +210,127 @@ void CGUIAPIInterface::AdvanceZValue() {}
 
 float CGUIAPIInterface::GetZLayer(unsigned int) { return 0.0f; }
 
-std::string CGUIAPIInterface::GetIdentifierString() { return FromCegui(Renderer(*manager).getIdentifierString()); }
+std::string CGUIAPIInterface::GetIdentifierString() { return FromCegui(Renderer(Gui()).getIdentifierString()); }
 
-void CGUIAPIInterface::SignalRedraw() { Context(*manager).markAsDirty(); }
+void CGUIAPIInterface::SignalRedraw() { Context(Gui()).markAsDirty(); }
 
-void CGUIAPIInterface::RenderGUI() { manager->GetSystem()->renderAllGUIContexts(); }
+void CGUIAPIInterface::RenderGUI() { Gui().GetSystem()->renderAllGUIContexts(); }
 
-float CGUIAPIInterface::GetSingleClickTimeout() { return Context(*manager).getMouseButtonClickTimeout(); }
+float CGUIAPIInterface::GetSingleClickTimeout() { return Context(Gui()).getMouseButtonClickTimeout(); }
 
-void CGUIAPIInterface::MouseCursorShow() { Cursor(*manager).show(); }
+void CGUIAPIInterface::MouseCursorShow() { Cursor(Gui()).show(); }
 
-void CGUIAPIInterface::MouseCursorHide() { Cursor(*manager).hide(); }
+void CGUIAPIInterface::MouseCursorHide() { Cursor(Gui()).hide(); }
 
-bool CGUIAPIInterface::MouseCursorIsVisible() { return Cursor(*manager).isVisible(); }
+bool CGUIAPIInterface::MouseCursorIsVisible() { return Cursor(Gui()).isVisible(); }
 
-void CGUIAPIInterface::MouseCursorDraw() { Cursor(*manager).draw(); }
+void CGUIAPIInterface::MouseCursorDraw() { Cursor(Gui()).draw(); }
 
 void CGUIAPIInterface::MouseCursorSetPosition(const TorvaneMath::CVector2& position)
 {
-    Cursor(*manager).setPosition(CEGUI::Vector2f(position.x, position.y));
+    Cursor(Gui()).setPosition(CEGUI::Vector2f(position.x, position.y));
 }
 
 TorvaneMath::CVector2 CGUIAPIInterface::MouseCursorGetPosition()
 {
-    const CEGUI::Vector2f position = Cursor(*manager).getPosition();
+    const CEGUI::Vector2f position = Cursor(Gui()).getPosition();
     return TorvaneMath::CVector2(position.d_x, position.d_y);
 }
 
 void CGUIAPIInterface::MouseCursorOffsetPosition(const TorvaneMath::CVector2& offset)
 {
-    Cursor(*manager).offsetPosition(CEGUI::Vector2f(offset.x, offset.y));
+    Cursor(Gui()).offsetPosition(CEGUI::Vector2f(offset.x, offset.y));
 }
 
-float CGUIAPIInterface::GetMultiClickTimeout() { return Context(*manager).getMouseButtonMultiClickTimeout(); }
+float CGUIAPIInterface::GetMultiClickTimeout() { return Context(Gui()).getMouseButtonMultiClickTimeout(); }
 
 float CGUIAPIInterface::GetMultiClickToleranceAreaX()
 {
-    return Context(*manager).getMouseButtonMultiClickTolerance().d_width;
+    return Context(Gui()).getMouseButtonMultiClickTolerance().d_width;
 }
 
 float CGUIAPIInterface::GetMultiClickToleranceAreaY()
 {
-    return Context(*manager).getMouseButtonMultiClickTolerance().d_height;
+    return Context(Gui()).getMouseButtonMultiClickTolerance().d_height;
 }
 
-void CGUIAPIInterface::SetSingleClickTimeout(float seconds) { Context(*manager).setMouseButtonClickTimeout(seconds); }
+void CGUIAPIInterface::SetSingleClickTimeout(float seconds) { Context(Gui()).setMouseButtonClickTimeout(seconds); }
 
 void CGUIAPIInterface::SetMultiClickTimeout(float seconds)
 {
-    Context(*manager).setMouseButtonMultiClickTimeout(seconds);
+    Context(Gui()).setMouseButtonMultiClickTimeout(seconds);
 }
 
 void CGUIAPIInterface::SetMultiClickToleranceAreaSize(float width, float height)
 {
-    Context(*manager).setMouseButtonMultiClickTolerance(CEGUI::Sizef(width, height));
+    Context(Gui()).setMouseButtonMultiClickTolerance(CEGUI::Sizef(width, height));
 }
 
 void CGUIAPIInterface::SetDefaultMouseCursor(const std::string& imageSet, const std::string& image)
 {
-    manager->SetDefaultMouseCursor(imageSet, image);
+    Gui().SetDefaultMouseCursor(imageSet, image);
 }
 
-float CGUIAPIInterface::GetMouseMoveScaling() { return Context(*manager).getMouseMoveScalingFactor(); }
+float CGUIAPIInterface::GetMouseMoveScaling() { return Context(Gui()).getMouseMoveScalingFactor(); }
 
-void CGUIAPIInterface::SetMouseMoveScalling(float scaling) { Context(*manager).setMouseMoveScalingFactor(scaling); }
+void CGUIAPIInterface::SetMouseMoveScalling(float scaling) { Context(Gui()).setMouseMoveScalingFactor(scaling); }
 
-unsigned int CGUIAPIInterface::GetSystemKeys() { return Context(*manager).getSystemKeys().get(); }
+unsigned int CGUIAPIInterface::GetSystemKeys() { return Context(Gui()).getSystemKeys().get(); }
 
 void CGUIAPIInterface::SetDefaultTooltip(const std::string& type)
 {
-    Context(*manager).setDefaultTooltipType(ToCegui(type));
+    Context(Gui()).setDefaultTooltipType(ToCegui(type));
 }
 
 bool CGUIAPIInterface::InjectMouseMove(float deltaX, float deltaY)
 {
-    return Context(*manager).injectMouseMove(deltaX, deltaY);
+    return Context(Gui()).injectMouseMove(deltaX, deltaY);
 }
 
-bool CGUIAPIInterface::InjectMouseLeaves() { return Context(*manager).injectMouseLeaves(); }
+bool CGUIAPIInterface::InjectMouseLeaves() { return Context(Gui()).injectMouseLeaves(); }
 
 // GUI_MOUSE_BUTTON numbers the buttons as CEGUI does.
 bool CGUIAPIInterface::InjectMouseButtonDown(GUI_MOUSE_BUTTON button)
 {
-    return Context(*manager).injectMouseButtonDown(static_cast<CEGUI::MouseButton>(button));
+    return Context(Gui()).injectMouseButtonDown(static_cast<CEGUI::MouseButton>(button));
 }
 
 bool CGUIAPIInterface::InjectMouseButtonUp(GUI_MOUSE_BUTTON button)
 {
-    return Context(*manager).injectMouseButtonUp(static_cast<CEGUI::MouseButton>(button));
+    return Context(Gui()).injectMouseButtonUp(static_cast<CEGUI::MouseButton>(button));
 }
 
 // CEGUI's scan codes are the OIS key codes the input listener hands on.
 bool CGUIAPIInterface::InjectKeyDown(unsigned int keyCode)
 {
-    return Context(*manager).injectKeyDown(static_cast<CEGUI::Key::Scan>(keyCode));
+    return Context(Gui()).injectKeyDown(static_cast<CEGUI::Key::Scan>(keyCode));
 }
 
 bool CGUIAPIInterface::InjectKeyUp(unsigned int keyCode)
 {
-    return Context(*manager).injectKeyUp(static_cast<CEGUI::Key::Scan>(keyCode));
+    return Context(Gui()).injectKeyUp(static_cast<CEGUI::Key::Scan>(keyCode));
 }
 
 bool CGUIAPIInterface::InjectChar(unsigned int codePoint)
 {
-    return Context(*manager).injectChar(static_cast<CEGUI::String::value_type>(codePoint));
+    return Context(Gui()).injectChar(static_cast<CEGUI::String::value_type>(codePoint));
 }
 
-bool CGUIAPIInterface::InjectMouseWheelChange(float delta) { return Context(*manager).injectMouseWheelChange(delta); }
+bool CGUIAPIInterface::InjectMouseWheelChange(float delta) { return Context(Gui()).injectMouseWheelChange(delta); }
 
-bool CGUIAPIInterface::InjectMousePosition(float x, float y) { return Context(*manager).injectMousePosition(x, y); }
+bool CGUIAPIInterface::InjectMousePosition(float x, float y) { return Context(Gui()).injectMousePosition(x, y); }
 
 bool CGUIAPIInterface::InjectTimePulse(float seconds)
 {
     // The system runs the animations, the context the tool-tips, clicks and
     // cursor; the answer is the context's, as for every other input.
-    manager->GetSystem()->injectTimePulse(seconds);
-    return Context(*manager).injectTimePulse(seconds);
+    Gui().GetSystem()->injectTimePulse(seconds);
+    return Context(Gui()).injectTimePulse(seconds);
 }
 
 void CGUIAPIInterface::ParseLookNFeelSpecification(const std::string& fileName, const std::string& resourceGroup)
 {
+    Gui();
     CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(ToCegui(fileName),
                                                                                   ToCegui(resourceGroup));
 }

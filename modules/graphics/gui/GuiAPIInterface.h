@@ -47,8 +47,13 @@ public:
     /// The configured look-and-feel file.
     virtual std::string GetStartupLookNFeel();
 
-    /// The GUI manager.
+    /// The GUI manager; null once detached.
     Prismane::CGUIManager* GetGUIManager() const { return manager; }
+    /// Lets go of the GUI manager the graphics thread is about to destroy:
+    /// from then on every operation that needs the GUI answers code 7,
+    /// since other modules may still hold the object until the module
+    /// deletes it.
+    void Detach() { manager = nullptr; }
 
     // --- properties: "GUI_scheme_name", "GUI_font_name", "Default_to_relative" -----------
     void SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection = nullptr) override;
@@ -181,6 +186,8 @@ protected:
 
 private:
     static const Core::CPropertyTable& ClassProperties();
+    /// The GUI manager of a running GUI; code 7 once the facade is detached.
+    Prismane::CGUIManager& Gui() const;
 
     Core::Os::CCriticalSection* renderSection;
     Prismane::CGUIManager* manager;

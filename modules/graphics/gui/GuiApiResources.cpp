@@ -74,6 +74,7 @@ CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, IGUITexture* texture)
 {
+    Gui();
     CEGUI::Texture& cegui = TextureOf(texture, kImageSetAdd);
     Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] { ImageSets::AddOverTexture(name, cegui); });
     return NewImageSetWrapper(name);
@@ -81,6 +82,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, IGUITexture
 
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const std::string& resourceGroup)
 {
+    Gui();
     return NewImageSetWrapper(Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
         return LoadingFiles([&] { return ImageSets::AddFromFile(fileName, resourceGroup); });
     }));
@@ -89,6 +91,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const s
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::string& imageFileName,
                                             const std::string& resourceGroup)
 {
+    Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
         LoadingFiles([&] { ImageSets::AddFromImageFile(name, imageFileName, resourceGroup); });
     });
@@ -97,6 +100,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::
 
 void CGUIAPIInterface::ImageSetRemove(IGUIImageSet* imageSet)
 {
+    Gui();
     if (imageSet == nullptr)
         Throw(Core::CCoreException::E_INVALID_POINTER, "No image set given", kImageSetRemove);
     ImageSetRemove(ImageSetNameOf(imageSet));
@@ -104,6 +108,7 @@ void CGUIAPIInterface::ImageSetRemove(IGUIImageSet* imageSet)
 
 void CGUIAPIInterface::ImageSetRemove(const std::string& name)
 {
+    Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetRemove, [&] { ImageSets::Remove(name); });
     ForgetImageSetWrapper(name);
     ForgetImageWrappers(name);
@@ -111,6 +116,7 @@ void CGUIAPIInterface::ImageSetRemove(const std::string& name)
 
 void CGUIAPIInterface::ImageSetRemoveAll()
 {
+    Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetRemoveAll, [] { ImageSets::RemoveAll(); });
     ForgetAllImageSetWrappers();
     ForgetAllImageWrappers();
@@ -118,6 +124,7 @@ void CGUIAPIInterface::ImageSetRemoveAll()
 
 IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 {
+    Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetGet, [&] {
         if (!ImageSets::Exists(name))
             CEGUI_THROW(CEGUI::UnknownObjectException("No object of type 'Imageset' named '" + ToCegui(name) +
@@ -130,16 +137,18 @@ IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 
 IGUITexture* CGUIAPIInterface::TextureAdd()
 {
+    Gui();
     return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [this]() -> CEGUI::Texture& {
-        return manager->GetSystem()->getRenderer()->createTexture(NewTextureName());
+        return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName());
     }));
 }
 
 IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std::string& resourceGroup)
 {
+    Gui();
     return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         return LoadingFiles([&]() -> CEGUI::Texture& {
-            return manager->GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
+            return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
                                                                       ToCegui(resourceGroup));
         });
     }));
@@ -147,6 +156,7 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 
 IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
+    Gui();
     return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         // The Ogre renderer's own blank texture stays an unloaded 1 by 1
         // Ogre texture until something is drawn into it: the renderer is
@@ -156,22 +166,24 @@ IGUITexture* CGUIAPIInterface::TextureAdd(float size)
         Ogre::TexturePtr blank = Ogre::TextureManager::getSingleton().createManual(
             FromCegui(name), Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, pixels,
             pixels, 0, Ogre::PF_A8B8G8R8);
-        return manager->GetRenderer()->createTexture(name, blank, true);
+        return Gui().GetRenderer()->createTexture(name, blank, true);
     }));
 }
 
 void CGUIAPIInterface::TextureRemove(IGUITexture* texture)
 {
+    Gui();
     CEGUI::Texture& cegui = TextureOf(texture, kTextureRemove);
     Converting<CEGUI::GenericException>(kNotFound, kTextureRemove,
-                                        [&] { manager->GetSystem()->getRenderer()->destroyTexture(cegui); });
+                                        [&] { Gui().GetSystem()->getRenderer()->destroyTexture(cegui); });
     ForgetTextureWrapper(&cegui);
 }
 
 void CGUIAPIInterface::TextureRemoveAll()
 {
+    Gui();
     Converting<CEGUI::GenericException>(kNotFound, kTextureRemoveAll,
-                                        [this] { manager->GetSystem()->getRenderer()->destroyAllTextures(); });
+                                        [this] { Gui().GetSystem()->getRenderer()->destroyAllTextures(); });
     ForgetAllTextureWrappers();
 }
 
@@ -179,29 +191,34 @@ void CGUIAPIInterface::TextureRemoveAll()
 
 void CGUIAPIInterface::SetDefaultFont(IGUIFont* font)
 {
-    manager->GetSystem()->getDefaultGUIContext().setDefaultFont(CeguiFontOf(font));
+    Gui();
+    Gui().GetSystem()->getDefaultGUIContext().setDefaultFont(CeguiFontOf(font));
 }
 
 void CGUIAPIInterface::SetDefaultFont(const std::string& name)
 {
-    manager->GetSystem()->getDefaultGUIContext().setDefaultFont(ToCegui(name));
+    Gui();
+    Gui().GetSystem()->getDefaultGUIContext().setDefaultFont(ToCegui(name));
 }
 
 IGUIFont* CGUIAPIInterface::GetDefaultFont()
 {
+    Gui();
     return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultFont, [this] {
-        return FindFontWrapper(manager->GetSystem()->getDefaultGUIContext().getDefaultFont());
+        return FindFontWrapper(Gui().GetSystem()->getDefaultGUIContext().getDefaultFont());
     });
 }
 
 void CGUIAPIInterface::DestroyFont(const std::string& name)
 {
+    Gui();
     Converting<CEGUI::GenericException>(kNotFound, kDestroyFont,
                                         [&] { CEGUI::FontManager::getSingleton().destroy(ToCegui(name)); });
 }
 
 IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 {
+    Gui();
     return Converting<CEGUI::GenericException>(kNotFound, kGetFont, [&] {
         return FindFontWrapper(&CEGUI::FontManager::getSingleton().get(ToCegui(name)));
     });
@@ -209,6 +226,7 @@ IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 
 IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 {
+    Gui();
     return NewFontWrapper(Converting<CEGUI::GenericException>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
         return LoadingFiles([&]() -> CEGUI::Font& {
             return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
@@ -220,22 +238,25 @@ IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 
 IGUIImage* CGUIAPIInterface::GetDefaultMouseCursor()
 {
+    Gui();
     return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultMouseCursor, [this] {
-        return FindImageWrapper(manager->GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
+        return FindImageWrapper(Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
     });
 }
 
 void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 {
+    Gui();
     Converting<CEGUI::GenericException>(kInvalid, kSetDefaultMouseCursor, [&] {
-        manager->GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
+        Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
     });
 }
 
 IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 {
+    Gui();
     const bool present = Converting<CEGUI::GenericException>(kInvalid, kGetDefaultTooltip, [this] {
-        return manager->GetSystem()->getDefaultGUIContext().getDefaultTooltipObject() != nullptr;
+        return Gui().GetSystem()->getDefaultGUIContext().getDefaultTooltipObject() != nullptr;
     });
     if (present)
         Throw(kInvalid, "The default tooltip cannot be handed out: tooltip wrappers are not built yet",
@@ -247,6 +268,7 @@ IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 
 IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std::string& resourceGroup)
 {
+    Gui();
     return NewSchemeWrapper(Converting<CEGUI::GenericException>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
         return LoadingFiles([&]() -> CEGUI::Scheme& {
             return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
@@ -257,21 +279,28 @@ IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std:
 
 void CGUIAPIInterface::UnloadScheme(const std::string& name)
 {
+    Gui();
     CEGUI::SchemeManager::getSingleton().destroy(ToCegui(name));
 }
 
 bool CGUIAPIInterface::IsSchemePresent(const std::string& name)
 {
+    Gui();
     return CEGUI::SchemeManager::getSingleton().isDefined(ToCegui(name));
 }
 
 IGUIScheme* CGUIAPIInterface::GetScheme(const std::string& name)
 {
+    Gui();
     return Converting<CEGUI::GenericException>(kNotFound, kGetScheme, [&] {
         return FindSchemeWrapper(&CEGUI::SchemeManager::getSingleton().get(ToCegui(name)));
     });
 }
 
-void CGUIAPIInterface::UnloadAllSchemes() { CEGUI::SchemeManager::getSingleton().destroyAll(); }
+void CGUIAPIInterface::UnloadAllSchemes()
+{
+    Gui();
+    CEGUI::SchemeManager::getSingleton().destroyAll();
+}
 
 }

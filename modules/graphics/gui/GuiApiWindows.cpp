@@ -79,6 +79,7 @@ void AdoptLayout(CEGUI::Window* root, const std::string& prefix, const char* fun
 
 IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::string& name, const std::string&)
 {
+    Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowAdd";
     if (GuiWindowRegistry::Named(name) != nullptr)
         ThrowTakenName(name, function);
@@ -109,6 +110,7 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
 
 void CGUIAPIInterface::WindowRemove(const std::string& name)
 {
+    Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
     sheets.ClearInstance(name);
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
@@ -119,6 +121,7 @@ void CGUIAPIInterface::WindowRemove(const std::string& name)
 
 void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
 {
+    Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
     if (window == nullptr)
         Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "No window to remove", function);
@@ -133,16 +136,22 @@ void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
 
 IGUIWindow* CGUIAPIInterface::WindowGet(const std::string& name)
 {
+    Gui();
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
     if (window == nullptr)
         ThrowUnknownName(name, "TorvaneApi::CGUIAPIInterface::WindowGet");
     return FindWindowWrapper(window, this);
 }
 
-bool CGUIAPIInterface::IsWindowPresent(const std::string& name) { return GuiWindowRegistry::Named(name) != nullptr; }
+bool CGUIAPIInterface::IsWindowPresent(const std::string& name)
+{
+    Gui();
+    return GuiWindowRegistry::Named(name) != nullptr;
+}
 
 void CGUIAPIInterface::WindowRemoveAll()
 {
+    Gui();
     Converting<CEGUI::Exception>(7, "TorvaneApi::CGUIAPIInterface::WindowRemoveAll",
                                  [] { CEGUI::WindowManager::getSingleton().destroyAllWindows(); });
     sheets.Clear();
@@ -150,11 +159,13 @@ void CGUIAPIInterface::WindowRemoveAll()
 
 IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, bool)
 {
+    Gui();
     return LoadWindowLayout(fileName, std::string());
 }
 
 IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, const std::string& namePrefix)
 {
+    Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::LoadWindowLayout";
     CEGUI::Window* root = nullptr;
     try
@@ -183,10 +194,15 @@ IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, cons
     return wrapper;
 }
 
-void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet) { Context().setRootWindow(CeguiWindowOf(sheet)); }
+void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet)
+{
+    Gui();
+    Context().setRootWindow(CeguiWindowOf(sheet));
+}
 
 IGUIWindow* CGUIAPIInterface::GetRootSheet()
 {
+    Gui();
     return Converting<CEGUI::GenericException>(5, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
         CEGUI::Window* root = Context().getRootWindow();
         return root != nullptr ? FindWindowWrapper(root, this) : nullptr;
@@ -195,6 +211,7 @@ IGUIWindow* CGUIAPIInterface::GetRootSheet()
 
 IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 {
+    Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse";
     return Converting<CEGUI::GenericException>(5, function, [this, function] {
         CEGUI::Window* window = Context().getWindowContainingMouse();
@@ -206,6 +223,7 @@ IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 
 void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip* tooltip)
 {
+    Gui();
     Context().setDefaultTooltipObject(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
 }
 

@@ -168,7 +168,7 @@ CGraphicEngineModule::~CGraphicEngineModule()
 {
     // The thread must not tick into a half-destroyed module.
     StopThread();
-    if (graphicsApi != nullptr || inputApi != nullptr)
+    if (graphicsApi != nullptr || inputApi != nullptr || guiApi != nullptr)
         DestroyInterfaces();
     DestroyManager();
     // The X handlers outlive the module; they must not write to its log.
@@ -484,6 +484,8 @@ void CGraphicEngineModule::ThreadMain()
         // object stops reaching the scene first.
         if (graphicsApi != nullptr)
             graphicsApi->Detach();
+        if (guiApi != nullptr)
+            guiApi->Detach();
         DestroyManager();
     }
 }
