@@ -237,4 +237,19 @@ TEST_F(WindowsTest, RemovingWindowsFreesTheirNames)
     EXPECT_FALSE(facade->IsWindowPresent("Ok"));
 }
 
+TEST_F(WindowsTest, TheSheetCollectionLosesSheetsCeguiDestroys)
+{
+    IGUIWindow* outer = facade->WindowAdd("DefaultWindow", "Outer", "");
+    IGUIWindow* inner = facade->WindowAdd("DefaultWindow", "Inner", "");
+    facade->WindowAdd("DefaultWindow", "Kept", "");
+    outer->AddChildWindow(inner);
+    ASSERT_EQ(facade->GetSheets()->GetSize(), 3);
+
+    // CEGUI takes the inner sheet along with its parent: no entry may go on
+    // standing for a sheet without its window.
+    Windows().destroyWindow(TorvaneApi::CeguiWindowOf(outer));
+    EXPECT_EQ(facade->GetSheets()->GetSize(), 1);
+    EXPECT_NE(facade->GetSheets()->GetInstance("Kept"), nullptr);
+}
+
 }

@@ -3,6 +3,7 @@
 #include "GUIManager.h"
 #include "GraphicApplicationManager.h"
 #include "GuiText.h"
+#include "widgets/GUIWindowFactory.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>
@@ -16,6 +17,8 @@
 #include <CEGUI/Renderer.h>
 #include <CEGUI/System.h>
 #include <CEGUI/SystemKeys.h>
+#include <CEGUI/InputEvent.h>
+#include <CEGUI/WindowManager.h>
 #include <CEGUI/falagard/WidgetLookManager.h>
 
 namespace TorvaneApi
@@ -69,9 +72,33 @@ void WriteFontName(CGUIAPIInterface& facade, const std::string& name)
 CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* manager, Core::Os::CCriticalSection* renderSection)
     : renderSection(renderSection), manager(manager)
 {
+    if (CEGUI::WindowManager* windows = CEGUI::WindowManager::getSingletonPtr())
+        sheetWatch = windows->subscribeEvent(CEGUI::WindowManager::EventWindowDestroyed,
+                                             CEGUI::Event::Subscriber(&CGUIAPIInterface::OnWindowDestroyed, this));
 }
 
-CGUIAPIInterface::~CGUIAPIInterface() { sheets.Clear(); }
+CGUIAPIInterface::~CGUIAPIInterface()
+{
+    // CEGUI may outlive the facade (a test, a module ended first): its
+    // notice must not reach a freed object.
+    if (sheetWatch.isValid() && sheetWatch->connected())
+        sheetWatch->disconnect();
+    sheets.Clear();
+}
+
+bool CGUIAPIInterface::OnWindowDestroyed(const CEGUI::EventArgs& args)
+{
+    const CEGUI::Window* gone = static_cast<const CEGUI::WindowEventArgs&>(args).window;
+    // A copy to walk: the collection's own cursor may be in a caller's use.
+    CSheetCollection walk(sheets);
+    for (IGUISheet* sheet = walk.GetFirstInstance(); sheet != nullptr; sheet = walk.GetNextInstance())
+    {
+        const CEGUI::Window* window = CeguiWindowOf(sheet);
+        if (window == nullptr || window == gone)
+            sheets.ClearInstance(walk.GetCurrentInstanceKey());
+    }
+    return false;
+}
 
 const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
 {

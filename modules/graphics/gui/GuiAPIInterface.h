@@ -23,8 +23,16 @@
 #include <Core/Interface.h>
 #include <TorvaneApi/GUI.h>
 
+#include <CEGUI/BoundSlot.h>
+#include <CEGUI/RefCounted.h>
+
 #include <memory>
 #include <string>
+
+namespace CEGUI
+{
+class EventArgs;
+}
 
 namespace Prismane
 {
@@ -188,11 +196,17 @@ private:
     static const Core::CPropertyTable& ClassProperties();
     /// The GUI manager of a running GUI; code 7 once the facade is detached.
     Prismane::CGUIManager& Gui() const;
+    /// Drops the sheets whose window CEGUI destroys, however it goes (a
+    /// parent's removal, a layout's end), so the collection never holds a
+    /// sheet without its window.
+    bool OnWindowDestroyed(const CEGUI::EventArgs& args);
 
     Core::Os::CCriticalSection* renderSection;
     Prismane::CGUIManager* manager;
     CSheetCollection sheets;
     bool defaultToRelative = true;
+    /// The subscription to CEGUI's window destructions (see OnWindowDestroyed).
+    CEGUI::RefCounted<CEGUI::BoundSlot> sheetWatch;
 };
 
 }
