@@ -154,7 +154,23 @@ std::string CGUIAPIInterface::GetPropertyValue(const std::string& name, Core::CP
     return CBase::GetPropertyValue(name, collection);
 }
 
-void CGUIAPIInterface::EnterContext() { renderSection->Enter(); }
+void CGUIAPIInterface::EnterContext()
+{
+    renderSection->Enter();
+    // A thread other than the graphics thread may make GUI textures, fonts
+    // and image sets in here, which load GPU resources: it needs a GL
+    // context of its own.
+    try
+    {
+        if (manager != nullptr && manager->GetApplicationManager() != nullptr)
+            manager->GetApplicationManager()->AdmitCallingThread();
+    }
+    catch (...)
+    {
+        renderSection->Leave();
+        throw;
+    }
+}
 
 void CGUIAPIInterface::LeaveContext() { renderSection->Leave(); }
 
