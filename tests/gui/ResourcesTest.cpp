@@ -3,6 +3,7 @@
 // textures, fonts, the cursor image, the default tooltip and schemes.
 
 #include <GuiFacadeScene.h>
+#include <ThrownException.h>
 
 #include <Core/CoreException.h>
 #include <GUIResourceLinks.h>
@@ -179,8 +180,14 @@ TEST_F(ResourcesTest, TexturesAreNamedUniquelyAndRemoved)
     const CEGUI::String name = TorvaneApi::CeguiTextureOf(loaded)->getName();
     facade->TextureRemove(loaded);
     EXPECT_FALSE(System().getRenderer()->isTextureDefined(name));
-    // Ogre's missing file reaches the caller as the CEGUI failure it stands for.
-    EXPECT_THROW(facade->TextureAdd("Missing.png", ""), CEGUI::FileIOException);
+    // A missing file reaches the caller as the engine's failure of the
+    // operation, with CEGUI's message.
+    {
+        const Core::CCoreException failure = TestSupport::Thrown([&] { facade->TextureAdd("Missing.png", ""); });
+        EXPECT_EQ(failure.GetErrorCode(), 7);
+        EXPECT_NE(failure.GetDescription().find("Missing.png"), std::string::npos) << failure.GetDescription();
+        EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::TextureAdd");
+    }
 
     facade->TextureRemoveAll();
     EXPECT_FALSE(System().getRenderer()->isTextureDefined("TaharezLook"));
@@ -219,7 +226,12 @@ TEST_F(ResourcesTest, FontsAreFoundAgainAndForgottenWhenDestroyed)
     facade->SetDefaultFont("DejaVuSans-12");
     EXPECT_EQ(facade->GetDefaultFont(), reloaded);
 
-    EXPECT_THROW(facade->CreateFont("Missing.font"), CEGUI::FileIOException);
+    {
+        const Core::CCoreException failure = TestSupport::Thrown([&] { facade->CreateFont("Missing.font"); });
+        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_NE(failure.GetDescription().find("Missing.font"), std::string::npos) << failure.GetDescription();
+        EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::CreateFontA");
+    }
 }
 
 TEST_F(ResourcesTest, TheCursorImageAndTheDefaultTooltip)
@@ -258,7 +270,12 @@ TEST_F(ResourcesTest, SchemesAreFoundUnloadedAndLoadedAgain)
     EXPECT_EQ(facade->GetScheme("TaharezLook"), reloaded);
     facade->UnloadAllSchemes();
     EXPECT_FALSE(facade->IsSchemePresent("TaharezLook"));
-    EXPECT_THROW(facade->LoadScheme("Missing.scheme", ""), CEGUI::FileIOException);
+    {
+        const Core::CCoreException failure = TestSupport::Thrown([&] { facade->LoadScheme("Missing.scheme", ""); });
+        EXPECT_EQ(failure.GetErrorCode(), 7);
+        EXPECT_NE(failure.GetDescription().find("Missing.scheme"), std::string::npos) << failure.GetDescription();
+        EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::LoadScheme");
+    }
 }
 
 }

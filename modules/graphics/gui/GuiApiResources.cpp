@@ -138,7 +138,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 IGUITexture* CGUIAPIInterface::TextureAdd()
 {
     Gui();
-    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [this]() -> CEGUI::Texture& {
+    return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [this]() -> CEGUI::Texture& {
         return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName());
     }));
 }
@@ -146,7 +146,7 @@ IGUITexture* CGUIAPIInterface::TextureAdd()
 IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std::string& resourceGroup)
 {
     Gui();
-    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
+    return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         return LoadingFiles([&]() -> CEGUI::Texture& {
             return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
                                                                       ToCegui(resourceGroup));
@@ -157,7 +157,7 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
     Gui();
-    return NewTextureWrapper(Converting<CEGUI::GenericException>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
+    return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         // The Ogre renderer's own blank texture stays an unloaded 1 by 1
         // Ogre texture until something is drawn into it: the renderer is
         // handed a blank Ogre texture of the size, made at once.
@@ -174,7 +174,7 @@ void CGUIAPIInterface::TextureRemove(IGUITexture* texture)
 {
     Gui();
     CEGUI::Texture& cegui = TextureOf(texture, kTextureRemove);
-    Converting<CEGUI::GenericException>(kNotFound, kTextureRemove,
+    Converting<CEGUI::Exception>(kNotFound, kTextureRemove,
                                         [&] { Gui().GetSystem()->getRenderer()->destroyTexture(cegui); });
     ForgetTextureWrapper(&cegui);
 }
@@ -182,7 +182,7 @@ void CGUIAPIInterface::TextureRemove(IGUITexture* texture)
 void CGUIAPIInterface::TextureRemoveAll()
 {
     Gui();
-    Converting<CEGUI::GenericException>(kNotFound, kTextureRemoveAll,
+    Converting<CEGUI::Exception>(kNotFound, kTextureRemoveAll,
                                         [this] { Gui().GetSystem()->getRenderer()->destroyAllTextures(); });
     ForgetAllTextureWrappers();
 }
@@ -204,7 +204,7 @@ void CGUIAPIInterface::SetDefaultFont(const std::string& name)
 IGUIFont* CGUIAPIInterface::GetDefaultFont()
 {
     Gui();
-    return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultFont, [this] {
+    return Converting<CEGUI::Exception>(kNotFound, kGetDefaultFont, [this] {
         return FindFontWrapper(Gui().GetSystem()->getDefaultGUIContext().getDefaultFont());
     });
 }
@@ -212,14 +212,14 @@ IGUIFont* CGUIAPIInterface::GetDefaultFont()
 void CGUIAPIInterface::DestroyFont(const std::string& name)
 {
     Gui();
-    Converting<CEGUI::GenericException>(kNotFound, kDestroyFont,
+    Converting<CEGUI::Exception>(kNotFound, kDestroyFont,
                                         [&] { CEGUI::FontManager::getSingleton().destroy(ToCegui(name)); });
 }
 
 IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 {
     Gui();
-    return Converting<CEGUI::GenericException>(kNotFound, kGetFont, [&] {
+    return Converting<CEGUI::Exception>(kNotFound, kGetFont, [&] {
         return FindFontWrapper(&CEGUI::FontManager::getSingleton().get(ToCegui(name)));
     });
 }
@@ -227,7 +227,7 @@ IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 {
     Gui();
-    return NewFontWrapper(Converting<CEGUI::GenericException>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
+    return NewFontWrapper(Converting<CEGUI::Exception>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
         return LoadingFiles([&]() -> CEGUI::Font& {
             return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
         });
@@ -239,7 +239,7 @@ IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 IGUIImage* CGUIAPIInterface::GetDefaultMouseCursor()
 {
     Gui();
-    return Converting<CEGUI::GenericException>(kNotFound, kGetDefaultMouseCursor, [this] {
+    return Converting<CEGUI::Exception>(kNotFound, kGetDefaultMouseCursor, [this] {
         return FindImageWrapper(Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
     });
 }
@@ -247,7 +247,7 @@ IGUIImage* CGUIAPIInterface::GetDefaultMouseCursor()
 void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 {
     Gui();
-    Converting<CEGUI::GenericException>(kInvalid, kSetDefaultMouseCursor, [&] {
+    Converting<CEGUI::Exception>(kInvalid, kSetDefaultMouseCursor, [&] {
         Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
     });
 }
@@ -255,7 +255,7 @@ void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 {
     Gui();
-    const bool present = Converting<CEGUI::GenericException>(kInvalid, kGetDefaultTooltip, [this] {
+    const bool present = Converting<CEGUI::Exception>(kInvalid, kGetDefaultTooltip, [this] {
         return Gui().GetSystem()->getDefaultGUIContext().getDefaultTooltipObject() != nullptr;
     });
     if (present)
@@ -269,7 +269,7 @@ IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std::string& resourceGroup)
 {
     Gui();
-    return NewSchemeWrapper(Converting<CEGUI::GenericException>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
+    return NewSchemeWrapper(Converting<CEGUI::Exception>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
         return LoadingFiles([&]() -> CEGUI::Scheme& {
             return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
                                                                        CEGUI::XREA_RETURN);
@@ -292,7 +292,7 @@ bool CGUIAPIInterface::IsSchemePresent(const std::string& name)
 IGUIScheme* CGUIAPIInterface::GetScheme(const std::string& name)
 {
     Gui();
-    return Converting<CEGUI::GenericException>(kNotFound, kGetScheme, [&] {
+    return Converting<CEGUI::Exception>(kNotFound, kGetScheme, [&] {
         return FindSchemeWrapper(&CEGUI::SchemeManager::getSingleton().get(ToCegui(name)));
     });
 }

@@ -203,7 +203,7 @@ void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet)
 IGUIWindow* CGUIAPIInterface::GetRootSheet()
 {
     Gui();
-    return Converting<CEGUI::GenericException>(5, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
+    return Converting<CEGUI::Exception>(5, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
         CEGUI::Window* root = Context().getRootWindow();
         return root != nullptr ? FindWindowWrapper(root, this) : nullptr;
     });
@@ -213,7 +213,7 @@ IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 {
     Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse";
-    return Converting<CEGUI::GenericException>(5, function, [this, function] {
+    return Converting<CEGUI::Exception>(5, function, [this, function] {
         CEGUI::Window* window = Context().getWindowContainingMouse();
         if (window == nullptr)
             Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "GUI window cannot be find", function);
