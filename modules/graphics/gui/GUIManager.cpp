@@ -308,8 +308,19 @@ void CGUIManager::SubscribeTo(int kind, CEGUI::Window* window, Core::IEventable*
         if (!receiver)
             return;
         WatchWindowDestruction();
-        CEGUI::Event::Connection connection =
-            window->subscribeEvent(*row.event, CEGUI::Event::Subscriber(SKindHandler{this, kind, receiver}));
+        // The subscriber's functor passes to CEGUI only when the subscription
+        // succeeds: a refused one is freed here.
+        CEGUI::Event::Subscriber subscriber(SKindHandler{this, kind, receiver});
+        CEGUI::Event::Connection connection;
+        try
+        {
+            connection = window->subscribeEvent(*row.event, subscriber);
+        }
+        catch (...)
+        {
+            subscriber.cleanup();
+            throw;
+        }
         SKindSubscriptions& subscribed = subscriptions[kind];
         subscribed.receivers.AddInstance(window, receiver);
         subscribed.connections.AddInstance(window, new CEGUI::Event::Connection(connection));

@@ -1,5 +1,7 @@
 #include "GuiAPIInterface.h"
 
+#include "GuiWrapperKeeper.h"
+
 #include "GUIManager.h"
 #include "GuiText.h"
 #include "widgets/GUIWindowFactory.h"
@@ -96,7 +98,7 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
     catch (...)
     {
         // A window nobody can reach must not stay behind, nor its unlinked wrapper.
-        delete wrapper;
+        Prismane::GuiWrappers::Release(wrapper);
         windows.destroyWindow(window);
         throw;
     }

@@ -3,6 +3,7 @@
 #include "GUIResources.h"
 
 #include "../GuiText.h"
+#include "../GuiWrapperKeeper.h"
 
 #include <CEGUI/Font.h>
 #include <CEGUI/FontManager.h>
@@ -12,12 +13,14 @@
 #include <CEGUI/SchemeManager.h>
 #include <CEGUI/Texture.h>
 
+#include <memory>
 #include <unordered_map>
 
 namespace TorvaneApi
 {
 
 using Prismane::GuiText::FromCegui;
+using Prismane::GuiWrappers::Keep;
 
 namespace
 {
@@ -120,21 +123,21 @@ IGUIFont* FindFontWrapper(const CEGUI::Font* font)
         return nullptr;
     WatchFonts();
     return fonts.Find(FromCegui(font->getName()), font,
-                      [font] { return new CGUIFont(const_cast<CEGUI::Font&>(*font)); });
+                      [font] { return Keep(std::make_unique<CGUIFont>(const_cast<CEGUI::Font&>(*font))); });
 }
 
 IGUIImage* FindImageWrapper(const CEGUI::Image* image)
 {
     if (image == nullptr)
         return nullptr;
-    return images.Find(FromCegui(image->getName()), image, [image] { return new CGUIImage(*image); });
+    return images.Find(FromCegui(image->getName()), image, [image] { return Keep(std::make_unique<CGUIImage>(*image)); });
 }
 
 IGUITexture* FindTextureWrapper(CEGUI::Texture* texture)
 {
     if (texture == nullptr)
         return nullptr;
-    return textures.Find(texture, texture, [texture] { return new CGUITexture(*texture); });
+    return textures.Find(texture, texture, [texture] { return Keep(std::make_unique<CGUITexture>(*texture)); });
 }
 
 IGUIScheme* FindSchemeWrapper(CEGUI::Scheme* scheme)
@@ -142,34 +145,34 @@ IGUIScheme* FindSchemeWrapper(CEGUI::Scheme* scheme)
     if (scheme == nullptr)
         return nullptr;
     WatchSchemes();
-    return schemes.Find(FromCegui(scheme->getName()), scheme, [scheme] { return new CGUIScheme(*scheme); });
+    return schemes.Find(FromCegui(scheme->getName()), scheme, [scheme] { return Keep(std::make_unique<CGUIScheme>(*scheme)); });
 }
 
 IGUIImageSet* FindImageSetWrapper(const std::string& name)
 {
-    return imageSets.Find(name, nullptr, [&name] { return new CGUIImageSet(name); });
+    return imageSets.Find(name, nullptr, [&name] { return Keep(std::make_unique<CGUIImageSet>(name)); });
 }
 
 IGUIFont* NewFontWrapper(CEGUI::Font& font)
 {
     WatchFonts();
-    return fonts.Link(FromCegui(font.getName()), &font, new CGUIFont(font));
+    return fonts.Link(FromCegui(font.getName()), &font, Keep(std::make_unique<CGUIFont>(font)));
 }
 
 IGUITexture* NewTextureWrapper(CEGUI::Texture& texture)
 {
-    return textures.Link(&texture, &texture, new CGUITexture(texture));
+    return textures.Link(&texture, &texture, Keep(std::make_unique<CGUITexture>(texture)));
 }
 
 IGUIScheme* NewSchemeWrapper(CEGUI::Scheme& scheme)
 {
     WatchSchemes();
-    return schemes.Link(FromCegui(scheme.getName()), &scheme, new CGUIScheme(scheme));
+    return schemes.Link(FromCegui(scheme.getName()), &scheme, Keep(std::make_unique<CGUIScheme>(scheme)));
 }
 
 IGUIImageSet* NewImageSetWrapper(const std::string& name)
 {
-    return imageSets.Link(name, nullptr, new CGUIImageSet(name));
+    return imageSets.Link(name, nullptr, Keep(std::make_unique<CGUIImageSet>(name)));
 }
 
 void ForgetTextureWrapper(const CEGUI::Texture* texture) { textures.Forget(texture); }

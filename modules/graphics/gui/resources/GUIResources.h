@@ -10,6 +10,7 @@
 // Reading or writing a property that a wrapper lacks fails with code 5,
 // "Property not found - " and the name when asked by name.
 
+#include "../GuiWrapperKeeper.h"
 #include <TorvaneApi/GUIResources.h>
 
 #include <Core/PropertiesCollection.h>
@@ -41,6 +42,8 @@ public:
                           Core::CPropertiesCollection* collection = nullptr) override;
     /// Reads the row of that name; code 5 naming it when there is none.
     std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
+    /// Frees the wrapper (what a released back-link asks for); the CEGUI object stays.
+    void ReleaseApiObject() override { Prismane::GuiWrappers::Release(this); }
 
 protected:
     /// Throws code 5 "Property not found - name" for `operation` of this class.

@@ -1,5 +1,9 @@
 #include "GUIWindowFactory.h"
 
+#include "GuiWrapperKeeper.h"
+
+#include <memory>
+
 #include "GUIButton.h"
 #include "GUISheet.h"
 #include "GUIWindowRegistry.h"
@@ -37,7 +41,7 @@ bool Is(CEGUI::Window* window)
 template <class W>
 IGUIWindow* Make(CEGUI::Window* window, CGUIAPIInterface* facade)
 {
-    return new W(window, facade);
+    return Prismane::GuiWrappers::Keep(std::make_unique<W>(window, facade));
 }
 
 // Every class comes before its CEGUI bases, so a window gets the wrapper of

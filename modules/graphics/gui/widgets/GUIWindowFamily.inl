@@ -1,6 +1,7 @@
 // The member definitions of CGUIWindowFamily (see GUIWindowFamily.h). Only
 // the wrapper classes' sources include this file.
 
+#include "GuiWrapperKeeper.h"
 #include "GUIEnumerationTexts.h"
 #include "GUIWindowFactory.h"
 #include "GUIWindowFamily.h"
@@ -326,7 +327,7 @@ Core::CBase* PRISMANE_SELF::Clone(const std::string& name, Core::CBase*)
 }
 
 PRISMANE_FAMILY
-void PRISMANE_SELF::ReleaseApiObject() { delete this; }
+void PRISMANE_SELF::ReleaseApiObject() { Prismane::GuiWrappers::Release(this); }
 
 // ---- IGUIWindow ---------------------------------------------------------------------------
 
