@@ -40,15 +40,6 @@ public:
     bool visible = true;
 };
 
-/// One kind's link: two objects the look-up finds, and how to unlink.
-struct LinkCase
-{
-    const char* typeName;
-    Core::CBase* first;
-    Core::CBase* second;
-    std::function<void(TorvaneApi::IComponent&)> unlink;
-};
-
 class LineTrailTest : public CSceneComponentTest
 {
 protected:
@@ -68,31 +59,14 @@ protected:
 
 TEST_F(LineTrailTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
 {
-    const LinkCase cases[] = {
-        {"RenderableLine", &laser, &fence,
+    const SceneComponentTests::CNamedLinkCase cases[] = {
+        {"RenderableLine", &laser, &fence, "Object not found",
          [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentRenderableLine&>(c).SetComponentObject(nullptr); }},
-        {"RibbonTrail", &comet, &smoke,
+        {"RibbonTrail", &comet, &smoke, "Object not found",
          [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentRibbonTrail&>(c).SetComponentObject(nullptr); }},
     };
-    for (const LinkCase& link : cases)
-    {
-        SCOPED_TRACE(link.typeName);
-        TorvaneApi::IComponent& component = Make(link.typeName);
-        EXPECT_EQ(component.GetPropertyValue("Object"), "");
-
-        component.SetPropertyValue("Object", link.first->GetName());
-        EXPECT_EQ(component.GetWrappedObject(), link.first);
-        component.SetPropertyValue("Object", "");
-        ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); }, 5, "Object not found");
-        EXPECT_EQ(component.GetWrappedObject(), link.first);
-        EXPECT_EQ(component.GetPropertyValue("Object"), link.first->GetName());
-
-        component.SetPropertyValue("Object", link.second->GetName());
-        EXPECT_EQ(component.GetWrappedObject(), link.second);
-        link.unlink(component);
-        EXPECT_EQ(component.GetWrappedObject(), nullptr);
-        EXPECT_EQ(component.GetPropertyValue("Object"), "");
-    }
+    for (const SceneComponentTests::CNamedLinkCase& link : cases)
+        ExpectNamedLink(link);
 }
 
 TEST_F(LineTrailTest, TrailWithoutApiObjectEmptiesTheLink)

@@ -115,12 +115,28 @@ private:
     std::map<std::string, Core::CBase*> objects;
 };
 
+/// One kind's "Object" link by name: two objects the look-up finds, what a
+/// failed look-up says, and how the kind's SetComponentObject unlinks.
+struct CNamedLinkCase
+{
+    const char* typeName;
+    Core::CBase* first;
+    Core::CBase* second;
+    const char* failure;
+    std::function<void(TorvaneApi::IComponent&)> unlink;
+};
+
 /// A test with the fake graphics module set on the logic manager and the
 /// built-in factories at hand; the components it makes are destroyed by
 /// their factory at the end.
 class CSceneComponentTest : public ::testing::Test
 {
 protected:
+    /// Checks a kind's "Object" link on a new component: linked by name,
+    /// kept on an empty text and on a failed look-up (whose failure passes
+    /// on), replaced by another name, and emptied by SetComponentObject(null).
+    void ExpectNamedLink(const CNamedLinkCase& link);
+
     void SetUp() override
     {
         previousGraphics = manager->GetGraphicsInterface();
@@ -193,6 +209,26 @@ inline void ExpectFailure(const std::function<void()>& call, int code, const std
     }
 }
 
+
+inline void CSceneComponentTest::ExpectNamedLink(const CNamedLinkCase& link)
+{
+    SCOPED_TRACE(link.typeName);
+    TorvaneApi::IComponent& component = Make(link.typeName);
+    EXPECT_EQ(component.GetPropertyValue("Object"), "");
+
+    component.SetPropertyValue("Object", link.first->GetName());
+    EXPECT_EQ(component.GetWrappedObject(), link.first);
+    component.SetPropertyValue("Object", "");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); }, 5, link.failure);
+    EXPECT_EQ(component.GetWrappedObject(), link.first);
+    EXPECT_EQ(component.GetPropertyValue("Object"), link.first->GetName());
+
+    component.SetPropertyValue("Object", link.second->GetName());
+    EXPECT_EQ(component.GetWrappedObject(), link.second);
+    link.unlink(component);
+    EXPECT_EQ(component.GetWrappedObject(), nullptr);
+    EXPECT_EQ(component.GetPropertyValue("Object"), "");
+}
 }
 
 #endif

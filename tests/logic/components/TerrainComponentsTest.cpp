@@ -23,17 +23,6 @@ using FakeTerrain = LogicFakes::Instanced<TorvaneApi::ITerrain>;
 /// A terrain brush.
 using FakeBrush = LogicFakes::Instanced<TorvaneApi::ITerrainBrush>;
 
-/// One kind's link: two objects the look-up finds, the failure of a missing
-/// name, and how to unlink.
-struct LinkCase
-{
-    const char* typeName;
-    Core::CBase* first;
-    Core::CBase* second;
-    const char* failure;
-    std::function<void(TorvaneApi::IComponent&)> unlink;
-};
-
 class TerrainTest : public CSceneComponentTest
 {
 protected:
@@ -52,31 +41,14 @@ protected:
 
 TEST_F(TerrainTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
 {
-    const LinkCase cases[] = {
+    const SceneComponentTests::CNamedLinkCase cases[] = {
         {"Terrain", &island, &valley, "There is no terrain with the supplied name",
          [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentTerrain&>(c).SetComponentObject(nullptr); }},
         {"TerrainBrush", &raise, &smooth, "Cannot find specified brush",
          [](TorvaneApi::IComponent& c) { dynamic_cast<CComponentTerrainBrush&>(c).SetComponentObject(nullptr); }},
     };
-    for (const LinkCase& link : cases)
-    {
-        SCOPED_TRACE(link.typeName);
-        TorvaneApi::IComponent& component = Make(link.typeName);
-        EXPECT_EQ(component.GetPropertyValue("Object"), "");
-
-        component.SetPropertyValue("Object", link.first->GetName());
-        EXPECT_EQ(component.GetWrappedObject(), link.first);
-        component.SetPropertyValue("Object", "");
-        ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); }, 5, link.failure);
-        EXPECT_EQ(component.GetWrappedObject(), link.first);
-        EXPECT_EQ(component.GetPropertyValue("Object"), link.first->GetName());
-
-        component.SetPropertyValue("Object", link.second->GetName());
-        EXPECT_EQ(component.GetWrappedObject(), link.second);
-        link.unlink(component);
-        EXPECT_EQ(component.GetWrappedObject(), nullptr);
-        EXPECT_EQ(component.GetPropertyValue("Object"), "");
-    }
+    for (const SceneComponentTests::CNamedLinkCase& link : cases)
+        ExpectNamedLink(link);
 }
 
 TEST_F(TerrainTest, VisibilityStaysInTheComponent)
