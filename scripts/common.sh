@@ -11,7 +11,7 @@ TORVANE_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libogre-1.12-dev ogre-1.12-tools
     libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core
-    libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev
+    libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev libboost-regex-dev
     xdotool imagemagick locales
 )
 

@@ -292,11 +292,6 @@ class IGUISheet : public IGUIWindow
 {
 };
 
-/// A tooltip window.
-class IGUITooltip : public IGUIWindow
-{
-};
-
 }
 
 #endif

@@ -7,6 +7,8 @@
 
 #include <Core/CoreException.h>
 #include <GUIResourceLinks.h>
+#include <GUIWindowFactory.h>
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 
 #include <functional>
@@ -248,7 +250,10 @@ TEST_F(ResourcesTest, TheCursorImageAndTheDefaultTooltip)
 
     EXPECT_EQ(facade->GetDefaultTooltip(), nullptr);
     Context().setDefaultTooltipType("TaharezLook/Tooltip");
-    EXPECT_EQ(FailureOf([&] { facade->GetDefaultTooltip(); }).GetErrorCode(), 7);
+    TorvaneApi::IGUITooltip* tooltip = facade->GetDefaultTooltip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(facade->GetDefaultTooltip(), tooltip);
+    EXPECT_EQ(TorvaneApi::CeguiWindowOf(tooltip), Context().getDefaultTooltipObject());
 }
 
 TEST_F(ResourcesTest, SchemesAreFoundUnloadedAndLoadedAgain)

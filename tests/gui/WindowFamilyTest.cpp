@@ -108,11 +108,12 @@ TEST_F(WindowFamilyTest, PropertiesByNameAskCeguiFirstAndByIndexTheTable)
     button->SetPropertyValue(13, "True", nullptr);
     EXPECT_EQ(button->GetPropertyValue(13, nullptr), "True");
 
-    // The rows CEGUI does not know: the button's stored row after "ID", then "Component" last.
+    // The rows CEGUI does not know: the button's stored row after "ID", then
+    // "Component" last, after the push button's "Image_set".
     button->SetPropertyValue("MouseButtonDownAutoRepeat", "True", nullptr);
     EXPECT_EQ(button->GetPropertyValue(16, nullptr), "True");
     EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "False");
-    button->SetPropertyValue(24, "maybe", nullptr);
+    button->SetPropertyValue(25, "maybe", nullptr);
     EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "maybe");
     EXPECT_EQ(sheet->GetPropertyValue(20, nullptr), "False");   // the sheet has no "LookNFeel": "Modal"
     EXPECT_EQ(sheet->GetPropertyValue(23, nullptr), "False");   // "Component"
@@ -137,11 +138,11 @@ TEST_F(WindowFamilyTest, MissingPropertiesFailWithCode5)
         const char* function;
     } const cases[] = {
         {"set by name", [&] { button->SetPropertyValue("Nope", "1", nullptr); }, "Property not found - Nope",
-         "TorvaneApi::CGUIButton::SetPropertyValue"},
+         "TorvaneApi::CGUIPushButton::SetPropertyValue"},
         {"get by name", [&] { sheet->GetPropertyValue("LookNFeel2", nullptr); }, "Property not found - LookNFeel2",
          "TorvaneApi::CGUISheet::GetPropertyValue"},
-        {"set by index", [&] { button->SetPropertyValue(25, "1", nullptr); }, "Property not found",
-         "TorvaneApi::CGUIButton::SetPropertyValue"},
+        {"set by index", [&] { button->SetPropertyValue(26, "1", nullptr); }, "Property not found",
+         "TorvaneApi::CGUIPushButton::SetPropertyValue"},
         {"get by index", [&] { sheet->GetPropertyValue(24, nullptr); }, "Property not found",
          "TorvaneApi::CGUISheet::GetPropertyValue"},
     };
@@ -153,6 +154,30 @@ TEST_F(WindowFamilyTest, MissingPropertiesFailWithCode5)
         EXPECT_EQ(failure.GetDescription(), c.description);
         EXPECT_EQ(failure.GetSourceFunction(), c.function);
     }
+}
+
+TEST_F(WindowFamilyTest, ByNameRowsCeguiLacksCostCeguiNoException)
+{
+    // CEGUI logs every exception it builds: the wrapper asks it whether it
+    // knows a name before reading or writing, so the rows only the wrapper
+    // has (and names nobody has) reach the table without one.
+    const auto ceguiMisses = [&] {
+        size_t count = 0;
+        for (const std::string& line : log.Texts())
+            count += line.find("CEGUI::UnknownObjectException in function") != std::string::npos;
+        return count;
+    };
+    const size_t before = ceguiMisses();
+    EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "False");
+    button->SetPropertyValue("Component", "True", nullptr);
+    EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "True");
+    EXPECT_EQ(sheet->GetPropertyValue("Max_width", nullptr), "1024.000000");
+    EXPECT_EQ(TestSupport::Thrown([&] { button->GetPropertyValue("Nope", nullptr); }).GetErrorCode(), 5);
+    EXPECT_EQ(ceguiMisses(), before);
+
+    // The log does see them: CEGUI asked for the row itself builds one.
+    EXPECT_THROW(Cegui(button).getProperty("Component"), CEGUI::UnknownObjectException);
+    EXPECT_EQ(ceguiMisses(), before + 1);
 }
 
 TEST_F(WindowFamilyTest, TheSheetsBackgroundRowFollowsCeguiWhereTheWindowHasOne)
@@ -191,7 +216,7 @@ TEST_F(WindowFamilyTest, ChildNavigationWrapsOnceAndChecksItsArguments)
         {"child id", [&] { panel->GetChild(77u); }, 5, "TorvaneApi::CGUISheet::GetChild"},
         {"add by unknown name", [&] { panel->AddChildWindow("Nobody"); }, 6, "TorvaneApi::CGUISheet::AddChildWindow"},
         {"remove by unknown name", [&] { button->RemoveChildWindow("Nobody"); }, 5,
-         "TorvaneApi::CGUIButton::RemoveChildWindow"},
+         "TorvaneApi::CGUIPushButton::RemoveChildWindow"},
     };
     for (const Case& c : cases)
     {
@@ -230,6 +255,48 @@ TEST_F(WindowFamilyTest, CloneCopiesThePropertiesIntoANewWindowWithoutItsCompone
     EXPECT_EQ(copy->GetOwnerFlags(), 3u);
     EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "True");
     EXPECT_EQ(TestSupport::Thrown([&] { button->Clone("Copy", nullptr); }).GetErrorCode(), 7);   // name taken
+}
+
+TEST_F(WindowFamilyTest, CloneDestroysTheNewWindowWhenCopyingIntoItFails)
+{
+    // A window type whose look gives CEGUI a "Component" of its own that
+    // fires an event when written: Clone's reset of the copy's "Component"
+    // then reaches CEGUI, and a subscriber to the event fails it.
+    CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromString(
+        "<Falagard version=\"7\"><WidgetLook name=\"Probe/Sheet\">"
+        "<PropertyDefinition name=\"Component\" initialValue=\"False\" fireEvent=\"ComponentWritten\" />"
+        "</WidgetLook></Falagard>");
+    CEGUI::WindowFactoryManager::getSingleton().addFalagardWindowMapping("Probe/Sheet", "DefaultWindow",
+                                                                         "Probe/Sheet", "Core/Default");
+    IGUIWindow* original = facade->WindowAdd("Probe/Sheet", "Original", "");
+    const auto windows = [] {
+        size_t count = 0;
+        for (auto all = CEGUI::WindowManager::getSingleton().getIterator(); !all.isAtEnd(); ++all)
+            ++count;
+        return count;
+    };
+    const size_t before = windows();
+    bool refusing = true;
+    // CEGUI fires a look's property events in the look's own namespace.
+    CEGUI::Event::ScopedConnection refusal = CEGUI::GlobalEventSet::getSingleton().subscribeEvent(
+        "Probe/Sheet/ComponentWritten", CEGUI::Event::Subscriber([&](const CEGUI::EventArgs&) -> bool {
+            if (refusing)
+                throw Core::CCoreException(9, "The copy refuses", "Probe", "Probe", 0);
+            return true;
+        }));
+
+    const Core::CCoreException failure = TestSupport::Thrown([&] { original->Clone("Copy", nullptr); });
+    EXPECT_EQ(failure.GetDescription(), "The copy refuses");
+    EXPECT_FALSE(facade->IsWindowPresent("Copy"));
+    EXPECT_EQ(windows(), before);
+
+    // The name is free again: a copy that can be made takes it.
+    refusing = false;
+    auto* copy = dynamic_cast<IGUIWindow*>(original->Clone("Copy", nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(facade->WindowGet("Copy"), copy);
+    EXPECT_EQ(copy->GetType(), "Probe/Sheet");
+    EXPECT_EQ(windows(), before + 1);
 }
 
 TEST_F(WindowFamilyTest, FontsAndCursorsComeBackAsTheirOneWrapper)

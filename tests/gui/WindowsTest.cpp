@@ -6,6 +6,7 @@
 
 #include <Core/CoreException.h>
 #include <GUIWindowFactory.h>
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 
 #include <functional>
@@ -42,55 +43,88 @@ protected:
     }
 };
 
-// What each CEGUI class gets until the other wrappers land: a wrapper class
-// (seen through the interfaces it implements) or the factory's refusal.
+/// Whether `wrapper` implements interface I.
+template <class I>
+bool Implements(IGUIWindow* wrapper)
+{
+    return dynamic_cast<I*>(wrapper) != nullptr;
+}
+
+// What each CEGUI class gets: the wrapper of its most derived class, seen
+// through that class's interface and no other class's, or the factory's
+// refusal.
 TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
 {
+    using namespace TorvaneApi;
+    struct Interface
+    {
+        const char* name;
+        bool (*implemented)(IGUIWindow*);
+    } const interfaces[] = {
+        {"IGUISheet", Implements<IGUISheet>},
+        {"IGUICheckbox", Implements<IGUICheckbox>},
+        {"IGUIRadioButton", Implements<IGUIRadioButton>},
+        {"IGUITabButton", Implements<IGUITabButton>},
+        {"IGUIThumb", Implements<IGUIThumb>},
+        {"IGUIPushButton", Implements<IGUIPushButton>},
+        {"IGUIProgressBar", Implements<IGUIProgressBar>},
+        {"IGUIScrollbar", Implements<IGUIScrollbar>},
+        {"IGUISlider", Implements<IGUISlider>},
+        {"IGUISpinner", Implements<IGUISpinner>},
+        {"IGUITitlebar", Implements<IGUITitlebar>},
+        {"IGUITooltip", Implements<IGUITooltip>},
+        {"IGUIDragContainer", Implements<IGUIDragContainer>},
+    };
     struct Case
     {
         const char* type;
-        int code;           // 0: wrapped
-        bool sheet;         // wrapped as a sheet (else as a button)
-        const char* named;  // a text the refusal names
+        const char* wrapped;   // the interface of the wrapper; null: refused
+        int code;              // the refusal's code
+        const char* named;     // a text the refusal names
     } const cases[] = {
-        {"TaharezLook/Button", 0, false, ""},
-        {"TaharezLook/RadioButton", 0, false, ""},   // a radio is no check box
-        {"TaharezLook/TabButton", 0, false, ""},
-        {"TaharezLook/HorizontalScrollbarThumb", 0, false, ""},
-        {"DefaultWindow", 0, true, ""},
-        {"TaharezLook/StaticText", 0, true, ""},
-        {"TaharezLook/Checkbox", 7, false, "CEGUI::ToggleButton"},
-        {"TaharezLook/Listbox", 7, false, "CEGUI::Listbox"},
-        {"TaharezLook/Tooltip", 7, false, "CEGUI::Tooltip"},
-        {"TaharezLook/Tree", 5, false, "Invalid GUI window class factory"},
-        {"ScrolledContainer", 5, false, "Invalid GUI window class factory"},
-        {"TaharezLook/GroupBox", 0, true, ""},   // a DefaultWindow in this look
-        {"CEGUI/GroupBox", 5, false, "Invalid GUI window class factory"},
-        {"HorizontalLayoutContainer", 5, false, "Invalid GUI window class factory"},
+        {"TaharezLook/Checkbox", "IGUICheckbox", 0, ""},
+        {"TaharezLook/RadioButton", "IGUIRadioButton", 0, ""},   // a radio is no check box
+        {"TaharezLook/TabButton", "IGUITabButton", 0, ""},
+        {"TaharezLook/HorizontalScrollbarThumb", "IGUIThumb", 0, ""},
+        {"TaharezLook/Button", "IGUIPushButton", 0, ""},
+        {"TaharezLook/ProgressBar", "IGUIProgressBar", 0, ""},
+        {"TaharezLook/HorizontalScrollbar", "IGUIScrollbar", 0, ""},
+        {"TaharezLook/Slider", "IGUISlider", 0, ""},
+        {"TaharezLook/Spinner", "IGUISpinner", 0, ""},
+        {"TaharezLook/Titlebar", "IGUITitlebar", 0, ""},
+        {"TaharezLook/Tooltip", "IGUITooltip", 0, ""},
+        {"DragContainer", "IGUIDragContainer", 0, ""},
+        {"DefaultWindow", "IGUISheet", 0, ""},
+        {"TaharezLook/StaticText", "IGUISheet", 0, ""},
+        {"TaharezLook/GroupBox", "IGUISheet", 0, ""},   // a DefaultWindow in this look
+        {"TaharezLook/Listbox", nullptr, 7, "CEGUI::Listbox"},
+        {"TaharezLook/Tree", nullptr, 5, "Invalid GUI window class factory"},
+        {"ScrolledContainer", nullptr, 5, "Invalid GUI window class factory"},
+        {"CEGUI/GroupBox", nullptr, 5, "Invalid GUI window class factory"},
+        {"HorizontalLayoutContainer", nullptr, 5, "Invalid GUI window class factory"},
     };
     int serial = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.type);
         CEGUI::Window* window = Windows().createWindow(c.type, "Probe" + CEGUI::PropertyHelper<int>::toString(serial++));
-        if (c.code == 0)
+        if (c.wrapped != nullptr)
         {
-            IGUIWindow* wrapper = TorvaneApi::AllocWindowClass(window, facade.get());
-            EXPECT_EQ(dynamic_cast<TorvaneApi::IGUISheet*>(wrapper) != nullptr, c.sheet);
-            EXPECT_EQ(dynamic_cast<TorvaneApi::IGUIButton*>(wrapper) != nullptr, !c.sheet);
-            EXPECT_EQ(TorvaneApi::CeguiWindowOf(wrapper), window);
+            IGUIWindow* wrapper = AllocWindowClass(window, facade.get());
+            for (const Interface& i : interfaces)
+                EXPECT_EQ(i.implemented(wrapper), std::string(i.name) == c.wrapped) << i.name;
+            EXPECT_EQ(CeguiWindowOf(wrapper), window);
         }
         else
         {
-            const Core::CCoreException failure =
-                TestSupport::Thrown([&] { TorvaneApi::AllocWindowClass(window, facade.get()); });
+            const Core::CCoreException failure = TestSupport::Thrown([&] { AllocWindowClass(window, facade.get()); });
             EXPECT_EQ(failure.GetErrorCode(), c.code);
             EXPECT_NE(failure.GetDescription().find(c.named), std::string::npos) << failure.GetDescription();
             EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::AllocWindowClass");
         }
         Windows().destroyWindow(window);
     }
-    EXPECT_EQ(TestSupport::Thrown([&] { TorvaneApi::AllocWindowClass(nullptr, facade.get()); }).GetErrorCode(), 5);
+    EXPECT_EQ(TestSupport::Thrown([&] { AllocWindowClass(nullptr, facade.get()); }).GetErrorCode(), 5);
 }
 
 TEST_F(WindowsTest, EachWindowHasOneWrapperUntilCeguiDestroysIt)

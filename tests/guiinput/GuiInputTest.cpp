@@ -49,20 +49,7 @@ constexpr std::chrono::seconds hangLimit(180);
 /// What reached a test's handlers, in order, from the graphics thread.
 typedef TestSupport::CLockedJournal CTrace;
 
-/// The engine's receiver of GUI events: writes "<id> <data>" of each.
-class CTracingReceiver : public Core::IEventable
-{
-public:
-    explicit CTracingReceiver(CTrace& trace) : trace(trace) {}
-    int RaiseEvent(Core::IEvent* event) override
-    {
-        trace.Add(std::to_string(event->GetID()) + " " + std::to_string(std::uintptr_t(event->GetData())));
-        return 0;
-    }
-
-private:
-    CTrace& trace;
-};
+using TestSupport::CTracingReceiver;
 
 /// The button's place in the 320 x 240 window, in pixels.
 constexpr float buttonLeft = 100, buttonTop = 80, buttonWidth = 120, buttonHeight = 60;
@@ -72,30 +59,7 @@ constexpr unsigned int buttonId = 7;
 class GuiInputWindowTest : public TestSupport::CEngineWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        // The keyboard is grabbed, so xdotool's keys reach the window; the
-        // pointer is shared, so xdotool places it where the test says.
-        StartModule({{"MouseMode", "Shared"}});
-        if (module == nullptr || IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_NE(nullptr, module->GetGUIManager());
-        // The GUI API object the module publishes, as other modules find it.
-        ASSERT_EQ(0, module->CreateInterfaces());
-        facade = module->GetGUIApi();
-        ASSERT_NE(nullptr, facade);
-        FindPointerOffset();
-    }
-
-    void TearDown() override
-    {
-        if (module != nullptr && facade != nullptr)
-        {
-            OnGraphicsThread([] { CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(nullptr); });
-            module->DestroyInterfaces();
-        }
-        CEngineWindowTest::TearDown();
-    }
+    void SetUp() override { StartGuiModule(); }
 
     /// Puts a full-window sheet with the button on it as CEGUI's root.
     static void ShowOnSheet(CEGUI::Window* sheet, CEGUI::Window* button)
@@ -130,43 +94,6 @@ protected:
         return button;
     }
 
-    /// CEGUI's cursor position.
-    CEGUI::Vector2f Cursor()
-    {
-        CEGUI::Vector2f at;
-        Locked([&] { at = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition(); });
-        return at;
-    }
-
-    /// OIS adds the pointer's motion up from where it first saw it, so its
-    /// position, and CEGUI's cursor, may stand off the pointer's place in
-    /// the window by a fixed amount: measures it once.
-    void FindPointerOffset()
-    {
-        const CEGUI::Vector2f start = Cursor();
-        Xdotool("mousemove --window %w 60 60");
-        Xdotool("mousemove --window %w 50 50");
-        ASSERT_TRUE(WaitFor([&] { return Cursor() != start; }, std::chrono::seconds(5))) << "the cursor never moved";
-        WaitFor([] { return false; }, std::chrono::milliseconds(300));
-        pointerOffset = Cursor() - CEGUI::Vector2f(50, 50);
-    }
-
-    /// Moves the pointer over the window and waits until CEGUI's cursor is
-    /// at (x, y): OIS reads the motion on the next frame.
-    void PointAt(float x, float y)
-    {
-        const int pointerX = int(x - pointerOffset.d_x), pointerY = int(y - pointerOffset.d_y);
-        Xdotool("mousemove --window %w " + std::to_string(pointerX) + " " + std::to_string(pointerY));
-        CEGUI::Vector2f at;
-        const bool there = WaitFor(
-            [&] {
-                at = Cursor();
-                return at.d_x == x && at.d_y == y;
-            },
-            std::chrono::seconds(5));
-        ASSERT_TRUE(there) << "CEGUI's cursor is at " << at.d_x << ", " << at.d_y << ", not " << x << ", " << y;
-    }
-
     /// Clicks the middle of the button.
     void ClickButton()
     {
@@ -182,16 +109,6 @@ protected:
         PointAt(20, 20);
     }
 
-    /// Waits for count entries and a little more, so that an extra one shows.
-    std::vector<std::string> Settled(CTrace& trace, std::size_t count)
-    {
-        WaitFor([&] { return trace.Entries().size() >= count; });
-        WaitFor([] { return false; }, std::chrono::milliseconds(300));
-        return trace.Entries();
-    }
-
-    TorvaneApi::CGUIAPIInterface* facade = nullptr;
-    CEGUI::Vector2f pointerOffset{0, 0};
 };
 
 TEST_F(GuiInputWindowTest, AClickOnAButtonClicksItOnceInCegui)

@@ -11,6 +11,10 @@
 //       void SetUp() override { StartModule({{"MouseMode", "Shared"}}); }
 //   };
 //   TEST_F(ClickTest, ...) { Xdotool("mousemove --window %w 50 50 click 1"); ... }
+//
+// GUI tests start it with StartGuiModule instead: the pointer is shared,
+// the GUI API object is published as `facade`, and PointAt places CEGUI's
+// cursor.
 
 #include "GraphicsProject.h"
 #include "MemoryLog.h"
@@ -23,19 +27,32 @@
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>
+#include <Core/Event.h>
+#include <Core/Eventable.h>
 #include <Core/INIReader.h>
 #include <Core/os/CriticalSection.h>
+
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/MouseCursor.h>
+#include <CEGUI/System.h>
 
 #include <OGRE/OgreRenderWindow.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
+
+namespace TorvaneApi
+{
+class CGUIAPIInterface;
+}
 
 namespace TestSupport
 {
@@ -60,6 +77,21 @@ public:
 private:
     std::mutex mutex;
     std::vector<std::string> entries;
+};
+
+/// The engine's receiver of GUI events: writes "<id> <data>" of each.
+class CTracingReceiver : public Core::IEventable
+{
+public:
+    explicit CTracingReceiver(CLockedJournal& trace) : trace(trace) {}
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        trace.Add(std::to_string(event->GetID()) + " " + std::to_string(std::uintptr_t(event->GetData())));
+        return 0;
+    }
+
+private:
+    CLockedJournal& trace;
 };
 
 class CEngineWindowTest : public TempFolderTest
@@ -94,9 +126,31 @@ protected:
         window = std::to_string(handle);
     }
 
+    /// Starts the module for real input into its GUI: the keyboard is
+    /// grabbed, so xdotool's keys reach the window; the pointer is shared,
+    /// so xdotool places it where the test says. Publishes the GUI API
+    /// object, as other modules find it, in facade.
+    void StartGuiModule()
+    {
+        StartModule({{"MouseMode", "Shared"}});
+        if (module == nullptr || IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(nullptr, module->GetGUIManager());
+        ASSERT_EQ(0, module->CreateInterfaces());
+        facade = module->GetGUIApi();
+        ASSERT_NE(nullptr, facade);
+        FindPointerOffset();
+    }
+
     /// Ends the module, then the project folder.
     void TearDown() override
     {
+        if (module != nullptr && facade != nullptr)
+        {
+            OnGraphicsThread([] { CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(nullptr); });
+            module->DestroyInterfaces();
+        }
+        facade = nullptr;
         if (module != nullptr)
             module->EndModule();
         module = nullptr;
@@ -153,9 +207,56 @@ protected:
         ASSERT_EQ("", once.failure);
     }
 
+    /// CEGUI's cursor position.
+    CEGUI::Vector2f Cursor()
+    {
+        CEGUI::Vector2f at;
+        Locked([&] { at = CEGUI::System::getSingleton().getDefaultGUIContext().getMouseCursor().getPosition(); });
+        return at;
+    }
+
+    /// OIS adds the pointer's motion up from where it first saw it, so its
+    /// position, and CEGUI's cursor, may stand off the pointer's place in
+    /// the window by a fixed amount: measures it once.
+    void FindPointerOffset()
+    {
+        const CEGUI::Vector2f start = Cursor();
+        Xdotool("mousemove --window %w 60 60");
+        Xdotool("mousemove --window %w 50 50");
+        ASSERT_TRUE(WaitFor([&] { return Cursor() != start; }, std::chrono::seconds(5))) << "the cursor never moved";
+        WaitFor([] { return false; }, std::chrono::milliseconds(300));
+        pointerOffset = Cursor() - CEGUI::Vector2f(50, 50);
+    }
+
+    /// Moves the pointer over the window and waits until CEGUI's cursor is
+    /// at (x, y): OIS reads the motion on the next frame.
+    void PointAt(float x, float y)
+    {
+        const int pointerX = int(x - pointerOffset.d_x), pointerY = int(y - pointerOffset.d_y);
+        Xdotool("mousemove --window %w " + std::to_string(pointerX) + " " + std::to_string(pointerY));
+        CEGUI::Vector2f at;
+        const bool there = WaitFor(
+            [&] {
+                at = Cursor();
+                return at.d_x == x && at.d_y == y;
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(there) << "CEGUI's cursor is at " << at.d_x << ", " << at.d_y << ", not " << x << ", " << y;
+    }
+
+    /// Waits for count entries and a little more, so that an extra one shows.
+    static std::vector<std::string> Settled(CLockedJournal& trace, std::size_t count)
+    {
+        WaitFor([&] { return trace.Entries().size() >= count; });
+        WaitFor([] { return false; }, std::chrono::milliseconds(300));
+        return trace.Entries();
+    }
+
     CMemoryLog log;
     Prismane::CGraphicEngineModule* module = nullptr;
     std::string window;   ///< the X window's id, as xdotool takes it
+    TorvaneApi::CGUIAPIInterface* facade = nullptr;   ///< the GUI API object, after StartGuiModule
+    CEGUI::Vector2f pointerOffset{0, 0};   ///< CEGUI's cursor less the pointer's place in the window
 };
 
 }

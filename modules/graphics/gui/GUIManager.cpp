@@ -1,5 +1,7 @@
 #include "GUIManager.h"
 
+#include "GuiEditboxValidators.h"
+
 #include "DefaultGUILogger.h"
 #include "GuiGraphicListener.h"
 #include "GuiText.h"
@@ -181,6 +183,7 @@ void CGUIManager::Initialize()
     // this Ogre group, where the project's GUI media are.
     system->getResourceProvider()->setDefaultResourceGroup(CResourceLocations::DEFAULT_GROUP);
     CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
+    editboxValidators = std::make_unique<CGuiEditboxValidators>();
 }
 
 void CGUIManager::RequireStarted(const char* function) const

@@ -47,6 +47,7 @@ namespace Prismane
 {
 
 class CGraphicApplicationManager;
+class CGuiEditboxValidators;
 class DefaultGUILogger;
 
 class CGUIManager
@@ -212,6 +213,8 @@ private:
     std::unique_ptr<DefaultGUILogger> guiLogger;
     /// The subscription to the window manager's destruction event.
     CEGUI::RefCounted<CEGUI::BoundSlot> destructionWatch;
+    /// The edit boxes' validators where CEGUI has none; made once CEGUI runs.
+    std::unique_ptr<CGuiEditboxValidators> editboxValidators;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "resources/GUIFileLoads.h"
 #include "resources/GUIImageSets.h"
 #include "resources/GUIResourceLinks.h"
+#include "widgets/GUIWindowFactory.h"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/Font.h>
@@ -17,7 +18,9 @@
 #include <CEGUI/SchemeManager.h>
 #include <CEGUI/System.h>
 #include <CEGUI/Texture.h>
+#include <CEGUI/widgets/Tooltip.h>
 
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 
 #include <OGRE/OgreResourceGroupManager.h>
@@ -255,13 +258,13 @@ void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 {
     Gui();
-    const bool present = Converting<CEGUI::Exception>(kInvalid, kGetDefaultTooltip, [this] {
-        return Gui().GetSystem()->getDefaultGUIContext().getDefaultTooltipObject() != nullptr;
+    CEGUI::Tooltip* tooltip = Converting<CEGUI::Exception>(kInvalid, kGetDefaultTooltip, [this] {
+        return Gui().GetSystem()->getDefaultGUIContext().getDefaultTooltipObject();
     });
-    if (present)
-        Throw(kInvalid, "The default tooltip cannot be handed out: tooltip wrappers are not built yet",
-              kGetDefaultTooltip);
-    return nullptr;
+    if (tooltip == nullptr)
+        return nullptr;
+    return Converting<CEGUI::Exception>(kInvalid, kGetDefaultTooltip,
+                                        [&] { return dynamic_cast<IGUITooltip*>(FindWindowWrapper(tooltip, this)); });
 }
 
 // --- schemes -------------------------------------------------------------------------

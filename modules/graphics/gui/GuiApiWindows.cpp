@@ -9,6 +9,7 @@
 #include "widgets/GUIWindowRegistry.h"
 
 #include <Core/CoreException.h>
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 
 #include <CEGUI/Exceptions.h>

@@ -110,6 +110,8 @@ std::string NormalisedBool(const std::string& text)
 
 float ToFloat(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
+double ToDouble(const std::string& text) { return Core::PropertyText::ToFloating<double>(text); }
+
 int ToInt(const std::string& text) { return Core::PropertyText::ToInteger<int>(text); }
 
 void ThrowFromCegui(const CEGUI::Exception& failure, int code, const std::string& function, const char* sourceFile)

@@ -46,6 +46,8 @@ bool IsTrue(const std::string& text);
 std::string NormalisedBool(const std::string& text);
 /// The number at the start of `text`, as atof reads it (0 when there is none).
 float ToFloat(const std::string& text);
+/// The same number kept in double precision.
+double ToDouble(const std::string& text);
 /// The whole number at the start of `text`, as atoi reads it (0 when there is none).
 int ToInt(const std::string& text);
 

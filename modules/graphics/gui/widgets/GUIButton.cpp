@@ -22,8 +22,8 @@ void CGUIButtonTraits::DefaultSizes(IGUIWindow& wrapper)
     wrapper.SetMaxSize(1024.0f, 1024.0f);
 }
 
-CGUIButton::CGUIButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+bool IsButtonPushed(CEGUI::Window* window) { return static_cast<CEGUI::ButtonBase*>(window)->isPushed(); }
 
-bool CGUIButton::IsPushed() { return static_cast<CEGUI::ButtonBase*>(window)->isPushed(); }
+CGUIButton::CGUIButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
 
 }

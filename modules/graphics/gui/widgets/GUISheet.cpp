@@ -9,36 +9,25 @@ template class CGUIWindowFamily<IGUISheet, CGUISheetTraits>;
 
 const char* const CGUISheetTraits::kClassName = "TorvaneApi::CGUISheet";
 
-void CGUISheetTraits::DefaultSizes(IGUIWindow& wrapper)
-{
-    wrapper.SetWidth(1024.0f);
-    wrapper.SetHeight(768.0f);
-    wrapper.SetMinSize(10.0f, 10.0f);
-    wrapper.SetMaxSize(1024.0f, 1024.0f);
-}
+void CGUISheetTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 1024.0f, 768.0f); }
 
+// Windows whose look has no background read "" and ignore writes; asking
+// first spares them CEGUI's logged exception.
 std::string CGUISheetTraits::Background(IGUIWindow& sheet)
 {
-    try
-    {
-        return WindowFamilyDetail::Text(CeguiWindowOf(&sheet)->getProperty("BackgroundEnabled"));
-    }
-    catch (const CEGUI::Exception&)
-    {
+    const CEGUI::Window& window = WindowOf(sheet);
+    if (!window.isPropertyPresent("BackgroundEnabled"))
         return std::string();
-    }
+    return WindowFamilyDetail::Text(window.getProperty("BackgroundEnabled"));
 }
 
 void CGUISheetTraits::SetBackground(IGUIWindow& sheet, const std::string& value)
 {
-    try
-    {
-        CeguiWindowOf(&sheet)->setProperty("BackgroundEnabled", WindowFamilyDetail::Text(value));
-    }
-    catch (const CEGUI::Exception&)
-    {
-        // Windows whose look has no background ignore the row.
-    }
+    CEGUI::Window& window = WindowOf(sheet);
+    if (window.isPropertyPresent("BackgroundEnabled"))
+        Prismane::GuiText::Converting<CEGUI::Exception>(5, "TorvaneApi::CGUISheet::SetPropertyValue", [&] {
+            window.setProperty("BackgroundEnabled", WindowFamilyDetail::Text(value));
+        });
 }
 
 CGUISheet::CGUISheet(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}

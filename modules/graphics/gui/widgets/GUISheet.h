@@ -12,17 +12,11 @@ namespace TorvaneApi
 {
 
 /// What the sheet wrapper changes in the window family.
-struct CGUISheetTraits
+struct CGUISheetTraits : CGUIWindowTraits
 {
     static const char* const kClassName;              ///< "TorvaneApi::CGUISheet"
     static const bool kLookNFeelRow = false;          ///< no "LookNFeel" row
-    static const bool kEmptyLookNFeelApplies = false; ///< (no row to apply it)
 
-    /// No rows after "ID".
-    template <class B>
-    static void RowsAfterId(B&)
-    {
-    }
     /// "Background": CEGUI's "BackgroundEnabled" where the window has it.
     template <class B>
     static void OwnRows(B& rows)

@@ -5,7 +5,19 @@
 #include <memory>
 
 #include "GUIButton.h"
+#include "GUICheckbox.h"
+#include "GUIDragContainer.h"
+#include "GUIProgressBar.h"
+#include "GUIPushButton.h"
+#include "GUIRadioButton.h"
+#include "GUIScrollbar.h"
 #include "GUISheet.h"
+#include "GUISlider.h"
+#include "GUISpinner.h"
+#include "GUITabButton.h"
+#include "GUIThumb.h"
+#include "GUITitlebar.h"
+#include "GUITooltip.h"
 #include "GUIWindowRegistry.h"
 
 #include "../GuiText.h"
@@ -46,19 +58,19 @@ IGUIWindow* Make(CEGUI::Window* window, CGUIAPIInterface* facade)
 
 // Every class comes before its CEGUI bases, so a window gets the wrapper of
 // its most derived listed class. RadioButton derives from ToggleButton (the
-// check box) in CEGUI 0.8, so it comes first. Button classes without a
-// wrapper of their own yet are plain buttons.
+// check box) in CEGUI 0.8, so it comes first. Classes whose wrappers are not
+// built yet are refused.
 const CWindowClass kClasses[] = {
-    {"CEGUI::RadioButton", Is<CEGUI::RadioButton>, Make<CGUIButton>},
-    {"CEGUI::ToggleButton", Is<CEGUI::ToggleButton>, nullptr},
+    {"CEGUI::RadioButton", Is<CEGUI::RadioButton>, Make<CGUIRadioButton>},
+    {"CEGUI::ToggleButton", Is<CEGUI::ToggleButton>, Make<CGUICheckbox>},
     {"CEGUI::Combobox", Is<CEGUI::Combobox>, nullptr},
     {"CEGUI::ComboDropList", Is<CEGUI::ComboDropList>, nullptr},
     {"CEGUI::Listbox", Is<CEGUI::Listbox>, nullptr},
-    {"CEGUI::Thumb", Is<CEGUI::Thumb>, Make<CGUIButton>},
-    {"CEGUI::TabButton", Is<CEGUI::TabButton>, Make<CGUIButton>},
-    {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIButton>},
+    {"CEGUI::Thumb", Is<CEGUI::Thumb>, Make<CGUIThumb>},
+    {"CEGUI::TabButton", Is<CEGUI::TabButton>, Make<CGUITabButton>},
+    {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIPushButton>},
     {"CEGUI::ButtonBase", Is<CEGUI::ButtonBase>, Make<CGUIButton>},
-    {"CEGUI::DragContainer", Is<CEGUI::DragContainer>, nullptr},
+    {"CEGUI::DragContainer", Is<CEGUI::DragContainer>, Make<CGUIDragContainer>},
     {"CEGUI::Editbox", Is<CEGUI::Editbox>, nullptr},
     {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, nullptr},
     {"CEGUI::MenuItem", Is<CEGUI::MenuItem>, nullptr},
@@ -72,15 +84,15 @@ const CWindowClass kClasses[] = {
     {"CEGUI::ListHeaderSegment", Is<CEGUI::ListHeaderSegment>, nullptr},
     {"CEGUI::MultiColumnList", Is<CEGUI::MultiColumnList>, nullptr},
     {"CEGUI::MultiLineEditbox", Is<CEGUI::MultiLineEditbox>, nullptr},
-    {"CEGUI::ProgressBar", Is<CEGUI::ProgressBar>, nullptr},
+    {"CEGUI::ProgressBar", Is<CEGUI::ProgressBar>, Make<CGUIProgressBar>},
     {"CEGUI::ScrollablePane", Is<CEGUI::ScrollablePane>, nullptr},
-    {"CEGUI::Scrollbar", Is<CEGUI::Scrollbar>, nullptr},
+    {"CEGUI::Scrollbar", Is<CEGUI::Scrollbar>, Make<CGUIScrollbar>},
     {"CEGUI::DefaultWindow", Is<CEGUI::DefaultWindow>, Make<CGUISheet>},
-    {"CEGUI::Slider", Is<CEGUI::Slider>, nullptr},
-    {"CEGUI::Spinner", Is<CEGUI::Spinner>, nullptr},
+    {"CEGUI::Slider", Is<CEGUI::Slider>, Make<CGUISlider>},
+    {"CEGUI::Spinner", Is<CEGUI::Spinner>, Make<CGUISpinner>},
     {"CEGUI::TabControl", Is<CEGUI::TabControl>, nullptr},
-    {"CEGUI::Titlebar", Is<CEGUI::Titlebar>, nullptr},
-    {"CEGUI::Tooltip", Is<CEGUI::Tooltip>, nullptr},
+    {"CEGUI::Titlebar", Is<CEGUI::Titlebar>, Make<CGUITitlebar>},
+    {"CEGUI::Tooltip", Is<CEGUI::Tooltip>, Make<CGUITooltip>},
 };
 
 const char* const kFactoryFunction = "TorvaneApi::AllocWindowClass";

@@ -6,11 +6,37 @@
 #include <Core/CoreException.h>
 
 #include <CEGUI/UDim.h>
+#include <CEGUI/falagard/WidgetLookManager.h>
 
 #include <cmath>
 
 namespace TorvaneApi
 {
+
+void CGUIWindowTraits::StartingSizes(IGUIWindow& wrapper, float width, float height)
+{
+    wrapper.SetWidth(width);
+    wrapper.SetHeight(height);
+    wrapper.SetMinSize(10.0f, 10.0f);
+    wrapper.SetMaxSize(1024.0f, 1024.0f);
+}
+
+CEGUI::Window& CGUIWindowTraits::WindowOf(IGUIWindow& wrapper)
+{
+    return *dynamic_cast<const CGUIWindowCore&>(wrapper).Live();
+}
+
+bool CGUIWindowCore::IsLookKnown(const std::string& look)
+{
+    return !look.empty() &&
+           CEGUI::WidgetLookManager::getSingleton().isWidgetLookAvailable(Prismane::GuiText::ToCegui(look));
+}
+
+void CGUIWindowCore::RefuseUnknownLook(const std::string& look)
+{
+    if (!IsLookKnown(look))
+        CEGUI::WidgetLookManager::getSingleton().getWidgetLook(Prismane::GuiText::ToCegui(look));   // throws
+}
 
 CEGUI::UDim CGUIWindowCore::ToUDim(float value, bool absolute)
 {

@@ -5,20 +5,20 @@
 // operations, the common property rows and the property protocol (by name,
 // CEGUI's own window properties answer first; the wrapper's table answers
 // what CEGUI does not know). A wrapper class is CGUIWindowFamily<its
-// interface, its traits>, where the traits are the table of what differs:
+// interface, its traits>, where the traits are the table of what differs
+// from CGUIWindowTraits, the family's defaults:
 //
-//   struct CGUIButtonTraits
+//   struct CGUIRadioButtonTraits : CGUIWindowTraits
 //   {
-//       static const char* const kClassName;          // names the class in failures
-//       static const bool kLookNFeelRow;              // has the "LookNFeel" row
-//       static const bool kEmptyLookNFeelApplies;     // hands an empty "LookNFeel" to CEGUI
-//       template <class B> static void RowsAfterId(B& rows);  // rows right after "ID"
-//       template <class B> static void OwnRows(B& rows);      // rows before "Component"
-//       static void DefaultSizes(IGUIWindow& wrapper);        // sizes of a window WindowAdd made
+//       static const char* const kClassName;                     // names the class in failures
+//       template <class B> static void RowsAfterType(B& rows);   // its "GroupID" row
+//       static void DefaultSizes(IGUIWindow& wrapper);           // sizes of a window WindowAdd made
 //   };
 //
 // The member definitions live in GUIWindowFamily.inl, which only the wrapper
 // classes' sources include, each instantiating its own family.
+
+#include "../GuiText.h"
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -35,6 +35,56 @@ namespace TorvaneApi
 {
 
 class CGUIAPIInterface;
+
+/// The family's defaults; each wrapper's traits name only what differs.
+struct CGUIWindowTraits
+{
+    static const bool kCommonRows = true;             ///< false: no table at all (the CEGUI window's properties only)
+    static const bool kLookNFeelRow = true;           ///< has the "LookNFeel" row
+    static const bool kEmptyLookNFeelApplies = false; ///< an empty "LookNFeel" reaches CEGUI too
+    /// The description of the "Mouse_pass_trough" row.
+    static constexpr const char* kMousePassTroughNote =
+        "This tells of the mouse user input can be aquired by this window. If false then the mouse events are "
+        "passed to the windows below this one";
+
+    /// Rows right after "Type".
+    template <class B>
+    static void RowsAfterType(B&)
+    {
+    }
+    /// Rows right after "ID".
+    template <class B>
+    static void RowsAfterId(B&)
+    {
+    }
+    /// Rows right before "Component".
+    template <class B>
+    static void OwnRows(B&)
+    {
+    }
+    /// Readies a window as it is wrapped (a look it needs); may throw CEGUI's exception.
+    static void Prepare(CEGUI::Window&) {}
+    /// Sizes of a window WindowAdd made; none by default.
+    static void DefaultSizes(IGUIWindow&) {}
+
+    /// The sizes most classes start with: `width` by `height` (pixels),
+    /// limits 10 by 10 to 1024 by 1024.
+    static void StartingSizes(IGUIWindow& wrapper, float width, float height);
+    /// The window a wrapper of the family wraps; code 7 once CEGUI destroyed it.
+    static CEGUI::Window& WindowOf(IGUIWindow& wrapper);
+
+    /// A row without description over a number the widget keeps: read with
+    /// `get` as "%f", written with `set` from the number atof reads.
+    template <class B, class Widget, class Number>
+    static void NumberRow(B& rows, const char* name, Number (Widget::*get)(), void (Widget::*set)(Number))
+    {
+        rows.Linked(name, Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, std::string(),
+                    [get](Widget& widget) { return Prismane::GuiText::FloatText((widget.*get)()); },
+                    [set](Widget& widget, const std::string& value) {
+                        (widget.*set)(static_cast<Number>(Prismane::GuiText::ToDouble(value)));
+                    });
+    }
+};
 
 /// What every window wrapper holds besides its interface: the CEGUI window
 /// (not owned) and the facade that made the wrapper (not owned, may be null).
@@ -54,6 +104,14 @@ public:
     /// (windows from layouts keep the sizes their files give).
     virtual void ApplyDefaultSizes() = 0;
 
+    /// Whether CEGUI has a look of that name ("" is none).
+    static bool IsLookKnown(const std::string& look);
+    /// Throws CEGUI's own refusal of a look it does not have, before any
+    /// window is touched: CEGUI 0.8 tears the window's look down and keeps
+    /// the unknown name, and the window then fails on every later draw and
+    /// on its destruction.
+    static void RefuseUnknownLook(const std::string& look);
+
     /// `value` as a coordinate: pixels (0, v) when absolute, a fraction (v, 0) otherwise.
     static CEGUI::UDim ToUDim(float value, bool absolute);
     /// A coordinate as one number: the scale rounded half away from zero plus
@@ -61,6 +119,8 @@ public:
     static float FromUDim(const CEGUI::UDim& value, bool absolute);
 
 protected:
+    friend struct CGUIWindowTraits;   // WindowOf, for the traits' row bodies
+
     CGUIWindowCore(CEGUI::Window* window, CGUIAPIInterface* facade) : window(window), facade(facade) {}
 
     /// The wrapper of `found` (linked, else made and linked); null for null.
@@ -230,15 +290,23 @@ protected:
     /// The class's property table: the common rows with the traits' differences.
     const Core::CPropertyTable* _GetPropertyTable() const override;
 
-private:
-    typedef CGUIWindowFamily<Interface, Traits> Self;
-
-    static const Core::CPropertyTable& ClassProperties();
     /// "TorvaneApi::CGUIButton::<operation>".
     static std::string Function(const char* operation);
     /// Runs `body`, turning a CEGUI failure into a core exception of `code` naming `operation`.
     template <class Body>
     static auto Guarded(int code, const char* operation, Body&& body) -> decltype(body());
+    /// The wrapper, as `Wanted`, of the window `find` gives (found or made
+    /// through its link); null for none, code 5 naming `operation` when CEGUI fails.
+    template <class Wanted, class Find>
+    Wanted* WrapAs(const char* operation, Find&& find) const
+    {
+        return Guarded(5, operation, [&] { return dynamic_cast<Wanted*>(Wrap(find())); });
+    }
+
+private:
+    typedef CGUIWindowFamily<Interface, Traits> Self;
+
+    static const Core::CPropertyTable& ClassProperties();
     /// Rethrows a "Property not found" of the table with the name appended.
     template <class Body>
     static auto NamingMissing(const std::string& name, Body&& body) -> decltype(body());

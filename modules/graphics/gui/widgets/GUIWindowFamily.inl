@@ -12,6 +12,7 @@
 #include "../resources/GUIResourceLinks.h"
 
 #include <Core/CoreException.h>
+#include <TorvaneApi/GUIButtons.h>
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/Font.h>
@@ -51,6 +52,8 @@ PRISMANE_FAMILY
 PRISMANE_SELF::CGUIWindowFamily(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowCore(window, facade)
 {
     this->absolute = true;
+    if (window != nullptr)
+        Traits::Prepare(*window);
 }
 
 PRISMANE_FAMILY
@@ -102,6 +105,8 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
     static const CPropertyTable table = [] {
         const std::string note = kCoordinateNote;
         Core::CPropertyTableBuilder<W> rows(Traits::kClassName, Prismane::GuiText::kApiSourceFile);
+        if (!Traits::kCommonRows)
+            return rows.Build();
         rows.Linked("Name", Core::CPT_STRING, CPropertyTable::READ_ONLY, "The name of the window object",
                     [](W& w) { return w.GetName(); }, nullptr)
             .Linked("Transparency", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
@@ -134,8 +139,9 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetHeight()); },
                     [](W& w, const std::string& v) { w.SetHeight(Prismane::GuiText::ToFloat(v)); })
             .Linked("Type", Core::CPT_STRING, CPropertyTable::READ_ONLY, "The type of the window this instance is holding",
-                    [](W& w) { return w.GetType(); }, nullptr)
-            .Linked("Max_width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+                    [](W& w) { return w.GetType(); }, nullptr);
+        Traits::RowsAfterType(rows);
+        rows.Linked("Max_width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The max width this window can take on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_width, w.absolute)); },
                     [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v)); })
@@ -206,8 +212,7 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
                     [](W& w) { return Prismane::GuiText::BoolText(w.GetModalState()); },
                     [](W& w, const std::string& v) { w.SetModalState(Prismane::GuiText::IsTrue(v)); })
             .Linked("Mouse_pass_trough", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells of the mouse user input can be aquired by this window. If false then the mouse events "
-                    "are passed to the windows below this one",
+                    Traits::kMousePassTroughNote,
                     [](W& w) { return Prismane::GuiText::BoolText(w.IsMousePassTroughEnabled()); },
                     [](W& w, const std::string& v) { w.SetMousePassTroughEnabled(Prismane::GuiText::IsTrue(v)); });
         Traits::OwnRows(rows);
@@ -269,15 +274,24 @@ PRISMANE_FAMILY
 void PRISMANE_SELF::SetPropertyValue(const std::string& name, const std::string& value,
                                      Core::CPropertiesCollection* collection)
 {
-    try
-    {
-        Live()->setProperty(WindowFamilyDetail::Text(name), WindowFamilyDetail::Text(value));
-        return;
-    }
-    catch (const CEGUI::Exception&)
-    {
-        // Not a property CEGUI knows (or a value it refuses): the table decides.
-    }
+    // CEGUI's own "LookNFeel" tears the window's look down before it refuses
+    // a look it lacks: an empty one goes to the table (classes that ignore
+    // it do), any other unknown look is refused before the window is touched.
+    const bool keptLook = name == "LookNFeel" && !IsLookKnown(value);
+    if (keptLook && !(value.empty() && !Traits::kEmptyLookNFeelApplies))
+        RefuseUnknownLook(value);
+    // Asking first spares a miss the exception CEGUI would build and log.
+    const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
+    if (!keptLook && Live()->isPropertyPresent(ceguiName))
+        try
+        {
+            Live()->setProperty(ceguiName, WindowFamilyDetail::Text(value));
+            return;
+        }
+        catch (const CEGUI::Exception&)
+        {
+            // A value CEGUI refuses: the table decides.
+        }
     NamingMissing(name, [&] { Core::CBase::SetPropertyValue(name, value, collection); });
 }
 
@@ -290,18 +304,19 @@ std::string PRISMANE_SELF::GetPropertyValue(int index, Core::CPropertiesCollecti
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
 {
-    try
-    {
-        const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
-        const std::string text = WindowFamilyDetail::Text(Live()->getProperty(ceguiName));
-        // CEGUI 0.8 writes booleans in lower case; callers compare with "True".
-        const bool isBool = Live()->getPropertyInstance(ceguiName)->getDataType() == "bool";
-        return isBool ? Prismane::GuiText::NormalisedBool(text) : text;
-    }
-    catch (const CEGUI::Exception&)
-    {
-        // Not a property CEGUI knows: the table answers.
-    }
+    const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
+    if (Live()->isPropertyPresent(ceguiName))
+        try
+        {
+            const CEGUI::Property* property = Live()->getPropertyInstance(ceguiName);
+            const std::string text = WindowFamilyDetail::Text(property->get(Live()));
+            // CEGUI 0.8 writes booleans in lower case; callers compare with "True".
+            return property->getDataType() == "bool" ? Prismane::GuiText::NormalisedBool(text) : text;
+        }
+        catch (const CEGUI::Exception&)
+        {
+            // A property CEGUI cannot read: the table answers.
+        }
     return NamingMissing(name, [&] { return Core::CBase::GetPropertyValue(name, collection); });
 }
 
@@ -319,10 +334,21 @@ Core::CBase* PRISMANE_SELF::Clone(const std::string& name, Core::CBase*)
         Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "The window has no GUI interface",
                                  Function("Clone"));
     IGUIWindow* copy = facade->WindowAdd(GetType(), name, "");
-    static_cast<Core::CBase&>(*copy) = static_cast<Core::CPropertiesCollection*>(this);
-    copy->SetOwnerFlags(this->GetOwnerFlags());
-    copy->SetAccessLevelFlags(this->GetAccessLevelFlags());
-    copy->SetPropertyValue("Component", "False");
+    try
+    {
+        static_cast<Core::CBase&>(*copy) = static_cast<Core::CPropertiesCollection*>(this);
+        copy->SetOwnerFlags(this->GetOwnerFlags());
+        copy->SetAccessLevelFlags(this->GetAccessLevelFlags());
+        // Classes without a table (tooltips, drag containers) have no "Component" to reset.
+        if (Traits::kCommonRows)
+            copy->SetPropertyValue("Component", "False");
+    }
+    catch (...)
+    {
+        // A half-made copy is no copy: its window goes with the failure.
+        copy->Destroy();
+        throw;
+    }
     return copy;
 }
 
@@ -653,7 +679,12 @@ void PRISMANE_SELF::SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment)
     Live()->setHorizontalAlignment(static_cast<CEGUI::HorizontalAlignment>(alignment));
 }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetLookAndFeel(const std::string& look) { Live()->setLookNFeel(WindowFamilyDetail::Text(look)); }
+void PRISMANE_SELF::SetLookAndFeel(const std::string& look)
+{
+    CEGUI::Window* const live = Live();
+    RefuseUnknownLook(look);
+    live->setLookNFeel(WindowFamilyDetail::Text(look));
+}
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetModalState(bool value) { Live()->setModalState(value); }
 PRISMANE_FAMILY

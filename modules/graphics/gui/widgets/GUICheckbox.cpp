@@ -1,0 +1,38 @@
+#include "GUICheckbox.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/ToggleButton.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUICheckbox, CGUICheckboxTraits>;
+
+const char* const CGUICheckboxTraits::kClassName = "TorvaneApi::CGUICheckbox";
+
+namespace
+{
+const char* const kDefaultLook = "TaharezLook/Checkbox";
+}
+
+void CGUICheckboxTraits::Prepare(CEGUI::Window& window)
+{
+    // Only a window without a look gets the default one: a look the window
+    // was given on purpose stays, and a project without TaharezLook can still
+    // wrap its own check boxes.
+    if (!window.getLookNFeel().empty())
+        return;
+    CGUIWindowCore::RefuseUnknownLook(kDefaultLook);
+    window.setLookNFeel(kDefaultLook);
+}
+
+void CGUICheckboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 32.0f); }
+
+CGUICheckbox::CGUICheckbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+
+void CGUICheckbox::SetSelected(bool selected) { static_cast<CEGUI::ToggleButton*>(Live())->setSelected(selected); }
+
+bool CGUICheckbox::GetSelected() { return static_cast<CEGUI::ToggleButton*>(Live())->isSelected(); }
+
+}

@@ -1,0 +1,52 @@
+#include "GUIDragContainer.h"
+
+#include "GUIWindowFamily.inl"
+
+#include "../resources/GUIImageSets.h"
+
+#include <CEGUI/widgets/DragContainer.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIDragContainer, CGUIDragContainerTraits>;
+
+const char* const CGUIDragContainerTraits::kClassName = "TorvaneApi::CGUIDragContainer";
+
+namespace
+{
+CEGUI::DragContainer& Drag(CEGUI::Window* window) { return *static_cast<CEGUI::DragContainer*>(window); }
+}
+
+CGUIDragContainer::CGUIDragContainer(CEGUI::Window* window, CGUIAPIInterface* facade)
+    : CGUIWindowFamily(window, facade)
+{
+}
+
+bool CGUIDragContainer::IsDraggingEnabled() { return Drag(Live()).isDraggingEnabled(); }
+void CGUIDragContainer::SetDraggingEnabled(bool value) { Drag(Live()).setDraggingEnabled(value); }
+bool CGUIDragContainer::IsBeingDragged() { return Drag(Live()).isBeingDragged(); }
+float CGUIDragContainer::GetPixelDragThreshold() { return Drag(Live()).getPixelDragThreshold(); }
+void CGUIDragContainer::SetPixelDragThreshold(float pixels) { Drag(Live()).setPixelDragThreshold(pixels); }
+float CGUIDragContainer::GetDragAlpha() { return Drag(Live()).getDragAlpha(); }
+void CGUIDragContainer::SetDragAlpha(float alpha) { Drag(Live()).setDragAlpha(alpha); }
+
+IGUIImage* CGUIDragContainer::GetDragCursorImage()
+{
+    return Guarded(5, "GetDragCursorImage", [this] { return FindImageWrapper(Drag(Live()).getDragCursorImage()); });
+}
+
+void CGUIDragContainer::SetDragCursorImage(const std::string& imageSet, const std::string& image)
+{
+    Drag(Live()).setDragCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
+}
+
+void CGUIDragContainer::SetDragCursorImage(IGUIImage* image) { Drag(Live()).setDragCursorImage(CeguiImageOf(image)); }
+
+IGUIWindow* CGUIDragContainer::GetCurrentDropTarget()
+{
+    return WrapAs<IGUIWindow>("GetCurrentDropTarget",
+                              [this] { return Drag(Live()).getCurrentDropTarget(); });
+}
+
+}

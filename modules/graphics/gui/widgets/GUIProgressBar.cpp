@@ -1,0 +1,36 @@
+#include "GUIProgressBar.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/ProgressBar.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIProgressBar, CGUIProgressBarTraits>;
+
+const char* const CGUIProgressBarTraits::kClassName = "TorvaneApi::CGUIProgressBar";
+
+void CGUIProgressBarTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 320.0f, 32.0f); }
+
+namespace
+{
+CEGUI::ProgressBar& Bar(CEGUI::Window* window) { return *static_cast<CEGUI::ProgressBar*>(window); }
+}
+
+CGUIProgressBar::CGUIProgressBar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+
+float CGUIProgressBar::GetProgress() { return Bar(Live()).getProgress(); }
+
+float CGUIProgressBar::GetStep() { return Bar(Live()).getStepSize(); }
+
+void CGUIProgressBar::SetProgress(float progress) { Bar(Live()).setProgress(progress); }
+
+void CGUIProgressBar::SetStepSize(float step) { Bar(Live()).setStepSize(step); }
+
+// The sums are handed over as they are: CEGUI limits the progress.
+void CGUIProgressBar::Step() { Bar(Live()).setProgress(Bar(Live()).getProgress() + Bar(Live()).getStepSize()); }
+
+void CGUIProgressBar::AdjustProgress(float delta) { Bar(Live()).setProgress(Bar(Live()).getProgress() + delta); }
+
+}

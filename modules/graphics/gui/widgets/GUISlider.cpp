@@ -1,0 +1,40 @@
+#include "GUISlider.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/Slider.h>
+#include <CEGUI/widgets/Thumb.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUISlider, CGUISliderTraits>;
+
+const char* const CGUISliderTraits::kClassName = "TorvaneApi::CGUISlider";
+
+namespace
+{
+CEGUI::Slider& Slider(CEGUI::Window* window) { return *static_cast<CEGUI::Slider*>(window); }
+}
+
+void CGUISliderTraits::Prepare(CEGUI::Window& window) { Slider(&window).getThumb()->setInheritsTooltipText(true); }
+
+void CGUISliderTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 24.0f, 100.0f); }
+
+CGUISlider::CGUISlider(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+
+float CGUISlider::GetCurrentValue() { return Slider(Live()).getCurrentValue(); }
+float CGUISlider::GetMaxValue() { return Slider(Live()).getMaxValue(); }
+float CGUISlider::GetClickStep() { return Slider(Live()).getClickStep(); }
+
+IGUIThumb* CGUISlider::GetThumb()
+{
+    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return Slider(Live()).getThumb(); });
+}
+
+void CGUISlider::InitialiseComponents() { Live()->initialiseComponents(); }
+void CGUISlider::SetMaxValue(float value) { Slider(Live()).setMaxValue(value); }
+void CGUISlider::SetCurrentValue(float value) { Slider(Live()).setCurrentValue(value); }
+void CGUISlider::SetClickStep(float step) { Slider(Live()).setClickStep(step); }
+
+}

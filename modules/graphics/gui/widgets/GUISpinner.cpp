@@ -1,0 +1,90 @@
+#include "GUISpinner.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/Spinner.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUISpinner, CGUISpinnerTraits>;
+
+const char* const CGUISpinnerTraits::kClassName = "TorvaneApi::CGUISpinner";
+
+namespace
+{
+
+CEGUI::Spinner& Spinner(CEGUI::Window* window) { return *static_cast<CEGUI::Spinner*>(window); }
+
+// The CEGUI mode of each GUI_TEXTINPUTMODE number, in number order.
+const CEGUI::Spinner::TextInputMode kModes[] = {CEGUI::Spinner::FloatingPoint, CEGUI::Spinner::Integer,
+                                                CEGUI::Spinner::Hexadecimal, CEGUI::Spinner::Octal};
+
+}
+
+void CGUISpinnerTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 50.0f, 100.0f); }
+
+std::string CGUISpinnerTraits::Read(IGUIWindow& wrapper, Quantity quantity)
+{
+    const CEGUI::Spinner& spinner = Spinner(&WindowOf(wrapper));
+    switch (quantity)
+    {
+    case STEP:
+        return Prismane::GuiText::FloatText(spinner.getStepSize());
+    case MINIMUM:
+        return Prismane::GuiText::FloatText(spinner.getMinimumValue());
+    case MAXIMUM:
+        return Prismane::GuiText::FloatText(spinner.getMaximumValue());
+    case CURRENT:
+        break;
+    }
+    return Prismane::GuiText::FloatText(spinner.getCurrentValue());
+}
+
+void CGUISpinnerTraits::Write(IGUIWindow& wrapper, Quantity quantity, const std::string& value)
+{
+    CEGUI::Spinner& spinner = Spinner(&WindowOf(wrapper));
+    const double number = Prismane::GuiText::ToDouble(value);
+    switch (quantity)
+    {
+    case STEP:
+        return spinner.setStepSize(number);
+    case MINIMUM:
+        return spinner.setMinimumValue(number);
+    case MAXIMUM:
+        return spinner.setMaximumValue(number);
+    case CURRENT:
+        break;
+    }
+    spinner.setCurrentValue(number);
+}
+
+CGUISpinner::CGUISpinner(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+
+void CGUISpinner::InitialiseComponents() { Live()->initialiseComponents(); }
+float CGUISpinner::GetCurrentValue() { return static_cast<float>(Spinner(Live()).getCurrentValue()); }
+float CGUISpinner::GetStepSize() { return static_cast<float>(Spinner(Live()).getStepSize()); }
+float CGUISpinner::GetMaximumValue() { return static_cast<float>(Spinner(Live()).getMaximumValue()); }
+float CGUISpinner::GetMinimumValue() { return static_cast<float>(Spinner(Live()).getMinimumValue()); }
+
+unsigned int CGUISpinner::GetTextInputMode()
+{
+    const CEGUI::Spinner::TextInputMode mode = Spinner(Live()).getTextInputMode();
+    for (unsigned int number = 0; number < sizeof kModes / sizeof kModes[0]; ++number)
+        if (kModes[number] == mode)
+            return number;
+    return GGTIM_INTEGER;
+}
+
+void CGUISpinner::SetCurrentValue(float value) { Spinner(Live()).setCurrentValue(value); }
+void CGUISpinner::SetStepSize(float step) { Spinner(Live()).setStepSize(step); }
+void CGUISpinner::SetMaximumValue(float value) { Spinner(Live()).setMaximumValue(value); }
+void CGUISpinner::SetMinimumValue(float value) { Spinner(Live()).setMinimumValue(value); }
+
+void CGUISpinner::SetTextInputMode(unsigned int mode)
+{
+    if (mode < sizeof kModes / sizeof kModes[0])
+        Spinner(Live()).setTextInputMode(kModes[mode]);
+}
+
+}

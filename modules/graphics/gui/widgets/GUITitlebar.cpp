@@ -1,0 +1,20 @@
+#include "GUITitlebar.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/Titlebar.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUITitlebar, CGUITitlebarTraits>;
+
+const char* const CGUITitlebarTraits::kClassName = "TorvaneApi::CGUITitlebar";
+
+CGUITitlebar::CGUITitlebar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+
+bool CGUITitlebar::IsDraggingEnabled() { return static_cast<CEGUI::Titlebar*>(Live())->isDraggingEnabled(); }
+
+void CGUITitlebar::SetDraggingEnabled(bool value) { static_cast<CEGUI::Titlebar*>(Live())->setDraggingEnabled(value); }
+
+}

@@ -1,0 +1,45 @@
+#ifndef PRISMANE_GUITITLEBAR_H
+#define PRISMANE_GUITITLEBAR_H
+
+// The wrapper of CEGUI title bars: the bar by which a frame window is dragged.
+
+#include "GUIWindowFamily.h"
+
+#include <TorvaneApi/GUIButtons.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+/// What the title bar adds to the window family.
+struct CGUITitlebarTraits : CGUIWindowTraits
+{
+    static const char* const kClassName;   ///< "TorvaneApi::CGUITitlebar"
+
+    /// "Drag", right before "Component": dragging enabled only for exactly "True".
+    template <class B>
+    static void OwnRows(B& rows)
+    {
+        rows.Linked("Drag", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, std::string(),
+                    [](IGUITitlebar& bar) { return Prismane::GuiText::BoolText(bar.IsDraggingEnabled()); },
+                    [](IGUITitlebar& bar, const std::string& value) {
+                        bar.SetDraggingEnabled(Prismane::GuiText::IsTrue(value));
+                    });   // a bool row: options "False" and "True" come with the type
+    }
+};
+
+/// A title bar's wrapper.
+class CGUITitlebar : public CGUIWindowFamily<IGUITitlebar, CGUITitlebarTraits>
+{
+public:
+    /// Wraps a title bar window for the facade.
+    CGUITitlebar(CEGUI::Window* window, CGUIAPIInterface* facade);
+
+    bool IsDraggingEnabled() override;
+    void SetDraggingEnabled(bool value) override;
+};
+
+}
+
+#endif
