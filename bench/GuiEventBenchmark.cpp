@@ -21,7 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkApplication.h"
+#include "GuiBenchmarkScene.h"
 #include "BenchmarkPairs.h"
 
 #include <CEGUI/Window.h>
@@ -39,7 +39,6 @@ namespace
 
 const int kButtons = 1000;
 const double kTarget = 1.5;
-const char* const kGUIArchive = TORVANE_SAMPLE_DIR "/Media/GUI.zip";
 
 /// Adds up what it receives, so that neither side's work can be left out.
 class CSummingReceiver : public Core::IEventable
@@ -70,21 +69,14 @@ struct SBareSubscriber
     }
 };
 
-/// The graphics application, CEGUI started by the GUI manager with the
-/// TaharezLook scheme, and both sides' buttons.
-class CRig
+/// The GUI scene with both sides' buttons.
+class CRig : public BenchSupport::CGuiBenchmarkScene
 {
 public:
     CRig()
-        : application("320 x 240", "OpenGL Rendering Subsystem", false, nullptr, nullptr, kGUIArchive)
     {
-        if (!application.Error().empty())
+        if (!Error().empty())
             return;
-        gui = std::make_unique<Prismane::CGUIManager>(false, &application.Manager(), "", "TaharezLook.scheme",
-                                                      "DejaVuSans-12.font", "DejaVuSans-12", "MouseArrow",
-                                                      "TaharezLook", "TaharezLook.looknfeel");
-        gui->Initialize();
-        gui->LoadScheme("");
         for (int index = 0; index < kButtons; ++index)
         {
             CEGUI::Window* engine = MakeButton("Engine", index);
@@ -98,9 +90,6 @@ public:
         }
     }
 
-    /// Empty when the set-up worked.
-    const std::string& Error() const { return application.Error(); }
-
     /// Clicks every button of one side once.
     static void ClickAll(const std::vector<CEGUI::Window*>& buttons)
     {
@@ -111,8 +100,6 @@ public:
         }
     }
 
-    BenchSupport::CBenchmarkApplication application;
-    std::unique_ptr<Prismane::CGUIManager> gui;
     CSummingReceiver engineReceiver;
     CSummingReceiver bareReceiver;
     Core::CEvent bareEvent;
@@ -132,23 +119,7 @@ private:
 std::unique_ptr<CRig> rig;
 
 /// The rig, or null after the benchmark was marked skipped.
-CRig* Rig(benchmark::State& state)
-{
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-    {
-        state.SkipWithError("DISPLAY is not set: this benchmark needs an X server (e.g. Xvfb)");
-        return nullptr;
-    }
-    if (!rig)
-        rig = std::make_unique<CRig>();
-    if (!rig->Error().empty())
-    {
-        state.SkipWithError(rig->Error().c_str());
-        return nullptr;
-    }
-    return rig.get();
-}
+CRig* Rig(benchmark::State& state) { return BenchSupport::GuiRig(rig, state); }
 
 void EngineDispatch(benchmark::State& state)
 {

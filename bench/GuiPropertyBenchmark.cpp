@@ -27,7 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkApplication.h"
+#include "GuiBenchmarkScene.h"
 #include "BenchmarkPairs.h"
 
 #include <CEGUI/WindowManager.h>
@@ -45,26 +45,18 @@ namespace
 
 const int kAccesses = 10000;
 const double kTarget = 3.0;
-const char* const kGUIArchive = TORVANE_SAMPLE_DIR "/Media/GUI.zip";
 const char* const kScrollbarType = "TaharezLook/HorizontalScrollbar";
 /// Large enough that no written position is clamped.
 const float kDocumentSize = 2.0f * kAccesses;
 
-/// The graphics application, CEGUI started by the GUI manager with the
-/// TaharezLook scheme, the facade, and both sides' scroll bars.
-class CRig
+/// The GUI scene with the facade and both sides' scroll bars.
+class CRig : public BenchSupport::CGuiBenchmarkScene
 {
 public:
     CRig()
-        : application("320 x 240", "OpenGL Rendering Subsystem", false, nullptr, nullptr, kGUIArchive)
     {
-        if (!application.Error().empty())
+        if (!CGuiBenchmarkScene::Error().empty())
             return;
-        gui = std::make_unique<Prismane::CGUIManager>(false, &application.Manager(), "", "TaharezLook.scheme",
-                                                      "DejaVuSans-12.font", "DejaVuSans-12", "MouseArrow",
-                                                      "TaharezLook", "TaharezLook.looknfeel");
-        gui->Initialize();
-        gui->LoadScheme("");
         facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
                                                                 application.Manager().GetRenderCriticalSection());
         wrapped = dynamic_cast<TorvaneApi::IGUIScrollbar*>(facade->WindowAdd(kScrollbarType, "WrappedBar", ""));
@@ -90,8 +82,8 @@ public:
     /// Empty when the set-up worked.
     std::string Error() const
     {
-        if (!application.Error().empty())
-            return application.Error();
+        if (!CGuiBenchmarkScene::Error().empty())
+            return CGuiBenchmarkScene::Error();
         return wrapped != nullptr ? std::string() : std::string("the facade made no scroll bar wrapper");
     }
 
@@ -104,8 +96,6 @@ public:
         bare->setScrollPosition(0.0f);
     }
 
-    BenchSupport::CBenchmarkApplication application;
-    std::unique_ptr<Prismane::CGUIManager> gui;
     std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
     TorvaneApi::IGUIScrollbar* wrapped = nullptr;
     CEGUI::Scrollbar* bare = nullptr;
@@ -118,22 +108,10 @@ std::unique_ptr<CRig> rig;
 /// The rig, reset, or null after the benchmark was marked skipped.
 CRig* Rig(benchmark::State& state)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-    {
-        state.SkipWithError("DISPLAY is not set: this benchmark needs an X server (e.g. Xvfb)");
-        return nullptr;
-    }
-    if (!rig)
-        rig = std::make_unique<CRig>();
-    const std::string error = rig->Error();
-    if (!error.empty())
-    {
-        state.SkipWithError(error.c_str());
-        return nullptr;
-    }
-    rig->Reset();
-    return rig.get();
+    CRig* ready = BenchSupport::GuiRig(rig, state);
+    if (ready != nullptr)
+        ready->Reset();
+    return ready;
 }
 
 /// Times set(value) then get() for every value; the texts read are summed

@@ -57,17 +57,15 @@ std::vector<std::string> Inserted(std::vector<std::string> rows, const std::stri
     return rows;
 }
 
-class ButtonsTest : public TestSupport::CGuiFacadeTest
+class ButtonsTest : public TestSupport::CGuiSheetTest
 {
 protected:
     void SetUp() override
     {
-        CGuiFacadeTest::SetUp();
+        CGuiSheetTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
         CEGUI::WindowManager::setDefaultResourceGroup("Custom");   // the tests' own layout
-        sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
-        facade->SetRootSheet(sheet);
         check = Add<IGUICheckbox>("TaharezLook/Checkbox", "Check");
         push = Add<IGUIPushButton>("TaharezLook/Button", "Push");
         radio = Add<IGUIRadioButton>("TaharezLook/RadioButton", "Radio");
@@ -77,35 +75,15 @@ protected:
     void TearDown() override
     {
         CEGUI::WindowManager::setDefaultResourceGroup("");
-        CGuiFacadeTest::TearDown();
+        CGuiSheetTest::TearDown();
     }
 
-    /// A new window of `type` on the sheet, seen through interface I.
-    template <class I>
-    I* Add(const char* type, const std::string& name)
-    {
-        IGUIWindow* window = facade->WindowAdd(type, name, "");
-        sheet->AddChildWindow(window);
-        auto* wrapper = dynamic_cast<I*>(window);
-        EXPECT_NE(wrapper, nullptr) << type;
-        return wrapper;
-    }
-
-    /// The factory's wrapper of a window CEGUI made, seen through interface I.
-    template <class I>
-    I* Wrapped(CEGUI::Window* window) const
-    {
-        return dynamic_cast<I*>(TorvaneApi::FindWindowWrapper(window, facade.get()));
-    }
-
-    static CEGUI::Window& Cegui(IGUIWindow* wrapper) { return *TorvaneApi::CeguiWindowOf(wrapper); }
     /// A CEGUI property of the wrapper's window.
     static std::string Ceguis(IGUIWindow* wrapper, const char* property)
     {
         return Cegui(wrapper).getProperty(property).c_str();
     }
 
-    IGUIWindow* sheet = nullptr;
     IGUICheckbox* check = nullptr;
     IGUIPushButton* push = nullptr;
     IGUIRadioButton* radio = nullptr;

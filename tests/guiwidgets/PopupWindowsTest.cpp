@@ -29,28 +29,10 @@ using TorvaneApi::IGUITitlebar;
 using TorvaneApi::IGUITooltip;
 using TorvaneApi::IGUIWindow;
 
-class PopupWindowsTest : public TestSupport::CGuiFacadeTest
+class PopupWindowsTest : public TestSupport::CGuiSheetTest
 {
 protected:
-    void SetUp() override
-    {
-        CGuiFacadeTest::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
-        sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
-        facade->SetRootSheet(sheet);
-    }
-
-    /// A new window of `type`, a child of the sheet, as the wrapper class `I`.
-    template <class I>
-    I* Add(const std::string& type, const std::string& name)
-    {
-        IGUIWindow* window = facade->WindowAdd(type, name, "");
-        sheet->AddChildWindow(window);
-        return dynamic_cast<I*>(window);
-    }
-
-    static CEGUI::Window& Cegui(IGUIWindow* wrapper) { return *TorvaneApi::CeguiWindowOf(wrapper); }
+    using CGuiSheetTest::Cegui;
     static CEGUI::Tooltip& Cegui(IGUITooltip* tip)
     {
         return static_cast<CEGUI::Tooltip&>(Cegui(static_cast<IGUIWindow*>(tip)));
@@ -65,8 +47,6 @@ protected:
     {
         TestSupport::ExpectCoreException(call, 5, description, function, "GuiAPIInterface");
     }
-
-    IGUIWindow* sheet = nullptr;
 };
 
 // ---- title bar ----------------------------------------------------------------------------
@@ -162,7 +142,7 @@ TEST_F(PopupWindowsTest, AFrameWindowsTitlebarIsWrappedOnceAndKeepsItsSizes)
     const CEGUI::USize size = bar.getSize(), minSize = bar.getMinSize(), maxSize = bar.getMaxSize();
     const CEGUI::UVector2 position = bar.getPosition();
 
-    auto* wrapper = dynamic_cast<IGUITitlebar*>(TorvaneApi::FindWindowWrapper(&bar, facade.get()));
+    auto* wrapper = Wrapped<IGUITitlebar>(&bar);
     ASSERT_NE(wrapper, nullptr);
     EXPECT_EQ(TorvaneApi::FindWindowWrapper(&bar, facade.get()), wrapper);
     EXPECT_EQ(&Cegui(wrapper), &bar);

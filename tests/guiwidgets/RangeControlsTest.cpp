@@ -30,32 +30,19 @@ using TorvaneApi::IGUISpinner;
 using TorvaneApi::IGUIThumb;
 using TorvaneApi::IGUIWindow;
 
-class RangeControlsTest : public TestSupport::CGuiFacadeTest
+class RangeControlsTest : public TestSupport::CGuiSheetTest
 {
 protected:
     void SetUp() override
     {
-        CGuiFacadeTest::SetUp();
+        CGuiSheetTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
-        facade->SetRootSheet(sheet);
         progress = Add<IGUIProgressBar>("TaharezLook/ProgressBar", "Loading");
         scrollbar = Add<IGUIScrollbar>("TaharezLook/VerticalScrollbar", "Scroll");
         slider = Add<IGUISlider>("TaharezLook/Slider", "Volume");
         spinner = Add<IGUISpinner>("TaharezLook/Spinner", "Count");
         knob = Add<IGUIThumb>("TaharezLook/SliderThumb", "Knob");
-    }
-
-    /// A new window of `type` on the sheet, seen through interface I.
-    template <class I>
-    I* Add(const char* type, const char* name)
-    {
-        IGUIWindow* window = facade->WindowAdd(type, name, "");
-        sheet->AddChildWindow(window);
-        auto* wrapper = dynamic_cast<I*>(window);
-        EXPECT_NE(wrapper, nullptr) << type;
-        return wrapper;
     }
 
     /// A window CEGUI made of `type` (not WindowAdd), on the sheet.
@@ -66,17 +53,13 @@ protected:
         return *window;
     }
 
-    /// The factory's wrapper of a CEGUI window.
-    IGUIWindow* Wrapper(CEGUI::Window* window) const { return TorvaneApi::FindWindowWrapper(window, facade.get()); }
-
-    static CEGUI::Window& Cegui(IGUIWindow* wrapper) { return *TorvaneApi::CeguiWindowOf(wrapper); }
+    using CGuiSheetTest::Cegui;
     template <class C>
     static C& Cegui(IGUIWindow* wrapper)
     {
         return dynamic_cast<C&>(Cegui(wrapper));
     }
 
-    IGUIWindow* sheet = nullptr;
     IGUIProgressBar* progress = nullptr;
     IGUIScrollbar* scrollbar = nullptr;
     IGUISlider* slider = nullptr;
@@ -380,7 +363,7 @@ TEST_F(RangeControlsTest, PartsComeBackAsTheOneWrapperOfTheirWindow)
     EXPECT_EQ(scrollbar->GetIncreaseButton(), increase);
     EXPECT_EQ(scrollbar->GetDecreaseButton(), decrease);
     EXPECT_EQ(TorvaneApi::CeguiWindowOf(increase), bar.getIncreaseButton());
-    EXPECT_EQ(Wrapper(bar.getDecreaseButton()), decrease);
+    EXPECT_EQ(Wrapped(bar.getDecreaseButton()), decrease);
 
     // Scroll bar: GetThumb first, then child navigation.
     IGUIThumb* barThumb = scrollbar->GetThumb();
@@ -406,11 +389,13 @@ TEST_F(RangeControlsTest, TheSlidersThumbInheritsTheSlidersTooltipText)
 {
     CEGUI::Slider& raw = dynamic_cast<CEGUI::Slider&>(Raw("TaharezLook/Slider", "RawSlider"));
     raw.getThumb()->setInheritsTooltipText(false);
-    auto* wrapped = dynamic_cast<IGUISlider*>(Wrapper(&raw));
+    auto* wrapped = dynamic_cast<IGUISlider*>(Wrapped(&raw));
     ASSERT_NE(wrapped, nullptr);
     EXPECT_TRUE(wrapped->GetThumb()->InheritsTooltipText());
     wrapped->SetPropertyValue("Tooltip_text", "Loudness", nullptr);
     EXPECT_EQ(raw.getThumb()->getTooltipTextIncludingInheritance(), "Loudness");   // what the thumb shows
+    EXPECT_EQ(wrapped->GetThumb()->GetTooltipText(), "Loudness");
+    EXPECT_EQ(wrapped->GetThumb()->GetPropertyValue(17, nullptr), "Loudness");   // "Tooltip_text"
 
     CEGUI::Window& thumb = *Cegui<CEGUI::Slider>(slider).getThumb();
     slider->SetTooltipText("Volume");
@@ -638,7 +623,7 @@ TEST_F(RangeControlsTest, OnlyWindowsWindowAddMadeGetTheClassSizes)
             EXPECT_EQ(Cegui(added).getMaxSize(), ceguiMax);
         }
 
-        IGUIWindow* wrapped = Wrapper(&raw);
+        IGUIWindow* wrapped = Wrapped(&raw);
         EXPECT_EQ(typeid(*wrapped), typeid(*added));
         EXPECT_EQ(raw.getSize(), ceguiSize);
         EXPECT_EQ(raw.getMinSize(), ceguiMin);

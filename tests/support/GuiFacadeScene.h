@@ -18,6 +18,7 @@
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
 #include <GuiAPIInterface.h>
+#include <widgets/GUIWindowFactory.h>
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>
@@ -86,6 +87,45 @@ private:
             groups.addResourceLocation(TORVANE_GUI_TEST_DATA, "FileSystem", "Custom");
         groups.initialiseResourceGroup("Custom");
     }
+};
+
+/// The facade scene with a root sheet "Sheet", and what the widget tests
+/// share: new windows on the sheet, wrappers of windows CEGUI made, the
+/// CEGUI window of a wrapper.
+class CGuiSheetTest : public CGuiFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGuiFacadeTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
+        facade->SetRootSheet(sheet);
+    }
+
+    /// A new window of `type` on the sheet, seen through interface I.
+    template <class I>
+    I* Add(const std::string& type, const std::string& name)
+    {
+        TorvaneApi::IGUIWindow* window = facade->WindowAdd(type, name, "");
+        sheet->AddChildWindow(window);
+        auto* wrapper = dynamic_cast<I*>(window);
+        EXPECT_NE(wrapper, nullptr) << type;
+        return wrapper;
+    }
+
+    /// The factory's wrapper of a window CEGUI made, seen through interface I.
+    template <class I = TorvaneApi::IGUIWindow>
+    I* Wrapped(CEGUI::Window* window) const
+    {
+        return dynamic_cast<I*>(TorvaneApi::FindWindowWrapper(window, facade.get()));
+    }
+
+    /// The CEGUI window a wrapper wraps.
+    static CEGUI::Window& Cegui(TorvaneApi::IGUIWindow* wrapper) { return *TorvaneApi::CeguiWindowOf(wrapper); }
+
+    TorvaneApi::IGUIWindow* sheet = nullptr;
 };
 
 }

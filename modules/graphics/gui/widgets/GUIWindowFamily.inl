@@ -522,7 +522,11 @@ IGUITooltip* PRISMANE_SELF::GetTooltip()
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetTooltipType() { return WindowFamilyDetail::Text(Live()->getTooltipType()); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetTooltipText() { return WindowFamilyDetail::Text(Live()->getTooltipText()); }
+std::string PRISMANE_SELF::GetTooltipText()
+{
+    // CEGUI 0.8 answers the inherited text only through this call.
+    return WindowFamilyDetail::Text(Live()->getTooltipTextIncludingInheritance());
+}
 PRISMANE_FAMILY
 bool PRISMANE_SELF::InheritsTooltipText() { return Live()->inheritsTooltipText(); }
 PRISMANE_FAMILY
