@@ -5,7 +5,7 @@
 // through that object's subscriptions, at the engine's receiver, with the
 // kind's starting id as ID and the window's ID number as Data.
 #include <gtest/gtest.h>
-#include <EngineWindowTest.h>
+#include <GuiInputScene.h>
 #include <MemoryLog.h>
 #include <ProcessWatchdog.h>
 
@@ -31,72 +31,8 @@ using TestSupport::WaitFor;
 
 constexpr std::chrono::seconds controlsHangLimit(180);
 
-class ButtonInputTest : public TestSupport::CEngineWindowTest
+class ButtonInputTest : public TestSupport::CGuiInputTest
 {
-protected:
-    void SetUp() override
-    {
-        StartGuiModule();
-        if (facade == nullptr || HasFatalFailure())
-            return;
-        OnGraphicsThread([&] {
-            sheet = facade->WindowAdd("DefaultWindow", "Controls", "");
-            facade->SetRootSheet(sheet);
-            using CEGUI::UDim;
-            TorvaneApi::CeguiWindowOf(sheet)->setArea(
-                CEGUI::URect(UDim(0, 0), UDim(0, 0), UDim(1, 0), UDim(1, 0)));
-        });
-    }
-
-    /// Makes a control through the GUI API object, on the sheet, at
-    /// (left, top) in the 320 x 240 window, with the ID number its events
-    /// carry as Data; on the graphics thread.
-    template <class Wrapper>
-    Wrapper* Add(const char* type, const char* name, float left, float top, float width, float height,
-                 unsigned int id)
-    {
-        TorvaneApi::IGUIWindow* window = facade->WindowAdd(type, name, "");
-        sheet->AddChildWindow(window);
-        using CEGUI::UDim;
-        CEGUI::Window* cegui = TorvaneApi::CeguiWindowOf(window);
-        cegui->setArea(CEGUI::URect(UDim(0, left), UDim(0, top), UDim(0, left + width), UDim(0, top + height)));
-        cegui->setID(id);
-        auto* wrapper = dynamic_cast<Wrapper*>(window);
-        EXPECT_NE(nullptr, wrapper) << type;
-        return wrapper;
-    }
-
-    /// The middle of a CEGUI window on the screen, in whole pixels, as the
-    /// cursor can stand there.
-    CEGUI::Vector2f MiddleOf(CEGUI::Window* window)
-    {
-        CEGUI::Vector2f middle;
-        Locked([&] {
-            const CEGUI::Rectf area = window->getUnclippedOuterRect().get();
-            middle = CEGUI::Vector2f(float(int(area.left() + area.getWidth() / 2)),
-                                     float(int(area.top() + area.getHeight() / 2)));
-        });
-        return middle;
-    }
-
-    /// Clicks the middle of a control.
-    void Click(TorvaneApi::IGUIWindow* control)
-    {
-        const CEGUI::Vector2f middle = MiddleOf(TorvaneApi::CeguiWindowOf(control));
-        PointAt(middle.d_x, middle.d_y);
-        Xdotool("click 1");
-    }
-
-    /// What a wrapper reads, under the render lock.
-    template <class Value, class Read>
-    Value Reading(Read read)
-    {
-        Value value{};
-        Locked([&] { value = read(); });
-        return value;
-    }
-
-    TorvaneApi::IGUIWindow* sheet = nullptr;
 };
 
 TEST_F(ButtonInputTest, AClickOnACheckBoxFlipsItAndGivesOneStateEventPerClick)

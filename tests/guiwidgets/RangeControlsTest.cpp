@@ -500,14 +500,7 @@ TEST_F(RangeControlsTest, CloneMakesAWindowOfTheSameClassWhoseRowsActOnItsOwnWid
 
 TEST_F(RangeControlsTest, MissingRowsAndChildrenFailUnderTheClassesNames)
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void()> call;
-        int code;
-        const char* description;   // null: CEGUI's or the family's text
-        const char* function;
-    } const cases[] = {
+    TestSupport::ExpectFailures({
         {"progress get by name", [&] { progress->GetPropertyValue("Nope", nullptr); }, 5, "Property not found - Nope",
          "TorvaneApi::CGUIProgressBar::GetPropertyValue"},
         {"progress set past the end", [&] { progress->SetPropertyValue(26, "1", nullptr); }, 5, "Property not found",
@@ -542,18 +535,7 @@ TEST_F(RangeControlsTest, MissingRowsAndChildrenFailUnderTheClassesNames)
          "TorvaneApi::CGUIThumb::RemoveChildWindow"},
         {"progress removes an unknown child", [&] { progress->RemoveChildWindow("Nobody"); }, 5, nullptr,
          "TorvaneApi::CGUIProgressBar::RemoveChildWindow"},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        const Core::CCoreException failure = TestSupport::Thrown(c.call);
-        EXPECT_EQ(failure.GetErrorCode(), c.code);
-        EXPECT_EQ(failure.GetSourceFunction(), c.function);
-        if (c.description != nullptr)
-            EXPECT_EQ(failure.GetDescription(), c.description);
-        else
-            EXPECT_FALSE(failure.GetDescription().empty());
-    }
+    }, "GuiAPIInterface");
 }
 
 // A part CEGUI cannot give (its window is gone) fails with code 5 and CEGUI's message.

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace TestSupport
 {
@@ -48,6 +49,41 @@ inline void ExpectCoreException(const std::function<void()>& call, int code, con
         if (!source.empty())
         {
             EXPECT_EQ(source, e.GetSourceFile()) << function;
+        }
+    }
+}
+
+/// A call that must fail: its code, its description (null: any text but
+/// the empty one) and its function.
+struct CFailureCase
+{
+    const char* what;
+    std::function<void()> call;
+    int code;
+    const char* description;
+    const char* function;
+};
+
+/// Runs every case and checks its failure, and its source file unless `source` is empty.
+inline void ExpectFailures(const std::vector<CFailureCase>& cases, const std::string& source)
+{
+    for (const CFailureCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Core::CCoreException failure = Thrown(c.call);
+        EXPECT_EQ(failure.GetErrorCode(), c.code);
+        EXPECT_EQ(failure.GetSourceFunction(), c.function);
+        if (!source.empty())
+        {
+            EXPECT_EQ(failure.GetSourceFile(), source);
+        }
+        if (c.description != nullptr)
+        {
+            EXPECT_EQ(failure.GetDescription(), c.description);
+        }
+        else
+        {
+            EXPECT_FALSE(failure.GetDescription().empty());
         }
     }
 }

@@ -21,11 +21,7 @@ struct CGUITitlebarTraits : CGUIWindowTraits
     template <class B>
     static void OwnRows(B& rows)
     {
-        rows.Linked("Drag", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, std::string(),
-                    [](IGUITitlebar& bar) { return Prismane::GuiText::BoolText(bar.IsDraggingEnabled()); },
-                    [](IGUITitlebar& bar, const std::string& value) {
-                        bar.SetDraggingEnabled(Prismane::GuiText::IsTrue(value));
-                    });   // a bool row: options "False" and "True" come with the type
+        FlagRow(rows, "Drag", &IGUITitlebar::IsDraggingEnabled, &IGUITitlebar::SetDraggingEnabled);
     }
 };
 

@@ -7,14 +7,19 @@
 #include "GUIButton.h"
 #include "GUICheckbox.h"
 #include "GUIDragContainer.h"
+#include "GUIEditbox.h"
+#include "GUIFrameWindow.h"
+#include "GUIMultilineEditbox.h"
 #include "GUIProgressBar.h"
 #include "GUIPushButton.h"
 #include "GUIRadioButton.h"
+#include "GUIScrollablePane.h"
 #include "GUIScrollbar.h"
 #include "GUISheet.h"
 #include "GUISlider.h"
 #include "GUISpinner.h"
 #include "GUITabButton.h"
+#include "GUITabControl.h"
 #include "GUIThumb.h"
 #include "GUITitlebar.h"
 #include "GUITooltip.h"
@@ -71,8 +76,8 @@ const CWindowClass kClasses[] = {
     {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIPushButton>},
     {"CEGUI::ButtonBase", Is<CEGUI::ButtonBase>, Make<CGUIButton>},
     {"CEGUI::DragContainer", Is<CEGUI::DragContainer>, Make<CGUIDragContainer>},
-    {"CEGUI::Editbox", Is<CEGUI::Editbox>, nullptr},
-    {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, nullptr},
+    {"CEGUI::Editbox", Is<CEGUI::Editbox>, Make<CGUIEditbox>},
+    {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, Make<CGUIFrameWindow>},
     {"CEGUI::MenuItem", Is<CEGUI::MenuItem>, nullptr},
     {"CEGUI::ItemEntry", Is<CEGUI::ItemEntry>, nullptr},
     {"CEGUI::ItemListbox", Is<CEGUI::ItemListbox>, nullptr},
@@ -83,14 +88,14 @@ const CWindowClass kClasses[] = {
     {"CEGUI::ListHeader", Is<CEGUI::ListHeader>, nullptr},
     {"CEGUI::ListHeaderSegment", Is<CEGUI::ListHeaderSegment>, nullptr},
     {"CEGUI::MultiColumnList", Is<CEGUI::MultiColumnList>, nullptr},
-    {"CEGUI::MultiLineEditbox", Is<CEGUI::MultiLineEditbox>, nullptr},
+    {"CEGUI::MultiLineEditbox", Is<CEGUI::MultiLineEditbox>, Make<CGUIMultilineEditbox>},
     {"CEGUI::ProgressBar", Is<CEGUI::ProgressBar>, Make<CGUIProgressBar>},
-    {"CEGUI::ScrollablePane", Is<CEGUI::ScrollablePane>, nullptr},
+    {"CEGUI::ScrollablePane", Is<CEGUI::ScrollablePane>, Make<CGUIScrollablePane>},
     {"CEGUI::Scrollbar", Is<CEGUI::Scrollbar>, Make<CGUIScrollbar>},
     {"CEGUI::DefaultWindow", Is<CEGUI::DefaultWindow>, Make<CGUISheet>},
     {"CEGUI::Slider", Is<CEGUI::Slider>, Make<CGUISlider>},
     {"CEGUI::Spinner", Is<CEGUI::Spinner>, Make<CGUISpinner>},
-    {"CEGUI::TabControl", Is<CEGUI::TabControl>, nullptr},
+    {"CEGUI::TabControl", Is<CEGUI::TabControl>, Make<CGUITabControl>},
     {"CEGUI::Titlebar", Is<CEGUI::Titlebar>, Make<CGUITitlebar>},
     {"CEGUI::Tooltip", Is<CEGUI::Tooltip>, Make<CGUITooltip>},
 };

@@ -73,6 +73,15 @@ struct CGUIWindowTraits
     /// The window a wrapper of the family wraps; code 7 once CEGUI destroyed it.
     static CEGUI::Window& WindowOf(IGUIWindow& wrapper);
 
+    /// A row without description over a flag the widget keeps: read with
+    /// `get` as "True" or "False", set with `set`, on only for exactly "True".
+    template <class B, class Widget>
+    static void FlagRow(B& rows, const char* name, bool (Widget::*get)(), void (Widget::*set)(bool))
+    {
+        rows.Linked(name, Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, std::string(),
+                    [get](Widget& widget) { return Prismane::GuiText::BoolText((widget.*get)()); },
+                    [set](Widget& widget, const std::string& value) { (widget.*set)(Prismane::GuiText::IsTrue(value)); });
+    }
     /// A row without description over a number the widget keeps: read with
     /// `get` as "%f", written with `set` from the number atof reads.
     template <class B, class Widget, class Number>

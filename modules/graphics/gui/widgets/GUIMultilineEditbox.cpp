@@ -1,0 +1,99 @@
+#include "GUIMultilineEditbox.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/MultiLineEditbox.h>
+#include <CEGUI/widgets/Scrollbar.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIMultilineEditbox, CGUIMultilineEditboxTraits>;
+
+const char* const CGUIMultilineEditboxTraits::kClassName = "TorvaneApi::CGUIMultilineEditbox";
+
+namespace
+{
+CEGUI::MultiLineEditbox& Box(CEGUI::Window* window) { return *static_cast<CEGUI::MultiLineEditbox*>(window); }
+}
+
+void CGUIMultilineEditboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 320.0f, 200.0f); }
+
+CGUIMultilineEditbox::CGUIMultilineEditbox(CEGUI::Window* window, CGUIAPIInterface* facade)
+    : CGUIWindowFamily(window, facade)
+{
+}
+
+bool CGUIMultilineEditbox::HasInputFocus() { return Box(Live()).hasInputFocus(); }
+bool CGUIMultilineEditbox::IsReadOnly() { return Box(Live()).isReadOnly(); }
+unsigned int CGUIMultilineEditbox::GetCaratIndex() { return static_cast<unsigned int>(Box(Live()).getCaretIndex()); }
+
+unsigned int CGUIMultilineEditbox::GetSelectionStartIndex()
+{
+    return static_cast<unsigned int>(Box(Live()).getSelectionStartIndex());
+}
+
+unsigned int CGUIMultilineEditbox::GetSelectionEndIndex()
+{
+    return static_cast<unsigned int>(Box(Live()).getSelectionEndIndex());
+}
+
+unsigned int CGUIMultilineEditbox::GetSelectionLength()
+{
+    return static_cast<unsigned int>(Box(Live()).getSelectionLength());
+}
+
+unsigned int CGUIMultilineEditbox::GetMaxTextLength()
+{
+    return static_cast<unsigned int>(Box(Live()).getMaxTextLength());
+}
+
+bool CGUIMultilineEditbox::IsWordWrapped() { return Box(Live()).isWordWrapped(); }
+
+IGUIScrollbar* CGUIMultilineEditbox::GetVertScrollbar()
+{
+    return WrapAs<IGUIScrollbar>("GetVertScrollbar",
+                                 [this]() -> CEGUI::Window* { return Box(Live()).getVertScrollbar(); });
+}
+
+IGUIScrollbar* CGUIMultilineEditbox::GetHorzScrollbar()
+{
+    return WrapAs<IGUIScrollbar>("GetHorzScrollbar",
+                                 [this]() -> CEGUI::Window* { return Box(Live()).getHorzScrollbar(); });
+}
+
+TorvaneMath::CRectangle CGUIMultilineEditbox::GetTextRenderArea()
+{
+    return WindowFamilyDetail::Rectangle(Box(Live()).getTextRenderArea());
+}
+
+unsigned int CGUIMultilineEditbox::GetLineNumberFromIndex(unsigned int index)
+{
+    return static_cast<unsigned int>(Box(Live()).getLineNumberFromIndex(index));
+}
+
+void CGUIMultilineEditbox::InitialiseComponents() { Live()->initialiseComponents(); }
+void CGUIMultilineEditbox::SetReadOnly(bool value) { Box(Live()).setReadOnly(value); }
+void CGUIMultilineEditbox::SetCaratIndex(unsigned int index) { Box(Live()).setCaretIndex(index); }
+
+void CGUIMultilineEditbox::SetSelection(unsigned int start, unsigned int end)
+{
+    Box(Live()).setSelection(start, end);
+}
+
+void CGUIMultilineEditbox::SetMaxTextLength(unsigned int length) { Box(Live()).setMaxTextLength(length); }
+void CGUIMultilineEditbox::EnsureCaratIsVisible() { Box(Live()).ensureCaretIsVisible(); }
+void CGUIMultilineEditbox::SetWordWrapping(bool value) { Box(Live()).setWordWrapping(value); }
+
+void CGUIMultilineEditbox::SetSelectionBrushImage(IGUIImage* image)
+{
+    Box(Live()).setSelectionBrushImage(CeguiImageOf(image));
+}
+
+IGUIImage* CGUIMultilineEditbox::GetSelectionBrushImage()
+{
+    return Guarded(5, "GetSelectionBrushImage",
+                   [this] { return FindImageWrapper(Box(Live()).getSelectionBrushImage()); });
+}
+
+}

@@ -1,0 +1,79 @@
+#include "GUIScrollablePane.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/ScrollablePane.h>
+#include <CEGUI/widgets/Scrollbar.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIScrollablePane, CGUIScrollablePaneTraits>;
+
+const char* const CGUIScrollablePaneTraits::kClassName = "TorvaneApi::CGUIScrollablePane";
+
+namespace
+{
+CEGUI::ScrollablePane& Pane(CEGUI::Window* window) { return *static_cast<CEGUI::ScrollablePane*>(window); }
+}
+
+void CGUIScrollablePaneTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 500.0f, 500.0f); }
+
+CGUIScrollablePane::CGUIScrollablePane(CEGUI::Window* window, CGUIAPIInterface* facade)
+    : CGUIWindowFamily(window, facade)
+{
+}
+
+bool CGUIScrollablePane::IsVertScrollbarAlwaysShown() { return Pane(Live()).isVertScrollbarAlwaysShown(); }
+void CGUIScrollablePane::SetShowVertScrollbar(bool show) { Pane(Live()).setShowVertScrollbar(show); }
+bool CGUIScrollablePane::IsHorzScrollbarAlwaysShown() { return Pane(Live()).isHorzScrollbarAlwaysShown(); }
+void CGUIScrollablePane::SetShowHorzScrollbar(bool show) { Pane(Live()).setShowHorzScrollbar(show); }
+bool CGUIScrollablePane::IsContentPaneAutoSized() { return Pane(Live()).isContentPaneAutoSized(); }
+void CGUIScrollablePane::SetContentPaneAutoSized(bool setting) { Pane(Live()).setContentPaneAutoSized(setting); }
+
+TorvaneMath::CRectangle CGUIScrollablePane::GetContentPaneArea()
+{
+    return WindowFamilyDetail::Rectangle(Pane(Live()).getContentPaneArea());
+}
+
+void CGUIScrollablePane::SetContentPaneArea(const TorvaneMath::CRectangle& area)
+{
+    Pane(Live()).setContentPaneArea(CEGUI::Rectf(area.left, area.top, area.right, area.bottom));
+}
+
+float CGUIScrollablePane::GetHorizontalStepSize() { return Pane(Live()).getHorizontalStepSize(); }
+void CGUIScrollablePane::SetHorizontalStepSize(float step) { Pane(Live()).setHorizontalStepSize(step); }
+float CGUIScrollablePane::GetHorizontalOverlapSize() { return Pane(Live()).getHorizontalOverlapSize(); }
+void CGUIScrollablePane::SetHorizontalOverlapSize(float overlap) { Pane(Live()).setHorizontalOverlapSize(overlap); }
+float CGUIScrollablePane::GetHorizontalScrollPosition() { return Pane(Live()).getHorizontalScrollPosition(); }
+void CGUIScrollablePane::SetHorizontalScrollPosition(float position)
+{
+    Pane(Live()).setHorizontalScrollPosition(position);
+}
+float CGUIScrollablePane::GetVerticalStepSize() { return Pane(Live()).getVerticalStepSize(); }
+void CGUIScrollablePane::SetVerticalStepSize(float step) { Pane(Live()).setVerticalStepSize(step); }
+float CGUIScrollablePane::GetVerticalOverlapSize() { return Pane(Live()).getVerticalOverlapSize(); }
+void CGUIScrollablePane::SetVerticalOverlapSize(float overlap) { Pane(Live()).setVerticalOverlapSize(overlap); }
+float CGUIScrollablePane::GetVerticalScrollPosition() { return Pane(Live()).getVerticalScrollPosition(); }
+void CGUIScrollablePane::SetVerticalScrollPosition(float position) { Pane(Live()).setVerticalScrollPosition(position); }
+
+TorvaneMath::CRectangle CGUIScrollablePane::GetViewableArea()
+{
+    return WindowFamilyDetail::Rectangle(Pane(Live()).getViewableArea());
+}
+
+// The scroll bars are the factory's scroll bar wrappers, linked to their
+// windows: every call for one bar gives the one wrapper.
+IGUIScrollbar* CGUIScrollablePane::GetVertScrollbar()
+{
+    return WrapAs<IGUIScrollbar>("GetVertScrollbar",
+                                 [this]() -> CEGUI::Window* { return Pane(Live()).getVertScrollbar(); });
+}
+
+IGUIScrollbar* CGUIScrollablePane::GetHorzScrollbar()
+{
+    return WrapAs<IGUIScrollbar>("GetHorzScrollbar",
+                                 [this]() -> CEGUI::Window* { return Pane(Live()).getHorzScrollbar(); });
+}
+
+}
