@@ -7,6 +7,7 @@
 #include <Core/CoreException.h>
 #include <GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIWindow.h>
 
 #include <functional>
@@ -74,6 +75,7 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         {"IGUITitlebar", Implements<IGUITitlebar>},
         {"IGUITooltip", Implements<IGUITooltip>},
         {"IGUIDragContainer", Implements<IGUIDragContainer>},
+        {"IGUIListbox", Implements<IGUIListbox>},
     };
     struct Case
     {
@@ -97,7 +99,7 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         {"DefaultWindow", "IGUISheet", 0, ""},
         {"TaharezLook/StaticText", "IGUISheet", 0, ""},
         {"TaharezLook/GroupBox", "IGUISheet", 0, ""},   // a DefaultWindow in this look
-        {"TaharezLook/Listbox", nullptr, 7, "CEGUI::Listbox"},
+        {"TaharezLook/Listbox", "IGUIListbox", 0, ""},
         {"TaharezLook/Tree", nullptr, 5, "Invalid GUI window class factory"},
         {"ScrolledContainer", nullptr, 5, "Invalid GUI window class factory"},
         {"CEGUI/GroupBox", nullptr, 5, "Invalid GUI window class factory"},
@@ -210,8 +212,8 @@ TEST_F(WindowsTest, BadInputFailsWithTheCodeAndLeavesNothingBehind)
     } const cases[] = {
         {"unknown type", [&] { facade->WindowAdd("TaharezLook/Nothing", "New", ""); }, 7, "WindowAdd", "Nothing"},
         {"taken name", [&] { facade->WindowAdd("DefaultWindow", "Taken", ""); }, 7, "WindowAdd", "Taken"},
-        {"class without a wrapper", [&] { facade->WindowAdd("TaharezLook/Listbox", "List", ""); }, 7, "AllocWindowClass",
-         "Listbox"},
+        {"class without a wrapper", [&] { facade->WindowAdd("TaharezLook/Menubar", "Menu", ""); }, 7, "AllocWindowClass",
+         "Menubar"},
         {"unknown name", [&] { facade->WindowGet("Nobody"); }, 7, "WindowGet", "Nobody"},
         {"remove unknown", [&] { facade->WindowRemove(std::string("Nobody")); }, 7, "WindowRemove", "Nobody"},
         {"remove null", [&] { facade->WindowRemove(static_cast<IGUIWindow*>(nullptr)); }, 2, "WindowRemove", ""},

@@ -590,18 +590,9 @@ TEST_F(ContainersTest, CloneMakesAWindowOfTheSameClassWithItsOwnWidget)
     {
         IGUIWindow* original = kind.original;
         SCOPED_TRACE(original->GetName());
-        original->SetPropertyValue("Component", "True", nullptr);
         const std::string before = original->GetPropertyValue(kind.row, nullptr);
-        auto* copy = dynamic_cast<IGUIWindow*>(original->Clone(original->GetName() + "Copy", nullptr));
+        IGUIWindow* copy = CheckedClone(original);
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(facade->WindowGet(original->GetName() + "Copy"), copy);
-        EXPECT_EQ(typeid(*copy), typeid(*original));
-        const int rows = original->GetNumProperties();
-        ASSERT_EQ(copy->GetNumProperties(), rows);
-        for (int index = 0; index < rows; ++index)
-            EXPECT_EQ(copy->GetProperty(index)->GetName(), original->GetProperty(index)->GetName());
-        EXPECT_EQ(copy->GetPropertyValue(rows - 1, nullptr), "False");
-        EXPECT_EQ(original->GetPropertyValue(rows - 1, nullptr), "True");
 
         copy->SetPropertyValue(kind.row, kind.text, nullptr);
         EXPECT_NE(copy->GetPropertyValue(kind.row, nullptr), before);

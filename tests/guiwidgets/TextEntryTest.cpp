@@ -432,20 +432,8 @@ TEST_F(TextEntryTest, CloneMakesAWindowOfTheSameClassWhoseRowsActOnItsOwnWidget)
     {
         IGUIWindow* original = kind.original;
         SCOPED_TRACE(original->GetName());
-        original->SetPropertyValue("Component", "True", nullptr);
-        auto* copy = dynamic_cast<IGUIWindow*>(original->Clone(original->GetName() + "Copy", nullptr));
+        IGUIWindow* copy = CheckedClone(original);
         ASSERT_NE(copy, nullptr);
-        EXPECT_NE(copy, original);
-        EXPECT_EQ(facade->WindowGet(original->GetName() + "Copy"), copy);
-        EXPECT_EQ(typeid(*copy), typeid(*original));
-        EXPECT_EQ(copy->GetType(), original->GetType());
-        EXPECT_NE(&Cegui(copy), &Cegui(original));
-        const int rows = original->GetNumProperties();
-        ASSERT_EQ(copy->GetNumProperties(), rows);
-        for (int index = 0; index < rows; ++index)
-            EXPECT_EQ(copy->GetProperty(index)->GetName(), original->GetProperty(index)->GetName());
-        EXPECT_EQ(copy->GetPropertyValue(rows - 1, nullptr), "False");
-        EXPECT_EQ(original->GetPropertyValue(rows - 1, nullptr), "True");
         for (const auto& row : kind.fresh)
             EXPECT_EQ(copy->GetPropertyValue(row.first, nullptr), row.second) << row.first;
 

@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace TestSupport
 {
@@ -124,6 +125,31 @@ protected:
 
     /// The CEGUI window a wrapper wraps.
     static CEGUI::Window& Cegui(TorvaneApi::IGUIWindow* wrapper) { return *TorvaneApi::CeguiWindowOf(wrapper); }
+
+    /// Clones `original` (its "Component" made "True" first) as "<name>Copy"
+    /// and checks what every copy is: found by that name, a window of its own
+    /// of the same class and type, with the same rows, "Component" back to
+    /// "False" while the original's stays. Null (and a failure) when no copy came.
+    TorvaneApi::IGUIWindow* CheckedClone(TorvaneApi::IGUIWindow* original)
+    {
+        original->SetPropertyValue("Component", "True", nullptr);
+        const std::string name = original->GetName() + "Copy";
+        auto* copy = dynamic_cast<TorvaneApi::IGUIWindow*>(original->Clone(name, nullptr));
+        EXPECT_NE(copy, nullptr);
+        if (copy == nullptr)
+            return nullptr;
+        EXPECT_EQ(facade->WindowGet(name), copy);
+        EXPECT_EQ(typeid(*copy), typeid(*original));
+        EXPECT_EQ(copy->GetType(), original->GetType());
+        EXPECT_NE(&Cegui(copy), &Cegui(original));
+        const int rows = original->GetNumProperties();
+        EXPECT_EQ(copy->GetNumProperties(), rows);
+        for (int index = 0; index < rows && index < copy->GetNumProperties(); ++index)
+            EXPECT_EQ(copy->GetProperty(index)->GetName(), original->GetProperty(index)->GetName());
+        EXPECT_EQ(copy->GetPropertyValue(rows - 1, nullptr), "False");
+        EXPECT_EQ(original->GetPropertyValue(rows - 1, nullptr), "True");
+        return copy;
+    }
 
     TorvaneApi::IGUIWindow* sheet = nullptr;
 };

@@ -7,8 +7,13 @@
 #include "GUIButton.h"
 #include "GUICheckbox.h"
 #include "GUIDragContainer.h"
+#include "GUIDroplist.h"
 #include "GUIEditbox.h"
 #include "GUIFrameWindow.h"
+#include "GUIItemEntry.h"
+#include "GUIItemList.h"
+#include "GUIItemListbox.h"
+#include "GUIListbox.h"
 #include "GUIMultilineEditbox.h"
 #include "GUIProgressBar.h"
 #include "GUIPushButton.h"
@@ -69,8 +74,8 @@ const CWindowClass kClasses[] = {
     {"CEGUI::RadioButton", Is<CEGUI::RadioButton>, Make<CGUIRadioButton>},
     {"CEGUI::ToggleButton", Is<CEGUI::ToggleButton>, Make<CGUICheckbox>},
     {"CEGUI::Combobox", Is<CEGUI::Combobox>, nullptr},
-    {"CEGUI::ComboDropList", Is<CEGUI::ComboDropList>, nullptr},
-    {"CEGUI::Listbox", Is<CEGUI::Listbox>, nullptr},
+    {"CEGUI::ComboDropList", Is<CEGUI::ComboDropList>, Make<CGUIDroplist>},
+    {"CEGUI::Listbox", Is<CEGUI::Listbox>, Make<CGUIListbox>},
     {"CEGUI::Thumb", Is<CEGUI::Thumb>, Make<CGUIThumb>},
     {"CEGUI::TabButton", Is<CEGUI::TabButton>, Make<CGUITabButton>},
     {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIPushButton>},
@@ -79,12 +84,12 @@ const CWindowClass kClasses[] = {
     {"CEGUI::Editbox", Is<CEGUI::Editbox>, Make<CGUIEditbox>},
     {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, Make<CGUIFrameWindow>},
     {"CEGUI::MenuItem", Is<CEGUI::MenuItem>, nullptr},
-    {"CEGUI::ItemEntry", Is<CEGUI::ItemEntry>, nullptr},
-    {"CEGUI::ItemListbox", Is<CEGUI::ItemListbox>, nullptr},
+    {"CEGUI::ItemEntry", Is<CEGUI::ItemEntry>, Make<CGUIItemEntry>},
+    {"CEGUI::ItemListbox", Is<CEGUI::ItemListbox>, Make<CGUIItemListbox>},
     {"CEGUI::PopupMenu", Is<CEGUI::PopupMenu>, nullptr},
     {"CEGUI::Menubar", Is<CEGUI::Menubar>, nullptr},
     {"CEGUI::MenuBase", Is<CEGUI::MenuBase>, nullptr},
-    {"CEGUI::ItemListBase", Is<CEGUI::ItemListBase>, nullptr},
+    {"CEGUI::ItemListBase", Is<CEGUI::ItemListBase>, Make<CGUIItemList>},
     {"CEGUI::ListHeader", Is<CEGUI::ListHeader>, nullptr},
     {"CEGUI::ListHeaderSegment", Is<CEGUI::ListHeaderSegment>, nullptr},
     {"CEGUI::MultiColumnList", Is<CEGUI::MultiColumnList>, nullptr},

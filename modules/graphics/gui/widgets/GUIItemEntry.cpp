@@ -1,0 +1,38 @@
+#include "GUIItemEntry.h"
+
+#include "GUIItemListOperations.h"
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/ItemEntry.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIItemEntry, CGUIItemEntryTraits>;
+
+const char* const CGUIItemEntryTraits::kClassName = "TorvaneApi::CGUIItemEntry";
+
+namespace
+{
+CEGUI::ItemEntry& Entry(CEGUI::Window* window) { return *static_cast<CEGUI::ItemEntry*>(window); }
+}
+
+CGUIItemEntry::CGUIItemEntry(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+
+float CGUIItemEntry::GetItemPixelSizeX() { return ItemListOperations::GetItemPixelSizeX(Entry(Live())); }
+float CGUIItemEntry::GetItemPixelSizeY() { return ItemListOperations::GetItemPixelSizeY(Entry(Live())); }
+
+IGUIItemList* CGUIItemEntry::GetOwnerList()
+{
+    return Guarded(7, "GetOwnerList",
+                   [this] { return ItemListOperations::WrapList(Entry(Live()).getOwnerList(), facade); });
+}
+
+bool CGUIItemEntry::IsSelected() { return ItemListOperations::IsSelected(Entry(Live())); }
+bool CGUIItemEntry::IsSelectable() { return ItemListOperations::IsSelectable(Entry(Live())); }
+void CGUIItemEntry::SetSelected(bool state) { ItemListOperations::SetSelected(Entry(Live()), state); }
+void CGUIItemEntry::Select() { ItemListOperations::SetSelected(Entry(Live()), true); }
+void CGUIItemEntry::Deselect() { ItemListOperations::SetSelected(Entry(Live()), false); }
+void CGUIItemEntry::SetSelectable(bool setting) { ItemListOperations::SetSelectable(Entry(Live()), setting); }
+
+}

@@ -1,0 +1,103 @@
+#include "GUIItemListbox.h"
+
+#include "GUIWindowFamily.inl"
+
+#include <CEGUI/widgets/ItemEntry.h>
+#include <CEGUI/widgets/ItemListbox.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIItemListbox, CGUIItemListboxTraits>;
+
+const char* const CGUIItemListboxTraits::kClassName = "TorvaneApi::CGUIItemListbox";
+
+namespace
+{
+CEGUI::ItemListbox& Box(CEGUI::Window* window) { return *static_cast<CEGUI::ItemListbox*>(window); }
+}
+
+namespace Items = ItemListOperations;
+
+void CGUIItemListboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 200.0f); }
+
+CGUIItemListbox::CGUIItemListbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade)
+{
+}
+
+template <class Find>
+IGUIItemEntry* CGUIItemListbox::Entry(const char* operation, Find&& find)
+{
+    return Guarded(5, operation, [&] { return Items::WrapEntry(find(Box(Live())), facade); });
+}
+
+unsigned int CGUIItemListbox::GetSelectedCount() { return static_cast<unsigned int>(Box(Live()).getSelectedCount()); }
+
+IGUIItemEntry* CGUIItemListbox::GetLastSelectedItem()
+{
+    return Entry("GetLastSelectedItem", [](CEGUI::ItemListbox& box) { return box.getLastSelectedItem(); });
+}
+
+IGUIItemEntry* CGUIItemListbox::GetFirstSelectedItem(unsigned int startIndex)
+{
+    return Entry("GetFirstSelectedItem",
+                 [startIndex](CEGUI::ItemListbox& box) { return box.getFirstSelectedItem(startIndex); });
+}
+
+IGUIItemEntry* CGUIItemListbox::GetNextSelectedItem()
+{
+    return Entry("GetNextSelectedItem", [](CEGUI::ItemListbox& box) { return box.getNextSelectedItem(); });
+}
+
+IGUIItemEntry* CGUIItemListbox::GetNextSelectedItemAfter(IGUIItemEntry* startItem)
+{
+    return Entry("GetNextSelectedItemAfter", [startItem](CEGUI::ItemListbox& box) {
+        return box.getNextSelectedItemAfter(Items::EntryOf(startItem));
+    });
+}
+
+bool CGUIItemListbox::IsMultiSelectEnabled() { return Box(Live()).isMultiSelectEnabled(); }
+bool CGUIItemListbox::IsItemSelected(unsigned int index) { return Box(Live()).isItemSelected(index); }
+void CGUIItemListbox::SetMultiSelectEnabled(bool enabled) { Box(Live()).setMultiSelectEnabled(enabled); }
+void CGUIItemListbox::ClearAllSelections() { Box(Live()).clearAllSelections(); }
+void CGUIItemListbox::SelectRange(unsigned int start, unsigned int end) { Box(Live()).selectRange(start, end); }
+void CGUIItemListbox::SelectAllItems() { Box(Live()).selectAllItems(); }
+unsigned int CGUIItemListbox::GetItemCount() { return Items::GetItemCount(Box(Live())); }
+
+IGUIItemEntry* CGUIItemListbox::GetItemFromIndex(unsigned int index)
+{
+    return Entry("GetItemFromIndex", [index](CEGUI::ItemListbox& box) { return box.getItemFromIndex(index); });
+}
+
+unsigned int CGUIItemListbox::GetItemIndex(IGUIItemEntry* item) { return Items::GetItemIndex(Box(Live()), item); }
+
+IGUIItemEntry* CGUIItemListbox::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
+{
+    return Guarded(5, "FindItemWithText",
+                   [&] { return Items::FindItemWithText(Box(Live()), text, startItem, facade); });
+}
+
+bool CGUIItemListbox::IsItemInList(IGUIItemEntry* item) { return Items::IsItemInList(Box(Live()), item); }
+bool CGUIItemListbox::IsAutoResizeEnabled() { return Items::IsAutoResizeEnabled(Box(Live())); }
+bool CGUIItemListbox::IsSortEnabled() { return Items::IsSortEnabled(Box(Live())); }
+int CGUIItemListbox::GetSortMode() { return static_cast<int>(Box(Live()).getSortMode()); }
+void CGUIItemListbox::ResetList() { Items::ResetList(Box(Live())); }
+void CGUIItemListbox::AddItem(IGUIItemEntry* item) { Items::AddItem(Box(Live()), item); }
+
+void CGUIItemListbox::InsertItem(IGUIItemEntry* item, IGUIItemEntry* position)
+{
+    Items::InsertItem(Box(Live()), item, position);
+}
+
+void CGUIItemListbox::RemoveItem(IGUIItemEntry* item) { Items::RemoveItem(Box(Live()), item); }
+void CGUIItemListbox::SetAutoResizeEnabled(bool enabled) { Items::SetAutoResizeEnabled(Box(Live()), enabled); }
+void CGUIItemListbox::SizeToContent() { Items::SizeToContent(Box(Live())); }
+TorvaneMath::CRectangle CGUIItemListbox::GetItemRenderArea() { return Items::GetItemRenderArea(Box(Live())); }
+void CGUIItemListbox::SetSortEnabled(bool enabled) { Items::SetSortEnabled(Box(Live()), enabled); }
+
+void CGUIItemListbox::SetSortMode(int mode)
+{
+    Box(Live()).setSortMode(static_cast<CEGUI::ItemListBase::SortMode>(mode));
+}
+
+}

@@ -1,0 +1,18 @@
+#include "GUIListbox.h"
+
+#include "GUIWindowFamily.inl"
+#include "GUIListbox.inl"
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIListbox, CGUIListboxTraits>;
+template class CGUIListFamily<IGUIListbox, CGUIListboxTraits>;
+
+const char* const CGUIListboxTraits::kClassName = "TorvaneApi::CGUIListbox";
+
+void CGUIListboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 300.0f); }
+
+CGUIListbox::CGUIListbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIListFamily(window, facade) {}
+
+}

@@ -1,0 +1,230 @@
+#include "GUIListboxItem.h"
+
+#include "GUIWindowFactory.h"
+
+#include "../GuiAPIInterface.h"
+#include "../GuiText.h"
+#include "../GuiWrapperKeeper.h"
+#include "../resources/GUIImageSets.h"
+#include "../resources/GUIResourceLinks.h"
+
+#include <Core/CoreException.h>
+#include <Core/PropertyTable.h>
+
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/Font.h>
+#include <CEGUI/Image.h>
+#include <CEGUI/Window.h>
+
+#include <memory>
+
+namespace TorvaneApi
+{
+
+using namespace Prismane::GuiText;
+
+namespace
+{
+
+const char* const kClassName = "TorvaneApi::CGUIListboxItem";
+
+std::string Function(const char* operation) { return std::string(kClassName) + "::" + operation; }
+
+CEGUI::Colour ToCegui(const CColourValue& colour) { return CEGUI::Colour(colour.r, colour.g, colour.b, colour.a); }
+
+CColourValue FromCegui(const CEGUI::Colour& colour)
+{
+    return CColourValue(colour.getRed(), colour.getGreen(), colour.getBlue(), colour.getAlpha());
+}
+
+}
+
+// --- the engine's item ---------------------------------------------------------------
+
+CGUIListboxTextItem::CGUIListboxTextItem(const std::string& text, unsigned int id)
+    : CEGUI::ListboxTextItem(Prismane::GuiText::ToCegui(text), id, nullptr, false, true)
+{
+}
+
+CGUIListboxTextItem::~CGUIListboxTextItem()
+{
+    if (auto* wrapper = dynamic_cast<CGUIListboxItem*>(link))
+        wrapper->ForgetItem();
+}
+
+// --- the wrapper -----------------------------------------------------------------------
+
+CGUIListboxItem::CGUIListboxItem(CGUIListboxTextItem* item, CGUIAPIInterface* facade) : item(item), gui(facade) {}
+
+CGUIListboxItem::~CGUIListboxItem()
+{
+    if (item != nullptr && item->GetLink() == this)
+        item->SetLink(nullptr);
+}
+
+const Core::CPropertyTable& CGUIListboxItem::ClassProperties()
+{
+    typedef CGUIListboxItem W;
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<W>(kClassName, kApiSourceFile)
+            .Linked("Text", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, std::string(),
+                    [](W& w) { return w.GetText(); }, [](W& w, const std::string& v) { w.SetText(v); })
+            .Linked("Tooltip", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, std::string(),
+                    [](W& w) { return w.GetTooltipText(); }, [](W& w, const std::string& v) { w.SetTooltipText(v); })
+            .Linked("ID", Core::CPT_INT, Core::CPropertyTable::WRITABLE, std::string(),
+                    [](W& w) { return IntText(static_cast<int>(w.GetID())); },
+                    [](W& w, const std::string& v) { w.SetID(static_cast<unsigned int>(ToInt(v))); })
+            .Linked("Disabled", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, std::string(),
+                    [](W& w) { return BoolText(w.IsDisabled()); },
+                    [](W& w, const std::string& v) { w.SetDisabled(IsTrue(v)); })
+            .Build();
+    return table;
+}
+
+const Core::CPropertyTable* CGUIListboxItem::_GetPropertyTable() const { return &ClassProperties(); }
+
+void CGUIListboxItem::SetPropertyValue(const std::string& name, const std::string& value,
+                                       Core::CPropertiesCollection* collection)
+{
+    if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
+        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, Function("SetPropertyValue"));
+    IGUIListboxItem::SetPropertyValue(name, value, collection);
+}
+
+std::string CGUIListboxItem::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
+{
+    if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
+        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, Function("GetPropertyValue"));
+    return IGUIListboxItem::GetPropertyValue(name, collection);
+}
+
+Core::CBase* CGUIListboxItem::Clone(const std::string&, Core::CBase*) { return nullptr; }
+
+void CGUIListboxItem::ReleaseApiObject() { Prismane::GuiWrappers::Release(this); }
+
+CGUIListboxTextItem& CGUIListboxItem::Live() const
+{
+    if (item == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI list item of this object was deleted",
+              Function("Item"));
+    return *item;
+}
+
+std::string CGUIListboxItem::GetText() { return Prismane::GuiText::FromCegui(Live().getText()); }
+std::string CGUIListboxItem::GetTooltipText() { return Prismane::GuiText::FromCegui(Live().getTooltipText()); }
+unsigned int CGUIListboxItem::GetID() { return Live().getID(); }
+void* CGUIListboxItem::GetUserData() { return Live().getUserData(); }
+bool CGUIListboxItem::IsSelected() { return Live().isSelected(); }
+bool CGUIListboxItem::IsDisabled() { return Live().isDisabled(); }
+bool CGUIListboxItem::IsAutoDeleted() { return Live().isAutoDeleted(); }
+
+IGUIWindow* CGUIListboxItem::GetOwnerWindow()
+{
+    CEGUI::Window* owner = const_cast<CEGUI::Window*>(Live().getOwnerWindow());
+    return Converting<CEGUI::Exception>(5, Function("GetOwnerWindow").c_str(), [&]() -> IGUIWindow* {
+        return owner != nullptr ? FindWindowWrapper(owner, gui) : nullptr;
+    });
+}
+
+CColourValue CGUIListboxItem::GetSelectionColours()
+{
+    return FromCegui(Live().getSelectionColours().getColourAtPoint(0.0f, 0.0f));
+}
+
+IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
+{
+    const CEGUI::Image* image = Live().getSelectionBrushImage();
+    return Converting<CEGUI::Exception>(5, Function("GetSelectionBrushImage").c_str(),
+                                        [&] { return FindImageWrapper(image); });
+}
+
+void CGUIListboxItem::SetText(const std::string& text) { Live().setText(Prismane::GuiText::ToCegui(text)); }
+void CGUIListboxItem::SetTooltipText(const std::string& text)
+{
+    Live().setTooltipText(Prismane::GuiText::ToCegui(text));
+}
+void CGUIListboxItem::SetID(unsigned int id) { Live().setID(id); }
+void CGUIListboxItem::SetUserData(void* data) { Live().setUserData(data); }
+void CGUIListboxItem::SetSelected(bool selected) { Live().setSelected(selected); }
+void CGUIListboxItem::SetDisabled(bool disabled) { Live().setDisabled(disabled); }
+void CGUIListboxItem::SetAutoDeleted(bool autoDeleted) { Live().setAutoDeleted(autoDeleted); }
+
+void CGUIListboxItem::SetSelectionColours(const CColourValue& topLeft, const CColourValue& topRight,
+                                          const CColourValue& bottomLeft, const CColourValue& bottomRight)
+{
+    Live().setSelectionColours(ToCegui(topLeft), ToCegui(topRight), ToCegui(bottomLeft), ToCegui(bottomRight));
+}
+
+void CGUIListboxItem::SetSelectionColours(const CColourValue& colour) { Live().setSelectionColours(ToCegui(colour)); }
+
+// CEGUI 0.8 names images "set/image" in its image manager.
+void CGUIListboxItem::SetSelectionBrushImage(const std::string& imageSet, const std::string& image)
+{
+    Live().setSelectionBrushImage(Prismane::GuiText::ToCegui(Prismane::GuiImageSets::ImageName(imageSet, image)));
+}
+
+void CGUIListboxItem::SetSelectionBrushImage(IGUIImage* image) { Live().setSelectionBrushImage(CeguiImageOf(image)); }
+
+void CGUIListboxItem::SetFont(IGUIFont* font) { Live().setFont(CeguiFontOf(font)); }
+
+IGUIFont* CGUIListboxItem::GetFont()
+{
+    const CEGUI::Font* font = Live().getFont();
+    return Converting<CEGUI::Exception>(5, Function("GetFont").c_str(), [&] { return FindFontWrapper(font); });
+}
+
+void CGUIListboxItem::SetTextColours(const CColourValue& topLeft, const CColourValue& topRight,
+                                     const CColourValue& bottomLeft, const CColourValue& bottomRight)
+{
+    Live().setTextColours(ToCegui(topLeft), ToCegui(topRight), ToCegui(bottomLeft), ToCegui(bottomRight));
+}
+
+void CGUIListboxItem::SetTextColours(const CColourValue& colour) { Live().setTextColours(ToCegui(colour)); }
+
+void CGUIListboxItem::GetTextColours(CColourValue& topLeft, CColourValue& topRight, CColourValue& bottomLeft,
+                                     CColourValue& bottomRight)
+{
+    const CEGUI::ColourRect colours = Live().getTextColours();
+    topLeft = FromCegui(colours.d_top_left);
+    topRight = FromCegui(colours.d_top_right);
+    bottomLeft = FromCegui(colours.d_bottom_left);
+    bottomRight = FromCegui(colours.d_bottom_right);
+}
+
+IGUIInterface* CGUIListboxItem::GetGUIInterface() { return gui; }
+
+// --- finding and making wrappers ----------------------------------------------------------
+
+IGUIListboxItem* FindListboxItemWrapper(CEGUI::ListboxItem* item, CGUIAPIInterface* facade,
+                                        const std::string& function)
+{
+    if (item == nullptr)
+        return nullptr;
+    auto* own = dynamic_cast<CGUIListboxTextItem*>(item);
+    if (own == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The list item was not made by the GUI API", function);
+    if (auto* linked = dynamic_cast<IGUIListboxItem*>(own->GetLink()))
+        return linked;
+    CGUIListboxItem* wrapper = Prismane::GuiWrappers::Keep(std::make_unique<CGUIListboxItem>(own, facade));
+    own->SetLink(wrapper);
+    return wrapper;
+}
+
+CGUIListboxTextItem* NewListboxItem(const std::string& text, unsigned int id, CGUIAPIInterface* facade)
+{
+    auto item = std::make_unique<CGUIListboxTextItem>(text, id);
+    item->SetLink(Prismane::GuiWrappers::Keep(std::make_unique<CGUIListboxItem>(item.get(), facade)));
+    return item.release();
+}
+
+CEGUI::ListboxItem* CeguiItemOf(IGUIListboxItem* wrapper)
+{
+    if (wrapper == nullptr)
+        return nullptr;
+    auto* own = dynamic_cast<CGUIListboxItem*>(wrapper);
+    if (own == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The list item is not one of the GUI API's", Function("Item"));
+    return &own->Live();
+}
+
+}
