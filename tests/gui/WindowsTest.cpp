@@ -8,6 +8,7 @@
 #include <GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneApi/GUIMenus.h>
 #include <TorvaneApi/GUIWindow.h>
 
 #include <functional>
@@ -76,6 +77,9 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         {"IGUITooltip", Implements<IGUITooltip>},
         {"IGUIDragContainer", Implements<IGUIDragContainer>},
         {"IGUIListbox", Implements<IGUIListbox>},
+        {"IGUIMenu", [](IGUIWindow* w) { return Implements<IGUIMenu>(w) && !Implements<IGUIPopupMenu>(w); }},
+        {"IGUIPopupMenu", Implements<IGUIPopupMenu>},
+        {"IGUIMenuItem", Implements<IGUIMenuItem>},
     };
     struct Case
     {
@@ -100,6 +104,9 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         {"TaharezLook/StaticText", "IGUISheet", 0, ""},
         {"TaharezLook/GroupBox", "IGUISheet", 0, ""},   // a DefaultWindow in this look
         {"TaharezLook/Listbox", "IGUIListbox", 0, ""},
+        {"TaharezLook/Menubar", "IGUIMenu", 0, ""},
+        {"TaharezLook/PopupMenu", "IGUIPopupMenu", 0, ""},   // a popup menu is no menu bar
+        {"TaharezLook/MenuItem", "IGUIMenuItem", 0, ""},
         {"TaharezLook/Tree", nullptr, 5, "Invalid GUI window class factory"},
         {"ScrolledContainer", nullptr, 5, "Invalid GUI window class factory"},
         {"CEGUI/GroupBox", nullptr, 5, "Invalid GUI window class factory"},
@@ -212,8 +219,6 @@ TEST_F(WindowsTest, BadInputFailsWithTheCodeAndLeavesNothingBehind)
     } const cases[] = {
         {"unknown type", [&] { facade->WindowAdd("TaharezLook/Nothing", "New", ""); }, 7, "WindowAdd", "Nothing"},
         {"taken name", [&] { facade->WindowAdd("DefaultWindow", "Taken", ""); }, 7, "WindowAdd", "Taken"},
-        {"class without a wrapper", [&] { facade->WindowAdd("TaharezLook/Menubar", "Menu", ""); }, 7, "AllocWindowClass",
-         "Menubar"},
         {"unknown name", [&] { facade->WindowGet("Nobody"); }, 7, "WindowGet", "Nobody"},
         {"remove unknown", [&] { facade->WindowRemove(std::string("Nobody")); }, 7, "WindowRemove", "Nobody"},
         {"remove null", [&] { facade->WindowRemove(static_cast<IGUIWindow*>(nullptr)); }, 2, "WindowRemove", ""},

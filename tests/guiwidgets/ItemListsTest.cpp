@@ -505,9 +505,9 @@ TEST_F(ItemListsTest, BothListsSortByTextOrByTheUserCallback)
 }
 
 // The item list's own sort operations: a resort on request moves an item
-// whose text changed; a mode outside the three changes nothing. The list
-// box hands any mode through to CEGUI as it is, and reads it back so.
-TEST_F(ItemListsTest, ListResortsOnRequestAndOnlyTheListBoxTakesAnyMode)
+// whose text changed; a mode outside the three changes nothing, on the list
+// and on the list box alike.
+TEST_F(ItemListsTest, ListResortsOnRequestAndModesOutsideTheThreeChangeNothing)
 {
     IGUIItemEntry* a = Item("a");
     list->AddItem(a);
@@ -526,9 +526,10 @@ TEST_F(ItemListsTest, ListResortsOnRequestAndOnlyTheListBoxTakesAnyMode)
     EXPECT_EQ(list->GetSortMode(), TorvaneApi::GSM_DESCENDING);
     EXPECT_EQ(TextsOf(list), "b a");
 
+    box->SetSortMode(TorvaneApi::GSM_DESCENDING);
     box->SetSortMode(5);
-    EXPECT_EQ(box->GetSortMode(), 5);
-    EXPECT_EQ(box->GetPropertyValue("Sort_mode", nullptr), "Ascending");
+    EXPECT_EQ(box->GetSortMode(), TorvaneApi::GSM_DESCENDING);
+    EXPECT_EQ(box->GetPropertyValue("Sort_mode", nullptr), "Descending");
 }
 
 // Nothing selected: no count, no entries. Single selection keeps one; with

@@ -59,21 +59,7 @@ void CGUIEditbox::SetTextMasked(bool value) { Box(Live()).setTextMasked(value); 
 
 void CGUIEditbox::SetValidationString(const std::string& pattern)
 {
-    CEGUI::Editbox& box = Box(Live());
-    const CEGUI::String kept = box.getValidationString();
-    try
-    {
-        box.setValidationString(WindowFamilyDetail::Text(pattern));
-    }
-    catch (const CEGUI::Exception&)
-    {
-        // CEGUI stores the pattern before its validator refuses it, and
-        // would then show a pattern it does not apply: the box gets its old
-        // one back, and the caller CEGUI's exception as it was thrown.
-        if (box.getValidationString() != kept)
-            box.setValidationString(kept);
-        throw;
-    }
+    SetValidationKeepingTheOld(Box(Live()), WindowFamilyDetail::Text(pattern));
 }
 
 void CGUIEditbox::SetCaratIndex(unsigned int index) { Box(Live()).setCaretIndex(index); }

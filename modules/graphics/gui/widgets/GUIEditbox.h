@@ -5,6 +5,8 @@
 
 #include "GUIWindowFamily.h"
 
+#include <CEGUI/Exceptions.h>
+
 #include <TorvaneApi/GUIEditboxes.h>
 
 #include <string>
@@ -61,6 +63,26 @@ public:
     void SetMaskCodePoint(unsigned int codePoint) override;
     void SetMaxTextLength(unsigned int length) override;
 };
+
+/// Gives a text box (CEGUI's Editbox or Combobox) a new validation pattern.
+/// CEGUI stores the pattern before its validator refuses it, and would then
+/// show a pattern it does not apply: a refused pattern leaves the old one,
+/// and the caller gets CEGUI's exception as it was thrown.
+template <class TextBox>
+void SetValidationKeepingTheOld(TextBox& box, const CEGUI::String& pattern)
+{
+    const CEGUI::String kept = box.getValidationString();
+    try
+    {
+        box.setValidationString(pattern);
+    }
+    catch (const CEGUI::Exception&)
+    {
+        if (box.getValidationString() != kept)
+            box.setValidationString(kept);
+        throw;
+    }
+}
 
 }
 

@@ -95,9 +95,9 @@ void CGUIItemListbox::SizeToContent() { Items::SizeToContent(Box(Live())); }
 TorvaneMath::CRectangle CGUIItemListbox::GetItemRenderArea() { return Items::GetItemRenderArea(Box(Live())); }
 void CGUIItemListbox::SetSortEnabled(bool enabled) { Items::SetSortEnabled(Box(Live()), enabled); }
 
-void CGUIItemListbox::SetSortMode(int mode)
-{
-    Box(Live()).setSortMode(static_cast<CEGUI::ItemListBase::SortMode>(mode));
-}
+// A number outside CEGUI's three modes would be stored in CEGUI's enumeration
+// (undefined behaviour, and an assertion when CEGUI reads it): it changes
+// nothing, as on the item list.
+void CGUIItemListbox::SetSortMode(int mode) { Items::SetSortMode(Box(Live()), mode); }
 
 }

@@ -6,6 +6,7 @@
 
 #include "GUIButton.h"
 #include "GUICheckbox.h"
+#include "GUICombobox.h"
 #include "GUIDragContainer.h"
 #include "GUIDroplist.h"
 #include "GUIEditbox.h"
@@ -13,8 +14,14 @@
 #include "GUIItemEntry.h"
 #include "GUIItemList.h"
 #include "GUIItemListbox.h"
+#include "GUIListHeader.h"
+#include "GUIListHeaderSegment.h"
 #include "GUIListbox.h"
+#include "GUIMenu.h"
+#include "GUIMenuItem.h"
+#include "GUIMultiColumnList.h"
 #include "GUIMultilineEditbox.h"
+#include "GUIPopupMenu.h"
 #include "GUIProgressBar.h"
 #include "GUIPushButton.h"
 #include "GUIRadioButton.h"
@@ -46,10 +53,9 @@ namespace
 typedef IGUIWindow* (*Maker)(CEGUI::Window* window, CGUIAPIInterface* facade);
 
 // One CEGUI class the factory knows: how to test a window for it and the
-// wrapper it gets (null: its wrapper is not built yet).
+// wrapper it gets.
 struct CWindowClass
 {
-    const char* name;
     bool (*is)(CEGUI::Window* window);
     Maker make;
 };
@@ -68,41 +74,41 @@ IGUIWindow* Make(CEGUI::Window* window, CGUIAPIInterface* facade)
 
 // Every class comes before its CEGUI bases, so a window gets the wrapper of
 // its most derived listed class. RadioButton derives from ToggleButton (the
-// check box) in CEGUI 0.8, so it comes first. Classes whose wrappers are not
-// built yet are refused.
+// check box) in CEGUI 0.8, so it comes first. Other classes (layout
+// containers, ScrolledContainer, Tree) are refused.
 const CWindowClass kClasses[] = {
-    {"CEGUI::RadioButton", Is<CEGUI::RadioButton>, Make<CGUIRadioButton>},
-    {"CEGUI::ToggleButton", Is<CEGUI::ToggleButton>, Make<CGUICheckbox>},
-    {"CEGUI::Combobox", Is<CEGUI::Combobox>, nullptr},
-    {"CEGUI::ComboDropList", Is<CEGUI::ComboDropList>, Make<CGUIDroplist>},
-    {"CEGUI::Listbox", Is<CEGUI::Listbox>, Make<CGUIListbox>},
-    {"CEGUI::Thumb", Is<CEGUI::Thumb>, Make<CGUIThumb>},
-    {"CEGUI::TabButton", Is<CEGUI::TabButton>, Make<CGUITabButton>},
-    {"CEGUI::PushButton", Is<CEGUI::PushButton>, Make<CGUIPushButton>},
-    {"CEGUI::ButtonBase", Is<CEGUI::ButtonBase>, Make<CGUIButton>},
-    {"CEGUI::DragContainer", Is<CEGUI::DragContainer>, Make<CGUIDragContainer>},
-    {"CEGUI::Editbox", Is<CEGUI::Editbox>, Make<CGUIEditbox>},
-    {"CEGUI::FrameWindow", Is<CEGUI::FrameWindow>, Make<CGUIFrameWindow>},
-    {"CEGUI::MenuItem", Is<CEGUI::MenuItem>, nullptr},
-    {"CEGUI::ItemEntry", Is<CEGUI::ItemEntry>, Make<CGUIItemEntry>},
-    {"CEGUI::ItemListbox", Is<CEGUI::ItemListbox>, Make<CGUIItemListbox>},
-    {"CEGUI::PopupMenu", Is<CEGUI::PopupMenu>, nullptr},
-    {"CEGUI::Menubar", Is<CEGUI::Menubar>, nullptr},
-    {"CEGUI::MenuBase", Is<CEGUI::MenuBase>, nullptr},
-    {"CEGUI::ItemListBase", Is<CEGUI::ItemListBase>, Make<CGUIItemList>},
-    {"CEGUI::ListHeader", Is<CEGUI::ListHeader>, nullptr},
-    {"CEGUI::ListHeaderSegment", Is<CEGUI::ListHeaderSegment>, nullptr},
-    {"CEGUI::MultiColumnList", Is<CEGUI::MultiColumnList>, nullptr},
-    {"CEGUI::MultiLineEditbox", Is<CEGUI::MultiLineEditbox>, Make<CGUIMultilineEditbox>},
-    {"CEGUI::ProgressBar", Is<CEGUI::ProgressBar>, Make<CGUIProgressBar>},
-    {"CEGUI::ScrollablePane", Is<CEGUI::ScrollablePane>, Make<CGUIScrollablePane>},
-    {"CEGUI::Scrollbar", Is<CEGUI::Scrollbar>, Make<CGUIScrollbar>},
-    {"CEGUI::DefaultWindow", Is<CEGUI::DefaultWindow>, Make<CGUISheet>},
-    {"CEGUI::Slider", Is<CEGUI::Slider>, Make<CGUISlider>},
-    {"CEGUI::Spinner", Is<CEGUI::Spinner>, Make<CGUISpinner>},
-    {"CEGUI::TabControl", Is<CEGUI::TabControl>, Make<CGUITabControl>},
-    {"CEGUI::Titlebar", Is<CEGUI::Titlebar>, Make<CGUITitlebar>},
-    {"CEGUI::Tooltip", Is<CEGUI::Tooltip>, Make<CGUITooltip>},
+    {Is<CEGUI::RadioButton>, Make<CGUIRadioButton>},
+    {Is<CEGUI::ToggleButton>, Make<CGUICheckbox>},
+    {Is<CEGUI::Combobox>, Make<CGUICombobox>},
+    {Is<CEGUI::ComboDropList>, Make<CGUIDroplist>},
+    {Is<CEGUI::Listbox>, Make<CGUIListbox>},
+    {Is<CEGUI::Thumb>, Make<CGUIThumb>},
+    {Is<CEGUI::TabButton>, Make<CGUITabButton>},
+    {Is<CEGUI::PushButton>, Make<CGUIPushButton>},
+    {Is<CEGUI::ButtonBase>, Make<CGUIButton>},
+    {Is<CEGUI::DragContainer>, Make<CGUIDragContainer>},
+    {Is<CEGUI::Editbox>, Make<CGUIEditbox>},
+    {Is<CEGUI::FrameWindow>, Make<CGUIFrameWindow>},
+    {Is<CEGUI::MenuItem>, Make<CGUIMenuItem>},
+    {Is<CEGUI::ItemEntry>, Make<CGUIItemEntry>},
+    {Is<CEGUI::ItemListbox>, Make<CGUIItemListbox>},
+    {Is<CEGUI::PopupMenu>, Make<CGUIPopupMenu>},
+    {Is<CEGUI::Menubar>, Make<CGUIMenu>},
+    {Is<CEGUI::MenuBase>, Make<CGUIMenu>},
+    {Is<CEGUI::ItemListBase>, Make<CGUIItemList>},
+    {Is<CEGUI::ListHeader>, Make<CGUIListHeader>},
+    {Is<CEGUI::ListHeaderSegment>, Make<CGUIListHeaderSegment>},
+    {Is<CEGUI::MultiColumnList>, Make<CGUIMultiColumnList>},
+    {Is<CEGUI::MultiLineEditbox>, Make<CGUIMultilineEditbox>},
+    {Is<CEGUI::ProgressBar>, Make<CGUIProgressBar>},
+    {Is<CEGUI::ScrollablePane>, Make<CGUIScrollablePane>},
+    {Is<CEGUI::Scrollbar>, Make<CGUIScrollbar>},
+    {Is<CEGUI::DefaultWindow>, Make<CGUISheet>},
+    {Is<CEGUI::Slider>, Make<CGUISlider>},
+    {Is<CEGUI::Spinner>, Make<CGUISpinner>},
+    {Is<CEGUI::TabControl>, Make<CGUITabControl>},
+    {Is<CEGUI::Titlebar>, Make<CGUITitlebar>},
+    {Is<CEGUI::Tooltip>, Make<CGUITooltip>},
 };
 
 const char* const kFactoryFunction = "TorvaneApi::AllocWindowClass";
@@ -122,10 +128,6 @@ IGUIWindow* AllocWindowClass(CEGUI::Window* window, CGUIAPIInterface* facade)
     if (match == nullptr)
         Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
                                  "Invalid GUI window class factory trying to get allocated to the system",
-                                 kFactoryFunction);
-    if (match->make == nullptr)
-        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
-                                 std::string("The window class ") + match->name + " has no wrapper yet",
                                  kFactoryFunction);
     return match->make(window, facade);
 }

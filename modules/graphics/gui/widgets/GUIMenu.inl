@@ -1,0 +1,234 @@
+// The bodies of CGUIMenuFamily, included by the menu classes' sources only,
+// each instantiating its own family.
+
+#include "GUIMenu.h"
+
+#include "GUIItemListOperations.h"
+#include "GUIMenuItem.h"
+#include "GUIWindowFamily.inl"
+#include "GUIWindowFactory.h"
+#include "GUIWindowRegistry.h"
+
+#include "../GuiText.h"
+#include "../GuiWrapperKeeper.h"
+
+#include <CEGUI/WindowFactoryManager.h>
+#include <CEGUI/Exceptions.h>
+#include <CEGUI/WindowManager.h>
+#include <CEGUI/widgets/MenuBase.h>
+#include <CEGUI/widgets/MenuItem.h>
+
+#include <memory>
+
+namespace TorvaneApi
+{
+
+namespace MenuOperations
+{
+
+inline CEGUI::MenuBase& Menu(CEGUI::Window* window) { return *static_cast<CEGUI::MenuBase*>(window); }
+
+/// The menu item's wrapper: the linked one when it is a menu item's, else a
+/// new CGUIMenuItem, linked from then on; null for null.
+IGUIMenuItem* WrapMenuItem(CEGUI::MenuItem* item, CGUIAPIInterface* facade);
+/// The CEGUI menu item the wrapper holds; null for null.
+CEGUI::MenuItem* MenuItemOf(IGUIMenuItem* item);
+/// A new menu item window named `name` in the look of `menu`'s type.
+CEGUI::MenuItem* CreateMenuItem(const CEGUI::MenuBase& menu, const std::string& name);
+
+}
+
+#define PRISMANE_MENU_FAMILY template <class Interface, class Traits>
+#define PRISMANE_MENU CGUIMenuFamily<Interface, Traits>
+
+PRISMANE_MENU_FAMILY
+float PRISMANE_MENU::GetItemSpacing() { return MenuOperations::Menu(this->Live()).getItemSpacing(); }
+
+PRISMANE_MENU_FAMILY
+bool PRISMANE_MENU::IsMultiplePopupsAllowed() { return MenuOperations::Menu(this->Live()).isMultiplePopupsAllowed(); }
+
+PRISMANE_MENU_FAMILY
+IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
+{
+    return Base::Guarded(5, "GetPopupMenuItem", [&] {
+        return MenuOperations::WrapMenuItem(MenuOperations::Menu(this->Live()).getPopupMenuItem(), this->facade);
+    });
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SetItemSpacing(float spacing) { MenuOperations::Menu(this->Live()).setItemSpacing(spacing); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::ChangePopupMenuItem(IGUIMenuItem* item)
+{
+    MenuOperations::Menu(this->Live()).changePopupMenuItem(MenuOperations::MenuItemOf(item));
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SetAllowMultiplePopups(bool allow)
+{
+    MenuOperations::Menu(this->Live()).setAllowMultiplePopups(allow);
+}
+
+PRISMANE_MENU_FAMILY
+unsigned int PRISMANE_MENU::GetItemCount() { return ItemListOperations::GetItemCount(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+IGUIItemEntry* PRISMANE_MENU::GetItem(unsigned int index)
+{
+    return Base::Guarded(5, "GetItem", [&] {
+        return ItemListOperations::GetItem(MenuOperations::Menu(this->Live()), index, this->facade);
+    });
+}
+
+PRISMANE_MENU_FAMILY
+unsigned int PRISMANE_MENU::GetItemIndex(IGUIItemEntry* item)
+{
+    return ItemListOperations::GetItemIndex(MenuOperations::Menu(this->Live()), item);
+}
+
+PRISMANE_MENU_FAMILY
+IGUIItemEntry* PRISMANE_MENU::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
+{
+    return Base::Guarded(5, "FindItemWithText", [&] {
+        return ItemListOperations::FindItemWithText(MenuOperations::Menu(this->Live()), text, startItem, this->facade);
+    });
+}
+
+PRISMANE_MENU_FAMILY
+bool PRISMANE_MENU::IsItemInList(IGUIItemEntry* item)
+{
+    return ItemListOperations::IsItemInList(MenuOperations::Menu(this->Live()), item);
+}
+
+PRISMANE_MENU_FAMILY
+bool PRISMANE_MENU::IsAutoResizeEnabled()
+{
+    return ItemListOperations::IsAutoResizeEnabled(MenuOperations::Menu(this->Live()));
+}
+
+PRISMANE_MENU_FAMILY
+bool PRISMANE_MENU::IsSortEnabled() { return ItemListOperations::IsSortEnabled(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+GUI_SORTMODE PRISMANE_MENU::GetSortMode() { return ItemListOperations::GetSortMode(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::InitialiseComponents() { this->InitializeComponents(); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::ResetList() { ItemListOperations::ResetList(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+template <class Put>
+IGUIMenuItem* PRISMANE_MENU::MakeItem(const std::string& name, Put&& put)
+{
+    CEGUI::MenuBase& menu = MenuOperations::Menu(this->Live());
+    // CEGUI lists an item before it refuses a name one of the menu's
+    // windows has, and would keep the refused item: refuse it here first.
+    const CEGUI::String ceguiName = Prismane::GuiText::ToCegui(name);
+    if (menu.getContentPane()->isChild(ceguiName))
+        CEGUI_THROW(CEGUI::AlreadyExistsException("A window named " + ceguiName + " is already attached to " +
+                                                  menu.getNamePath()));
+    CEGUI::MenuItem* item = MenuOperations::CreateMenuItem(menu, name);
+    try
+    {
+        put(menu, item);
+    }
+    catch (...)
+    {
+        // An item the menu refused (a name one of its items has) must not stay behind.
+        CEGUI::WindowManager::getSingleton().destroyWindow(item);
+        throw;
+    }
+    return MenuOperations::WrapMenuItem(item, this->facade);
+}
+
+PRISMANE_MENU_FAMILY
+IGUIMenuItem* PRISMANE_MENU::AddItem(const std::string& name)
+{
+    return MakeItem(name, [](CEGUI::MenuBase& menu, CEGUI::MenuItem* item) { menu.addItem(item); });
+}
+
+PRISMANE_MENU_FAMILY
+IGUIMenuItem* PRISMANE_MENU::InsertItem(const std::string& name, IGUIItemEntry* position)
+{
+    CEGUI::ItemEntry* before = ItemListOperations::EntryOf(position);
+    // A position the menu does not hold is refused before an item is made.
+    if (before != nullptr)
+        MenuOperations::Menu(this->Live()).getItemIndex(before);
+    return MakeItem(name, [before](CEGUI::MenuBase& menu, CEGUI::MenuItem* item) { menu.insertItem(item, before); });
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::RemoveItem(IGUIItemEntry* item)
+{
+    ItemListOperations::RemoveItem(MenuOperations::Menu(this->Live()), item);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::HandleUpdatedItemData(bool resort)
+{
+    ItemListOperations::HandleUpdatedItemData(MenuOperations::Menu(this->Live()), resort);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SetAutoResizeEnabled(bool enabled)
+{
+    ItemListOperations::SetAutoResizeEnabled(MenuOperations::Menu(this->Live()), enabled);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SizeToContent() { ItemListOperations::SizeToContent(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::EndInitialisation() { ItemListOperations::EndInitialisation(MenuOperations::Menu(this->Live())); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::PerformChildWindowLayout()
+{
+    ItemListOperations::PerformChildWindowLayout(MenuOperations::Menu(this->Live()));
+}
+
+PRISMANE_MENU_FAMILY
+TorvaneMath::CRectangle PRISMANE_MENU::GetItemRenderArea()
+{
+    return ItemListOperations::GetItemRenderArea(MenuOperations::Menu(this->Live()));
+}
+
+PRISMANE_MENU_FAMILY
+IGUIWindow* PRISMANE_MENU::GetContentPane()
+{
+    return Base::Guarded(5, "GetContentPane", [&] {
+        return ItemListOperations::GetContentPane(MenuOperations::Menu(this->Live()), this, this->facade);
+    });
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::NotifyItemClicked(IGUIItemEntry* item)
+{
+    ItemListOperations::NotifyItemClicked(MenuOperations::Menu(this->Live()), item);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::NotifyItemSelectState(IGUIItemEntry* item, bool state)
+{
+    ItemListOperations::NotifyItemSelectState(MenuOperations::Menu(this->Live()), item, state);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SetSortEnabled(bool enabled)
+{
+    ItemListOperations::SetSortEnabled(MenuOperations::Menu(this->Live()), enabled);
+}
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SetSortMode(GUI_SORTMODE mode) { ItemListOperations::SetSortMode(MenuOperations::Menu(this->Live()), mode); }
+
+PRISMANE_MENU_FAMILY
+void PRISMANE_MENU::SortList(bool relayout) { ItemListOperations::SortList(MenuOperations::Menu(this->Live()), relayout); }
+
+#undef PRISMANE_MENU
+#undef PRISMANE_MENU_FAMILY
+
+}

@@ -1,0 +1,32 @@
+#include "GUIPopupMenu.h"
+
+#include "GUIMenu.inl"
+
+#include <CEGUI/widgets/PopupMenu.h>
+
+namespace TorvaneApi
+{
+
+template class CGUIWindowFamily<IGUIPopupMenu, CGUIPopupMenuTraits>;
+template class CGUIMenuFamily<IGUIPopupMenu, CGUIPopupMenuTraits>;
+
+const char* const CGUIPopupMenuTraits::kClassName = "TorvaneApi::CGUIPopupMenu";
+
+void CGUIPopupMenuTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 200.0f); }
+
+namespace
+{
+CEGUI::PopupMenu& Popup(CEGUI::Window* window) { return *static_cast<CEGUI::PopupMenu*>(window); }
+}
+
+CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIMenuFamily(window, facade) {}
+
+float CGUIPopupMenu::GetFadeInTime() { return Popup(Live()).getFadeInTime(); }
+float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live()).getFadeOutTime(); }
+bool CGUIPopupMenu::IsPopupMenuOpen() { return Popup(Live()).isPopupMenuOpen(); }
+void CGUIPopupMenu::SetFadeInTime(float seconds) { Popup(Live()).setFadeInTime(seconds); }
+void CGUIPopupMenu::SetFadeOutTime(float seconds) { Popup(Live()).setFadeOutTime(seconds); }
+void CGUIPopupMenu::OpenPopupMenu(bool notify) { Popup(Live()).openPopupMenu(notify); }
+void CGUIPopupMenu::ClosePopupMenu(bool notify) { Popup(Live()).closePopupMenu(notify); }
+
+}
