@@ -194,8 +194,8 @@ TEST_F(MenusTest, PopupMenuRowFindsThePopupByName)
     item->SetPropertyValue(24, "Sheet", nullptr);
     EXPECT_EQ(item->GetPopupMenu(), nullptr);
     EXPECT_EQ(item->GetPropertyValue("Popup_menu", nullptr), "");
-    item->SetPopupMenu(popup);
-    EXPECT_EQ(dynamic_cast<CEGUI::MenuItem&>(Cegui(item)).getPopupMenu(), &Cegui(popup));
+    // The item owned its popup: CEGUI destroyed it with the change.
+    EXPECT_EQ(TorvaneApi::CeguiWindowOf(popup), nullptr);
 }
 
 // Items are made by CEGUI's window manager in the menu's look, found by
@@ -234,7 +234,7 @@ TEST_F(MenusTest, AddInsertFindAndRemoveItems)
     bar->RemoveItem(view);
     EXPECT_EQ(NamesOf(bar), "First File Edit");
     EXPECT_FALSE(bar->IsItemInList(view));
-    CEGUI::WindowManager::getSingleton().destroyWindow(&Cegui(view));
+    EXPECT_EQ(TorvaneApi::CeguiWindowOf(view), nullptr);   // its parent destroyed it with the removal
 
     // The owner list of an item is the menu, seen as an item list.
     TorvaneApi::IGUIItemList* owner = file->GetOwnerList();
