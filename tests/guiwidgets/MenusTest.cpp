@@ -62,12 +62,7 @@ TEST_F(MenusTest, RowsAndSizes)
 {
     IGUIMenuItem* item = bar->AddItem("File");
     const std::vector<std::string> flag = {"False", "True"};
-    struct Own
-    {
-        const char* name;
-        Core::COREPROPERTY_TYPE type;
-        std::vector<std::string> options;
-    };
+    typedef COwnRow Own;
     const Own spacing = {"Item_spacing", Core::CPT_FLOAT, {}};
     const Own popups = {"Multiple_popups", Core::CPT_BOOL, flag};
     struct Table
@@ -82,25 +77,7 @@ TEST_F(MenusTest, RowsAndSizes)
     for (const Table& table : tables)
     {
         SCOPED_TRACE(table.window->GetName());
-        const int rows = 24 + static_cast<int>(table.own.size());
-        ASSERT_EQ(table.window->GetNumProperties(), rows);
-        EXPECT_EQ(table.window->GetProperty(22)->GetName(), "Mouse_pass_trough");
-        for (size_t i = 0; i < table.own.size(); ++i)
-        {
-            const Own& own = table.own[i];
-            SCOPED_TRACE(own.name);
-            const Core::CCoreProperty* row = table.window->GetProperty(23 + static_cast<int>(i));
-            ASSERT_EQ(row, table.window->GetProperty(own.name));
-            EXPECT_EQ(row->GetType(), own.type);
-            EXPECT_TRUE(row->GetLinked());
-            EXPECT_FALSE(row->GetReadonly());
-            EXPECT_EQ(row->GetDescription(), "");
-            std::vector<std::string> options;
-            for (short o = 0; o < row->GetOptionsSize(); ++o)
-                options.push_back(row->GetOption(o));
-            EXPECT_EQ(options, own.options);
-        }
-        EXPECT_EQ(table.window->GetProperty(rows - 1)->GetName(), "Component");
+        ExpectOwnRows(table.window, table.own);
     }
 
     struct Size

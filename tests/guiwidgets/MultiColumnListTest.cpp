@@ -73,12 +73,7 @@ protected:
 TEST_F(MultiColumnListTest, EachTableListsItsOwnRowsBeforeComponent)
 {
     list->AddColumn("Name", 10, 0.5f);
-    struct Own
-    {
-        const char* name;
-        Core::COREPROPERTY_TYPE type;
-        std::vector<std::string> options;
-    };
+    typedef COwnRow Own;
     const std::vector<std::string> flag = {"False", "True"};
     const std::vector<std::string> directions = {"Ascending", "Descending", "None"};
     struct Table
@@ -107,26 +102,7 @@ TEST_F(MultiColumnListTest, EachTableListsItsOwnRowsBeforeComponent)
     {
         ASSERT_NE(table.window, nullptr);
         SCOPED_TRACE(table.window->GetType());
-        const int rows = 24 + static_cast<int>(table.own.size());
-        ASSERT_EQ(table.window->GetNumProperties(), rows);
-        EXPECT_EQ(table.window->GetProperty(0)->GetName(), "Name");
-        EXPECT_EQ(table.window->GetProperty(22)->GetName(), "Mouse_pass_trough");
-        for (size_t i = 0; i < table.own.size(); ++i)
-        {
-            const Own& own = table.own[i];
-            SCOPED_TRACE(own.name);
-            const Core::CCoreProperty* row = table.window->GetProperty(23 + static_cast<int>(i));
-            ASSERT_EQ(row, table.window->GetProperty(own.name));
-            EXPECT_EQ(row->GetType(), own.type);
-            EXPECT_TRUE(row->GetLinked());
-            EXPECT_FALSE(row->GetReadonly());
-            EXPECT_EQ(row->GetDescription(), "");
-            std::vector<std::string> options;
-            for (short o = 0; o < row->GetOptionsSize(); ++o)
-                options.push_back(row->GetOption(o));
-            EXPECT_EQ(options, own.options);
-        }
-        EXPECT_EQ(table.window->GetProperty(rows - 1)->GetName(), "Component");
+        ExpectOwnRows(table.window, table.own);
     }
     // The segment has no row of its own: the header's names are unknown to it.
     IGUIWindow* segment = list->GetHeaderSegmentForColumn(0);

@@ -15,6 +15,7 @@
 #include "TempFolder.h"
 #include "XDisplay.h"
 
+#include <Core/CoreProperty.h>
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
 #include <GuiAPIInterface.h>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 #include <typeinfo>
 
@@ -149,6 +151,40 @@ protected:
         EXPECT_EQ(copy->GetPropertyValue(rows - 1, nullptr), "False");
         EXPECT_EQ(original->GetPropertyValue(rows - 1, nullptr), "True");
         return copy;
+    }
+
+    /// A row a class adds before "Component": linked, writable, without description.
+    struct COwnRow
+    {
+        const char* name;
+        Core::COREPROPERTY_TYPE type;
+        std::vector<std::string> options;
+    };
+
+    /// Checks a window's table: the common rows from "Name" to
+    /// "Mouse_pass_trough", then `own` in order, then "Component" last.
+    static void ExpectOwnRows(TorvaneApi::IGUIWindow* window, const std::vector<COwnRow>& own)
+    {
+        const int rows = 24 + static_cast<int>(own.size());
+        ASSERT_EQ(window->GetNumProperties(), rows);
+        EXPECT_EQ(window->GetProperty(0)->GetName(), "Name");
+        EXPECT_EQ(window->GetProperty(22)->GetName(), "Mouse_pass_trough");
+        for (size_t i = 0; i < own.size(); ++i)
+        {
+            SCOPED_TRACE(own[i].name);
+            const Core::CCoreProperty* row = window->GetProperty(23 + static_cast<int>(i));
+            ASSERT_EQ(row, window->GetProperty(own[i].name));
+            EXPECT_EQ(row->GetName(), own[i].name);
+            EXPECT_EQ(row->GetType(), own[i].type);
+            EXPECT_TRUE(row->GetLinked());
+            EXPECT_FALSE(row->GetReadonly());
+            EXPECT_EQ(row->GetDescription(), "");
+            std::vector<std::string> options;
+            for (short o = 0; o < row->GetOptionsSize(); ++o)
+                options.push_back(row->GetOption(o));
+            EXPECT_EQ(options, own[i].options);
+        }
+        EXPECT_EQ(window->GetProperty(rows - 1)->GetName(), "Component");
     }
 
     TorvaneApi::IGUIWindow* sheet = nullptr;
