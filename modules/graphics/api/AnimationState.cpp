@@ -18,10 +18,10 @@ namespace
 typedef CAnimationState_ S;
 typedef Core::CPropertyTable T;
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string AnimationStateBool(bool value) { return Core::PropertyText::FromBool(value); }
 /// Only the exact text "True" is true, as scene files write it.
 bool IsTrue(const std::string& text) { return text == "True"; }
-float Real(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+float AnimationStateReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
 
 /// "Started": a paused state starts from 0; otherwise only the renderer
 /// state's enabled flag follows the text.
@@ -59,7 +59,7 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the animation state",
                     [](S& s) { return s.GetAnimationName(); }, nullptr)
             .Linked("Enabled", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation is enabled or not",
-                    [](S& s) { return Bool(s.IsEnabled()); },
+                    [](S& s) { return AnimationStateBool(s.IsEnabled()); },
                     [](S& s, const std::string& text) { s.SetEnabled(IsTrue(text)); })
             .Linked("Length", Core::CPT_FLOAT, T::READ_ONLY, "The length in seconds of the animation sequence",
                     [](S& s) { return FixedText(s.GetLength()); }, nullptr)
@@ -67,30 +67,30 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
                     "The current time position of the running animation. If the animation is not running then this "
                     "is 0",
                     [](S& s) { return FixedText(s.GetTimePosition()); },
-                    [](S& s, const std::string& text) { s.SetTimePosition(Real(text)); })
+                    [](S& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text)); })
             .Linked("Weight", Core::CPT_FLOAT, T::WRITABLE,
                     "The weight of the animation state. Each animation state can influence the overall animation of "
                     "a mesh instance by means of his weight into the animation",
                     [](S& s) { return FixedText(s.GetWeight()); },
-                    [](S& s, const std::string& text) { s.SetWeight(Real(text)); })
+                    [](S& s, const std::string& text) { s.SetWeight(AnimationStateReal(text)); })
             .Linked("Speed", Core::CPT_FLOAT, T::WRITABLE,
                     "The speed of the animation. We can adjust this to have the animation running at different "
                     "speeds",
                     [](S& s) { return FixedText(s.GetSpeed()); },
-                    [](S& s, const std::string& text) { s.SetSpeed(Real(text)); })
+                    [](S& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text)); })
             .Linked("Automatic", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this animation will be ran automatically by the system. If this is false "
                     "we can update the animation state by hand at any time",
-                    [](S& s) { return Bool(s.GetAutomatic()); },
+                    [](S& s) { return AnimationStateBool(s.GetAutomatic()); },
                     [](S& s, const std::string& text) { s.SetAutomatic(IsTrue(text)); })
             .Linked("Loop", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this animation will start all over again when reaching the end",
-                    [](S& s) { return Bool(s.GetLoop()); },
+                    [](S& s) { return AnimationStateBool(s.GetLoop()); },
                     [](S& s, const std::string& text) { s.SetLoop(IsTrue(text)); })
             .Linked("Paused", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is paused",
-                    [](S& s) { return Bool(s.GetPause()); }, WritePaused)
+                    [](S& s) { return AnimationStateBool(s.GetPause()); }, WritePaused)
             .Linked("Started", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is started",
-                    [](S& s) { return Bool(s.IsStarted()); }, WriteStarted)
+                    [](S& s) { return AnimationStateBool(s.IsStarted()); }, WriteStarted)
             .Linked("Event_id", Core::CPT_INT, T::READ_ONLY,
                     "This is the id of the event sent by this animation state in order to support custom frame "
                     "tags. Each client registering an interface to this animation state will need to listen for "
@@ -100,7 +100,7 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
             .Linked("Frames_per_second_reference", Core::CPT_FLOAT, T::WRITABLE,
                     "This tells how many frames per second this animation has",
                     [](S& s) { return FixedText(s.GetFramesPerSecondReference()); },
-                    [](S& s, const std::string& text) { s.SetFramePerSecondReference(Real(text)); })
+                    [](S& s, const std::string& text) { s.SetFramePerSecondReference(AnimationStateReal(text)); })
             .Build();
     return table;
 }

@@ -26,7 +26,7 @@ using Prismane::ToOgre;
 typedef Core::CPropertyTable T;
 typedef CProjector C;
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float ProjectorReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 }
 
@@ -47,7 +47,7 @@ const Core::CPropertyTable& CProjector::ClassProperties()
                     "The rendering distance for this Projector. If the Projector is at a distance greater than the "
                     "main Projector for that viewport then the Projector will not be rendered",
                     [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(Real(text)); });
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(ProjectorReal(text)); });
         Prismane::AddFrustumRows(builder, "Projector");
         builder.DefaultOption(0);
         return builder.Build();

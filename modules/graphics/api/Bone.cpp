@@ -25,7 +25,7 @@ using Prismane::ToOgre;
 
 typedef Core::CPropertyTable T;
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float BoneReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 const char* const kAxes[] = {"X", "Y", "Z"};
 
@@ -218,7 +218,7 @@ void CBoneOperations<I, O>::VectorRows(Builder& builder, const char* collection,
             [get, axis](CBoneOperations& bone) { return FixedText(get(*bone.GetOgreObject())[axis]); },
             [get, set, axis](CBoneOperations& bone, const std::string& text) {
                 Ogre::Vector3 value = get(*bone.GetOgreObject());
-                value[axis] = Real(text);
+                value[axis] = BoneReal(text);
                 set(*bone.GetOgreObject(), value);
             });
     builder.EndCollection();
@@ -261,7 +261,7 @@ void CBoneOperations<I, O>::OrientationRows(Builder& builder, const std::string&
             },
             [component](CBoneOperations& bone, const std::string& text) {
                 Ogre::Quaternion orientation = bone.GetOgreObject()->getOrientation();
-                orientation.*component = Real(text);
+                orientation.*component = BoneReal(text);
                 bone.GetOgreObject()->setOrientation(orientation);
             });
     }

@@ -30,7 +30,7 @@ using Prismane::OgrePlaneOf;
 
 typedef Core::CPropertyTable T;
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float CameraReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 /// The API objects of the lights, in their order; null for a light that has none.
 std::vector<ILight*> LinkedLights(const Ogre::LightList& lights)
@@ -62,7 +62,7 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
         {
             builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
                            [writeComponent, axis](CCamera& camera, const std::string& text) {
-                               (camera.*writeComponent)(axis, Real(text));
+                               (camera.*writeComponent)(axis, CameraReal(text));
                            });
             continue;
         }
@@ -74,7 +74,7 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
         builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
                        [read, write, axis](CCamera& camera, const std::string& text) {
                            Ogre::Vector3 value = read(*camera.GetOgreObject());
-                           value[axis] = Real(text);
+                           value[axis] = CameraReal(text);
                            write(*camera.GetOgreObject(), value);
                        });
     }
@@ -100,7 +100,7 @@ const Core::CPropertyTable& CCamera::ClassProperties()
                     "The rendering distance for this camera. If the camera is at a distance greater than the main "
                     "camera for that viewport then the camera will not be rendered",
                     [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(Real(text)); })
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(CameraReal(text)); })
             .Collection("Position");
         AddVectorRows(builder, "position", &Prismane::CameraPosition, &Prismane::SetCameraPosition, T::WRITABLE);
         // The orientation is shown and set as the direction the camera looks along.
@@ -129,7 +129,7 @@ const Core::CPropertyTable& CCamera::ClassProperties()
                     "The LOD bias factor for this camera. When rendering we can affect the way LOD is handled by "
                     "biasing all values with this factor",
                     [](C& c) { return FixedText(c.GetOgreObject()->getLodBias()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(Real(text)); });
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(CameraReal(text)); });
         Prismane::AddFrustumRows(builder, "camera");
         builder.DefaultOption(0);
         return builder.Build();

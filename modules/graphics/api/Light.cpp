@@ -31,9 +31,9 @@ typedef Core::CPropertyTable T;
 /// Most of the light's numbers are shown ten characters wide, five decimals.
 std::string Padded(float value) { return FixedText(value, 5, 10); }
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float LightReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string LightBool(bool value) { return Core::PropertyText::FromBool(value); }
 
 /// Colours travel as the decimal text of their packed form (no alpha).
 std::string Packed(const Ogre::ColourValue& colour)
@@ -73,7 +73,7 @@ struct CVectorPart
     void Write(CLight& light, const std::string& text) const
     {
         Ogre::Vector3 vector = get(*light.GetOgreObject());
-        vector[axis] = Real(text);
+        vector[axis] = LightReal(text);
         set(*light.GetOgreObject(), vector);
     }
 };
@@ -81,7 +81,7 @@ struct CVectorPart
 /// The spotlight cone with one angle (0 inner, 1 outer) replaced, in degrees.
 void SetConeAngle(Ogre::Light& light, int which, const std::string& degrees)
 {
-    const Ogre::Radian angle(Real(degrees) * Ogre::Math::fDeg2Rad);
+    const Ogre::Radian angle(LightReal(degrees) * Ogre::Math::fDeg2Rad);
     light.setSpotlightRange(which == 0 ? angle : light.getSpotlightInnerAngle(),
                             which == 1 ? angle : light.getSpotlightOuterAngle(), light.getSpotlightFalloff());
 }
@@ -117,7 +117,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
         builder.EndCollection();
     };
     const auto attenuationRow = [](int part) {
-        return [part](L& light, const std::string& text) { SetAttenuationPart(*light.GetOgreObject(), part, Real(text)); };
+        return [part](L& light, const std::string& text) { SetAttenuationPart(*light.GetOgreObject(), part, LightReal(text)); };
     };
 
     Core::CPropertyTableBuilder<L> builder("TorvaneApi::CLight", "APIGraphicsInterface");
@@ -139,7 +139,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "scene and will not influence the rendering image. Useful in cases when you want to render only "
                 "close lights",
                 [](L& light) { return Padded(light.GetOgreObject()->getRenderingDistance()); },
-                [](L& light, const std::string& text) { light.GetOgreObject()->setRenderingDistance(Real(text)); })
+                [](L& light, const std::string& text) { light.GetOgreObject()->setRenderingDistance(LightReal(text)); })
         .Linked("LightMask", Core::CPT_INT, T::WRITABLE,
                 "The light mask set for this light. This will filter objects affected by this light",
                 [](L& light) { return Core::PropertyText::FromNumber(static_cast<int>(light.GetLightMask())); },
@@ -199,7 +199,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 [](L& light) { return Padded(light.GetOgreObject()->getSpotlightFalloff()); },
                 [](L& light, const std::string& text) {
                     Ogre::Light& ogre = *light.GetOgreObject();
-                    ogre.setSpotlightRange(ogre.getSpotlightInnerAngle(), ogre.getSpotlightOuterAngle(), Real(text));
+                    ogre.setSpotlightRange(ogre.getSpotlightInnerAngle(), ogre.getSpotlightOuterAngle(), LightReal(text));
                 })
         .EndCollection()
         .Collection("Shadows")
@@ -208,7 +208,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "you need to check whether or not the mesh has the cast shadow parameter set to true, the material "
                 "using it is not transparent or if it is it needs to have transparency casts shadow set to true and "
                 "the shader used by the mesh instance has shadow algorithms embeded",
-                [](L& light) { return Bool(light.GetOgreObject()->getCastShadows()); },
+                [](L& light) { return LightBool(light.GetOgreObject()->getCastShadows()); },
                 [](L& light, const std::string& text) {
                     Ogre::Light& ogre = *light.GetOgreObject();
                     ogre.setCastShadows(Core::PropertyText::ToBool(text));
@@ -230,7 +230,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
               "calculate the focus region",
               [](L& light, const std::string& kept) {
                   auto* setup = CustomSetup<Ogre::FocusedShadowCameraSetup>(*light.GetOgreObject());
-                  return setup ? Bool(setup->getUseAggressiveFocusRegion()) : kept;
+                  return setup ? LightBool(setup->getUseAggressiveFocusRegion()) : kept;
               },
               [](L& light, const std::string& text) {
                   if (auto* setup = CustomSetup<Ogre::FocusedShadowCameraSetup>(*light.GetOgreObject()))
@@ -242,7 +242,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
               "to calculate the focus region",
               [](L& light, const std::string& kept) {
                   auto* setup = CustomSetup<Ogre::LiSPSMShadowCameraSetup>(*light.GetOgreObject());
-                  return setup ? Bool(setup->getUseSimpleOptimalAdjust()) : kept;
+                  return setup ? LightBool(setup->getUseSimpleOptimalAdjust()) : kept;
               },
               [](L& light, const std::string& text) {
                   if (auto* setup = CustomSetup<Ogre::LiSPSMShadowCameraSetup>(*light.GetOgreObject()))
@@ -257,14 +257,14 @@ Core::CPropertyTable CLight::BuildPropertyTable()
               },
               [](L& light, const std::string& text) {
                   if (auto* setup = CustomSetup<Ogre::LiSPSMShadowCameraSetup>(*light.GetOgreObject()))
-                      setup->setOptimalAdjustFactor(Real(text));
+                      setup->setOptimalAdjustFactor(LightReal(text));
               })
         .Linked("Shadow_far_distance", Core::CPT_FLOAT, T::WRITABLE,
                 "Tells the distance from the camera at which we can see the shadows casted by this light",
                 [](L& light) { return FixedText(light.GetOgreObject()->getShadowFarDistance()); },
                 [](L& light, const std::string& text) {
                     // No distance (0, negative, not a number) means the scene's.
-                    const float distance = Real(text);
+                    const float distance = LightReal(text);
                     if (distance > 0)
                         light.GetOgreObject()->setShadowFarDistance(distance);
                     else
@@ -273,9 +273,9 @@ Core::CPropertyTable CLight::BuildPropertyTable()
         .EndCollection()
         .Linked("Attached", Core::CPT_BOOL, T::READ_ONLY,
                 "Tells whether or not this light is attached to a node in the scene",
-                [](L& light) { return Bool(light.GetOgreObject()->isAttached()); }, nullptr)
+                [](L& light) { return LightBool(light.GetOgreObject()->isAttached()); }, nullptr)
         .Linked("Visible", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this light is visible in the scene or not",
-                [](L& light) { return Bool(light.GetOgreObject()->isVisible()); },
+                [](L& light) { return LightBool(light.GetOgreObject()->isVisible()); },
                 [](L& light, const std::string& text) {
                     light.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text));
                 })
@@ -291,7 +291,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "The power of this light. This power can be used in user defined shaders to increase the "
                 "illumination results of this light above usual values",
                 [](L& light) { return Padded(light.GetOgreObject()->getPowerScale()); },
-                [](L& light, const std::string& text) { light.GetOgreObject()->setPowerScale(Real(text)); })
+                [](L& light, const std::string& text) { light.GetOgreObject()->setPowerScale(LightReal(text)); })
         .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
         .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                 "Tells whether or not this object has a componenet attached. If it has then it can be atached to "

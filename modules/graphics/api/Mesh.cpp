@@ -21,7 +21,7 @@ namespace
 
 typedef Core::CPropertyTable T;
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string MeshBool(bool value) { return Core::PropertyText::FromBool(value); }
 
 std::string Count(unsigned int value) { return Core::PropertyText::FromNumber(static_cast<int>(value)); }
 
@@ -58,7 +58,7 @@ const Core::CPropertyTable& CMesh::ClassProperties()
             .Linked("Sphere_radius", Core::CPT_FLOAT, T::READ_ONLY, "The radius of the sphere enclosing this object",
                     [mesh](M& m) { return Prismane::FixedText(mesh(m).getBoundingSphereRadius(), 5, 10); }, nullptr)
             .Linked("Skeleton", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this mesh resource has a skeleton",
-                    [mesh](M& m) { return Bool(mesh(m).hasSkeleton()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).hasSkeleton()); }, nullptr)
             // Written through although shown read-only: a scene file relinks
             // the mesh by it. It answers what was written, not the link.
             .Kept("Skeleton_name", Core::CPT_STRING, T::READ_ONLY, "This is the skeleton name defined by this resource",
@@ -71,20 +71,20 @@ const Core::CPropertyTable& CMesh::ClassProperties()
                     [](M&) { return std::string(); }, nullptr)
             .Linked("Vertex_buffer_shadowed", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not has shadowed vertex buffers",
-                    [mesh](M& m) { return Bool(mesh(m).isVertexBufferShadowed()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isVertexBufferShadowed()); }, nullptr)
             .Linked("Index_buffer_shadowed", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not has shadowed index buffers",
-                    [mesh](M& m) { return Bool(mesh(m).isIndexBufferShadowed()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isIndexBufferShadowed()); }, nullptr)
             .Linked("Prepared_for_shadow_volume", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this mesh resource is prepared for shadow volumes",
-                    [mesh](M& m) { return Bool(mesh(m).isPreparedForShadowVolumes()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isPreparedForShadowVolumes()); }, nullptr)
             .Linked("Edge_list_built", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this mesh resource has edge list built. These needs to be calculated in "
                     "order for the mesh instances based on this mesh resource to have volume shadows",
-                    [mesh](M& m) { return Bool(mesh(m).isEdgeListBuilt()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isEdgeListBuilt()); }, nullptr)
             .Linked("Autobuild_edge_list", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this mesh resource will autobuild its edge list",
-                    [mesh](M& m) { return Bool(mesh(m).getAutoBuildEdgeLists()); },
+                    [mesh](M& m) { return MeshBool(mesh(m).getAutoBuildEdgeLists()); },
                     [mesh](M& m, const std::string& text) { mesh(m).setAutoBuildEdgeLists(text == "True"); })
             // Counts, although declared as booleans: editors have always shown them so.
             .Linked("Animations_number", Core::CPT_BOOL, T::READ_ONLY,
@@ -93,10 +93,10 @@ const Core::CPropertyTable& CMesh::ClassProperties()
             .Linked("Pose_count", Core::CPT_BOOL, T::READ_ONLY, "This tells the pose count number this mesh resource holds",
                     [mesh](M& m) { return Count(static_cast<unsigned int>(mesh(m).getPoseList().size())); }, nullptr)
             .Linked("Reloadable", Core::CPT_BOOL, T::READ_ONLY, "This tells if this mesh resource is reloadable",
-                    [mesh](M& m) { return Bool(mesh(m).isReloadable()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isReloadable()); }, nullptr)
             .Linked("Manually_loaded", Core::CPT_BOOL, T::READ_ONLY,
                     "This tells if this mesh resource is manually loaded",
-                    [mesh](M& m) { return Bool(mesh(m).isManuallyLoaded()); }, nullptr)
+                    [mesh](M& m) { return MeshBool(mesh(m).isManuallyLoaded()); }, nullptr)
             .Linked("Collision_shape_name", Core::CPT_STRING, T::READ_ONLY | T::HIDDEN, "",
                     [](M&) { return std::string(); }, nullptr)
             .Linked("Collision_shape", Core::CPT_BOOL, T::HIDDEN, "", nullptr, nullptr)
@@ -120,11 +120,11 @@ std::string CMesh::TangentsText(const std::string& kept)
     unsigned short index = 0;
     try
     {
-        return Bool(GetOgreObject()->suggestTangentVectorBuildParams(Ogre::VES_TANGENT, source, index));
+        return MeshBool(GetOgreObject()->suggestTangentVectorBuildParams(Ogre::VES_TANGENT, source, index));
     }
     catch (const Ogre::InvalidParametersException&)
     {
-        return Bool(true);
+        return MeshBool(true);
     }
     catch (const Ogre::Exception&)
     {

@@ -38,9 +38,9 @@ const std::string kClass = "TorvaneApi::CEntity::";
 /// The movable type of the extended (ParticleUniverse) particle systems.
 const char* const kParticleSystemExType = "ePUParticleSystem";
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string MeshInstanceBool(bool value) { return Core::PropertyText::FromBool(value); }
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float MeshInstanceReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 std::string Int(int value) { return Core::PropertyText::FromNumber(value); }
 
@@ -156,14 +156,14 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
         .Linked("Override_polygon_mode", Core::CPT_STRING, T::WRITABLE,
                 "The polygon mode to draw for this mesh instance. This will override the material settings on this "
                 "matter",
-                [](M&) { return Bool(true); },
+                [](M&) { return MeshInstanceBool(true); },
                 [](M& m, const std::string& text) { m.SetPolygonModeOverrideable(Core::PropertyText::ToBool(text)); })
         .Options({"False", "True"})
         .Linked("Rendering_distance", Core::CPT_FLOAT, T::WRITABLE,
                 "The distance from the camera at which the mesh instance will not be rendered. Useful in defining "
                 "large visible areas and prioritize how far each mesh instance can be seen",
                 [](M& m) { return Prismane::FixedText(m.GetOgreObject()->getRenderingDistance(), 5, 10); },
-                [](M& m, const std::string& text) { m.GetOgreObject()->setRenderingDistance(Real(text)); })
+                [](M& m, const std::string& text) { m.GetOgreObject()->setRenderingDistance(MeshInstanceReal(text)); })
         .Linked("Parent_node", Core::CPT_STRING, T::READ_ONLY, "The parent node for this mesh instance",
                 [](M& m) -> std::string {
                     // A tag point is no scene node: an instance on a bone names none.
@@ -187,7 +187,7 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
         .Linked("Submeshes_number", Core::CPT_INT, T::READ_ONLY, "The number of submeshes this mesh instance contains",
                 [](M& m) { return Int(static_cast<int>(m.GetOgreObject()->getNumSubEntities())); }, nullptr)
         .Linked("Display_skeleton", Core::CPT_BOOL, T::HIDDEN | T::NOT_SERIALIZED, "",
-                [](M& m) { return Bool(m.GetOgreObject()->getDisplaySkeleton()); },
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->getDisplaySkeleton()); },
                 [](M& m, const std::string& text) {
                     m.GetOgreObject()->setDisplaySkeleton(Core::PropertyText::ToBool(text));
                 })
@@ -195,12 +195,12 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
         .Collection("Mesh_LOD_bias")
         .Linked("Factor", Core::CPT_FLOAT, T::WRITABLE, "The LOD factor for this specific mesh",
                 [](M&) { return std::string("1"); },
-                [](M& m, const std::string& text) { m.GetOgreObject()->setMeshLodBias(Real(text), 0, 99); })
+                [](M& m, const std::string& text) { m.GetOgreObject()->setMeshLodBias(MeshInstanceReal(text), 0, 99); })
         .Initial("1")
         .EndCollection()
         .Linked("Cast_shadows", Core::CPT_STRING, T::WRITABLE,
                 "Tells whether or not this mesh instance will cast shadows",
-                [](M& m) { return Bool(m.GetOgreObject()->getCastShadows()); },
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->getCastShadows()); },
                 [](M& m, const std::string& text) {
                     m.GetOgreObject()->setCastShadows(Core::PropertyText::ToBool(text));
                 })
@@ -209,24 +209,24 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
                 "Tells whether or not this mesh instance will allow normals to be normalized with each rendering "
                 "operation. This is useful in cases when the parent node is scalled and in order to have propert "
                 "lighting the mesh instances attached to that node needs to be also",
-                [](M&) { return Bool(false); }, nullptr)
+                [](M&) { return MeshInstanceBool(false); }, nullptr)
         .Options({"False", "True"})
         .Linked("Hardware_animation_enabled", Core::CPT_STRING, T::WRITABLE,
                 "Tells whether or not this mesh instance runs animation code in hardware",
-                [](M& m) { return Bool(m.GetOgreObject()->isHardwareAnimationEnabled()); }, nullptr)
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->isHardwareAnimationEnabled()); }, nullptr)
         .Options({"False", "True"})
         .Linked("Has_vertex_animation", Core::CPT_STRING, T::READ_ONLY,
                 "Tells if this mesh instance has vertex animations",
-                [](M& m) { return Bool(m.GetOgreObject()->hasVertexAnimation()); }, nullptr)
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->hasVertexAnimation()); }, nullptr)
         .Options({"False", "True"})
         .Linked("Has_skeleton", Core::CPT_STRING, T::READ_ONLY,
                 "Tells whether or not this mesh instance has a skeleton. If it doesn't it still can be animated since "
                 "it can have vertex or pose animations which don't need a skeleton to animate",
-                [](M& m) { return Bool(m.GetOgreObject()->hasSkeleton()); }, nullptr)
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->hasSkeleton()); }, nullptr)
         .Options({"False", "True"})
         .Linked("Shares_skeleton_instance", Core::CPT_STRING, T::READ_ONLY,
                 "Tells whether or not this mesh instance shares skeleton with other mesh instances",
-                [](M& m) { return Bool(m.GetOgreObject()->sharesSkeletonInstance()); }, nullptr)
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->sharesSkeletonInstance()); }, nullptr)
         .Options({"False", "True"})
         // A count under a boolean type: scene files carry the number.
         .Linked("Manual_LOD_levels_loaded", Core::CPT_BOOL, T::READ_ONLY,
@@ -236,14 +236,14 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
                 [](M& m) { return Int(static_cast<int>(m.GetOgreObject()->getNumManualLodLevels())); }, nullptr)
         .Linked("Attached", Core::CPT_STRING, T::READ_ONLY,
                 "Tells whether or not this mesh instance is attached to a node",
-                [](M& m) { return Bool(m.GetOgreObject()->isAttached()); }, nullptr)
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->isAttached()); }, nullptr)
         .Options({"False", "True"})
         .Linked("Visible", Core::CPT_STRING, T::WRITABLE, "Tells whether or not this mesh instance is visible",
-                [](M& m) { return Bool(m.GetOgreObject()->getVisible()); },
+                [](M& m) { return MeshInstanceBool(m.GetOgreObject()->getVisible()); },
                 [](M& m, const std::string& text) { m.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text)); })
         .Options({"False", "True"})
         .Linked("Use_collision", Core::CPT_STRING, T::READ_ONLY | T::HIDDEN, "",
-                [](M&) { return Bool(false); }, nullptr)
+                [](M&) { return MeshInstanceBool(false); }, nullptr)
         .Options({"False", "True"})
         .Linked("Skeleton_name", Core::CPT_SKELETON, T::WRITABLE,
                 "This is the name of the skeleton resource used by this mesh instance",

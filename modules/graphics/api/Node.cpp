@@ -104,9 +104,9 @@ Ogre::PCZone* RendererZone(IZone* zone, const char* operation)
 
 // ---- the property table ---------------------------------------------------------
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float NodeReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string NodeBool(bool value) { return Core::PropertyText::FromBool(value); }
 
 /// True when an object on the node or below it is visible, or none hangs there.
 bool ShowsAnything(const Ogre::SceneNode& node, bool& hasObjects)
@@ -127,7 +127,7 @@ bool ShowsAnything(const Ogre::SceneNode& node, bool& hasObjects)
 std::string VisibleText(const Ogre::SceneNode& node)
 {
     bool hasObjects = false;
-    return Bool(ShowsAnything(node, hasObjects) || !hasObjects);
+    return NodeBool(ShowsAnything(node, hasObjects) || !hasObjects);
 }
 
 const char* const kAxes[] = {"X", "Y", "Z"};
@@ -141,7 +141,7 @@ auto ComponentWriter(Get get, Set set, int axis)
     else
         return [get, set, axis](CNode& node, const std::string& text) {
             Ogre::Vector3 value = get(*node.GetOgreObject());
-            value[axis] = Real(text);
+            value[axis] = NodeReal(text);
             set(*node.GetOgreObject(), value);
         };
 }
@@ -181,7 +181,7 @@ void OrientationCollection(Builder& builder)
             [component](CNode& node) { return FixedText(node.GetOgreObject()->getOrientation().*component); },
             [component](CNode& node, const std::string& text) {
                 Ogre::Quaternion orientation = node.GetOgreObject()->getOrientation();
-                orientation.*component = Real(text);
+                orientation.*component = NodeReal(text);
                 node.GetOgreObject()->setOrientation(orientation);
             });
     }
@@ -242,16 +242,16 @@ void NodeRows(Builder& builder)
                 },
                 nullptr)
         .Linked("In_scene", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this node is in scene",
-                [](CNode& node) { return Bool(node.GetOgreObject()->isInSceneGraph()); }, nullptr)
+                [](CNode& node) { return NodeBool(node.GetOgreObject()->isInSceneGraph()); }, nullptr)
         .Linked("Inherit_scale", Core::CPT_BOOL, T::WRITABLE,
                 "Tells whether or not this node inherits scale from his parent",
-                [](CNode& node) { return Bool(node.GetOgreObject()->getInheritScale()); },
+                [](CNode& node) { return NodeBool(node.GetOgreObject()->getInheritScale()); },
                 [](CNode& node, const std::string& text) {
                     node.GetOgreObject()->setInheritScale(Core::PropertyText::ToBool(text));
                 })
         .Linked("Inherit_orientation", Core::CPT_BOOL, T::WRITABLE,
                 "Tells whether or not this node inherits orientation from his parent",
-                [](CNode& node) { return Bool(node.GetOgreObject()->getInheritOrientation()); },
+                [](CNode& node) { return NodeBool(node.GetOgreObject()->getInheritOrientation()); },
                 [](CNode& node, const std::string& text) {
                     node.GetOgreObject()->setInheritOrientation(Core::PropertyText::ToBool(text));
                 });

@@ -17,7 +17,7 @@ namespace
 typedef Core::CPropertyTable T;
 typedef CStaticGeometry G;
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+float StaticGeometryReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 /// One component (0 x, 1 y, 2 z) of the region dimensions or of the origin.
 struct CVectorPart
@@ -30,7 +30,7 @@ struct CVectorPart
     void Write(G& geometry, const std::string& text) const
     {
         Ogre::Vector3 vector = (geometry.GetOgreObject()->*get)();
-        vector[axis] = Real(text);
+        vector[axis] = StaticGeometryReal(text);
         (geometry.GetOgreObject()->*set)(vector);
     }
 };
@@ -69,7 +69,7 @@ Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
                 "The rendering distance regarding the current camera at which the static mesh groups of mesh "
                 "instances will become invisible",
                 [](G& g) { return Prismane::FixedText(g.GetOgreObject()->getRenderingDistance()); },
-                [](G& g, const std::string& text) { g.GetOgreObject()->setRenderingDistance(Real(text)); })
+                [](G& g, const std::string& text) { g.GetOgreObject()->setRenderingDistance(StaticGeometryReal(text)); })
         .Linked("Visible", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this static mesh is visible",
                 [](G& g) { return Core::PropertyText::FromBool(g.GetOgreObject()->isVisible()); },
                 [](G& g, const std::string& text) { g.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text)); })

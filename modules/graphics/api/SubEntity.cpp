@@ -16,7 +16,7 @@ namespace
 
 typedef Core::CPropertyTable T;
 
-std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
+std::string SubEntityBool(bool value) { return Core::PropertyText::FromBool(value); }
 
 }
 
@@ -44,15 +44,15 @@ Core::CPropertyTable CSubEntity::BuildPropertyTable()
         .Linked("Normalize_normals", Core::CPT_BOOL, T::READ_ONLY | T::HIDDEN,
                 "Tells whether or not this submesh instance should normalize normals before rendering. See Mesh "
                 "instance normalize normals property",
-                [](S&) { return Bool(false); }, nullptr)
+                [](S&) { return SubEntityBool(false); }, nullptr)
         .Linked("Visible", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this submesh instance is visible",
-                [](S& sub) { return Bool(sub.subEntity->isVisible()); },
+                [](S& sub) { return SubEntityBool(sub.subEntity->isVisible()); },
                 [](S& sub, const std::string& text) { sub.subEntity->setVisible(Core::PropertyText::ToBool(text)); })
         .Linked("Cast_shadows", Core::CPT_BOOL, T::READ_ONLY,
                 "Tells whether or not this submesh instance is casting shadows",
-                [](S& sub) { return Bool(sub.subEntity->getCastsShadows()); }, nullptr)
+                [](S& sub) { return SubEntityBool(sub.subEntity->getCastsShadows()); }, nullptr)
         .Linked("Override_polygon_mode", Core::CPT_STRING, T::WRITABLE, "",
-                [](S& sub) { return Bool(sub.subEntity->getPolygonModeOverrideable()); },
+                [](S& sub) { return SubEntityBool(sub.subEntity->getPolygonModeOverrideable()); },
                 [](S& sub, const std::string& text) {
                     sub.subEntity->setPolygonModeOverrideable(Core::PropertyText::ToBool(text));
                 })

@@ -23,7 +23,7 @@ namespace Prismane
 namespace
 {
 const char* const DEPTH_NAME = "DoF_Depth"; // texture, material and invocation sequence
-const char* const COMPOSITOR_NAME = "DoF_Compositor";
+const char* const DOF_COMPOSITOR_NAME = "DoF_Compositor";
 const char* const BLUR_MATERIAL = "DoF_Gaussian3x3";
 const char* const BLEND_MATERIAL = "DoF_DepthOfField";
 const Ogre::uint32 BLUR_PASS = 0;
@@ -32,7 +32,7 @@ const Ogre::uint32 BLEND_PASS = 1;
 // sharp scene (0) and the blurred copy (2).
 const unsigned short DEPTH_UNIT = 1;
 
-Ogre::GpuProgramParametersSharedPtr FragmentParameters(const Ogre::MaterialPtr& material)
+Ogre::GpuProgramParametersSharedPtr DepthOfFieldParameters(const Ogre::MaterialPtr& material)
 {
     return material->getBestTechnique()->getPass(0)->getFragmentProgramParameters();
 }
@@ -120,7 +120,7 @@ void DepthOfFieldEffect::CreateDepthTarget()
 void DepthOfFieldEffect::CreateCompositor()
 {
     Ogre::CompositorPtr definition =
-        Ogre::CompositorManager::getSingleton().create(COMPOSITOR_NAME, Ogre::RGN_DEFAULT);
+        Ogre::CompositorManager::getSingleton().create(DOF_COMPOSITOR_NAME, Ogre::RGN_DEFAULT);
     compositorCreated = true;
     Ogre::CompositionTechnique* technique = definition->createTechnique();
 
@@ -156,7 +156,7 @@ void DepthOfFieldEffect::CreateCompositor()
 
 void DepthOfFieldEffect::AddCompositor()
 {
-    compositor = Ogre::CompositorManager::getSingleton().addCompositor(viewport, COMPOSITOR_NAME, -1);
+    compositor = Ogre::CompositorManager::getSingleton().addCompositor(viewport, DOF_COMPOSITOR_NAME, -1);
     if (compositor == nullptr)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "'DoF_Compositor' has no supported technique",
                     "DepthOfFieldEffect::AddCompositor");
@@ -169,12 +169,12 @@ void DepthOfFieldEffect::Release()
     if (compositor != nullptr)
     {
         compositor->removeListener(this);
-        compositors.removeCompositor(viewport, COMPOSITOR_NAME);
+        compositors.removeCompositor(viewport, DOF_COMPOSITOR_NAME);
         compositor = nullptr;
     }
     if (compositorCreated)
     {
-        compositors.remove(COMPOSITOR_NAME, Ogre::RGN_DEFAULT);
+        compositors.remove(DOF_COMPOSITOR_NAME, Ogre::RGN_DEFAULT);
         compositorCreated = false;
     }
     if (depthTarget != nullptr)
@@ -204,7 +204,7 @@ void DepthOfFieldEffect::notifyMaterialSetup(Ogre::uint32 passId, Ogre::Material
     const int height = viewport->getActualHeight();
     if (passId == BLUR_PASS)
     {
-        FragmentParameters(material)->setNamedConstant(
+        DepthOfFieldParameters(material)->setNamedConstant(
             "pixelSize", Ogre::Vector4(1.0f / (width / 4), 1.0f / (height / 4), 1.0f, 1.0f));
     }
     else if (passId == BLEND_PASS)

@@ -21,7 +21,7 @@ namespace
 {
 
 /// The mouse codes each raw mouse binds to its default action.
-const std::uint8_t kDefaultMouseCodes[] = {MCC_LEFT_CLICK, MCC_RIGHT_CLICK, MCC_MIDDLE_CLICK, MCC_MOVE};
+const std::uint8_t kMultipleInputMouseCodes[] = {MCC_LEFT_CLICK, MCC_RIGHT_CLICK, MCC_MIDDLE_CLICK, MCC_MOVE};
 
 /// The position a mapping text gives device i, among count positions. A
 /// character whose code is a position names it; so does a decimal digit,
@@ -124,7 +124,7 @@ bool CControlMultipleInputListener::InitializeInput(Core::IModule* owner)
     for (std::uint32_t i = 0; i < miceCount; ++i)
     {
         mouseManagerIds[i] = RegisterDefaultManager<CMouseControlManager, CMouseBinding, CMouseActionListener>(
-            "Mouse" + std::to_string(i), owner, kDefaultMouseCodes);
+            "Mouse" + std::to_string(i), owner, kMultipleInputMouseCodes);
         if (mouseManagerIds[i] != CControlManager::REFUSED)
             mouseManagerId = mouseManagerIds[i];
     }

@@ -8,7 +8,7 @@ namespace Prismane
 
 namespace
 {
-const unsigned short BINDING_POSITION = 0;
+const unsigned short LINE_BINDING_POSITION = 0;
 }
 
 CDynamicLineRenderable::CDynamicLineRenderable(const Ogre::String& name,
@@ -38,7 +38,7 @@ void CDynamicLineRenderable::Clear()
 
 void CDynamicLineRenderable::CreateVertexDeclaration()
 {
-    mRenderOp.vertexData->vertexDeclaration->addElement(BINDING_POSITION, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    mRenderOp.vertexData->vertexDeclaration->addElement(LINE_BINDING_POSITION, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
 }
 
 void CDynamicLineRenderable::FillHardwareBuffers()
@@ -53,7 +53,7 @@ void CDynamicLineRenderable::FillHardwareBuffers()
     Ogre::Vector3 minimum = points.front();
     Ogre::Vector3 maximum = points.front();
     {
-        Ogre::HardwareBufferLockGuard lock(mRenderOp.vertexData->vertexBufferBinding->getBuffer(BINDING_POSITION),
+        Ogre::HardwareBufferLockGuard lock(mRenderOp.vertexData->vertexBufferBinding->getBuffer(LINE_BINDING_POSITION),
                                            Ogre::HardwareBuffer::HBL_DISCARD);
         float* out = static_cast<float*>(lock.pData);
         for (const Ogre::Vector3& point : points)

@@ -24,7 +24,7 @@ typedef Ogre::Font::CodePoint CodePoint;
 const CodePoint LINE_FEED = '\n';
 const CodePoint SPACE = ' ';
 const CodePoint REPLACEMENT = 0xFFFD;
-const unsigned short BINDING_POSITION = 0;
+const unsigned short TEXT_BINDING_POSITION = 0;
 const unsigned short BINDING_COLOUR = 1;
 const size_t VERTICES_PER_GLYPH = 6;
 const unsigned short QUEUE_PRIORITY = 100;
@@ -300,14 +300,14 @@ void CMovableText::ResetVertexData(size_t count)
         return;
 
     Ogre::VertexDeclaration* declaration = renderOperation.vertexData->vertexDeclaration;
-    declaration->addElement(BINDING_POSITION, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-    declaration->addElement(BINDING_POSITION, Ogre::VertexElement::getTypeSize(Ogre::VET_FLOAT3), Ogre::VET_FLOAT2,
+    declaration->addElement(TEXT_BINDING_POSITION, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    declaration->addElement(TEXT_BINDING_POSITION, Ogre::VertexElement::getTypeSize(Ogre::VET_FLOAT3), Ogre::VET_FLOAT2,
                             Ogre::VES_TEXTURE_COORDINATES, 0);
     declaration->addElement(BINDING_COLOUR, 0, Ogre::VET_UBYTE4_NORM, Ogre::VES_DIFFUSE);
 
     Ogre::HardwareBufferManager& buffers = Ogre::HardwareBufferManager::getSingleton();
     Ogre::VertexBufferBinding* binding = renderOperation.vertexData->vertexBufferBinding;
-    for (unsigned short source : {BINDING_POSITION, BINDING_COLOUR})
+    for (unsigned short source : {TEXT_BINDING_POSITION, BINDING_COLOUR})
         binding->setBinding(source, buffers.createVertexBuffer(declaration->getVertexSize(source), count,
                                                                Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY, false));
 }
@@ -328,7 +328,7 @@ void CMovableText::BuildGeometry(const std::vector<CodePoint>& text)
 
     if (!text.empty())
     {
-        Ogre::HardwareBufferLockGuard lock(renderOperation.vertexData->vertexBufferBinding->getBuffer(BINDING_POSITION),
+        Ogre::HardwareBufferLockGuard lock(renderOperation.vertexData->vertexBufferBinding->getBuffer(TEXT_BINDING_POSITION),
                                            Ogre::HardwareBuffer::HBL_DISCARD);
         float* out = static_cast<float*>(lock.pData);
         for (size_t i = 0; i < text.size(); ++i)

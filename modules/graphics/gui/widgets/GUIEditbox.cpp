@@ -13,7 +13,7 @@ const char* const CGUIEditboxTraits::kClassName = "TorvaneApi::CGUIEditbox";
 
 namespace
 {
-CEGUI::Editbox& Box(CEGUI::Window* window) { return *static_cast<CEGUI::Editbox*>(window); }
+CEGUI::Editbox& EditboxOf(CEGUI::Window* window) { return *static_cast<CEGUI::Editbox*>(window); }
 }
 
 void CGUIEditboxTraits::DefaultSizes(IGUIWindow& wrapper)
@@ -29,42 +29,42 @@ void CGUIEditboxTraits::DefaultSizes(IGUIWindow& wrapper)
 
 CGUIEditbox::CGUIEditbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
 
-bool CGUIEditbox::HasInputFocus() { return Box(Live()).hasInputFocus(); }
-bool CGUIEditbox::IsReadOnly() { return Box(Live()).isReadOnly(); }
-bool CGUIEditbox::IsTextMasked() { return Box(Live()).isTextMasked(); }
-bool CGUIEditbox::IsTextValid() { return Box(Live()).getTextMatchState() == CEGUI::RegexMatcher::MS_VALID; }
+bool CGUIEditbox::HasInputFocus() { return EditboxOf(Live()).hasInputFocus(); }
+bool CGUIEditbox::IsReadOnly() { return EditboxOf(Live()).isReadOnly(); }
+bool CGUIEditbox::IsTextMasked() { return EditboxOf(Live()).isTextMasked(); }
+bool CGUIEditbox::IsTextValid() { return EditboxOf(Live()).getTextMatchState() == CEGUI::RegexMatcher::MS_VALID; }
 
 std::string CGUIEditbox::GetValidationString()
 {
-    return WindowFamilyDetail::Text(Box(Live()).getValidationString());
+    return WindowFamilyDetail::Text(EditboxOf(Live()).getValidationString());
 }
 
-unsigned int CGUIEditbox::GetCaratIndex() { return static_cast<unsigned int>(Box(Live()).getCaretIndex()); }
+unsigned int CGUIEditbox::GetCaratIndex() { return static_cast<unsigned int>(EditboxOf(Live()).getCaretIndex()); }
 
 unsigned int CGUIEditbox::GetSelectionStartIndex()
 {
-    return static_cast<unsigned int>(Box(Live()).getSelectionStartIndex());
+    return static_cast<unsigned int>(EditboxOf(Live()).getSelectionStartIndex());
 }
 
 unsigned int CGUIEditbox::GetSelectionEndIndex()
 {
-    return static_cast<unsigned int>(Box(Live()).getSelectionEndIndex());
+    return static_cast<unsigned int>(EditboxOf(Live()).getSelectionEndIndex());
 }
 
-unsigned int CGUIEditbox::GetSelectionLength() { return static_cast<unsigned int>(Box(Live()).getSelectionLength()); }
-unsigned int CGUIEditbox::GetMaskCodePoint() { return Box(Live()).getMaskCodePoint(); }
-unsigned int CGUIEditbox::GetMaxTextLength() { return static_cast<unsigned int>(Box(Live()).getMaxTextLength()); }
-void CGUIEditbox::SetReadOnly(bool value) { Box(Live()).setReadOnly(value); }
-void CGUIEditbox::SetTextMasked(bool value) { Box(Live()).setTextMasked(value); }
+unsigned int CGUIEditbox::GetSelectionLength() { return static_cast<unsigned int>(EditboxOf(Live()).getSelectionLength()); }
+unsigned int CGUIEditbox::GetMaskCodePoint() { return EditboxOf(Live()).getMaskCodePoint(); }
+unsigned int CGUIEditbox::GetMaxTextLength() { return static_cast<unsigned int>(EditboxOf(Live()).getMaxTextLength()); }
+void CGUIEditbox::SetReadOnly(bool value) { EditboxOf(Live()).setReadOnly(value); }
+void CGUIEditbox::SetTextMasked(bool value) { EditboxOf(Live()).setTextMasked(value); }
 
 void CGUIEditbox::SetValidationString(const std::string& pattern)
 {
-    SetValidationKeepingTheOld(Box(Live()), WindowFamilyDetail::Text(pattern));
+    SetValidationKeepingTheOld(EditboxOf(Live()), WindowFamilyDetail::Text(pattern));
 }
 
-void CGUIEditbox::SetCaratIndex(unsigned int index) { Box(Live()).setCaretIndex(index); }
-void CGUIEditbox::SetSelection(unsigned int start, unsigned int end) { Box(Live()).setSelection(start, end); }
-void CGUIEditbox::SetMaskCodePoint(unsigned int codePoint) { Box(Live()).setMaskCodePoint(codePoint); }
-void CGUIEditbox::SetMaxTextLength(unsigned int length) { Box(Live()).setMaxTextLength(length); }
+void CGUIEditbox::SetCaratIndex(unsigned int index) { EditboxOf(Live()).setCaretIndex(index); }
+void CGUIEditbox::SetSelection(unsigned int start, unsigned int end) { EditboxOf(Live()).setSelection(start, end); }
+void CGUIEditbox::SetMaskCodePoint(unsigned int codePoint) { EditboxOf(Live()).setMaskCodePoint(codePoint); }
+void CGUIEditbox::SetMaxTextLength(unsigned int length) { EditboxOf(Live()).setMaxTextLength(length); }
 
 }

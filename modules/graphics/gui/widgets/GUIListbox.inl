@@ -1,5 +1,8 @@
 // The member definitions of CGUIListFamily (see GUIListbox.h). Only the
 // list classes' sources include this file, after GUIWindowFamily.inl.
+// Sources of the library compile in batches, where several may include it.
+#ifndef PRISMANE_GUILISTBOX_INL
+#define PRISMANE_GUILISTBOX_INL
 
 #include "GUIListbox.h"
 #include "GUIListboxItem.h"
@@ -180,3 +183,5 @@ float PRISMANE_LIST_SELF::GetWidestItemWidth() { return List().getWidestItemWidt
 #undef PRISMANE_LIST_SELF
 
 }
+
+#endif

@@ -1,5 +1,8 @@
 // The bodies of CGUIMenuFamily, included by the menu classes' sources only,
 // each instantiating its own family.
+// Sources of the library compile in batches, where several may include it.
+#ifndef PRISMANE_GUIMENU_INL
+#define PRISMANE_GUIMENU_INL
 
 #include "GUIMenu.h"
 
@@ -232,3 +235,5 @@ void PRISMANE_MENU::SortList(bool relayout) { ItemListOperations::SortList(MenuO
 #undef PRISMANE_MENU_FAMILY
 
 }
+
+#endif

@@ -15,40 +15,40 @@ const char* const CGUIScrollbarTraits::kClassName = "TorvaneApi::CGUIScrollbar";
 
 namespace
 {
-CEGUI::Scrollbar& Bar(CEGUI::Window* window) { return *static_cast<CEGUI::Scrollbar*>(window); }
+CEGUI::Scrollbar& ScrollbarOf(CEGUI::Window* window) { return *static_cast<CEGUI::Scrollbar*>(window); }
 }
 
 CGUIScrollbar::CGUIScrollbar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
 
-float CGUIScrollbar::GetDocumentSize() { return Bar(Live()).getDocumentSize(); }
-float CGUIScrollbar::GetPageSize() { return Bar(Live()).getPageSize(); }
-float CGUIScrollbar::GetStepSize() { return Bar(Live()).getStepSize(); }
-float CGUIScrollbar::GetOverlapSize() { return Bar(Live()).getOverlapSize(); }
-float CGUIScrollbar::GetScrollPosition() { return Bar(Live()).getScrollPosition(); }
+float CGUIScrollbar::GetDocumentSize() { return ScrollbarOf(Live()).getDocumentSize(); }
+float CGUIScrollbar::GetPageSize() { return ScrollbarOf(Live()).getPageSize(); }
+float CGUIScrollbar::GetStepSize() { return ScrollbarOf(Live()).getStepSize(); }
+float CGUIScrollbar::GetOverlapSize() { return ScrollbarOf(Live()).getOverlapSize(); }
+float CGUIScrollbar::GetScrollPosition() { return ScrollbarOf(Live()).getScrollPosition(); }
 
 IGUIPushButton* CGUIScrollbar::GetIncreaseButton()
 {
     return WrapAs<IGUIPushButton>("GetIncreaseButton",
-                                  [this]() -> CEGUI::Window* { return Bar(Live()).getIncreaseButton(); });
+                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getIncreaseButton(); });
 }
 
 IGUIPushButton* CGUIScrollbar::GetDecreaseButton()
 {
     return WrapAs<IGUIPushButton>("GetDecreaseButton",
-                                  [this]() -> CEGUI::Window* { return Bar(Live()).getDecreaseButton(); });
+                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getDecreaseButton(); });
 }
 
 IGUIThumb* CGUIScrollbar::GetThumb()
 {
-    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return Bar(Live()).getThumb(); });
+    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getThumb(); });
 }
 
 void CGUIScrollbar::InitialiseComponents() { Live()->initialiseComponents(); }
 
-void CGUIScrollbar::SetDocumentSize(float size) { Bar(Live()).setDocumentSize(size); }
-void CGUIScrollbar::SetPageSize(float size) { Bar(Live()).setPageSize(size); }
-void CGUIScrollbar::SetStepSize(float size) { Bar(Live()).setStepSize(size); }
-void CGUIScrollbar::SetOverlapSize(float size) { Bar(Live()).setOverlapSize(size); }
-void CGUIScrollbar::SetScrollPosition(float position) { Bar(Live()).setScrollPosition(position); }
+void CGUIScrollbar::SetDocumentSize(float size) { ScrollbarOf(Live()).setDocumentSize(size); }
+void CGUIScrollbar::SetPageSize(float size) { ScrollbarOf(Live()).setPageSize(size); }
+void CGUIScrollbar::SetStepSize(float size) { ScrollbarOf(Live()).setStepSize(size); }
+void CGUIScrollbar::SetOverlapSize(float size) { ScrollbarOf(Live()).setOverlapSize(size); }
+void CGUIScrollbar::SetScrollPosition(float position) { ScrollbarOf(Live()).setScrollPosition(position); }
 
 }

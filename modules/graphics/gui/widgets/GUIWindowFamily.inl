@@ -1,5 +1,8 @@
 // The member definitions of CGUIWindowFamily (see GUIWindowFamily.h). Only
 // the wrapper classes' sources include this file.
+// Sources of the library compile in batches, where several may include it.
+#ifndef PRISMANE_GUIWINDOWFAMILY_INL
+#define PRISMANE_GUIWINDOWFAMILY_INL
 
 #include "GuiWrapperKeeper.h"
 #include "GUIEnumerationTexts.h"
@@ -738,3 +741,5 @@ void PRISMANE_SELF::SetUserData(void* data) { Live()->setUserData(data); }
 #undef PRISMANE_FAMILY
 
 }
+
+#endif
