@@ -32,6 +32,7 @@ class IGraphicsInterface;
 class IPhysicsInterface;
 class IInputInterface;
 class IGUIInterface;
+class IGUIWindow;
 class IScriptingInterface;
 class ISoundInterface;
 class ILogicInterface;
@@ -179,7 +180,7 @@ public:
     virtual void SerializeGraphicsMaterialsResources();        // W
     /// Reads and writes nothing.
     virtual void SerializeNothing();                           // W
-    virtual void SerializeGUIResources();                      // W
+    virtual void SerializeGUIResources();                      // U
     virtual void SerializeArchetypeResources();                // A
     virtual void SerializePrefabResources();                   // A
     virtual void SerializePhysicsMaterialsResources();         // P
@@ -243,6 +244,15 @@ public:
     static int GetLightTypeFromString(const std::string& text);
 
     // [section P] the project's physics materials (FileSystemPhysicsStages.cpp)
+
+    // [section U] the project's GUI sheets and windows (FileSystemGUIStages.cpp)
+
+    /// Saving: appends the "Windows" element of `window` (its saved child
+    /// windows, each with its own list and rows) to `element`. Loading:
+    /// `element` is a "Windows" element and `window` its owner; creates the
+    /// windows listed there, and theirs. The caller holds the GUI's render
+    /// section (the stage does).
+    void SerializeGUIWindowRecursive(TiXmlElement* element, TorvaneApi::IGUIWindow* window);
 
     // [section W] (FileSystemWaitingStages.cpp: the stages marked W above,
     //             still waiting for the objects they store, read and write

@@ -22,8 +22,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGUIResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories() {}

@@ -19,6 +19,26 @@ class ICamera;
 class IMeshInstance;
 class IStaticGeometry;
 class IPhysicsMaterial;
+class IGUIWindow;
+
+/// The editor's GUI workspace: sheets and windows the project load creates
+/// through it are known to the editor's GUI views.
+class IGUIWorkspace
+{
+public:
+    virtual ~IGUIWorkspace() {}
+    /// Readies the workspace for a new sheet; called before each sheet is created.
+    virtual void StartSheet() = 0;
+    /// Creates a sheet of that name and returns its window; the two numbers are the editor's own.
+    virtual IGUIWindow* CreateSheet(const std::string& name, int value1, int value2) = 0;
+    /// Names the window the next window is created under; the flag is the editor's own.
+    virtual void SetCurrentParent(IGUIWindow* parent, bool flag) = 0;
+    /// Creates a window of that name and type under the current parent; null when the type cannot be made.
+    virtual IGUIWindow* CreateGUIWindow(const std::string& name, const std::string& type, int value1, int value2,
+                                        int value3) = 0;
+    /// Selects the sheet or window of that name in the editor's views.
+    virtual void SelectWindow(const std::string& name) = 0;
+};
 
 /// The editor's controller: switched off while a load or save by path runs,
 /// so that the editor does not act on a half-built scene.
@@ -28,6 +48,8 @@ public:
     virtual ~IEditorController() {}
     /// Switches the controller on (true) or off (false).
     virtual void Switch(bool on) = 0;
+    /// The GUI workspace; null for an editor without one.
+    virtual IGUIWorkspace* GetGUIWorkspace() { return nullptr; }
 };
 
 /// The questions the editor answers before a save, one per group of stages.

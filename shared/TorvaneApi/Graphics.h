@@ -19,6 +19,7 @@
 #include <TorvaneApi/GraphicsSceneObjects.h>
 #include <TorvaneApi/GraphicsShadows.h>
 #include <TorvaneApi/GraphicsTerrain.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Rectangle.h>
 #include <TorvaneMath/Vector2.h>
@@ -1331,37 +1332,8 @@ public:
 };
 
 
-/// Holds the graphics API object's render section for a scope, through
-/// EnterContext/LeaveContext, which follow the object when it is detached
-/// from its manager (a section pointer taken from GetContext does not).
-/// Holds nothing when there is no API object or it cannot be entered.
-class CHeldGraphicsContext
-{
-public:
-    explicit CHeldGraphicsContext(IGraphicsInterface* graphics) : graphics(nullptr)
-    {
-        if (graphics == nullptr)
-            return;
-        try
-        {
-            graphics->EnterContext();
-            this->graphics = graphics;
-        }
-        catch (...)
-        {
-        }
-    }
-    CHeldGraphicsContext(const CHeldGraphicsContext&) = delete;
-    CHeldGraphicsContext& operator=(const CHeldGraphicsContext&) = delete;
-    ~CHeldGraphicsContext()
-    {
-        if (graphics != nullptr)
-            graphics->LeaveContext();
-    }
-
-private:
-    IGraphicsInterface* graphics;   ///< the entered object, or null
-};
+/// Holds the graphics API object's render section for a scope (see CHeldContext).
+using CHeldGraphicsContext = CHeldContext<IGraphicsInterface>;
 
 }
 

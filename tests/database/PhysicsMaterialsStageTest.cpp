@@ -203,7 +203,8 @@ TEST_F(PhysicsMaterialsStageTest, AProjectSaveWritesTheMaterialsAndTheLaterStage
     const std::string text = ReadFile(stages.paths.projectPhysics + "/pmaterials.xml");
     EXPECT_NE(std::string::npos, text.find("<Material Name=\"Ice\" Instanced=\"False\">")) << text;
     EXPECT_TRUE(stages.soundStageRan);
-    EXPECT_EQ("", log.Text());
+    // The only line is the GUI stage's: this run has no GUI module.
+    EXPECT_EQ("Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n", log.Text());
 }
 
 // The facade's rows are live statistics: they are saved as they read, and
