@@ -27,81 +27,91 @@ namespace
 typedef CFileSystemDatabaseSerializerInterface Format;
 typedef void (Format::*Stage)();
 
-/// A stage and the editor question that lets a save skip it (0: none).
+/// A stage, the editor question that lets a save skip it (0: none), and
+/// whether it runs under the render section.
 struct SStage
 {
     Stage run;
     int question;
+    bool render;
 };
 
 const int kNoQuestion = 0;
+// The stages that create, change or read Ogre objects through the graphics
+// API object run on the caller's thread while the graphics thread renders:
+// they hold the render section for the whole stage (frames wait). The other
+// stages must not hold it: physics enters the render section itself where it
+// needs it, and the logic and scripting stages take the logic section, which
+// comes before the render section, never after.
+const bool kRender = true;
+const bool kFree = false;
 
 const SStage kProjectStages[] = {
-    {&Format::SerializeGraphicsMeshesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES},
-    {&Format::SerializeGraphicsParticleTemplatesResources, TorvaneApi::ESQ_PARTICLE_TEMPLATES},
-    {&Format::SerializeGraphicsBillboardSetTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
-    {&Format::SerializeGraphicsBillboardChainTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
-    {&Format::SerializeGraphicsRibbonTrailTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES},
-    {&Format::SerializeGraphicsTexturesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES},
-    {&Format::SerializeGraphicsMaterialsResources, TorvaneApi::ESQ_MATERIALS},
-    {&Format::SerializeGUIResources, TorvaneApi::ESQ_GUI_SHEETS},
-    {&Format::SerializeArchetypeResources, kNoQuestion},
-    {&Format::SerializePhysicsMaterialsResources, kNoQuestion},
-    {&Format::SerializeScriptingAIComponentFactories, kNoQuestion},
-    {&Format::SerializeScriptingAIBehaviorFactories, kNoQuestion},
-    {&Format::SerializeScriptingAIActorFactories, kNoQuestion},
-    {&Format::SerializeSoundResources, kNoQuestion},
+    {&Format::SerializeGraphicsMeshesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
+    {&Format::SerializeGraphicsParticleTemplatesResources, TorvaneApi::ESQ_PARTICLE_TEMPLATES, kRender},
+    {&Format::SerializeGraphicsBillboardSetTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {&Format::SerializeGraphicsBillboardChainTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {&Format::SerializeGraphicsRibbonTrailTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {&Format::SerializeGraphicsTexturesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
+    {&Format::SerializeGraphicsMaterialsResources, TorvaneApi::ESQ_MATERIALS, kRender},
+    {&Format::SerializeGUIResources, TorvaneApi::ESQ_GUI_SHEETS, kFree},
+    {&Format::SerializeArchetypeResources, kNoQuestion, kFree},
+    {&Format::SerializePhysicsMaterialsResources, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIComponentFactories, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIBehaviorFactories, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIActorFactories, kNoQuestion, kFree},
+    {&Format::SerializeSoundResources, kNoQuestion, kFree},
 };
 
 /// The scene stages with their group; the layers stage follows apart.
 const SStage kSceneStages[] = {
-    {&Format::SerializeSceneFile, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsNodeInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsStaticGeometryInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsEntityInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsParticleInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsBillboardSetInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsBillboardChainInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsRibbonTrailInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsLightInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsCameraInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeGraphicsAnimationInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeTerrainInstances, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::BuildGraphicsStaticGeometries, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializePhysicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializePhysicsWorlds, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeSoundApplication, TorvaneApi::ESQ_SCENE_OBJECTS},
-    {&Format::SerializeScriptingProcesses, TorvaneApi::ESQ_SCENE_LOGIC},
-    {&Format::SerializeLogicGraphs, TorvaneApi::ESQ_SCENE_LOGIC},
-    {&Format::SerializeScriptingAIBehaviors, TorvaneApi::ESQ_SCENE_LOGIC},
-    {&Format::SerializeScriptingAIComponents, TorvaneApi::ESQ_SCENE_LOGIC},
-    {&Format::SerializeScriptingAIActors, TorvaneApi::ESQ_SCENE_LOGIC},
+    {&Format::SerializeSceneFile, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {&Format::SerializeGraphicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsNodeInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsStaticGeometryInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsEntityInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsParticleInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsBillboardSetInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsBillboardChainInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsRibbonTrailInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsLightInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsCameraInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeGraphicsAnimationInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializeTerrainInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::BuildGraphicsStaticGeometries, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {&Format::SerializePhysicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {&Format::SerializePhysicsWorlds, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {&Format::SerializeSoundApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {&Format::SerializeScriptingProcesses, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {&Format::SerializeLogicGraphs, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {&Format::SerializeScriptingAIBehaviors, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {&Format::SerializeScriptingAIComponents, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {&Format::SerializeScriptingAIActors, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
 };
 
 /// A snapshot takes the scene without animation states and layers, and asks no question.
-const Stage kSnapshotStages[] = {
-    &Format::SerializeSceneFile,
-    &Format::SerializeGraphicsApplication,
-    &Format::SerializeGraphicsNodeInstances,
-    &Format::SerializeGraphicsStaticGeometryInstances,
-    &Format::SerializeGraphicsEntityInstances,
-    &Format::SerializeGraphicsParticleInstances,
-    &Format::SerializeGraphicsBillboardSetInstances,
-    &Format::SerializeGraphicsBillboardChainInstances,
-    &Format::SerializeGraphicsRibbonTrailInstances,
-    &Format::SerializeGraphicsLightInstances,
-    &Format::SerializeGraphicsCameraInstances,
-    &Format::SerializeTerrainInstances,
-    &Format::BuildGraphicsStaticGeometries,
-    &Format::SerializePhysicsApplication,
-    &Format::SerializePhysicsWorlds,
-    &Format::SerializeSoundApplication,
-    &Format::SerializeScriptingProcesses,
-    &Format::SerializeLogicGraphs,
-    &Format::SerializeScriptingAIBehaviors,
-    &Format::SerializeScriptingAIComponents,
-    &Format::SerializeScriptingAIActors,
+const SStage kSnapshotStages[] = {
+    {&Format::SerializeSceneFile, kNoQuestion, kFree},
+    {&Format::SerializeGraphicsApplication, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsNodeInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsStaticGeometryInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsEntityInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsParticleInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsBillboardSetInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsBillboardChainInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsRibbonTrailInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsLightInstances, kNoQuestion, kRender},
+    {&Format::SerializeGraphicsCameraInstances, kNoQuestion, kRender},
+    {&Format::SerializeTerrainInstances, kNoQuestion, kRender},
+    {&Format::BuildGraphicsStaticGeometries, kNoQuestion, kRender},
+    {&Format::SerializePhysicsApplication, kNoQuestion, kFree},
+    {&Format::SerializePhysicsWorlds, kNoQuestion, kFree},
+    {&Format::SerializeSoundApplication, kNoQuestion, kFree},
+    {&Format::SerializeScriptingProcesses, kNoQuestion, kFree},
+    {&Format::SerializeLogicGraphs, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIBehaviors, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIComponents, kNoQuestion, kFree},
+    {&Format::SerializeScriptingAIActors, kNoQuestion, kFree},
 };
 
 /// The failure lines of one part of a run.
@@ -149,6 +159,15 @@ void RunStages(bool load, const SPartFailure& failure, const Stages& stages, Run
         Guarded(failure, [&] { run(stage); });
 }
 
+/// Runs one stage, under the render section when the table says so.
+void RunStage(Format& format, const SStage& stage)
+{
+    if (!stage.render)
+        return (format.*stage.run)();
+    TorvaneApi::CHeldGraphicsContext held(format.GetModuleInterfaces().graphics);
+    (format.*stage.run)();
+}
+
 /// Whether a stage asking `question` runs: always without an editor or on a
 /// load, else when the editor's save selection says yes.
 bool Runs(TorvaneApi::IQuernelInterface* editor, bool load, int question)
@@ -163,6 +182,7 @@ bool Runs(TorvaneApi::IQuernelInterface* editor, bool load, int question)
 /// need. A mesh that refuses either property leaves the rest as it is.
 void PrepareLoadedMeshes(TorvaneApi::IGraphicsInterface* graphics)
 {
+    TorvaneApi::CHeldGraphicsContext held(graphics);
     try
     {
         for (TorvaneApi::IMesh* mesh : graphics->MeshGetAll())
@@ -240,7 +260,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         BuildProjectPaths();
         RunStages(load, kProjectFailure, kProjectStages, [&](const SStage& stage) {
             if (Runs(editor, load, stage.question))
-                (this->*stage.run)();
+                RunStage(*this, stage);
         });
         if (load && modules.graphics != nullptr)
             PrepareLoadedMeshes(modules.graphics);
@@ -264,7 +284,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
     BuildScenePaths();
     RunStages(load, kSceneFailure, kSceneStages, [&](const SStage& stage) {
         if (Runs(editor, load, stage.question))
-            (this->*stage.run)();
+            RunStage(*this, stage);
     });
     // Layers belong to the editor: without it there are none to keep.
     if (editor != nullptr && Runs(editor, load, TorvaneApi::ESQ_SCENE_OBJECTS))
@@ -289,8 +309,8 @@ void CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bo
     BuildSnapshotPaths();
     // A snapshot is one whole: taking or restoring half of it is of no use.
     Guarded(kSnapshotFailure, [&] {
-        for (const Stage stage : kSnapshotStages)
-            (this->*stage)();
+        for (const SStage& stage : kSnapshotStages)
+            RunStage(*this, stage);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Vaultane.h"
 
 #include "LoggedFolder.h"
+#include "StubGraphicsInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -58,6 +60,17 @@ Trace Without(Trace trace, const std::string& name)
     trace.erase(std::remove(trace.begin(), trace.end(), name), trace.end());
     return trace;
 }
+
+/// The stages that reach Ogre through the graphics API object.
+const std::set<std::string> kRenderStages = {"SerializeGraphicsMeshesResources",
+    "SerializeGraphicsParticleTemplatesResources", "SerializeGraphicsBillboardSetTemplates",
+    "SerializeGraphicsBillboardChainTemplates", "SerializeGraphicsRibbonTrailTemplates",
+    "SerializeGraphicsTexturesResources", "SerializeGraphicsMaterialsResources", "SerializeGraphicsApplication",
+    "SerializeGraphicsNodeInstances", "SerializeGraphicsStaticGeometryInstances", "SerializeGraphicsEntityInstances",
+    "SerializeGraphicsParticleInstances", "SerializeGraphicsBillboardSetInstances",
+    "SerializeGraphicsBillboardChainInstances", "SerializeGraphicsRibbonTrailInstances",
+    "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsAnimationInstances",
+    "SerializeTerrainInstances", "BuildGraphicsStaticGeometries"};
 
 const Trace kLayers = {"SerializeLayers"};
 const Trace kOff = {"controller off"};
@@ -141,6 +154,9 @@ public:
 
     std::string throwingStage;
     bool throwsCoreException = true;
+    /// When set, the render section's depth: the stages run inside it are recorded.
+    const int* renderDepth = nullptr;
+    Trace underRender;
     /// Whether the run's folders existed when each part's first stage ran.
     std::vector<bool> foldersReadyAtFirstStage;
 
@@ -151,6 +167,8 @@ private:
             foldersReadyAtFirstStage.push_back(std::filesystem::is_directory(paths.sceneLayers) ||
                                                std::filesystem::is_directory(paths.projectSounds));
         trace.push_back(stage);
+        if (renderDepth != nullptr && *renderDepth > 0)
+            underRender.push_back(stage);
         if (stage != throwingStage)
             return;
         if (throwsCoreException)
@@ -219,6 +237,68 @@ TEST_F(FileSystemDriverTest, RunsTheStagesOfEachRequestInOrder)
         EXPECT_EQ(c.expected, trace);
     }
     EXPECT_FALSE(log.Contains("not"));
+}
+
+/// A graphics API object that counts how deep its render section is entered.
+class CCountingGraphics : public CStubGraphicsInterface
+{
+public:
+    void EnterContext() override
+    {
+        CStubGraphicsInterface::EnterContext();
+        ++depth;
+    }
+    void LeaveContext() override
+    {
+        --depth;
+        CStubGraphicsInterface::LeaveContext();
+    }
+    std::vector<TorvaneApi::IMesh*> MeshGetAll() override
+    {
+        meshesAskedInside.push_back(depth > 0);
+        return {};
+    }
+
+    int depth = 0;
+    std::vector<bool> meshesAskedInside;
+};
+
+// The graphics thread renders while a load runs on the caller's thread: the
+// stages that reach Ogre hold the render section, and no other stage does
+// (the logic stages would take the logic section after the render one).
+TEST_F(FileSystemDriverTest, OnlyTheGraphicsStagesRunUnderTheRenderSection)
+{
+    CCountingGraphics graphics;
+    Vaultane::SModuleInterfaces modules;
+    modules.graphics = &graphics;
+    format.renderDepth = &graphics.depth;
+    const std::vector<std::pair<const char*, std::uint16_t>> loads = {
+        {"project and scene", 0x43}, {"snapshot", 0x82}, {"prefab", 0x202}, {"merge", 0x102}};
+    for (const bool load : {true, false})
+        for (const auto& run : loads)
+        {
+            SCOPED_TRACE(std::string(run.first) + (load ? " load" : " save"));
+            for (const bool withEditor : {false, true})
+            {
+                modules.editor = withEditor ? &editor : nullptr;
+                format.SetModuleInterfaces(modules);
+                trace.clear();
+                format.underRender.clear();
+                const std::string archive = (run.second & 0x200) != 0 ? folder + ";Car;Car_1_;archetype;PrefabTest;Car"
+                                            : (run.second & 0x80) != 0 ? "x;" + Scene()
+                                            : (run.second & 0x1) != 0  ? folder + "/Proj"
+                                                                       : Scene();
+                format.Request(archive, load, run.second);
+                Trace expected;
+                std::copy_if(trace.begin(), trace.end(), std::back_inserter(expected),
+                             [](const std::string& stage) { return kRenderStages.count(stage) != 0; });
+                EXPECT_FALSE(expected.empty());
+                EXPECT_EQ(expected, format.underRender);
+                EXPECT_EQ(0, graphics.depth);
+            }
+        }
+    // The meshes the two project loads brought were prepared inside the section too.
+    EXPECT_EQ((std::vector<bool>{true, true}), graphics.meshesAskedInside);
 }
 
 TEST_F(FileSystemDriverTest, FoldersExistBeforeTheFirstStage)
