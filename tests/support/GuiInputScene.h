@@ -69,13 +69,14 @@ protected:
         return middle;
     }
 
-    /// Clicks the middle of a CEGUI window, once CEGUI's cursor stands there.
-    void Click(CEGUI::Window* window)
+    /// Clicks a point of the screen, once CEGUI's cursor stands there.
+    void ClickAt(const CEGUI::Vector2f& at)
     {
-        const CEGUI::Vector2f middle = MiddleOf(window);
-        PointAt(middle.d_x, middle.d_y);
+        PointAt(at.d_x, at.d_y);
         Xdotool("click 1");
     }
+    /// Clicks the middle of a CEGUI window.
+    void Click(CEGUI::Window* window) { ClickAt(MiddleOf(window)); }
     /// Clicks the middle of a wrapped window.
     void Click(TorvaneApi::IGUIWindow* window) { Click(TorvaneApi::CeguiWindowOf(window)); }
 
