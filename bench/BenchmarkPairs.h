@@ -37,6 +37,13 @@ struct Pair
     static constexpr double kSharedTarget = -1e300;
 };
 
+/// The pair marked to run once (see Pair::oneRun).
+inline Pair OneRun(Pair pair)
+{
+    pair.oneRun = true;
+    return pair;
+}
+
 /// Prints as usual and keeps each benchmark's median real time per iteration.
 class CollectingReporter : public benchmark::ConsoleReporter
 {

@@ -171,12 +171,6 @@ void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
 void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
 void BareLoad10k(benchmark::State& state) { BareLoad(state, 10000); }
 
-BenchSupport::Pair OneRun(BenchSupport::Pair pair)
-{
-    pair.oneRun = true;
-    return pair;
-}
-
 }
 
 int main(int argc, char** argv)
@@ -184,8 +178,8 @@ int main(int argc, char** argv)
     Vaultane::SetDatabaseLog(&databaseLog);
     const int result = BenchSupport::RunPairs(
         argc, argv,
-        { OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
-          OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
+        { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
+          BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
                    BareLoad10k }) },
         "engine/plain", 1.50);
     Vaultane::SetDatabaseLog(nullptr);

@@ -9,6 +9,7 @@
 #include "BenchmarkApplication.h"
 
 #include <GUIManager.h>
+#include <GuiAPIInterface.h>
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,17 @@ public:
     /// Empty when the set-up worked.
     const std::string& Error() const { return application.Error(); }
 
+    /// Makes the GUI API object over CEGUI, for rigs that measure the wrappers.
+    void AddFacade()
+    {
+        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
+                                                                application.Manager().GetRenderCriticalSection());
+    }
+
     CBenchmarkApplication application;
     std::unique_ptr<Prismane::CGUIManager> gui;
+    /// The GUI API object once AddFacade made it; it goes before the manager.
+    std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
 };
 
 /// The program's one rig (made on first use), or null after the benchmark

@@ -78,8 +78,7 @@ public:
     {
         if (!CGuiBenchmarkScene::Error().empty())
             return;
-        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
-                                                                application.Manager().GetRenderCriticalSection());
+        AddFacade();
         CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
 
         wrappedListbox = dynamic_cast<TorvaneApi::IGUIListbox*>(facade->WindowAdd(kListboxType, "WrappedList", ""));
@@ -133,7 +132,6 @@ public:
         return wrappedTable != nullptr ? std::string() : std::string("the facade made no multi-column list wrapper");
     }
 
-    std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
     TorvaneApi::IGUIListbox* wrappedListbox = nullptr;
     CEGUI::Listbox* bareListbox = nullptr;
     TorvaneApi::IGUIMultiColumnList* wrappedTable = nullptr;
@@ -249,20 +247,14 @@ void BareTable(benchmark::State& state)
         [&] { return table->getRowCount(); }, [&] { table->resetList(); });
 }
 
-BenchSupport::Pair OneRun(BenchSupport::Pair pair)
-{
-    pair.oneRun = true;
-    return pair;
-}
-
 }
 
 int main(int argc, char** argv)
 {
     const int result = BenchSupport::RunPairs(
         argc, argv,
-        { OneRun({ "list box, 10,000 text items added", "WrapperListbox", WrapperListbox, "BareListbox", BareListbox }),
-          OneRun({ "multi-column list, 2,000 rows of 3 texts added", "WrapperTable", WrapperTable, "BareTable",
+        { BenchSupport::OneRun({ "list box, 10,000 text items added", "WrapperListbox", WrapperListbox, "BareListbox", BareListbox }),
+          BenchSupport::OneRun({ "multi-column list, 2,000 rows of 3 texts added", "WrapperTable", WrapperTable, "BareTable",
                    BareTable }) },
         "wrapper/bare", kTarget);
     // CEGUI and the windows go before the process's static objects do.

@@ -57,8 +57,7 @@ public:
     {
         if (!CGuiBenchmarkScene::Error().empty())
             return;
-        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
-                                                                application.Manager().GetRenderCriticalSection());
+        AddFacade();
         wrapped = dynamic_cast<TorvaneApi::IGUIScrollbar*>(facade->WindowAdd(kScrollbarType, "WrappedBar", ""));
         bare = static_cast<CEGUI::Scrollbar*>(CEGUI::WindowManager::getSingleton().createWindow(kScrollbarType, "BareBar"));
         for (int index = 0; index < kAccesses; ++index)
@@ -96,7 +95,6 @@ public:
         bare->setScrollPosition(0.0f);
     }
 
-    std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
     TorvaneApi::IGUIScrollbar* wrapped = nullptr;
     CEGUI::Scrollbar* bare = nullptr;
     std::vector<std::string> positions, sizes;
@@ -189,21 +187,15 @@ void BareDocumentSize(benchmark::State& state)
         });
 }
 
-BenchSupport::Pair OneRun(BenchSupport::Pair pair)
-{
-    pair.oneRun = true;
-    return pair;
-}
-
 }
 
 int main(int argc, char** argv)
 {
     const int result = BenchSupport::RunPairs(
         argc, argv,
-        { OneRun({ "\"ScrollPosition\" by name, CEGUI's own (10,000 writes and reads)", "WrapperScrollPosition",
+        { BenchSupport::OneRun({ "\"ScrollPosition\" by name, CEGUI's own (10,000 writes and reads)", "WrapperScrollPosition",
                    WrapperScrollPosition, "BareScrollPosition", BareScrollPosition }),
-          OneRun({ "\"Document_size\" by name, the wrapper's row (10,000 writes and reads)", "WrapperDocumentSize",
+          BenchSupport::OneRun({ "\"Document_size\" by name, the wrapper's row (10,000 writes and reads)", "WrapperDocumentSize",
                    WrapperDocumentSize, "BareDocumentSize", BareDocumentSize }) },
         "wrapper/bare", kTarget);
     // CEGUI and the window go before the process's static objects do.

@@ -62,8 +62,7 @@ public:
     {
         if (!CGuiBenchmarkScene::Error().empty())
             return;
-        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
-                                                                application.Manager().GetRenderCriticalSection());
+        AddFacade();
         wrapped = dynamic_cast<TorvaneApi::IGUIMultilineEditbox*>(facade->WindowAdd(kBoxType, "WrappedBox", ""));
         bare = static_cast<CEGUI::MultiLineEditbox*>(CEGUI::WindowManager::getSingleton().createWindow(kBoxType, "BareBox"));
         // The same size as the wrapper's box, so that both lay the text out alike.
@@ -89,7 +88,6 @@ public:
         return wrapped != nullptr ? std::string() : std::string("the facade made no multi-line edit box wrapper");
     }
 
-    std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
     TorvaneApi::IGUIMultilineEditbox* wrapped = nullptr;
     CEGUI::MultiLineEditbox* bare = nullptr;
     std::string text;
@@ -138,9 +136,8 @@ void BareText(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    BenchSupport::Pair pair{ "100 KB text of a multi-line edit box (set and read back)", "WrapperText", WrapperText,
-                             "BareText", BareText };
-    pair.oneRun = true;
+    const BenchSupport::Pair pair = BenchSupport::OneRun(
+        { "100 KB text of a multi-line edit box (set and read back)", "WrapperText", WrapperText, "BareText", BareText });
     const int result = BenchSupport::RunPairs(argc, argv, { pair }, "wrapper/bare", kTarget);
     // CEGUI and the windows go before the process's static objects do.
     rig.reset();

@@ -185,12 +185,6 @@ void HandWrittenGetPropertyValue(benchmark::State& state)
         reading.Read(state);
 }
 
-BenchSupport::Pair OneRun(BenchSupport::Pair pair)
-{
-    pair.oneRun = true;
-    return pair;
-}
-
 BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
 {
     pair.ownTarget = 0.0;
@@ -203,10 +197,10 @@ int main(int argc, char** argv)
 {
     return BenchSupport::RunPairs(
         argc, argv,
-        { OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "BarePcall", BarePcall }),
-          NoTarget(OneRun({ "Loading the text before each call (100,000 calls)", "UncachedLoadCall", UncachedLoadCall,
+        { BenchSupport::OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "BarePcall", BarePcall }),
+          NoTarget(BenchSupport::OneRun({ "Loading the text before each call (100,000 calls)", "UncachedLoadCall", UncachedLoadCall,
                             "BarePcall", BarePcall })),
-          OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,
+          BenchSupport::OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,
                    "HandWrittenGetPropertyValue", HandWrittenGetPropertyValue }) },
         "engine/bare", 2.0);
 }
