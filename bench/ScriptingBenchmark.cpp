@@ -1,13 +1,25 @@
 // Raising a scripted event as a logic object does (the event and its
 // parameter published as globals, then the event's kept compiled chunk
-// called) beside a bare lua_pcall of that same compiled function in the same
-// state. A third side loads the text afresh before every call
-// (luaL_loadbuffer + lua_pcall), the cost the kept chunk saves. Each side
-// raises the event kRaises times in one timed run.
+// called) beside plain Lua doing that same work in the same state. A raise
+// must publish both globals before the chunk runs, and a failure on the way
+// (a script's metatable on the globals table refusing a set) must end as a
+// logged error, not the process: so the plain side is one lua_pcall of a C
+// function that sets "_event" (the event's Lua value, held in an upvalue)
+// and "_Speed" (the literal text) with lua_setglobal, then lua_calls the
+// same compiled function, the least plain Lua can do. A second pair loads
+// the text afresh before every call (luaL_loadbuffer + lua_pcall) beside the
+// bare lua_pcall of the kept chunk alone: the cost the kept chunk saves.
+// Each side calls kRaises times in one timed run.
 //
-// A second pair reads an actor's name from a Lua loop through the bound
+// A third pair reads an actor's name from a Lua loop through the bound
 // entry IActor:GetPropertyValue beside the same loop calling a plain C
-// function that holds the actor in an upvalue and makes the same call.
+// function that makes the same call. The bound entry must find the method
+// through the actor value's class and check that the value it is called on
+// is an actor (a script may pass anything), so the plain side is a class
+// bound the usual way with the Lua C API: a full userdata holding the
+// actor, a metatable whose __index is the method table, and self checked
+// by comparing its metatable with the class's, held in an upvalue (cheaper
+// than luaL_checkudata's registry look-up).
 
 #include "BenchmarkPairs.h"
 
@@ -81,24 +93,53 @@ void RaiseEvent(benchmark::State& state)
     scene.CheckCount(state);
 }
 
-void BarePcall(benchmark::State& state)
+/// Plain Lua's raise inside its protected call: "_event" (upvalue 1) and
+/// "_Speed" set, then the chunk (the only argument) called.
+int PublishAndCall(lua_State* lua)
+{
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_setglobal(lua, "_event");
+    lua_pushstring(lua, "3");
+    lua_setglobal(lua, "_Speed");
+    lua_call(lua, 0, 0);
+    return 0;
+}
+
+/// Calls the event's kept chunk kRaises times with plain Lua; with
+/// `publish`, through PublishAndCall, as a raise must.
+void PlainLuaCalls(benchmark::State& state, bool publish)
 {
     CScriptedScene scene;
     scene.event->Run(nullptr);   // publishes the globals the script reads and keeps the chunk
     lua_State* lua = scene.State();
     if (scene.event->LoadChunk(lua) != LUA_OK)
         throw std::runtime_error("the event's chunk does not load");
+    lua_getglobal(lua, "_event");
+    lua_pushcclosure(lua, &PublishAndCall, 1);
     lua_pushinteger(lua, 0);
     lua_setglobal(lua, "count");
     for (auto _ : state)
         for (int raise = 0; raise < kRaises; ++raise)
         {
-            lua_pushvalue(lua, -1);
-            lua_pcall(lua, 0, 0, 0);
+            if (publish)
+            {
+                lua_pushvalue(lua, -1);
+                lua_pushvalue(lua, -3);
+                lua_pcall(lua, 1, 0, 0);
+            }
+            else
+            {
+                lua_pushvalue(lua, -2);
+                lua_pcall(lua, 0, 0, 0);
+            }
         }
-    lua_pop(lua, 1);
+    lua_pop(lua, 2);
     scene.CheckCount(state);
 }
+
+void PlainLuaRaise(benchmark::State& state) { PlainLuaCalls(state, true); }
+
+void BarePcall(benchmark::State& state) { PlainLuaCalls(state, false); }
 
 void UncachedLoadCall(benchmark::State& state)
 {
@@ -151,11 +192,16 @@ struct CActorReading
     Axilane::CActor actor{"hero", nullptr, "Default", nullptr};
 };
 
-/// What the bound entry does, written by hand: the actor from the upvalue,
-/// the name from the first argument after self.
+/// What the bound entry does, written by hand: the actor from self once its
+/// metatable is the class's (upvalue 1), the name from the first argument
+/// after self.
 int ReadPropertyByHand(lua_State* lua)
 {
-    auto* actor = static_cast<TorvaneApi::IActor*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    auto* holder = static_cast<TorvaneApi::IActor**>(lua_touserdata(lua, 1));
+    if (holder == nullptr || !lua_getmetatable(lua, 1) || !lua_rawequal(lua, -1, lua_upvalueindex(1)))
+        return luaL_argerror(lua, 1, "an actor expected");
+    lua_pop(lua, 1);
+    TorvaneApi::IActor* actor = *holder;
     size_t length = 0;
     const char* name = luaL_checklstring(lua, 2, &length);
     const std::string value = actor->GetPropertyValue(std::string(name, length), nullptr);
@@ -176,10 +222,14 @@ void HandWrittenGetPropertyValue(benchmark::State& state)
 {
     CActorReading reading;
     lua_State* lua = reading.State();
-    lua_createtable(lua, 0, 1);
-    lua_pushlightuserdata(lua, static_cast<TorvaneApi::IActor*>(&reading.actor));
+    *static_cast<TorvaneApi::IActor**>(lua_newuserdata(lua, sizeof(TorvaneApi::IActor*))) = &reading.actor;
+    lua_createtable(lua, 0, 1);   // the class's metatable
+    lua_createtable(lua, 0, 1);   // its methods
+    lua_pushvalue(lua, -2);
     lua_pushcclosure(lua, &ReadPropertyByHand, 1);
     lua_setfield(lua, -2, "GetPropertyValue");
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
     lua_setglobal(lua, "reader");
     for (auto _ : state)
         reading.Read(state);
@@ -197,7 +247,7 @@ int main(int argc, char** argv)
 {
     return BenchSupport::RunPairs(
         argc, argv,
-        { BenchSupport::OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "BarePcall", BarePcall }),
+        { BenchSupport::OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "PlainLuaRaise", PlainLuaRaise }),
           NoTarget(BenchSupport::OneRun({ "Loading the text before each call (100,000 calls)", "UncachedLoadCall", UncachedLoadCall,
                             "BarePcall", BarePcall })),
           BenchSupport::OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,

@@ -60,6 +60,23 @@ void Keep(lua_State* state, const void* owner, int64_t revision)
 
 }
 
+void CStateRef::Keep(lua_State* lua, std::uint64_t serial, std::int64_t wanted)
+{
+    Release(lua, serial);
+    lua_pushvalue(lua, -1);
+    ref = luaL_ref(lua, LUA_REGISTRYINDEX);
+    state = serial;
+    revision = wanted;
+}
+
+void CStateRef::Release(lua_State* lua, std::uint64_t serial)
+{
+    if (lua != nullptr && state == serial && serial != 0)
+        luaL_unref(lua, LUA_REGISTRYINDEX, ref);
+    state = 0;
+    ref = LUA_NOREF;
+}
+
 int64_t CEventChunks::NewRevision()
 {
     static std::atomic<int64_t> last(0);
@@ -73,6 +90,20 @@ int CEventChunks::Load(lua_State* state, const void* owner, int64_t revision, co
     const int status = luaL_loadbufferx(state, text.data(), text.size(), text.c_str(), "t");
     if (status == LUA_OK)
         Keep(state, owner, revision);
+    return status;
+}
+
+int CEventChunks::Load(lua_State* state, std::uint64_t serial, CStateRef& kept, const void* owner, int64_t revision,
+                       const std::string& text)
+{
+    if (kept.Holds(serial, revision))
+    {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, kept.ref);
+        return LUA_OK;
+    }
+    const int status = Load(state, owner, revision, text);
+    if (status == LUA_OK)
+        kept.Keep(state, serial, revision);
     return status;
 }
 

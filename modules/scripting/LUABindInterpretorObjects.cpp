@@ -200,28 +200,100 @@ struct CEventRaise
     bool skipped;                 ///< a script the globals ran turned the event off
 };
 
-/// Sets one of the event's globals in the running call. A globals table
-/// with a metatable may refuse a set with a Lua error: each set then gets a
-/// protected call of its own, so a refusal is logged and the other globals
-/// and the script still go ahead, as with SetGlobal.
-template <class Push>
-void SetEventGlobal(const CEventRaise& raise, bool guarded, const std::string& name, const Push& push)
+/// Pushes the event's Lua value as PushObject does; the event keeps a
+/// reference to it for the state numbered `serial`, so later raises find it
+/// by index instead of by two lookups of its address. The value was made or
+/// found, and the event marked as handed to scripts, in this event's life:
+/// nothing can have been recorded as destroyed at its address since.
+void PushEventValue(lua_State* state, CScriptingEventText& event, std::uint64_t serial)
 {
-    if (guarded)
-        SetGlobalWith(*raise.lua, name, push);
-    else
-        SetGlobalIn(raise.lua->Get(), name, push);
+    Quillex::CStateRef& kept = event.LuaValueRef();
+    if (kept.Holds(serial, 0))
+    {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, kept.ref);
+        return;
+    }
+    PushObject(state, static_cast<Core::CBase*>(&event));
+    kept.Keep(state, serial, 0);
 }
 
-/// Sets `_event` and a global "_" + name for each parameter (its text).
+/// Pushes the global name "_" + `name` through `kept`: the Lua string kept
+/// for the state numbered `serial` when it was made from `name`, otherwise a
+/// new one, then kept. A raise so neither builds nor hashes its names again.
+void PushKeptName(lua_State* state, CScriptingEventText::CKeptName& kept, std::uint64_t serial,
+                  const std::string& name)
+{
+    if (kept.ref.Holds(serial, 0) && kept.name == name)
+    {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, kept.ref.ref);
+        return;
+    }
+    const std::string global = "_" + name;
+    lua_pushlstring(state, global.data(), global.size());
+    kept.name = name;
+    kept.ref.Keep(state, serial, 0);
+}
+
+/// SetGlobalIn for a globals table without a metatable at `globals`, with
+/// the name pushed through `kept` (see PushKeptName).
+template <class Push>
+void SetKeptGlobal(lua_State* state, int globals, CScriptingEventText::CKeptName& kept, std::uint64_t serial,
+                   const std::string& name, const Push& push)
+{
+    PushKeptName(state, kept, serial, name);
+    try
+    {
+        push(state);
+    }
+    catch (const std::exception& failure)
+    {
+        lua_settop(state, globals + 1);
+        LogNilGlobal(state, "_" + name, failure.what());
+        lua_pushnil(state);
+    }
+    lua_settable(state, globals);
+}
+
+/// PublishEventGlobals for a globals table without a metatable (on top of
+/// the stack, and left there): every set goes straight into it.
+void PublishInPlainGlobals(lua_State* state, const CEventRaise& raise)
+{
+    static const std::string eventName("event");
+    const int globals = lua_gettop(state);
+    CScriptingEventText& event = *raise.event;
+    const std::uint64_t serial = raise.lua->Serial();
+    const IScriptingParameters* parameters = event.ParametersGet();
+    const int count = parameters != nullptr ? parameters->GetNumProperties() : 0;
+    std::vector<CScriptingEventText::CKeptName>& names = event.KeptGlobalNames(static_cast<std::size_t>(count) + 1);
+    SetKeptGlobal(state, globals, names[0], serial, eventName,
+                  [&event, serial](lua_State* lua) { PushEventValue(lua, event, serial); });
+    for (int index = 0; index < count; ++index)
+    {
+        const Core::CCoreProperty* parameter = parameters->GetProperty(index);
+        const std::string& value = parameter->GetValue();
+        SetKeptGlobal(state, globals, names[static_cast<std::size_t>(index) + 1], serial, parameter->GetName(),
+                      [&value](lua_State* lua) { lua_pushlstring(lua, value.data(), value.size()); });
+    }
+}
+
+/// Sets `_event` and a global "_" + name for each parameter (its text). A
+/// globals table with a metatable may refuse a set with a Lua error: each
+/// set then gets a protected call of its own, so a refusal is logged and the
+/// other globals and the script still go ahead, as with SetGlobal.
 void PublishEventGlobals(lua_State* state, const CEventRaise& raise)
 {
     static const std::string eventName("_event");
     lua_pushglobaltable(state);
-    const bool guarded = lua_getmetatable(state, -1) != 0;
-    lua_settop(state, guarded ? -3 : -2);
-    Core::CBase* event = raise.event;
-    SetEventGlobal(raise, guarded, eventName, [event](lua_State* lua) { PushObject(lua, event); });
+    if (lua_getmetatable(state, -1) == 0)
+    {
+        PublishInPlainGlobals(state, raise);
+        lua_pop(state, 1);
+        return;
+    }
+    lua_pop(state, 2);
+    CScriptingEventText* event = raise.event;
+    const std::uint64_t serial = raise.lua->Serial();
+    SetGlobalWith(*raise.lua, eventName, [event, serial](lua_State* lua) { PushEventValue(lua, *event, serial); });
     const IScriptingParameters* parameters = raise.event->ParametersGet();
     if (parameters == nullptr)
         return;
@@ -232,8 +304,8 @@ void PublishEventGlobals(lua_State* state, const CEventRaise& raise)
         name.resize(1);
         name += parameter->GetName();
         const std::string& value = parameter->GetValue();
-        SetEventGlobal(raise, guarded, name,
-                       [&value](lua_State* lua) { lua_pushlstring(lua, value.data(), value.size()); });
+        SetGlobalWith(*raise.lua, name,
+                      [&value](lua_State* lua) { lua_pushlstring(lua, value.data(), value.size()); });
     }
 }
 
@@ -258,7 +330,7 @@ int RaiseEventCall(lua_State* state)
     raise->skipped = !raise->event->IsActive();
     if (raise->skipped)
         return 0;
-    if (raise->event->LoadChunk(state) != LUA_OK)
+    if (raise->event->LoadChunk(state, raise->lua->Serial()) != LUA_OK)
         return lua_error(state);
     lua_call(state, 0, 0);
     return 0;

@@ -36,6 +36,7 @@ namespace
 /// Opening states one at a time: luabind's class-id registry is process-wide.
 std::mutex openLock;
 std::atomic<int> openStates{0};
+std::atomic<std::uint64_t> lastSerial{0};
 
 /// Taken away after the standard libraries are open: the ways out of the
 /// sandbox to the operating system and to native code, and the loaders
@@ -149,7 +150,7 @@ void SetObjectGlobal(const CLuaState& lua, const char* name, T* value, const cha
 
 }
 
-CLuaState::CLuaState() : state(nullptr), depth(0) {}
+CLuaState::CLuaState() : state(nullptr), serial(0), depth(0) {}
 
 CLuaState::~CLuaState() { Close(); }
 
@@ -162,6 +163,7 @@ void CLuaState::Open()
         throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "LUA interpretor state cannot be created",
                                    "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
     ++openStates;
+    serial = ++lastSerial;
     lua_atpanic(state, LogPanic);
     luabind::open(state);
     luaL_openlibs(state);
@@ -176,6 +178,7 @@ void CLuaState::Close()
         return;
     lua_close(state);
     state = nullptr;
+    serial = 0;
     --openStates;
 }
 

@@ -11,6 +11,7 @@
 #include <TorvaneApi/Scripting.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     void Close();
     /// The open state, or null.
     lua_State* Get() const { return state; }
+    /// A number no other state opened in the process has had (0 while none
+    /// is open): what C++ keeps about one state (registry references) is
+    /// tied to it, since a new state may take the old one's address.
+    std::uint64_t Serial() const { return serial; }
     /// True while a call into this state is under way (closing it then would
     /// pull the state out from under the running script).
     bool IsRunning() const { return depth > 0; }
@@ -76,6 +81,7 @@ private:
     void SetGlobals() const;
 
     lua_State* state;
+    std::uint64_t serial;   ///< see Serial
     mutable int depth;   ///< calls into the state under way
 };
 

@@ -13,6 +13,8 @@
 namespace Quillex
 {
 
+struct CThreadCalls;
+
 /// Marks a call into Lua for its lifetime and runs the actions deferred
 /// during it once the outermost call on the thread returns.
 class CScriptCallGuard
@@ -35,6 +37,11 @@ public:
     /// Drops every queued action of `owner`; each deferring class calls it in
     /// its destructor so that no queued action reaches a freed object.
     static void Forget(const void* owner);
+
+private:
+    /// The calling thread's record, found once: a thread-local look-up in a
+    /// shared library is a call, and every call into Lua makes a guard.
+    CThreadCalls* calls;
 };
 
 }

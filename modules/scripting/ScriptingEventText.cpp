@@ -25,6 +25,16 @@ CScriptingEventText::CScriptingEventText(IScriptingObject* parent, const std::st
 
 CScriptingEventText::~CScriptingEventText()
 {
+    // The references hold the function and the value in the state for as
+    // long as the event lives; a closed or replaced state took them along.
+    if (luaInterpretor != nullptr)
+    {
+        const Quillex::CLuaState& lua = luaInterpretor->GetLua();
+        chunkRef.Release(lua.Get(), lua.Serial());
+        valueRef.Release(lua.Get(), lua.Serial());
+        for (CKeptName& kept : keptNames)
+            kept.ref.Release(lua.Get(), lua.Serial());
+    }
     ParametersRemove();
 }
 
@@ -76,6 +86,23 @@ void CScriptingEventText::Reload()
 int CScriptingEventText::LoadChunk(lua_State* state) const
 {
     return Quillex::CEventChunks::Load(state, this, chunkRevision, scriptingText);
+}
+
+std::vector<CScriptingEventText::CKeptName>& CScriptingEventText::KeptGlobalNames(std::size_t count)
+{
+    if (keptNames.size() > count && luaInterpretor != nullptr)
+    {
+        const Quillex::CLuaState& lua = luaInterpretor->GetLua();
+        for (std::size_t index = count; index < keptNames.size(); ++index)
+            keptNames[index].ref.Release(lua.Get(), lua.Serial());
+    }
+    keptNames.resize(count);
+    return keptNames;
+}
+
+int CScriptingEventText::LoadChunk(lua_State* state, std::uint64_t serial)
+{
+    return Quillex::CEventChunks::Load(state, serial, chunkRef, this, chunkRevision, scriptingText);
 }
 
 void CScriptingEventText::_PublishGlobals(IScriptingInterpretor& interpretor)

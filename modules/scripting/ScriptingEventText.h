@@ -1,9 +1,13 @@
 #ifndef QUILLEX_SCRIPTINGEVENTTEXT_H
 #define QUILLEX_SCRIPTINGEVENTTEXT_H
 
+#include "EventChunks.h"
+
 #include <TorvaneApi/Scripting.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct lua_State;
 
@@ -41,6 +45,22 @@ public:
     /// Pushes the function compiled from the text (kept from an earlier call
     /// in the same state) or the compile error; the status of luaL_loadbufferx.
     int LoadChunk(lua_State* state) const;
+    /// As LoadChunk in the state numbered `serial` (see CLuaState::Serial),
+    /// found through a registry reference the event keeps for that state.
+    int LoadChunk(lua_State* state, std::uint64_t serial);
+    /// The reference a raise keeps to this event's Lua value (`_event`).
+    Quillex::CStateRef& LuaValueRef() { return valueRef; }
+
+    /// A global's name as a Lua string a raise keeps in the state, with the
+    /// name it was made from ("event", or a parameter's name).
+    struct CKeptName
+    {
+        std::string name;
+        Quillex::CStateRef ref;
+    };
+    /// The names a raise sets, `count` of them (the first "_event", then
+    /// one per parameter in order); the ones past `count` are dropped.
+    std::vector<CKeptName>& KeptGlobalNames(std::size_t count);
 
     /// The declared properties: "Name", "Type", "Active" and the hidden "Prefab_state".
     static const Core::CPropertyTable& ClassProperties();
@@ -60,6 +80,9 @@ private:
     /// The parent interpretor when it is a Lua one (found once: a raise
     /// should not pay for a type test), else null.
     CLUABindInterpretor* luaInterpretor;
+    Quillex::CStateRef chunkRef;   ///< the compiled function, for a raise
+    Quillex::CStateRef valueRef;   ///< the event's Lua value, for a raise
+    std::vector<CKeptName> keptNames;   ///< see KeptGlobalNames
 };
 
 }

@@ -113,6 +113,13 @@ TEST_F(ScriptingEventTest, ParametersAndTheEventAreGlobalsOfTheScript)
     Raise("seen = _event:GetName() .. ' ' .. type(_Speed) .. ' ' .. _Speed .. ' ' .. _Target");
 
     EXPECT_EQ("OnOpen string 3 Door", Global("seen"));
+
+    // Other parameters in the same places on the next raise: each global is
+    // set under its own name (the earlier ones stay as they were).
+    event->ParametersSet();
+    event->ParametersGet()->AddProperty("Target")->SetValue("Gate");
+    event->Execute(nullptr);
+    EXPECT_EQ("Gate 3", Global("_Target") + " " + Global("_Speed"));
     EXPECT_TRUE(NewLines().empty());
 }
 
@@ -174,6 +181,18 @@ TEST_F(ScriptingEventTest, CompiledChunkFollowsTheTextAndTheState)
     interpretor->Reload();
     event->Execute(nullptr);
     EXPECT_EQ("second", Global("value"));
+
+    // A new state the events were not told of (it may take the old one's
+    // address): the chunk and `_event` are made again there.
+    interpretor->InitInterpretor();
+    Raise("value = _event:GetName() .. ' third'");
+    EXPECT_EQ("OnOpen third", Global("value"));
+
+    // An event in the place of a removed one runs its own text as itself.
+    object->EventRemove("OnOpen");
+    event = static_cast<IScriptingEventText*>(object->EventAdd("OnClose", "LUAText"));
+    Raise("value = _event:GetName() .. ' fourth'");
+    EXPECT_EQ("OnClose fourth", Global("value"));
 
     // A compile failure is not kept: the same text fails with the same line each time.
     for (int run = 0; run < 2; ++run)
