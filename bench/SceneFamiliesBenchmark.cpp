@@ -4,6 +4,12 @@
 // line's refill and Update with 1,000 points beside a dynamic manual object
 // rewritten with the same points (beginUpdate ... end).
 //
+// BillboardSetGetAll hands out each set's API object, not the Ogre set: the
+// bare walk does the same in plain Ogre, over a scene of its own whose 5,000
+// sets each carry the application's object in their user bindings, and
+// collects those objects (read from each set's bindings) rather than the
+// sets themselves.
+//
 // The facade runs over an application manager that was never set up,
 // given the headless Ogre's scene manager: no display is needed.
 
@@ -25,6 +31,16 @@ const int kLinePoints = 1000;
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
+/// What a plain Ogre application keeps for each of its billboard sets,
+/// reached through the set's user bindings.
+struct CPlainSet
+{
+    Ogre::BillboardSet* set;
+};
+
+std::unique_ptr<TestSupport::CHeadlessOgre> plain;
+std::vector<std::unique_ptr<CPlainSet>> plainSets;
+
 /// The shared scene with kBillboardSets billboard sets, made once; each has
 /// its API object already, as after a scene load.
 TestSupport::CHeadlessFacade& Shared()
@@ -36,6 +52,25 @@ TestSupport::CHeadlessFacade& Shared()
             shared->facade.BillboardSetAdd("Set" + std::to_string(i));
     }
     return *shared;
+}
+
+/// The plain scene with kBillboardSets billboard sets, made once, each
+/// linked to its application object as the shared scene's are to their API
+/// objects.
+Ogre::SceneManager& Plain()
+{
+    if (!plain)
+    {
+        plain = std::make_unique<TestSupport::CHeadlessOgre>();
+        for (int i = 0; i < kBillboardSets; ++i)
+        {
+            Ogre::BillboardSet* set = plain->Scene()->createBillboardSet("Set" + std::to_string(i), 20);
+            plainSets.push_back(std::make_unique<CPlainSet>(CPlainSet{ set }));
+            static_cast<Ogre::MovableObject*>(set)->getUserObjectBindings().setUserAny(
+                Ogre::Any(plainSets.back().get()));
+        }
+    }
+    return *plain->Scene();
 }
 
 /// The i-th point of the benchmark's line.
@@ -50,12 +85,12 @@ void FacadeBillboardSetGetAll(benchmark::State& state)
 
 void BareGetMovableObjects(benchmark::State& state)
 {
-    Ogre::SceneManager& scene = *Shared().ogre.Scene();
+    Ogre::SceneManager& scene = Plain();
     for (auto _ : state)
     {
-        std::vector<Ogre::BillboardSet*> list;
+        std::vector<CPlainSet*> list;
         for (const auto& entry : scene.getMovableObjects(Ogre::BillboardSetFactory::FACTORY_TYPE_NAME))
-            list.push_back(static_cast<Ogre::BillboardSet*>(entry.second));
+            list.push_back(Ogre::any_cast<CPlainSet*>(entry.second->getUserObjectBindings().getUserAny()));
         benchmark::DoNotOptimize(list);
     }
 }
@@ -113,6 +148,8 @@ int main(int argc, char** argv)
           { "Line Update of 1,000 points", "FacadeLineUpdate", FacadeLineUpdate, "BareManualObjectUpdate",
             BareManualObjectUpdate, 1.5 } },
         "engine/plain", 2.00);
+    plain.reset();
+    plainSets.clear();
     shared.reset();
     return result;
 }

@@ -4,6 +4,7 @@
 #include <OGRE/OgreUserObjectBindings.h>
 
 #include <memory>
+#include <typeinfo>
 
 namespace Prismane
 {
@@ -28,28 +29,45 @@ struct CLink
     std::shared_ptr<CLink> previous;
 };
 
-/// The newest link, read in place: walks and look-ups (every listing of a
-/// family makes one per object) copy no shared pointer. The link sits in the
-/// bindings' keyless slot, which nothing else in the engine uses and which
-/// Ogre reads without a keyed search.
-const CLink* LinkOf(const Ogre::UserObjectBindings& bindings)
+/// What the bindings' keyless slot holds: the newest API object and its own
+/// (most derived) class beside the shared link that keeps it, so a find reads
+/// both straight from the slot, without following the link or touching the
+/// API object. The slot sits where nothing else in the engine looks and Ogre
+/// reads it without a keyed search.
+struct CLinkSlot
 {
-    const std::shared_ptr<CLink>* link = Ogre::any_cast<std::shared_ptr<CLink>>(&bindings.getUserAny());
-    return link != nullptr ? link->get() : nullptr;
+    Core::IBaseApiInterface* api;
+    const std::type_info* type;
+    std::shared_ptr<CLink> link;
+};
+
+/// The slot, read in place (no shared pointer copied); null when unlinked.
+const CLinkSlot* SlotOf(const Ogre::UserObjectBindings& bindings)
+{
+    return Ogre::any_cast<CLinkSlot>(&bindings.getUserAny());
 }
 
 }
 
 Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings)
 {
-    const CLink* link = LinkOf(bindings);
-    return link != nullptr ? link->api : nullptr;
+    const CLinkSlot* slot = SlotOf(bindings);
+    return slot != nullptr ? slot->api : nullptr;
+}
+
+Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings, const std::type_info*& type)
+{
+    const CLinkSlot* slot = SlotOf(bindings);
+    type = slot != nullptr ? slot->type : nullptr;
+    return slot != nullptr ? slot->api : nullptr;
 }
 
 Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
                                      bool (*wanted)(Core::IBaseApiInterface* api))
 {
-    for (const CLink* link = LinkOf(bindings); link != nullptr; link = link->previous.get())
+    const CLinkSlot* slot = SlotOf(bindings);
+    for (const CLink* link = slot != nullptr ? slot->link.get() : nullptr; link != nullptr;
+         link = link->previous.get())
         if (link->api != nullptr && wanted(link->api))
             return link->api;
     return nullptr;
@@ -57,8 +75,10 @@ Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
 
 void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api)
 {
-    const std::shared_ptr<CLink>* newest = Ogre::any_cast<std::shared_ptr<CLink>>(&bindings.getUserAny());
-    bindings.setUserAny(Ogre::Any(std::make_shared<CLink>(api, newest != nullptr ? *newest : nullptr)));
+    const CLinkSlot* newest = SlotOf(bindings);
+    CLinkSlot slot{ api, api != nullptr ? &typeid(*api) : nullptr,
+                    std::make_shared<CLink>(api, newest != nullptr ? newest->link : nullptr) };
+    bindings.setUserAny(Ogre::Any(std::move(slot)));
 }
 
 }

@@ -21,12 +21,16 @@
 #include <OGRE/OgreUserObjectBindings.h>
 
 #include <type_traits>
+#include <typeinfo>
 
 namespace Prismane
 {
 
 /// The API object the bindings link to; null when there is none.
 Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings);
+/// GetApiLink, also setting `type` to that API object's own (most derived)
+/// class (null with it).
+Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings, const std::type_info*& type);
 
 /// The newest API object linked to the bindings that `wanted` accepts;
 /// null when none does. Older links stay alive with the newest (SetApiLink),
@@ -63,10 +67,12 @@ W* FindOrMake(O* object, const P& parent)
     if (object == nullptr)
         return nullptr;
     Ogre::UserObjectBindings& bindings = LinkBindingsOf(object);
-    // Mostly the newest link is of the class asked for: known without a
-    // cross-cast (listings ask once per object of a family).
-    Core::IBaseApiInterface* newest = GetApiLink(bindings);
-    if (newest != nullptr && typeid(*newest) == typeid(W))
+    // Mostly the newest link is of the class asked for: known from the
+    // link's slot alone, without a cross-cast or a read of the API object
+    // (listings ask once per object of a family).
+    const std::type_info* newestType = nullptr;
+    Core::IBaseApiInterface* newest = GetApiLink(bindings, newestType);
+    if (newest != nullptr && *newestType == typeid(W))
         return static_cast<W*>(newest);
     Core::IBaseApiInterface* linked =
         FindApiLink(bindings, [](Core::IBaseApiInterface* api) { return dynamic_cast<W*>(api) != nullptr; });

@@ -1,5 +1,6 @@
 #include "ApiSideLinks.h"
 
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,13 @@ CApiSideLinks::CEntry& CApiSideLinks::Link(const void* object, Core::IBaseApiInt
     auto made = std::make_unique<CEntry>();
     made->api = api;
     made->alive = alive;
+    // Whoever linked it, a find asking for the API object's own class then
+    // answers without a cross-cast.
+    if (api != nullptr)
+    {
+        made->madeAs = &typeid(*api);
+        made->made = dynamic_cast<void*>(api);
+    }
     CEntry& entry = *made;
     std::unique_ptr<CEntry>& slot = links[object];
     made->previous = std::move(slot);

@@ -49,9 +49,7 @@ public:
                 return converted;
         }
         W* made = new W(object.get(), parent);
-        CEntry& entry = Link(object.get(), made, object);
-        entry.madeAs = &typeid(W);
-        entry.made = made;
+        Link(object.get(), made, object);
         return made;
     }
 
@@ -100,8 +98,8 @@ private:
     {
         Core::IBaseApiInterface* api = nullptr;
         std::weak_ptr<void> alive;
-        /// The class FindOrMake made the API object as, and the object as
-        /// that class (both null for links set otherwise).
+        /// The API object's own (most derived) class, and the object as
+        /// that class (both null for a null API object).
         const std::type_info* madeAs = nullptr;
         void* made = nullptr;
         /// API objects linked before this one, released with it.

@@ -4,6 +4,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "Font.h"
 #include "ResourceRemovalWatch.h"
 
@@ -28,7 +29,7 @@ IFont* CGraphicsAPIInterface::FontGet(std::string name)
 {
     const char* operation = "FontGet";
     return Guarded(5, operation, [&]() -> IFont* {
-        Ogre::FontPtr font = Fonts(5, operation).getByName(name, Ogre::RGN_AUTODETECT);
+        Ogre::FontPtr font = Fonts(5, operation).getByName(name, Prismane::AnyGroup());
         if (!font)
             Prismane::ThrowFacadeError(5, "Font " + name + " cannot be found", operation, __LINE__);
         CFont* wrapper = GetSideLinks().FindOrMake<CFont>(font, facadeRef);
@@ -50,7 +51,7 @@ void CGraphicsAPIInterface::FontRemove(std::string name)
     Guarded(6, operation, [&] {
         Ogre::FontManager& fonts = Fonts(6, operation);
         // The removal watch releases the font's API object.
-        if (Ogre::FontPtr font = fonts.getByName(name, Ogre::RGN_AUTODETECT))
+        if (Ogre::FontPtr font = fonts.getByName(name, Prismane::AnyGroup()))
             fonts.remove(font);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "GpuProgram.h"
 
 #include <OGRE/OgreGpuProgramManager.h>
@@ -76,7 +77,7 @@ Ogre::GpuProgramPtr MakeProgram(Ogre::GpuProgramManager& programs, const std::st
 /// lookup of the manager, without its detour through the high-level manager.
 Ogre::ResourcePtr LowLevelProgram(Ogre::GpuProgramManager& programs, const std::string& name)
 {
-    return programs.Ogre::ResourceManager::getResourceByName(name, Ogre::RGN_AUTODETECT);
+    return programs.Ogre::ResourceManager::getResourceByName(name, Prismane::AnyGroup());
 }
 
 /// The program's API object by its kind: the linked one when there is one,
@@ -154,7 +155,7 @@ IGPUProgram* CGraphicsAPIInterface::GpuProgramGet(std::string name, bool preferH
 {
     return Guarded(6, "GpuProgramGet", [&] {
         Ogre::GpuProgramPtr program =
-            Programs("GpuProgramGet").getByName(name, Ogre::RGN_AUTODETECT, preferHighLevel);
+            Programs("GpuProgramGet").getByName(name, Prismane::AnyGroup(), preferHighLevel);
         if (!program)
             Prismane::ThrowFacadeError(6, "There is no shader with the specified name", "GpuProgramGet", __LINE__);
         return FoundOrMadeByKind(*sideLinks, program, facadeRef);
@@ -176,7 +177,7 @@ std::size_t CGraphicsAPIInterface::GpuProgramGetMemoryBudget()
 void CGraphicsAPIInterface::GpuProgramUnload(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Programs("GpuProgramUnload").unload(name, Ogre::RGN_AUTODETECT);
+    Programs("GpuProgramUnload").unload(name, Prismane::AnyGroup());
 }
 
 void CGraphicsAPIInterface::GpuProgramUnloadAll(bool reloadableOnly)
@@ -224,7 +225,7 @@ void CGraphicsAPIInterface::GpuProgramRemove(IGPUProgram* program)
     }
     CHeldGraphicsContext held(this);
     Ogre::HighLevelGpuProgramManager& programs = Ogre::HighLevelGpuProgramManager::getSingleton();
-    if (Ogre::ResourcePtr found = programs.getResourceByName(program->GetName(), Ogre::RGN_AUTODETECT))
+    if (Ogre::ResourcePtr found = programs.getResourceByName(program->GetName(), Prismane::AnyGroup()))
     {
         sideLinks->Forget(found.get());
         programs.remove(found);

@@ -3,6 +3,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "Material.h"
 #include "ResourceRemovalWatch.h"
 
@@ -101,7 +102,7 @@ void CGraphicsAPIInterface::MaterialRemove(std::string name)
 {
     Guarded(5, "MaterialRemove", [&] {
         // The removal watch releases the material's API object.
-        if (Ogre::MaterialPtr material = Materials().getByName(name, Ogre::RGN_AUTODETECT))
+        if (Ogre::MaterialPtr material = Materials().getByName(name, Prismane::AnyGroup()))
             Materials().remove(material);
     });
 }
@@ -109,7 +110,7 @@ void CGraphicsAPIInterface::MaterialRemove(std::string name)
 IMaterial* CGraphicsAPIInterface::MaterialGet(std::string name)
 {
     return Guarded(5, "MaterialGet", [&]() -> IMaterial* {
-        Ogre::MaterialPtr material = Materials().getByName(name, Ogre::RGN_AUTODETECT);
+        Ogre::MaterialPtr material = Materials().getByName(name, Prismane::AnyGroup());
         if (!material)
             Prismane::ThrowFacadeError(5, "Specified material doesnt exist", "MaterialGet", __LINE__);
         return LinkedMaterial(material, GetSideLinks(), facadeRef);
@@ -161,7 +162,7 @@ unsigned int CGraphicsAPIInterface::MaterialGetDefaultAnisotropy()
 void CGraphicsAPIInterface::MaterialUnload(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Materials().unload(name, Ogre::RGN_AUTODETECT);
+    Materials().unload(name, Prismane::AnyGroup());
 }
 
 void CGraphicsAPIInterface::MaterialUnloadAll()

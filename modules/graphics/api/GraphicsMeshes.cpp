@@ -3,6 +3,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "Mesh.h"
 #include "OgreValues.h"
 #include "Plane.h"
@@ -50,7 +51,7 @@ const Ogre::Plane& PlaneOf(IPlane* plane, const char* operation)
 IMesh* CGraphicsAPIInterface::MeshGetByName(std::string name)
 {
     return Guarded(5, "MeshGetByName", [&]() -> IMesh* {
-        Ogre::MeshPtr mesh = Meshes().getByName(name, Ogre::RGN_AUTODETECT);
+        Ogre::MeshPtr mesh = Meshes().getByName(name, Prismane::AnyGroup());
         if (!mesh)
             Prismane::ThrowFacadeError(5, "There is no mesh with that name registered to the system",
                                        "MeshGetByName", __LINE__);
@@ -154,7 +155,7 @@ void CGraphicsAPIInterface::MeshGenerateTangents(std::string meshName)
     CHeldGraphicsContext held(this);
     // A mesh already known is taken from its own group; a new one is loaded
     // into the default group. Failures to load reach the caller.
-    Ogre::MeshPtr known = Meshes().getByName(meshName, Ogre::RGN_AUTODETECT);
+    Ogre::MeshPtr known = Meshes().getByName(meshName, Prismane::AnyGroup());
     Ogre::MeshPtr mesh = Meshes().load(meshName, known ? known->getGroup() : Ogre::String(Ogre::RGN_DEFAULT),
                                        Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY,
                                        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
@@ -219,7 +220,7 @@ std::size_t CGraphicsAPIInterface::MeshGetMemoryBudget()
 void CGraphicsAPIInterface::MeshUnload(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Meshes().unload(name, Ogre::RGN_AUTODETECT);
+    Meshes().unload(name, Prismane::AnyGroup());
 }
 
 void CGraphicsAPIInterface::MeshUnloadAll(bool reloadableOnly)
@@ -250,7 +251,7 @@ void CGraphicsAPIInterface::MeshRemove(std::string name)
 {
     CHeldGraphicsContext held(this);
     // The removal watch releases the mesh's API objects.
-    if (Ogre::MeshPtr mesh = Meshes().getByName(name, Ogre::RGN_AUTODETECT))
+    if (Ogre::MeshPtr mesh = Meshes().getByName(name, Prismane::AnyGroup()))
         Meshes().remove(mesh);
 }
 
@@ -271,7 +272,7 @@ void CGraphicsAPIInterface::MeshRemoveAll()
 bool CGraphicsAPIInterface::MeshExists(std::string name)
 {
     CHeldGraphicsContext held(this);
-    return Meshes().resourceExists(name, Ogre::RGN_AUTODETECT);
+    return Meshes().resourceExists(name, Prismane::AnyGroup());
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "MultiRenderTarget.h"
 #include "OgreValues.h"
 #include "RenderTexture.h"
@@ -39,7 +40,7 @@ Ogre::RenderSystem& RenderSystem(const char* operation)
 Ogre::TexturePtr RenderTextureOwner(const std::string& name)
 {
     Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
-    Ogre::TexturePtr texture = textures != nullptr ? textures->getByName(name, Ogre::RGN_AUTODETECT) : nullptr;
+    Ogre::TexturePtr texture = textures != nullptr ? textures->getByName(name, Prismane::AnyGroup()) : nullptr;
     if (texture && (texture->getUsage() & Ogre::TU_RENDERTARGET) != 0)
         return texture;
     return nullptr;

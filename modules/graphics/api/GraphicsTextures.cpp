@@ -4,6 +4,7 @@
 
 #include "GraphicsAPIInterface.h"
 
+#include "AnyResourceGroup.h"
 #include "Image.h"
 #include "OgreValues.h"
 #include "RenderTexture.h"
@@ -85,7 +86,7 @@ unsigned int CGraphicsAPIInterface::TextureGetDefaultMipmapsNum()
 void CGraphicsAPIInterface::TextureUnload(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Textures("TextureUnload").unload(name, Ogre::RGN_AUTODETECT);
+    Textures("TextureUnload").unload(name, Prismane::AnyGroup());
 }
 
 void CGraphicsAPIInterface::TextureUnloadAll()
@@ -190,7 +191,7 @@ PIXEL_FORMAT CGraphicsAPIInterface::TextureGetNativeFormat(TEXTURE_TYPE type, PI
 ITexture* CGraphicsAPIInterface::TextureGet(std::string name)
 {
     return Guarded(5, "TextureGet", [&]() -> ITexture* {
-        Ogre::TexturePtr texture = Textures("TextureGet").getByName(name, Ogre::RGN_AUTODETECT);
+        Ogre::TexturePtr texture = Textures("TextureGet").getByName(name, Prismane::AnyGroup());
         if (!texture)
             Prismane::ThrowFacadeError(5, "Texture " + name + " cannot be found!", "TextureGet", __LINE__);
         return sideLinks->FindOrMake<CTexture>(texture, facadeRef);
@@ -209,7 +210,7 @@ bool CGraphicsAPIInterface::TextureExists(std::string name)
     try
     {
         Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
-        return textures != nullptr && textures->getByName(name, Ogre::RGN_AUTODETECT) != nullptr;
+        return textures != nullptr && textures->getByName(name, Prismane::AnyGroup()) != nullptr;
     }
     catch (...)
     {
@@ -228,7 +229,7 @@ void CGraphicsAPIInterface::TextureRemove(std::string name)
 {
     Guarded(5, "TextureRemove", [&] {
         Ogre::TextureManager& textures = Textures("TextureRemove");
-        if (Ogre::TexturePtr texture = textures.getByName(name, Ogre::RGN_AUTODETECT))
+        if (Ogre::TexturePtr texture = textures.getByName(name, Prismane::AnyGroup()))
         {
             ForgetTexture(*texture);
             textures.remove(texture);
@@ -236,7 +237,7 @@ void CGraphicsAPIInterface::TextureRemove(std::string name)
         else
         {
             // Ogre's own answer for a name it does not hold.
-            textures.remove(name, Ogre::RGN_AUTODETECT);
+            textures.remove(name, Prismane::AnyGroup());
         }
     });
 }
