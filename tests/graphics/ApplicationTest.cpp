@@ -53,8 +53,8 @@ using TestSupport::ZipWithOneFile;
 /// cannot be cancelled) and the process ends with a message.
 constexpr std::chrono::seconds hangLimit(180);
 
-const int windowWidth = 320;
-const int windowHeight = 240;
+const int applicationWindowWidth = 320;
+const int applicationWindowHeight = 240;
 const Ogre::ColourValue background(0.2f, 0.4f, 0.6f, 1.0f);
 
 /// Counts the quit events posted to it.
@@ -249,8 +249,8 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
         EXPECT_FLOAT_EQ(recorder.post[i], 0.01f * (i + 1)) << "frame " << i;
     }
 
-    ASSERT_EQ(image.getWidth(), std::uint32_t(windowWidth));
-    ASSERT_EQ(image.getHeight(), std::uint32_t(windowHeight));
+    ASSERT_EQ(image.getWidth(), std::uint32_t(applicationWindowWidth));
+    ASSERT_EQ(image.getHeight(), std::uint32_t(applicationWindowHeight));
     EXPECT_TRUE(Near(viewportColour, background));
     for (const auto& point : {std::make_pair(2u, 2u), std::make_pair(160u, 120u), std::make_pair(317u, 237u)})
     {

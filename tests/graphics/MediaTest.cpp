@@ -45,7 +45,7 @@ namespace
 
 using TestSupport::Near;
 
-const std::string sampleFolder = TORVANE_SAMPLE_DIR;
+const std::string mediaSampleFolder = TORVANE_SAMPLE_DIR;
 
 /// Ogre's messages of one level and above, kept in memory.
 class COgreMessages : public Ogre::LogListener
@@ -87,7 +87,7 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
 
     // Ondrel.zip: the font first, then every script and shader of Media/Ondrel.
     std::vector<std::string> ondrel = {"DejaVuSans-Bold.ttf"};
-    for (const auto& entry : std::filesystem::directory_iterator(sampleFolder + "/Media/Ondrel"))
+    for (const auto& entry : std::filesystem::directory_iterator(mediaSampleFolder + "/Media/Ondrel"))
         if (entry.path().filename().string().find("README") == std::string::npos)
             ondrel.push_back(entry.path().filename().string());
     const SArchive archives[] = {
@@ -101,7 +101,7 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     for (const SArchive& expected : archives)
     {
         SCOPED_TRACE(expected.zip);
-        const std::string path = sampleFolder + "/" + expected.zip;
+        const std::string path = mediaSampleFolder + "/" + expected.zip;
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "the build did not write " << path;
         std::unique_ptr<Ogre::Archive, std::function<void(Ogre::Archive*)>> archive(
             factory.createInstance(path, true), [&](Ogre::Archive* a) { factory.destroyInstance(a); });
@@ -144,8 +144,8 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     }
 }
 
-const int windowWidth = 320;
-const int windowHeight = 240;
+const int mediaWindowWidth = 320;
+const int mediaWindowHeight = 240;
 /// The loading material's colour.
 const Ogre::ColourValue loadingColour(0.05f, 0.07f, 0.12f);
 
@@ -175,7 +175,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     TestSupport::ProcessWatchdog watchdog("sample media test", std::chrono::seconds(180));
 
     // The engine's working folder is the project's Bin.
-    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(mediaSampleFolder + "/Bin");
 
     TestSupport::CMemoryLog setupLog;
     bool setUp = false;
@@ -188,7 +188,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     std::thread([&] {
         CRecordingApplication application;
         application.SetLog(&setupLog);
-        application.SetResolution(std::to_string(windowWidth) + " x " + std::to_string(windowHeight));
+        application.SetResolution(std::to_string(mediaWindowWidth) + " x " + std::to_string(mediaWindowHeight));
         application.SetDriver("OpenGL Rendering Subsystem");
         setUp = application.Setup();
         if (!setUp)
@@ -224,12 +224,12 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
         // A line of the debug overlay, as the module builds them.
         auto* panel = static_cast<Ogre::OverlayContainer*>(overlays.createOverlayElement("Panel", "MediaTest/Panel"));
         panel->setMetricsMode(Ogre::GMM_PIXELS);
-        panel->setDimensions(windowWidth, windowHeight);
+        panel->setDimensions(mediaWindowWidth, mediaWindowHeight);
         auto* text = static_cast<Ogre::TextAreaOverlayElement*>(
             overlays.createOverlayElement("TextArea", "MediaTest/Text"));
         text->setMetricsMode(Ogre::GMM_PIXELS);
         text->setPosition(0, 0);
-        text->setDimensions(windowWidth, 60);
+        text->setDimensions(mediaWindowWidth, 60);
         text->setFontName("TrebuchetMSBold");
         text->setCharHeight(48);
         text->setColour(Ogre::ColourValue::White);
@@ -252,7 +252,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     EXPECT_TRUE(glyphKnown);
 
     // The loading screen covers the whole window in its colour.
-    ASSERT_EQ(background.getWidth(), std::uint32_t(windowWidth));
+    ASSERT_EQ(background.getWidth(), std::uint32_t(mediaWindowWidth));
     for (const auto& point : {std::make_pair(2u, 2u), std::make_pair(160u, 120u), std::make_pair(317u, 237u)})
     {
         const Ogre::ColourValue colour = Pixel(background, point.first, point.second);
@@ -261,10 +261,10 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     }
 
     // The text's glyphs draw white over it, and only where the text is.
-    ASSERT_EQ(withText.getWidth(), std::uint32_t(windowWidth));
+    ASSERT_EQ(withText.getWidth(), std::uint32_t(mediaWindowWidth));
     int bright = 0;
     for (unsigned y = 0; y < 60; ++y)
-        for (unsigned x = 0; x < unsigned(windowWidth); ++x)
+        for (unsigned x = 0; x < unsigned(mediaWindowWidth); ++x)
             if (Pixel(withText, x, y).r > 0.8f)
                 ++bright;
     EXPECT_GT(bright, 200) << "the font drew no glyphs";

@@ -47,10 +47,10 @@ constexpr std::chrono::seconds waitLimit(60);
 
 /// Beyond this the whole test is considered hung (a GL or X call that never
 /// returns cannot be cancelled), and the process ends with a message.
-constexpr std::chrono::seconds hangLimit(240);
+constexpr std::chrono::seconds renderHangLimit(240);
 
-const int windowWidth = 320;
-const int windowHeight = 240;
+const int renderWindowWidth = 320;
+const int renderWindowHeight = 240;
 
 const char* const meshName = "CoreThreadPlane";
 const char* const textureName = "CoreThreadTexture";
@@ -200,12 +200,12 @@ private:
         root->setRenderSystem(renderSystem);
         root->initialise(false);
 
-        window = root->createRenderWindow("RenderThreadTest", windowWidth, windowHeight, false);
+        window = root->createRenderWindow("RenderThreadTest", renderWindowWidth, renderWindowHeight, false);
         sceneManager = root->createSceneManager();
 
         Ogre::Camera* camera = sceneManager->createCamera("Camera");
         camera->setNearClipDistance(1.0f);
-        camera->setAspectRatio(Ogre::Real(windowWidth) / Ogre::Real(windowHeight));
+        camera->setAspectRatio(Ogre::Real(renderWindowWidth) / Ogre::Real(renderWindowHeight));
         Ogre::SceneNode* cameraNode = sceneManager->getRootSceneNode()->createChildSceneNode();
         cameraNode->attachObject(camera);
         // At this distance the 45 degree view is about 166 units high and
@@ -326,7 +326,7 @@ void CreatePlaneFromThisThread(Ogre::SceneManager& sceneManager)
     sceneManager.getRootSceneNode()->createChildSceneNode()->attachObject(entity);
 }
 
-Ogre::ColourValue Pixel(const Ogre::Image& image, std::uint32_t x, std::uint32_t y)
+Ogre::ColourValue RenderedPixel(const Ogre::Image& image, std::uint32_t x, std::uint32_t y)
 {
     return image.getColourAt(x, y, 0);
 }
@@ -335,25 +335,25 @@ TEST(RenderThreadTest, ResourcesCreatedByAnotherThreadShowInTheFrames)
 {
     TORVANE_REQUIRE_X_DISPLAY();
 
-    TestSupport::ProcessWatchdog watchdog("render thread test", hangLimit);
+    TestSupport::ProcessWatchdog watchdog("render thread test", renderHangLimit);
     Core::Os::CCriticalSection renderSection;
     RenderThread renderer(renderSection);
 
     ASSERT_TRUE(renderer.WaitFrames(3)) << "no frames rendered: " << renderer.Error();
 
-    const std::uint32_t right = windowWidth - 3;
-    const std::uint32_t bottom = windowHeight - 3;
-    const std::uint32_t centreX = windowWidth / 2;
-    const std::uint32_t centreY = windowHeight / 2;
+    const std::uint32_t right = renderWindowWidth - 3;
+    const std::uint32_t bottom = renderWindowHeight - 3;
+    const std::uint32_t centreX = renderWindowWidth / 2;
+    const std::uint32_t centreY = renderWindowHeight / 2;
 
     // The empty scene reads back black, so a coloured centre later on can
     // only come from the plane.
     Ogre::Image before;
     ASSERT_TRUE(renderer.ReadBack(before)) << "read-back not served: " << renderer.Error();
-    ASSERT_EQ(before.getWidth(), std::uint32_t(windowWidth));
-    ASSERT_EQ(before.getHeight(), std::uint32_t(windowHeight));
-    EXPECT_TRUE(Near(Pixel(before, centreX, centreY), Ogre::ColourValue::Black))
-        << "empty scene centre " << Describe(Pixel(before, centreX, centreY));
+    ASSERT_EQ(before.getWidth(), std::uint32_t(renderWindowWidth));
+    ASSERT_EQ(before.getHeight(), std::uint32_t(renderWindowHeight));
+    EXPECT_TRUE(Near(RenderedPixel(before, centreX, centreY), Ogre::ColourValue::Black))
+        << "empty scene centre " << Describe(RenderedPixel(before, centreX, centreY));
 
     {
         Core::Os::CScopedLock lock(renderSection);
@@ -366,13 +366,13 @@ TEST(RenderThreadTest, ResourcesCreatedByAnotherThreadShowInTheFrames)
 
     Ogre::Image after;
     ASSERT_TRUE(renderer.ReadBack(after)) << "read-back not served: " << renderer.Error();
-    const Ogre::ColourValue centre = Pixel(after, centreX, centreY);
+    const Ogre::ColourValue centre = RenderedPixel(after, centreX, centreY);
     EXPECT_TRUE(Near(centre, textureColour))
         << "centre " << Describe(centre) << ", texture " << Describe(textureColour);
     for (const auto& corner : {std::make_pair(2u, 2u), std::make_pair(right, 2u), std::make_pair(2u, bottom),
                                std::make_pair(right, bottom)})
     {
-        const Ogre::ColourValue colour = Pixel(after, corner.first, corner.second);
+        const Ogre::ColourValue colour = RenderedPixel(after, corner.first, corner.second);
         EXPECT_TRUE(Near(colour, Ogre::ColourValue::Black))
             << "corner (" << corner.first << ", " << corner.second << ") " << Describe(colour);
     }

@@ -29,7 +29,7 @@ dReal GetAngleOfFirstAxis(dJointID id) { return dJointGetAMotorAngle(id, 0); }
 
 dReal GetAngleRateOfFirstAxis(dJointID id) { return dJointGetAMotorAngleRate(id, 0); }
 
-const SJointKind KIND = {
+const SJointKind ANGULAR_MOTOR_KIND = {
     .create = dJointCreateAMotor,
     .setParameter = dJointSetAMotorParam,
     .getParameter = dJointGetAMotorParam,
@@ -42,7 +42,7 @@ const SJointKind KIND = {
 
 }
 
-CAngularMotorJoint::CAngularMotorJoint(CWorld* world) : CJoint(world, KIND) {}
+CAngularMotorJoint::CAngularMotorJoint(CWorld* world) : CJoint(world, ANGULAR_MOTOR_KIND) {}
 
 void CAngularMotorJoint::SetAxis(int number, int relativeOrientation, const Ogre::Vector3& axis)
 {

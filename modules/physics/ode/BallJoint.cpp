@@ -10,7 +10,7 @@ namespace Ode
 namespace
 {
 
-const SJointKind KIND = {
+const SJointKind BALL_KIND = {
     .create = dJointCreateBall,
     .setParameter = dJointSetBallParam,
     .getParameter = dJointGetBallParam,
@@ -21,7 +21,7 @@ const SJointKind KIND = {
 
 }
 
-CBallJoint::CBallJoint(CWorld* world) : CJoint(world, KIND) {}
+CBallJoint::CBallJoint(CWorld* world) : CJoint(world, BALL_KIND) {}
 
 }
 }

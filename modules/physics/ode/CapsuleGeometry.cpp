@@ -8,12 +8,12 @@ namespace Ode
 namespace
 {
 
-const SAxialShape SHAPE = {dCreateCapsule, dGeomCapsuleSetParams, dGeomCapsuleGetParams};
+const SAxialShape CAPSULE_SHAPE = {dCreateCapsule, dGeomCapsuleSetParams, dGeomCapsuleGetParams};
 
 }
 
 CCapsuleGeometry::CCapsuleGeometry(Ogre::Real radius, Ogre::Real length, dSpaceID space)
-    : CAxialGeometry(SHAPE, radius, length, space)
+    : CAxialGeometry(CAPSULE_SHAPE, radius, length, space)
 {
 }
 

@@ -8,12 +8,12 @@ namespace Ode
 namespace
 {
 
-const SAxialShape SHAPE = {dCreateCylinder, dGeomCylinderSetParams, dGeomCylinderGetParams};
+const SAxialShape CYLINDER_SHAPE = {dCreateCylinder, dGeomCylinderSetParams, dGeomCylinderGetParams};
 
 }
 
 CCylinderGeometry::CCylinderGeometry(Ogre::Real radius, Ogre::Real length, dSpaceID space)
-    : CAxialGeometry(SHAPE, radius, length, space)
+    : CAxialGeometry(CYLINDER_SHAPE, radius, length, space)
 {
 }
 

@@ -10,7 +10,7 @@ namespace Ode
 namespace
 {
 
-const SJointKind KIND = {
+const SJointKind FIXED_KIND = {
     .create = dJointCreateFixed,
     .setParameter = dJointSetFixedParam,
     .getParameter = dJointGetFixedParam,
@@ -18,7 +18,7 @@ const SJointKind KIND = {
 
 }
 
-CFixedJoint::CFixedJoint(CWorld* world) : CJoint(world, KIND) {}
+CFixedJoint::CFixedJoint(CWorld* world) : CJoint(world, FIXED_KIND) {}
 
 }
 }

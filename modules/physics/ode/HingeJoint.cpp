@@ -10,7 +10,7 @@ namespace Ode
 namespace
 {
 
-const SJointKind KIND = {
+const SJointKind HINGE_KIND = {
     .create = dJointCreateHinge,
     .setParameter = dJointSetHingeParam,
     .getParameter = dJointGetHingeParam,
@@ -26,7 +26,7 @@ const SJointKind KIND = {
 
 }
 
-CHingeJoint::CHingeJoint(CWorld* world) : CJoint(world, KIND) {}
+CHingeJoint::CHingeJoint(CWorld* world) : CJoint(world, HINGE_KIND) {}
 
 }
 }

@@ -10,7 +10,7 @@ namespace Ode
 namespace
 {
 
-const SJointKind KIND = {
+const SJointKind SLIDER_KIND = {
     .create = dJointCreateSlider,
     .setParameter = dJointSetSliderParam,
     .getParameter = dJointGetSliderParam,
@@ -23,7 +23,7 @@ const SJointKind KIND = {
 
 }
 
-CSliderJoint::CSliderJoint(CWorld* world) : CJoint(world, KIND) {}
+CSliderJoint::CSliderJoint(CWorld* world) : CJoint(world, SLIDER_KIND) {}
 
 }
 }

@@ -19,7 +19,7 @@ void SetOneAxis(dJointID id, dReal x, dReal y, dReal z)
     dJointSetHinge2Axes(id, AXIS == 1 ? axis : nullptr, AXIS == 2 ? axis : nullptr);
 }
 
-const SJointKind KIND = {
+const SJointKind SUSPENSION_KIND = {
     .create = dJointCreateHinge2,
     .setParameter = dJointSetHinge2Param,
     .getParameter = dJointGetHinge2Param,
@@ -35,7 +35,7 @@ const SJointKind KIND = {
 
 }
 
-CSuspensionJoint::CSuspensionJoint(CWorld* world) : CJoint(world, KIND) {}
+CSuspensionJoint::CSuspensionJoint(CWorld* world) : CJoint(world, SUSPENSION_KIND) {}
 
 }
 }

@@ -10,7 +10,7 @@ namespace Ode
 namespace
 {
 
-const SJointKind KIND = {
+const SJointKind UNIVERSAL_KIND = {
     .create = dJointCreateUniversal,
     .setParameter = dJointSetUniversalParam,
     .getParameter = dJointGetUniversalParam,
@@ -26,7 +26,7 @@ const SJointKind KIND = {
 
 }
 
-CUniversalJoint::CUniversalJoint(CWorld* world) : CJoint(world, KIND) {}
+CUniversalJoint::CUniversalJoint(CWorld* world) : CJoint(world, UNIVERSAL_KIND) {}
 
 }
 }
