@@ -17,9 +17,16 @@ int dlclose(void*)
 }
 
 /// Leaks are errors; stack-use-after-return checks stay off (they slow the GL tests a lot).
+/// `__tls_get_addr` is not intercepted: GCC 12's runtime then guesses where
+/// a dynamic TLS block starts from a header it assumes glibc put before it,
+/// and when a block merely lies 16 bytes into a page it reads garbage there;
+/// the leak checker's tracer then scans that range and dies at exit. The
+/// blocks are heap chunks reached through the thread's DTV, so the leak
+/// check still sees what they point to.
 const char* __asan_default_options()
 {
     return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+           ":intercept_tls_get_addr=0"
            ":alloc_dealloc_mismatch=" TORVANE_NUMBER_TEXT(TORVANE_ALLOC_DEALLOC_MISMATCH);
 }
 
