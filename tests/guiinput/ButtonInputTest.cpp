@@ -63,6 +63,7 @@ TEST_F(ButtonInputTest, AClickOnACheckBoxFlipsItAndGivesOneStateEventPerClick)
     EXPECT_FALSE(Reading<bool>([&] { return box->IsPushed(); }));
 
     // A second click clears it again, with its own event.
+    WaitPastDoubleClick();
     Click(box);
     EXPECT_EQ((std::vector<std::string>{event, event}), Settled(trace, 2)) << log.Text();
     EXPECT_FALSE(Reading<bool>([&] { return box->GetSelected(); }));
@@ -107,6 +108,7 @@ TEST_F(ButtonInputTest, AClickOnAnotherRadioButtonOfTheGroupMovesTheSelectionAnd
                                                               return false;
                                                           });
     });
+    WaitPastDoubleClick();
     Click(second);
     ASSERT_EQ(std::vector<std::string>{"up"}, Settled(ups, 1)) << log.Text();
     EXPECT_EQ(2u, trace.Entries().size()) << ::testing::PrintToString(trace.Entries());

@@ -202,10 +202,8 @@ TEST_F(ListInputTest, ClicksOnTheSortColumnsHeaderSegmentFlipTheSortDirectionAnd
         EXPECT_EQ(click.rows, rows());
         // The list still sorts by the clicked column.
         EXPECT_EQ(0u, Reading<unsigned int>([&] { return list->GetSortColumn(); }));
-        // CEGUI makes a second press within its double-click time a double
-        // click, which a segment does not take as a click: the next click
-        // comes as a user's separate one would.
-        WaitFor([] { return false; }, std::chrono::milliseconds(500));
+        // A double click is no click to a segment.
+        WaitPastDoubleClick();
     }
 }
 

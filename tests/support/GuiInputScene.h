@@ -80,6 +80,16 @@ protected:
     /// Clicks the middle of a wrapped window.
     void Click(TorvaneApi::IGUIWindow* window) { Click(TorvaneApi::CeguiWindowOf(window)); }
 
+    /// CEGUI takes a press on the window pressed last within its multi-click
+    /// time as a double click, not a press: waits past that time, so that
+    /// the next click on the same window comes as a user's separate one.
+    void WaitPastDoubleClick()
+    {
+        const float seconds = Reading<float>(
+            [] { return CEGUI::System::getSingleton().getDefaultGUIContext().getMouseButtonMultiClickTimeout(); });
+        WaitFor([] { return false; }, std::chrono::milliseconds(int(seconds * 1000) + 200));
+    }
+
     /// What a read gives, under the render lock.
     template <class Value, class Read>
     Value Reading(Read read)
