@@ -3,12 +3,22 @@
 
 // Every benchmark here times the engine's way beside a plain baseline doing
 // the same work and prints the ratio of the two. This runs such pairs.
+//
+// The machine's load changes within seconds, often by more than the
+// difference measured, so the two sides of a pair do not each run their
+// share in one go: they take turns, the engine's side and then the plain
+// one, round after round, and every round gives the ratio of two runs that
+// met about the same load. Each pair has its round before any pair has its
+// next, so that a burst of load spoils one round of several pairs rather
+// than every round of one. What counts is the median of a pair's ratios.
+
+#include "RatioSummary.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +28,14 @@ namespace BenchSupport
 {
 
 typedef void (*Function)(benchmark::State&);
+
+/// Rounds of every pair: while no more than three are disturbed, the median
+/// is the ratio of an undisturbed one.
+constexpr int kRounds = 7;
+/// How long the first run of a repeated side lasts at least. The iterations
+/// it took are every later round's too, so that the rounds do the same work
+/// and none pays for finding the count again.
+constexpr double kFirstRunSeconds = 0.05;
 
 /// One measurement: the engine's benchmark and its baseline.
 struct Pair
@@ -30,97 +48,199 @@ struct Pair
     /// The pair's own target in place of RunPairs' (0 or less: none); the
     /// default takes RunPairs' target.
     double ownTarget = kSharedTarget;
-    /// One timed iteration of each side, once, in place of five short
-    /// repetitions: for work that changes what it runs on (a scene load).
+    /// One timed iteration of each side per round, in place of as many as
+    /// fill kFirstRunSeconds: for work that changes what it runs on (a scene
+    /// load), which each side sets up afresh, untimed, every round.
     bool oneRun = false;
 
     static constexpr double kSharedTarget = -1e300;
 };
 
-/// The pair marked to run once (see Pair::oneRun).
+/// The pair marked to run once per round (see Pair::oneRun).
 inline Pair OneRun(Pair pair)
 {
     pair.oneRun = true;
     return pair;
 }
 
-/// Prints as usual and keeps each benchmark's median real time per iteration.
-class CollectingReporter : public benchmark::ConsoleReporter
+/// Google Benchmark's console table, in colour only on a terminal, so that
+/// logs stay readable, and with counters after each row rather than in
+/// columns of their own: the table's header then shows once, however the
+/// sides that take turns differ in their counters.
+class LogReporter : public benchmark::ConsoleReporter
 {
 public:
-    // Colour only on a terminal, so logs stay readable.
-    CollectingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+    LogReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Color : OO_None) {}
+};
+
+/// What one run of one side gave.
+struct SSideRun
+{
+    bool ran = false;      ///< false: filtered out on the command line
+    bool failed = false;   ///< the side skipped itself with an error
+    double time = 0.0;     ///< real time per iteration, in microseconds
+    benchmark::IterationCount iterations = 0;
+};
+
+/// Shows the machine and the table's header once for all the runs of a
+/// program (each side's run is a benchmark run of its own), every run's row
+/// as usual, and keeps what the last run gave.
+class RoundReporter : public LogReporter
+{
+public:
+    /// `nameWidth`: the longest row name of all the runs to come.
+    explicit RoundReporter(std::size_t nameWidth) : nameWidth(nameWidth) {}
+
+    bool ReportContext(const Context& context) override
+    {
+        if (contextShown)
+            return true;
+        contextShown = true;
+        const bool proceed = LogReporter::ReportContext(context);
+        name_field_width_ = std::max(name_field_width_, nameWidth);
+        return proceed;
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
         {
-            // A benchmark run once has no aggregates: its one run stands.
-            const bool kept = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-            if (!run.error_occurred && kept)
-                medianRealTime[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.error_occurred)
+            {
+                last.ran = true;
+                last.failed = true;
+                continue;
+            }
+            if (run.run_type == Run::RT_Iteration)
+                last.iterations = run.iterations;
+            // Repetitions asked for on the command line stand by their median.
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1)
+            {
+                last.ran = true;
+                last.time = run.GetAdjustedRealTime();
+            }
         }
-        ConsoleReporter::ReportRuns(runs);
+        LogReporter::ReportRuns(runs);
     }
 
-    const std::map<std::string, double>& Times() const { return medianRealTime; }
+    /// What the last run gave, forgotten here.
+    SSideRun Take()
+    {
+        const SSideRun taken = last;
+        last = SSideRun();
+        return taken;
+    }
 
 private:
-    std::map<std::string, double> medianRealTime;
+    std::size_t nameWidth;
+    bool contextShown = false;
+    SSideRun last;
 };
 
-/// Registers both sides of every pair (five short repetitions, reported by
-/// their median: steadier than one long run, and quick; or one iteration
-/// for a pair marked oneRun), runs them and
-/// prints "<name>: <ratioLabel> ratio = X.XX (target <= T)" per pair, with
-/// " MISSED" after it when the ratio is over the target; a target of 0 or
-/// less prints none. With withCost, the line also gives the
-/// difference of the two sides in milliseconds ("cost = X.XXX ms").
+/// Runs one side once: `iterations` of it, or (0) as many as fill
+/// kFirstRunSeconds.
+inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function function,
+                        benchmark::IterationCount iterations)
+{
+    benchmark::ClearRegisteredBenchmarks();
+    benchmark::internal::Benchmark* side = benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMicrosecond);
+    if (iterations > 0)
+        side->Iterations(iterations);
+    else
+        side->MinTime(kFirstRunSeconds);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return reporter.Take();
+}
+
+/// Runs every pair for kRounds rounds, its two sides in turn (see the top of
+/// this file), and prints per pair
+/// "<name>: <ratioLabel> ratio M.MM (L.LL-H.HH over N rounds), target T.TT":
+/// the median of the rounds' ratios of the engine's time over the plain one,
+/// their lowest and highest, " MISSED" after it when the median is over the
+/// target (see RatioLine); a target of 0 or less prints none. With withCost,
+/// the line also gives the median of the rounds' differences of the two
+/// sides ("cost X.XXX ms"). A side that fails a round leaves its pair
+/// unmeasured; pairs filtered out on the command line print nothing. A side
+/// shared by several pairs runs once a round and stands for each of them:
+/// list such pairs next to each other, so that its run is next to every
+/// partner's.
 inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target,
                     bool withCost = false)
 {
-    // Pairs may share a side (one engine way against two baselines): each
-    // benchmark runs once.
-    std::set<std::string> registered;
-    for (const Pair& pair : pairs)
-    {
-        for (const auto& side : { std::make_pair(pair.ours, pair.oursFunction),
-                                  std::make_pair(pair.baseline, pair.baselineFunction) })
-        {
-            if (!registered.insert(side.first).second)
-                continue;
-            benchmark::internal::Benchmark* benchmark =
-                benchmark::RegisterBenchmark(side.first, side.second)->Unit(benchmark::kMicrosecond);
-            if (pair.oneRun)
-                benchmark->Iterations(1);
-            else
-                benchmark->MinTime(0.1)->Repetitions(5)->ReportAggregatesOnly(true);
-        }
-    }
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CollectingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // Room for the "/iterations:N" or "/min_time:T" Google Benchmark adds.
+    const std::size_t kRowSuffix = 24;
+    std::size_t nameWidth = 0;
+    for (const Pair& pair : pairs)
+        nameWidth = std::max({ nameWidth, std::string(pair.ours).size() + kRowSuffix,
+                               std::string(pair.baseline).size() + kRowSuffix });
+    RoundReporter reporter(nameWidth);
+
+    struct SMeasured
+    {
+        std::vector<double> ours, baseline;   // per round, microseconds
+        bool failed = false;
+        bool filtered = false;
+    };
+    std::vector<SMeasured> measured(pairs.size());
+    std::map<std::string, benchmark::IterationCount> iterations;   // by side, from its first run
+    for (int round = 0; round < kRounds; ++round)
+    {
+        std::map<std::string, SSideRun> thisRound;   // by side
+        for (std::size_t index = 0; index < pairs.size(); ++index)
+        {
+            const Pair& pair = pairs[index];
+            SMeasured& times = measured[index];
+            for (int which = 0; which < 2 && !times.failed && !times.filtered; ++which)
+            {
+                const char* name = which == 0 ? pair.ours : pair.baseline;
+                benchmark::IterationCount& count = iterations[name];
+                if (thisRound.count(name) == 0)
+                    thisRound[name] = RunSide(reporter, name, which == 0 ? pair.oursFunction : pair.baselineFunction,
+                                              pair.oneRun ? 1 : count);
+                const SSideRun run = thisRound[name];
+                times.filtered = !run.ran;
+                times.failed = run.failed;
+                if (!run.ran || run.failed)
+                    break;
+                // A first run that one slow iteration (a cold cache, a shader
+                // compiled) made short finds its count again next round.
+                const bool shortRun = run.time * double(run.iterations) < kFirstRunSeconds * 1e6 / 2;
+                count = shortRun ? 0 : run.iterations;
+                (which == 0 ? times.ours : times.baseline).push_back(run.time);
+            }
+        }
+    }
     benchmark::Shutdown();
 
     std::printf("\n");
-    const std::map<std::string, double>& times = reporter.Times();
-    for (const Pair& pair : pairs)
+    for (std::size_t index = 0; index < pairs.size(); ++index)
     {
-        const auto ours = times.find(pair.ours);
-        const auto baseline = times.find(pair.baseline);
-        if (ours == times.end() || baseline == times.end() || baseline->second <= 0.0)
-            continue;   // filtered out on the command line
-        const double pairTarget = pair.ownTarget == Pair::kSharedTarget ? target : pair.ownTarget;
-        std::printf("%s: %s ratio = %.2f", pair.name, ratioLabel, ours->second / baseline->second);
+        const Pair& pair = pairs[index];
+        const SMeasured& times = measured[index];
+        if (times.filtered)
+            continue;
+        std::vector<double> ratios, costs;
+        for (std::size_t round = 0; round < times.baseline.size(); ++round)
+        {
+            if (times.baseline[round] <= 0.0)
+                continue;
+            ratios.push_back(times.ours[round] / times.baseline[round]);
+            costs.push_back((times.ours[round] - times.baseline[round]) / 1000.0);   // microseconds to ms
+        }
+        if (times.failed || ratios.empty())
+        {
+            std::printf("%s: not measured, a side failed\n", pair.name);
+            continue;
+        }
+        char cost[48] = "";
         if (withCost)
-            std::printf(", cost = %.3f ms", (ours->second - baseline->second) / 1000.0); // microseconds
-        if (pairTarget > 0.0)
-            std::printf(" (target <= %.2f)%s", pairTarget,
-                        ours->second / baseline->second > pairTarget ? " MISSED" : "");
-        std::printf("\n");
+            std::snprintf(cost, sizeof(cost), "cost %.3f ms", Median(costs));
+        const double pairTarget = pair.ownTarget == Pair::kSharedTarget ? target : pair.ownTarget;
+        std::printf("%s\n", RatioLine(pair.name, ratioLabel, SummarizeRatios(ratios), pairTarget, cost).c_str());
     }
     return 0;
 }

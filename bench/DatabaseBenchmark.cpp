@@ -3,7 +3,7 @@
 // into a fresh scene) beside the plain way: TinyXML's LoadFile, a walk of
 // the elements and bare Ogre creating the same nodes and entities at the
 // files' positions. The files are written once by the stages; each side
-// runs once on a fresh headless scene, whose set-up is not timed.
+// runs once a round on a fresh headless scene, whose set-up is not timed.
 
 #include "BenchmarkPairs.h"
 

@@ -22,11 +22,12 @@
 // runs in a child process. The machine's load changes within seconds, more
 // than the effect measured, so the two sides do not take turns by the
 // second: they render their frames alternately, one each, and every pair of
-// frames meets the same load. The pairs are counted in blocks; a block's
+// frames meets the same load. The pairs are counted in rounds; a round's
 // figure per side is its median frame (a frame stalled by another process
 // moves it little), its ratio the engine's over the bare one. The ratio
-// printed is the median of the blocks' ratios, after the coefficient of
-// variation of each side and of the ratios over the blocks. Everything GL
+// line, after the coefficient of variation of each side and of the ratios
+// over the rounds, is the one every benchmark prints: the median of the
+// rounds' ratios with their lowest and highest. Everything GL
 // stays on the main thread of the process that made the window.
 //
 // It needs an X display (Xvfb will do) at least 1280 pixels wide, for the
@@ -77,11 +78,11 @@ const char* const kRenderSystem = "OpenGL Rendering Subsystem";
 const std::uint64_t kFrameMilliseconds = 16;
 const float kFrameSeconds = kFrameMilliseconds * 0.001f;
 const double kTarget = 1.10;
-/// Blocks of frame pairs, and pairs in a block: enough that the ratio's
+/// Rounds of frame pairs, and pairs in a round: enough that the ratio's
 /// standard error stays well below the 10 % the target allows on a loaded
 /// machine.
-const int kBlocks = 20;
-const int kPairsPerBlock = 100;
+const int kRounds = 20;
+const int kPairsPerRound = 100;
 /// Both windows show side by side, the engine's on the left: Ogre renders
 /// no window that another one covers.
 const int kEngineWindowLeft = 0;
@@ -514,13 +515,6 @@ void EngineAndBareFrames(benchmark::State& state)
     }
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
 /// Mean and coefficient of variation (in %) of some values.
 struct SSpread
 {
@@ -538,35 +532,37 @@ struct SSpread
     double cv = 0.0;
 };
 
-/// Prints each side's spread over the blocks, the ratios' spread and their
-/// median, " MISSED" after it when over the target.
+/// Prints each side's spread over the rounds and the ratios' standard error,
+/// then the ratio line every benchmark prints: the median of the rounds'
+/// ratios, their lowest and highest, " MISSED" when the median is over the
+/// target.
 void PrintRatio()
 {
     std::vector<double> engine, bare, ratios;
-    for (size_t first = 0; first + kPairsPerBlock <= pairs.size(); first += kPairsPerBlock)
+    for (size_t first = 0; first + kPairsPerRound <= pairs.size(); first += kPairsPerRound)
     {
-        std::vector<double> engineBlock, bareBlock;
-        for (size_t i = first; i < first + kPairsPerBlock; ++i)
+        std::vector<double> engineRound, bareRound;
+        for (size_t i = first; i < first + kPairsPerRound; ++i)
         {
-            engineBlock.push_back(pairs[i].engine);
-            bareBlock.push_back(pairs[i].bare);
+            engineRound.push_back(pairs[i].engine);
+            bareRound.push_back(pairs[i].bare);
         }
-        engine.push_back(Median(engineBlock));
-        bare.push_back(Median(bareBlock));
+        engine.push_back(BenchSupport::Median(engineRound));
+        bare.push_back(BenchSupport::Median(bareRound));
         ratios.push_back(engine.back() / bare.back());
     }
     if (ratios.empty())
         return; // skipped, or filtered out on the command line
     const SSpread engineSpread(engine), bareSpread(bare), ratioSpread(ratios);
-    std::printf("\nEngine frame: %.0f us, CV %.1f %% over %zu blocks of %d frames\n", engineSpread.mean,
-                engineSpread.cv, engine.size(), kPairsPerBlock);
+    std::printf("\nEngine frame: %.0f us, CV %.1f %% over %zu rounds of %d frames\n", engineSpread.mean,
+                engineSpread.cv, engine.size(), kPairsPerRound);
     std::printf("Bare Ogre + CEGUI frame: %.0f us, CV %.1f %%\n", bareSpread.mean, bareSpread.cv);
-    std::printf("The blocks' ratios: CV %.1f %%, standard error %.1f %%\n", ratioSpread.cv,
+    std::printf("The rounds' ratios: CV %.1f %%, standard error %.1f %%\n", ratioSpread.cv,
                 ratioSpread.cv / std::sqrt(double(ratios.size())));
-    const double ratio = Median(ratios);
-    std::printf("Frame of 1,000 entities with the GUI: engine/bare Ogre+CEGUI frame time ratio = %.2f "
-                "(target <= %.2f)%s\n",
-                ratio, kTarget, ratio > kTarget ? " MISSED" : "");
+    const std::string line = BenchSupport::RatioLine("Frame of 1,000 entities with the GUI",
+                                                     "engine/bare Ogre+CEGUI frame time",
+                                                     BenchSupport::SummarizeRatios(ratios), kTarget);
+    std::printf("%s\n", line.c_str());
 }
 
 }
@@ -577,13 +573,13 @@ int main(int argc, char** argv)
     // its pipes, not as the end of this one.
     std::signal(SIGPIPE, SIG_IGN);
     benchmark::RegisterBenchmark("EngineAndBareFrames", EngineAndBareFrames)
-        ->Iterations(kBlocks * kPairsPerBlock)
+        ->Iterations(kRounds * kPairsPerRound)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    BenchSupport::CollectingReporter reporter;
+    BenchSupport::LogReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PrintRatio();

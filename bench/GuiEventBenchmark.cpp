@@ -8,9 +8,9 @@
 // graphics application on a small GL window with the sample's GUI archive
 // (TaharezLook buttons); nothing is drawn. Each side has its own 1,000
 // buttons. Firing an event changes nothing that the next firing meets, so
-// the pair keeps the usual short repetitions: one run of 1,000 clicks is a
-// few hundred microseconds, too short to stand alone against the machine's
-// load.
+// the pair's rounds repeat the clicks many times over: one run of 1,000
+// clicks is a few hundred microseconds, too short to stand alone against
+// the machine's load.
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 

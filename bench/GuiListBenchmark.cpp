@@ -18,7 +18,8 @@
 // application on a small GL window with the sample's GUI archive; nothing
 // is drawn. Both lists lay all their items out again on every add (CEGUI
 // sizes the scroll bars over every item), which is most of either side's
-// time. The work is large and grows the lists, so each side runs once.
+// time. The work is large and grows the lists, so each side runs once a
+// round.
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 

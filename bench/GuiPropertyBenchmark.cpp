@@ -16,7 +16,8 @@
 // graphics application on a small GL window with the sample's GUI archive;
 // nothing is drawn. The bare side's property names and values are CEGUI
 // strings made beforehand, as a plain CEGUI program holds them. Every write
-// moves the bar (its thumb follows), so each side runs once.
+// moves the bar (its thumb follows), so each side runs once a round, from
+// the same start.
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 

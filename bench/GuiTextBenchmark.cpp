@@ -13,7 +13,7 @@
 // every set, which is most of either side's time. Both share one CEGUI,
 // started by the GUI manager over the engine's graphics application on a
 // small GL window with the sample's GUI archive; nothing is drawn. Each
-// side runs once.
+// side runs once a round.
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 

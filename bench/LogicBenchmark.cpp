@@ -185,9 +185,10 @@ void PrintMemoryPerObject()
         BytesPerObject(count, [&](int i) { manager->ComponentAdd(componentNames[i], "BenchComponent", nullptr); });
     RemoveEverything();
 
-    std::printf("Memory per actor: %lld bytes\n", perActor);
-    std::printf("Memory per component: %lld bytes\n", perComponent);
-    std::printf("(target <= 2048 bytes per object)\n");
+    const long long target = 2048;
+    std::printf("Memory per actor: %lld bytes, target %lld%s\n", perActor, target, perActor > target ? " MISSED" : "");
+    std::printf("Memory per component: %lld bytes, target %lld%s\n", perComponent, target,
+                perComponent > target ? " MISSED" : "");
 }
 
 }

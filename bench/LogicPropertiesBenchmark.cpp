@@ -81,8 +81,8 @@ bool ReportMemory(const char* kind, const Core::CPropertyTable& table,
     const double before = static_cast<double>(made - start) / kObjects;
     const double after = static_cast<double>(touched - start) / kObjects;
     const bool met = before <= kTargetBytes && after <= kTargetBytes;
-    std::printf("%s memory: %.0f bytes new, %.0f bytes after every property was read and written "
-                "(target <= %.0f)%s\n",
+    std::printf("%s memory: %.0f bytes new, %.0f bytes after every property was read and written, "
+                "target %.0f%s\n",
                 kind, before, after, kTargetBytes, met ? "" : " MISSED");
     return met;
 }

@@ -234,8 +234,8 @@ int main(int argc, char** argv)
     const Ode::CRuntimeUse ode;
     const std::vector<BenchSupport::Pair> pairs = {
         { "100 boxes, 1 s, manager", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
-        { "1000 boxes, 1 s, manager", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
         { "100 boxes, 1 s, API world", "Api/100", &ThroughApi<100>, "BareOde/100", &BareOde<100> },
+        { "1000 boxes, 1 s, manager", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
         { "1000 boxes, 1 s, API world", "Api/1000", &ThroughApi<1000>, "BareOde/1000", &BareOde<1000> },
     };
     return BenchSupport::RunPairs(argc, argv, pairs, "engine/bare", 1.10);

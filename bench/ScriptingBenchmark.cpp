@@ -9,7 +9,7 @@
 // same compiled function, the least plain Lua can do. A second pair loads
 // the text afresh before every call (luaL_loadbuffer + lua_pcall) beside the
 // bare lua_pcall of the kept chunk alone: the cost the kept chunk saves.
-// Each side calls kRaises times in one timed run.
+// Each side calls kRaises times in one timed run a round.
 //
 // A third pair reads an actor's name from a Lua loop through the bound
 // entry IActor:GetPropertyValue beside the same loop calling a plain C

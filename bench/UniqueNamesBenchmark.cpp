@@ -36,6 +36,17 @@ TestSupport::CHeadlessFacade& Shared()
     return *shared;
 }
 
+/// The look-ups' scene, apart from the naming pairs' scene, which those
+/// clear on every iteration: the pairs take turns round by round.
+std::unique_ptr<TestSupport::CHeadlessFacade> lookup;
+
+TestSupport::CHeadlessFacade& Lookup()
+{
+    if (!lookup)
+        lookup = std::make_unique<TestSupport::CHeadlessFacade>();
+    return *lookup;
+}
+
 /// Starts each iteration on an empty scene, untimed.
 void ClearUntimed(benchmark::State& state, Ogre::SceneManager& scene)
 {
@@ -78,14 +89,13 @@ void Counter1000(benchmark::State& state) { CounterNodeNames(state, 1000); }
 void UniqueNames10000(benchmark::State& state) { UniqueNodeNames(state, 10000); }
 void Counter10000(benchmark::State& state) { CounterNodeNames(state, 10000); }
 
-/// The names of kLookupNodes nodes made in the shared scene, made once.
+/// The names of kLookupNodes nodes made in the look-ups' scene, made once.
 const std::vector<std::string>& LookupNodes()
 {
     static std::vector<std::string> names;
     if (names.empty())
     {
-        Ogre::SceneManager& scene = *Shared().ogre.Scene();
-        scene.clearScene();
+        Ogre::SceneManager& scene = *Lookup().ogre.Scene();
         for (int i = 0; i < kLookupNodes; ++i)
         {
             names.push_back("Lookup" + std::to_string(i));
@@ -98,7 +108,7 @@ const std::vector<std::string>& LookupNodes()
 void FacadeNodeGet(benchmark::State& state)
 {
     const std::vector<std::string>& names = LookupNodes();
-    TorvaneApi::CGraphicsAPIInterface& facade = Shared().facade;
+    TorvaneApi::CGraphicsAPIInterface& facade = Lookup().facade;
     std::size_t next = 0;
     for (auto _ : state)
     {
@@ -110,7 +120,7 @@ void FacadeNodeGet(benchmark::State& state)
 void BareGetSceneNode(benchmark::State& state)
 {
     const std::vector<std::string>& names = LookupNodes();
-    Ogre::SceneManager& scene = *Shared().ogre.Scene();
+    Ogre::SceneManager& scene = *Lookup().ogre.Scene();
     std::size_t next = 0;
     for (auto _ : state)
     {
@@ -129,6 +139,7 @@ int main(int argc, char** argv)
           { "10,000 nodes named from \"Node\"", "UniqueNames10000", UniqueNames10000, "Counter10000", Counter10000 },
           { "NodeGet over 10,000 nodes", "FacadeNodeGet", FacadeNodeGet, "BareGetSceneNode", BareGetSceneNode } },
         "engine/plain", 2.00);
+    lookup.reset();
     shared.reset();
     return result;
 }

@@ -1,0 +1,85 @@
+#ifndef BENCH_RATIOSUMMARY_H
+#define BENCH_RATIOSUMMARY_H
+
+// What a benchmark makes of its rounds: each round gives one ratio of the
+// engine's time over the plain side's, measured back to back so that both
+// met the same load; the figure that counts is the median of those ratios,
+// shown with their spread, and only the median is held against the target.
+// Nothing here reads a clock, so it can be checked on its own.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace BenchSupport
+{
+
+/// The middle value, or the mean of the two middle ones for an even count;
+/// 0 for no values.
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+/// The per-round ratios of one pair, reduced to what its line shows.
+struct SRatioSummary
+{
+    double median = 0.0;
+    double lowest = 0.0;
+    double highest = 0.0;
+    std::size_t rounds = 0;
+};
+
+inline SRatioSummary SummarizeRatios(const std::vector<double>& ratios)
+{
+    SRatioSummary summary;
+    if (ratios.empty())
+        return summary;
+    summary.median = Median(ratios);
+    summary.lowest = *std::min_element(ratios.begin(), ratios.end());
+    summary.highest = *std::max_element(ratios.begin(), ratios.end());
+    summary.rounds = ratios.size();
+    return summary;
+}
+
+/// Whether a ratio misses its target (a target of 0 or less: none). Both
+/// are taken as printed, to two decimals, so that no line reads
+/// "ratio 2.00 ..., target 2.00 MISSED".
+inline bool MissesTarget(double ratio, double target)
+{
+    return target > 0.0 && std::round(ratio * 100.0) > std::round(target * 100.0);
+}
+
+/// "<name>: <label> ratio M.MM (L.LL-H.HH over N rounds), target T.TT", with
+/// " MISSED" after it when the median misses the target. `extra` (such as
+/// "cost 1.234 ms") goes after the spread; a target of 0 or less prints none.
+inline std::string RatioLine(const std::string& name, const std::string& label, const SRatioSummary& summary,
+                             double target, const std::string& extra = std::string())
+{
+    char figures[160];
+    std::snprintf(figures, sizeof(figures), "ratio %.2f (%.2f-%.2f over %zu rounds)", summary.median,
+                  summary.lowest, summary.highest, summary.rounds);
+    std::string line = name + ": " + (label.empty() ? std::string() : label + " ") + figures;
+    if (!extra.empty())
+        line += ", " + extra;
+    if (target > 0.0)
+    {
+        char text[48];
+        std::snprintf(text, sizeof(text), ", target %.2f", target);
+        line += text;
+        if (MissesTarget(summary.median, target))
+            line += " MISSED";
+    }
+    return line;
+}
+
+}
+
+#endif

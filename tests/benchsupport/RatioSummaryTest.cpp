@@ -1,0 +1,43 @@
+#include <RatioSummary.h>
+
+#include <gtest/gtest.h>
+
+using BenchSupport::MissesTarget;
+using BenchSupport::RatioLine;
+using BenchSupport::SummarizeRatios;
+
+TEST(RatioSummaryTest, MedianAndSpreadOfUnorderedRounds)
+{
+    const BenchSupport::SRatioSummary odd = SummarizeRatios({ 1.6, 1.31, 1.42, 9.0, 1.35, 1.5, 1.44 });
+    EXPECT_DOUBLE_EQ(odd.median, 1.44);
+    EXPECT_DOUBLE_EQ(odd.lowest, 1.31);
+    EXPECT_DOUBLE_EQ(odd.highest, 9.0);
+    EXPECT_EQ(odd.rounds, 7u);
+
+    // An even count takes the mean of the two middle ratios.
+    EXPECT_DOUBLE_EQ(SummarizeRatios({ 4.0, 1.0, 3.0, 2.0 }).median, 2.5);
+    EXPECT_DOUBLE_EQ(SummarizeRatios({ 2.0 }).median, 2.0);
+    EXPECT_EQ(SummarizeRatios({}).rounds, 0u);
+}
+
+TEST(RatioSummaryTest, MissedOnlyWhenThePrintedMedianIsOverTheTarget)
+{
+    EXPECT_FALSE(MissesTarget(2.0, 2.0));
+    EXPECT_FALSE(MissesTarget(2.004, 2.0));   // prints as 2.00
+    EXPECT_TRUE(MissesTarget(2.006, 2.0));    // prints as 2.01
+    EXPECT_FALSE(MissesTarget(1.10, 1.10));   // not exact in binary
+    EXPECT_TRUE(MissesTarget(1.11, 1.10));
+    EXPECT_FALSE(MissesTarget(50.0, 0.0));    // no target
+}
+
+TEST(RatioSummaryTest, LineGivesMedianSpreadTargetAndVerdict)
+{
+    const BenchSupport::SRatioSummary met = SummarizeRatios({ 1.42, 1.31, 1.60 });
+    EXPECT_EQ(RatioLine("NodeGet", "engine/plain", met, 2.0),
+              "NodeGet: engine/plain ratio 1.42 (1.31-1.60 over 3 rounds), target 2.00");
+    // The spread may cross the target; only the median decides.
+    const BenchSupport::SRatioSummary missed = SummarizeRatios({ 1.9, 2.2, 2.3 });
+    EXPECT_EQ(RatioLine("Slerp", "", missed, 2.0), "Slerp: ratio 2.20 (1.90-2.30 over 3 rounds), target 2.00 MISSED");
+    EXPECT_EQ(RatioLine("HDR", "with/without", met, 0.0, "cost 1.250 ms"),
+              "HDR: with/without ratio 1.42 (1.31-1.60 over 3 rounds), cost 1.250 ms");
+}
