@@ -30,6 +30,10 @@ namespace
 const char* const kVideoMode = "640 x 480";
 const char* const kRenderSystem = "OpenGL Rendering Subsystem";
 const std::uint64_t kFrameMilliseconds = 16;
+/// Frames each side renders untimed before it is timed: the first ones after
+/// an effect is switched on build its render targets and compile its
+/// shaders, which no later frame pays.
+const int kWarmUpFrames = 3;
 
 /// The engine's application over a lit scene of 64 cubes on a floor, with
 /// a node for a water surface.
@@ -154,6 +158,8 @@ void Frames(benchmark::State& state)
         return;
     if (on)
         effect(*scene, true);
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+        scene->Frame();
     for (auto _ : state)
         if (!scene->Frame())
         {
