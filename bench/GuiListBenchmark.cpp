@@ -1,10 +1,10 @@
 // Filling TaharezLook lists through their wrappers, as game code does,
 // beside bare CEGUI filling a list of the same type and size of its own:
 //
-// - 10,000 text items added to a list box: the wrapper's AddItem (a new
+// - 3,000 text items added to a list box: the wrapper's AddItem (a new
 //   engine item, its item wrapper, the selection colours) against addItem
 //   of a new CEGUI::ListboxTextItem;
-// - 2,000 rows of three columns added to a multi-column list: the
+// - 800 rows of three columns added to a multi-column list: the
 //   wrapper's AddRow with the first column's text, then SetItem of the
 //   other two texts, against addRow and two setItem calls with new
 //   CEGUI::ListboxTextItems.
@@ -48,11 +48,15 @@
 namespace
 {
 
-const int kItems = 10000;
+/// A list box lays every item out again on each add, so filling it grows
+/// about with the square of its items: 10,000 take some 20 s a side, 3,000
+/// about 2 s, which the rounds can repeat.
+const int kItems = 3000;
 /// CEGUI lays the whole table out again on every addRow and setItem (its
 /// scroll bars sum up every row's height), so filling a table grows with
-/// the square of its rows: 10,000 rows take minutes a side, 2,000 seconds.
-const int kRows = 2000;
+/// the square of its rows: 10,000 rows take minutes a side, 2,000 some 10 s,
+/// 800 about 1 s.
+const int kRows = 800;
 const unsigned int kColumns = 3;
 const double kTarget = 1.5;
 const char* const kListboxType = "TaharezLook/Listbox";
@@ -254,8 +258,8 @@ int main(int argc, char** argv)
 {
     const int result = BenchSupport::RunPairs(
         argc, argv,
-        { BenchSupport::OneRun({ "list box, 10,000 text items added", "WrapperListbox", WrapperListbox, "BareListbox", BareListbox }),
-          BenchSupport::OneRun({ "multi-column list, 2,000 rows of 3 texts added", "WrapperTable", WrapperTable, "BareTable",
+        { BenchSupport::OneRun({ "list box, 3,000 text items added", "WrapperListbox", WrapperListbox, "BareListbox", BareListbox }),
+          BenchSupport::OneRun({ "multi-column list, 800 rows of 3 texts added", "WrapperTable", WrapperTable, "BareTable",
                    BareTable }) },
         "wrapper/bare", kTarget);
     // CEGUI and the windows go before the process's static objects do.

@@ -1,4 +1,4 @@
-// One second of simulated time (steps of 0.005 s) of 100 and 1,000 unit
+// Half a second of simulated time (steps of 0.005 s) of 100 and 1,000 unit
 // boxes dropped on a plane: through the physics manager's step (the
 // world's collision handler with its materials, its pre-step and forces),
 // and through the API world's step as scripts and separate-thread worlds
@@ -37,7 +37,10 @@ namespace
 using namespace Kinetar;
 
 const dReal kStepSize = 0.005;
-const int kSteps = 200;   // one simulated second
+// Half a simulated second: the boxes fall for about 0.15 s and rest on the
+// plane for the rest of it, as most of a game's bodies do; a longer run
+// would only repeat that in every round.
+const int kSteps = 100;
 const Ogre::Vector3 kGravity(0, -9.81f, 0);
 const float kCfm = 1e-5f;
 const float kErp = 0.2f;
@@ -233,10 +236,10 @@ int main(int argc, char** argv)
     // would drop the benchmark thread's ODE data.
     const Ode::CRuntimeUse ode;
     const std::vector<BenchSupport::Pair> pairs = {
-        { "100 boxes, 1 s, manager", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
-        { "100 boxes, 1 s, API world", "Api/100", &ThroughApi<100>, "BareOde/100", &BareOde<100> },
-        { "1000 boxes, 1 s, manager", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
-        { "1000 boxes, 1 s, API world", "Api/1000", &ThroughApi<1000>, "BareOde/1000", &BareOde<1000> },
+        { "100 boxes, 0.5 s, manager", "Manager/100", &ThroughManager<100>, "BareOde/100", &BareOde<100> },
+        { "100 boxes, 0.5 s, API world", "Api/100", &ThroughApi<100>, "BareOde/100", &BareOde<100> },
+        { "1000 boxes, 0.5 s, manager", "Manager/1000", &ThroughManager<1000>, "BareOde/1000", &BareOde<1000> },
+        { "1000 boxes, 0.5 s, API world", "Api/1000", &ThroughApi<1000>, "BareOde/1000", &BareOde<1000> },
     };
     return BenchSupport::RunPairs(argc, argv, pairs, "engine/bare", 1.10);
 }
