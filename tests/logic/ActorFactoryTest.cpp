@@ -22,6 +22,8 @@
 #include "physics/StubRay.h"
 #include "physics/StubTrigger.h"
 #include "physics/StubWorld.h"
+#include "sound/StubSoundInterface.h"
+#include "sound/StubSoundObjects.h"
 
 #include "Actor.h"
 #include "ActorFactory.h"
@@ -341,7 +343,7 @@ private:
     }
 };
 
-class FakeSound : public TorvaneApi::ISoundInterface
+class FakeSound : public CStubSoundInterface
 {
 public:
     void SourceRemove(TorvaneApi::ISoundSource* object) override { Record("SourceRemove", object); }
@@ -533,12 +535,12 @@ TEST_F(ActorFactoryTest, RemovesEachObjectTypeThroughItsInterface)
     FakeInWorld<CStubRay> ray("Ray", CBase::BOT_RAY, &world);
     FakeInWorld<CStubTrigger> trigger("Trigger", CBase::BOT_TRIGGER, &world);
     FakeInWorld<CStubForce> force("Force", CBase::BOT_FORCE, &world);
-    Fake<TorvaneApi::ISoundSource> source("Source", CBase::BOT_SOUNDSOURCE);
-    Fake<TorvaneApi::ISoundBuffer> buffer("Buffer", CBase::BOT_SOUNDBUFFER);
-    Fake<TorvaneApi::ISoundStream> stream("Stream", CBase::BOT_SOUNDSTREAM);
-    Fake<TorvaneApi::ISoundFilter> filter("Filter", CBase::BOT_SOUNDFILTER);
-    Fake<TorvaneApi::ISoundEffect> effect("Effect", CBase::BOT_SOUNDEFFECT);
-    Fake<TorvaneApi::ISoundEffectSlot> slot("Slot", CBase::BOT_SOUNDEFFECTSLOT);
+    Fake<CStubSoundSource> source("Source", CBase::BOT_SOUNDSOURCE);
+    Fake<CStubSoundBuffer> buffer("Buffer", CBase::BOT_SOUNDBUFFER);
+    Fake<CStubSoundStream> stream("Stream", CBase::BOT_SOUNDSTREAM);
+    Fake<CStubSoundFilter> filter("Filter", CBase::BOT_SOUNDFILTER);
+    Fake<CStubSoundEffect> effect("Effect", CBase::BOT_SOUNDEFFECT);
+    Fake<CStubSoundEffectSlot> slot("Slot", CBase::BOT_SOUNDEFFECTSLOT);
     Fake<CBase> projector("Projector", CBase::BOT_PROJECTOR);
     Fake<CStubLight> broken("Broken", CBase::BOT_LIGHT);
     graphics.failing = {"Broken"};
