@@ -45,221 +45,221 @@ class ICamera : public Core::CBase
 public:
     // Clone: Core::CBase's
     /// Projects a world point to the screen: x, y in 0 to 1 (y down) and the projected size in z, w; (-1, -1, 0, 0) when off screen.
-    virtual TorvaneMath::CVector4 Project3DPointAndSize(const TorvaneMath::CVector3& point, const TorvaneMath::CVector2& size) { NotYetImplemented("TorvaneApi::ICamera::Project3DPointAndSize"); }
+    virtual TorvaneMath::CVector4 Project3DPointAndSize(const TorvaneMath::CVector3& point, const TorvaneMath::CVector2& size) = 0;
     /// The graphics interface that owns the camera.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::ICamera::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Renders through this camera as points, wireframe or solid; other values change nothing.
-    virtual void SetDetailLevel(SCENE_DETAIL_LEVEL level) { NotYetImplemented("TorvaneApi::ICamera::SetDetailLevel"); }
+    virtual void SetDetailLevel(SCENE_DETAIL_LEVEL level) = 0;
     /// How the camera renders: points, wireframe or solid.
-    virtual SCENE_DETAIL_LEVEL GetDetailLevel() { NotYetImplemented("TorvaneApi::ICamera::GetDetailLevel"); }
+    virtual SCENE_DETAIL_LEVEL GetDetailLevel() = 0;
     /// Places the camera, relative to its parent node.
-    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::ICamera::SetPosition"); }
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
     /// The camera's position relative to its parent node.
-    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::ICamera::GetPosition"); }
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Moves the camera by the offset, in its parent's axes.
-    virtual void Move(const TorvaneMath::CVector3& offset) { NotYetImplemented("TorvaneApi::ICamera::Move"); }
+    virtual void Move(const TorvaneMath::CVector3& offset) = 0;
     /// Moves the camera by the offset along its own axes.
-    virtual void MoveRelative(const TorvaneMath::CVector3& offset) { NotYetImplemented("TorvaneApi::ICamera::MoveRelative"); }
+    virtual void MoveRelative(const TorvaneMath::CVector3& offset) = 0;
     /// Aims the camera along the direction.
-    virtual void SetDirection(const TorvaneMath::CVector3& direction) { NotYetImplemented("TorvaneApi::ICamera::SetDirection"); }
+    virtual void SetDirection(const TorvaneMath::CVector3& direction) = 0;
     /// The direction the camera looks along, relative to its parent node.
-    virtual TorvaneMath::CVector3 GetDirection() { NotYetImplemented("TorvaneApi::ICamera::GetDirection"); }
+    virtual TorvaneMath::CVector3 GetDirection() = 0;
     /// The camera's up vector, relative to its parent node.
-    virtual TorvaneMath::CVector3 GetUp() { NotYetImplemented("TorvaneApi::ICamera::GetUp"); }
+    virtual TorvaneMath::CVector3 GetUp() = 0;
     /// The camera's right vector, relative to its parent node.
-    virtual TorvaneMath::CVector3 GetRight() { NotYetImplemented("TorvaneApi::ICamera::GetRight"); }
+    virtual TorvaneMath::CVector3 GetRight() = 0;
     /// Turns the camera to look at the target point.
-    virtual void LookAt(const TorvaneMath::CVector3& target) { NotYetImplemented("TorvaneApi::ICamera::LookAt"); }
+    virtual void LookAt(const TorvaneMath::CVector3& target) = 0;
     /// Turns the camera about its Z axis.
-    virtual void Roll(const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::ICamera::Roll"); }
+    virtual void Roll(const TorvaneMath::CRadian& angle) = 0;
     /// Turns the camera about its Y axis (the fixed yaw axis when one is set).
-    virtual void Yaw(const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::ICamera::Yaw"); }
+    virtual void Yaw(const TorvaneMath::CRadian& angle) = 0;
     /// Turns the camera about its X axis.
-    virtual void Pitch(const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::ICamera::Pitch"); }
+    virtual void Pitch(const TorvaneMath::CRadian& angle) = 0;
     /// Turns the camera about the axis by the angle.
-    virtual void Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::ICamera::Rotate"); }
+    virtual void Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle) = 0;
     /// Turns the camera by the quaternion.
-    virtual void Rotate(const TorvaneMath::CQuaternion& rotation) { NotYetImplemented("TorvaneApi::ICamera::Rotate"); }
+    virtual void Rotate(const TorvaneMath::CQuaternion& rotation) = 0;
     /// Makes yaw turn about a fixed axis, or about the camera's own Y axis.
-    virtual void SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis) { NotYetImplemented("TorvaneApi::ICamera::SetFixedYawAxis"); }
+    virtual void SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis) = 0;
     /// Sets the camera's orientation relative to its parent node.
-    virtual void SetOrientation(const TorvaneMath::CQuaternion& orientation) { NotYetImplemented("TorvaneApi::ICamera::SetOrientation"); }
+    virtual void SetOrientation(const TorvaneMath::CQuaternion& orientation) = 0;
     /// The camera's orientation relative to its parent node.
-    virtual TorvaneMath::CQuaternion GetOrientation() { NotYetImplemented("TorvaneApi::ICamera::GetOrientation"); }
+    virtual TorvaneMath::CQuaternion GetOrientation() = 0;
     /// The camera's orientation in world space.
-    virtual TorvaneMath::CQuaternion GetAbsoluteOrientation() { NotYetImplemented("TorvaneApi::ICamera::GetAbsoluteOrientation"); }
+    virtual TorvaneMath::CQuaternion GetAbsoluteOrientation() = 0;
     /// The camera's position in world space.
-    virtual TorvaneMath::CVector3 GetAbsolutePosition() { NotYetImplemented("TorvaneApi::ICamera::GetAbsolutePosition"); }
+    virtual TorvaneMath::CVector3 GetAbsolutePosition() = 0;
     /// The camera's direction in world space.
-    virtual TorvaneMath::CVector3 GetAbsoluteDirection() { NotYetImplemented("TorvaneApi::ICamera::GetAbsoluteDirection"); }
+    virtual TorvaneMath::CVector3 GetAbsoluteDirection() = 0;
     /// Sets the level-of-detail bias of everything seen through the camera.
-    virtual void SetLodBias(float factor) { NotYetImplemented("TorvaneApi::ICamera::SetLodBias"); }
+    virtual void SetLodBias(float factor) = 0;
     /// The level-of-detail bias of the camera.
-    virtual float GetLoadBias() { NotYetImplemented("TorvaneApi::ICamera::GetLoadBias"); }
+    virtual float GetLoadBias() = 0;
     /// Restricts the camera to a part of its viewport (relative coordinates).
-    virtual void SetWindow(float left, float top, float right, float bottom) { NotYetImplemented("TorvaneApi::ICamera::SetWindow"); }
+    virtual void SetWindow(float left, float top, float right, float bottom) = 0;
     /// Removes the restriction set by SetWindow.
-    virtual void ResetWindow() { NotYetImplemented("TorvaneApi::ICamera::ResetWindow"); }
+    virtual void ResetWindow() = 0;
     /// Whether a window restricts the camera.
-    virtual bool IsWindowSet() { NotYetImplemented("TorvaneApi::ICamera::IsWindowSet"); }
+    virtual bool IsWindowSet() = 0;
     /// The viewport the camera last rendered into.
-    virtual IViewport* GetViewport() { NotYetImplemented("TorvaneApi::ICamera::GetViewport"); }
+    virtual IViewport* GetViewport() = 0;
     /// Sets the vertical field of view.
-    virtual void SetFov(const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::ICamera::SetFov"); }
+    virtual void SetFov(const TorvaneMath::CRadian& angle) = 0;
     /// The vertical field of view.
-    virtual TorvaneMath::CRadian GetFov() { NotYetImplemented("TorvaneApi::ICamera::GetFov"); }
+    virtual TorvaneMath::CRadian GetFov() = 0;
     /// Sets the distance of the near clip plane.
-    virtual void SetNearClipDistance(float distance) { NotYetImplemented("TorvaneApi::ICamera::SetNearClipDistance"); }
+    virtual void SetNearClipDistance(float distance) = 0;
     /// The distance of the near clip plane.
-    virtual float GetNearClipDistance() { NotYetImplemented("TorvaneApi::ICamera::GetNearClipDistance"); }
+    virtual float GetNearClipDistance() = 0;
     /// Sets the distance of the far clip plane.
-    virtual void SetFarClipDistance(float distance) { NotYetImplemented("TorvaneApi::ICamera::SetFarClipDistance"); }
+    virtual void SetFarClipDistance(float distance) = 0;
     /// The distance of the far clip plane.
-    virtual float GetFarClipDistance() { NotYetImplemented("TorvaneApi::ICamera::GetFarClipDistance"); }
+    virtual float GetFarClipDistance() = 0;
     /// Sets the width-to-height ratio of the view.
-    virtual void SetAspectRatio(float ratio) { NotYetImplemented("TorvaneApi::ICamera::SetAspectRatio"); }
+    virtual void SetAspectRatio(float ratio) = 0;
     /// The width-to-height ratio of the view.
-    virtual float GetAspectRatio() { NotYetImplemented("TorvaneApi::ICamera::GetAspectRatio"); }
+    virtual float GetAspectRatio() = 0;
     /// Shows or hides the camera.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::ICamera::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// Whether the point lies inside the camera's view.
-    virtual bool IsPointVisible(const TorvaneMath::CVector3& point) { NotYetImplemented("TorvaneApi::ICamera::IsPointVisible"); }
+    virtual bool IsPointVisible(const TorvaneMath::CVector3& point) = 0;
     /// Renders the view mirrored in the plane.
-    virtual void EnableReflection(IPlane* plane) { NotYetImplemented("TorvaneApi::ICamera::EnableReflection"); }
+    virtual void EnableReflection(IPlane* plane) = 0;
     /// Stops mirroring the view.
-    virtual void DisableReflection() { NotYetImplemented("TorvaneApi::ICamera::DisableReflection"); }
+    virtual void DisableReflection() = 0;
     /// Whether the view is mirrored in a plane.
-    virtual bool IsReflected() { NotYetImplemented("TorvaneApi::ICamera::IsReflected"); }
+    virtual bool IsReflected() = 0;
     /// The camera's up vector in world space.
-    virtual TorvaneMath::CVector3 GetRealUp() { NotYetImplemented("TorvaneApi::ICamera::GetRealUp"); }
+    virtual TorvaneMath::CVector3 GetRealUp() = 0;
     /// The camera's right vector in world space.
-    virtual TorvaneMath::CVector3 GetRealRight() { NotYetImplemented("TorvaneApi::ICamera::GetRealRight"); }
+    virtual TorvaneMath::CVector3 GetRealRight() = 0;
     /// Keeps the camera aimed at the target node (plus the offset) while enabled.
-    virtual void SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CVector3& offset) { NotYetImplemented("TorvaneApi::ICamera::SetAutoTracking"); }
+    virtual void SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CVector3& offset) = 0;
     /// Sets the level-of-detail bias of everything seen through the camera.
-    virtual void SetLODBias(float factor) { NotYetImplemented("TorvaneApi::ICamera::SetLODBias"); }
+    virtual void SetLODBias(float factor) = 0;
     /// The level-of-detail bias of the camera.
-    virtual float GetLODBias() { NotYetImplemented("TorvaneApi::ICamera::GetLODBias"); }
+    virtual float GetLODBias() = 0;
     /// Shifts the view frustum sideways and up, as stereo rendering needs.
-    virtual void SetFrustumOffset(float x, float y) { NotYetImplemented("TorvaneApi::ICamera::SetFrustumOffset"); }
+    virtual void SetFrustumOffset(float x, float y) = 0;
     /// The sideways shift of the view frustum.
-    virtual float GetFrustumOffsetX() { NotYetImplemented("TorvaneApi::ICamera::GetFrustumOffsetX"); }
+    virtual float GetFrustumOffsetX() = 0;
     /// The upward shift of the view frustum.
-    virtual float GetFrustumOffsetY() { NotYetImplemented("TorvaneApi::ICamera::GetFrustumOffsetY"); }
+    virtual float GetFrustumOffsetY() = 0;
     /// Sets the focal length.
-    virtual void SetFocalLength(float length) { NotYetImplemented("TorvaneApi::ICamera::SetFocalLength"); }
+    virtual void SetFocalLength(float length) = 0;
     /// The focal length.
-    virtual float GetFocalLength() { NotYetImplemented("TorvaneApi::ICamera::GetFocalLength"); }
+    virtual float GetFocalLength() = 0;
     /// Whether a view matrix of the caller's replaces the computed one.
-    virtual bool IsCustomViewMatrixEnabled() { NotYetImplemented("TorvaneApi::ICamera::IsCustomViewMatrixEnabled"); }
+    virtual bool IsCustomViewMatrixEnabled() = 0;
     /// The camera's position in world space.
-    virtual TorvaneMath::CVector3 GetWorldPosition() { NotYetImplemented("TorvaneApi::ICamera::GetWorldPosition"); }
+    virtual TorvaneMath::CVector3 GetWorldPosition() = 0;
     /// The camera's orientation in world space.
-    virtual TorvaneMath::CQuaternion GetWorldOrientation() { NotYetImplemented("TorvaneApi::ICamera::GetWorldOrientation"); }
+    virtual TorvaneMath::CQuaternion GetWorldOrientation() = 0;
     /// The scene node the camera is attached to, or null.
-    virtual INode* GetParentNode() { NotYetImplemented("TorvaneApi::ICamera::GetParentNode"); }
+    virtual INode* GetParentNode() = 0;
     /// The tag point the camera is attached to, or null when unattached or attached to a plain node.
-    virtual ITagPoint* GetParentTagPoint() { NotYetImplemented("TorvaneApi::ICamera::GetParentTagPoint"); }
+    virtual ITagPoint* GetParentTagPoint() = 0;
     /// Sets the distance beyond which the camera is not rendered.
-    virtual void SetRenderingDistance(float distance) { NotYetImplemented("TorvaneApi::ICamera::SetRenderingDistance"); }
+    virtual void SetRenderingDistance(float distance) = 0;
     /// The distance beyond which the camera is not rendered.
-    virtual float GetRenderingDistance() { NotYetImplemented("TorvaneApi::ICamera::GetRenderingDistance"); }
+    virtual float GetRenderingDistance() = 0;
     /// Sets the flags scene queries select the camera by.
-    virtual void SetQueryFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ICamera::SetQueryFlags"); }
+    virtual void SetQueryFlags(unsigned int flags) = 0;
     /// The flags scene queries select the camera by.
-    virtual unsigned int GetQueryFlags() { NotYetImplemented("TorvaneApi::ICamera::GetQueryFlags"); }
+    virtual unsigned int GetQueryFlags() = 0;
     /// Sets the flags viewports select the camera by.
-    virtual void SetVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ICamera::SetVisibilityFlags"); }
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
     /// Adds flags to the camera's visibility flags.
-    virtual void AddVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ICamera::AddVisibilityFlags"); }
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
     /// Removes flags from the camera's visibility flags.
-    virtual void RemoveVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ICamera::RemoveVisibilityFlags"); }
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
     /// The flags viewports select the camera by.
-    virtual unsigned int GetVisibilityFlags() { NotYetImplemented("TorvaneApi::ICamera::GetVisibilityFlags"); }
+    virtual unsigned int GetVisibilityFlags() = 0;
     /// Sets the projection: 0 orthographic, 1 perspective.
-    virtual void SetProjectionType(short type) { NotYetImplemented("TorvaneApi::ICamera::SetProjectionType"); }
+    virtual void SetProjectionType(short type) = 0;
     /// The projection: 0 orthographic, 1 perspective.
-    virtual short GetProjectionType() { NotYetImplemented("TorvaneApi::ICamera::GetProjectionType"); }
+    virtual short GetProjectionType() = 0;
     /// The projection matrix in the render system's own form.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrixRS() { NotYetImplemented("TorvaneApi::ICamera::GetProjectionMatrixRS"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrixRS() = 0;
     /// The projection matrix with the render system's depth range.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrixWithRSDepth() { NotYetImplemented("TorvaneApi::ICamera::GetProjectionMatrixWithRSDepth"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrixWithRSDepth() = 0;
     /// The projection matrix.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrix() { NotYetImplemented("TorvaneApi::ICamera::GetProjectionMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrix() = 0;
     /// Replaces the computed view matrix with the caller's, or goes back to the computed one.
-    virtual void SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix) { NotYetImplemented("TorvaneApi::ICamera::SetCustomViewMatrix"); }
+    virtual void SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix) = 0;
     /// Sets whether the camera's rendering distance limits what it renders.
-    virtual void SetUseRenderingDistance(bool use) { NotYetImplemented("TorvaneApi::ICamera::SetUseRenderingDistance"); }
+    virtual void SetUseRenderingDistance(bool use) = 0;
     /// Whether the camera's rendering distance limits what it renders.
-    virtual bool GetUseRenderingDistance() { NotYetImplemented("TorvaneApi::ICamera::GetUseRenderingDistance"); }
+    virtual bool GetUseRenderingDistance() = 0;
     /// The view matrix, optionally without reflection or custom settings of other frusta.
-    virtual TorvaneMath::CMatrix4 GetViewMatrix(bool ownFrustumOnly) { NotYetImplemented("TorvaneApi::ICamera::GetViewMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetViewMatrix(bool ownFrustumOnly) = 0;
     /// The view matrix.
-    virtual TorvaneMath::CMatrix4 GetViewMatrix() { NotYetImplemented("TorvaneApi::ICamera::GetViewMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetViewMatrix() = 0;
     /// Replaces the computed projection matrix with the caller's, or goes back to the computed one.
-    virtual void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) { NotYetImplemented("TorvaneApi::ICamera::SetCustomProjectionMatrix"); }
+    virtual void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) = 0;
     /// Whether a projection matrix of the caller's replaces the computed one.
-    virtual bool IsCustomProjectionMatrixEnabled() { NotYetImplemented("TorvaneApi::ICamera::IsCustomProjectionMatrixEnabled"); }
+    virtual bool IsCustomProjectionMatrixEnabled() = 0;
     /// The world transform of the camera's own renderable.
-    virtual TorvaneMath::CMatrix4 GetWorldTransforms() { NotYetImplemented("TorvaneApi::ICamera::GetWorldTransforms"); }
+    virtual TorvaneMath::CMatrix4 GetWorldTransforms() = 0;
     /// The squared distance of this camera as seen from the other camera.
-    virtual float GetSquaredViewDepth(const ICamera* camera) { NotYetImplemented("TorvaneApi::ICamera::GetSquaredViewDepth"); }
+    virtual float GetSquaredViewDepth(const ICamera* camera) = 0;
     /// The lights that affect the camera's renderable, in the renderer's order (null for a light without an API object).
-    virtual std::vector<ILight*> GetLights() { NotYetImplemented("TorvaneApi::ICamera::GetLights"); }
+    virtual std::vector<ILight*> GetLights() = 0;
     /// The matrix that mirrors the view in the reflection plane.
-    virtual TorvaneMath::CMatrix4 GetReflectionMatrix() { NotYetImplemented("TorvaneApi::ICamera::GetReflectionMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetReflectionMatrix() = 0;
     /// Clips the view at the plane instead of the near clip plane.
-    virtual void EnableCustomNearClipPlane(IPlane* plane) { NotYetImplemented("TorvaneApi::ICamera::EnableCustomNearClipPlane"); }
+    virtual void EnableCustomNearClipPlane(IPlane* plane) = 0;
     /// Goes back to the ordinary near clip plane.
-    virtual void DisableCustomNearClipPlane() { NotYetImplemented("TorvaneApi::ICamera::DisableCustomNearClipPlane"); }
+    virtual void DisableCustomNearClipPlane() = 0;
     /// Whether a plane of the caller's replaces the near clip plane.
-    virtual bool IsCustomNearClipPlaneEnabled() { NotYetImplemented("TorvaneApi::ICamera::IsCustomNearClipPlaneEnabled"); }
+    virtual bool IsCustomNearClipPlaneEnabled() = 0;
     /// The lights that affect the camera, in the renderer's order (null for a light without an API object).
-    virtual std::vector<ILight*> QueryLights() { NotYetImplemented("TorvaneApi::ICamera::QueryLights"); }
+    virtual std::vector<ILight*> QueryLights() = 0;
     /// Sets whether the camera casts shadows.
-    virtual void SetCastShadows(bool cast) { NotYetImplemented("TorvaneApi::ICamera::SetCastShadows"); }
+    virtual void SetCastShadows(bool cast) = 0;
     /// Whether the camera casts shadows.
-    virtual bool GetCastShadows() { NotYetImplemented("TorvaneApi::ICamera::GetCastShadows"); }
+    virtual bool GetCastShadows() = 0;
     /// How far the light's stencil shadows are extruded for this camera.
-    virtual float GetPointExtrusionDistance(const ILight* light) { NotYetImplemented("TorvaneApi::ICamera::GetPointExtrusionDistance"); }
+    virtual float GetPointExtrusionDistance(const ILight* light) = 0;
     /// The renderer's type flags of a camera.
-    virtual unsigned int GetTypeFlags() { NotYetImplemented("TorvaneApi::ICamera::GetTypeFlags"); }
+    virtual unsigned int GetTypeFlags() = 0;
     /// Sets whether the camera's renderable ignores the projection matrix.
-    virtual void SetUseIdentityProjection(bool use) { NotYetImplemented("TorvaneApi::ICamera::SetUseIdentityProjection"); }
+    virtual void SetUseIdentityProjection(bool use) = 0;
     /// Whether the camera's renderable ignores the projection matrix.
-    virtual bool GetUseIdentityProjection() { NotYetImplemented("TorvaneApi::ICamera::GetUseIdentityProjection"); }
+    virtual bool GetUseIdentityProjection() = 0;
     /// Sets whether the camera's renderable ignores the view matrix.
-    virtual void SetUseIdentityView(bool use) { NotYetImplemented("TorvaneApi::ICamera::SetUseIdentityView"); }
+    virtual void SetUseIdentityView(bool use) = 0;
     /// Whether the camera's renderable ignores the view matrix.
-    virtual bool GetUseIdentityView() { NotYetImplemented("TorvaneApi::ICamera::GetUseIdentityView"); }
+    virtual bool GetUseIdentityView() = 0;
     /// Always false.
-    virtual bool GetNormaliseNormals() { NotYetImplemented("TorvaneApi::ICamera::GetNormaliseNormals"); }
+    virtual bool GetNormaliseNormals() = 0;
     /// Whether the camera's renderable casts shadows.
-    virtual bool GetCastsShadows() { NotYetImplemented("TorvaneApi::ICamera::GetCastsShadows"); }
+    virtual bool GetCastsShadows() = 0;
     /// Sets a shader parameter of the camera's renderable.
-    virtual void SetCustomParameter(unsigned int index, const TorvaneMath::CVector4& value) { NotYetImplemented("TorvaneApi::ICamera::SetCustomParameter"); }
+    virtual void SetCustomParameter(unsigned int index, const TorvaneMath::CVector4& value) = 0;
     /// A shader parameter of the camera's renderable.
-    virtual TorvaneMath::CVector4 GetCustomParameter(unsigned int index) { NotYetImplemented("TorvaneApi::ICamera::GetCustomParameter"); }
+    virtual TorvaneMath::CVector4 GetCustomParameter(unsigned int index) = 0;
     /// Sets whether the camera's detail level may override the renderable's polygon mode.
-    virtual void SetPolygonModeOverrideable(bool overrideable) { NotYetImplemented("TorvaneApi::ICamera::SetPolygonModeOverrideable"); }
+    virtual void SetPolygonModeOverrideable(bool overrideable) = 0;
     /// Whether the camera's detail level may override the renderable's polygon mode.
-    virtual bool GetPolygonModeOverrideable() { NotYetImplemented("TorvaneApi::ICamera::GetPolygonModeOverrideable"); }
+    virtual bool GetPolygonModeOverrideable() = 0;
     /// The mask of lights that affect the camera.
-    virtual unsigned int GetLightMask() { NotYetImplemented("TorvaneApi::ICamera::GetLightMask"); }
+    virtual unsigned int GetLightMask() = 0;
     /// Sets the mask of lights that affect the camera.
-    virtual void SetLightMask(unsigned int mask) { NotYetImplemented("TorvaneApi::ICamera::SetLightMask"); }
+    virtual void SetLightMask(unsigned int mask) = 0;
     /// Sets the size of the orthographic view.
-    virtual void SetOrthoWindow(float width, float height) { NotYetImplemented("TorvaneApi::ICamera::SetOrthoWindow"); }
+    virtual void SetOrthoWindow(float width, float height) = 0;
     /// Sets the width of the orthographic view (the height follows the aspect ratio).
-    virtual void SetOrthoWindowWidth(float width) { NotYetImplemented("TorvaneApi::ICamera::SetOrthoWindowWidth"); }
+    virtual void SetOrthoWindowWidth(float width) = 0;
     /// Sets the height of the orthographic view (the width follows the aspect ratio).
-    virtual void SetOrthoWindowHeight(float height) { NotYetImplemented("TorvaneApi::ICamera::SetOrthoWindowHeight"); }
+    virtual void SetOrthoWindowHeight(float height) = 0;
     /// The width of the orthographic view.
-    virtual float GetOrthoWindowWidth() { NotYetImplemented("TorvaneApi::ICamera::GetOrthoWindowWidth"); }
+    virtual float GetOrthoWindowWidth() = 0;
     /// The height of the orthographic view.
-    virtual float GetOrthoWindowHeight() { NotYetImplemented("TorvaneApi::ICamera::GetOrthoWindowHeight"); }
+    virtual float GetOrthoWindowHeight() = 0;
     /// The world ray through the screen point (x, y) of a screen of width by height (0 by 0: the viewport's size).
-    virtual void GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction, float width, float height) { NotYetImplemented("TorvaneApi::ICamera::GetCameraToViewportRay"); }
+    virtual void GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction, float width, float height) = 0;
 };
 
 /// A projector (object type 5): a view frustum that renders nothing itself
@@ -269,95 +269,95 @@ class IProjector : public Core::CBase
 {
 public:
     /// The graphics interface that owns the projector.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IProjector::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Sets the vertical field of view.
-    virtual void SetFov(const TorvaneMath::CRadian& angle) { NotYetImplemented("TorvaneApi::IProjector::SetFov"); }
+    virtual void SetFov(const TorvaneMath::CRadian& angle) = 0;
     /// The vertical field of view.
-    virtual TorvaneMath::CRadian GetFov() { NotYetImplemented("TorvaneApi::IProjector::GetFov"); }
+    virtual TorvaneMath::CRadian GetFov() = 0;
     /// Sets the distance of the near clip plane.
-    virtual void SetNearClipDistance(float distance) { NotYetImplemented("TorvaneApi::IProjector::SetNearClipDistance"); }
+    virtual void SetNearClipDistance(float distance) = 0;
     /// The distance of the near clip plane.
-    virtual float GetNearClipDistance() { NotYetImplemented("TorvaneApi::IProjector::GetNearClipDistance"); }
+    virtual float GetNearClipDistance() = 0;
     /// Sets the distance of the far clip plane.
-    virtual void SetFarClipDistance(float distance) { NotYetImplemented("TorvaneApi::IProjector::SetFarClipDistance"); }
+    virtual void SetFarClipDistance(float distance) = 0;
     /// The distance of the far clip plane.
-    virtual float GetFarClipDistance() { NotYetImplemented("TorvaneApi::IProjector::GetFarClipDistance"); }
+    virtual float GetFarClipDistance() = 0;
     /// Sets the width-to-height ratio of the projection.
-    virtual void SetAspectRatio(float ratio) { NotYetImplemented("TorvaneApi::IProjector::SetAspectRatio"); }
+    virtual void SetAspectRatio(float ratio) = 0;
     /// The width-to-height ratio of the projection.
-    virtual float GetAspectRatio() { NotYetImplemented("TorvaneApi::IProjector::GetAspectRatio"); }
+    virtual float GetAspectRatio() = 0;
     /// Shows or hides the projector.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IProjector::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// Whether the point lies inside the projector's frustum.
-    virtual bool IsPointVisible(const TorvaneMath::CVector3& point) { NotYetImplemented("TorvaneApi::IProjector::IsPointVisible"); }
+    virtual bool IsPointVisible(const TorvaneMath::CVector3& point) = 0;
     /// Mirrors the projection in the plane.
-    virtual void EnableReflection(IPlane* plane) { NotYetImplemented("TorvaneApi::IProjector::EnableReflection"); }
+    virtual void EnableReflection(IPlane* plane) = 0;
     /// Stops mirroring the projection.
-    virtual void DisableReflection() { NotYetImplemented("TorvaneApi::IProjector::DisableReflection"); }
+    virtual void DisableReflection() = 0;
     /// Whether the projection is mirrored in a plane.
-    virtual bool IsReflected() { NotYetImplemented("TorvaneApi::IProjector::IsReflected"); }
+    virtual bool IsReflected() = 0;
     /// Shifts the frustum sideways and up.
-    virtual void SetFrustumOffset(float x, float y) { NotYetImplemented("TorvaneApi::IProjector::SetFrustumOffset"); }
+    virtual void SetFrustumOffset(float x, float y) = 0;
     /// The sideways shift of the frustum.
-    virtual float GetFrustumOffsetX() { NotYetImplemented("TorvaneApi::IProjector::GetFrustumOffsetX"); }
+    virtual float GetFrustumOffsetX() = 0;
     /// The upward shift of the frustum.
-    virtual float GetFrustumOffsetY() { NotYetImplemented("TorvaneApi::IProjector::GetFrustumOffsetY"); }
+    virtual float GetFrustumOffsetY() = 0;
     /// Sets the focal length.
-    virtual void SetFocalLength(float length) { NotYetImplemented("TorvaneApi::IProjector::SetFocalLength"); }
+    virtual void SetFocalLength(float length) = 0;
     /// The focal length.
-    virtual float GetFocalLength() { NotYetImplemented("TorvaneApi::IProjector::GetFocalLength"); }
+    virtual float GetFocalLength() = 0;
     /// Whether a view matrix of the caller's replaces the computed one.
-    virtual bool IsCustomViewMatrixEnabled() { NotYetImplemented("TorvaneApi::IProjector::IsCustomViewMatrixEnabled"); }
+    virtual bool IsCustomViewMatrixEnabled() = 0;
     /// The scene node the projector is attached to, or null.
-    virtual INode* GetParentNode() { NotYetImplemented("TorvaneApi::IProjector::GetParentNode"); }
+    virtual INode* GetParentNode() = 0;
     /// The tag point the projector is attached to, or null when unattached or attached to a plain node.
-    virtual ITagPoint* GetParentTagPoint() { NotYetImplemented("TorvaneApi::IProjector::GetParentTagPoint"); }
+    virtual ITagPoint* GetParentTagPoint() = 0;
     /// Sets the flags viewports select the projector by.
-    virtual void SetVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IProjector::SetVisibilityFlags"); }
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
     /// Adds flags to the projector's visibility flags.
-    virtual void AddVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IProjector::AddVisibilityFlags"); }
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
     /// Removes flags from the projector's visibility flags.
-    virtual void RemoveVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IProjector::RemoveVisibilityFlags"); }
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
     /// The flags viewports select the projector by.
-    virtual unsigned int GetVisibilityFlags() { NotYetImplemented("TorvaneApi::IProjector::GetVisibilityFlags"); }
+    virtual unsigned int GetVisibilityFlags() = 0;
     /// Sets the projection: 0 orthographic, 1 perspective.
-    virtual void SetProjectionType(short type) { NotYetImplemented("TorvaneApi::IProjector::SetProjectionType"); }
+    virtual void SetProjectionType(short type) = 0;
     /// The projection: 0 orthographic (a new projector's), 1 perspective.
-    virtual short GetProjectionType() { NotYetImplemented("TorvaneApi::IProjector::GetProjectionType"); }
+    virtual short GetProjectionType() = 0;
     /// The projection matrix in the render system's own form.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrixRS() { NotYetImplemented("TorvaneApi::IProjector::GetProjectionMatrixRS"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrixRS() = 0;
     /// The projection matrix with the render system's depth range.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrixWithRSDepth() { NotYetImplemented("TorvaneApi::IProjector::GetProjectionMatrixWithRSDepth"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrixWithRSDepth() = 0;
     /// The projection matrix.
-    virtual TorvaneMath::CMatrix4 GetProjectionMatrix() { NotYetImplemented("TorvaneApi::IProjector::GetProjectionMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetProjectionMatrix() = 0;
     /// Replaces the computed view matrix with the caller's, or goes back to the computed one.
-    virtual void SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix) { NotYetImplemented("TorvaneApi::IProjector::SetCustomViewMatrix"); }
+    virtual void SetCustomViewMatrix(bool enable, TorvaneMath::CMatrix4 matrix) = 0;
     /// The view matrix.
-    virtual TorvaneMath::CMatrix4 GetViewMatrix() { NotYetImplemented("TorvaneApi::IProjector::GetViewMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetViewMatrix() = 0;
     /// Replaces the computed projection matrix with the caller's, or goes back to the computed one.
-    virtual void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) { NotYetImplemented("TorvaneApi::IProjector::SetCustomProjectionMatrix"); }
+    virtual void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) = 0;
     /// Whether a projection matrix of the caller's replaces the computed one.
-    virtual bool IsCustomProjectionMatrixEnabled() { NotYetImplemented("TorvaneApi::IProjector::IsCustomProjectionMatrixEnabled"); }
+    virtual bool IsCustomProjectionMatrixEnabled() = 0;
     /// The world transform of the projector's frustum.
-    virtual TorvaneMath::CMatrix4 GetWorldTransforms() { NotYetImplemented("TorvaneApi::IProjector::GetWorldTransforms"); }
+    virtual TorvaneMath::CMatrix4 GetWorldTransforms() = 0;
     /// The matrix that mirrors the projection in the reflection plane.
-    virtual TorvaneMath::CMatrix4 GetReflectionMatrix() { NotYetImplemented("TorvaneApi::IProjector::GetReflectionMatrix"); }
+    virtual TorvaneMath::CMatrix4 GetReflectionMatrix() = 0;
     /// Clips the frustum at the plane instead of the near clip plane.
-    virtual void EnableCustomNearClipPlane(IPlane* plane) { NotYetImplemented("TorvaneApi::IProjector::EnableCustomNearClipPlane"); }
+    virtual void EnableCustomNearClipPlane(IPlane* plane) = 0;
     /// Goes back to the ordinary near clip plane.
-    virtual void DisableCustomNearClipPlane() { NotYetImplemented("TorvaneApi::IProjector::DisableCustomNearClipPlane"); }
+    virtual void DisableCustomNearClipPlane() = 0;
     /// Whether a plane of the caller's replaces the near clip plane.
-    virtual bool IsCustomNearClipPlaneEnabled() { NotYetImplemented("TorvaneApi::IProjector::IsCustomNearClipPlaneEnabled"); }
+    virtual bool IsCustomNearClipPlaneEnabled() = 0;
     /// Sets whether the frustum's renderable ignores the projection matrix.
-    virtual void SetUseIdentityProjection(bool use) { NotYetImplemented("TorvaneApi::IProjector::SetUseIdentityProjection"); }
+    virtual void SetUseIdentityProjection(bool use) = 0;
     /// Whether the frustum's renderable ignores the projection matrix.
-    virtual bool GetUseIdentityProjection() { NotYetImplemented("TorvaneApi::IProjector::GetUseIdentityProjection"); }
+    virtual bool GetUseIdentityProjection() = 0;
     /// Sets whether the frustum's renderable ignores the view matrix.
-    virtual void SetUseIdentityView(bool use) { NotYetImplemented("TorvaneApi::IProjector::SetUseIdentityView"); }
+    virtual void SetUseIdentityView(bool use) = 0;
     /// Whether the frustum's renderable ignores the view matrix.
-    virtual bool GetUseIdentityView() { NotYetImplemented("TorvaneApi::IProjector::GetUseIdentityView"); }
+    virtual bool GetUseIdentityView() = 0;
     /// Sizes the projector's box: field of view 45 degrees, near clip distance size.y, orthographic window size.x by size.y.
-    virtual void SetProjectionSize(const TorvaneMath::CVector2& size) { NotYetImplemented("TorvaneApi::IProjector::SetProjectionSize"); }
+    virtual void SetProjectionSize(const TorvaneMath::CVector2& size) = 0;
 };
 
 /// A light of the scene (object type 6). The zone operations apply when the
@@ -366,123 +366,123 @@ class ILight : public Core::CBase
 {
 public:
     /// The graphics interface that owns the light.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::ILight::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Sets the distance from the camera beyond which the light is left out.
-    virtual void SetRenderingDistance(float distance) { NotYetImplemented("TorvaneApi::ILight::SetRenderingDistance"); }
+    virtual void SetRenderingDistance(float distance) = 0;
     /// The distance from the camera beyond which the light is left out.
-    virtual float GetRenderingDistance() { NotYetImplemented("TorvaneApi::ILight::GetRenderingDistance"); }
+    virtual float GetRenderingDistance() = 0;
     /// Makes the light a point, directional or spot light; other values change nothing.
-    virtual void SetType(LIGHT_TYPES type) { NotYetImplemented("TorvaneApi::ILight::SetType"); }
+    virtual void SetType(LIGHT_TYPES type) = 0;
     /// The light's type.
-    virtual LIGHT_TYPES GetType() { NotYetImplemented("TorvaneApi::ILight::GetType"); }
+    virtual LIGHT_TYPES GetType() = 0;
     /// Sets the diffuse colour, all four channels.
-    virtual void SetDiffuseColour(const CColourValue& colour) { NotYetImplemented("TorvaneApi::ILight::SetDiffuseColour"); }
+    virtual void SetDiffuseColour(const CColourValue& colour) = 0;
     /// The diffuse colour.
-    virtual CColourValue GetDiffuseColour() { NotYetImplemented("TorvaneApi::ILight::GetDiffuseColour"); }
+    virtual CColourValue GetDiffuseColour() = 0;
     /// Sets the specular colour.
-    virtual void SetSpecularColour(const CColourValue& colour) { NotYetImplemented("TorvaneApi::ILight::SetSpecularColour"); }
+    virtual void SetSpecularColour(const CColourValue& colour) = 0;
     /// The specular colour.
-    virtual CColourValue GetSpecularColour() { NotYetImplemented("TorvaneApi::ILight::GetSpecularColour"); }
+    virtual CColourValue GetSpecularColour() = 0;
     /// Sets the range and the three attenuation factors.
-    virtual void SetAttenuation(float range, float constant, float linear, float quadratic) { NotYetImplemented("TorvaneApi::ILight::SetAttenuation"); }
+    virtual void SetAttenuation(float range, float constant, float linear, float quadratic) = 0;
     /// The range of the light.
-    virtual float GetAttenuationRange() { NotYetImplemented("TorvaneApi::ILight::GetAttenuationRange"); }
+    virtual float GetAttenuationRange() = 0;
     /// The constant attenuation factor.
-    virtual float GetAttenuationConstant() { NotYetImplemented("TorvaneApi::ILight::GetAttenuationConstant"); }
+    virtual float GetAttenuationConstant() = 0;
     /// The linear attenuation factor.
-    virtual float GetAttenuationLiniar() { NotYetImplemented("TorvaneApi::ILight::GetAttenuationLiniar"); }
+    virtual float GetAttenuationLiniar() = 0;
     /// The quadratic attenuation factor.
-    virtual float GetAttenuationQuadric() { NotYetImplemented("TorvaneApi::ILight::GetAttenuationQuadric"); }
+    virtual float GetAttenuationQuadric() = 0;
     /// Places the light, relative to its parent node.
-    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::ILight::SetPosition"); }
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
     /// Aims the light, relative to its parent node.
-    virtual void SetDirection(const TorvaneMath::CVector3& direction) { NotYetImplemented("TorvaneApi::ILight::SetDirection"); }
+    virtual void SetDirection(const TorvaneMath::CVector3& direction) = 0;
     /// The light's position relative to its parent node.
-    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::ILight::GetPosition"); }
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// The light's direction relative to its parent node.
-    virtual TorvaneMath::CVector3 GetDirection() { NotYetImplemented("TorvaneApi::ILight::GetDirection"); }
+    virtual TorvaneMath::CVector3 GetDirection() = 0;
     /// Sets the spotlight cone: inner and outer angle and the falloff between them.
-    virtual void SetSpotlightRange(const TorvaneMath::CRadian& innerAngle, const TorvaneMath::CRadian& outerAngle, float falloff) { NotYetImplemented("TorvaneApi::ILight::SetSpotlightRange"); }
+    virtual void SetSpotlightRange(const TorvaneMath::CRadian& innerAngle, const TorvaneMath::CRadian& outerAngle, float falloff) = 0;
     /// The inner angle of the spotlight cone.
-    virtual TorvaneMath::CRadian GetSpotlightInnerAngle() { NotYetImplemented("TorvaneApi::ILight::GetSpotlightInnerAngle"); }
+    virtual TorvaneMath::CRadian GetSpotlightInnerAngle() = 0;
     /// The outer angle of the spotlight cone.
-    virtual TorvaneMath::CRadian GetSpotlightOuterAngle() { NotYetImplemented("TorvaneApi::ILight::GetSpotlightOuterAngle"); }
+    virtual TorvaneMath::CRadian GetSpotlightOuterAngle() = 0;
     /// The falloff between the spotlight's inner and outer cone.
-    virtual float GetSpotlightFalloff() { NotYetImplemented("TorvaneApi::ILight::GetSpotlightFalloff"); }
+    virtual float GetSpotlightFalloff() = 0;
     /// The light's position in world space.
-    virtual TorvaneMath::CVector3 GetAbsolutePosition() { NotYetImplemented("TorvaneApi::ILight::GetAbsolutePosition"); }
+    virtual TorvaneMath::CVector3 GetAbsolutePosition() = 0;
     /// The light's direction in world space.
-    virtual TorvaneMath::CVector3 GetAbsoluteDirection() { NotYetImplemented("TorvaneApi::ILight::GetAbsoluteDirection"); }
+    virtual TorvaneMath::CVector3 GetAbsoluteDirection() = 0;
     /// Sets the power shaders may scale the light by.
-    virtual void SetPowerScale(float power) { NotYetImplemented("TorvaneApi::ILight::SetPowerScale"); }
+    virtual void SetPowerScale(float power) = 0;
     /// The power shaders may scale the light by.
-    virtual float GetPowerScale() { NotYetImplemented("TorvaneApi::ILight::GetPowerScale"); }
+    virtual float GetPowerScale() = 0;
     /// Whether the light is attached to a node.
-    virtual bool IsAttached() { NotYetImplemented("TorvaneApi::ILight::IsAttached"); }
+    virtual bool IsAttached() = 0;
     /// Whether the light is effectively visible.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::ILight::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Sets whether the light casts shadows.
-    virtual void SetCastShadows(bool cast) { NotYetImplemented("TorvaneApi::ILight::SetCastShadows"); }
+    virtual void SetCastShadows(bool cast) = 0;
     /// Whether the light casts shadows.
-    virtual bool GetCastShadows() { NotYetImplemented("TorvaneApi::ILight::GetCastShadows"); }
+    virtual bool GetCastShadows() = 0;
     /// Switches the light on or off.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::ILight::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// The scene node the light is attached to, or null.
-    virtual INode* GetParentNode() { NotYetImplemented("TorvaneApi::ILight::GetParentNode"); }
+    virtual INode* GetParentNode() = 0;
     /// The tag point the light is attached to, or null when unattached or attached to a plain node.
-    virtual ITagPoint* GetParentTagPoint() { NotYetImplemented("TorvaneApi::ILight::GetParentTagPoint"); }
+    virtual ITagPoint* GetParentTagPoint() = 0;
     /// Whether the light is part of the scene graph.
-    virtual bool IsInScene() { NotYetImplemented("TorvaneApi::ILight::IsInScene"); }
+    virtual bool IsInScene() = 0;
     /// Sets the flags scene queries select the light by.
-    virtual void SetQueryFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ILight::SetQueryFlags"); }
+    virtual void SetQueryFlags(unsigned int flags) = 0;
     /// The flags scene queries select the light by.
-    virtual unsigned int GetQueryFlags() { NotYetImplemented("TorvaneApi::ILight::GetQueryFlags"); }
+    virtual unsigned int GetQueryFlags() = 0;
     /// Sets the flags viewports select the light by.
-    virtual void SetVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ILight::SetVisibilityFlags"); }
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
     /// Adds flags to the light's visibility flags.
-    virtual void AddVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ILight::AddVisibilityFlags"); }
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
     /// Removes flags from the light's visibility flags.
-    virtual void RemoveVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::ILight::RemoveVisibilityFlags"); }
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
     /// The flags viewports select the light by.
-    virtual unsigned int GetVisibilityFlags() { NotYetImplemented("TorvaneApi::ILight::GetVisibilityFlags"); }
+    virtual unsigned int GetVisibilityFlags() = 0;
     /// Gives the light a new uniform shadow-camera setup and returns it.
-    virtual IUniformCameraSetup* SetUniformShadowCameraSetup() { NotYetImplemented("TorvaneApi::ILight::SetUniformShadowCameraSetup"); }
+    virtual IUniformCameraSetup* SetUniformShadowCameraSetup() = 0;
     /// Gives the light a new focused shadow-camera setup and returns it.
-    virtual IUniformFocusedCameraSetup* SetUniformFocusedShadowCameraSetup() { NotYetImplemented("TorvaneApi::ILight::SetUniformFocusedShadowCameraSetup"); }
+    virtual IUniformFocusedCameraSetup* SetUniformFocusedShadowCameraSetup() = 0;
     /// Gives the light a new shadow-camera setup optimal for the plane and returns it.
-    virtual IPlaneOptimalCameraSetup* SetPlaneOptimalShadowCameraSetup(IPlane* plane) { NotYetImplemented("TorvaneApi::ILight::SetPlaneOptimalShadowCameraSetup"); }
+    virtual IPlaneOptimalCameraSetup* SetPlaneOptimalShadowCameraSetup(IPlane* plane) = 0;
     /// Gives the light a new light-space perspective shadow-camera setup and returns it.
-    virtual ILISPSMCameraSetup* SetLISPSMShadowCameraSetup() { NotYetImplemented("TorvaneApi::ILight::SetLISPSMShadowCameraSetup"); }
+    virtual ILISPSMCameraSetup* SetLISPSMShadowCameraSetup() = 0;
     /// Gives the light a new parallel-split shadow-camera setup and returns it.
-    virtual IPSSMCameraSetup* SetPSSMShadowCameraSetup() { NotYetImplemented("TorvaneApi::ILight::SetPSSMShadowCameraSetup"); }
+    virtual IPSSMCameraSetup* SetPSSMShadowCameraSetup() = 0;
     /// Goes back to the scene's shadow-camera setup.
-    virtual void ResetShadowCameraSetup() { NotYetImplemented("TorvaneApi::ILight::ResetShadowCameraSetup"); }
+    virtual void ResetShadowCameraSetup() = 0;
     /// The distance beyond which the light casts no shadows.
-    virtual float GetShadowFarDistance() { NotYetImplemented("TorvaneApi::ILight::GetShadowFarDistance"); }
+    virtual float GetShadowFarDistance() = 0;
     /// The square of the shadow far distance.
-    virtual float GetShadowFarDistanceSquared() { NotYetImplemented("TorvaneApi::ILight::GetShadowFarDistanceSquared"); }
+    virtual float GetShadowFarDistanceSquared() = 0;
     /// Sets the distance beyond which the light casts no shadows.
-    virtual void SetShadowFarDistance(float distance) { NotYetImplemented("TorvaneApi::ILight::SetShadowFarDistance"); }
+    virtual void SetShadowFarDistance(float distance) = 0;
     /// Goes back to the scene's shadow far distance.
-    virtual void ResetShadowFarDistance() { NotYetImplemented("TorvaneApi::ILight::ResetShadowFarDistance"); }
+    virtual void ResetShadowFarDistance() = 0;
     /// The light's mask, matched against objects' light masks.
-    virtual unsigned int GetLightMask() { NotYetImplemented("TorvaneApi::ILight::GetLightMask"); }
+    virtual unsigned int GetLightMask() = 0;
     /// Sets the light's mask, matched against objects' light masks.
-    virtual void SetLightMask(unsigned int mask) { NotYetImplemented("TorvaneApi::ILight::SetLightMask"); }
+    virtual void SetLightMask(unsigned int mask) = 0;
     /// Forgets every zone the light affects.
-    virtual void ClearAffectedZones() { NotYetImplemented("TorvaneApi::ILight::ClearAffectedZones"); }
+    virtual void ClearAffectedZones() = 0;
     /// Adds the zone to those the light affects.
-    virtual void AddZoneToAffectedZonesList(IZone* zone) { NotYetImplemented("TorvaneApi::ILight::AddZoneToAffectedZonesList"); }
+    virtual void AddZoneToAffectedZonesList(IZone* zone) = 0;
     /// Whether the light affects the zone.
-    virtual bool AffectsZone(IZone* zone) { NotYetImplemented("TorvaneApi::ILight::AffectsZone"); }
+    virtual bool AffectsZone(IZone* zone) = 0;
     /// Whether the light affects a visible zone.
-    virtual bool AffectsVisibleZone() { NotYetImplemented("TorvaneApi::ILight::AffectsVisibleZone"); }
+    virtual bool AffectsVisibleZone() = 0;
     /// Sets whether the light affects a visible zone.
-    virtual void SetAffectsVisibleZone(bool affects) { NotYetImplemented("TorvaneApi::ILight::SetAffectsVisibleZone"); }
+    virtual void SetAffectsVisibleZone(bool affects) = 0;
     /// Recomputes the zones the light affects for the frame.
-    virtual void UpdateZones(IZone* defaultZone, long frameCount) { NotYetImplemented("TorvaneApi::ILight::UpdateZones"); }
+    virtual void UpdateZones(IZone* defaultZone, long frameCount) = 0;
     /// Takes the zone out of those the light affects.
-    virtual void RemoveZoneFromAffectedZonesList(IZone* zone) { NotYetImplemented("TorvaneApi::ILight::RemoveZoneFromAffectedZonesList"); }
+    virtual void RemoveZoneFromAffectedZonesList(IZone* zone) = 0;
 };
 
 }

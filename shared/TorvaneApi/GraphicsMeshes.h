@@ -39,95 +39,95 @@ class IMeshInstance : public Core::CBase
 {
 public:
     /// The graphics API object that made this mesh instance, or null.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IMeshInstance::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// The mesh this instance is a copy of.
-    virtual IMesh* GetMesh() { NotYetImplemented("TorvaneApi::IMeshInstance::GetMesh"); }
+    virtual IMesh* GetMesh() = 0;
     /// The submesh instance of that name.
-    virtual ISubmeshInstance* GetSubMeshInstance(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::GetSubMeshInstance"); }
+    virtual ISubmeshInstance* GetSubMeshInstance(const std::string& name) = 0;
     /// The submesh instance at that index.
-    virtual ISubmeshInstance* GetSubMeshInstance(unsigned short index) { NotYetImplemented("TorvaneApi::IMeshInstance::GetSubMeshInstance"); }
+    virtual ISubmeshInstance* GetSubMeshInstance(unsigned short index) = 0;
     /// The number of submesh instances.
-    virtual unsigned short GetSubMeshInstancesCount() { NotYetImplemented("TorvaneApi::IMeshInstance::GetSubMeshInstancesCount"); }
+    virtual unsigned short GetSubMeshInstancesCount() = 0;
     /// Sets the material of the submesh instance at index; an index out of range does nothing.
-    virtual void SetSubMeshInstanceMaterialName(const std::string& material, short index) { NotYetImplemented("TorvaneApi::IMeshInstance::SetSubMeshInstanceMaterialName"); }
+    virtual void SetSubMeshInstanceMaterialName(const std::string& material, short index) = 0;
     /// Sets the material of every submesh instance.
-    virtual void SetMaterialName(const std::string& material) { NotYetImplemented("TorvaneApi::IMeshInstance::SetMaterialName"); }
+    virtual void SetMaterialName(const std::string& material) = 0;
     /// Shows or hides the skeleton's bones.
-    virtual void SetDisplaySkeleton(bool display) { NotYetImplemented("TorvaneApi::IMeshInstance::SetDisplaySkeleton"); }
+    virtual void SetDisplaySkeleton(bool display) = 0;
     /// Whether the skeleton's bones are shown.
-    virtual bool GetDisplaySkeleton() { NotYetImplemented("TorvaneApi::IMeshInstance::GetDisplaySkeleton"); }
+    virtual bool GetDisplaySkeleton() = 0;
     /// Biases the choice of mesh LOD level, between the most and the least detailed level allowed.
-    virtual void SetMeshLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex) { NotYetImplemented("TorvaneApi::IMeshInstance::SetMeshLodBias"); }
+    virtual void SetMeshLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex) = 0;
     /// Biases the choice of material LOD level, between the most and the least detailed level allowed.
-    virtual void SetMaterialLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex) { NotYetImplemented("TorvaneApi::IMeshInstance::SetMaterialLodBias"); }
+    virtual void SetMaterialLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex) = 0;
     /// Does nothing: mesh instances draw with their materials' polygon mode.
-    virtual void SetRenderDetail(SCENE_DETAIL_LEVEL level) { NotYetImplemented("TorvaneApi::IMeshInstance::SetRenderDetail"); }
+    virtual void SetRenderDetail(SCENE_DETAIL_LEVEL level) = 0;
     /// Hangs the manual object on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachManualObjectToBone(const std::string& bone, IManualObject* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachManualObjectToBone"); }
+    virtual ITagPoint* AttachManualObjectToBone(const std::string& bone, IManualObject* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the mesh instance on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachMeshInstanceToBone"); }
+    virtual ITagPoint* AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the extended particle system on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachParticleSystemExToBone"); }
+    virtual ITagPoint* AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the particle system on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachParticleSystemToBone(const std::string& bone, IParticleSystem* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachParticleSystemToBone"); }
+    virtual ITagPoint* AttachParticleSystemToBone(const std::string& bone, IParticleSystem* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the billboard set on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachBillboardSetToBone(const std::string& bone, IBillboardSet* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachBillboardSetToBone"); }
+    virtual ITagPoint* AttachBillboardSetToBone(const std::string& bone, IBillboardSet* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the light on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachLightToBone(const std::string& bone, ILight* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachLightToBone"); }
+    virtual ITagPoint* AttachLightToBone(const std::string& bone, ILight* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the camera on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachCameraToBone(const std::string& bone, ICamera* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachCameraToBone"); }
+    virtual ITagPoint* AttachCameraToBone(const std::string& bone, ICamera* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the projector on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachProjectorToBone(const std::string& bone, IProjector* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachProjectorToBone"); }
+    virtual ITagPoint* AttachProjectorToBone(const std::string& bone, IProjector* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the billboard chain on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachBillboardChainToBone(const std::string& bone, IBillboardChain* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachBillboardChainToBone"); }
+    virtual ITagPoint* AttachBillboardChainToBone(const std::string& bone, IBillboardChain* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Hangs the ribbon trail on the named bone through a new tag point at the offset; gives the tag point.
-    virtual ITagPoint* AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IMeshInstance::AttachRibbonTrailToBone"); }
+    virtual ITagPoint* AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* object, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Takes the manual object of that name off its bone and gives it.
-    virtual IManualObject* DetachManualObjectFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachManualObjectFromBone"); }
+    virtual IManualObject* DetachManualObjectFromBone(const std::string& name) = 0;
     /// Takes the mesh instance of that name off its bone and gives it.
-    virtual IMeshInstance* DetachMeshInstanceFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachMeshInstanceFromBone"); }
+    virtual IMeshInstance* DetachMeshInstanceFromBone(const std::string& name) = 0;
     /// Takes the extended particle system of that name off its bone and gives it.
-    virtual IParticleSystemEx* DetachParticleSystemExFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachParticleSystemExFromBone"); }
+    virtual IParticleSystemEx* DetachParticleSystemExFromBone(const std::string& name) = 0;
     /// Takes the particle system of that name off its bone and gives it.
-    virtual IParticleSystem* DetachParticleSystemFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachParticleSystemFromBone"); }
+    virtual IParticleSystem* DetachParticleSystemFromBone(const std::string& name) = 0;
     /// Takes the billboard set of that name off its bone and gives it.
-    virtual IBillboardSet* DetachBillboardSetFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachBillboardSetFromBone"); }
+    virtual IBillboardSet* DetachBillboardSetFromBone(const std::string& name) = 0;
     /// Takes the light of that name off its bone and gives it.
-    virtual ILight* DetachLightFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachLightFromBone"); }
+    virtual ILight* DetachLightFromBone(const std::string& name) = 0;
     /// Takes the camera of that name off its bone and gives it.
-    virtual ICamera* DetachCameraFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachCameraFromBone"); }
+    virtual ICamera* DetachCameraFromBone(const std::string& name) = 0;
     /// Takes the projector of that name off its bone and gives it.
-    virtual IProjector* DetachProjectorFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachProjectorFromBone"); }
+    virtual IProjector* DetachProjectorFromBone(const std::string& name) = 0;
     /// Takes the billboard chain of that name off its bone and gives it.
-    virtual IBillboardChain* DetachBillboardChainFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachBillboardChainFromBone"); }
+    virtual IBillboardChain* DetachBillboardChainFromBone(const std::string& name) = 0;
     /// Takes the ribbon trail of that name off its bone and gives it.
-    virtual IRibbonTrail* DetachRibbonTrailFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachRibbonTrailFromBone"); }
+    virtual IRibbonTrail* DetachRibbonTrailFromBone(const std::string& name) = 0;
     /// Takes the object of that name off its bone.
-    virtual void DetachObjectFromBone(const std::string& name) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(const std::string& name) = 0;
     /// Takes the ribbon trail off its bone.
-    virtual void DetachObjectFromBone(IRibbonTrail* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IRibbonTrail* object) = 0;
     /// Takes the billboard chain off its bone.
-    virtual void DetachObjectFromBone(IBillboardChain* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IBillboardChain* object) = 0;
     /// Takes the projector off its bone.
-    virtual void DetachObjectFromBone(IProjector* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IProjector* object) = 0;
     /// Takes the camera off its bone.
-    virtual void DetachObjectFromBone(ICamera* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(ICamera* object) = 0;
     /// Takes the light off its bone.
-    virtual void DetachObjectFromBone(ILight* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(ILight* object) = 0;
     /// Takes the billboard set off its bone.
-    virtual void DetachObjectFromBone(IBillboardSet* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IBillboardSet* object) = 0;
     /// Takes the particle system off its bone.
-    virtual void DetachObjectFromBone(IParticleSystem* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IParticleSystem* object) = 0;
     /// Takes the mesh instance off its bone.
-    virtual void DetachObjectFromBone(IMeshInstance* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IMeshInstance* object) = 0;
     /// Takes the extended particle system off its bone.
-    virtual void DetachObjectFromBone(IParticleSystemEx* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IParticleSystemEx* object) = 0;
     /// Takes the manual object off its bone.
-    virtual void DetachObjectFromBone(IManualObject* object) { NotYetImplemented("TorvaneApi::IMeshInstance::DetachObjectFromBone"); }
+    virtual void DetachObjectFromBone(IManualObject* object) = 0;
     /// Takes every object off the bones.
-    virtual void DetachAllObjectsFromBone() { NotYetImplemented("TorvaneApi::IMeshInstance::DetachAllObjectsFromBone"); }
+    virtual void DetachAllObjectsFromBone() = 0;
     /// The manual objects hanging on the bone, or on any bone when bone is null.
-    virtual std::vector<IManualObject*> GetBoneAttachedManualObjects(IBone* bone) { NotYetImplemented("TorvaneApi::IMeshInstance::GetBoneAttachedManualObjects"); }
+    virtual std::vector<IManualObject*> GetBoneAttachedManualObjects(IBone* bone) = 0;
     /// The mesh instances hanging on the bone, or on any bone when bone is null.
     virtual std::vector<IMeshInstance*> GetBoneAttachedMeshInstances(IBone* bone) = 0;
     /// The particle systems hanging on the bone, or on any bone when bone is null.
@@ -139,83 +139,83 @@ public:
     /// The cameras hanging on the bone, or on any bone when bone is null.
     virtual std::vector<ICamera*> GetBoneAttachedCameras(IBone* bone) = 0;
     /// The projectors hanging on the bone, or on any bone when bone is null.
-    virtual std::vector<IProjector*> GetBoneAttachedProjectors(IBone* bone) { NotYetImplemented("TorvaneApi::IMeshInstance::GetBoneAttachedProjectors"); }
+    virtual std::vector<IProjector*> GetBoneAttachedProjectors(IBone* bone) = 0;
     /// The billboard chains (ribbon trails left out) hanging on the bone, or on any bone when bone is null.
     virtual std::vector<IBillboardChain*> GetBoneAttachedBillboardChains(IBone* bone) = 0;
     /// The ribbon trails hanging on the bone, or on any bone when bone is null.
     virtual std::vector<IRibbonTrail*> GetBoneAttachedRibbonTrails(IBone* bone) = 0;
     /// True when the mesh instance has a skeleton instance.
-    virtual bool HasSkeleton() { NotYetImplemented("TorvaneApi::IMeshInstance::HasSkeleton"); }
+    virtual bool HasSkeleton() = 0;
     /// The skeleton instance; ask HasSkeleton first.
-    virtual ISkeletonInstance* GetSkeleton() { NotYetImplemented("TorvaneApi::IMeshInstance::GetSkeleton"); }
+    virtual ISkeletonInstance* GetSkeleton() = 0;
     /// The scene node the mesh instance is attached to, or null.
     virtual INode* GetParentNode() = 0;
     /// The tag point the mesh instance hangs on, or null.
-    virtual ITagPoint* GetParentTagPoint() { NotYetImplemented("TorvaneApi::IMeshInstance::GetParentTagPoint"); }
+    virtual ITagPoint* GetParentTagPoint() = 0;
     /// Whether the mesh instance is drawn: visible itself and attached.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::IMeshInstance::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Shows or hides the mesh instance.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IMeshInstance::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// Whether the mesh instance is attached to a node.
-    virtual bool IsAttached() { NotYetImplemented("TorvaneApi::IMeshInstance::IsAttached"); }
+    virtual bool IsAttached() = 0;
     /// Sets whether the mesh instance casts shadows.
-    virtual void SetCastShadows(bool castShadows) { NotYetImplemented("TorvaneApi::IMeshInstance::SetCastShadows"); }
+    virtual void SetCastShadows(bool castShadows) = 0;
     /// Whether the mesh instance casts shadows.
-    virtual bool GetCastShadows() { NotYetImplemented("TorvaneApi::IMeshInstance::GetCastShadows"); }
+    virtual bool GetCastShadows() = 0;
     /// Builds tangent vectors for the named mesh, when it has none yet.
-    virtual void SetGenerateTangents(const std::string& mesh) { NotYetImplemented("TorvaneApi::IMeshInstance::SetGenerateTangents"); }
+    virtual void SetGenerateTangents(const std::string& mesh) = 0;
     /// Sets the camera distance beyond which the mesh instance is not drawn.
-    virtual void SetRenderingDistance(float distance) { NotYetImplemented("TorvaneApi::IMeshInstance::SetRenderingDistance"); }
+    virtual void SetRenderingDistance(float distance) = 0;
     /// The camera distance beyond which the mesh instance is not drawn.
-    virtual float GetRenderingDistance() { NotYetImplemented("TorvaneApi::IMeshInstance::GetRenderingDistance"); }
+    virtual float GetRenderingDistance() = 0;
     /// The mesh instance of the manual LOD level at index.
-    virtual IMeshInstance* GetManualLODLevel(short index) { NotYetImplemented("TorvaneApi::IMeshInstance::GetManualLODLevel"); }
+    virtual IMeshInstance* GetManualLODLevel(short index) = 0;
     /// The number of manual LOD levels.
-    virtual short GetManualLODLevelsNumber() { NotYetImplemented("TorvaneApi::IMeshInstance::GetManualLODLevelsNumber"); }
+    virtual short GetManualLODLevelsNumber() = 0;
     /// Does nothing: normals are not renormalised per mesh instance.
-    virtual void SetNormaliseNormals(bool normalise) { NotYetImplemented("TorvaneApi::IMeshInstance::SetNormaliseNormals"); }
+    virtual void SetNormaliseNormals(bool normalise) = 0;
     /// Always false: normals are not renormalised per mesh instance.
-    virtual bool GetNormaliseNormals() { NotYetImplemented("TorvaneApi::IMeshInstance::GetNormaliseNormals"); }
+    virtual bool GetNormaliseNormals() = 0;
     /// Whether animation runs on the graphics card.
-    virtual bool IsHardwareAnimationEnabled() { NotYetImplemented("TorvaneApi::IMeshInstance::IsHardwareAnimationEnabled"); }
+    virtual bool IsHardwareAnimationEnabled() = 0;
     /// The number of requests for software animation.
-    virtual int GetSoftwareAnimationRequests() { NotYetImplemented("TorvaneApi::IMeshInstance::GetSoftwareAnimationRequests"); }
+    virtual int GetSoftwareAnimationRequests() = 0;
     /// The number of requests for software animation of normals.
-    virtual int GetSoftwareAnimationNormalsRequests() { NotYetImplemented("TorvaneApi::IMeshInstance::GetSoftwareAnimationNormalsRequests"); }
+    virtual int GetSoftwareAnimationNormalsRequests() = 0;
     /// Asks for software animation, of the normals too when normalsAlso.
-    virtual void AddSoftwareAnimationRequest(bool normalsAlso) { NotYetImplemented("TorvaneApi::IMeshInstance::AddSoftwareAnimationRequest"); }
+    virtual void AddSoftwareAnimationRequest(bool normalsAlso) = 0;
     /// Withdraws a request for software animation, of the normals too when normalsAlso.
-    virtual void RemoveSoftwareAnimationRequest(bool normalsAlso) { NotYetImplemented("TorvaneApi::IMeshInstance::RemoveSoftwareAnimationRequest"); }
+    virtual void RemoveSoftwareAnimationRequest(bool normalsAlso) = 0;
     /// Shares this mesh instance's skeleton instance with the other mesh instance.
-    virtual void ShareSkeletonInstanceWith(IMeshInstance* other) { NotYetImplemented("TorvaneApi::IMeshInstance::ShareSkeletonInstanceWith"); }
+    virtual void ShareSkeletonInstanceWith(IMeshInstance* other) = 0;
     /// Whether the mesh has vertex animation.
-    virtual bool HasVertexAnimation() { NotYetImplemented("TorvaneApi::IMeshInstance::HasVertexAnimation"); }
+    virtual bool HasVertexAnimation() = 0;
     /// Gives this mesh instance a skeleton instance of its own again.
-    virtual void StopSharingSkeletonInstance() { NotYetImplemented("TorvaneApi::IMeshInstance::StopSharingSkeletonInstance"); }
+    virtual void StopSharingSkeletonInstance() = 0;
     /// Whether the skeleton instance is shared with other mesh instances.
-    virtual bool SharesSkeletonInstance() { NotYetImplemented("TorvaneApi::IMeshInstance::SharesSkeletonInstance"); }
+    virtual bool SharesSkeletonInstance() = 0;
     /// Sets the visibility flags that viewports match against.
-    virtual void SetVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IMeshInstance::SetVisibilityFlags"); }
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
     /// The visibility flags.
-    virtual unsigned int GetVisibilityFlags() { NotYetImplemented("TorvaneApi::IMeshInstance::GetVisibilityFlags"); }
+    virtual unsigned int GetVisibilityFlags() = 0;
     /// Adds to the visibility flags.
-    virtual void AddVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IMeshInstance::AddVisibilityFlags"); }
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
     /// Removes from the visibility flags.
-    virtual void RemoveVisibilityFlags(unsigned int flags) { NotYetImplemented("TorvaneApi::IMeshInstance::RemoveVisibilityFlags"); }
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
     /// The animation collection, made when the mesh instance has none yet.
-    virtual IAnimationsCollection* GetAnimationsCollection() { NotYetImplemented("TorvaneApi::IMeshInstance::GetAnimationsCollection"); }
+    virtual IAnimationsCollection* GetAnimationsCollection() = 0;
     /// Sets the render queue group (its low 8 bits count).
-    virtual void SetRenderQueueGroup(unsigned short group) { NotYetImplemented("TorvaneApi::IMeshInstance::SetRenderQueueGroup"); }
+    virtual void SetRenderQueueGroup(unsigned short group) = 0;
     /// The render queue group.
-    virtual unsigned short GetRenderQueueGroup() { NotYetImplemented("TorvaneApi::IMeshInstance::GetRenderQueueGroup"); }
+    virtual unsigned short GetRenderQueueGroup() = 0;
     /// Sets on every submesh instance whether the camera may override its polygon mode.
-    virtual void SetPolygonModeOverrideable(bool overrideable) { NotYetImplemented("TorvaneApi::IMeshInstance::SetPolygonModeOverrideable"); }
+    virtual void SetPolygonModeOverrideable(bool overrideable) = 0;
     /// Always false; ask the submesh instances for their own flags.
-    virtual bool GetPolygonModeOverrideable() { NotYetImplemented("TorvaneApi::IMeshInstance::GetPolygonModeOverrideable"); }
+    virtual bool GetPolygonModeOverrideable() = 0;
     /// The light mask: which lights affect the mesh instance.
-    virtual unsigned int GetLightMask() { NotYetImplemented("TorvaneApi::IMeshInstance::GetLightMask"); }
+    virtual unsigned int GetLightMask() = 0;
     /// Sets the light mask: which lights affect the mesh instance.
-    virtual void SetLightMask(unsigned int mask) { NotYetImplemented("TorvaneApi::IMeshInstance::SetLightMask"); }
+    virtual void SetLightMask(unsigned int mask) = 0;
 };
 
 /// One submesh instance of a mesh instance.
@@ -223,27 +223,27 @@ class ISubmeshInstance : public Core::CBase
 {
 public:
     /// The mesh instance this submesh instance belongs to.
-    virtual IMeshInstance* GetParent() { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetParent"); }
+    virtual IMeshInstance* GetParent() = 0;
     /// The name of the submesh instance's material.
-    virtual std::string GetMaterialName() { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetMaterialName"); }
+    virtual std::string GetMaterialName() = 0;
     /// Sets the submesh instance's material.
-    virtual void SetMaterialName(const std::string& material) { NotYetImplemented("TorvaneApi::ISubmeshInstance::SetMaterialName"); }
+    virtual void SetMaterialName(const std::string& material) = 0;
     /// Shows or hides the submesh instance.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::ISubmeshInstance::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// Whether the submesh instance is shown.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::ISubmeshInstance::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Always false: normals are not renormalised per submesh instance.
-    virtual bool GetNormaliseNormals() { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetNormaliseNormals"); }
+    virtual bool GetNormaliseNormals() = 0;
     /// Sets the custom shader parameter at index.
-    virtual void SetCustomParameter(short index, const TorvaneMath::CVector4& value) { NotYetImplemented("TorvaneApi::ISubmeshInstance::SetCustomParameter"); }
+    virtual void SetCustomParameter(short index, const TorvaneMath::CVector4& value) = 0;
     /// The custom shader parameter at index.
-    virtual TorvaneMath::CVector4 GetCustomParameter(unsigned int index) { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetCustomParameter"); }
+    virtual TorvaneMath::CVector4 GetCustomParameter(unsigned int index) = 0;
     /// The submesh this instance is a copy of.
-    virtual ISubMesh* GetSubMesh() { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetSubMesh"); }
+    virtual ISubMesh* GetSubMesh() = 0;
     /// Sets whether the camera may override the polygon mode.
-    virtual void SetPolygonModeOverrideable(bool overrideable) { NotYetImplemented("TorvaneApi::ISubmeshInstance::SetPolygonModeOverrideable"); }
+    virtual void SetPolygonModeOverrideable(bool overrideable) = 0;
     /// Whether the camera may override the polygon mode.
-    virtual bool GetPolygonModeOverrideable() { NotYetImplemented("TorvaneApi::ISubmeshInstance::GetPolygonModeOverrideable"); }
+    virtual bool GetPolygonModeOverrideable() = 0;
 };
 
 /// A mesh resource; its name is the resource name.
@@ -251,121 +251,121 @@ class IMesh : public Core::CBase
 {
 public:
     /// Loads the mesh, in the calling thread.
-    virtual void Load() { NotYetImplemented("TorvaneApi::IMesh::Load"); }
+    virtual void Load() = 0;
     /// Where the mesh was loaded from.
-    virtual std::string GetOrigin() { NotYetImplemented("TorvaneApi::IMesh::GetOrigin"); }
+    virtual std::string GetOrigin() = 0;
     /// Creates a submesh of that name.
-    virtual ISubMesh* CreateSubMesh(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::CreateSubMesh"); }
+    virtual ISubMesh* CreateSubMesh(const std::string& name) = 0;
     /// Creates an unnamed submesh.
-    virtual ISubMesh* CreateSubMesh() { NotYetImplemented("TorvaneApi::IMesh::CreateSubMesh"); }
+    virtual ISubMesh* CreateSubMesh() = 0;
     /// Names the submesh at index.
-    virtual void NameSubMesh(const std::string& name, unsigned short index) { NotYetImplemented("TorvaneApi::IMesh::NameSubMesh"); }
+    virtual void NameSubMesh(const std::string& name, unsigned short index) = 0;
     /// The index of the named submesh.
-    virtual unsigned short GetSubMeshIndex(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::GetSubMeshIndex"); }
+    virtual unsigned short GetSubMeshIndex(const std::string& name) = 0;
     /// The number of submeshes.
-    virtual unsigned short GetNumSubMeshes() { NotYetImplemented("TorvaneApi::IMesh::GetNumSubMeshes"); }
+    virtual unsigned short GetNumSubMeshes() = 0;
     /// The submesh of that name.
-    virtual ISubMesh* GetSubMesh(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::GetSubMesh"); }
+    virtual ISubMesh* GetSubMesh(const std::string& name) = 0;
     /// The submesh at index.
-    virtual ISubMesh* GetSubMesh(unsigned short index) { NotYetImplemented("TorvaneApi::IMesh::GetSubMesh"); }
+    virtual ISubMesh* GetSubMesh(unsigned short index) = 0;
     // Core::CBase's Clone stays callable beside the mesh copy below.
     using Core::CBase::Clone;
     /// A copy of the mesh under a new name in the resource group.
-    virtual IMesh* Clone(const std::string& newName, const std::string& newGroup) { NotYetImplemented("TorvaneApi::IMesh::Clone"); }
+    virtual IMesh* Clone(const std::string& newName, const std::string& newGroup) = 0;
     /// The radius of the sphere enclosing the mesh.
-    virtual float GetBoundingSphereRadius() { NotYetImplemented("TorvaneApi::IMesh::GetBoundingSphereRadius"); }
+    virtual float GetBoundingSphereRadius() = 0;
     /// Sets the radius of the sphere enclosing the mesh.
-    virtual void SetBoundingSphereRadius(float radius) { NotYetImplemented("TorvaneApi::IMesh::SetBoundingSphereRadius"); }
+    virtual void SetBoundingSphereRadius(float radius) = 0;
     /// Links the mesh to the named skeleton.
-    virtual void SetSkeletonName(const std::string& skeleton) { NotYetImplemented("TorvaneApi::IMesh::SetSkeletonName"); }
+    virtual void SetSkeletonName(const std::string& skeleton) = 0;
     /// Whether the mesh is linked to a skeleton.
-    virtual bool HasSkeleton() { NotYetImplemented("TorvaneApi::IMesh::HasSkeleton"); }
+    virtual bool HasSkeleton() = 0;
     /// Whether the mesh has vertex animation.
-    virtual bool HasVertexAnimation() { NotYetImplemented("TorvaneApi::IMesh::HasVertexAnimation"); }
+    virtual bool HasVertexAnimation() = 0;
     /// The linked skeleton; ask HasSkeleton first.
-    virtual ISkeleton* GetSkeleton() { NotYetImplemented("TorvaneApi::IMesh::GetSkeleton"); }
+    virtual ISkeleton* GetSkeleton() = 0;
     /// The name of the linked skeleton.
-    virtual std::string GetSkeletonName() { NotYetImplemented("TorvaneApi::IMesh::GetSkeletonName"); }
+    virtual std::string GetSkeletonName() = 0;
     /// Removes every bone assignment of the shared vertices.
-    virtual void ClearBoneAssignments() { NotYetImplemented("TorvaneApi::IMesh::ClearBoneAssignments"); }
+    virtual void ClearBoneAssignments() = 0;
     /// The number of LOD levels, the full detail one included.
-    virtual unsigned short GetNumLodLevels() { NotYetImplemented("TorvaneApi::IMesh::GetNumLodLevels"); }
+    virtual unsigned short GetNumLodLevels() = 0;
     /// Adds a LOD level, from that camera depth on, drawn with the named mesh.
-    virtual void CreateManualLodLevel(float fromDepth, const std::string& meshName) { NotYetImplemented("TorvaneApi::IMesh::CreateManualLodLevel"); }
+    virtual void CreateManualLodLevel(float fromDepth, const std::string& meshName) = 0;
     /// Changes the mesh drawn at the manual LOD level at index.
-    virtual void UpdateManualLodLevel(unsigned short index, const std::string& meshName) { NotYetImplemented("TorvaneApi::IMesh::UpdateManualLodLevel"); }
+    virtual void UpdateManualLodLevel(unsigned short index, const std::string& meshName) = 0;
     /// The LOD level used at that camera depth.
-    virtual unsigned short GetLodIndex(float depth) { NotYetImplemented("TorvaneApi::IMesh::GetLodIndex"); }
+    virtual unsigned short GetLodIndex(float depth) = 0;
     /// The LOD level used at that squared camera depth.
-    virtual unsigned short GetLodIndexSquaredDepth(float squaredDepth) { NotYetImplemented("TorvaneApi::IMesh::GetLodIndexSquaredDepth"); }
+    virtual unsigned short GetLodIndexSquaredDepth(float squaredDepth) = 0;
     /// Whether the LOD levels are separate meshes.
-    virtual bool IsLodManual() { NotYetImplemented("TorvaneApi::IMesh::IsLodManual"); }
+    virtual bool IsLodManual() = 0;
     /// Sets the number of LOD levels and whether they are separate meshes.
-    virtual void SetLodInfo(unsigned short numLevels, bool isManual) { NotYetImplemented("TorvaneApi::IMesh::SetLodInfo"); }
+    virtual void SetLodInfo(unsigned short numLevels, bool isManual) = 0;
     /// Removes every LOD level but full detail.
-    virtual void RemoveLodLevels() { NotYetImplemented("TorvaneApi::IMesh::RemoveLodLevels"); }
+    virtual void RemoveLodLevels() = 0;
     /// Whether the vertex buffers keep a copy in system memory.
-    virtual bool IsVertexBufferShadowed() { NotYetImplemented("TorvaneApi::IMesh::IsVertexBufferShadowed"); }
+    virtual bool IsVertexBufferShadowed() = 0;
     /// Whether the index buffers keep a copy in system memory.
-    virtual bool IsIndexBufferShadowed() { NotYetImplemented("TorvaneApi::IMesh::IsIndexBufferShadowed"); }
+    virtual bool IsIndexBufferShadowed() = 0;
     /// Builds tangent vectors from the texture coordinate set into the tangent element at index.
-    virtual void BuildTangentVectors(unsigned short sourceTexCoordSet, unsigned short index) { NotYetImplemented("TorvaneApi::IMesh::BuildTangentVectors"); }
+    virtual void BuildTangentVectors(unsigned short sourceTexCoordSet, unsigned short index) = 0;
     /// Suggests where to build tangents from and into; true when the mesh has tangents already.
-    virtual bool SuggestTangentVectorBuildParams(unsigned short& outSourceCoordSet, unsigned short& outIndex) { NotYetImplemented("TorvaneApi::IMesh::SuggestTangentVectorBuildParams"); }
+    virtual bool SuggestTangentVectorBuildParams(unsigned short& outSourceCoordSet, unsigned short& outIndex) = 0;
     /// Builds the edge lists stencil shadows need.
-    virtual void BuildEdgeList() { NotYetImplemented("TorvaneApi::IMesh::BuildEdgeList"); }
+    virtual void BuildEdgeList() = 0;
     /// Frees the edge lists.
-    virtual void FreeEdgeList() { NotYetImplemented("TorvaneApi::IMesh::FreeEdgeList"); }
+    virtual void FreeEdgeList() = 0;
     /// Prepares the vertex buffers for stencil shadow volumes.
-    virtual void PrepareForShadowVolume() { NotYetImplemented("TorvaneApi::IMesh::PrepareForShadowVolume"); }
+    virtual void PrepareForShadowVolume() = 0;
     /// Whether the mesh is prepared for stencil shadow volumes.
-    virtual bool IsPreparedForShadowVolumes() { NotYetImplemented("TorvaneApi::IMesh::IsPreparedForShadowVolumes"); }
+    virtual bool IsPreparedForShadowVolumes() = 0;
     /// Whether the edge lists are built.
-    virtual bool IsEdgeListBuilt() { NotYetImplemented("TorvaneApi::IMesh::IsEdgeListBuilt"); }
+    virtual bool IsEdgeListBuilt() = 0;
     /// Sets whether the edge lists are built when the mesh loads.
-    virtual void SetAutoBuildEdgeLists(bool autoBuild) { NotYetImplemented("TorvaneApi::IMesh::SetAutoBuildEdgeLists"); }
+    virtual void SetAutoBuildEdgeLists(bool autoBuild) = 0;
     /// Whether the edge lists are built when the mesh loads.
-    virtual bool GetAutoBuildEdgeLists() { NotYetImplemented("TorvaneApi::IMesh::GetAutoBuildEdgeLists"); }
+    virtual bool GetAutoBuildEdgeLists() = 0;
     /// Creates a vertex animation of that name and length in seconds.
-    virtual IAnimation* CreateAnimation(const std::string& name, float length) { NotYetImplemented("TorvaneApi::IMesh::CreateAnimation"); }
+    virtual IAnimation* CreateAnimation(const std::string& name, float length) = 0;
     /// The vertex animation at index.
-    virtual IAnimation* GetAnimation(unsigned short index) { NotYetImplemented("TorvaneApi::IMesh::GetAnimation"); }
+    virtual IAnimation* GetAnimation(unsigned short index) = 0;
     /// The vertex animation of that name.
-    virtual IAnimation* GetAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::GetAnimation"); }
+    virtual IAnimation* GetAnimation(const std::string& name) = 0;
     /// Whether the mesh has a vertex animation of that name.
-    virtual bool HasAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::HasAnimation"); }
+    virtual bool HasAnimation(const std::string& name) = 0;
     /// Removes the vertex animation of that name.
-    virtual void RemoveAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::RemoveAnimation"); }
+    virtual void RemoveAnimation(const std::string& name) = 0;
     /// The number of vertex animations.
-    virtual unsigned short GetNumAnimations() { NotYetImplemented("TorvaneApi::IMesh::GetNumAnimations"); }
+    virtual unsigned short GetNumAnimations() = 0;
     /// Removes every vertex animation.
-    virtual void RemoveAllAnimations() { NotYetImplemented("TorvaneApi::IMesh::RemoveAllAnimations"); }
+    virtual void RemoveAllAnimations() = 0;
     /// Applies the texture aliases of every submesh to its material.
-    virtual void UpdateMaterialForAllSubMeshes() { NotYetImplemented("TorvaneApi::IMesh::UpdateMaterialForAllSubMeshes"); }
+    virtual void UpdateMaterialForAllSubMeshes() = 0;
     /// The number of poses.
-    virtual unsigned int GetPoseCount() { NotYetImplemented("TorvaneApi::IMesh::GetPoseCount"); }
+    virtual unsigned int GetPoseCount() = 0;
     /// Removes the pose of that name.
-    virtual void RemovePose(const std::string& name) { NotYetImplemented("TorvaneApi::IMesh::RemovePose"); }
+    virtual void RemovePose(const std::string& name) = 0;
     /// Removes the pose at index.
-    virtual void RemovePose(unsigned short index) { NotYetImplemented("TorvaneApi::IMesh::RemovePose"); }
+    virtual void RemovePose(unsigned short index) = 0;
     /// Removes every pose.
-    virtual void RemoveAllPoses() { NotYetImplemented("TorvaneApi::IMesh::RemoveAllPoses"); }
+    virtual void RemoveAllPoses() = 0;
     /// Reloads the resource.
-    virtual void Reload() { NotYetImplemented("TorvaneApi::IMesh::Reload"); }
+    virtual void Reload() = 0;
     /// Whether the resource can be reloaded.
-    virtual bool IsReloadable() { NotYetImplemented("TorvaneApi::IMesh::IsReloadable"); }
+    virtual bool IsReloadable() = 0;
     /// Whether the resource is loaded by code rather than from a file.
-    virtual bool IsManuallyLoaded() { NotYetImplemented("TorvaneApi::IMesh::IsManuallyLoaded"); }
+    virtual bool IsManuallyLoaded() = 0;
     /// Unloads the resource.
-    virtual void Unload() { NotYetImplemented("TorvaneApi::IMesh::Unload"); }
+    virtual void Unload() = 0;
     /// Marks the resource as used, loading it when it is not loaded.
-    virtual void Touch() { NotYetImplemented("TorvaneApi::IMesh::Touch"); }
+    virtual void Touch() = 0;
     /// Whether the resource is loaded.
-    virtual bool IsLoaded() { NotYetImplemented("TorvaneApi::IMesh::IsLoaded"); }
+    virtual bool IsLoaded() = 0;
     /// The name of the resource group the resource belongs to.
-    virtual std::string GetGroup() { NotYetImplemented("TorvaneApi::IMesh::GetGroup"); }
+    virtual std::string GetGroup() = 0;
     /// Moves the resource to the named resource group.
-    virtual void ChangeGroupOwnership(const std::string& group) { NotYetImplemented("TorvaneApi::IMesh::ChangeGroupOwnership"); }
+    virtual void ChangeGroupOwnership(const std::string& group) = 0;
 };
 
 /// One submesh of a mesh.
@@ -373,27 +373,27 @@ class ISubMesh : public Core::CBase
 {
 public:
     /// Sets the submesh's material.
-    virtual void SetMaterialName(const std::string& material) { NotYetImplemented("TorvaneApi::ISubMesh::SetMaterialName"); }
+    virtual void SetMaterialName(const std::string& material) = 0;
     /// The name of the submesh's material.
-    virtual std::string GetMaterialName() { NotYetImplemented("TorvaneApi::ISubMesh::GetMaterialName"); }
+    virtual std::string GetMaterialName() = 0;
     /// Whether a material has been set on the submesh.
-    virtual bool IsMatInitialised() { NotYetImplemented("TorvaneApi::ISubMesh::IsMatInitialised"); }
+    virtual bool IsMatInitialised() = 0;
     /// Removes every bone assignment of the submesh's own vertices.
-    virtual void ClearBoneAssignments() { NotYetImplemented("TorvaneApi::ISubMesh::ClearBoneAssignments"); }
+    virtual void ClearBoneAssignments() = 0;
     /// Maps a texture alias of the material to the named texture.
-    virtual void AddTextureAlias(const std::string& aliasName, const std::string& textureName) { NotYetImplemented("TorvaneApi::ISubMesh::AddTextureAlias"); }
+    virtual void AddTextureAlias(const std::string& aliasName, const std::string& textureName) = 0;
     /// Removes the texture alias.
-    virtual void RemoveTextureAlias(const std::string& aliasName) { NotYetImplemented("TorvaneApi::ISubMesh::RemoveTextureAlias"); }
+    virtual void RemoveTextureAlias(const std::string& aliasName) = 0;
     /// Removes every texture alias.
-    virtual void RemoveAllTextureAliases() { NotYetImplemented("TorvaneApi::ISubMesh::RemoveAllTextureAliases"); }
+    virtual void RemoveAllTextureAliases() = 0;
     /// Whether the submesh has texture aliases.
-    virtual bool HasTextureAliases() { NotYetImplemented("TorvaneApi::ISubMesh::HasTextureAliases"); }
+    virtual bool HasTextureAliases() = 0;
     /// The number of texture aliases.
-    virtual unsigned int GetTextureAliasCount() { NotYetImplemented("TorvaneApi::ISubMesh::GetTextureAliasCount"); }
+    virtual unsigned int GetTextureAliasCount() = 0;
     /// Applies the texture aliases to the material; true when it changed.
-    virtual bool UpdateMaterialUsingTextureAliases() { NotYetImplemented("TorvaneApi::ISubMesh::UpdateMaterialUsingTextureAliases"); }
+    virtual bool UpdateMaterialUsingTextureAliases() = 0;
     /// The kind of the submesh's vertex animation.
-    virtual VERTEX_ANIMATION_TYPE GetVertexAnimationType() { NotYetImplemented("TorvaneApi::ISubMesh::GetVertexAnimationType"); }
+    virtual VERTEX_ANIMATION_TYPE GetVertexAnimationType() = 0;
 };
 
 /// A skeleton resource; its name is the resource name.
@@ -401,55 +401,55 @@ class ISkeleton : public Core::CBase
 {
 public:
     /// The number of bones.
-    virtual unsigned short GetNumBones() { NotYetImplemented("TorvaneApi::ISkeleton::GetNumBones"); }
+    virtual unsigned short GetNumBones() = 0;
     /// Makes the bones' current pose their binding pose.
-    virtual void SetBindingPose() { NotYetImplemented("TorvaneApi::ISkeleton::SetBindingPose"); }
+    virtual void SetBindingPose() = 0;
     /// Puts the bones back in their binding pose, the manually controlled ones too when resetManualBones.
-    virtual void Reset(bool resetManualBones) { NotYetImplemented("TorvaneApi::ISkeleton::Reset"); }
+    virtual void Reset(bool resetManualBones) = 0;
     /// Creates a skeletal animation of that name and length in seconds.
-    virtual IAnimation* CreateAnimation(const std::string& name, float length) { NotYetImplemented("TorvaneApi::ISkeleton::CreateAnimation"); }
+    virtual IAnimation* CreateAnimation(const std::string& name, float length) = 0;
     /// Whether the skeleton has an animation of that name.
-    virtual bool HasAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeleton::HasAnimation"); }
+    virtual bool HasAnimation(const std::string& name) = 0;
     /// Removes the animation of that name.
-    virtual void RemoveAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeleton::RemoveAnimation"); }
+    virtual void RemoveAnimation(const std::string& name) = 0;
     /// The number of animations.
-    virtual unsigned short GetNumAnimations() { NotYetImplemented("TorvaneApi::ISkeleton::GetNumAnimations"); }
+    virtual unsigned short GetNumAnimations() = 0;
     /// The animation at index.
-    virtual IAnimation* GetAnimation(unsigned short index) { NotYetImplemented("TorvaneApi::ISkeleton::GetAnimation"); }
+    virtual IAnimation* GetAnimation(unsigned short index) = 0;
     /// How animations playing together combine.
-    virtual SKELETON_ANIMATION_BLEND_MODE GetBlendMode() { NotYetImplemented("TorvaneApi::ISkeleton::GetBlendMode"); }
+    virtual SKELETON_ANIMATION_BLEND_MODE GetBlendMode() = 0;
     /// Sets how animations playing together combine; other values are ignored.
-    virtual void SetBlendMode(SKELETON_ANIMATION_BLEND_MODE mode) { NotYetImplemented("TorvaneApi::ISkeleton::SetBlendMode"); }
+    virtual void SetBlendMode(SKELETON_ANIMATION_BLEND_MODE mode) = 0;
     /// Drops redundant key frames of every animation.
-    virtual void OptimiseAllAnimations() { NotYetImplemented("TorvaneApi::ISkeleton::OptimiseAllAnimations"); }
+    virtual void OptimiseAllAnimations() = 0;
     /// Borrows the animations of the named skeleton, scaled.
-    virtual void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) { NotYetImplemented("TorvaneApi::ISkeleton::AddLinkedSkeletonAnimationSource"); }
+    virtual void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) = 0;
     /// Stops borrowing animations of other skeletons.
-    virtual void RemoveAllLinkedSkeletonAnimationSources() { NotYetImplemented("TorvaneApi::ISkeleton::RemoveAllLinkedSkeletonAnimationSources"); }
+    virtual void RemoveAllLinkedSkeletonAnimationSources() = 0;
     /// Marks the manually controlled bones as changed.
-    virtual void NotifyManualBonesDirty() { NotYetImplemented("TorvaneApi::ISkeleton::NotifyManualBonesDirty"); }
+    virtual void NotifyManualBonesDirty() = 0;
     /// Whether manually controlled bones have changed.
-    virtual bool GetManualBonesDirty() { NotYetImplemented("TorvaneApi::ISkeleton::GetManualBonesDirty"); }
+    virtual bool GetManualBonesDirty() = 0;
     /// Whether any bone is manually controlled.
-    virtual bool HasManualBones() { NotYetImplemented("TorvaneApi::ISkeleton::HasManualBones"); }
+    virtual bool HasManualBones() = 0;
     /// Loads the resource, in the calling thread.
-    virtual void Load() { NotYetImplemented("TorvaneApi::ISkeleton::Load"); }
+    virtual void Load() = 0;
     /// Reloads the resource.
-    virtual void Reload() { NotYetImplemented("TorvaneApi::ISkeleton::Reload"); }
+    virtual void Reload() = 0;
     /// Whether the resource can be reloaded.
-    virtual bool IsReloadable() { NotYetImplemented("TorvaneApi::ISkeleton::IsReloadable"); }
+    virtual bool IsReloadable() = 0;
     /// Whether the resource is loaded by code rather than from a file.
-    virtual bool IsManuallyLoaded() { NotYetImplemented("TorvaneApi::ISkeleton::IsManuallyLoaded"); }
+    virtual bool IsManuallyLoaded() = 0;
     /// Unloads the resource.
-    virtual void Unload() { NotYetImplemented("TorvaneApi::ISkeleton::Unload"); }
+    virtual void Unload() = 0;
     /// Marks the resource as used, loading it when it is not loaded.
-    virtual void Touch() { NotYetImplemented("TorvaneApi::ISkeleton::Touch"); }
+    virtual void Touch() = 0;
     /// Whether the resource is loaded.
-    virtual bool IsLoaded() { NotYetImplemented("TorvaneApi::ISkeleton::IsLoaded"); }
+    virtual bool IsLoaded() = 0;
     /// The name of the resource group the resource belongs to.
-    virtual std::string GetGroup() { NotYetImplemented("TorvaneApi::ISkeleton::GetGroup"); }
+    virtual std::string GetGroup() = 0;
     /// Moves the resource to the named resource group.
-    virtual void ChangeGroupOwnership(const std::string& group) { NotYetImplemented("TorvaneApi::ISkeleton::ChangeGroupOwnership"); }
+    virtual void ChangeGroupOwnership(const std::string& group) = 0;
 };
 
 /// The skeleton of one mesh instance.
@@ -459,75 +459,75 @@ public:
     /// The mesh instance whose skeleton this is, or null.
     virtual IMeshInstance* GetParentEntity() = 0;
     /// The number of animations.
-    virtual unsigned short GetNumAnimations() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetNumAnimations"); }
+    virtual unsigned short GetNumAnimations() = 0;
     /// The animation at index.
-    virtual IAnimation* GetAnimation(unsigned short index) { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetAnimation"); }
+    virtual IAnimation* GetAnimation(unsigned short index) = 0;
     /// Creates a skeletal animation of that name and length in seconds.
-    virtual IAnimation* CreateAnimation(const std::string& name, float length) { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateAnimation"); }
+    virtual IAnimation* CreateAnimation(const std::string& name, float length) = 0;
     /// Removes the animation of that name.
-    virtual void RemoveAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeletonInstance::RemoveAnimation"); }
+    virtual void RemoveAnimation(const std::string& name) = 0;
     /// Creates a tag point on the bone at the offset, to hang objects on.
-    virtual ITagPoint* CreateTagPointOnBone(IBone* bone, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateTagPointOnBone"); }
+    virtual ITagPoint* CreateTagPointOnBone(IBone* bone, const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position) = 0;
     /// Gives the tag point back to the skeleton instance; the tag point is gone afterwards.
-    virtual void FreeTagPoint(ITagPoint* tagPoint) { NotYetImplemented("TorvaneApi::ISkeletonInstance::FreeTagPoint"); }
+    virtual void FreeTagPoint(ITagPoint* tagPoint) = 0;
     /// Borrows the animations of the named skeleton, scaled.
-    virtual void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) { NotYetImplemented("TorvaneApi::ISkeletonInstance::AddLinkedSkeletonAnimationSource"); }
+    virtual void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) = 0;
     /// Stops borrowing animations of other skeletons.
-    virtual void RemoveAllLinkedSkeletonAnimationSources() { NotYetImplemented("TorvaneApi::ISkeletonInstance::RemoveAllLinkedSkeletonAnimationSources"); }
+    virtual void RemoveAllLinkedSkeletonAnimationSources() = 0;
     /// Creates a bone of that name and handle.
-    virtual IBone* CreateBone(const std::string& name, unsigned short handle) { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateBone"); }
+    virtual IBone* CreateBone(const std::string& name, unsigned short handle) = 0;
     /// Creates a bone of that name.
-    virtual IBone* CreateBone(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateBone"); }
+    virtual IBone* CreateBone(const std::string& name) = 0;
     /// Creates a bone of that handle.
-    virtual IBone* CreateBone(unsigned short handle) { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateBone"); }
+    virtual IBone* CreateBone(unsigned short handle) = 0;
     /// Creates a bone with the next free handle.
-    virtual IBone* CreateBone() { NotYetImplemented("TorvaneApi::ISkeletonInstance::CreateBone"); }
+    virtual IBone* CreateBone() = 0;
     /// The number of bones.
-    virtual unsigned short GetNumBones() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetNumBones"); }
+    virtual unsigned short GetNumBones() = 0;
     /// The first root bone.
-    virtual IBone* GetRootBone() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetRootBone"); }
+    virtual IBone* GetRootBone() = 0;
     /// The bone of that name.
-    virtual IBone* GetBone(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetBone"); }
+    virtual IBone* GetBone(const std::string& name) = 0;
     /// The bone of that handle.
-    virtual IBone* GetBone(unsigned short handle) { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetBone"); }
+    virtual IBone* GetBone(unsigned short handle) = 0;
     /// Makes the bones' current pose their binding pose.
-    virtual void SetBindingPose() { NotYetImplemented("TorvaneApi::ISkeletonInstance::SetBindingPose"); }
+    virtual void SetBindingPose() = 0;
     /// Puts the bones back in their binding pose, the manually controlled ones too when resetManualBones.
-    virtual void Reset(bool resetManualBones) { NotYetImplemented("TorvaneApi::ISkeletonInstance::Reset"); }
+    virtual void Reset(bool resetManualBones) = 0;
     /// Whether there is an animation of that name.
-    virtual bool HasAnimation(const std::string& name) { NotYetImplemented("TorvaneApi::ISkeletonInstance::HasAnimation"); }
+    virtual bool HasAnimation(const std::string& name) = 0;
     /// How animations playing together combine.
-    virtual SKELETON_ANIMATION_BLEND_MODE GetBlendMode() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetBlendMode"); }
+    virtual SKELETON_ANIMATION_BLEND_MODE GetBlendMode() = 0;
     /// Sets how animations playing together combine; other values are ignored.
-    virtual void SetBlendMode(SKELETON_ANIMATION_BLEND_MODE mode) { NotYetImplemented("TorvaneApi::ISkeletonInstance::SetBlendMode"); }
+    virtual void SetBlendMode(SKELETON_ANIMATION_BLEND_MODE mode) = 0;
     /// Brings the bones' derived transforms up to date.
-    virtual void UpdateTransforms() { NotYetImplemented("TorvaneApi::ISkeletonInstance::UpdateTransforms"); }
+    virtual void UpdateTransforms() = 0;
     /// Drops redundant key frames of every animation.
-    virtual void OptimiseAllAnimations() { NotYetImplemented("TorvaneApi::ISkeletonInstance::OptimiseAllAnimations"); }
+    virtual void OptimiseAllAnimations() = 0;
     /// Whether manually controlled bones have changed.
-    virtual bool GetManualBonesDirty() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetManualBonesDirty"); }
+    virtual bool GetManualBonesDirty() = 0;
     /// Whether any bone is manually controlled.
-    virtual bool HasManualBones() { NotYetImplemented("TorvaneApi::ISkeletonInstance::HasManualBones"); }
+    virtual bool HasManualBones() = 0;
     /// Loads the resource, in the calling thread.
-    virtual void Load() { NotYetImplemented("TorvaneApi::ISkeletonInstance::Load"); }
+    virtual void Load() = 0;
     /// Reloads the resource.
-    virtual void Reload() { NotYetImplemented("TorvaneApi::ISkeletonInstance::Reload"); }
+    virtual void Reload() = 0;
     /// Whether the resource can be reloaded.
-    virtual bool IsReloadable() { NotYetImplemented("TorvaneApi::ISkeletonInstance::IsReloadable"); }
+    virtual bool IsReloadable() = 0;
     /// Whether the resource is loaded by code rather than from a file.
-    virtual bool IsManuallyLoaded() { NotYetImplemented("TorvaneApi::ISkeletonInstance::IsManuallyLoaded"); }
+    virtual bool IsManuallyLoaded() = 0;
     /// Unloads the resource.
-    virtual void Unload() { NotYetImplemented("TorvaneApi::ISkeletonInstance::Unload"); }
+    virtual void Unload() = 0;
     /// The size of the resource in bytes.
-    virtual unsigned int GetSize() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetSize"); }
+    virtual unsigned int GetSize() = 0;
     /// Marks the resource as used, loading it when it is not loaded.
-    virtual void Touch() { NotYetImplemented("TorvaneApi::ISkeletonInstance::Touch"); }
+    virtual void Touch() = 0;
     /// Whether the resource is loaded.
-    virtual bool IsLoaded() { NotYetImplemented("TorvaneApi::ISkeletonInstance::IsLoaded"); }
+    virtual bool IsLoaded() = 0;
     /// The name of the resource group the resource belongs to.
-    virtual std::string GetGroup() { NotYetImplemented("TorvaneApi::ISkeletonInstance::GetGroup"); }
+    virtual std::string GetGroup() = 0;
     /// Moves the resource to the named resource group.
-    virtual void ChangeGroupOwnership(const std::string& group) { NotYetImplemented("TorvaneApi::ISkeletonInstance::ChangeGroupOwnership"); }
+    virtual void ChangeGroupOwnership(const std::string& group) = 0;
 };
 
 }

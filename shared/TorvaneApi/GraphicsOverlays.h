@@ -27,59 +27,59 @@ class IOverlay : public Core::CBase
 public:
     // GetName: Core::CBase's (the overlay's name)
     /// The graphics API object that made the overlay.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IOverlay::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Shows the overlay.
-    virtual void Show() { NotYetImplemented("TorvaneApi::IOverlay::Show"); }
+    virtual void Show() = 0;
     /// Hides the overlay.
-    virtual void Hide() { NotYetImplemented("TorvaneApi::IOverlay::Hide"); }
+    virtual void Hide() = 0;
     /// Whether the overlay is shown.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::IOverlay::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// The overlay's z-order (0-65535).
-    virtual int GetZOrder() { NotYetImplemented("TorvaneApi::IOverlay::GetZOrder"); }
+    virtual int GetZOrder() = 0;
     /// Sets the scroll offset.
-    virtual void SetScroll(float x, float y) { NotYetImplemented("TorvaneApi::IOverlay::SetScroll"); }
+    virtual void SetScroll(float x, float y) = 0;
     /// The horizontal scroll offset.
-    virtual float GetScrollX() { NotYetImplemented("TorvaneApi::IOverlay::GetScrollX"); }
+    virtual float GetScrollX() = 0;
     /// The vertical scroll offset.
-    virtual float GetScrollY() { NotYetImplemented("TorvaneApi::IOverlay::GetScrollY"); }
+    virtual float GetScrollY() = 0;
     /// Scrolls by that offset.
-    virtual void Scroll(float dx, float dy) { NotYetImplemented("TorvaneApi::IOverlay::Scroll"); }
+    virtual void Scroll(float dx, float dy) = 0;
     /// Sets the rotation.
-    virtual void SetRotate(TorvaneMath::CRadian angle) { NotYetImplemented("TorvaneApi::IOverlay::SetRotate"); }
+    virtual void SetRotate(TorvaneMath::CRadian angle) = 0;
     /// The rotation.
-    virtual TorvaneMath::CRadian GetRotate() { NotYetImplemented("TorvaneApi::IOverlay::GetRotate"); }
+    virtual TorvaneMath::CRadian GetRotate() = 0;
     /// Rotates by that angle.
-    virtual void Rotate(TorvaneMath::CRadian angle) { NotYetImplemented("TorvaneApi::IOverlay::Rotate"); }
+    virtual void Rotate(TorvaneMath::CRadian angle) = 0;
     /// Sets the scale.
-    virtual void SetScale(float x, float y) { NotYetImplemented("TorvaneApi::IOverlay::SetScale"); }
+    virtual void SetScale(float x, float y) = 0;
     /// The horizontal scale.
-    virtual float GetScaleX() { NotYetImplemented("TorvaneApi::IOverlay::GetScaleX"); }
+    virtual float GetScaleX() = 0;
     /// The vertical scale.
-    virtual float GetScaleY() { NotYetImplemented("TorvaneApi::IOverlay::GetScaleY"); }
+    virtual float GetScaleY() = 0;
     /// Not supported: throws code 4.
-    virtual IOverlayElement* GetElementAt(float x, float y) { NotYetImplemented("TorvaneApi::IOverlay::GetElementAt"); }
+    virtual IOverlayElement* GetElementAt(float x, float y) = 0;
     /// Not supported: throws code 4.
-    virtual IOverlayElement* OverlayGetElement(std::string name) { NotYetImplemented("TorvaneApi::IOverlay::OverlayGetElement"); }
+    virtual IOverlayElement* OverlayGetElement(std::string name) = 0;
     /// The container of that name, looked up among every overlay's elements.
-    virtual IOverlayContainer* OverlayGetContainer(std::string name) { NotYetImplemented("TorvaneApi::IOverlay::OverlayGetContainer"); }
+    virtual IOverlayContainer* OverlayGetContainer(std::string name) = 0;
     /// The text area of that name, looked up among every overlay's elements.
-    virtual IOverlayTextAreaElement* OverlayGetTextAreaElement(std::string name) { NotYetImplemented("TorvaneApi::IOverlay::OverlayGetTextAreaElement"); }
+    virtual IOverlayTextAreaElement* OverlayGetTextAreaElement(std::string name) = 0;
     /// The panel of that name, looked up among every overlay's elements.
-    virtual IOverlayPanelElement* OverlayGetPanelElement(std::string name) { NotYetImplemented("TorvaneApi::IOverlay::OverlayGetPanelElement"); }
+    virtual IOverlayPanelElement* OverlayGetPanelElement(std::string name) = 0;
     /// The border panel of that name, looked up among every overlay's elements.
-    virtual IOverlayBorderPanelElement* OverlayGetBorderPanelElement(std::string name) { NotYetImplemented("TorvaneApi::IOverlay::OverlayGetBorderPanelElement"); }
+    virtual IOverlayBorderPanelElement* OverlayGetBorderPanelElement(std::string name) = 0;
     /// Sets the caption of the element of that name (UTF-8 text).
-    virtual void SetElementText(std::string elementName, std::string text) { NotYetImplemented("TorvaneApi::IOverlay::SetElementText"); }
+    virtual void SetElementText(std::string elementName, std::string text) = 0;
     /// Adds the container to the overlay's 2-D layer.
-    virtual void Add2dElement(IOverlayContainer* container) { NotYetImplemented("TorvaneApi::IOverlay::Add2dElement"); }
+    virtual void Add2dElement(IOverlayContainer* container) = 0;
     /// Removes the container from the overlay's 2-D layer.
-    virtual void Remove2dElement(IOverlayContainer* container) { NotYetImplemented("TorvaneApi::IOverlay::Remove2dElement"); }
+    virtual void Remove2dElement(IOverlayContainer* container) = 0;
     /// Adds the scene node to the overlay's 3-D layer.
-    virtual void Add3dElement(INode* node) { NotYetImplemented("TorvaneApi::IOverlay::Add3dElement"); }
+    virtual void Add3dElement(INode* node) = 0;
     /// Removes the scene node from the overlay's 3-D layer.
-    virtual void Remove3dElement(INode* node) { NotYetImplemented("TorvaneApi::IOverlay::Remove3dElement"); }
+    virtual void Remove3dElement(INode* node) = 0;
     /// Removes every 2-D and 3-D element.
-    virtual void Clear() { NotYetImplemented("TorvaneApi::IOverlay::Clear"); }
+    virtual void Clear() = 0;
 };
 
 /// An overlay element of no particular kind: the answer of the element
@@ -93,65 +93,65 @@ class IOverlayContainer : public Core::CBase
 {
 public:
     /// The graphics API object that made the element.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Shows the element.
-    virtual void Show() { NotYetImplemented("TorvaneApi::IOverlayContainer::Show"); }
+    virtual void Show() = 0;
     /// Hides the element.
-    virtual void Hide() { NotYetImplemented("TorvaneApi::IOverlayContainer::Hide"); }
+    virtual void Hide() = 0;
     /// Enables or disables the element.
-    virtual void SetEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetEnabled"); }
+    virtual void SetEnabled(bool enabled) = 0;
     /// Whether the element is shown.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::IOverlayContainer::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Whether the element is enabled.
-    virtual bool IsEnabled() { NotYetImplemented("TorvaneApi::IOverlayContainer::IsEnabled"); }
+    virtual bool IsEnabled() = 0;
     /// Sets width and height, in the element's metrics mode.
-    virtual void SetDimensions(float width, float height) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetDimensions"); }
+    virtual void SetDimensions(float width, float height) = 0;
     /// Sets the position relative to the parent, in the element's metrics mode.
-    virtual void SetPosition(float left, float top) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetPosition"); }
+    virtual void SetPosition(float left, float top) = 0;
     /// Sets the width.
-    virtual void SetWidth(float width) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetWidth"); }
+    virtual void SetWidth(float width) = 0;
     /// Sets the height.
-    virtual void SetHeight(float height) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetHeight"); }
+    virtual void SetHeight(float height) = 0;
     /// Sets the left edge.
-    virtual void SetLeft(float left) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetLeft"); }
+    virtual void SetLeft(float left) = 0;
     /// Sets the top edge.
-    virtual void SetTop(float top) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetTop"); }
+    virtual void SetTop(float top) = 0;
     /// The width.
-    virtual float GetWidth() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetWidth"); }
+    virtual float GetWidth() = 0;
     /// The height.
-    virtual float GetHeight() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetHeight"); }
+    virtual float GetHeight() = 0;
     /// The left edge.
-    virtual float GetLeft() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetLeft"); }
+    virtual float GetLeft() = 0;
     /// The top edge.
-    virtual float GetTop() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetTop"); }
+    virtual float GetTop() = 0;
     /// Sets the material the element is drawn with.
-    virtual void SetMaterialName(std::string name) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetMaterialName"); }
+    virtual void SetMaterialName(std::string name) = 0;
     /// The material the element is drawn with.
-    virtual std::string GetMaterialName() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetMaterialName"); }
+    virtual std::string GetMaterialName() = 0;
     /// Sets the caption, UTF-8 text.
-    virtual void SetCaption(std::string caption) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetCaption"); }
+    virtual void SetCaption(std::string caption) = 0;
     /// Sets the caption, wide text.
-    virtual void SetWideCaption(std::wstring caption) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetWideCaption"); }
+    virtual void SetWideCaption(std::wstring caption) = 0;
     /// The caption as UTF-8 text.
-    virtual std::string GetCaption() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetCaption"); }
+    virtual std::string GetCaption() = 0;
     /// The caption as wide text.
-    virtual std::wstring GetWideCaption() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetWideCaption"); }
+    virtual std::wstring GetWideCaption() = 0;
     /// Sets the element's colour.
-    virtual void SetColour(const CColourValue& colour) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetColour"); }
+    virtual void SetColour(const CColourValue& colour) = 0;
     /// The element's colour.
-    virtual CColourValue GetColour() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetColour"); }
+    virtual CColourValue GetColour() = 0;
     /// Sets the units of position and size; other values change nothing.
-    virtual void SetMetricsMode(METRICS_MODE mode) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetMetricsMode"); }
+    virtual void SetMetricsMode(METRICS_MODE mode) = 0;
     /// The units of position and size.
-    virtual METRICS_MODE GetMetricsMode() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetMetricsMode"); }
+    virtual METRICS_MODE GetMetricsMode() = 0;
     /// Sets the horizontal alignment; other values change nothing.
-    virtual void SetHorizontalAllignement(HORIZONTAL_ALLIGNEMENT alignment) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetHorizontalAllignement"); }
+    virtual void SetHorizontalAllignement(HORIZONTAL_ALLIGNEMENT alignment) = 0;
     /// The horizontal alignment.
-    virtual HORIZONTAL_ALLIGNEMENT GetHorizontalAllignement() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetHorizontalAllignement"); }
+    virtual HORIZONTAL_ALLIGNEMENT GetHorizontalAllignement() = 0;
     /// Sets the vertical alignment; other values change nothing.
-    virtual void SetVerticalAllignement(VERTICAL_ALLIGNEMENT alignment) { NotYetImplemented("TorvaneApi::IOverlayContainer::SetVerticalAllignement"); }
+    virtual void SetVerticalAllignement(VERTICAL_ALLIGNEMENT alignment) = 0;
     /// The vertical alignment.
-    virtual VERTICAL_ALLIGNEMENT GetVerticalAllignement() { NotYetImplemented("TorvaneApi::IOverlayContainer::GetVerticalAllignement"); }
+    virtual VERTICAL_ALLIGNEMENT GetVerticalAllignement() = 0;
 };
 
 /// An overlay element showing text; it shares the container's first operations
@@ -160,77 +160,77 @@ class IOverlayTextAreaElement : public Core::CBase
 {
 public:
     /// The graphics API object that made the element.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Shows the element.
-    virtual void Show() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::Show"); }
+    virtual void Show() = 0;
     /// Hides the element.
-    virtual void Hide() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::Hide"); }
+    virtual void Hide() = 0;
     /// Enables or disables the element.
-    virtual void SetEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetEnabled"); }
+    virtual void SetEnabled(bool enabled) = 0;
     /// Whether the element is shown.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Whether the element is enabled.
-    virtual bool IsEnabled() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::IsEnabled"); }
+    virtual bool IsEnabled() = 0;
     /// Sets width and height, in the element's metrics mode.
-    virtual void SetDimensions(float width, float height) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetDimensions"); }
+    virtual void SetDimensions(float width, float height) = 0;
     /// Sets the position relative to the parent, in the element's metrics mode.
-    virtual void SetPosition(float left, float top) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetPosition"); }
+    virtual void SetPosition(float left, float top) = 0;
     /// Sets the width.
-    virtual void SetWidth(float width) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetWidth"); }
+    virtual void SetWidth(float width) = 0;
     /// Sets the height.
-    virtual void SetHeight(float height) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetHeight"); }
+    virtual void SetHeight(float height) = 0;
     /// Sets the left edge.
-    virtual void SetLeft(float left) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetLeft"); }
+    virtual void SetLeft(float left) = 0;
     /// Sets the top edge.
-    virtual void SetTop(float top) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetTop"); }
+    virtual void SetTop(float top) = 0;
     /// The width.
-    virtual float GetWidth() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetWidth"); }
+    virtual float GetWidth() = 0;
     /// The height.
-    virtual float GetHeight() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetHeight"); }
+    virtual float GetHeight() = 0;
     /// The left edge.
-    virtual float GetLeft() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetLeft"); }
+    virtual float GetLeft() = 0;
     /// The top edge.
-    virtual float GetTop() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetTop"); }
+    virtual float GetTop() = 0;
     /// Sets the material the element is drawn with.
-    virtual void SetMaterialName(std::string name) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetMaterialName"); }
+    virtual void SetMaterialName(std::string name) = 0;
     /// The material the element is drawn with.
-    virtual std::string GetMaterialName() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetMaterialName"); }
+    virtual std::string GetMaterialName() = 0;
     /// Sets the caption, UTF-8 text.
-    virtual void SetCaption(std::string caption) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetCaption"); }
+    virtual void SetCaption(std::string caption) = 0;
     /// Sets the caption, wide text.
-    virtual void SetWideCaption(std::wstring caption) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetWideCaption"); }
+    virtual void SetWideCaption(std::wstring caption) = 0;
     /// The caption as UTF-8 text.
-    virtual std::string GetCaption() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetCaption"); }
+    virtual std::string GetCaption() = 0;
     /// The caption as wide text.
-    virtual std::wstring GetWideCaption() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetWideCaption"); }
+    virtual std::wstring GetWideCaption() = 0;
     /// Sets the element's colour.
-    virtual void SetColour(const CColourValue& colour) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetColour"); }
+    virtual void SetColour(const CColourValue& colour) = 0;
     /// The element's colour.
-    virtual CColourValue GetColour() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetColour"); }
+    virtual CColourValue GetColour() = 0;
     /// Sets the units of position and size; other values change nothing.
-    virtual void SetMetricsMode(METRICS_MODE mode) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetMetricsMode"); }
+    virtual void SetMetricsMode(METRICS_MODE mode) = 0;
     /// The units of position and size.
-    virtual METRICS_MODE GetMetricsMode() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetMetricsMode"); }
+    virtual METRICS_MODE GetMetricsMode() = 0;
     /// Sets the horizontal alignment; other values change nothing.
-    virtual void SetHorizontalAllignement(HORIZONTAL_ALLIGNEMENT alignment) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetHorizontalAllignement"); }
+    virtual void SetHorizontalAllignement(HORIZONTAL_ALLIGNEMENT alignment) = 0;
     /// The horizontal alignment.
-    virtual HORIZONTAL_ALLIGNEMENT GetHorizontalAllignement() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetHorizontalAllignement"); }
+    virtual HORIZONTAL_ALLIGNEMENT GetHorizontalAllignement() = 0;
     /// Sets the vertical alignment; other values change nothing.
-    virtual void SetVerticalAllignement(VERTICAL_ALLIGNEMENT alignment) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetVerticalAllignement"); }
+    virtual void SetVerticalAllignement(VERTICAL_ALLIGNEMENT alignment) = 0;
     /// The vertical alignment.
-    virtual VERTICAL_ALLIGNEMENT GetVerticalAllignement() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetVerticalAllignement"); }
+    virtual VERTICAL_ALLIGNEMENT GetVerticalAllignement() = 0;
     /// Sets the character height.
-    virtual void SetCharHeight(float height) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetCharHeight"); }
+    virtual void SetCharHeight(float height) = 0;
     /// The character height.
-    virtual float GetCharHeight() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetCharHeight"); }
+    virtual float GetCharHeight() = 0;
     /// Sets the width of a space.
-    virtual void SetSpaceWidth(float width) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetSpaceWidth"); }
+    virtual void SetSpaceWidth(float width) = 0;
     /// The width of a space.
-    virtual float GetSpaceWidth() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetSpaceWidth"); }
+    virtual float GetSpaceWidth() = 0;
     /// Sets the font.
-    virtual void SetFontName(std::string name) { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::SetFontName"); }
+    virtual void SetFontName(std::string name) = 0;
     /// The font's name.
-    virtual std::string GetFontName() { NotYetImplemented("TorvaneApi::IOverlayTextAreaElement::GetFontName"); }
+    virtual std::string GetFontName() = 0;
 };
 
 /// A textured rectangle that holds other elements.
@@ -238,25 +238,25 @@ class IOverlayPanelElement : public IOverlayContainer
 {
 public:
     /// Sets how often the texture of that layer repeats across the panel.
-    virtual void SetTiling(float x, float y, unsigned short layer) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::SetTiling"); }
+    virtual void SetTiling(float x, float y, unsigned short layer) = 0;
     /// How often the texture of layer 0 repeats horizontally.
-    virtual float GetTileX() { NotYetImplemented("TorvaneApi::IOverlayPanelElement::GetTileX"); }
+    virtual float GetTileX() = 0;
     /// How often the texture of layer 0 repeats vertically.
-    virtual float GetTileY() { NotYetImplemented("TorvaneApi::IOverlayPanelElement::GetTileY"); }
+    virtual float GetTileY() = 0;
     /// Sets the texture coordinates of the panel's corners.
-    virtual void SetUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::SetUV"); }
+    virtual void SetUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets whether only the panel's children are drawn.
-    virtual void SetTransparent(bool transparent) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::SetTransparent"); }
+    virtual void SetTransparent(bool transparent) = 0;
     /// Whether only the panel's children are drawn.
-    virtual bool GetTransparent() { NotYetImplemented("TorvaneApi::IOverlayPanelElement::GetTransparent"); }
+    virtual bool GetTransparent() = 0;
     /// Adds a text area as a child.
-    virtual void AddChild(IOverlayTextAreaElement* element) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayTextAreaElement* element) = 0;
     /// Adds a panel as a child.
-    virtual void AddChild(IOverlayPanelElement* element) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayPanelElement* element) = 0;
     /// Adds a border panel as a child.
-    virtual void AddChild(IOverlayBorderPanelElement* element) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayBorderPanelElement* element) = 0;
     /// Removes the child of that name.
-    virtual void RemoveChild(std::string name) { NotYetImplemented("TorvaneApi::IOverlayPanelElement::RemoveChild"); }
+    virtual void RemoveChild(std::string name) = 0;
 };
 
 /// A panel with a separately textured border.
@@ -264,53 +264,53 @@ class IOverlayBorderPanelElement : public IOverlayContainer
 {
 public:
     /// Sets how often the texture of that layer repeats across the panel.
-    virtual void SetTiling(float x, float y, unsigned short layer) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetTiling"); }
+    virtual void SetTiling(float x, float y, unsigned short layer) = 0;
     /// How often the texture of layer 0 repeats horizontally.
-    virtual float GetTileX() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetTileX"); }
+    virtual float GetTileX() = 0;
     /// How often the texture of layer 0 repeats vertically.
-    virtual float GetTileY() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetTileY"); }
+    virtual float GetTileY() = 0;
     /// Sets the texture coordinates of the panel's corners.
-    virtual void SetUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetUV"); }
+    virtual void SetUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets whether only the panel's children are drawn.
-    virtual void SetTransparent(bool transparent) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetTransparent"); }
+    virtual void SetTransparent(bool transparent) = 0;
     /// Whether only the panel's children are drawn.
-    virtual bool GetTransparent() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetTransparent"); }
+    virtual bool GetTransparent() = 0;
     /// Sets the widths of the four borders.
-    virtual void SetBorderSize(float left, float right, float top, float bottom) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetBorderSize"); }
+    virtual void SetBorderSize(float left, float right, float top, float bottom) = 0;
     /// The width of the left border.
-    virtual float GetBorderLeftSize() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetBorderLeftSize"); }
+    virtual float GetBorderLeftSize() = 0;
     /// The width of the right border.
-    virtual float GetBorderRightSize() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetBorderRightSize"); }
+    virtual float GetBorderRightSize() = 0;
     /// The height of the top border.
-    virtual float GetBorderTopSize() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetBorderTopSize"); }
+    virtual float GetBorderTopSize() = 0;
     /// The height of the bottom border.
-    virtual float GetBorderBottomSize() { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::GetBorderBottomSize"); }
+    virtual float GetBorderBottomSize() = 0;
     /// Adds a text area as a child.
-    virtual void AddChild(IOverlayTextAreaElement* element) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayTextAreaElement* element) = 0;
     /// Adds a panel as a child.
-    virtual void AddChild(IOverlayPanelElement* element) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayPanelElement* element) = 0;
     /// Adds a border panel as a child.
-    virtual void AddChild(IOverlayBorderPanelElement* element) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::AddChild"); }
+    virtual void AddChild(IOverlayBorderPanelElement* element) = 0;
     /// Removes the child of that name.
-    virtual void RemoveChild(std::string name) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::RemoveChild"); }
+    virtual void RemoveChild(std::string name) = 0;
     /// Sets the material the borders are drawn with.
-    virtual void SetBorderMaterialName(std::string name) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetBorderMaterialName"); }
+    virtual void SetBorderMaterialName(std::string name) = 0;
     /// Sets the texture coordinates of the top left border cell.
-    virtual void SetTopLeftBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetTopLeftBorderUV"); }
+    virtual void SetTopLeftBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the top right border cell.
-    virtual void SetTopRightBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetTopRightBorderUV"); }
+    virtual void SetTopRightBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the top border cell.
-    virtual void SetTopBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetTopBorderUV"); }
+    virtual void SetTopBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the left border cell.
-    virtual void SetLeftBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetLeftBorderUV"); }
+    virtual void SetLeftBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the right border cell.
-    virtual void SetRightBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetRightBorderUV"); }
+    virtual void SetRightBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the bottom left border cell.
-    virtual void SetBottomLeftBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetBottomLeftBorderUV"); }
+    virtual void SetBottomLeftBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the bottom right border cell.
-    virtual void SetBottomRightBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetBottomRightBorderUV"); }
+    virtual void SetBottomRightBorderUV(float u1, float v1, float u2, float v2) = 0;
     /// Sets the texture coordinates of the bottom border cell.
-    virtual void SetBottomBorderUV(float u1, float v1, float u2, float v2) { NotYetImplemented("TorvaneApi::IOverlayBorderPanelElement::SetBottomBorderUV"); }
+    virtual void SetBottomBorderUV(float u1, float v1, float u2, float v2) = 0;
 };
 
 }

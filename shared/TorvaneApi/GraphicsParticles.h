@@ -28,11 +28,11 @@ class IBillboardSet : public Core::CBase
 {
 public:
     /// The graphics interface that handed the set out, or null.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardSet::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// The billboard at that index from 0, its API object made on first use; an engine failure throws code 5.
-    virtual IBillboard* GetBillboard(int index) { NotYetImplemented("TorvaneApi::IBillboardSet::GetBillboard"); }
+    virtual IBillboard* GetBillboard(int index) = 0;
     /// Shows or hides the set.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IBillboardSet::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
 };
 
 /// A billboard chain (object type 10); carries the boolean property "Template".
@@ -40,14 +40,11 @@ class IBillboardChain : public Core::CBase
 {
 public:
     /// The graphics interface that handed the chain out, or null.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IBillboardChain::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Shows or hides the chain.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IBillboardChain::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// The element at `element` of chain `chain` (0 is the head), its API object made on first use.
-    virtual IBillboardChainElement* GetChainElement(int chain, int element)
-    {
-        NotYetImplemented("TorvaneApi::IBillboardChain::GetChainElement");
-    }
+    virtual IBillboardChainElement* GetChainElement(int chain, int element) = 0;
 };
 
 /// A particle system (object type 22).
@@ -55,15 +52,15 @@ class IParticleSystem : public Core::CBase
 {
 public:
     /// Shows or hides the system.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IParticleSystem::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// The number of the system's emitters.
-    virtual unsigned short GetNumEmiters() { NotYetImplemented("TorvaneApi::IParticleSystem::GetNumEmiters"); }
+    virtual unsigned short GetNumEmiters() = 0;
     /// The number of the system's affectors.
-    virtual unsigned short GetNumAffectors() { NotYetImplemented("TorvaneApi::IParticleSystem::GetNumAffectors"); }
+    virtual unsigned short GetNumAffectors() = 0;
     /// The emitter at that index, its API object made on first use; an engine failure throws code 6.
-    virtual IParticleEmitter* GetEmitter(unsigned short index) { NotYetImplemented("TorvaneApi::IParticleSystem::GetEmitter"); }
+    virtual IParticleEmitter* GetEmitter(unsigned short index) = 0;
     /// The affector at that index, its API object made on first use; an engine failure throws code 6.
-    virtual IParticleAffector* GetAffector(unsigned short index) { NotYetImplemented("TorvaneApi::IParticleSystem::GetAffector"); }
+    virtual IParticleAffector* GetAffector(unsigned short index) = 0;
 };
 
 /// A ribbon trail (object type 12); carries the boolean property "Template".
@@ -71,9 +68,9 @@ class IRibbonTrail : public Core::CBase
 {
 public:
     /// The graphics interface that handed the trail out, or null.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IRibbonTrail::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Shows or hides the trail.
-    virtual void SetVisible(bool visible) { NotYetImplemented("TorvaneApi::IRibbonTrail::SetVisible"); }
+    virtual void SetVisible(bool visible) = 0;
     /// The scene nodes the trail follows.
     virtual std::vector<INode*> GetAttachedNodes() = 0;
     /// The bones the trail follows.
@@ -105,17 +102,17 @@ class IParticleEmitter : public Core::CBase
 {
 public:
     /// The particle system that owns the emitter.
-    virtual IParticleSystem* GetOwnerSystem() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetOwnerSystem"); }
+    virtual IParticleSystem* GetOwnerSystem() = 0;
     /// Starts or stops the emission.
-    virtual void SetEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetEnabled"); }
+    virtual void SetEnabled(bool enabled) = 0;
     /// Moves the emitter.
-    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetPosition"); }
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
     /// The emitter's position.
-    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetPosition"); }
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Aims the emission.
-    virtual void SetDirection(const TorvaneMath::CVector3& direction) { NotYetImplemented("TorvaneApi::IParticleEmitter::SetDirection"); }
+    virtual void SetDirection(const TorvaneMath::CVector3& direction) = 0;
     /// The emission direction.
-    virtual TorvaneMath::CVector3 GetDirection() { NotYetImplemented("TorvaneApi::IParticleEmitter::GetDirection"); }
+    virtual TorvaneMath::CVector3 GetDirection() = 0;
 };
 
 /// An affector of a particle system.
@@ -123,7 +120,7 @@ class IParticleAffector : public Core::CBase
 {
 public:
     /// The particle system that owns the affector.
-    virtual IParticleSystem* GetOwnerSystem() { NotYetImplemented("TorvaneApi::IParticleAffector::GetOwnerSystem"); }
+    virtual IParticleSystem* GetOwnerSystem() = 0;
 };
 
 /// One particle of a particle system.
@@ -136,23 +133,23 @@ class IBillboard : public Core::CBase
 {
 public:
     /// The set holding the billboard.
-    virtual IBillboardSet* GetParent() { NotYetImplemented("TorvaneApi::IBillboard::GetParent"); }
+    virtual IBillboardSet* GetParent() = 0;
     /// The billboard's index in its set.
-    virtual int GetIndex() { NotYetImplemented("TorvaneApi::IBillboard::GetIndex"); }
+    virtual int GetIndex() = 0;
     /// The billboard's position.
-    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IBillboard::GetPosition"); }
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Moves the billboard.
-    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IBillboard::SetPosition"); }
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
     /// The billboard's rotation on screen, in radians.
-    virtual float GetRotation() { NotYetImplemented("TorvaneApi::IBillboard::GetRotation"); }
+    virtual float GetRotation() = 0;
     /// Turns the billboard on screen, in radians.
-    virtual void SetRotation(float radians) { NotYetImplemented("TorvaneApi::IBillboard::SetRotation"); }
+    virtual void SetRotation(float radians) = 0;
     /// The billboard's own width (the set's when it has no own dimensions).
-    virtual float GetOwnWidth() { NotYetImplemented("TorvaneApi::IBillboard::GetOwnWidth"); }
+    virtual float GetOwnWidth() = 0;
     /// The billboard's own height (the set's when it has no own dimensions).
-    virtual float GetOwnHeight() { NotYetImplemented("TorvaneApi::IBillboard::GetOwnHeight"); }
+    virtual float GetOwnHeight() = 0;
     /// Gives the billboard its own dimensions.
-    virtual void SetDimensions(float width, float height) { NotYetImplemented("TorvaneApi::IBillboard::SetDimensions"); }
+    virtual void SetDimensions(float width, float height) = 0;
 };
 
 /// One element of a billboard chain.
@@ -160,19 +157,19 @@ class IBillboardChainElement : public Core::CBase
 {
 public:
     /// The billboard chain holding the element.
-    virtual IBillboardChain* GetParent() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetParent"); }
+    virtual IBillboardChain* GetParent() = 0;
     /// The number of the element's chain in the billboard chain.
-    virtual short GetChainIndex() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetChainIndex"); }
+    virtual short GetChainIndex() = 0;
     /// The element's index in its chain.
-    virtual int GetIndex() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetIndex"); }
+    virtual int GetIndex() = 0;
     /// The element's position.
-    virtual TorvaneMath::CVector3 GetPosition() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetPosition"); }
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Moves the element.
-    virtual void SetPosition(const TorvaneMath::CVector3& position) { NotYetImplemented("TorvaneApi::IBillboardChainElement::SetPosition"); }
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
     /// The element's width.
-    virtual float GetWidth() { NotYetImplemented("TorvaneApi::IBillboardChainElement::GetWidth"); }
+    virtual float GetWidth() = 0;
     /// Changes the element's width.
-    virtual void SetWidth(float width) { NotYetImplemented("TorvaneApi::IBillboardChainElement::SetWidth"); }
+    virtual void SetWidth(float width) = 0;
 };
 
 /// A reflecting and refracting water plane.
@@ -180,13 +177,13 @@ class IFresnelSurface : public Core::CBase
 {
 public:
     /// The scene node the surface hangs on.
-    virtual INode* GetParentNode() { NotYetImplemented("TorvaneApi::IFresnelSurface::GetParentNode"); }
+    virtual INode* GetParentNode() = 0;
     /// Records the material name of the surface; the surface keeps drawing with its current material.
-    virtual void SetMaterialName(const std::string& name) { NotYetImplemented("TorvaneApi::IFresnelSurface::SetMaterialName"); }
+    virtual void SetMaterialName(const std::string& name) = 0;
     /// The material name of the surface.
-    virtual std::string GetMaterialName() { NotYetImplemented("TorvaneApi::IFresnelSurface::GetMaterialName"); }
+    virtual std::string GetMaterialName() = 0;
     /// Records the plane size, each component truncated to a whole number.
-    virtual void SetPlaneSize(const TorvaneMath::CVector3& size) { NotYetImplemented("TorvaneApi::IFresnelSurface::SetPlaneSize"); }
+    virtual void SetPlaneSize(const TorvaneMath::CVector3& size) = 0;
 };
 
 /// A spline path through points, along which flows move scene nodes.
@@ -194,15 +191,15 @@ class IPath : public Core::CBase
 {
 public:
     /// Appends the point to the path.
-    virtual void AddPoint(float x, float y, float z) { NotYetImplemented("TorvaneApi::IPath::AddPoint"); }
+    virtual void AddPoint(float x, float y, float z) = 0;
     /// Removes every point of the path.
-    virtual void Clear() { NotYetImplemented("TorvaneApi::IPath::Clear"); }
+    virtual void Clear() = 0;
     /// Forgets every mark of the path.
-    virtual void ReleaseMarks() { NotYetImplemented("TorvaneApi::IPath::ReleaseMarks"); }
+    virtual void ReleaseMarks() = 0;
     /// Adds a flow running from start to end by step per second, looping if asked.
-    virtual IPathFlow* AddFlow(float start, float step, float end, bool loop) { NotYetImplemented("TorvaneApi::IPath::AddFlow"); }
+    virtual IPathFlow* AddFlow(float start, float step, float end, bool loop) = 0;
     /// The flow of that index; an index without a flow throws code 5 "Flow cannot be found".
-    virtual IPathFlow* GetFlow(int index) { NotYetImplemented("TorvaneApi::IPath::GetFlow"); }
+    virtual IPathFlow* GetFlow(int index) = 0;
 };
 
 /// One flow along a path: what moves a scene node along it.
@@ -210,9 +207,9 @@ class IPathFlow : public Core::CBase
 {
 public:
     /// The flow's index in its path (the number of the path's flows minus one when it was added).
-    virtual short GetIndex() { NotYetImplemented("TorvaneApi::IPathFlow::GetIndex"); }
+    virtual short GetIndex() = 0;
     /// The path the flow belongs to.
-    virtual IPath* GetParent() { NotYetImplemented("TorvaneApi::IPathFlow::GetParent"); }
+    virtual IPath* GetParent() = 0;
 };
 
 }

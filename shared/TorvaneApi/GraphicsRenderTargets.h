@@ -63,83 +63,83 @@ class IRenderWindow : public Core::CBase
 public:
     // GetName: Core::CBase's (the window's name)
     /// The graphics API object that made the window.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IRenderWindow::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// Switches full screen on or off at that size.
-    virtual void SetFullscreen(bool fullScreen, unsigned int width, unsigned int height) { NotYetImplemented("TorvaneApi::IRenderWindow::SetFullscreen"); }
+    virtual void SetFullscreen(bool fullScreen, unsigned int width, unsigned int height) = 0;
     /// Resizes the window.
-    virtual void Resize(unsigned int width, unsigned int height) { NotYetImplemented("TorvaneApi::IRenderWindow::Resize"); }
+    virtual void Resize(unsigned int width, unsigned int height) = 0;
     /// Tells the window that its native window was moved or resized.
-    virtual void WindowMovedOrResized() { NotYetImplemented("TorvaneApi::IRenderWindow::WindowMovedOrResized"); }
+    virtual void WindowMovedOrResized() = 0;
     /// Moves the window to that screen position.
-    virtual void Reposition(int left, int top) { NotYetImplemented("TorvaneApi::IRenderWindow::Reposition"); }
+    virtual void Reposition(int left, int top) = 0;
     /// Whether the window is visible.
-    virtual bool IsVisible() { NotYetImplemented("TorvaneApi::IRenderWindow::IsVisible"); }
+    virtual bool IsVisible() = 0;
     /// Whether the window is active (rendered into).
-    virtual bool IsActive() { NotYetImplemented("TorvaneApi::IRenderWindow::IsActive"); }
+    virtual bool IsActive() = 0;
     /// The same answer as IsActive.
-    virtual bool IsClosed() { NotYetImplemented("TorvaneApi::IRenderWindow::IsClosed"); }
+    virtual bool IsClosed() = 0;
     /// Whether this is the renderer's primary window.
-    virtual bool IsPrimary() { NotYetImplemented("TorvaneApi::IRenderWindow::IsPrimary"); }
+    virtual bool IsPrimary() = 0;
     /// Swaps the front and back buffers, waiting for the vertical sync if asked.
-    virtual void SwapBuffers(bool waitForVSync) { NotYetImplemented("TorvaneApi::IRenderWindow::SwapBuffers"); }
+    virtual void SwapBuffers(bool waitForVSync) = 0;
     /// Renders the window, swapping its buffers if asked.
-    virtual void Update(bool swapBuffers) { NotYetImplemented("TorvaneApi::IRenderWindow::Update"); }
+    virtual void Update(bool swapBuffers) = 0;
     /// Renders the window and swaps its buffers.
-    virtual void Update() { NotYetImplemented("TorvaneApi::IRenderWindow::Update"); }
+    virtual void Update() = 0;
     /// Whether the window is full screen.
-    virtual bool IsFullScreen() { NotYetImplemented("TorvaneApi::IRenderWindow::IsFullScreen"); }
+    virtual bool IsFullScreen() = 0;
     /// Fills in the window's size, colour depth and screen position.
-    virtual void GetMetrics(unsigned int& width, unsigned int& height, unsigned int& colourDepth, int& left, int& top) { NotYetImplemented("TorvaneApi::IRenderWindow::GetMetrics"); }
+    virtual void GetMetrics(unsigned int& width, unsigned int& height, unsigned int& colourDepth, int& left, int& top) = 0;
     /// The width in pixels.
-    virtual unsigned int GetWidth() { NotYetImplemented("TorvaneApi::IRenderWindow::GetWidth"); }
+    virtual unsigned int GetWidth() = 0;
     /// The height in pixels.
-    virtual unsigned int GetHeight() { NotYetImplemented("TorvaneApi::IRenderWindow::GetHeight"); }
+    virtual unsigned int GetHeight() = 0;
     /// The colour depth in bits.
-    virtual unsigned int GetColourDepth() { NotYetImplemented("TorvaneApi::IRenderWindow::GetColourDepth"); }
+    virtual unsigned int GetColourDepth() = 0;
     /// Adds a viewport showing the camera at that z-order and rectangle (fractions of the window).
-    virtual IViewport* AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height) { NotYetImplemented("TorvaneApi::IRenderWindow::AddViewport"); }
+    virtual IViewport* AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height) = 0;
     /// The number of viewports.
-    virtual unsigned short GetNumViewports() { NotYetImplemented("TorvaneApi::IRenderWindow::GetNumViewports"); }
+    virtual unsigned short GetNumViewports() = 0;
     /// The viewport of that index.
-    virtual IViewport* GetViewport(unsigned short index) { NotYetImplemented("TorvaneApi::IRenderWindow::GetViewport"); }
+    virtual IViewport* GetViewport(unsigned short index) = 0;
     /// Removes the viewport of that z-order.
-    virtual void RemoveViewport(int zOrder) { NotYetImplemented("TorvaneApi::IRenderWindow::RemoveViewport"); }
+    virtual void RemoveViewport(int zOrder) = 0;
     /// Removes every viewport.
-    virtual void RemoveAllViewports() { NotYetImplemented("TorvaneApi::IRenderWindow::RemoveAllViewports"); }
+    virtual void RemoveAllViewports() = 0;
     /// Fills in the last, average, best and worst frames per second.
-    virtual void GetStatistics(float& lastFPS, float& averageFPS, float& bestFPS, float& worstFPS) { NotYetImplemented("TorvaneApi::IRenderWindow::GetStatistics"); }
+    virtual void GetStatistics(float& lastFPS, float& averageFPS, float& bestFPS, float& worstFPS) = 0;
     /// The frames per second of the last frame.
-    virtual float GetLastFPS() { NotYetImplemented("TorvaneApi::IRenderWindow::GetLastFPS"); }
+    virtual float GetLastFPS() = 0;
     /// The average frames per second.
-    virtual float GetAverageFPS() { NotYetImplemented("TorvaneApi::IRenderWindow::GetAverageFPS"); }
+    virtual float GetAverageFPS() = 0;
     /// The best frames per second.
-    virtual float GetBestFPS() { NotYetImplemented("TorvaneApi::IRenderWindow::GetBestFPS"); }
+    virtual float GetBestFPS() = 0;
     /// The worst frames per second.
-    virtual float GetWorstFPS() { NotYetImplemented("TorvaneApi::IRenderWindow::GetWorstFPS"); }
+    virtual float GetWorstFPS() = 0;
     /// The shortest frame time.
-    virtual float GetBestFrameTime() { NotYetImplemented("TorvaneApi::IRenderWindow::GetBestFrameTime"); }
+    virtual float GetBestFrameTime() = 0;
     /// The longest frame time.
-    virtual float GetWorstFrameTime() { NotYetImplemented("TorvaneApi::IRenderWindow::GetWorstFrameTime"); }
+    virtual float GetWorstFrameTime() = 0;
     /// Starts the frame statistics afresh.
-    virtual void ResetStatistics() { NotYetImplemented("TorvaneApi::IRenderWindow::ResetStatistics"); }
+    virtual void ResetStatistics() = 0;
     /// Sets the window's rendering priority.
-    virtual void SetPriority(unsigned char priority) { NotYetImplemented("TorvaneApi::IRenderWindow::SetPriority"); }
+    virtual void SetPriority(unsigned char priority) = 0;
     /// The window's rendering priority.
-    virtual unsigned char GetPriority() { NotYetImplemented("TorvaneApi::IRenderWindow::GetPriority"); }
+    virtual unsigned char GetPriority() = 0;
     /// Makes the window active (rendered into) or not.
-    virtual void SetActive(bool active) { NotYetImplemented("TorvaneApi::IRenderWindow::SetActive"); }
+    virtual void SetActive(bool active) = 0;
     /// Sets whether the window is rendered every frame.
-    virtual void SetAutoUpdated(bool autoUpdated) { NotYetImplemented("TorvaneApi::IRenderWindow::SetAutoUpdated"); }
+    virtual void SetAutoUpdated(bool autoUpdated) = 0;
     /// Whether the window is rendered every frame.
-    virtual bool IsAutoUpdated() { NotYetImplemented("TorvaneApi::IRenderWindow::IsAutoUpdated"); }
+    virtual bool IsAutoUpdated() = 0;
     /// Writes the window's pixels to that file.
-    virtual void WriteContentsToFile(std::string fileName) { NotYetImplemented("TorvaneApi::IRenderWindow::WriteContentsToFile"); }
+    virtual void WriteContentsToFile(std::string fileName) = 0;
     /// Writes the window's pixels to a file named prefix, time stamp, suffix; the name used.
-    virtual std::string WriteContentsToTimestampedFile(std::string prefix, std::string suffix) { NotYetImplemented("TorvaneApi::IRenderWindow::WriteContentsToTimestampedFile"); }
+    virtual std::string WriteContentsToTimestampedFile(std::string prefix, std::string suffix) = 0;
     /// Whether textures rendered from this target must be flipped.
-    virtual bool RequiresTextureFlipping() { NotYetImplemented("TorvaneApi::IRenderWindow::RequiresTextureFlipping"); }
+    virtual bool RequiresTextureFlipping() = 0;
     /// The number of triangles rendered in the last frame.
-    virtual unsigned int GetTriangleCount() { NotYetImplemented("TorvaneApi::IRenderWindow::GetTriangleCount"); }
+    virtual unsigned int GetTriangleCount() = 0;
 };
 
 /// A viewport: a camera's view on a rectangle of a render target. Has no
@@ -148,69 +148,69 @@ class IViewport : public Core::CBase
 {
 public:
     /// The graphics API object that made the viewport.
-    virtual IGraphicsInterface* GetParent() { NotYetImplemented("TorvaneApi::IViewport::GetParent"); }
+    virtual IGraphicsInterface* GetParent() = 0;
     /// The main render window, whatever the viewport's target.
-    virtual IRenderWindow* GetRenderWindow() { NotYetImplemented("TorvaneApi::IViewport::GetRenderWindow"); }
+    virtual IRenderWindow* GetRenderWindow() = 0;
     /// The viewport's target as a render texture.
-    virtual IRenderTexture* GetRenderTexture() { NotYetImplemented("TorvaneApi::IViewport::GetRenderTexture"); }
+    virtual IRenderTexture* GetRenderTexture() = 0;
     /// The camera the viewport shows.
-    virtual ICamera* GetCamera() { NotYetImplemented("TorvaneApi::IViewport::GetCamera"); }
+    virtual ICamera* GetCamera() = 0;
     /// Shows that camera; null shows none.
-    virtual void SetCamera(ICamera* camera) { NotYetImplemented("TorvaneApi::IViewport::SetCamera"); }
+    virtual void SetCamera(ICamera* camera) = 0;
     /// The z-order on its target.
-    virtual int GetZOrder() { NotYetImplemented("TorvaneApi::IViewport::GetZOrder"); }
+    virtual int GetZOrder() = 0;
     /// The left edge, as a fraction of the target.
-    virtual float GetLeft() { NotYetImplemented("TorvaneApi::IViewport::GetLeft"); }
+    virtual float GetLeft() = 0;
     /// The top edge, as a fraction of the target.
-    virtual float GetTop() { NotYetImplemented("TorvaneApi::IViewport::GetTop"); }
+    virtual float GetTop() = 0;
     /// The width, as a fraction of the target.
-    virtual float GetWidth() { NotYetImplemented("TorvaneApi::IViewport::GetWidth"); }
+    virtual float GetWidth() = 0;
     /// The height, as a fraction of the target.
-    virtual float GetHeight() { NotYetImplemented("TorvaneApi::IViewport::GetHeight"); }
+    virtual float GetHeight() = 0;
     /// The left edge in pixels.
-    virtual int GetActualLeft() { NotYetImplemented("TorvaneApi::IViewport::GetActualLeft"); }
+    virtual int GetActualLeft() = 0;
     /// The top edge in pixels.
-    virtual int GetActualTop() { NotYetImplemented("TorvaneApi::IViewport::GetActualTop"); }
+    virtual int GetActualTop() = 0;
     /// The width in pixels.
-    virtual int GetActualWidth() { NotYetImplemented("TorvaneApi::IViewport::GetActualWidth"); }
+    virtual int GetActualWidth() = 0;
     /// The height in pixels.
-    virtual int GetActualHeight() { NotYetImplemented("TorvaneApi::IViewport::GetActualHeight"); }
+    virtual int GetActualHeight() = 0;
     /// Sets the rectangle, as fractions of the target.
-    virtual void SetDimensions(float left, float top, float width, float height) { NotYetImplemented("TorvaneApi::IViewport::SetDimensions"); }
+    virtual void SetDimensions(float left, float top, float width, float height) = 0;
     /// Sets the colour the viewport is cleared to.
-    virtual void SetBackgroundColour(const CColourValue& colour) { NotYetImplemented("TorvaneApi::IViewport::SetBackgroundColour"); }
+    virtual void SetBackgroundColour(const CColourValue& colour) = 0;
     /// The colour the viewport is cleared to.
-    virtual CColourValue GetBackgroundColour() { NotYetImplemented("TorvaneApi::IViewport::GetBackgroundColour"); }
+    virtual CColourValue GetBackgroundColour() = 0;
     /// Sets whether colour and depth are cleared every frame.
-    virtual void SetClearEveryFrame(bool clear) { NotYetImplemented("TorvaneApi::IViewport::SetClearEveryFrame"); }
+    virtual void SetClearEveryFrame(bool clear) = 0;
     /// Whether the viewport is cleared every frame.
-    virtual bool GetClearEveryFrame() { NotYetImplemented("TorvaneApi::IViewport::GetClearEveryFrame"); }
+    virtual bool GetClearEveryFrame() = 0;
     /// The buffers cleared every frame (1 colour, 2 depth, 4 stencil).
-    virtual unsigned int GetClearBuffers() { NotYetImplemented("TorvaneApi::IViewport::GetClearBuffers"); }
+    virtual unsigned int GetClearBuffers() = 0;
     /// Sets whether overlays are drawn.
-    virtual void SetOverlaysEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IViewport::SetOverlaysEnabled"); }
+    virtual void SetOverlaysEnabled(bool enabled) = 0;
     /// Whether overlays are drawn.
-    virtual bool GetOverlaysEnabled() { NotYetImplemented("TorvaneApi::IViewport::GetOverlaysEnabled"); }
+    virtual bool GetOverlaysEnabled() = 0;
     /// Sets whether skies are drawn.
-    virtual void SetSkiesEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IViewport::SetSkiesEnabled"); }
+    virtual void SetSkiesEnabled(bool enabled) = 0;
     /// Whether skies are drawn.
-    virtual bool GetSkiesEnabled() { NotYetImplemented("TorvaneApi::IViewport::GetSkiesEnabled"); }
+    virtual bool GetSkiesEnabled() = 0;
     /// Sets whether shadows are drawn.
-    virtual void SetShadowsEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IViewport::SetShadowsEnabled"); }
+    virtual void SetShadowsEnabled(bool enabled) = 0;
     /// Whether shadows are drawn.
-    virtual bool GetShadowsEnabled() { NotYetImplemented("TorvaneApi::IViewport::GetShadowsEnabled"); }
+    virtual bool GetShadowsEnabled() = 0;
     /// Sets the mask objects' visibility flags are tested against.
-    virtual void SetVisibilityMask(std::uint32_t mask) { NotYetImplemented("TorvaneApi::IViewport::SetVisibilityMask"); }
+    virtual void SetVisibilityMask(std::uint32_t mask) = 0;
     /// The mask objects' visibility flags are tested against.
-    virtual std::uint32_t GetVisibilityMask() { NotYetImplemented("TorvaneApi::IViewport::GetVisibilityMask"); }
+    virtual std::uint32_t GetVisibilityMask() = 0;
     /// Sets the material scheme the viewport renders with.
-    virtual void SetMaterialScheme(std::string scheme) { NotYetImplemented("TorvaneApi::IViewport::SetMaterialScheme"); }
+    virtual void SetMaterialScheme(std::string scheme) = 0;
     /// The material scheme the viewport renders with.
-    virtual std::string GetMaterialScheme() { NotYetImplemented("TorvaneApi::IViewport::GetMaterialScheme"); }
+    virtual std::string GetMaterialScheme() = 0;
     /// The number of faces rendered in the last frame.
-    virtual unsigned int GetNumRenderedFaces() { NotYetImplemented("TorvaneApi::IViewport::GetNumRenderedFaces"); }
+    virtual unsigned int GetNumRenderedFaces() = 0;
     /// The number of batches rendered in the last frame.
-    virtual unsigned int GetNumRenderedBatches() { NotYetImplemented("TorvaneApi::IViewport::GetNumRenderedBatches"); }
+    virtual unsigned int GetNumRenderedBatches() = 0;
 };
 
 /// The renderer's numeric limits and capabilities; no name and no properties.
@@ -218,37 +218,37 @@ class IRenderSystemCapabilities : public Core::IBaseApiInterface
 {
 public:
     /// The number of world matrices.
-    virtual unsigned short GetNumWorldMatrices() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetNumWorldMatrices"); }
+    virtual unsigned short GetNumWorldMatrices() = 0;
     /// The number of texture units.
-    virtual unsigned short GetNumTextureUnits() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetNumTextureUnits"); }
+    virtual unsigned short GetNumTextureUnits() = 0;
     /// The stencil buffer depth in bits.
-    virtual unsigned short GetStencilBufferDepth() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetStencilBufferDepth"); }
+    virtual unsigned short GetStencilBufferDepth() = 0;
     /// The number of simultaneous render targets.
-    virtual unsigned short GetNumMultiRenderTargets() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetNumMultiRenderTargets"); }
+    virtual unsigned short GetNumMultiRenderTargets() = 0;
     /// The number of vertex blend matrices.
-    virtual unsigned short GetNumVertexBlendMatrices() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetNumVertexBlendMatrices"); }
+    virtual unsigned short GetNumVertexBlendMatrices() = 0;
     /// The highest vertex program version supported.
-    virtual std::string GetMaxVertexProgramVersion() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetMaxVertexProgramVersion"); }
+    virtual std::string GetMaxVertexProgramVersion() = 0;
     /// The highest fragment program version supported.
-    virtual std::string GetMaxFragmentProgramVersion() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetMaxFragmentProgramVersion"); }
+    virtual std::string GetMaxFragmentProgramVersion() = 0;
     /// The number of float constants of a vertex program.
-    virtual unsigned short GetVertexProgramConstantFloatCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetVertexProgramConstantFloatCount"); }
+    virtual unsigned short GetVertexProgramConstantFloatCount() = 0;
     /// The number of integer constants of a vertex program.
-    virtual unsigned short GetVertexProgramConstantIntCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetVertexProgramConstantIntCount"); }
+    virtual unsigned short GetVertexProgramConstantIntCount() = 0;
     /// The number of boolean constants of a vertex program.
-    virtual unsigned short GetVertexProgramConstantBoolCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetVertexProgramConstantBoolCount"); }
+    virtual unsigned short GetVertexProgramConstantBoolCount() = 0;
     /// The number of float constants of a fragment program.
-    virtual unsigned short GetFragmentProgramConstantFloatCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetFragmentProgramConstantFloatCount"); }
+    virtual unsigned short GetFragmentProgramConstantFloatCount() = 0;
     /// The number of integer constants of a fragment program.
-    virtual unsigned short GetFragmentProgramConstantIntCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetFragmentProgramConstantIntCount"); }
+    virtual unsigned short GetFragmentProgramConstantIntCount() = 0;
     /// The number of boolean constants of a fragment program.
-    virtual unsigned short GetFragmentProgramConstantBoolCount() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetFragmentProgramConstantBoolCount"); }
+    virtual unsigned short GetFragmentProgramConstantBoolCount() = 0;
     /// The largest point size, truncated to a whole number.
-    virtual unsigned short GetMaxPointSize() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetMaxPointSize"); }
+    virtual unsigned short GetMaxPointSize() = 0;
     /// The number of vertex texture units.
-    virtual unsigned short GetNumVertexTextureUnits() { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::GetNumVertexTextureUnits"); }
+    virtual unsigned short GetNumVertexTextureUnits() = 0;
     /// Whether the render system has the capability.
-    virtual bool HasCapability(RENDER_SYSTEM_CAPABILITIES capability) { NotYetImplemented("TorvaneApi::IRenderSystemCapabilities::HasCapability"); }
+    virtual bool HasCapability(RENDER_SYSTEM_CAPABILITIES capability) = 0;
 };
 
 /// The renderer's active back end. Has no properties: every property access throws code 5.
@@ -257,13 +257,13 @@ class IRenderSystem : public Core::CBase
 public:
     // GetName: Core::CBase's (the render system's name)
     /// The render system's current capabilities.
-    virtual IRenderSystemCapabilities* GetCapabilities() { NotYetImplemented("TorvaneApi::IRenderSystem::GetCapabilities"); }
+    virtual IRenderSystemCapabilities* GetCapabilities() = 0;
     /// Reinitialises the render system.
-    virtual void Reinitialize() { NotYetImplemented("TorvaneApi::IRenderSystem::Reinitialize"); }
+    virtual void Reinitialize() = 0;
     /// Shuts the render system down.
-    virtual void Shutdown() { NotYetImplemented("TorvaneApi::IRenderSystem::Shutdown"); }
+    virtual void Shutdown() = 0;
     /// A copy of every configuration option, keyed by name; the caller owns the copy and its records.
-    virtual Core::CCollection<std::string, CConfigOption> GetConfigOptions() { NotYetImplemented("TorvaneApi::IRenderSystem::GetConfigOptions"); }
+    virtual Core::CCollection<std::string, CConfigOption> GetConfigOptions() = 0;
 };
 
 /// The scene's render queue. Has no properties: every property access throws code 5.
@@ -271,23 +271,23 @@ class IRenderQueue : public Core::CBase
 {
 public:
     /// Clears every queue group, destroying their pass maps if asked.
-    virtual void Clear(bool destroyPassMaps) { NotYetImplemented("TorvaneApi::IRenderQueue::Clear"); }
+    virtual void Clear(bool destroyPassMaps) = 0;
     /// The queue group of that id, made when missing.
-    virtual IRenderQueueGroup* GetQueueGroup(unsigned short groupId) { NotYetImplemented("TorvaneApi::IRenderQueue::GetQueueGroup"); }
+    virtual IRenderQueueGroup* GetQueueGroup(unsigned short groupId) = 0;
     /// The queue group new objects go to (0-255).
-    virtual unsigned short GetDefaultQueueGroup() { NotYetImplemented("TorvaneApi::IRenderQueue::GetDefaultQueueGroup"); }
+    virtual unsigned short GetDefaultQueueGroup() = 0;
     /// Sets the priority new renderables get.
-    virtual void SetDefaultRenderablePriority(unsigned short priority) { NotYetImplemented("TorvaneApi::IRenderQueue::SetDefaultRenderablePriority"); }
+    virtual void SetDefaultRenderablePriority(unsigned short priority) = 0;
     /// The priority new renderables get.
-    virtual unsigned short GetDefaultRenderablePriority() { NotYetImplemented("TorvaneApi::IRenderQueue::GetDefaultRenderablePriority"); }
+    virtual unsigned short GetDefaultRenderablePriority() = 0;
     /// Sets the queue group new objects go to; only the low 8 bits count.
-    virtual void SetDefaultQueueGroup(unsigned short groupId) { NotYetImplemented("TorvaneApi::IRenderQueue::SetDefaultQueueGroup"); }
+    virtual void SetDefaultQueueGroup(unsigned short groupId) = 0;
     /// Sets whether passes are split by lighting type.
-    virtual void SetSplitPassesByLightingType(bool split) { NotYetImplemented("TorvaneApi::IRenderQueue::SetSplitPassesByLightingType"); }
+    virtual void SetSplitPassesByLightingType(bool split) = 0;
     /// Sets whether passes that receive no shadows are split off.
-    virtual void SetSplitNoShadowPasses(bool split) { NotYetImplemented("TorvaneApi::IRenderQueue::SetSplitNoShadowPasses"); }
+    virtual void SetSplitNoShadowPasses(bool split) = 0;
     /// Sets whether shadow casters cannot receive shadows.
-    virtual void SetShadowCastersCannotBeReceivers(bool cannotReceive) { NotYetImplemented("TorvaneApi::IRenderQueue::SetShadowCastersCannotBeReceivers"); }
+    virtual void SetShadowCastersCannotBeReceivers(bool cannotReceive) = 0;
 };
 
 /// One group of the render queue. Has no properties: every property access throws code 5.
@@ -295,17 +295,17 @@ class IRenderQueueGroup : public Core::CBase
 {
 public:
     /// Clears the group, keeping its pass maps whatever the argument.
-    virtual void Clear(bool destroyPassMaps) { NotYetImplemented("TorvaneApi::IRenderQueueGroup::Clear"); }
+    virtual void Clear(bool destroyPassMaps) = 0;
     /// Sets whether the group casts and receives shadows.
-    virtual void SetShadowsEnabled(bool enabled) { NotYetImplemented("TorvaneApi::IRenderQueueGroup::SetShadowsEnabled"); }
+    virtual void SetShadowsEnabled(bool enabled) = 0;
     /// Whether the group casts and receives shadows.
-    virtual bool GetShadowsEnabled() const { NotYetImplemented("TorvaneApi::IRenderQueueGroup::GetShadowsEnabled"); }
+    virtual bool GetShadowsEnabled() const = 0;
     /// Sets whether passes are split by lighting type.
-    virtual void SetSplitPassesByLightingType(bool split) { NotYetImplemented("TorvaneApi::IRenderQueueGroup::SetSplitPassesByLightingType"); }
+    virtual void SetSplitPassesByLightingType(bool split) = 0;
     /// Sets whether passes that receive no shadows are split off.
-    virtual void SetSplitNoShadowPasses(bool split) { NotYetImplemented("TorvaneApi::IRenderQueueGroup::SetSplitNoShadowPasses"); }
+    virtual void SetSplitNoShadowPasses(bool split) = 0;
     /// Sets whether shadow casters cannot receive shadows.
-    virtual void SetShadowCastersCannotBeReceivers(bool cannotReceive) { NotYetImplemented("TorvaneApi::IRenderQueueGroup::SetShadowCastersCannotBeReceivers"); }
+    virtual void SetShadowCastersCannotBeReceivers(bool cannotReceive) = 0;
 };
 
 }

@@ -24,9 +24,9 @@ class IUniformFocusedCameraSetup : public Core::IBaseApiInterface
 {
 public:
     /// Switches the aggressive focus region on or off.
-    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::IUniformFocusedCameraSetup::SetUseAgressiveFocusRegion"); }
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) = 0;
     /// Whether the aggressive focus region is used.
-    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::IUniformFocusedCameraSetup::GetUseAgressiveFocusRegion"); }
+    virtual bool GetUseAgressiveFocusRegion() = 0;
 };
 
 /// The plane-optimal shadow camera setup, made on a copy of a plane: nothing to adjust.
@@ -39,17 +39,17 @@ class ILISPSMCameraSetup : public Core::IBaseApiInterface
 {
 public:
     /// Sets the optimal adjust factor of the perspective warp.
-    virtual void SetOptimalAdjustFactor(float factor) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetOptimalAdjustFactor"); }
+    virtual void SetOptimalAdjustFactor(float factor) = 0;
     /// The optimal adjust factor.
-    virtual float GetOptimalAdjustFactor() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetOptimalAdjustFactor"); }
+    virtual float GetOptimalAdjustFactor() = 0;
     /// Switches the simple optimal adjust on or off.
-    virtual void SetUseSimpleOptimalAdjust(bool simple) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetUseSimpleOptimalAdjust"); }
+    virtual void SetUseSimpleOptimalAdjust(bool simple) = 0;
     /// Whether the simple optimal adjust is used.
-    virtual bool GetUseSimpleOptimalAdjust() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetUseSimpleOptimalAdjust"); }
+    virtual bool GetUseSimpleOptimalAdjust() = 0;
     /// Switches the aggressive focus region on or off.
-    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::SetUseAgressiveFocusRegion"); }
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) = 0;
     /// Whether the aggressive focus region is used.
-    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::ILISPSMCameraSetup::GetUseAgressiveFocusRegion"); }
+    virtual bool GetUseAgressiveFocusRegion() = 0;
 };
 
 /// The parallel-split (PSSM) shadow camera setup; its splits stay the renderer's defaults.
@@ -57,29 +57,29 @@ class IPSSMCameraSetup : public Core::IBaseApiInterface
 {
 public:
     /// Switches the simple optimal adjust on or off.
-    virtual void SetUseSimpleOptimalAdjust(bool simple) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetUseSimpleOptimalAdjust"); }
+    virtual void SetUseSimpleOptimalAdjust(bool simple) = 0;
     /// Whether the simple optimal adjust is used.
-    virtual bool GetUseSimpleOptimalAdjust() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetUseSimpleOptimalAdjust"); }
+    virtual bool GetUseSimpleOptimalAdjust() = 0;
     /// Switches the aggressive focus region on or off.
-    virtual void SetUseAgressiveFocusRegion(bool aggressive) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetUseAgressiveFocusRegion"); }
+    virtual void SetUseAgressiveFocusRegion(bool aggressive) = 0;
     /// Whether the aggressive focus region is used.
-    virtual bool GetUseAgressiveFocusRegion() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetUseAgressiveFocusRegion"); }
+    virtual bool GetUseAgressiveFocusRegion() = 0;
     /// Accepted for compatibility; the splits keep the renderer's defaults.
-    virtual void CalculateSplitPoints(unsigned int splitCount, float nearDistance, float farDistance, float lambda) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::CalculateSplitPoints"); }
+    virtual void CalculateSplitPoints(unsigned int splitCount, float nearDistance, float farDistance, float lambda) = 0;
     /// Accepted for compatibility; the split distances are not changed.
-    virtual void SetSplitPoints(const std::vector<float>& splitDistances) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitPoints"); }
+    virtual void SetSplitPoints(const std::vector<float>& splitDistances) = 0;
     /// The split distances: always an empty list.
-    virtual std::vector<float> GetSplitPoints() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitPoints"); }
+    virtual std::vector<float> GetSplitPoints() = 0;
     /// Accepted for compatibility; the split's factor is not changed.
-    virtual void SetSplitOptimalAdjustFactor(unsigned int splitIndex, float factor) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitOptimalAdjustFactor"); }
+    virtual void SetSplitOptimalAdjustFactor(unsigned int splitIndex, float factor) = 0;
     /// Accepted for compatibility; the padding is not changed.
-    virtual void SetSplitPadding(float padding) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::SetSplitPadding"); }
+    virtual void SetSplitPadding(float padding) = 0;
     /// The split padding: always 0.
-    virtual float GetSplitPadding() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitPadding"); }
+    virtual float GetSplitPadding() = 0;
     /// The number of splits: always 1.
-    virtual unsigned int GetSplitCount() { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitCount"); }
+    virtual unsigned int GetSplitCount() = 0;
     /// The optimal adjust factor of a split: always 1.
-    virtual float GetSplitOptimalAdjustFactor(unsigned int splitIndex) { NotYetImplemented("TorvaneApi::IPSSMCameraSetup::GetSplitOptimalAdjustFactor"); }
+    virtual float GetSplitOptimalAdjustFactor(unsigned int splitIndex) = 0;
 };
 
 }

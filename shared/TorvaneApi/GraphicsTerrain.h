@@ -21,10 +21,7 @@ public:
     /// The first point where the ray from origin along direction meets the
     /// terrain, in world space; first is false when the ray misses.
     virtual std::pair<bool, TorvaneMath::CVector3> RayIntersects(const TorvaneMath::CVector3& origin,
-                                                                const TorvaneMath::CVector3& direction)
-    {
-        NotYetImplemented("TorvaneApi::ITerrain::RayIntersects");
-    }
+                                                                const TorvaneMath::CVector3& direction) = 0;
 };
 
 /// A brush that paints heights or textures onto a terrain.

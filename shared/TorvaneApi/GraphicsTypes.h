@@ -3,16 +3,16 @@
 
 // What every graphics interface header shares: the names of all graphics API
 // interfaces, the window handle, the enumerations the graphics module's
-// facade passes straight through to the renderer, and the answer of an
-// operation the graphics module does not offer yet.
+// facade passes straight through to the renderer, and the exception the
+// operations throw.
 //
 // The enumerations of the graphics interfaces are all `int`-based: scripts
 // and scene files may pass numbers outside a list, which operations must be
 // able to receive and refuse.
 //
-// Operations that have a body in the interface headers throw
-// CCoreException 4 "Not yet implemented" until the graphics module's
-// wrapper overrides them; pure operations every implementation supplies.
+// Every operation is pure: a class that lacks one does not compile. An
+// operation the graphics module has not built yet answers CCoreException 4
+// "Not yet implemented" from its own override (Core::ThrowNotBuilt).
 
 #include <Core/CoreException.h>
 
@@ -196,15 +196,6 @@ enum PIXEL_FORMAT : int
     GPF_FLOAT32_GR = 36,
     GPF_SHORT_RGB = 37
 };
-
-/// The answer of an operation the graphics module does not offer yet:
-/// CCoreException 4 "Not yet implemented", naming the operation
-/// ("TorvaneApi::INode::Pitch").
-[[noreturn]] inline void NotYetImplemented(const char* function)
-{
-    throw Core::CCoreException(Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", function,
-                               "APIGraphicsInterface", 0);
-}
 
 }
 

@@ -2,13 +2,14 @@
 // virtual table and the type information it points to come from here.
 
 #include "CastProbe.h"
+#include "graphics/StubNode.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 
 namespace
 {
 
-class CTestNode : public TorvaneApi::INode
+class CTestNode : public CStubNode
 {
 public:
     explicit CTestNode(unsigned short children) : children(children)

@@ -13,6 +13,8 @@
 
 #include "LoggedFolder.h"
 #include "physics/StubPhysicsInterface.h"
+#include "sound/StubSoundInterface.h"
+#include "sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +65,7 @@ public:
     }
 };
 
-class CFakeResource : public TorvaneApi::ISoundResource
+class CFakeResource : public CStubSoundResource
 {
 public:
     explicit CFakeResource(const std::string& file)
@@ -74,7 +76,7 @@ public:
 };
 
 /// Knows "a.wav" and "b.wav"; refuses any other file.
-class CFakeSound : public TorvaneApi::ISoundInterface
+class CFakeSound : public CStubSoundInterface
 {
 public:
     void SoundResourcesGetAll(std::vector<TorvaneApi::ISoundResource*>& list) override

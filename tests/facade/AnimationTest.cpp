@@ -229,4 +229,15 @@ TEST_F(AnimationFacadeTest, SceneAnimationsListedWithOneObjectEach)
     ogre.Scene()->destroyAllAnimations();
 }
 
+TEST_F(AnimationFacadeTest, MakingASceneAnimationIsNotBuiltAndNamesTheOperationAndLine)
+{
+    const Core::CCoreException refused = TestSupport::Thrown([&] { facade.CreateAnimation("spin", 1.0f); });
+    EXPECT_EQ(Core::E_FEATURE_NOT_SUPPORTED, refused.GetErrorCode());
+    EXPECT_EQ("Not yet implemented", refused.GetDescription());
+    EXPECT_EQ("TorvaneApi::IGraphicsInterface::CreateAnimation", refused.GetSourceFunction());
+    EXPECT_EQ("APIGraphicsInterface", refused.GetSourceFile());
+    EXPECT_GT(refused.GetLine(), 0);
+    EXPECT_FALSE(ogre.Scene()->hasAnimation("spin"));
+}
+
 }

@@ -4,6 +4,7 @@
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
+#include <graphics/StubCamera.h>
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>
@@ -35,7 +36,7 @@ public:
 };
 
 /// A camera interface the graphics module did not make.
-class CForeignCamera : public TorvaneApi::ICamera
+class CForeignCamera : public CStubCamera
 {
 };
 

@@ -4,6 +4,7 @@
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
+#include <graphics/StubNode.h>
 
 #include <ApiSideLinks.h>
 #include <GraphicApplicationManager.h>
@@ -23,7 +24,7 @@ namespace
 {
 
 /// A node wrapper that reports its own end.
-class CProbeNode : public TorvaneApi::CWrapper<TorvaneApi::INode, Ogre::SceneNode>
+class CProbeNode : public TorvaneApi::CWrapper<CStubNode, Ogre::SceneNode>
 {
 public:
     CProbeNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& facade) : CWrapper(node, facade) { ++alive; }

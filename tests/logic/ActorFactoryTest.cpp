@@ -7,11 +7,23 @@
 // module's API object, recording the three removals the factory calls.
 
 #include "LogicFakes.h"
+#include "graphics/StubBillboardChain.h"
+#include "graphics/StubBillboardSet.h"
+#include "graphics/StubBone.h"
+#include "graphics/StubCamera.h"
+#include "graphics/StubLight.h"
+#include "graphics/StubMeshInstance.h"
+#include "graphics/StubNode.h"
+#include "graphics/StubParticleSystem.h"
+#include "graphics/StubRibbonTrail.h"
+#include "graphics/StubSkeletonInstance.h"
 #include "physics/StubForce.h"
 #include "physics/StubJoint.h"
 #include "physics/StubRay.h"
 #include "physics/StubTrigger.h"
 #include "physics/StubWorld.h"
+#include "sound/StubSoundInterface.h"
+#include "sound/StubSoundObjects.h"
 
 #include "Actor.h"
 #include "ActorFactory.h"
@@ -101,7 +113,7 @@ protected:
     bool instanced;
 };
 
-class FakeNode : public Fake<TorvaneApi::INode>
+class FakeNode : public Fake<CStubNode>
 {
 public:
     explicit FakeNode(const std::string& name, bool instanced = true) : Fake(name, BOT_NODE, instanced) {}
@@ -116,7 +128,7 @@ public:
     std::vector<CBase*> attached;
 };
 
-class FakeMeshInstance : public Fake<TorvaneApi::IMeshInstance>
+class FakeMeshInstance : public Fake<CStubMeshInstance>
 {
 public:
     explicit FakeMeshInstance(const std::string& name, bool instanced = true) : Fake(name, BOT_ENTITY, instanced) {}
@@ -148,21 +160,21 @@ public:
     TorvaneApi::INode* parentNode = nullptr;
 };
 
-class FakeSkeleton : public TorvaneApi::ISkeletonInstance
+class FakeSkeleton : public CStubSkeletonInstance
 {
 public:
     TorvaneApi::IMeshInstance* GetParentEntity() override { return entity; }
     TorvaneApi::IMeshInstance* entity = nullptr;
 };
 
-class FakeBone : public TorvaneApi::IBone
+class FakeBone : public CStubBone
 {
 public:
     TorvaneApi::ISkeletonInstance* GetParent() override { return skeleton; }
     TorvaneApi::ISkeletonInstance* skeleton = nullptr;
 };
 
-class FakeRibbonTrail : public Fake<TorvaneApi::IRibbonTrail>
+class FakeRibbonTrail : public Fake<CStubRibbonTrail>
 {
 public:
     explicit FakeRibbonTrail(const std::string& name) : Fake(name, BOT_RIBBONTRAIL) {}
@@ -331,7 +343,7 @@ private:
     }
 };
 
-class FakeSound : public TorvaneApi::ISoundInterface
+class FakeSound : public CStubSoundInterface
 {
 public:
     void SourceRemove(TorvaneApi::ISoundSource* object) override { Record("SourceRemove", object); }
@@ -480,12 +492,12 @@ TEST(ActorFactory, MakesActorsOfItsTypeWithTheActorEvents)
 TEST_F(ActorFactoryTest, RemovesInstancedNodesWithTheirInstancedAttachmentsOnce)
 {
     FakeNode shared("Shared", false);
-    Fake<TorvaneApi::ILight> lampOnShared("LampOnShared", CBase::BOT_LIGHT);
+    Fake<CStubLight> lampOnShared("LampOnShared", CBase::BOT_LIGHT);
     shared.attached = {&lampOnShared};
 
     FakeNode own("Own");
-    Fake<TorvaneApi::ILight> lamp("Lamp", CBase::BOT_LIGHT);
-    Fake<TorvaneApi::ICamera> camera("Eye", CBase::BOT_CAMERA, false);
+    Fake<CStubLight> lamp("Lamp", CBase::BOT_LIGHT);
+    Fake<CStubCamera> camera("Eye", CBase::BOT_CAMERA, false);
     FakeBody body("Hull", &world);
     own.attached = {&lamp, nullptr, &camera};
     own.body = &body;
@@ -509,13 +521,13 @@ TEST_F(ActorFactoryTest, RemovesInstancedNodesWithTheirInstancedAttachmentsOnce)
 TEST_F(ActorFactoryTest, RemovesEachObjectTypeThroughItsInterface)
 {
     FakeWorld* noWorld = nullptr;
-    Fake<TorvaneApi::ICamera> camera("Cam", CBase::BOT_CAMERA);
-    Fake<TorvaneApi::ILight> light("Light", CBase::BOT_LIGHT);
-    Fake<TorvaneApi::IBillboardSet> set("Set", CBase::BOT_BILLBOARDSET);
-    Fake<TorvaneApi::IBillboardChain> chain("Chain", CBase::BOT_BILLBOARDCHAIN);
+    Fake<CStubCamera> camera("Cam", CBase::BOT_CAMERA);
+    Fake<CStubLight> light("Light", CBase::BOT_LIGHT);
+    Fake<CStubBillboardSet> set("Set", CBase::BOT_BILLBOARDSET);
+    Fake<CStubBillboardChain> chain("Chain", CBase::BOT_BILLBOARDCHAIN);
     FakeRibbonTrail trail("Trail");
     FakeMeshInstance mesh("Mesh");
-    Fake<TorvaneApi::IParticleSystem> particles("Smoke", CBase::BOT_PARTICLESYSTEM);
+    Fake<CStubParticleSystem> particles("Smoke", CBase::BOT_PARTICLESYSTEM);
     FakeBody body("Body", &world);
     FakeBody drifting("Drifting", noWorld);
     FakeStaticShape shape("Shape", &world, nullptr);
@@ -523,14 +535,14 @@ TEST_F(ActorFactoryTest, RemovesEachObjectTypeThroughItsInterface)
     FakeInWorld<CStubRay> ray("Ray", CBase::BOT_RAY, &world);
     FakeInWorld<CStubTrigger> trigger("Trigger", CBase::BOT_TRIGGER, &world);
     FakeInWorld<CStubForce> force("Force", CBase::BOT_FORCE, &world);
-    Fake<TorvaneApi::ISoundSource> source("Source", CBase::BOT_SOUNDSOURCE);
-    Fake<TorvaneApi::ISoundBuffer> buffer("Buffer", CBase::BOT_SOUNDBUFFER);
-    Fake<TorvaneApi::ISoundStream> stream("Stream", CBase::BOT_SOUNDSTREAM);
-    Fake<TorvaneApi::ISoundFilter> filter("Filter", CBase::BOT_SOUNDFILTER);
-    Fake<TorvaneApi::ISoundEffect> effect("Effect", CBase::BOT_SOUNDEFFECT);
-    Fake<TorvaneApi::ISoundEffectSlot> slot("Slot", CBase::BOT_SOUNDEFFECTSLOT);
+    Fake<CStubSoundSource> source("Source", CBase::BOT_SOUNDSOURCE);
+    Fake<CStubSoundBuffer> buffer("Buffer", CBase::BOT_SOUNDBUFFER);
+    Fake<CStubSoundStream> stream("Stream", CBase::BOT_SOUNDSTREAM);
+    Fake<CStubSoundFilter> filter("Filter", CBase::BOT_SOUNDFILTER);
+    Fake<CStubSoundEffect> effect("Effect", CBase::BOT_SOUNDEFFECT);
+    Fake<CStubSoundEffectSlot> slot("Slot", CBase::BOT_SOUNDEFFECTSLOT);
     Fake<CBase> projector("Projector", CBase::BOT_PROJECTOR);
-    Fake<TorvaneApi::ILight> broken("Broken", CBase::BOT_LIGHT);
+    Fake<CStubLight> broken("Broken", CBase::BOT_LIGHT);
     graphics.failing = {"Broken"};
 
     const std::vector<CBase*> objects = {&camera, &light,  &set,    &chain,  &trail,     &mesh,     &particles,
@@ -560,8 +572,8 @@ TEST_F(ActorFactoryTest, RemovesInstancedObjectsOnTheBonesOfAMeshInstance)
 {
     FakeMeshInstance mesh("Body");
     FakeMeshInstance sword("Sword");
-    Fake<TorvaneApi::IParticleSystem> sparks("Sparks", CBase::BOT_PARTICLESYSTEM);
-    Fake<TorvaneApi::ILight> sharedTorch("Torch", CBase::BOT_LIGHT, false);
+    Fake<CStubParticleSystem> sparks("Sparks", CBase::BOT_PARTICLESYSTEM);
+    Fake<CStubLight> sharedTorch("Torch", CBase::BOT_LIGHT, false);
     mesh.meshInstances = {&sword};
     mesh.particleSystems = {&sparks};
     mesh.lights = {&sharedTorch};

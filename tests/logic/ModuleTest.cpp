@@ -6,6 +6,7 @@
 
 #include "LogicFakes.h"
 #include "StubGUIInterface.h"
+#include "sound/StubSoundInterface.h"
 
 #include "Actor.h"
 #include "Axilane.h"
@@ -196,7 +197,7 @@ public:
 
 // ---- other modules' API objects ---------------------------------------------------
 
-class CFakeSound : public TorvaneApi::ISoundInterface
+class CFakeSound : public CStubSoundInterface
 {
 public:
     void SourceRemove(TorvaneApi::ISoundSource*) override {}

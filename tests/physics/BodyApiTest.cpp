@@ -16,6 +16,7 @@
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
+#include <graphics/StubNode.h>
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -38,7 +39,7 @@ using TorvaneMath::CVector3;
 
 /// A scene-node API object that only knows its node's name, as the
 /// graphics module's "Name" row gives it.
-class CNamedNode : public TorvaneApi::INode
+class CNamedNode : public CStubNode
 {
 public:
     explicit CNamedNode(const std::string& name)

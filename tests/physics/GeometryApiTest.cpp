@@ -18,6 +18,7 @@
 #include <HeadlessOgre.h>
 #include <StubGraphicsInterface.h>
 #include <ThrownException.h>
+#include <graphics/StubNode.h>
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
@@ -40,7 +41,7 @@ using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
 /// A scene node's API object that only records its static-shape links.
-class CFakeNode : public TorvaneApi::INode
+class CFakeNode : public CStubNode
 {
 public:
     explicit CFakeNode(const std::string& name)

@@ -14,6 +14,7 @@
 
 #include <MeshFixtures.h>
 #include <ThrownException.h>
+#include <graphics/StubMeshInstance.h>
 
 #include <TorvaneApi/GraphicsMeshes.h>
 
@@ -35,7 +36,7 @@ using TorvaneMath::CVector3;
 const char* const kSource = ".\\PhysicsAPIInterface";
 
 /// A mesh instance that only knows its entity's name.
-class CNamedMeshInstance : public TorvaneApi::IMeshInstance
+class CNamedMeshInstance : public CStubMeshInstance
 {
 public:
     explicit CNamedMeshInstance(const std::string& name) { SetName(name); }

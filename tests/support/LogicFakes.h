@@ -345,6 +345,12 @@ protected:
 #include <Core/os/CriticalSection.h>
 
 #include "StubGraphicsInterface.h"
+#include "graphics/StubBone.h"
+#include "graphics/StubLight.h"
+#include "graphics/StubMeshInstance.h"
+#include "graphics/StubNode.h"
+#include "graphics/StubRibbonTrail.h"
+#include "graphics/StubSkeletonInstance.h"
 #include "physics/StubDynamicShape.h"
 #include "physics/StubJoint.h"
 #include "physics/StubStaticShape.h"
@@ -404,7 +410,7 @@ public:
 
 class FakeDynamicShape;
 
-class FakeNode : public Instanced<TorvaneApi::INode, Core::BOT_NODE>
+class FakeNode : public Instanced<CStubNode, Core::BOT_NODE>
 {
 public:
     using Instanced::Instanced;
@@ -427,13 +433,13 @@ public:
     std::function<void()> onAttachedObjects;   ///< runs inside GetAttachedObjects
 };
 
-class FakeLight : public Instanced<TorvaneApi::ILight, Core::BOT_LIGHT>
+class FakeLight : public Instanced<CStubLight, Core::BOT_LIGHT>
 {
 public:
     using Instanced::Instanced;
 };
 
-class FakeMeshInstance : public Instanced<TorvaneApi::IMeshInstance, Core::BOT_ENTITY>
+class FakeMeshInstance : public Instanced<CStubMeshInstance, Core::BOT_ENTITY>
 {
 public:
     using Instanced::Instanced;
@@ -470,7 +476,7 @@ public:
     bool failLights = false;   ///< the light list throws (and so do the lists after it)
 };
 
-class FakeSkeletonInstance : public Instanced<TorvaneApi::ISkeletonInstance>
+class FakeSkeletonInstance : public Instanced<CStubSkeletonInstance>
 {
 public:
     FakeSkeletonInstance(const std::string& name, TorvaneApi::IMeshInstance* entity) : Instanced(name), entity(entity) {}
@@ -478,7 +484,7 @@ public:
     TorvaneApi::IMeshInstance* entity;
 };
 
-class FakeBone : public Instanced<TorvaneApi::IBone>
+class FakeBone : public Instanced<CStubBone>
 {
 public:
     FakeBone(const std::string& name, TorvaneApi::ISkeletonInstance* skeleton) : Instanced(name), skeleton(skeleton) {}
@@ -486,7 +492,7 @@ public:
     TorvaneApi::ISkeletonInstance* skeleton;
 };
 
-class FakeRibbonTrail : public Instanced<TorvaneApi::IRibbonTrail, Core::BOT_RIBBONTRAIL>
+class FakeRibbonTrail : public Instanced<CStubRibbonTrail, Core::BOT_RIBBONTRAIL>
 {
 public:
     using Instanced::Instanced;

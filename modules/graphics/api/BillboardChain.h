@@ -25,6 +25,10 @@ public:
     IGraphicsInterface* GetParent() override;
     /// Shows or hides the chain.
     void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
+
+    // Not built yet: the chain's elements (they wait for API objects of chain
+    // elements). Answers code 4.
+    IBillboardChainElement* GetChainElement(int chain, int element) override;
 };
 
 }

@@ -22,6 +22,10 @@ public:
     IGraphicsInterface* GetParent() override;
     /// Shows or hides the set.
     void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
+
+    // Not built yet: the billboards themselves (they wait for API objects of
+    // billboards). Answers code 4.
+    IBillboard* GetBillboard(int index) override;
 };
 
 }

@@ -20,6 +20,14 @@ public:
 
     /// The wrapped surface.
     Prismane::CWaterSurface* GetSurface() const { return GetEngineObject(); }
+
+    // Not built yet: the surface's own operations (they wait for the water
+    // surface family; so far the facade only makes, finds and removes
+    // surfaces). Each answers code 4.
+    INode* GetParentNode() override;
+    void SetMaterialName(const std::string& name) override;
+    std::string GetMaterialName() override;
+    void SetPlaneSize(const TorvaneMath::CVector3& size) override;
 };
 
 }

@@ -161,6 +161,15 @@ public:
     /// The scene manager's animations in its order (by name), each with its API object.
     std::vector<IAnimation*> AnimationGetAll() override;
 
+    // Not built yet: making, finding and destroying the scene's own node
+    // animations (they wait for the scene animation family; so far the
+    // facade only lists them). Each answers code 4.
+    IAnimation* CreateAnimation(std::string name, float length) override;
+    IAnimation* GetAnimation(std::string name) override;
+    void DestroyAnimation(IAnimation* animation) override;
+    void DestroyAnimation(std::string name) override;
+    void DestroyAllAnimations() override;
+
 private:
     /// Lasts as long as the facade: the side links of the scene manager's
     /// own animations, which have no shared owner to outlive, hang on it.

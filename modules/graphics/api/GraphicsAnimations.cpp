@@ -9,6 +9,8 @@
 
 #include <GraphicApplicationManager.h>
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreSceneManager.h>
 
 namespace TorvaneApi
@@ -73,6 +75,36 @@ std::vector<IAnimation*> CGraphicsAPIInterface::AnimationGetAll()
     for (const auto& entry : Scene("AnimationGetAll").getAnimations())
         list.push_back(Prismane::LinkedAnimation(entry.second, *sideLinks, facadeRef, sceneAnimationsAlive));
     return list;
+}
+
+IAnimation* CGraphicsAPIInterface::CreateAnimation(std::string, float)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IGraphicsInterface::CreateAnimation", Core::kGraphicsApiSource, __LINE__);
+}
+
+IAnimation* CGraphicsAPIInterface::GetAnimation(std::string)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IGraphicsInterface::GetAnimation", Core::kGraphicsApiSource, __LINE__);
+}
+
+void CGraphicsAPIInterface::DestroyAnimation(IAnimation*)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IGraphicsInterface::DestroyAnimation", Core::kGraphicsApiSource, __LINE__);
+}
+
+void CGraphicsAPIInterface::DestroyAnimation(std::string)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IGraphicsInterface::DestroyAnimation", Core::kGraphicsApiSource, __LINE__);
+}
+
+void CGraphicsAPIInterface::DestroyAllAnimations()
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IGraphicsInterface::DestroyAllAnimations", Core::kGraphicsApiSource, __LINE__);
 }
 
 }

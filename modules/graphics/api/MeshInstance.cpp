@@ -10,6 +10,7 @@
 #include "SkeletonInstance.h"
 #include "SubEntity.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -429,6 +430,13 @@ ITagPoint* CMeshInstance::AttachRibbonTrailToBone(const std::string& bone, IRibb
                                                   const TorvaneMath::CVector3& position)
 {
     return AttachToBone(bone, OgreOf<CRibbonTrail>(object, "AttachRibbonTrailToBone"), orientation, position);
+}
+
+ITagPoint* CMeshInstance::AttachProjectorToBone(const std::string&, IProjector*, const TorvaneMath::CQuaternion&,
+                                                const TorvaneMath::CVector3&)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::IMeshInstance::AttachProjectorToBone", Core::kGraphicsApiSource, __LINE__);
 }
 
 Ogre::MovableObject* CMeshInstance::DetachNamed(const std::string& name)

@@ -92,6 +92,12 @@ public:
                                        const TorvaneMath::CQuaternion& orientation,
                                        const TorvaneMath::CVector3& position) override;
 
+    // Not built yet: hanging a projector on a bone (it waits for a way to hang
+    // a projector's frustum on a tag point). Answers code 4.
+    ITagPoint* AttachProjectorToBone(const std::string& bone, IProjector* object,
+                                     const TorvaneMath::CQuaternion& orientation,
+                                     const TorvaneMath::CVector3& position) override;
+
     // Detaching by name hands out the object's API object (found or made);
     // the object and its API object stay alive.
     IManualObject* DetachManualObjectFromBone(const std::string& name) override;

@@ -25,6 +25,11 @@ public:
     unsigned short GetNumEmiters() override { return GetOgreObject()->getNumEmitters(); }
     /// The number of the system's affectors.
     unsigned short GetNumAffectors() override { return GetOgreObject()->getNumAffectors(); }
+
+    // Not built yet: the emitters and affectors themselves (they wait for API
+    // objects of emitters and affectors). Each answers code 4.
+    IParticleEmitter* GetEmitter(unsigned short index) override;
+    IParticleAffector* GetAffector(unsigned short index) override;
 };
 
 }

@@ -9,6 +9,8 @@
 #include "SceneObjects.h"
 #include "SkeletonInstance.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreEntity.h>
 
 #include <string>
@@ -117,6 +119,18 @@ void CTagPoint::SetChildObject(IBillboardChain* billboardChain)
 void CTagPoint::SetChildObject(IMeshInstance* meshInstance)
 {
     CarryObject<CWrapper<IMeshInstance, Ogre::Entity>>(meshInstance);
+}
+
+void CTagPoint::SetChildObject(IParticleSystemEx*)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
+                        Core::kGraphicsApiSource, __LINE__);
+}
+
+void CTagPoint::SetChildObject(IProjector*)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
+                        Core::kGraphicsApiSource, __LINE__);
 }
 
 IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,

@@ -44,6 +44,13 @@ public:
     /// Carries the mesh instance.
     void SetChildObject(IMeshInstance* meshInstance) override;
     using CBoneOperations::SetChildObject;
+
+    // Not built yet: carrying an extended particle system or a projector
+    // (they wait for a tag point to reach the movables behind those two kinds
+    // of API object). Each answers code 4.
+    void SetChildObject(IParticleSystemEx* particleSystem) override;
+    void SetChildObject(IProjector* projector) override;
+
     /// Recomputes the world transform from the parent's.
     void UpdateFromParent() override { GetOgreObject()->_update(false, true); }
     /// A new child bone, of the parent mesh instance's skeleton; code 5 when

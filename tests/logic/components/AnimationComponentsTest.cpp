@@ -3,6 +3,8 @@
 // behind on the state.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubAnimationState.h"
+#include "graphics/StubAnimationsCollection.h"
 
 #include "components/AnimationComponents.h"
 
@@ -19,7 +21,7 @@ using SceneComponentTests::CSceneComponentTest;
 using SceneComponentTests::ExpectFailure;
 
 /// A state that records who listens to its frame tags.
-class RecordingState : public LogicFakes::Instanced<TorvaneApi::IAnimationState>
+class RecordingState : public LogicFakes::Instanced<CStubAnimationState>
 {
 public:
     RecordingState(const std::string& name, TorvaneApi::IAnimationsCollection* collection)
@@ -38,7 +40,7 @@ public:
 };
 
 /// A collection whose states are found by name.
-class NamedStatesCollection : public LogicFakes::Instanced<TorvaneApi::IAnimationsCollection>
+class NamedStatesCollection : public LogicFakes::Instanced<CStubAnimationsCollection>
 {
 public:
     NamedStatesCollection(const std::string& name, TorvaneApi::IMeshInstance* owner) : Instanced(name), owner(owner) {}

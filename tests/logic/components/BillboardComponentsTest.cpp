@@ -4,6 +4,8 @@
 // (or stay in the cache while nothing is linked).
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubBillboardChain.h"
+#include "graphics/StubBillboardSet.h"
 
 #include "components/BillboardComponents.h"
 
@@ -60,7 +62,7 @@ public:
 };
 
 /// A set of three billboards; other indexes fail with code 5.
-class FakeBillboardSet : public LogicFakes::Instanced<TorvaneApi::IBillboardSet, Core::BOT_BILLBOARDSET>
+class FakeBillboardSet : public LogicFakes::Instanced<CStubBillboardSet, Core::BOT_BILLBOARDSET>
 {
 public:
     explicit FakeBillboardSet(const std::string& name) : Instanced(name) {}
@@ -106,7 +108,7 @@ public:
 };
 
 /// A billboard chain of two chains with two elements each; other places fail with code 5.
-class FakeBillboardChain : public LogicFakes::Instanced<TorvaneApi::IBillboardChain, Core::BOT_BILLBOARDCHAIN>
+class FakeBillboardChain : public LogicFakes::Instanced<CStubBillboardChain, Core::BOT_BILLBOARDCHAIN>
 {
 public:
     explicit FakeBillboardChain(const std::string& name) : Instanced(name) {}

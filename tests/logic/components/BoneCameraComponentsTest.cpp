@@ -3,6 +3,7 @@
 // linked).
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubCamera.h"
 
 #include "components/BoneCameraComponents.h"
 
@@ -21,7 +22,7 @@ using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
 /// A camera that keeps what it is given.
-class FakeCamera : public LogicFakes::Instanced<TorvaneApi::ICamera, Core::BOT_CAMERA>
+class FakeCamera : public LogicFakes::Instanced<CStubCamera, Core::BOT_CAMERA>
 {
 public:
     using Instanced::Instanced;

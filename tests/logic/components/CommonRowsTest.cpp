@@ -4,6 +4,7 @@
 // scripting globals go through one frame.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubCamera.h"
 
 #include "Component.h"
 
@@ -188,7 +189,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
 // ---- events and scripting globals ---------------------------------------------------
 
 /// A camera that only has a name.
-typedef LogicFakes::Instanced<TorvaneApi::ICamera, Core::BOT_CAMERA> Lens;
+typedef LogicFakes::Instanced<CStubCamera, Core::BOT_CAMERA> Lens;
 
 class SceneEventsTest : public CSceneComponentTest
 {

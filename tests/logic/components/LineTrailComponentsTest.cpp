@@ -2,6 +2,8 @@
 // kinds, a trail without API object, and the visibility only the trail takes.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubRenderableLine.h"
+#include "graphics/StubRibbonTrail.h"
 
 #include "components/LineTrailComponents.h"
 
@@ -21,7 +23,7 @@ using SceneComponentTests::ExpectFailure;
 using TorvaneMath::CVector3;
 
 /// A renderable line that records whether it was shown or hidden.
-class FakeLine : public LogicFakes::Instanced<TorvaneApi::IRenderableLine>
+class FakeLine : public LogicFakes::Instanced<CStubRenderableLine>
 {
 public:
     using Instanced::Instanced;
@@ -30,7 +32,7 @@ public:
 };
 
 /// A ribbon trail that records whether it was shown or hidden.
-class FakeTrail : public LogicFakes::Instanced<TorvaneApi::IRibbonTrail, Core::BOT_RIBBONTRAIL>
+class FakeTrail : public LogicFakes::Instanced<CStubRibbonTrail, Core::BOT_RIBBONTRAIL>
 {
 public:
     using Instanced::Instanced;

@@ -2,6 +2,7 @@
 // "Entity" names, and the part of it "Object" links.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubSubmeshInstance.h"
 
 #include "components/MeshPartComponents.h"
 
@@ -16,7 +17,7 @@ using SceneComponentTests::CSceneComponentTest;
 using SceneComponentTests::ExpectFailure;
 
 /// A submesh instance of a mesh instance.
-class FakeSubmeshInstance : public LogicFakes::Instanced<TorvaneApi::ISubmeshInstance>
+class FakeSubmeshInstance : public LogicFakes::Instanced<CStubSubmeshInstance>
 {
 public:
     FakeSubmeshInstance(const std::string& name, TorvaneApi::IMeshInstance* owner) : Instanced(name), owner(owner) {}

@@ -4,6 +4,7 @@
 // emitter (or stay in the cache while nothing is linked).
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubParticleSystem.h"
 
 #include "components/ParticlePartComponents.h"
 
@@ -51,7 +52,7 @@ public:
 
 /// A particle system that records every index it is asked for. Like the
 /// engine it does not check the index: one past its lists answers null.
-class FakeSystem : public LogicFakes::Instanced<IParticleSystem, Core::BOT_PARTICLESYSTEM>
+class FakeSystem : public LogicFakes::Instanced<CStubParticleSystem, Core::BOT_PARTICLESYSTEM>
 {
 public:
     using Instanced::Instanced;

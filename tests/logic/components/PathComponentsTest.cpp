@@ -2,6 +2,7 @@
 // index inside the path, and what setting the component object derives.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubPath.h"
 
 #include "components/PathComponents.h"
 
@@ -30,7 +31,7 @@ public:
 };
 
 /// A path whose flows are found by index, failing as the graphics module does.
-class FakePath : public LogicFakes::Instanced<IPath>
+class FakePath : public LogicFakes::Instanced<CStubPath>
 {
 public:
     using Instanced::Instanced;

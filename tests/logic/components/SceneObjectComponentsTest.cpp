@@ -3,6 +3,7 @@
 // and visibility as the only operation that reaches the object.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubParticleSystem.h"
 
 #include "components/SceneObjectComponents.h"
 
@@ -30,7 +31,7 @@ public:
 };
 
 /// A particle system that records its visibility.
-class RecordingParticleSystem : public LogicFakes::Instanced<TorvaneApi::IParticleSystem, Core::BOT_PARTICLESYSTEM>
+class RecordingParticleSystem : public LogicFakes::Instanced<CStubParticleSystem, Core::BOT_PARTICLESYSTEM>
 {
 public:
     using Instanced::Instanced;

@@ -3,6 +3,7 @@
 // that stay in the cache.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubStaticGeometry.h"
 
 #include "components/StaticGeometryComponents.h"
 
@@ -19,7 +20,7 @@ using TorvaneMath::CVector3;
 
 /// A static geometry batch that keeps its origin and visibility; any other
 /// call throws (the base's answer).
-class RecordingStaticGeometry : public LogicFakes::Instanced<TorvaneApi::IStaticGeometry>
+class RecordingStaticGeometry : public LogicFakes::Instanced<CStubStaticGeometry>
 {
 public:
     using Instanced::Instanced;

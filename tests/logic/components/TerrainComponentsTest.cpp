@@ -3,6 +3,7 @@
 // takes.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubTerrain.h"
 
 #include "components/TerrainComponents.h"
 
@@ -19,7 +20,7 @@ using SceneComponentTests::CSceneComponentTest;
 using SceneComponentTests::ExpectFailure;
 
 /// A terrain; any call from a component would throw "not yet implemented".
-using FakeTerrain = LogicFakes::Instanced<TorvaneApi::ITerrain>;
+using FakeTerrain = LogicFakes::Instanced<CStubTerrain>;
 /// A terrain brush.
 using FakeBrush = LogicFakes::Instanced<TorvaneApi::ITerrainBrush>;
 

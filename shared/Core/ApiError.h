@@ -1,0 +1,39 @@
+#ifndef CORE_APIERROR_H
+#define CORE_APIERROR_H
+
+// How an API object reports that an operation failed: one CCoreException
+// naming the operation ("TorvaneApi::INode::GetParent"), the source its
+// module's errors name and the line of the throw. Callers and scripts
+// compare code, description, function and source, so every module throws
+// its texts through here the same way.
+
+#include <Core/CoreException.h>
+
+#include <string>
+
+namespace Core
+{
+
+/// The source every error of the graphics API names, whichever file throws it.
+constexpr const char* kGraphicsApiSource = "APIGraphicsInterface";
+
+/// Throws CCoreException(code, description, function, source, line).
+[[noreturn]] inline void ThrowApiError(CCoreException::ERROR_CODE code, const std::string& description,
+                                       const std::string& function, const char* source, int line)
+{
+    throw CCoreException(code, description, function, source, line);
+}
+
+/// Throws code 4 "Not yet implemented" from `function` at `line`: the answer
+/// of an operation its class declares but does not carry out yet. Only the
+/// graphics API has such operations, hence its source unless told otherwise.
+/// The modules spell the description out at each such operation instead, so
+/// that searching them for it lists every operation still to build.
+[[noreturn]] inline void ThrowNotBuilt(const std::string& function, int line, const char* source = kGraphicsApiSource)
+{
+    ThrowApiError(E_FEATURE_NOT_SUPPORTED, "Not yet implemented", function, source, line);
+}
+
+}
+
+#endif
