@@ -4,15 +4,15 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/CollisionGroup.h>
-#include <api/Geometry.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include <BoxGeometry.h>
-#include <Geometry.h>
-#include <Space.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Geometry.h"
+#include "ode/Space.h"
 
 #include <ThrownException.h>
 

@@ -1,18 +1,18 @@
-#include "Body.h"
+#include "api/Body.h"
 
-#include "ApiValues.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsApplicationManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <Body.h>
-#include <Geometry.h>
-#include <Joint.h>
-#include <OdeMath.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/Joint.h"
+#include "ode/OdeMath.h"
 
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GraphicsNodes.h>

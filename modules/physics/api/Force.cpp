@@ -1,16 +1,16 @@
-#include "Force.h"
+#include "api/Force.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Body.h>
-#include <Geometry.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
 
 #include <Core/os/CriticalSection.h>
 

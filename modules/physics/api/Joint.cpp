@@ -1,15 +1,15 @@
-#include "Joint.h"
+#include "api/Joint.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <AngularMotorJoint.h>
-#include <Body.h>
-#include <Joint.h>
+#include "ode/AngularMotorJoint.h"
+#include "ode/Body.h"
+#include "ode/Joint.h"
 
 #include <cstdint>
 #include <functional>

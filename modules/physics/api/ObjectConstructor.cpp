@@ -1,18 +1,18 @@
-#include "ObjectConstructor.h"
+#include "api/ObjectConstructor.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "CollisionGroup.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsApplicationManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <EntityInformer.h>
-#include <Space.h>
+#include "ode/EntityInformer.h"
+#include "ode/Space.h"
 
 #include <Core/NameNumber.h>
 #include <Core/PropertyTable.h>

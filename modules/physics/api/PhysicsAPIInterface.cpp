@@ -1,13 +1,13 @@
-#include "PhysicsAPIInterface.h"
+#include "api/PhysicsAPIInterface.h"
 
-#include "ObjectConstructor.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
-#include "Picking.h"
-#include "World.h"
+#include "api/ObjectConstructor.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/Picking.h"
+#include "api/World.h"
 
-#include <EntityInformer.h>
-#include <PhysicsApplicationManager.h>
+#include "ode/EntityInformer.h"
+#include "world/PhysicsApplicationManager.h"
 
 #include <Core/NameNumber.h>
 #include <Core/PropertyTable.h>

@@ -1,4 +1,4 @@
-#include "PhysicsApiCommon.h"
+#include "api/PhysicsApiCommon.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/Graphics.h>

@@ -1,9 +1,9 @@
-#include "PhysicsMaterial.h"
+#include "api/PhysicsMaterial.h"
 
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <PhysicalMaterial.h>
+#include "world/PhysicalMaterial.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,21 +1,21 @@
-#include "Ragdoll.h"
+#include "api/Ragdoll.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/World.h"
 
-#include "../PhysicsApplication.h"
-#include "../PhysicsEnumerations.h"
-#include "../Ray.h"
-#include "../RaysManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
+#include "world/Ray.h"
+#include "world/RaysManager.h"
 
-#include <Body.h>
-#include <Ragdoll.h>
-#include <RayGeometry.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/Ragdoll.h"
+#include "ode/RayGeometry.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>

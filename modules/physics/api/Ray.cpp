@@ -7,10 +7,10 @@
 #include "api/PhysicsApiCommon.h"
 #include "api/World.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <PhysicsEnumerations.h>
-#include <RayGeometry.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "world/PhysicsEnumerations.h"
+#include "ode/RayGeometry.h"
 
 #include <Core/os/CriticalSection.h>
 

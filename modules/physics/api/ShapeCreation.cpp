@@ -1,13 +1,13 @@
-#include "ShapeCreation.h"
+#include "api/ShapeCreation.h"
 
-#include "Body.h"
-#include "CollisionGroup.h"
-#include "Geometry.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
+#include "api/Body.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -6,9 +6,9 @@
 #include "api/PhysicsApiCommon.h"
 #include "api/World.h"
 
-#include <Body.h>
-#include <Geometry.h>
-#include <PhysicsApplication.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "world/PhysicsApplication.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,15 +1,15 @@
-#include "Vehicle.h"
+#include "api/Vehicle.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
+#include "world/PhysicsApplication.h"
 
-#include <Vehicle.h>
+#include "ode/Vehicle.h"
 
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>

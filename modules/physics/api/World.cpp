@@ -1,15 +1,15 @@
-#include "World.h"
+#include "api/World.h"
 
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <PhysicsApplication.h>
-#include <ode/Body.h>
-#include <ode/Geometry.h>
-#include <ode/ForwardFixedStepHandler.h>
-#include <ode/World.h>
+#include "world/PhysicsApplication.h"
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/World.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/os/CriticalSection.h>

@@ -1,13 +1,13 @@
 // The world's forces: made through the forces manager, found and listed by
 // name, each handed out as the one API object linked to the engine force.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "ApiValues.h"
-#include "Force.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiValues.h"
+#include "api/Force.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "PhysicsApplication.h"
+#include "world/PhysicsApplication.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,14 +1,14 @@
 // The world's collision groups: made under the world's default space, found
 // by name, listed in name order.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "CollisionGroup.h"
-#include "PhysicsApiCommon.h"
+#include "api/CollisionGroup.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "../PhysicsApplication.h"
-#include "../SpacesManager.h"
-#include "../ode/Space.h"
+#include "world/PhysicsApplication.h"
+#include "world/SpacesManager.h"
+#include "ode/Space.h"
 
 #include <stdexcept>
 #include <string>

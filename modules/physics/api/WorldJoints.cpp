@@ -1,17 +1,17 @@
 // The world's joints: made, found and listed through the world's joints
 // manager, each handed out as its one API object.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "Body.h"
-#include "Joint.h"
-#include "PhysicsApiCommon.h"
+#include "api/Body.h"
+#include "api/Joint.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "JointsManager.h"
-#include "PhysicsApplication.h"
-#include "PhysicsEnumerations.h"
+#include "world/JointsManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Joint.h>
+#include "ode/Joint.h"
 
 #include <Core/os/CriticalSection.h>
 

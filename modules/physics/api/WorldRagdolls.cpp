@@ -3,16 +3,16 @@
 // Ogre movable object: making or destroying one changes the scene, so it
 // happens inside the graphics module's render section, then the world lock.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "Ragdoll.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Ragdoll.h"
 
-#include "PhysicsApplication.h"
-#include "RagdollsManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/RagdollsManager.h"
 
-#include <Ragdoll.h>
+#include "ode/Ragdoll.h"
 
 #include <Core/os/CriticalSection.h>
 

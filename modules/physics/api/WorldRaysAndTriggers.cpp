@@ -10,8 +10,8 @@
 #include "api/Ray.h"
 #include "api/Trigger.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsEnumerations.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,10 +1,10 @@
 // The world's shape makers: each turns its arguments into the shared
 // creating routine's, which builds, binds and names the shape.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsAPIInterface.h"
-#include "ShapeCreation.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/ShapeCreation.h"
 
 namespace TorvaneApi
 {

@@ -1,19 +1,19 @@
 // The world's vehicles: made, found and listed through the world's vehicles
 // manager, each handed out as its one API object.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "Vehicle.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Vehicle.h"
 
-#include "PhysicsApplication.h"
-#include "VehiclesManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/VehiclesManager.h"
 
-#include <Geometry.h>
+#include "ode/Geometry.h"
 
 #include <Core/os/CriticalSection.h>
 

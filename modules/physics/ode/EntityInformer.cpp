@@ -1,6 +1,6 @@
-#include "EntityInformer.h"
+#include "ode/EntityInformer.h"
 
-#include "Body.h"
+#include "ode/Body.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreEntity.h>

@@ -1,11 +1,11 @@
-#include "Ragdoll.h"
+#include "ode/Ragdoll.h"
 
-#include "Body.h"
-#include "BoxGeometry.h"
-#include "CapsuleGeometry.h"
-#include "Contact.h"
-#include "Joint.h"
-#include "SphereGeometry.h"
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/Contact.h"
+#include "ode/Joint.h"
+#include "ode/SphereGeometry.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreException.h>

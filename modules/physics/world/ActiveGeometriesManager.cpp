@@ -1,7 +1,7 @@
-#include "ActiveGeometriesManager.h"
+#include "world/ActiveGeometriesManager.h"
 
-#include <Body.h>
-#include <Geometry.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -1,11 +1,11 @@
-#include "Force.h"
+#include "world/Force.h"
 
-#include "BodyInfluences.h"
-#include "PhysicsApplication.h"
-#include "PhysicsEnumerations.h"
+#include "world/BodyInfluences.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Body.h>
-#include <Geometry.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -6,7 +6,7 @@
 // an origin, or a radial push away from it; limited to a radius, optionally
 // to a number of steps, and optionally centred on a moving geometry.
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <OGRE/OgreVector.h>
 

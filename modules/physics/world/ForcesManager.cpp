@@ -1,9 +1,9 @@
-#include "ForcesManager.h"
+#include "world/ForcesManager.h"
 
-#include "BodyInfluences.h"
-#include "PhysicsApplication.h"
+#include "world/BodyInfluences.h"
+#include "world/PhysicsApplication.h"
 
-#include <Body.h>
+#include "ode/Body.h"
 
 #include <Core/os/CriticalSection.h>
 

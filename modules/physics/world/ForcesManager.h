@@ -9,7 +9,7 @@
 // Creating, removing and releasing hold the world's lock; the update runs
 // within the world's step, which holds it already.
 
-#include "Force.h"
+#include "world/Force.h"
 
 #include <ode/ode.h>
 

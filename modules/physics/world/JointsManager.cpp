@@ -1,12 +1,12 @@
-#include "JointsManager.h"
+#include "world/JointsManager.h"
 
-#include <AngularMotorJoint.h>
-#include <BallJoint.h>
-#include <FixedJoint.h>
-#include <HingeJoint.h>
-#include <SliderJoint.h>
-#include <SuspensionJoint.h>
-#include <UniversalJoint.h>
+#include "ode/AngularMotorJoint.h"
+#include "ode/BallJoint.h"
+#include "ode/FixedJoint.h"
+#include "ode/HingeJoint.h"
+#include "ode/SliderJoint.h"
+#include "ode/SuspensionJoint.h"
+#include "ode/UniversalJoint.h"
 
 #include <Core/CoreException.h>
 

@@ -7,7 +7,7 @@
 // settings. Some settings are only stored for the API and affect nothing
 // here (marked "kept for the API").
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PhysicalMaterialStock.h"
+#include "world/PhysicalMaterialStock.h"
 
 namespace Kinetar
 {

@@ -1,14 +1,14 @@
-#include "PhysicsApplication.h"
+#include "world/PhysicsApplication.h"
 
-#include "PhysicalMaterial.h"
-#include "Trigger.h"
+#include "world/PhysicalMaterial.h"
+#include "world/Trigger.h"
 
-#include <Body.h>
-#include <Contact.h>
-#include <ForwardFixedStepHandler.h>
-#include <Geometry.h>
-#include <Joint.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/Contact.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/Geometry.h"
+#include "ode/Joint.h"
+#include "ode/World.h"
 
 #include <Core/CoreException.h>
 

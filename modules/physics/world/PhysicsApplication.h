@@ -11,19 +11,19 @@
 // synchronising and every change of the world's content hold this world's
 // lock, so the graphics thread never synchronises a world mid-change.
 
-#include "ActiveGeometriesManager.h"
-#include "ApiLink.h"
-#include "BodyInfluences.h"
-#include "ForcesManager.h"
-#include "JointsManager.h"
-#include "RagdollsManager.h"
-#include "RaysManager.h"
-#include "SpacesManager.h"
-#include "TriggersManager.h"
-#include "VehiclesManager.h"
+#include "world/ActiveGeometriesManager.h"
+#include "ode/ApiLink.h"
+#include "world/BodyInfluences.h"
+#include "world/ForcesManager.h"
+#include "world/JointsManager.h"
+#include "world/RagdollsManager.h"
+#include "world/RaysManager.h"
+#include "world/SpacesManager.h"
+#include "world/TriggersManager.h"
+#include "world/VehiclesManager.h"
 
-#include <CollisionListener.h>
-#include <StepListener.h>
+#include "ode/CollisionListener.h"
+#include "ode/StepListener.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,8 +1,8 @@
-#include "PhysicsApplicationManager.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <World.h>
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsEnumerations.h"
 
 #include <Core/TextTable.h>
 #include <TorvaneApi/RenderQueueGroups.h>

@@ -1,6 +1,6 @@
-#include "RagdollsManager.h"
+#include "world/RagdollsManager.h"
 
-#include <Ragdoll.h>
+#include "ode/Ragdoll.h"
 
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>

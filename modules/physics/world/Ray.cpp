@@ -1,8 +1,8 @@
-#include "Ray.h"
+#include "world/Ray.h"
 
-#include "ContactReport.h"
+#include "world/ContactReport.h"
 
-#include <RayGeometry.h>
+#include "ode/RayGeometry.h"
 
 #include <algorithm>
 #include <utility>

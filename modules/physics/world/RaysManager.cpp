@@ -1,10 +1,10 @@
-#include "RaysManager.h"
+#include "world/RaysManager.h"
 
-#include "Ray.h"
+#include "world/Ray.h"
 
-#include <CollisionListener.h>
-#include <RayGeometry.h>
-#include <World.h>
+#include "ode/CollisionListener.h"
+#include "ode/RayGeometry.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,18 +1,18 @@
-#include "ShapeBuilders.h"
+#include "world/ShapeBuilders.h"
 
-#include "PhysicalMaterial.h"
-#include "PhysicsApplication.h"
+#include "world/PhysicalMaterial.h"
+#include "world/PhysicsApplication.h"
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <CapsuleGeometry.h>
-#include <ConvexGeometry.h>
-#include <CylinderGeometry.h>
-#include <EntityInformer.h>
-#include <InfinitePlaneGeometry.h>
-#include <Space.h>
-#include <SphereGeometry.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/ConvexGeometry.h"
+#include "ode/CylinderGeometry.h"
+#include "ode/EntityInformer.h"
+#include "ode/InfinitePlaneGeometry.h"
+#include "ode/Space.h"
+#include "ode/SphereGeometry.h"
+#include "ode/World.h"
 
 #include <Core/CoreException.h>
 

@@ -1,10 +1,10 @@
-#include "SpacesManager.h"
+#include "world/SpacesManager.h"
 
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <HashTableSpace.h>
-#include <QuadTreeSpace.h>
-#include <SimpleSpace.h>
+#include "ode/HashTableSpace.h"
+#include "ode/QuadTreeSpace.h"
+#include "ode/SimpleSpace.h"
 
 #include <algorithm>
 

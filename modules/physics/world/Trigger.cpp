@@ -1,8 +1,8 @@
-#include "Trigger.h"
+#include "world/Trigger.h"
 
-#include "ContactReport.h"
+#include "world/ContactReport.h"
 
-#include <Geometry.h>
+#include "ode/Geometry.h"
 
 namespace Kinetar
 {

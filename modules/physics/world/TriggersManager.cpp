@@ -1,6 +1,6 @@
-#include "TriggersManager.h"
+#include "world/TriggersManager.h"
 
-#include "Trigger.h"
+#include "world/Trigger.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "VehiclesManager.h"
+#include "world/VehiclesManager.h"
 
 #include <iterator>
 
