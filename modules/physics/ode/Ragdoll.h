@@ -19,7 +19,6 @@
 // 5 universal, 6 suspension, 7 fixed, 9 angular motor).
 
 #include "ode/ApiLink.h"
-#include "world/JointsManager.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMovableObject.h>
@@ -153,7 +152,7 @@ private:
     std::vector<std::unique_ptr<SPhysicalBone>> roots;
     std::set<const CGeometry*> geometries;
     // Named by bone (unique in a skeleton); released before the bodies.
-    CJointsManager joints;
+    std::map<std::string, std::unique_ptr<CJoint>> joints;
     bool selfCollisions = false;
     bool frozen = false;
     CApiLink apiLink;

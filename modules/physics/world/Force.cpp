@@ -1,7 +1,6 @@
 #include "world/Force.h"
 
 #include "world/BodyInfluences.h"
-#include "world/PhysicsApplication.h"
 #include "world/PhysicsEnumerations.h"
 
 #include "ode/Body.h"
@@ -10,7 +9,7 @@
 namespace Kinetar
 {
 
-CForce_::CForce_(const CForceRequest& request, CPhysicsApplication* world)
+CForce_::CForce_(const CForceRequest& request, IWorldBodies* world)
     : name(request.name), force(request.force), applicationPoint(request.applicationPoint), origin(request.origin),
       radius(request.radius), kind(request.kind), falloff(request.falloff), world(world)
 {

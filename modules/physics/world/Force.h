@@ -7,6 +7,7 @@
 // to a number of steps, and optionally centred on a moving geometry.
 
 #include "ode/ApiLink.h"
+#include "world/WorldBodies.h"
 
 #include <OGRE/OgreVector.h>
 
@@ -20,8 +21,6 @@ class IBaseApiInterface;
 
 namespace Kinetar
 {
-class CPhysicsApplication;
-
 namespace Ode
 {
 class CBody;
@@ -51,14 +50,14 @@ class CForce_
 {
 public:
     /// A force of the request's values acting in `world`, enabled, unlimited and attached to nothing.
-    CForce_(const CForceRequest& request, CPhysicsApplication* world);
+    CForce_(const CForceRequest& request, IWorldBodies* world);
     CForce_(const CForce_&) = delete;
     CForce_& operator=(const CForce_&) = delete;
 
     /// Its name in the world.
     const std::string& GetName() const { return name; }
     /// The world whose bodies it acts on.
-    CPhysicsApplication* GetWorld() const { return world; }
+    IWorldBodies* GetWorld() const { return world; }
     /// The API object wrapping it (null: none); owned: released with it.
     void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping it.
@@ -139,7 +138,7 @@ private:
     std::uint32_t duration = 0;
     int stepCounter = 0;
     bool appliesToAll = false;
-    CPhysicsApplication* world;
+    IWorldBodies* world;
     Ode::CGeometry* followed = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "world/ForcesManager.h"
 
 #include "world/BodyInfluences.h"
-#include "world/PhysicsApplication.h"
 
 #include "ode/Body.h"
 
@@ -17,7 +16,7 @@ namespace
 class CWorldGuard
 {
 public:
-    explicit CWorldGuard(CPhysicsApplication* world) : world(world)
+    explicit CWorldGuard(IWorldBodies* world) : world(world)
     {
         if (world != nullptr)
             world->GetLock().Enter();
@@ -31,7 +30,7 @@ public:
     CWorldGuard& operator=(const CWorldGuard&) = delete;
 
 private:
-    CPhysicsApplication* world;
+    IWorldBodies* world;
 };
 
 }

@@ -10,6 +10,7 @@
 // within the world's step, which holds it already.
 
 #include "world/Force.h"
+#include "world/WorldBodies.h"
 
 #include <ode/ode.h>
 
@@ -20,7 +21,6 @@
 
 namespace Kinetar
 {
-class CPhysicsApplication;
 
 class CForcesManager
 {
@@ -32,9 +32,9 @@ public:
     CForcesManager& operator=(const CForcesManager&) = delete;
 
     /// The world whose bodies the forces act on.
-    void SetApplication(CPhysicsApplication* world) { application = world; }
+    void SetApplication(IWorldBodies* world) { application = world; }
     /// The world whose bodies the forces act on.
-    CPhysicsApplication* GetApplication() const { return application; }
+    IWorldBodies* GetApplication() const { return application; }
 
     /// Makes a force of the request's values; null when the name is taken.
     CForce_* CreateForce(const CForceRequest& request);
@@ -54,7 +54,7 @@ public:
     void Release();
 
 private:
-    CPhysicsApplication* application = nullptr;
+    IWorldBodies* application = nullptr;
     std::map<std::string, std::unique_ptr<CForce_>> forces;
 };
 

@@ -2,10 +2,8 @@
 #define KINETAR_JOINTSMANAGER_H
 
 // The named joints of one world, released with the world's content. Joint
-// kinds are asked for by ODE's joint type numbers (1 ball, 2 hinge,
-// 3 slider, 5 universal, 6 suspension, 7 fixed, 9 angular motor); any other
-// number makes a joint that constrains nothing. Callers changing the
-// joints hold the world's lock.
+// kinds are asked for by ODE's joint type numbers (ode/JointFactory.h).
+// Callers changing the joints hold the world's lock.
 
 #include <map>
 #include <memory>

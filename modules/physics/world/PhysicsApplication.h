@@ -21,6 +21,7 @@
 #include "world/SpacesManager.h"
 #include "world/TriggersManager.h"
 #include "world/VehiclesManager.h"
+#include "world/WorldBodies.h"
 
 #include "ode/CollisionListener.h"
 #include "ode/StepListener.h"
@@ -50,7 +51,7 @@ class CGeometry;
 class CWorld;
 }
 
-class CPhysicsApplication : public Ode::ICollisionListener, public Ode::IStepListener
+class CPhysicsApplication : public Ode::ICollisionListener, public Ode::IStepListener, public IWorldBodies
 {
 public:
     CPhysicsApplication();
@@ -101,7 +102,7 @@ public:
     /// The active geometries and their affectors.
     CActiveGeometriesManager& GetActiveGeometriesManager() { return activeGeometries; }
     /// The lock stepping, synchronising and every content change hold.
-    Core::Os::CCriticalSection& GetLock() { return lock; }
+    Core::Os::CCriticalSection& GetLock() override { return lock; }
     /// The physics time the world's steps have covered since it was created.
     double GetElapsedTime() const { return elapsedTime; }
 
@@ -120,7 +121,7 @@ public:
     /// The geometry of a name (a body's too); null when none.
     Ode::CGeometry* FindGeometry(const std::string& name) const;
     /// The names of the bodies, by body.
-    const std::map<Ode::CBody*, std::string>& GetNamesOfBodies() const { return namesOfBodies; }
+    const std::map<Ode::CBody*, std::string>& GetNamesOfBodies() const override { return namesOfBodies; }
     /// The names of the geometries, by geometry.
     const std::map<Ode::CGeometry*, std::string>& GetNamesOfGeometries() const { return namesOfGeometries; }
     /// Gives every geometry made with `removed` the material `replacement`.
