@@ -1,5 +1,6 @@
 #include "api/CollisionGroup.h"
 
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Geometry.h"
 #include "api/PhysicsAPIInterface.h"
@@ -11,6 +12,7 @@
 #include "world/PhysicsApplication.h"
 #include "world/PhysicsEnumerations.h"
 #include "world/SpacesManager.h"
+
 #include "ode/Geometry.h"
 #include "ode/HashTableSpace.h"
 #include "ode/QuadTreeSpace.h"
@@ -31,17 +33,12 @@ namespace
 using Kinetar::EShapeKind;
 using Kinetar::Api::CreateDynamicShape;
 using Kinetar::Api::CreateStaticShape;
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadInt;
 using Kinetar::Api::SShapeArguments;
-using T = Core::CPropertyTable;
 
 [[noreturn]] void Refused(const char* operation, int line)
 {
     Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "not implemented",
-                                std::string("TorvaneApi::CSpace::") + operation, line);
+                                Function("TorvaneApi::CSpace", operation), line);
 }
 
 /// The arguments every placed shape of a group takes.
@@ -73,11 +70,10 @@ CSpace::CSpace(Kinetar::Ode::CSpace* space, Kinetar::CPhysicsApplication* applic
 
 const Core::CPropertyTable& CSpace::ClassProperties()
 {
-    static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CSpace>("TorvaneApi::CSpace", Kinetar::Api::kApiSourceFile,
-                                            &Core::CBase::ClassProperties())
-            .Linked("Name", Core::CPT_STRING, T::WRITABLE, "The name of the collision group",
-                    [](CSpace& s) { return s.GetName(); }, nullptr)
+    static const Core::CPropertyTable table = [] {
+        Builder<CSpace> b("TorvaneApi::CSpace", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
+        b.Linked("Name", Core::CPT_STRING, T::WRITABLE, "The name of the collision group",
+                 [](CSpace& s) { return s.GetName(); }, nullptr)
             .Linked("Static_shape_count", Core::CPT_INT, T::READ_ONLY,
                     "The number of static shapes part of this collision group",
                     [](CSpace& s) { return FormatInt(s.GetStaticShapeCount()); }, nullptr)
@@ -107,13 +103,11 @@ const Core::CPropertyTable& CSpace::ClassProperties()
                     [](CSpace& s) { return FormatInt(s.Level(true)); },
                     [](CSpace& s, const std::string& text) { s.SetLevel(true, ReadInt(text)); })
             .Linked("Collision_group_parent", Core::CPT_STRING, T::READ_ONLY, "",
-                    [](CSpace& s) { return s.ParentName(); }, nullptr)
-            .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this object has a component attached. If it has then it can define logic "
-                    "behaviors, can attach to actors and write scripted code for it")
-            .DefaultOption(0)
+                    [](CSpace& s) { return s.ParentName(); }, nullptr);
+        return ComponentRows(b, "Tells whether or not this object has a component attached. If it has then it can "
+                                "define logic behaviors, can attach to actors and write scripted code for it")
             .Build();
+    }();
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "api/Geometry.h"
 
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Body.h"
 #include "api/PhysicsAPIInterface.h"
@@ -35,18 +36,7 @@ namespace TorvaneApi
 namespace
 {
 
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
 using OdeGeometry = Kinetar::Ode::CGeometry;
-using T = Core::CPropertyTable;
-
 
 /// The kind's own class of the wrapped geometry, or null for another kind.
 template <class K>
@@ -146,8 +136,7 @@ class CGeometry::CRows
 public:
     static Core::CPropertyTable Build(ETableKind kind)
     {
-        Core::CPropertyTableBuilder<CGeometry> b("TorvaneApi::CGeometry", Kinetar::Api::kApiSourceFile,
-                                                 &Core::CBase::ClassProperties());
+        Builder<CGeometry> b("TorvaneApi::CGeometry", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
         Header(b);
         Poses(b);
         Filters(b);
@@ -158,9 +147,7 @@ public:
     }
 
 private:
-    using Builder = Core::CPropertyTableBuilder<CGeometry>;
-
-    static void Header(Builder& b)
+    static void Header(Builder<CGeometry>& b)
     {
         b.Linked("Name", Core::CPT_STRING, T::READ_ONLY, "", [](CGeometry& g) { return g.GetName(); }, nullptr)
             .Linked("Type", Core::CPT_STRING, T::READ_ONLY, "The type of the static shape",
@@ -176,19 +163,13 @@ private:
                     [](CGeometry& g) { return g.CollisionGroupName(); }, nullptr);
     }
 
-    static void Poses(Builder& b)
+    static void Poses(Builder<CGeometry>& b)
     {
-        b.Collection("Position");
-        for (int axis = 0; axis < 3; ++axis)
-            b.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
-                     std::string("The ") + kAxes[axis] + " axis value of the static shape position",
-                     [axis](CGeometry& g) { return FormatFloat(Component(ToOgre(g.GetPosition()), axis)); },
-                     [axis](CGeometry& g, const std::string& text) {
-                         Ogre::Vector3 position = ToOgre(g.GetPosition());
-                         SetComponent(position, axis, static_cast<float>(ReadFloat(text)));
-                         g.SetPosition(ToApi(position));
-                     });
-        b.EndCollection().Collection("Offset_position");
+        VectorRows(
+            b, "Position", T::WRITABLE, AxisPattern("The ", " axis value of the static shape position"),
+            [](CGeometry& g) { return ToOgre(g.GetPosition()); },
+            [](CGeometry& g, const Ogre::Vector3& position) { g.SetPosition(ToApi(position)); });
+        b.Collection("Offset_position");
         for (int axis = 0; axis < 3; ++axis)
             b.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
                      std::string("The ") + kAxes[axis] +
@@ -231,7 +212,7 @@ private:
         b.EndCollection();
     }
 
-    static void Filters(Builder& b)
+    static void Filters(Builder<CGeometry>& b)
     {
         b.Linked("Enabled", Core::CPT_BOOL, T::WRITABLE,
                  "Tells whether or not this static shape is enabled or not. Disabled shapes are not taken into "
@@ -259,14 +240,14 @@ private:
     /// A material value read from the shape's material object ("0" without
     /// one); writes are ignored: the value belongs to the shared material.
     template <class Read>
-    static void MaterialRow(Builder& b, const char* name, unsigned int flags, const std::string& description,
+    static void MaterialRow(Builder<CGeometry>& b, const char* name, unsigned int flags, const std::string& description,
                             Read read)
     {
         b.Linked(name, Core::CPT_FLOAT, flags, description, [read](CGeometry& g) { return g.MaterialText(read); },
                  nullptr);
     }
 
-    static void Material(Builder& b)
+    static void Material(Builder<CGeometry>& b)
     {
         b.Collection("Material")
             .Linked("Material_name", Core::CPT_PHYSICSMATERIAL, T::WRITABLE,
@@ -292,14 +273,14 @@ private:
 
     /// A float row of a kind collection, answered and applied by the shape.
     template <class Read, class Write>
-    static void SizeRow(Builder& b, const char* name, const std::string& description, Read read, Write write)
+    static void SizeRow(Builder<CGeometry>& b, const char* name, const std::string& description, Read read, Write write)
     {
         b.Linked(name, Core::CPT_FLOAT, T::WRITABLE, description,
                  [read](CGeometry& g) { return FormatFloat(read(g)); },
                  [write](CGeometry& g, const std::string& text) { write(g, static_cast<float>(ReadFloat(text))); });
     }
 
-    static void BoxSize(Builder& b)
+    static void BoxSize(Builder<CGeometry>& b)
     {
         static const char* const names[] = {"Width", "Height", "Depth"};
         static const char* const words[] = {"width", "height", "depth"};
@@ -315,7 +296,7 @@ private:
         b.EndCollection();
     }
 
-    static void PlaneDefinition(Builder& b)
+    static void PlaneDefinition(Builder<CGeometry>& b)
     {
         b.Collection("Direction");
         for (int axis = 0; axis < 3; ++axis)
@@ -333,7 +314,7 @@ private:
         b.EndCollection();
     }
 
-    static void CapsuleSize(Builder& b)
+    static void CapsuleSize(Builder<CGeometry>& b)
     {
         b.Collection("Size");
         SizeRow(b, "Radius", "The radius of the circle defining the capsule round end",
@@ -345,7 +326,7 @@ private:
         b.EndCollection();
     }
 
-    static void CylinderSize(Builder& b)
+    static void CylinderSize(Builder<CGeometry>& b)
     {
         b.Collection("Size");
         SizeRow(b, "Radius", "The radius of the circle defining the cylinder round end",
@@ -359,7 +340,7 @@ private:
 
     /// A ray's collections only hold what was written to them: the ray is
     /// driven through its own operations, not through these rows.
-    static void RayDefinition(Builder& b)
+    static void RayDefinition(Builder<CGeometry>& b)
     {
         b.Collection("Start_position");
         for (int axis = 0; axis < 3; ++axis)
@@ -375,7 +356,7 @@ private:
         b.EndCollection();
     }
 
-    static void KindCollections(Builder& b, ETableKind kind)
+    static void KindCollections(Builder<CGeometry>& b, ETableKind kind)
     {
         switch (kind)
         {
@@ -395,7 +376,7 @@ private:
         }
     }
 
-    static void Trailer(Builder& b)
+    static void Trailer(Builder<CGeometry>& b)
     {
         b.Linked("Node_link", Core::CPT_NODE, T::WRITABLE,
                  "The graphical node linked to this static shape. If this is defined the static shape will be synced "
@@ -409,12 +390,9 @@ private:
                     "into consideration when calculating whether or not this static shape should be colliding with "
                     "one type of a trigger or another",
                     [](CGeometry& g) { return FormatInt(g.GetTriggerFlags()); },
-                    [](CGeometry& g, const std::string& text) { g.SetTriggerFlags(ReadInt(text)); })
-            .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this static shape has a component attached. If it has then we can use this "
-                    "to define logical behaviors, attach it to actors and define scripted code for it")
-            .DefaultOption(0);
+                    [](CGeometry& g, const std::string& text) { g.SetTriggerFlags(ReadInt(text)); });
+        ComponentRows(b, "Tells whether or not this static shape has a component attached. If it has then we can use "
+                         "this to define logical behaviors, attach it to actors and define scripted code for it");
     }
 };
 

@@ -1,5 +1,6 @@
 #include "api/ObjectConstructor.h"
 
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Body.h"
 #include "api/CollisionGroup.h"
@@ -88,9 +89,7 @@ CObjectConstructor::~CObjectConstructor() = default;
 const Core::CPropertyTable& CObjectConstructor::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CObjectConstructor>("TorvaneApi::CObjectConstructor",
-                                                        Kinetar::Api::kApiSourceFile)
-            .Build();
+        Builder<CObjectConstructor>("TorvaneApi::CObjectConstructor", Kinetar::Api::kApiSourceFile).Build();
     return table;
 }
 

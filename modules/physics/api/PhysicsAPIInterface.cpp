@@ -1,16 +1,17 @@
 #include "api/PhysicsAPIInterface.h"
 
+#include "api/ApiTables.h"
 #include "api/ObjectConstructor.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/PhysicsMaterial.h"
 #include "api/Picking.h"
 #include "api/World.h"
 
-#include "ode/EntityInformer.h"
 #include "world/PhysicsApplicationManager.h"
 
+#include "ode/EntityInformer.h"
+
 #include <Core/NameNumber.h>
-#include <Core/PropertyTable.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreSceneManager.h>
@@ -82,7 +83,7 @@ SStatistics Statistics()
 /// A statistics row's reader.
 auto Count(int SStatistics::*count)
 {
-    return [count](CPhysicsAPIInterface&) { return Kinetar::Api::FormatInt(Statistics().*count); };
+    return [count](CPhysicsAPIInterface&) { return FormatInt(Statistics().*count); };
 }
 
 /// The engine record behind a material API object; null objects, and
@@ -107,10 +108,9 @@ CPhysicsAPIInterface::~CPhysicsAPIInterface() = default;
 const Core::CPropertyTable& CPhysicsAPIInterface::ClassProperties()
 {
     typedef CPhysicsAPIInterface F;
-    typedef Core::CPropertyTable T;
     const unsigned int fixed = T::READ_ONLY;
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<F>("TorvaneApi::CPhysicsAPIInterface", Kinetar::Api::kApiSourceFile)
+        Builder<F>("TorvaneApi::CPhysicsAPIInterface", Kinetar::Api::kApiSourceFile)
             // Always "False": the live switch is GetShowDebugObjects, and a
             // saved "True" must not turn debug drawing on at every load.
             .Linked("Show_debug_objects", Core::CPT_STRING, fixed,

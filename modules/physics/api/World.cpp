@@ -1,17 +1,18 @@
 #include "api/World.h"
 
+#include "api/ApiTables.h"
 #include "api/Body.h"
 #include "api/Geometry.h"
 #include "api/PhysicsAPIInterface.h"
 #include "api/PhysicsApiCommon.h"
 
 #include "world/PhysicsApplication.h"
+
 #include "ode/Body.h"
 #include "ode/Geometry.h"
 #include "ode/ForwardFixedStepHandler.h"
 #include "ode/World.h"
 
-#include <Core/PropertyTable.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreRoot.h>
@@ -22,13 +23,6 @@ namespace TorvaneApi
 {
 namespace
 {
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Core::CPropertyTable;
 
 // Solver values every cloned world starts with, whatever its source uses.
 constexpr float kCloneCfm = 0.0001f;
@@ -44,7 +38,7 @@ constexpr double kDefaultStepSize = 0.005;
 [[noreturn]] void Unsupported(const char* operation, int line)
 {
     Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, line);
+                                Function("TorvaneApi::CWorld", operation), line);
 }
 
 Kinetar::Ode::CWorld& Simulation(const CWorld& world)
@@ -106,67 +100,66 @@ std::string ReadStatistic(CWorld& world)
     return FormatInt(count(*world.GetApplication()));
 }
 
-constexpr unsigned int kStatisticFlags = CPropertyTable::READ_ONLY | CPropertyTable::HIDDEN;
+constexpr unsigned int kStatisticFlags = T::READ_ONLY | T::HIDDEN;
 
 }
 
-const CPropertyTable& CWorld::ClassProperties()
+const Core::CPropertyTable& CWorld::ClassProperties()
 {
-    static const CPropertyTable table =
-        Core::CPropertyTableBuilder<TorvaneApi::CWorld>("TorvaneApi::CWorld", Kinetar::Api::kApiSourceFile,
-                                                        &Core::CBase::ClassProperties())
-            .Linked("Name", Core::CPT_STRING, CPropertyTable::READ_ONLY,
+    static const Core::CPropertyTable table =
+        Builder<TorvaneApi::CWorld>("TorvaneApi::CWorld", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties())
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY,
                     "The name of the world into the application. Used to get the world data into the engine code",
                     [](TorvaneApi::CWorld& w) { return w.name; }, nullptr)
-            .Linked("Paused", Core::CPT_STRING, CPropertyTable::NOT_SERIALIZED,
+            .Linked("Paused", Core::CPT_STRING, T::NOT_SERIALIZED,
                     "whether or not the world is paused or not. In a paused world the physical simulation is "
                     "stopped(thus no processor time is spent for it) but you can still position and change "
                     "properties of every physical object into the scene",
                     [](TorvaneApi::CWorld& w) { return FormatBool(w.GetPauseWorld()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { w.PauseWorld(ReadBool(text)); })
             .Options({"False", "True"})
-            .Linked("Step", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Step", Core::CPT_FLOAT, T::WRITABLE,
                     "The frequency at which the world is updating. Higher frequency values used for more robust "
                     "physical simulations, 0.005 being the default value",
                     ReadStep, WriteStep)
-            .Linked("Separate_thread", Core::CPT_BOOL, CPropertyTable::READ_ONLY,
+            .Linked("Separate_thread", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this physical application is run on a separate thread. Physical "
                     "applications running on a separate thread will help the overall application performance in a "
                     "system with multiple cores",
                     [](TorvaneApi::CWorld& w) { return FormatBool(w.GetSeparateThread()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { w.SetSeparateThread(ReadBool(text)); })
             .Collection("Gravity")
-            .Linked("X", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("X", Core::CPT_FLOAT, T::WRITABLE,
                     "The X value of the gravity force applied to all objects part of this world",
                     ReadGravity<0>, WriteGravity<0>)
-            .Linked("Y", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Y", Core::CPT_FLOAT, T::WRITABLE,
                     "The Y value of the gravity force applied to all objects part of this world",
                     ReadGravity<1>, WriteGravity<1>)
-            .Linked("Z", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Z", Core::CPT_FLOAT, T::WRITABLE,
                     "The Z value of the gravity force applied to all objects part of this world",
                     ReadGravity<2>, WriteGravity<2>)
             .EndCollection()
-            .Linked("Erp", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Erp", Core::CPT_FLOAT, T::WRITABLE,
                     "The value of the error reduction parameter applied to all object interactions part of this "
                     "world. Higher values for less inter penetrations but high collision instability. Applied by "
                     "default to all collisions. Custom values can be defined per material for each shape using that "
                     "material. Alows only values between 0 and 1",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetERP()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetERP(ReadFloat(text)); })
-            .Linked("Cfm", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Cfm", Core::CPT_FLOAT, T::WRITABLE,
                     "The constraint force mixing value parameter applied to all interactions part of this world. "
                     "Higher positive values induce better simulation conditions. Combined with ERP you can simulate "
                     "springy constraints or allow inter penetration of objects at the contact points",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetCFM()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetCFM(ReadFloat(text)); })
-            .Linked("Contact_correction_velocity", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Contact_correction_velocity", Core::CPT_FLOAT, T::WRITABLE,
                     "The amount of force to correct the velocity at the contact point for all contacts into the "
                     "simulation",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactCorrectionVelocity()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetContactCorrectionVelocity(ReadFloat(text));
                     })
-            .Linked("Contact_surface_layer", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Contact_surface_layer", Core::CPT_FLOAT, T::WRITABLE,
                     "Defines the thickness of the surface layer for a contact. Higher values allows more inter "
                     "penetration and more stability",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactSurfaceLayer()); },
@@ -174,14 +167,14 @@ const CPropertyTable& CWorld::ClassProperties()
                         Simulation(w).SetContactSurfaceLayer(ReadFloat(text));
                     })
             .Collection("Autosleep")
-            .Linked("Enabled", Core::CPT_BOOL, CPropertyTable::WRITABLE,
+            .Linked("Enabled", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not the default auto sleep parameters will be set to the dynamically created "
                     "shapes into this world. If this is true then the simulation will decide when a dynamic shape "
                     "is not moving anymore and disable it thus not taken it into consideration for the next "
                     "physical step",
                     [](TorvaneApi::CWorld& w) { return FormatBool(Simulation(w).GetAutoSleep()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetAutoSleep(ReadBool(text)); })
-            .Linked("Linear_treshold", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Linear_treshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The linear treshold value of a dynamic shape used to define the auto sleep default behavior. "
                     "When a body is having less linear velocity than this value it will be disabled, decreasing the "
                     "processor time spent for this simulation at the next steps",
@@ -189,7 +182,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepLinearThreshold(ReadFloat(text));
                     })
-            .Linked("Angular_treshold", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Angular_treshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular treshold value of a dynamic shape used to define the auto sleep default behavior. "
                     "When a body is having less angular velocity than this value it will be disabled, decreasing "
                     "the processor time spent for this simulation at the next steps",
@@ -197,7 +190,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepAngularThreshold(ReadFloat(text));
                     })
-            .Linked("Steps", Core::CPT_INT, CPropertyTable::WRITABLE,
+            .Linked("Steps", Core::CPT_INT, T::WRITABLE,
                     "The number of steps on which the default auto sleep behavior applies. If one of the conditions "
                     "below are met then they will be checked out for these number of steps before putting the "
                     "shape to rest",
@@ -206,7 +199,7 @@ const CPropertyTable& CWorld::ClassProperties()
                         Simulation(w).SetAutoSleepSteps(ReadInt(text));
                     })
             // Read as a real number: a saved 2.7 must load as 2.7, not 2.
-            .Linked("Time", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Time", Core::CPT_FLOAT, T::WRITABLE,
                     "The time in which the default auto sleep behavior applies. If one of the conditions below are "
                     "met then they will be checked out continuously for this exact time period before putting the "
                     "shape to rest",
@@ -214,14 +207,14 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepTime(ReadFloat(text));
                     })
-            .Linked("Average_sample", Core::CPT_UNSINGNEDINT, CPropertyTable::WRITABLE, "",
+            .Linked("Average_sample", Core::CPT_UNSINGNEDINT, T::WRITABLE, "",
                     [](TorvaneApi::CWorld& w) { return FormatInt(Simulation(w).GetAutoSleepAverageSamples()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepAverageSamples(static_cast<unsigned int>(ReadInt(text)));
                     })
             .EndCollection()
             .Collection("Damping")
-            .Linked("Linear", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Linear", Core::CPT_FLOAT, T::WRITABLE,
                     "The linear damping values applied to all dynamic shapes part of this physical simulation. Each "
                     "time step the dynamic shape will be having this value applied. Used mainly to decrease the "
                     "velocity in time simulating air friction forces",
@@ -229,7 +222,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetLinearDamping(ReadFloat(text));
                     })
-            .Linked("Angular", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Angular", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular damping values applied to all dynamic shapes part of this physical simulation. "
                     "Each time step the dynamic shape will be having this value applied. Used mainly to decrease "
                     "the velocity in time simulating air friction forces",
@@ -247,7 +240,7 @@ const CPropertyTable& CWorld::ClassProperties()
             .Linked("Forces_number", Core::CPT_INT, kStatisticFlags, "", ReadStatistic<CountForces>, nullptr)
             .Linked("Joints_number", Core::CPT_INT, kStatisticFlags, "", ReadStatistic<CountJoints>, nullptr)
             .EndCollection()
-            .Stored("Component", Core::CPT_BOOL, CPropertyTable::READ_ONLY,
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this world has a component attached. The component is used to apply logic "
                     "behavior and can be attached to actors, used to run scripted code or be a part of other logical "
                     "constructions")
