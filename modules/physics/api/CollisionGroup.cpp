@@ -41,20 +41,6 @@ using Kinetar::Api::SShapeArguments;
                                 Function("TorvaneApi::CSpace", operation), line);
 }
 
-/// The arguments every placed shape of a group takes.
-SShapeArguments Placed(const std::string& name, const TorvaneMath::CVector3& position,
-                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
-                       IPhysicsMaterial* material)
-{
-    SShapeArguments arguments;
-    arguments.name = name;
-    arguments.position = position;
-    arguments.orientation = orientation;
-    arguments.scale = scale;
-    arguments.material = material;
-    return arguments;
-}
-
 /// The hash-table space, or null for another kind.
 Kinetar::Ode::CHashTableSpace* HashOf(Kinetar::Ode::CSpace* space)
 {
@@ -328,7 +314,8 @@ IStaticShape* CSpace::AddStaticPlane(const std::string& name, const TorvaneMath:
     if (ours == nullptr || ours->GetRecord() == nullptr)
         Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material",
                                     "TorvaneApi::CSpace::AddStaticPlane", __LINE__);
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_PLANE, Placed(name, position, orientation, unused, material));
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_PLANE,
+                             SShapeArguments::Placed(name, position, orientation, unused, material, nullptr));
 }
 
 IStaticShape* CSpace::AddStaticBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -336,20 +323,18 @@ IStaticShape* CSpace::AddStaticBox(const std::string& name, const TorvaneMath::C
                                    IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                    Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.size = size;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_BOX, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_BOX,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Boxed(size, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticSphere(const std::string& name, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, float radius, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_SPHERE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_SPHERE,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, 1, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -357,11 +342,9 @@ IStaticShape* CSpace::AddStaticCapsule(const std::string& name, const TorvaneMat
                                        IPhysicsMaterial* material, float radius, float length,
                                        Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CAPSULE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CAPSULE,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, length, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -369,24 +352,21 @@ IStaticShape* CSpace::AddStaticCylinder(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         float length, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CYLINDER, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CYLINDER,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, length, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticTerrain(const std::string& name, IPhysicsMaterial* material,
                                        const TorvaneMath::CVector3& scale, int nodesPerSide, int worldSize,
                                        bool centred, float thickness, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(), scale,
-                                       material);
+    SShapeArguments arguments = SShapeArguments::FromNode(name, material, node, nullptr);
+    arguments.scale = scale;
     arguments.nodesPerSide = nodesPerSide;
     arguments.worldSize = worldSize;
     arguments.centred = centred;
     arguments.thickness = thickness;
-    arguments.node = node;
     return CreateStaticShape(Owner(), EShapeKind::STATIC_TERRAIN, arguments);
 }
 
@@ -394,28 +374,29 @@ IStaticShape* CSpace::AddStaticTrimesh(const std::string& name, const TorvaneMat
                                        const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                        IPhysicsMaterial* material, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Meshed(meshSource));
 }
 
 IStaticShape* CSpace::AddStaticConvex(const std::string& name, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Meshed(meshSource));
 }
 
 IDynamicShape* CSpace::AddDynamic(const std::string& name, const TorvaneMath::CVector3& position,
                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& size,
                                   IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.size = size;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC, arguments);
+    const TorvaneMath::CVector3 unscaled(1, 1, 1);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC,
+                              SShapeArguments::Placed(name, position, orientation, unscaled, material, nullptr)
+                                  .Boxed(size, nullptr)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -423,11 +404,10 @@ IDynamicShape* CSpace::AddDynamicBox(const std::string& name, const TorvaneMath:
                                      IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                      Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.size = size;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_BOX, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_BOX,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Boxed(size, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicSphere(const std::string& name, const TorvaneMath::CVector3& position,
@@ -435,11 +415,10 @@ IDynamicShape* CSpace::AddDynamicSphere(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_SPHERE, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_SPHERE,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, 1, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -447,12 +426,10 @@ IDynamicShape* CSpace::AddDynamicCapsule(const std::string& name, const TorvaneM
                                          const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                          float length, Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CAPSULE, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CAPSULE,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, length, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -460,12 +437,10 @@ IDynamicShape* CSpace::AddDynamicCylinder(const std::string& name, const Torvane
                                           const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                           float radius, float length, Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CYLINDER, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CYLINDER,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, length, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicConvex(const std::string& name, const TorvaneMath::CVector3& position,
@@ -473,26 +448,22 @@ IDynamicShape* CSpace::AddDynamicConvex(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                         Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CONVEX, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CONVEX,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Meshed(meshSource)
+                                  .Shown(node));
 }
 
 IStaticShape* CSpace::AddStaticConvex(const std::string& name, IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(),
-                                       TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.node = node;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX_FROM_NODE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX_FROM_NODE,
+                             SShapeArguments::FromNode(name, material, node, nullptr));
 }
 
 IStaticShape* CSpace::AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(),
-                                       TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.node = node;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH_FROM_NODE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH_FROM_NODE,
+                             SShapeArguments::FromNode(name, material, node, nullptr));
 }
 
 }

@@ -22,6 +22,63 @@ namespace Kinetar
 namespace Api
 {
 
+SShapeArguments SShapeArguments::Placed(const std::string& name, const TorvaneMath::CVector3& position,
+                                        const TorvaneMath::CQuaternion& orientation,
+                                        const TorvaneMath::CVector3& scale, TorvaneApi::IPhysicsMaterial* material,
+                                        TorvaneApi::ICollisionGroup* group)
+{
+    SShapeArguments arguments;
+    arguments.name = name;
+    arguments.position = position;
+    arguments.orientation = orientation;
+    arguments.scale = scale;
+    arguments.material = material;
+    arguments.group = group;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::FromNode(const std::string& name, TorvaneApi::IPhysicsMaterial* material,
+                                          Core::CBase* node, TorvaneApi::ICollisionGroup* group)
+{
+    SShapeArguments arguments;
+    arguments.name = name;
+    arguments.material = material;
+    arguments.node = node;
+    arguments.group = group;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Round(float radius, float length, Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.radius = radius;
+    arguments.length = length;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Boxed(const TorvaneMath::CVector3& edges, Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.size = edges;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Meshed(Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Shown(Core::CBase* sceneNode) const
+{
+    SShapeArguments arguments = *this;
+    arguments.node = sceneNode;
+    return arguments;
+}
+
 namespace
 {
 

@@ -60,6 +60,23 @@ struct SShapeArguments
     int worldSize = 1;                                ///< terrain edge length
     bool centred = true;                              ///< terrain centred on its node
     float thickness = 1;                              ///< terrain depth below its lowest sample
+
+    /// The arguments every placed shape takes; the rest stay defaults.
+    static SShapeArguments Placed(const std::string& name, const TorvaneMath::CVector3& position,
+                                  const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
+                                  TorvaneApi::IPhysicsMaterial* material, TorvaneApi::ICollisionGroup* group);
+    /// The arguments of a shape read from a scene node, unplaced and unscaled.
+    static SShapeArguments FromNode(const std::string& name, TorvaneApi::IPhysicsMaterial* material,
+                                    Core::CBase* node, TorvaneApi::ICollisionGroup* group);
+    /// These, for a sphere, capsule or cylinder: its radius and length, or
+    /// measured on a mesh.
+    SShapeArguments Round(float radius, float length, Core::CBase* meshSource) const;
+    /// These, for a box: its edges, or measured on a mesh.
+    SShapeArguments Boxed(const TorvaneMath::CVector3& edges, Core::CBase* meshSource) const;
+    /// These, for a shape read from a mesh.
+    SShapeArguments Meshed(Core::CBase* meshSource) const;
+    /// These, for a body shown on a scene node.
+    SShapeArguments Shown(Core::CBase* sceneNode) const;
 };
 
 /// Who creates: the world the shape goes to and how its failures and API
