@@ -245,7 +245,7 @@ void GravityAndDampingRows(Builder<CBody>& builder)
                    [](OdeBody& b, const Ogre::Vector3& v) { b.SetSpecialGravity(v); });
 }
 
-void TailRows(Builder<CBody>& builder)
+void TriggerAndComponentRows(Builder<CBody>& builder)
 {
     builder
         .Linked("Trigger_flags", Core::CPT_INT, T::WRITABLE,
@@ -276,7 +276,7 @@ const Core::CPropertyTable& CBody::ClassProperties()
         SleepRows(builder);
         RotationAndCountRows(builder);
         GravityAndDampingRows(builder);
-        TailRows(builder);
+        TriggerAndComponentRows(builder);
         return builder.Build();
     }();
     return table;

@@ -271,7 +271,7 @@ void MotionRows(Builder<CJoint>& builder)
                 [](CJoint& joint) { return FormatFloat(joint.GetPositionRate()); }, nullptr);
 }
 
-void TailRows(Builder<CJoint>& builder)
+void SpareAndComponentRows(Builder<CJoint>& builder)
 {
     builder.Stored("Temp1", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "")
         .Stored("Temp2", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "");
@@ -287,7 +287,7 @@ Core::CPropertyTable BuildTable(int axisCount)
     MotionRows(builder);
     for (int axis = 1; axis <= axisCount; ++axis)
         ParameterCollection(builder, axis);
-    TailRows(builder);
+    SpareAndComponentRows(builder);
     return builder.Build();
 }
 

@@ -48,7 +48,7 @@ Kinetar::CPhysicsApplication& ApplicationOf(IWorld& target)
 }
 
 /// The group's space; without a group the target world's root group's.
-dSpaceID SpaceOf(IWorld& target, ICollisionGroup* group)
+dSpaceID ConstructionSpace(IWorld& target, ICollisionGroup* group)
 {
     if (group == nullptr)
         group = target.GetCollisionGroup("RootSpace");
@@ -114,7 +114,7 @@ IStaticShape* CObjectConstructor::CreateStatic(const SCreation& creation, IWorld
     Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
     return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
         Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
-        const dSpaceID space = SpaceOf(*target, group);
+        const dSpaceID space = ConstructionSpace(*target, group);
         if (!informer)
             throw std::logic_error("the object constructor was removed");
         Core::Os::CScopedLock guard(application.GetLock());
@@ -134,7 +134,7 @@ IDynamicShape* CObjectConstructor::CreateDynamic(const SCreation& creation, floa
     Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
     return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
         Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
-        const dSpaceID space = SpaceOf(*target, group);
+        const dSpaceID space = ConstructionSpace(*target, group);
         if (!informer)
             throw std::logic_error("the object constructor was removed");
         Core::Os::CScopedLock guard(application.GetLock());

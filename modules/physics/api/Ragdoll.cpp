@@ -69,7 +69,7 @@ bool IsCollapseCode(int code) { return code >= 0 && code <= 2; }
 Ogre::Entity& EntityOf(CRagdoll& ragdoll) { return *ragdoll.GetRagdoll(); }
 
 /// The engine space of a group of `world` (null: the world's own space).
-dSpaceID SpaceOf(Kinetar::CPhysicsApplication& world, ICollisionGroup* group)
+dSpaceID RagdollSpace(Kinetar::CPhysicsApplication& world, ICollisionGroup* group)
 {
     const auto* link = dynamic_cast<Core::IBaseApiInterface*>(group);
     if (link != nullptr)
@@ -316,7 +316,7 @@ void CRagdoll::TakePhysicalControl(IWorld* target, ICollisionGroup* group, bool 
     Kinetar::CPhysicsApplication& application = *ours->GetApplication();
     Core::Os::CScopedLock guard(application.GetLock());
     const auto* record = dynamic_cast<CPhysicsMaterial*>(material);
-    ragdoll->TakePhysicalControl(application.GetWorld(), SpaceOf(application, group), isStatic,
+    ragdoll->TakePhysicalControl(application.GetWorld(), RagdollSpace(application, group), isStatic,
                                  record != nullptr ? record->GetRecord() : nullptr);
 }
 

@@ -30,8 +30,6 @@ using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
 using Kinetar::Api::Translated;
 
-const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
-
 /// The graphics module's object of a scene node; null without a graphics
 /// module or a node. Only the graphics module can read its own links, so
 /// the object is asked for by the node's name.
@@ -105,7 +103,7 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape
 {
     const char* function = "TorvaneApi::CVehicle::AddWheel";
     RequirePointer(shape, "dynamic shape", function);
-    return Translated(kInvalidOperation, "Unable to create vehicle wheel", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
         return Locked(world, [&] { return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this); });
     });
@@ -113,7 +111,7 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape
 
 IVehicleWheel* CVehicle::AddWheel(const std::string& meshName, const TorvaneMath::CVector3& position, float mass)
 {
-    return Translated(kInvalidOperation, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
                       __LINE__, [&] {
                           // The mesh is read and shown in the scene: the render section comes first.
                           Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
@@ -145,25 +143,29 @@ void CVehicle::SetSteering(float steering) { vehicle->SetSteering(steering); }
 
 IMeshInstance* CVehicle::GetMeshInstance()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle entity", "TorvaneApi::CVehicle::GetMeshInstance",
-                      __LINE__, [&] { return MeshInstanceOf(world, vehicle->GetEntity()); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle entity",
+                      "TorvaneApi::CVehicle::GetMeshInstance", __LINE__,
+                      [&] { return MeshInstanceOf(world, vehicle->GetEntity()); });
 }
 
 IDynamicShape* CVehicle::GetDynamicShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetDynamicShape",
-                      __LINE__, [&] { return FindOrMake<CBody>(vehicle->GetBody(), world); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicle::GetDynamicShape", __LINE__,
+                      [&] { return FindOrMake<CBody>(vehicle->GetBody(), world); });
 }
 
 INode* CVehicle::GetNode()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetNode", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicle::GetNode", __LINE__,
                       [&] { return NodeOf(world, vehicle->GetSceneNode()); });
 }
 
 IVehicleWheel* CVehicle::GetWheel(unsigned int index)
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", "TorvaneApi::CVehicle::GetWheel", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle wheel",
+                      "TorvaneApi::CVehicle::GetWheel", __LINE__,
                       [&] {
                           Kinetar::Ode::CVehicleWheel* wheel = vehicle->GetWheel(index);
                           if (wheel == nullptr)
@@ -174,15 +176,16 @@ IVehicleWheel* CVehicle::GetWheel(unsigned int index)
 
 IStaticShape* CVehicle::GetStaticShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetStaticShape",
-                      __LINE__, [&] { return FindOrMake<CGeometry>(vehicle->GetGeometry(), world); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry",
+                      "TorvaneApi::CVehicle::GetStaticShape", __LINE__,
+                      [&] { return FindOrMake<CGeometry>(vehicle->GetGeometry(), world); });
 }
 
 IVehicleWheel* CVehicle::FindWheel(IStaticShape* shape)
 {
     const char* function = "TorvaneApi::CVehicle::FindWheel";
     RequirePointer(shape, "static shape", function);
-    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CVehicleWheel* wheel = vehicle->FindWheel(dynamic_cast<CGeometry&>(*shape).GetGeometry());
         if (wheel == nullptr)
             throw std::invalid_argument("the shape is no wheel's");
@@ -192,7 +195,7 @@ IVehicleWheel* CVehicle::FindWheel(IStaticShape* shape)
 
 IVehicleEngine* CVehicle::GetEngine()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetEngine",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetEngine",
                       __LINE__, [&] { return FindOrMake<CVehicleEngine>(&vehicle->GetEngine(), this); });
 }
 
@@ -248,26 +251,27 @@ float CVehicleWheel::GetSteer() { return wheel->GetSteer(); }
 
 INode* CVehicleWheel::GetNode()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetNode",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetNode",
                       __LINE__, [&] { return NodeOf(vehicle->GetWorldObject(), wheel->GetSceneNode()); });
 }
 
 IMeshInstance* CVehicleWheel::GetMeshInstance()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle entity",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle entity",
                       "TorvaneApi::CVehicleWheel::GetMeshInstance", __LINE__,
                       [&] { return MeshInstanceOf(vehicle->GetWorldObject(), wheel->GetEntity()); });
 }
 
 IDynamicShape* CVehicleWheel::GetDynamicShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetDynamicShape",
-                      __LINE__, [&] { return FindOrMake<CBody>(wheel->GetBody(), vehicle->GetWorldObject()); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicleWheel::GetDynamicShape", __LINE__,
+                      [&] { return FindOrMake<CBody>(wheel->GetBody(), vehicle->GetWorldObject()); });
 }
 
 IStaticShape* CVehicleWheel::GetStaticShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry",
                       "TorvaneApi::CVehicleWheel::GetStaticShape", __LINE__,
                       [&] { return FindOrMake<CGeometry>(wheel->GetGeometry(), vehicle->GetWorldObject()); });
 }

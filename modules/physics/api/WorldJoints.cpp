@@ -26,7 +26,7 @@ namespace
 {
 
 /// The engine body of a shape argument; null (the static world) for none.
-Kinetar::Ode::CBody* BodyOf(IDynamicShape* shape)
+Kinetar::Ode::CBody* JointShapeBody(IDynamicShape* shape)
 {
     const CBody* body = dynamic_cast<const CBody*>(shape);
     return body != nullptr ? body->GetBody() : nullptr;
@@ -49,7 +49,7 @@ IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* 
     return Kinetar::Api::Translated(7, "Unable to create physical joint", "TorvaneApi::CWorld::AddJoint", __LINE__, [&] {
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CJoint* joint = world->GetJointsManager().CreateJoint(
-            world->GetWorld(), jointName, MadeEngineType(type), BodyOf(first), BodyOf(second));
+            world->GetWorld(), jointName, MadeEngineType(type), JointShapeBody(first), JointShapeBody(second));
         CJoint* made = Kinetar::Api::FindOrMake<CJoint>(joint, this);
         made->SetPropertyValue("Name", jointName);
         return static_cast<IJoint*>(made);

@@ -27,8 +27,6 @@ namespace TorvaneApi
 namespace
 {
 
-const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
-
 void RequireShape(const void* shape, const char* function)
 {
     if (shape == nullptr)
@@ -49,7 +47,7 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, IDynamicShape* shap
 {
     const char* function = "TorvaneApi::CWorld::VehicleAdd";
     RequireShape(shape, function);
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add vehicle", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CVehicle* vehicle = Made(world->GetVehiclesManager().AddVehicleFromBody(vehicleName, body));
@@ -62,7 +60,7 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
 {
     const char* function = "TorvaneApi::CWorld::VehicleAdd";
     RequireShape(shape, function);
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add vehicle", function, __LINE__, [&] {
         Kinetar::Ode::CGeometry* geometry = dynamic_cast<CGeometry&>(*shape).GetGeometry();
         // The chassis mesh is read and shown in the scene: the render section comes first.
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
@@ -76,13 +74,13 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
 
 IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&)
 {
-    Kinetar::Api::ThrowApiError(kInvalidOperation, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
+    Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
                                 __LINE__);
 }
 
 void CWorld::VehicleRemove(const std::string& vehicleName)
 {
-    Kinetar::Api::Translated(kInvalidOperation, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
+    Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
                              __LINE__, [&] {
                                  // A vehicle made from a mesh takes its entity out of the scene.
                                  Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
@@ -95,8 +93,8 @@ void CWorld::VehicleRemove(const std::string& vehicleName)
 // match on it, so it stays.
 IVehicle* CWorld::VehicleGet(const std::string& vehicleName)
 {
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add ragdoll", "TorvaneApi::CWorld::VehicleGet",
-                                    __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add ragdoll",
+                                    "TorvaneApi::CWorld::VehicleGet", __LINE__, [&] {
                                         Core::Os::CScopedLock guard(world->GetLock());
                                         Kinetar::Ode::CVehicle* vehicle =
                                             world->GetVehiclesManager().GetVehicle(vehicleName);
