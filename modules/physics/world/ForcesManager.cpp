@@ -1,6 +1,7 @@
 #include "world/ForcesManager.h"
 
 #include "world/BodyInfluences.h"
+#include "world/NamedObjects.h"
 
 #include "ode/Body.h"
 
@@ -50,20 +51,9 @@ CForce_* CForcesManager::CreateForce(const CForceRequest& request)
     return created;
 }
 
-CForce_* CForcesManager::GetForce(const std::string& name) const
-{
-    const auto it = forces.find(name);
-    return it == forces.end() ? nullptr : it->second.get();
-}
+CForce_* CForcesManager::GetForce(const std::string& name) const { return NamedObject(forces, name); }
 
-std::vector<CForce_*> CForcesManager::GetAll() const
-{
-    std::vector<CForce_*> all;
-    all.reserve(forces.size());
-    for (const auto& entry : forces)
-        all.push_back(entry.second.get());
-    return all;
-}
+std::vector<CForce_*> CForcesManager::GetAll() const { return AllNamedObjects(forces); }
 
 void CForcesManager::RemoveForce(const std::string& name)
 {

@@ -1,5 +1,7 @@
 #include "world/JointsManager.h"
 
+#include "world/NamedObjects.h"
+
 #include "ode/Joint.h"
 #include "ode/JointFactory.h"
 
@@ -25,19 +27,9 @@ Ode::CJoint* CJointsManager::CreateJoint(Ode::CWorld* world, const std::string& 
 
 void CJointsManager::RemoveJoint(const std::string& name) { joints.erase(name); }
 
-Ode::CJoint* CJointsManager::GetJoint(const std::string& name) const
-{
-    const auto it = joints.find(name);
-    return it == joints.end() ? nullptr : it->second.get();
-}
+Ode::CJoint* CJointsManager::GetJoint(const std::string& name) const { return NamedObject(joints, name); }
 
-std::vector<Ode::CJoint*> CJointsManager::GetAll() const
-{
-    std::vector<Ode::CJoint*> all;
-    for (const auto& entry : joints)
-        all.push_back(entry.second.get());
-    return all;
-}
+std::vector<Ode::CJoint*> CJointsManager::GetAll() const { return AllNamedObjects(joints); }
 
 void CJointsManager::Release() { joints.clear(); }
 

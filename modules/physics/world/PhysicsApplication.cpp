@@ -1,5 +1,6 @@
 #include "world/PhysicsApplication.h"
 
+#include "world/NamedObjects.h"
 #include "world/PhysicalMaterial.h"
 #include "world/Trigger.h"
 
@@ -189,16 +190,11 @@ void CPhysicsApplication::DetachJoints(Ode::CBody& body)
     }
 }
 
-Ode::CBody* CPhysicsApplication::FindBody(const std::string& name) const
-{
-    const auto it = bodiesByName.find(name);
-    return it == bodiesByName.end() ? nullptr : it->second.get();
-}
+Ode::CBody* CPhysicsApplication::FindBody(const std::string& name) const { return NamedObject(bodiesByName, name); }
 
 Ode::CGeometry* CPhysicsApplication::FindGeometry(const std::string& name) const
 {
-    const auto it = geometriesByName.find(name);
-    return it == geometriesByName.end() ? nullptr : it->second.get();
+    return NamedObject(geometriesByName, name);
 }
 
 void CPhysicsApplication::ReplaceMaterial(const CPhysicalMaterial* removed, CPhysicalMaterial* replacement)

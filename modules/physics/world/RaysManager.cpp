@@ -1,5 +1,6 @@
 #include "world/RaysManager.h"
 
+#include "world/NamedObjects.h"
 #include "world/Ray.h"
 
 #include "ode/CollisionListener.h"
@@ -50,20 +51,9 @@ CRay_* CRaysManager::AddRay(const std::string& name, Ode::CWorld* rayWorld, doub
 
 void CRaysManager::RemoveRay(const std::string& name) { rays.erase(name); }
 
-std::vector<CRay_*> CRaysManager::GetAll() const
-{
-    std::vector<CRay_*> all;
-    all.reserve(rays.size());
-    for (const auto& entry : rays)
-        all.push_back(entry.second.get());
-    return all;
-}
+std::vector<CRay_*> CRaysManager::GetAll() const { return AllNamedObjects(rays); }
 
-CRay_* CRaysManager::GetRay(const std::string& name) const
-{
-    const auto it = rays.find(name);
-    return it == rays.end() ? nullptr : it->second.get();
-}
+CRay_* CRaysManager::GetRay(const std::string& name) const { return NamedObject(rays, name); }
 
 void CRaysManager::CastAutomatic(const std::map<Ode::CGeometry*, std::string>& geometries)
 {

@@ -1,5 +1,6 @@
 #include "world/TriggersManager.h"
 
+#include "world/NamedObjects.h"
 #include "world/Trigger.h"
 
 namespace Kinetar
@@ -29,20 +30,9 @@ void CTriggersManager::RemoveTrigger(const std::string& name)
     triggers.erase(it);
 }
 
-std::vector<CTrigger_*> CTriggersManager::GetAll() const
-{
-    std::vector<CTrigger_*> all;
-    all.reserve(triggers.size());
-    for (const auto& entry : triggers)
-        all.push_back(entry.second.get());
-    return all;
-}
+std::vector<CTrigger_*> CTriggersManager::GetAll() const { return AllNamedObjects(triggers); }
 
-CTrigger_* CTriggersManager::GetTrigger(const std::string& name) const
-{
-    const auto it = triggers.find(name);
-    return it == triggers.end() ? nullptr : it->second.get();
-}
+CTrigger_* CTriggersManager::GetTrigger(const std::string& name) const { return NamedObject(triggers, name); }
 
 void CTriggersManager::HandleContact(CTrigger_* trigger, Ode::CGeometry* other, Ode::CContact* contact)
 {

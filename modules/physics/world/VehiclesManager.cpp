@@ -1,5 +1,7 @@
 #include "world/VehiclesManager.h"
 
+#include "world/NamedObjects.h"
+
 #include <iterator>
 
 namespace Kinetar
@@ -43,11 +45,7 @@ void CVehiclesManager::RemoveVehiclesUsing(const Ode::CBody* body, const Ode::CG
     }
 }
 
-Ode::CVehicle* CVehiclesManager::GetVehicle(const std::string& name) const
-{
-    const auto it = vehicles.find(name);
-    return it == vehicles.end() ? nullptr : it->second.get();
-}
+Ode::CVehicle* CVehiclesManager::GetVehicle(const std::string& name) const { return NamedObject(vehicles, name); }
 
 void CVehiclesManager::Update(float seconds)
 {
