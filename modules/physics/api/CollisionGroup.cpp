@@ -1,5 +1,6 @@
 #include "api/CollisionGroup.h"
 
+#include "api/ApiLookups.h"
 #include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Geometry.h"
@@ -112,6 +113,18 @@ CSpace* CSpace::Create(Kinetar::CPhysicsApplication& application, CWorld* world,
     return group;
 }
 
+ICollisionGroup* CSpace::Add(Kinetar::CPhysicsApplication& application, CWorld* world,
+                             const Kinetar::CSpaceRequest& request, const char* function)
+{
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space", function,
+                                    __LINE__, [&] {
+                                        CSpace* group = Create(application, world, request);
+                                        if (group == nullptr)
+                                            throw std::invalid_argument(request.name);
+                                        return static_cast<ICollisionGroup*>(group);
+                                    });
+}
+
 void CSpace::ReleaseApiObject() { delete this; }
 
 Core::CBase* CSpace::Clone(const std::string& name, Core::CBase* parent)
@@ -213,26 +226,15 @@ ICollisionGroup* CSpace::AddCollisionGroup(const std::string& name, int kind, bo
     request.centre = Kinetar::Api::ToOgre(centre);
     request.extents = Kinetar::Api::ToOgre(extents);
     request.depth = depth;
-    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space",
-                                    "TorvaneApi::CSpace::AddCollisionGroup", __LINE__, [&] {
-                                        CSpace* group = Create(*application, world, request);
-                                        if (group == nullptr)
-                                            throw std::invalid_argument(name);
-                                        return static_cast<ICollisionGroup*>(group);
-                                    });
+    return Add(*application, world, request, "TorvaneApi::CSpace::AddCollisionGroup");
 }
 
 ICollisionGroup* CSpace::GetCollisionGroup(const std::string& name)
 {
-    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Unable to find the space with specified name",
-                                    "TorvaneApi::CSpace::GetCollisionGroup", __LINE__, [&] {
-                                        Kinetar::Ode::CSpace* found =
-                                            application->GetSpacesManager().FindSpace(name);
-                                        if (found == nullptr)
-                                            throw std::out_of_range(name);
-                                        return static_cast<ICollisionGroup*>(
-                                            Kinetar::Api::FindOrMake<CSpace>(found, application, world));
-                                    });
+    return Kinetar::Api::FoundApiObject<ICollisionGroup, CSpace>(
+        Core::E_ITEM_NOT_FOUND, application->GetSpacesManager().FindSpace(name),
+        "Unable to find the space with specified name", "TorvaneApi::CSpace::GetCollisionGroup", __LINE__,
+        application, world);
 }
 
 ICollisionGroup* CSpace::GetParentCollisionGroup()

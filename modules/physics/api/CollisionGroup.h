@@ -58,6 +58,10 @@ public:
     /// spaces manager refuses (a taken name).
     static CSpace* Create(Kinetar::CPhysicsApplication& application, CWorld* world,
                           const Kinetar::CSpaceRequest& request);
+    /// Create for an API operation: a refused space fails with code
+    /// E_INVALID_OPERATION, reported by `function`.
+    static ICollisionGroup* Add(Kinetar::CPhysicsApplication& application, CWorld* world,
+                                const Kinetar::CSpaceRequest& request, const char* function);
 
     // ---- Core::CBase --------------------------------------------------------
     /// Deletes this object (the space's link is the only owner).

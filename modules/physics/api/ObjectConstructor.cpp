@@ -107,43 +107,46 @@ TorvaneMath::CVector3 CObjectConstructor::GetSize()
 // first, then the target world's lock, under which the shape is built and
 // registered in one go.
 
-IStaticShape* CObjectConstructor::CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
-                                               const StaticMaker& make)
+template <class Shape, class Build>
+Shape* CObjectConstructor::Create(const SCreation& creation, IWorld* target, ICollisionGroup* group, Build build)
 {
     RequireWorld(target, creation.function);
     Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-    return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, creation.message, creation.function, __LINE__, [&] {
         Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
         const dSpaceID space = ConstructionSpace(*target, group);
         if (!informer)
             throw std::logic_error("the object constructor was removed");
         Core::Os::CScopedLock guard(application.GetLock());
+        return static_cast<Shape*>(build(application, space));
+    });
+}
+
+IStaticShape* CObjectConstructor::CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
+                                               const StaticMaker& make)
+{
+    return Create<IStaticShape>(creation, target, group, [&](Kinetar::CPhysicsApplication& application,
+                                                              dSpaceID space) {
         std::unique_ptr<Kinetar::Ode::CGeometry> built = make(*informer, space);
         if (!built)
             throw std::runtime_error("nothing to build from");
         Kinetar::Ode::CGeometry* geometry =
             application.AddGeometry(FreeName(application, kStaticBase), std::move(built));
-        return static_cast<IStaticShape*>(Kinetar::Api::FindOrMake<CGeometry>(geometry, dynamic_cast<CWorld*>(world)));
+        return Kinetar::Api::FindOrMake<CGeometry>(geometry, dynamic_cast<CWorld*>(world));
     });
 }
 
 IDynamicShape* CObjectConstructor::CreateDynamic(const SCreation& creation, float mass, bool sphere, IWorld* target,
                                                  ICollisionGroup* group)
 {
-    RequireWorld(target, creation.function);
-    Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-    return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
-        Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
-        const dSpaceID space = ConstructionSpace(*target, group);
-        if (!informer)
-            throw std::logic_error("the object constructor was removed");
-        Core::Os::CScopedLock guard(application.GetLock());
+    return Create<IDynamicShape>(creation, target, group, [&](Kinetar::CPhysicsApplication& application,
+                                                               dSpaceID space) {
         Kinetar::Ode::CEntityInformer::SDynamicShape built =
             sphere ? informer->CreateSingleDynamicSphere(mass, application.GetWorld(), space)
                    : informer->CreateSingleDynamicBox(mass, application.GetWorld(), space);
         Kinetar::Ode::CBody* body = application.AddBody(FreeName(application, kDynamicBase), std::move(built.body),
                                                         std::move(built.geometry));
-        return static_cast<IDynamicShape*>(Kinetar::Api::FindOrMake<CBody>(body, dynamic_cast<CWorld*>(world)));
+        return Kinetar::Api::FindOrMake<CBody>(body, dynamic_cast<CWorld*>(world));
     });
 }
 

@@ -78,6 +78,11 @@ private:
     using StaticMaker =
         std::function<std::unique_ptr<Kinetar::Ode::CGeometry>(const Kinetar::Ode::CEntityInformer&, dSpaceID)>;
 
+    /// What every creating operation does around its building: checks the
+    /// target, enters the render section, and runs `build(application,
+    /// space)` under the target world's lock; any failure is `creation`'s.
+    template <class Shape, class Build>
+    Shape* Create(const SCreation& creation, IWorld* target, ICollisionGroup* group, Build build);
     /// The one routine of the static creating operations.
     IStaticShape* CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
                                const StaticMaker& make);

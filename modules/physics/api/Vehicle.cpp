@@ -6,12 +6,12 @@
 #include "api/PhysicsAPIInterface.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/World.h"
+#include "api/WorldGuard.h"
 
 #include "world/PhysicsApplication.h"
 
 #include "ode/Vehicle.h"
 
-#include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreEntity.h>
@@ -52,23 +52,6 @@ IMeshInstance* MeshInstanceOf(const CWorld* world, const Ogre::Entity* entity)
     return graphics->MeshInstanceGet(entity->getName());
 }
 
-/// The world's lock, or none for a vehicle made without a world object (tests).
-Core::Os::CCriticalSection* LockOf(const CWorld* world)
-{
-    return world != nullptr && world->GetApplication() != nullptr ? &world->GetApplication()->GetLock() : nullptr;
-}
-
-/// Runs work under the world's lock.
-template <class Work>
-auto Locked(const CWorld* world, Work&& work) -> decltype(work())
-{
-    Core::Os::CCriticalSection* lock = LockOf(world);
-    if (lock == nullptr)
-        return work();
-    Core::Os::CScopedLock guard(*lock);
-    return work();
-}
-
 template <class Owner>
 const Core::CPropertyTable& EmptyTable(const char* className)
 {
@@ -105,7 +88,8 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape
     RequirePointer(shape, "dynamic shape", function);
     return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
-        return Locked(world, [&] { return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this); });
+        Kinetar::Api::CWorldGuard guard(world);
+        return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this);
     });
 }
 
@@ -115,10 +99,8 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& meshName, const TorvaneMath
                       __LINE__, [&] {
                           // The mesh is read and shown in the scene: the render section comes first.
                           Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-                          return Locked(world, [&] {
-                              return FindOrMake<CVehicleWheel>(vehicle->AddWheel(meshName, ToOgre(position), mass),
-                                                               this);
-                          });
+                          Kinetar::Api::CWorldGuard guard(world);
+                          return FindOrMake<CVehicleWheel>(vehicle->AddWheel(meshName, ToOgre(position), mass), this);
                       });
 }
 

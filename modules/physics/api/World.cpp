@@ -1,5 +1,6 @@
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/ApiTables.h"
 #include "api/Body.h"
 #include "api/Geometry.h"
@@ -384,23 +385,16 @@ float CWorld::GetAngularDamping() { return static_cast<float>(Simulation(*this).
 
 IDynamicShape* CWorld::GetDynamicShape(const std::string& bodyName)
 {
-    return Kinetar::Api::Translated(5, "Unable to fnd body", "TorvaneApi::CWorld::GetDynamicShape", __LINE__, [&] {
-        Kinetar::Ode::CBody* body = world->FindBody(bodyName);
-        if (body == nullptr)
-            throw std::out_of_range(bodyName);
-        return static_cast<IDynamicShape*>(Kinetar::Api::FindOrMake<CBody>(body, this));
-    });
+    return Kinetar::Api::FoundApiObject<IDynamicShape, CBody>(Core::E_ITEM_NOT_FOUND, world->FindBody(bodyName),
+                                                              "Unable to fnd body",
+                                                              "TorvaneApi::CWorld::GetDynamicShape", __LINE__, this);
 }
 
 IStaticShape* CWorld::GetStaticShape(const std::string& geometryName)
 {
-    return Kinetar::Api::Translated(
-        5, "Unable to fnd geometry", "TorvaneApi::CWorld::GetStaticShape", __LINE__, [&] {
-            Kinetar::Ode::CGeometry* geometry = world->FindGeometry(geometryName);
-            if (geometry == nullptr)
-                throw std::out_of_range(geometryName);
-            return static_cast<IStaticShape*>(Kinetar::Api::FindOrMake<CGeometry>(geometry, this));
-        });
+    return Kinetar::Api::FoundApiObject<IStaticShape, CGeometry>(
+        Core::E_ITEM_NOT_FOUND, world->FindGeometry(geometryName), "Unable to fnd geometry",
+        "TorvaneApi::CWorld::GetStaticShape", __LINE__, this);
 }
 
 bool CWorld::HasCollisionGroup(const std::string& groupName)

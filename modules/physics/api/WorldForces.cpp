@@ -3,6 +3,7 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/ApiValues.h"
 #include "api/Force.h"
 #include "api/PhysicsApiCommon.h"
@@ -42,21 +43,16 @@ IForce* CWorld::AddForce(const std::string& forceName, int type, int action, con
 
 IForce* CWorld::GetForce(const std::string& forceName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find force", "TorvaneApi::CWorld::GetForce", __LINE__, [&] {
-        Kinetar::CForce_* force = world->GetForcesManager().GetForce(forceName);
-        if (force == nullptr)
-            throw std::out_of_range(forceName);
-        return static_cast<IForce*>(Kinetar::Api::FindOrMake<CForce>(force, world, this));
-    });
+    return Kinetar::Api::FoundApiObject<IForce, CForce>(Core::E_ITEM_NOT_FOUND,
+                                                        world->GetForcesManager().GetForce(forceName),
+                                                        "Unable to find force", "TorvaneApi::CWorld::GetForce",
+                                                        __LINE__, world, this);
 }
 
 std::vector<IForce*> CWorld::ForceGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<IForce*> all;
-    for (Kinetar::CForce_* force : world->GetForcesManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CForce>(force, world, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<IForce, CForce>(world->GetForcesManager().GetAll(), world, this);
 }
 
 }

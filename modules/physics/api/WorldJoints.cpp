@@ -3,6 +3,7 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/Body.h"
 #include "api/Joint.h"
 #include "api/PhysicsApiCommon.h"
@@ -58,20 +59,15 @@ IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* 
 
 IJoint* CWorld::GetJoint(const std::string& jointName, bool)
 {
-    return Kinetar::Api::Translated(5, "Unable to find joint", "TorvaneApi::CWorld::GetJoint", __LINE__, [&] {
-        Kinetar::Ode::CJoint* joint = world->GetJointsManager().GetJoint(jointName);
-        if (joint == nullptr)
-            throw std::out_of_range(jointName);
-        return static_cast<IJoint*>(Kinetar::Api::FindOrMake<CJoint>(joint, this));
-    });
+    return Kinetar::Api::FoundApiObject<IJoint, CJoint>(Core::E_ITEM_NOT_FOUND,
+                                                        world->GetJointsManager().GetJoint(jointName),
+                                                        "Unable to find joint", "TorvaneApi::CWorld::GetJoint",
+                                                        __LINE__, this);
 }
 
 std::vector<IJoint*> CWorld::JointGetAll()
 {
-    std::vector<IJoint*> joints;
-    for (Kinetar::Ode::CJoint* joint : world->GetJointsManager().GetAll())
-        joints.push_back(Kinetar::Api::FindOrMake<CJoint>(joint, this));
-    return joints;
+    return Kinetar::Api::AllApiObjects<IJoint, CJoint>(world->GetJointsManager().GetAll(), this);
 }
 
 }

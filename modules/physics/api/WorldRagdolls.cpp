@@ -5,6 +5,7 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/PhysicsAPIInterface.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/Ragdoll.h"
@@ -50,12 +51,10 @@ void CWorld::RagdollRemove(const std::string& ragdollName)
 
 IRagdoll* CWorld::RagdollGet(const std::string& ragdollName)
 {
-    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollGet", __LINE__, [&] {
-        Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().GetRagdoll(ragdollName);
-        if (ragdoll == nullptr)
-            throw std::out_of_range(ragdollName);
-        return static_cast<IRagdoll*>(Kinetar::Api::FindOrMake<CRagdoll>(ragdoll, this));
-    });
+    return Kinetar::Api::FoundApiObject<IRagdoll, CRagdoll>(Core::E_INVALID_OPERATION,
+                                                            world->GetRagdollsManager().GetRagdoll(ragdollName),
+                                                            "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollGet",
+                                                            __LINE__, this);
 }
 
 bool CWorld::HasRagdoll(const std::string& ragdollName)

@@ -4,6 +4,7 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/ApiValues.h"
 #include "api/Geometry.h"
 #include "api/PhysicsApiCommon.h"
@@ -59,21 +60,16 @@ ITrigger* CWorld::AddTrigger(const std::string& triggerName, IStaticShape* shape
 
 ITrigger* CWorld::GetTrigger(const std::string& triggerName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find trigger", "TorvaneApi::CWorld::GetTrigger", __LINE__, [&] {
-        Kinetar::CTrigger_* trigger = world->GetTriggersManager().GetTrigger(triggerName);
-        if (trigger == nullptr)
-            throw std::out_of_range(triggerName);
-        return static_cast<ITrigger*>(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
-    });
+    return Kinetar::Api::FoundApiObject<ITrigger, CTrigger>(Core::E_ITEM_NOT_FOUND,
+                                                            world->GetTriggersManager().GetTrigger(triggerName),
+                                                            "Unable to find trigger", "TorvaneApi::CWorld::GetTrigger",
+                                                            __LINE__, this);
 }
 
 std::vector<ITrigger*> CWorld::TriggerGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<ITrigger*> all;
-    for (Kinetar::CTrigger_* trigger : world->GetTriggersManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<ITrigger, CTrigger>(world->GetTriggersManager().GetAll(), this);
 }
 
 IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CVector3& start,
@@ -96,21 +92,15 @@ IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CV
 
 IRay* CWorld::GetRay(const std::string& rayName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find ray", "TorvaneApi::CWorld::GetRay", __LINE__, [&] {
-        Kinetar::CRay_* ray = world->GetRaysManager().GetRay(rayName);
-        if (ray == nullptr)
-            throw std::out_of_range(rayName);
-        return static_cast<IRay*>(Kinetar::Api::FindOrMake<CRay>(ray, this));
-    });
+    return Kinetar::Api::FoundApiObject<IRay, CRay>(Core::E_ITEM_NOT_FOUND, world->GetRaysManager().GetRay(rayName),
+                                                    "Unable to find ray", "TorvaneApi::CWorld::GetRay", __LINE__,
+                                                    this);
 }
 
 std::vector<IRay*> CWorld::RayGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<IRay*> all;
-    for (Kinetar::CRay_* ray : world->GetRaysManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CRay>(ray, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<IRay, CRay>(world->GetRaysManager().GetAll(), this);
 }
 
 }

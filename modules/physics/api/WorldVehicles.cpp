@@ -3,6 +3,7 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
 #include "api/ApiValues.h"
 #include "api/Body.h"
 #include "api/Geometry.h"
@@ -93,16 +94,11 @@ void CWorld::VehicleRemove(const std::string& vehicleName)
 // match on it, so it stays.
 IVehicle* CWorld::VehicleGet(const std::string& vehicleName)
 {
-    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add ragdoll",
-                                    "TorvaneApi::CWorld::VehicleGet", __LINE__, [&] {
-                                        Core::Os::CScopedLock guard(world->GetLock());
-                                        Kinetar::Ode::CVehicle* vehicle =
-                                            world->GetVehiclesManager().GetVehicle(vehicleName);
-                                        if (vehicle == nullptr)
-                                            throw std::out_of_range("no vehicle of that name");
-                                        return static_cast<IVehicle*>(
-                                            Kinetar::Api::FindOrMake<CVehicle>(vehicle, this));
-                                    });
+    Core::Os::CScopedLock guard(world->GetLock());
+    return Kinetar::Api::FoundApiObject<IVehicle, CVehicle>(Core::E_INVALID_OPERATION,
+                                                            world->GetVehiclesManager().GetVehicle(vehicleName),
+                                                            "Unable to add ragdoll", "TorvaneApi::CWorld::VehicleGet",
+                                                            __LINE__, this);
 }
 
 bool CWorld::HasVehicle(const std::string& vehicleName)
