@@ -2,10 +2,10 @@
 #define KINETAR_API_APITABLES_H
 
 // What the physics API's sources write their property tables and failures
-// with: the value helpers under their bare names, the table as T, a class's
-// table builder, the name a failure of an operation reports, and the rows
-// several classes' tables share. Included by the API's sources only, never
-// by a header.
+// with: the value and failure helpers under their bare names, the table as
+// T, a class's table builder, the name a failure of an operation reports,
+// and the rows several classes' tables share. Included by the API's
+// sources only, never by a header.
 
 #include "api/ApiValues.h"
 #include "api/PhysicsApiCommon.h"
@@ -29,8 +29,10 @@ using Kinetar::Api::kAxes;
 using Kinetar::Api::ReadBool;
 using Kinetar::Api::ReadFloat;
 using Kinetar::Api::ReadInt;
+using Kinetar::Api::ThrowApiError;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
+using Kinetar::Api::Translated;
 
 /// The property table, for its flags (T::WRITABLE, ...).
 using T = Core::CPropertyTable;

@@ -75,11 +75,11 @@ std::vector<Kinetar::Ode::CGeometry*> GeometriesOf(const OdeBody& body)
     return geometries;
 }
 
-/// The engine geometry behind a static shape; code 2 for none.
+/// The engine geometry behind a static shape; E_INVALID_POINTER for none.
 Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid static shape",
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape",
                                     Function("TorvaneApi::CBody", operation), __LINE__);
     const CGeometry* wrapper = dynamic_cast<const CGeometry*>(shape);
     return wrapper != nullptr ? wrapper->GetGeometry() : nullptr;
@@ -465,8 +465,8 @@ IStaticShape* CBody::GetStaticShape(unsigned int index)
 
 std::vector<IStaticShape*> CBody::GetStaticShapes()
 {
-    return Kinetar::Api::Translated(5, "Cannot get geometries for this body", "TorvaneApi::CBody::GetStaticShapes",
-                                    __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Cannot get geometries for this body",
+                                    "TorvaneApi::CBody::GetStaticShapes", __LINE__, [&] {
                                         std::vector<IStaticShape*> shapes;
                                         for (Kinetar::Ode::CGeometry* geometry : GeometriesOf(*body))
                                             shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(geometry, world));
@@ -477,8 +477,8 @@ std::vector<IStaticShape*> CBody::GetStaticShapes()
 void CBody::AddStaticShape(IStaticShape* shape)
 {
     Kinetar::Ode::CGeometry* geometry = EngineGeometry(shape, "AddStaticShape");
-    Kinetar::Api::Translated(5, "cannot attach geometry to the new body", "TorvaneApi::CBody::AddStaticShape",
-                             __LINE__, [&] {
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "cannot attach geometry to the new body",
+                             "TorvaneApi::CBody::AddStaticShape", __LINE__, [&] {
                                  if (geometry == nullptr || geometry->GetClass() == dPlaneClass)
                                      throw std::invalid_argument("planes are not placeable");
                                  geometry->SetBody(body);
@@ -489,8 +489,8 @@ void CBody::AddStaticShape(IStaticShape* shape)
 void CBody::RemoveStaticShape(IStaticShape* shape)
 {
     Kinetar::Ode::CGeometry* geometry = EngineGeometry(shape, "RemoveStaticShape");
-    Kinetar::Api::Translated(5, "cannot remove geometry from the new body", "TorvaneApi::CBody::RemoveStaticShape",
-                             __LINE__, [&] {
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "cannot remove geometry from the new body",
+                             "TorvaneApi::CBody::RemoveStaticShape", __LINE__, [&] {
                                  if (geometry == nullptr || geometry->GetBody() != body)
                                      throw std::invalid_argument("the geometry is not on this body");
                                  geometry->SetBody(nullptr);

@@ -27,11 +27,11 @@ namespace
 typedef Kinetar::CForce_ EngineForce;
 
 /// The engine body behind a dynamic shape (null for a shape not ours);
-/// code 2 for no shape.
+/// E_INVALID_POINTER for no shape.
 Kinetar::Ode::CBody* EngineBody(IDynamicShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
                                     Function("TorvaneApi::CForce", operation), __LINE__);
     const CBody* wrapper = dynamic_cast<const CBody*>(shape);
     return wrapper != nullptr ? wrapper->GetBody() : nullptr;
@@ -221,7 +221,7 @@ void CForce::SetAffectAllDynamicShapes(bool all)
 void CForce::AddAffectedDynamicShape(IDynamicShape* shape)
 {
     Kinetar::Ode::CBody* body = EngineBody(shape, "AddAffectedDynamicShape");
-    Kinetar::Api::Translated(6, "Dynamic shape already added to affeced list",
+    Kinetar::Api::Translated(Core::E_ALREADY_EXISTS, "Dynamic shape already added to affeced list",
                              "TorvaneApi::CForce::AddAffectedDynamicShape", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  if (body != nullptr)
@@ -232,7 +232,7 @@ void CForce::AddAffectedDynamicShape(IDynamicShape* shape)
 void CForce::RemoveAffectedDynamicShape(IDynamicShape* shape)
 {
     Kinetar::Ode::CBody* body = EngineBody(shape, "RemoveAffectedDynamicShape");
-    Kinetar::Api::Translated(5, "Dynamic shape not registered for this force",
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Dynamic shape not registered for this force",
                              "TorvaneApi::CForce::RemoveAffectedDynamicShape", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  if (body != nullptr)
@@ -242,7 +242,7 @@ void CForce::RemoveAffectedDynamicShape(IDynamicShape* shape)
 
 void CForce::CleanAffectedDynamicShapes()
 {
-    Kinetar::Api::Translated(7, "Error deleting all affected dynamic shapes for force",
+    Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Error deleting all affected dynamic shapes for force",
                              "TorvaneApi::CForce::CleanAffectedDynamicShapes", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  force->DetachFromAllBodies();

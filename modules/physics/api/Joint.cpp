@@ -50,23 +50,23 @@ bool IsAxis(int number) { return number >= 1 && number <= 3; }
 
 // ---- bodies ----------------------------------------------------------------------
 
-/// The engine body behind a shape argument; code 2 for null or a shape
+/// The engine body behind a shape argument; E_INVALID_POINTER for null or a shape
 /// that is not one of ours (there is no body to read).
 OdeBody* BodyOf(IDynamicShape* shape, const char* operation)
 {
     const CBody* body = dynamic_cast<const CBody*>(shape);
     if (body == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
                                     Function("TorvaneApi::CJoint", operation), __LINE__);
     return body->GetBody();
 }
 
 /// The engine body of the world's shape of that name; the world's lookup
-/// fails (code 5) for a name it does not have.
+/// fails (E_ITEM_NOT_FOUND) for a name it does not have.
 OdeBody* NamedBody(CJoint& joint, const std::string& name)
 {
     if (joint.GetWorldObject() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to fnd body",
+        Kinetar::Api::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to fnd body",
                                     "TorvaneApi::CWorld::GetDynamicShape", __LINE__);
     return BodyOf(joint.GetWorldObject()->GetDynamicShape(name), "SetPropertyValue");
 }

@@ -68,11 +68,11 @@ std::string FreeName(const Kinetar::CPhysicsApplication& application, const std:
     return name;
 }
 
-/// Null world argument: code 2, before anything else is tried.
+/// Null world argument: E_INVALID_POINTER, before anything else is tried.
 void RequireWorld(const IWorld* target, const char* function)
 {
     if (target == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid world", function, __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid world", function, __LINE__);
 }
 
 IGraphicsInterface* GraphicsOf(IWorld* world) { return TorvaneApi::GraphicsOf(dynamic_cast<const CWorld*>(world)); }
@@ -211,7 +211,7 @@ IStaticShape* CObjectConstructor::CreateAlignedBox(unsigned char bone, IWorld* t
 void CObjectConstructor::Assign(IMeshInstance* instance)
 {
     if (instance == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid mesh instance",
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance",
                                     "TorvaneApi::CObjectConstructor::Assign", __LINE__);
     if (!informer)
         return;

@@ -179,10 +179,11 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
     static const char* const function = "TorvaneApi::CPhysicsAPIInterface::WorldAdd";
     CGraphicsSection graphics(graphicsInterface);
     CScopedLock guard(Manager().GetLock());
-    CPhysicsApplication* application = Translated(7, "Unable to create physic world", function, __LINE__, [&] {
-        return Manager().CreateWorld(name, Ogre::Vector3(gravity.x, gravity.y, gravity.z), cfm, erp,
-                                     contactCorrectionVelocity, contactSurfaceLayer);
-    });
+    CPhysicsApplication* application =
+        Translated(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__, [&] {
+            return Manager().CreateWorld(name, Ogre::Vector3(gravity.x, gravity.y, gravity.z), cfm, erp,
+                                         contactCorrectionVelocity, contactSurfaceLayer);
+        });
     if (application == nullptr)
         ThrowApiError(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__);
     CWorld* world = FindOrMake<CWorld>(application, this);
@@ -193,7 +194,8 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
 bool CPhysicsAPIInterface::WorldRemove(const std::string& name)
 {
     CGraphicsSection graphics(graphicsInterface);
-    return Translated(7, "Unable to remove physic world", "TorvaneApi::CPhysicsAPIInterface::WorldRemove", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to remove physic world",
+                      "TorvaneApi::CPhysicsAPIInterface::WorldRemove", __LINE__,
                       [&] { return Manager().RemoveWorld(name); });
 }
 
@@ -203,8 +205,8 @@ IWorld* CPhysicsAPIInterface::WorldGet(const std::string& name)
 {
     CScopedLock guard(Manager().GetLock());
     CPhysicsApplication* application =
-        Translated(7, "Unable to get physic world", "TorvaneApi::CPhysicsAPIInterface::WorldGet", __LINE__,
-                   [&] { return Manager().GetInstance(name); });
+        Translated(Core::E_INVALID_OPERATION, "Unable to get physic world",
+                   "TorvaneApi::CPhysicsAPIInterface::WorldGet", __LINE__, [&] { return Manager().GetInstance(name); });
     return FindOrMake<CWorld>(application, this);
 }
 
@@ -220,7 +222,7 @@ IObjectConstructor* CPhysicsAPIInterface::ObjectConstructorAdd(Core::CBase* grap
 {
     // Measuring reads the mesh's buffers: the render section guards Ogre.
     CGraphicsSection graphics(graphicsInterface);
-    return Translated(7, "Unable to create the object constructor",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create the object constructor",
                       "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", __LINE__, [&] {
                           Ogre::SceneManager* scene = Manager().GetSceneManager();
                           if (graphicsObject == nullptr || scene == nullptr)
@@ -239,7 +241,7 @@ void CPhysicsAPIInterface::ObjectConstructorRemove(IObjectConstructor* construct
     if (own == nullptr)
         return;
     CGraphicsSection graphics(graphicsInterface);
-    Translated(7, "Unable to remove the object constructor",
+    Translated(Core::E_INVALID_OPERATION, "Unable to remove the object constructor",
                "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorRemove", __LINE__, [&] { own->DestroyInformer(); });
 }
 

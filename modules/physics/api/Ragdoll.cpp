@@ -81,7 +81,7 @@ dSpaceID RagdollSpace(Kinetar::CPhysicsApplication& world, ICollisionGroup* grou
 
 [[noreturn]] void ThrowNullArgument(const char* function, int line)
 {
-    Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid null argument", function, line);
+    Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid null argument", function, line);
 }
 
 }

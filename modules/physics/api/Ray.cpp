@@ -27,7 +27,7 @@ namespace TorvaneApi
 namespace
 {
 
-/// The geometry a static shape wraps; code 2 for a null shape.
+/// The geometry a static shape wraps; E_INVALID_POINTER for a null shape.
 Kinetar::Ode::CGeometry& GeometryOf(IStaticShape* shape, const char* function, int line)
 {
     auto* wrapper = dynamic_cast<CGeometry*>(shape);

@@ -147,7 +147,7 @@ struct SFailure
 
     [[noreturn]] void Throw(int line) const
     {
-        ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, message, function, line);
+        ThrowApiError(Core::E_INVALID_OPERATION, message, function, line);
     }
 };
 
@@ -160,7 +160,7 @@ const SCreationRow& RowOf(EShapeKind kind, bool dynamic)
     for (const SCreationRow& row : kRows)
         if (row.kind == kind && IsDynamic(kind) == dynamic)
             return row;
-    throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "no creating operation of that kind",
+    throw Core::CCoreException(Core::E_INVALID_OPERATION, "no creating operation of that kind",
                                "Kinetar::Api::RowOf", kApiSourceFile, __LINE__);
 }
 
@@ -261,8 +261,8 @@ SBuiltShape Build(const SShapeOwner& owner, const SCreationRow& row, const SShap
     catch (const Core::CCoreException& refused)
     {
         const int code = refused.GetErrorCode();
-        if (code == Core::CCoreException::E_ALREADY_EXISTS || code == Core::CCoreException::E_INVALID_OPERATION ||
-            code == Core::CCoreException::E_INVALID_POINTER)
+        if (code == Core::E_ALREADY_EXISTS || code == Core::E_INVALID_OPERATION ||
+            code == Core::E_INVALID_POINTER)
             failure.Throw(__LINE__);
         throw;
     }

@@ -92,7 +92,7 @@ struct SShapeOwner
 };
 
 /// Builds a static shape of a static `kind` and returns its bound API object.
-/// A refusal or a graphics object that must be found and is not: code 7
+/// A refusal or a graphics object that must be found and is not: E_INVALID_OPERATION
 /// with the operation's message; other failures pass unchanged.
 TorvaneApi::IStaticShape* CreateStaticShape(const SShapeOwner& owner, EShapeKind kind,
                                             const SShapeArguments& arguments);

@@ -63,7 +63,7 @@ const Core::CPropertyTable& EmptyTable(const char* className)
 void RequirePointer(const void* pointer, const char* what, const char* function)
 {
     if (pointer == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, std::string("Invalid ") + what, function,
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, std::string("Invalid ") + what, function,
                                     __LINE__);
 }
 

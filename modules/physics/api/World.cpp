@@ -38,7 +38,8 @@ constexpr double kDefaultStepSize = 0.005;
 // engine objects, in a later version.
 [[noreturn]] void Unsupported(const char* operation, int line)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
+                                std::string(operation) + " is not supported by this version of the physics module",
                                 Function("TorvaneApi::CWorld", operation), line);
 }
 
@@ -47,7 +48,7 @@ Kinetar::Ode::CWorld& Simulation(const CWorld& world)
     Kinetar::Ode::CWorld* simulation = world.GetApplication()->GetWorld();
     // A cleared world has no simulation until it is initialised again.
     if (simulation == nullptr)
-        Kinetar::Api::ThrowApiError(7, "The world has no simulation", "TorvaneApi::CWorld", __LINE__);
+        ThrowApiError(Core::E_INVALID_OPERATION, "The world has no simulation", "TorvaneApi::CWorld", __LINE__);
     return *simulation;
 }
 
@@ -300,7 +301,7 @@ void* CWorld::CreateStepper(float stepSize, bool separateThread)
 
 void CWorld::SetStepperStepValue(float)
 {
-    Kinetar::Api::ThrowApiError(4,
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
                                 "This value is not settable at runtime yet due to inaccuracies in the world "
                                 "simulation. Use the variable from the .ini file to start with a custom value",
                                 "TorvaneApi::CWorld::SetStepperStepValue", __LINE__);
@@ -509,7 +510,7 @@ void CWorld::Synchronise()
 
 void CWorld::RegisterListener()
 {
-    Kinetar::Api::ThrowApiError(4,
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
                                 "Use callbacks to get control over the physics interactions. New versions will "
                                 "implement this method to give a compact way of listening the physical application",
                                 "TorvaneApi::CWorld::RegisterListener", __LINE__);

@@ -4,6 +4,7 @@
 #include "api/World.h"
 
 #include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Force.h"
 #include "api/PhysicsApiCommon.h"
@@ -24,7 +25,7 @@ IForce* CWorld::AddForce(const std::string& forceName, int type, int action, con
                          float distanceFactor)
 {
     static const char* const function = "TorvaneApi::CWorld::AddForce";
-    return Kinetar::Api::Translated(7, "Unable to create physical force", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical force", function, __LINE__, [&] {
         Kinetar::CForceRequest request;
         request.name = forceName;
         request.kind = type;

@@ -4,6 +4,7 @@
 #include "api/World.h"
 
 #include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/Body.h"
 #include "api/Joint.h"
 #include "api/PhysicsApiCommon.h"
@@ -47,7 +48,8 @@ int MadeEngineType(int type)
 // joint leaves the world as it was.
 IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* first, IDynamicShape* second, int)
 {
-    return Kinetar::Api::Translated(7, "Unable to create physical joint", "TorvaneApi::CWorld::AddJoint", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddJoint";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical joint", function, __LINE__, [&] {
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CJoint* joint = world->GetJointsManager().CreateJoint(
             world->GetWorld(), jointName, MadeEngineType(type), JointShapeBody(first), JointShapeBody(second));

@@ -6,6 +6,7 @@
 #include "api/World.h"
 
 #include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/PhysicsAPIInterface.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/Ragdoll.h"
@@ -29,7 +30,8 @@ namespace TorvaneApi
 // leaves nothing behind, so a refusal leaves the world as it was.
 IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& meshName, const std::string& nodeName)
 {
-    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollAdd", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::RagdollAdd";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to add ragdoll", function, __LINE__, [&] {
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().AddRagdoll(ragdollName, meshName, nodeName);
@@ -41,7 +43,8 @@ IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& 
 
 void CWorld::RagdollRemove(const std::string& ragdollName)
 {
-    Kinetar::Api::Translated(7, "Unable to remove ragdoll", "TorvaneApi::CWorld::RagdollRemove", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::RagdollRemove";
+    Translated(Core::E_INVALID_OPERATION, "Unable to remove ragdoll", function, __LINE__, [&] {
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         if (!world->GetRagdollsManager().RemoveRagdoll(ragdollName))

@@ -5,6 +5,7 @@
 #include "api/World.h"
 
 #include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Geometry.h"
 #include "api/PhysicsApiCommon.h"
@@ -36,8 +37,9 @@ int CreatableRayType(int type)
 
 ITrigger* CWorld::AddTrigger(const std::string& triggerName, IStaticShape* shape)
 {
-    return Kinetar::Api::Translated(
-        7, "Unable to create physical trigger", "TorvaneApi::CWorld::AddTrigger", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddTrigger";
+    return Translated(
+        Core::E_INVALID_OPERATION, "Unable to create physical trigger", function, __LINE__, [&] {
             Kinetar::Ode::CGeometry* geometry = nullptr;
             if (shape != nullptr)
             {
@@ -75,7 +77,8 @@ std::vector<ITrigger*> CWorld::TriggerGetAll()
 IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CVector3& start,
                      const TorvaneMath::CVector3& direction, float length, int automatic)
 {
-    return Kinetar::Api::Translated(7, "Unable to create physical ray", "TorvaneApi::CWorld::AddRay", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddRay";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical ray", function, __LINE__, [&] {
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::CRay_* created = world->GetRaysManager().AddRay(rayName, world->GetWorld(), length);
         if (created == nullptr)

@@ -31,7 +31,7 @@ namespace
 void RequireShape(const void* shape, const char* function)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
 }
 
 /// The manager answers no vehicle for a taken name.

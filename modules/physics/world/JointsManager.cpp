@@ -19,7 +19,7 @@ Ode::CJoint* CJointsManager::CreateJoint(Ode::CWorld* world, const std::string& 
 {
     // A joint made under a taken name could never be found or removed.
     if (joints.count(name) != 0)
-        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION,
+        throw Core::CCoreException(Core::E_INVALID_OPERATION,
                                    "Physics - joint name already used: " + name, "CJointsManager::CreateJoint",
                                    "JointsManager", __LINE__);
     return joints.emplace(name, Ode::MakeJoint(world, name, kind, first, second)).first->second.get();

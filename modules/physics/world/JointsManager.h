@@ -29,7 +29,7 @@ public:
     CJointsManager& operator=(const CJointsManager&) = delete;
 
     /// Makes a named joint of `kind` in `world` between the bodies given
-    /// (either may be null: the static world). A taken name throws code 7
+    /// (either may be null: the static world). A taken name throws E_INVALID_OPERATION
     /// and makes nothing.
     Ode::CJoint* CreateJoint(Ode::CWorld* world, const std::string& name, int kind, Ode::CBody* first,
                              Ode::CBody* second);

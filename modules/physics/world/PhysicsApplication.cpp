@@ -36,7 +36,7 @@ dReal Mean(float a, float b) { return (static_cast<dReal>(a) + b) / 2; }
 
 void ThrowTakenName(const std::string& name, const char* function)
 {
-    throw Core::CCoreException(Core::CCoreException::E_ALREADY_EXISTS, "Physics - name already used: " + name,
+    throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Physics - name already used: " + name,
                                function, "PhysicsApplication", __LINE__);
 }
 

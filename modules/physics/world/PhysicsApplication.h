@@ -106,10 +106,10 @@ public:
     /// The physics time the world's steps have covered since it was created.
     double GetElapsedTime() const { return elapsedTime; }
 
-    /// Takes a static geometry under a name; a taken name throws code 6.
+    /// Takes a static geometry under a name; a taken name throws E_ALREADY_EXISTS.
     Ode::CGeometry* AddGeometry(const std::string& name, std::unique_ptr<Ode::CGeometry> geometry);
     /// Takes a body and its geometry (null: none) under the body's name and
-    /// gives the body an influences record as its user data; a taken name throws code 6.
+    /// gives the body an influences record as its user data; a taken name throws E_ALREADY_EXISTS.
     Ode::CBody* AddBody(const std::string& name, std::unique_ptr<Ode::CBody> body,
                         std::unique_ptr<Ode::CGeometry> geometry);
     /// Destroys the shape of a name: with `kind` 1 its body (detached from

@@ -33,7 +33,7 @@ CPhysicsApplication* CPhysicsApplicationManager::CreateWorld(const std::string& 
 {
     Core::Os::CScopedLock guard(lock);
     if (entries.count(name) != 0)
-        throw Core::CCoreException(Core::CCoreException::E_ALREADY_EXISTS, "Physics - world already exists: " + name,
+        throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Physics - world already exists: " + name,
                                    "CPhysicsApplicationManager::CreateWorld", "PhysicsApplicationManager", __LINE__);
     std::unique_ptr<CPhysicsApplication> application(new CPhysicsApplication);
     Ode::CWorld* world = application->Initialise(sceneManager, worldOwner);

@@ -47,7 +47,7 @@ public:
     CPhysicsApplicationManager& operator=(const CPhysicsApplicationManager&) = delete;
 
     /// A new world under a name, built in the manager's scene manager with
-    /// the given settings; a taken name throws code 6.
+    /// the given settings; a taken name throws E_ALREADY_EXISTS.
     CPhysicsApplication* CreateWorld(const std::string& name, const Ogre::Vector3& gravity, float cfm, float erp,
                                      float contactCorrectionVelocity, float contactSurfaceLayer);
     /// Clears and destroys the world of a name; false when there is none.

@@ -190,7 +190,7 @@ const SKindRow& RowOf(EShapeKind kind)
     for (const SKindRow& row : kKinds)
         if (row.kind == kind)
             return row;
-    Fail(Core::CCoreException::E_INVALID_OPERATION, "unknown shape kind");
+    Fail(Core::E_INVALID_OPERATION, "unknown shape kind");
 }
 
 Ogre::Matrix4 ScaleMatrix(const Ogre::Vector3& scale)
@@ -212,7 +212,7 @@ Ogre::MeshPtr LoadMesh(const std::string& name)
         return mesh;
     }
     if (name.empty() || !Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name))
-        Fail(Core::CCoreException::E_ITEM_NOT_FOUND, "unknown mesh: " + name);
+        Fail(Core::E_ITEM_NOT_FOUND, "unknown mesh: " + name);
     return meshes.load(name, anyGroup, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY,
                        Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
 }
@@ -221,7 +221,7 @@ Ogre::MeshPtr LoadMesh(const std::string& name)
 std::unique_ptr<Ode::CEntityInformer> ReadNode(Ogre::SceneNode* node)
 {
     if (node == nullptr)
-        Fail(Core::CCoreException::E_INVALID_POINTER, "no node to read");
+        Fail(Core::E_INVALID_POINTER, "no node to read");
     node->_update(true, true);
     const Ogre::Matrix4 scale = ScaleMatrix(node->_getDerivedScale());
     std::unique_ptr<Ode::CEntityInformer> read;
@@ -281,17 +281,17 @@ SShapeInput ReadInput(const SKindRow& row, const SShapeRequest& request)
     if (row.source == ESource::SIZES && input.mesh)
     {
         if (input.mesh->GetVertices().empty())
-            Fail(Core::CCoreException::E_INVALID_OPERATION, "mesh without vertices: " + request.mesh);
+            Fail(Core::E_INVALID_OPERATION, "mesh without vertices: " + request.mesh);
         const Ogre::Real radius = input.mesh->GetRadius();
         input.shape = Scaled({input.mesh->GetSize(), radius, input.mesh->GetSize().x}, request.scale);
     }
     if (row.source != ESource::SIZES && (!input.mesh || input.mesh->GetIndices().empty()))
-        Fail(Core::CCoreException::E_INVALID_OPERATION, "mesh without triangles for " + request.name);
+        Fail(Core::E_INVALID_OPERATION, "mesh without triangles for " + request.name);
     if (!HasVolume(row.shape, input.shape) || (row.makeMass == BoxMass && !Positive(input.given.size)))
-        Fail(Core::CCoreException::E_INVALID_OPERATION, "shape without volume: " + request.name);
+        Fail(Core::E_INVALID_OPERATION, "shape without volume: " + request.name);
     if (row.shape == EShape::TERRAIN &&
         (request.node == nullptr || !request.heights || request.nodesPerSide < 2 || request.worldSize <= 0))
-        Fail(Core::CCoreException::E_INVALID_POINTER, "terrain without node, heights or samples: " + request.name);
+        Fail(Core::E_INVALID_POINTER, "terrain without node, heights or samples: " + request.name);
     return input;
 }
 
@@ -304,7 +304,7 @@ std::unique_ptr<Ode::CGeometry> MakeGeometry(const SKindRow& row, const SShapeRe
     }
     catch (const std::invalid_argument& flat)
     {
-        Fail(Core::CCoreException::E_INVALID_OPERATION, request.name + ": " + flat.what());
+        Fail(Core::E_INVALID_OPERATION, request.name + ": " + flat.what());
     }
 }
 
@@ -375,9 +375,9 @@ SBuiltShape CShapeBuilders::Build(EShapeKind kind, const SShapeRequest& request)
 {
     const SKindRow& row = RowOf(kind);
     if (world.GetWorld() == nullptr)
-        Fail(Core::CCoreException::E_INVALID_OPERATION, "no world to build " + request.name + " in");
+        Fail(Core::E_INVALID_OPERATION, "no world to build " + request.name + " in");
     if (world.FindGeometry(request.name) != nullptr || (row.dynamic && world.FindBody(request.name) != nullptr))
-        Fail(Core::CCoreException::E_ALREADY_EXISTS, "name already used: " + request.name);
+        Fail(Core::E_ALREADY_EXISTS, "name already used: " + request.name);
     const SShapeInput input = ReadInput(row, request);
 
     // From here on the world changes: keep a concurrent step or synchronise out.
