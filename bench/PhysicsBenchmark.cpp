@@ -9,20 +9,20 @@
 
 #include "BenchmarkPairs.h"
 
-#include <PhysicalMaterialStock.h>
-#include <api/PhysicsApiCommon.h>
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
+#include "world/PhysicalMaterialStock.h"
+#include "api/PhysicsApiCommon.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <ForwardFixedStepHandler.h>
-#include <InfinitePlaneGeometry.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/InfinitePlaneGeometry.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
-#include <api/World.h>
+#include "api/World.h"
 
 #include <ode/ode.h>
 

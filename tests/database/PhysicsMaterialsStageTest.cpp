@@ -2,7 +2,7 @@
 // settings (physics.xml), kept through the physics module's own API object.
 
 #include <FileSystemDatabaseSerializerInterface.h>
-#include <api/PhysicsAPIInterface.h>
+#include "api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Editor.h>

@@ -2,15 +2,15 @@
 // a new world holds, what handing a shape over does to it, and what the
 // lists refuse.
 
-#include <ActiveGeometriesManager.h>
-#include <PhysicsApplication.h>
+#include "world/ActiveGeometriesManager.h"
+#include "world/PhysicsApplication.h"
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

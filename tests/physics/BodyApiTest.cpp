@@ -3,16 +3,16 @@
 // API objects, the scene node and the stand-in a graphics-side lookup finds
 // on it, and clones.
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <api/Body.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "api/Body.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include <BallJoint.h>
-#include <Body.h>
-#include <OdeRuntime.h>
-#include <World.h>
+#include "ode/BallJoint.h"
+#include "ode/Body.h"
+#include "ode/OdeRuntime.h"
+#include "ode/World.h"
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>

@@ -4,19 +4,25 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/CollisionGroup.h>
-#include <api/Geometry.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include <BoxGeometry.h>
-#include <Geometry.h>
-#include <Space.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Geometry.h"
+#include "ode/Space.h"
 
+#include <MeshFixtures.h>
 #include <ThrownException.h>
 
+#include <Core/Base.h>
 #include <Core/CoreException.h>
+
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +232,96 @@ TEST_F(CollisionGroupApiTest, ShapesMadeInAGroupLiveInItsSpaceUnnamed)
     TestSupport::ExpectCoreException(
         [&] { group->AddDynamic("Crate", origin, CQuaternion(), unit, nullptr, nullptr); },
         Core::E_INVALID_OPERATION, "Dynamic box geometry cannot be created", "TorvaneApi::CSpace::AddDynamic");
+}
+
+TEST_F(CollisionGroupApiTest, EveryMakerOfAGroupBuildsItsKindToTheSizeGivenInTheGroup)
+{
+    TestSupport::CMeshFixtures fixtures;
+    fixtures.Keep(TestSupport::MakeSharedCubeMesh("Cube"));
+    Ogre::SceneNode* shown = ogre.Scene()->getRootSceneNode()->createChildSceneNode("Shown");
+    shown->attachObject(ogre.Scene()->createEntity("Cube"));
+    Core::CBase mesh;
+    mesh.SetName("Cube");
+    Core::CBase node;
+    node.SetName("Shown");
+    ICollisionGroup* group = Group("Shed");
+    const CQuaternion q;
+    const CVector3 edges(1, 2, 3);
+    // Boxes get these edges, the round kinds radius 0.5 and length 2.
+    const struct
+    {
+        const char* name;
+        int odeClass;  // -1: a body without geometry
+        bool dynamic;
+        float radius;  // 0: not a round kind
+        std::function<Core::CBase*(const char*)> make;
+    } cases[] = {
+        {"Box", dBoxClass, false, 0,
+         [&](const char* n) { return group->AddStaticBox(n, origin, q, unit, nullptr, edges, nullptr); }},
+        {"Sphere", dSphereClass, false, 0.5f,
+         [&](const char* n) { return group->AddStaticSphere(n, origin, q, unit, nullptr, 0.5f, nullptr); }},
+        {"Capsule", dCapsuleClass, false, 0.5f,
+         [&](const char* n) { return group->AddStaticCapsule(n, origin, q, unit, nullptr, 0.5f, 2, nullptr); }},
+        {"Cylinder", dCylinderClass, false, 0.5f,
+         [&](const char* n) { return group->AddStaticCylinder(n, origin, q, unit, nullptr, 0.5f, 2, nullptr); }},
+        {"Terrain", dHeightfieldClass, false, 0,
+         [&](const char* n) { return group->AddStaticTerrain(n, nullptr, unit, 5, 10, true, 1, &node); }},
+        {"Trimesh", dTriMeshClass, false, 0,
+         [&](const char* n) { return group->AddStaticTrimesh(n, origin, q, unit, nullptr, &mesh); }},
+        {"Convex", dConvexClass, false, 0,
+         [&](const char* n) { return group->AddStaticConvex(n, origin, q, unit, nullptr, &mesh); }},
+        {"NodeTrimesh", dTriMeshClass, false, 0,
+         [&](const char* n) { return group->AddStaticTrimesh(n, nullptr, &node); }},
+        {"NodeConvex", dConvexClass, false, 0,
+         [&](const char* n) { return group->AddStaticConvex(n, nullptr, &node); }},
+        {"Bare", -1, true, 0, [&](const char* n) { return group->AddDynamic(n, origin, q, unit, nullptr, &node); }},
+        {"DynamicBox", dBoxClass, true, 0,
+         [&](const char* n) { return group->AddDynamicBox(n, origin, q, unit, nullptr, edges, nullptr, nullptr); }},
+        {"Ball", dSphereClass, true, 0.5f,
+         [&](const char* n) { return group->AddDynamicSphere(n, origin, q, unit, nullptr, 0.5f, nullptr, nullptr); }},
+        {"DynamicCapsule", dCapsuleClass, true, 0.5f,
+         [&](const char* n) {
+             return group->AddDynamicCapsule(n, origin, q, unit, nullptr, 0.5f, 2, nullptr, nullptr);
+         }},
+        {"DynamicCylinder", dCylinderClass, true, 0.5f,
+         [&](const char* n) {
+             return group->AddDynamicCylinder(n, origin, q, unit, nullptr, 0.5f, 2, nullptr, nullptr);
+         }},
+        {"DynamicConvex", dConvexClass, true, 0,
+         [&](const char* n) { return group->AddDynamicConvex(n, origin, q, unit, nullptr, &mesh, nullptr); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Core::CBase* made = c.make(c.name);
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ("", made->GetName());
+        EXPECT_EQ(c.dynamic, application.FindBody(c.name) != nullptr);
+        Kinetar::Ode::CGeometry* geometry = application.FindGeometry(c.name);
+        ASSERT_EQ(c.odeClass, geometry != nullptr ? geometry->GetClass() : -1);
+        if (geometry == nullptr)
+            continue;
+        EXPECT_EQ(SpaceId(group), geometry->GetSpace());
+        const dGeomID id = geometry->GetId();
+        dReal radius = 0;
+        dReal length = 2;
+        switch (c.odeClass)
+        {
+        case dBoxClass:
+        {
+            dVector3 lengths;
+            dGeomBoxGetLengths(id, lengths);
+            EXPECT_EQ(edges, CVector3(float(lengths[0]), float(lengths[1]), float(lengths[2])));
+            continue;
+        }
+        case dSphereClass: radius = dGeomSphereGetRadius(id); break;
+        case dCapsuleClass: dGeomCapsuleGetParams(id, &radius, &length); break;
+        case dCylinderClass: dGeomCylinderGetParams(id, &radius, &length); break;
+        default: continue;
+        }
+        EXPECT_FLOAT_EQ(c.radius, float(radius));
+        EXPECT_FLOAT_EQ(2.0f, float(length));
+    }
 }
 
 TEST_F(CollisionGroupApiTest, AGroupsPlaneIsFixedAndNeedsAMaterial)

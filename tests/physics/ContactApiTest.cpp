@@ -3,15 +3,15 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/Contact.h>
-#include <api/Geometry.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/Contact.h"
+#include "api/Geometry.h"
+#include "api/World.h"
 
-#include <BoxGeometry.h>
-#include <Contact.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Contact.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // A collision listener that keeps what it was offered, for tests that
 // collide geometries directly.
 
-#include <CollisionListener.h>
-#include <Contact.h>
+#include "ode/CollisionListener.h"
+#include "ode/Contact.h"
 
 #include <vector>
 

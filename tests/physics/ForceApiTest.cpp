@@ -6,9 +6,9 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/Force.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/Force.h"
+#include "api/World.h"
 
 #include <ThrownException.h>
 

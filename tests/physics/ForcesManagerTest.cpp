@@ -3,16 +3,16 @@
 // force running out; an origin following a geometry; and no body keeping a
 // force that is gone.
 
-#include <BodyInfluences.h>
-#include <ForcesManager.h>
-#include <PhysicsApplication.h>
-#include <PhysicsEnumerations.h>
+#include "world/BodyInfluences.h"
+#include "world/ForcesManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // that must leave the rest of the shape alone, planes (which have no pose),
 // shared materials, refusals and clones.
 
-#include <PhysicalMaterialStock.h>
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <api/Body.h>
-#include <api/Geometry.h>
-#include <api/PhysicsAPIInterface.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/PhysicsMaterial.h>
-#include <api/World.h>
+#include "world/PhysicalMaterialStock.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/World.h"
 
-#include <BoxGeometry.h>
-#include <OdeRuntime.h>
+#include "ode/BoxGeometry.h"
+#include "ode/OdeRuntime.h"
 
 #include <HeadlessOgre.h>
 #include <StubGraphicsInterface.h>

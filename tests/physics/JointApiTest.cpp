@@ -3,10 +3,10 @@
 // makes, joints held by one body, refused names, null shapes, removal and
 // the list in name order.
 
-#include <api/Body.h>
-#include <api/Joint.h>
+#include "api/Body.h"
+#include "api/Joint.h"
 
-#include <Joint.h>
+#include "ode/Joint.h"
 
 #include "PhysicsFacadeFixture.h"
 #include <ThrownException.h>

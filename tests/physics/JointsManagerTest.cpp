@@ -1,11 +1,11 @@
 // The joints manager: every kind by its ODE number, the bodies a joint is
 // attached to, and names that are already taken.
 
-#include <JointsManager.h>
+#include "world/JointsManager.h"
 
-#include <Body.h>
-#include <Joint.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/Joint.h"
+#include "ode/World.h"
 
 #include <Core/CoreException.h>
 

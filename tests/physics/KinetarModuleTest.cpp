@@ -6,15 +6,15 @@
 #include "HeadlessOgre.h"
 #include "StubGraphicsInterface.h"
 
-#include <Kinetar.h>
-#include <api/PhysicsAPIInterface.h>
-#include <PhysicsApplicationManager.h>
+#include "module/Kinetar.h"
+#include "api/PhysicsAPIInterface.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <Body.h>
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <Core/Event.h>
 #include <Core/Interface.h>

@@ -3,14 +3,14 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/Geometry.h>
-#include <api/ObjectConstructor.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/Geometry.h"
+#include "api/ObjectConstructor.h"
+#include "api/World.h"
 
-#include <EntityInformer.h>
-#include <Geometry.h>
-#include <Space.h>
+#include "ode/EntityInformer.h"
+#include "ode/Geometry.h"
+#include "ode/Space.h"
 
 #include <MeshFixtures.h>
 #include <ThrownException.h>

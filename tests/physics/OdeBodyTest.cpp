@@ -1,12 +1,12 @@
 // Bodies: masses lie along the axis their geometries do, and a body's own
 // gravity replaces the world's while it is on.
 
-#include <Body.h>
-#include <CapsuleGeometry.h>
-#include <CylinderGeometry.h>
-#include <ForwardFixedStepHandler.h>
-#include <StepListener.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/CylinderGeometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/StepListener.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

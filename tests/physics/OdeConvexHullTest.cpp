@@ -2,10 +2,10 @@
 // ODE's orientation (outward planes, corners counter-clockwise seen from
 // outside), and point sets that span no volume refused.
 
-#include <ConvexGeometry.h>
-#include <ConvexHull.h>
-#include <OdeRuntime.h>
-#include <SphereGeometry.h>
+#include "ode/ConvexGeometry.h"
+#include "ode/ConvexHull.h"
+#include "ode/OdeRuntime.h"
+#include "ode/SphereGeometry.h"
 
 #include "ContactRecorder.h"
 

@@ -1,10 +1,10 @@
 // The entity informer measures meshes by their vertices (Ogre pads mesh
 // bounds) and merges several entities into one vertex and index list.
 
-#include <Body.h>
-#include <EntityInformer.h>
-#include <OdeRuntime.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/EntityInformer.h"
+#include "ode/OdeRuntime.h"
+#include "ode/World.h"
 
 #include "HeadlessOgre.h"
 #include "MeshFixtures.h"

@@ -2,18 +2,18 @@
 // crossing from Ogre's sign convention, capsules and cylinders standing
 // along local Y (on a body too), and rays reporting the hit distance.
 
-#include <BoxGeometry.h>
-#include <Body.h>
-#include <CapsuleGeometry.h>
-#include <ConvexGeometry.h>
-#include <CylinderGeometry.h>
-#include <InfinitePlaneGeometry.h>
-#include <OdeRuntime.h>
-#include <RayGeometry.h>
-#include <SphereGeometry.h>
-#include <TerrainGeometry.h>
-#include <TriangleMeshGeometry.h>
-#include <World.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Body.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/ConvexGeometry.h"
+#include "ode/CylinderGeometry.h"
+#include "ode/InfinitePlaneGeometry.h"
+#include "ode/OdeRuntime.h"
+#include "ode/RayGeometry.h"
+#include "ode/SphereGeometry.h"
+#include "ode/TerrainGeometry.h"
+#include "ode/TriangleMeshGeometry.h"
+#include "ode/World.h"
 
 #include "ContactRecorder.h"
 #include "HeadlessOgre.h"

@@ -1,15 +1,15 @@
 // Joints: parameter codes reach the right ODE parameter on every axis, and
 // breakable joints break past their thresholds only.
 
-#include <AngularMotorJoint.h>
-#include <BallJoint.h>
-#include <Body.h>
-#include <FixedJoint.h>
-#include <HingeJoint.h>
-#include <SliderJoint.h>
-#include <SuspensionJoint.h>
-#include <UniversalJoint.h>
-#include <World.h>
+#include "ode/AngularMotorJoint.h"
+#include "ode/BallJoint.h"
+#include "ode/Body.h"
+#include "ode/FixedJoint.h"
+#include "ode/HingeJoint.h"
+#include "ode/SliderJoint.h"
+#include "ode/SuspensionJoint.h"
+#include "ode/UniversalJoint.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

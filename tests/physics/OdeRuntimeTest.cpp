@@ -1,7 +1,7 @@
 // ODE's reports of bad input reach the caller as exceptions and the log,
 // never as an abort of the process.
 
-#include <OdeRuntime.h>
+#include "ode/OdeRuntime.h"
 
 #include "MemoryLog.h"
 

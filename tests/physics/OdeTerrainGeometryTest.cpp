@@ -2,9 +2,9 @@
 // position: sample (x, z) of an n-sample side of length w lies at
 // x·w/(n-1) - w/2.
 
-#include <OdeRuntime.h>
-#include <SphereGeometry.h>
-#include <TerrainGeometry.h>
+#include "ode/OdeRuntime.h"
+#include "ode/SphereGeometry.h"
+#include "ode/TerrainGeometry.h"
 
 #include "ContactRecorder.h"
 

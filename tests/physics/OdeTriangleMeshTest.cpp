@@ -1,10 +1,10 @@
 // Triangle meshes built from 16- and 32-bit index data collide, read from
 // Ogre meshes' buffers too; bad index data is refused.
 
-#include <EntityInformer.h>
-#include <OdeRuntime.h>
-#include <SphereGeometry.h>
-#include <TriangleMeshGeometry.h>
+#include "ode/EntityInformer.h"
+#include "ode/OdeRuntime.h"
+#include "ode/SphereGeometry.h"
+#include "ode/TriangleMeshGeometry.h"
 
 #include "ContactRecorder.h"
 #include "HeadlessOgre.h"

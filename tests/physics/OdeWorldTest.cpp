@@ -2,15 +2,15 @@
 // collision listener decides which contacts hold, scene nodes follow after
 // synchronising, and each world advances by its own fixed steps.
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <CollisionListener.h>
-#include <ForwardFixedStepHandler.h>
-#include <InfinitePlaneGeometry.h>
-#include <SimpleSpace.h>
-#include <Space.h>
-#include <StepListener.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/CollisionListener.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/InfinitePlaneGeometry.h"
+#include "ode/SimpleSpace.h"
+#include "ode/Space.h"
+#include "ode/StepListener.h"
+#include "ode/World.h"
 
 #include "HeadlessOgre.h"
 

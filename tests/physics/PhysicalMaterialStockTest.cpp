@@ -1,7 +1,7 @@
 // The stock of materials: its default, new materials and copies, and
 // removals that never leave a shape without a material.
 
-#include <PhysicalMaterialStock.h>
+#include "world/PhysicalMaterialStock.h"
 
 #include <gtest/gtest.h>
 

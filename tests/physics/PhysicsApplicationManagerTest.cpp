@@ -3,14 +3,14 @@
 
 #include "CountedObjects.h"
 
-#include <PhysicsApplicationManager.h>
+#include "world/PhysicsApplicationManager.h"
 
-#include <Body.h>
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <SphereGeometry.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/SphereGeometry.h"
+#include "ode/World.h"
 
 #include <Core/CoreException.h>
 

@@ -3,16 +3,16 @@
 
 #include "CountedObjects.h"
 
-#include <PhysicalMaterial.h>
-#include <PhysicsApplication.h>
+#include "world/PhysicalMaterial.h"
+#include "world/PhysicsApplication.h"
 
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <Contact.h>
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/Contact.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

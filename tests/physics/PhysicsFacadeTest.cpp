@@ -3,9 +3,9 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/ObjectConstructor.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/ObjectConstructor.h"
+#include "api/World.h"
 
 #include <ThrownException.h>
 

@@ -3,10 +3,10 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <Geometry.h>
-#include <PhysicsApplication.h>
-#include <api/Geometry.h>
-#include <api/PhysicsMaterial.h>
+#include "ode/Geometry.h"
+#include "world/PhysicsApplication.h"
+#include "api/Geometry.h"
+#include "api/PhysicsMaterial.h"
 
 #include <ThrownException.h>
 

@@ -3,7 +3,7 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <api/World.h>
+#include "api/World.h"
 
 #include <ThrownException.h>
 

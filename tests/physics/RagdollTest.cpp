@@ -4,18 +4,18 @@
 
 #include "PhysicsFacadeFixture.h"
 
-#include <Kinetar.h>
-#include <RagdollsManager.h>
-#include <api/Body.h>
-#include <api/PhysicsMaterial.h>
-#include <api/Ragdoll.h>
-#include <api/World.h>
+#include "module/Kinetar.h"
+#include "world/RagdollsManager.h"
+#include "api/Body.h"
+#include "api/PhysicsMaterial.h"
+#include "api/Ragdoll.h"
+#include "api/World.h"
 
-#include <Body.h>
-#include <EntityInformer.h>
-#include <Geometry.h>
-#include <Joint.h>
-#include <Ragdoll.h>
+#include "ode/Body.h"
+#include "ode/EntityInformer.h"
+#include "ode/Geometry.h"
+#include "ode/Joint.h"
+#include "ode/Ragdoll.h"
 
 #include <ThrownException.h>
 

@@ -5,8 +5,8 @@
 #include "PhysicsFacadeFixture.h"
 #include "ReportRecorder.h"
 
-#include <api/Ray.h>
-#include <api/World.h>
+#include "api/Ray.h"
+#include "api/World.h"
 
 #include <ThrownException.h>
 

@@ -1,18 +1,18 @@
 // Rays and triggers of a world: what a ray reports of the boxes it crosses,
 // which touches a trigger reports, and the events both raise.
 
-#include <PhysicsApplication.h>
-#include <Ray.h>
-#include <Trigger.h>
+#include "world/PhysicsApplication.h"
+#include "world/Ray.h"
+#include "world/Trigger.h"
 
-#include <ContactReport.h>
+#include "world/ContactReport.h"
 
-#include <BoxGeometry.h>
-#include <Contact.h>
-#include <OdeRuntime.h>
-#include <RayGeometry.h>
-#include <SphereGeometry.h>
-#include <World.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Contact.h"
+#include "ode/OdeRuntime.h"
+#include "ode/RayGeometry.h"
+#include "ode/SphereGeometry.h"
+#include "ode/World.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/BaseApiInterface.h>

@@ -1,20 +1,20 @@
 // The shape builders of a world: what each kind makes, sizes and triangles
 // read from meshes and nodes, masses, refusals, and removing a shape.
 
-#include <PhysicalMaterial.h>
-#include <PhysicsApplication.h>
-#include <ShapeBuilders.h>
+#include "world/PhysicalMaterial.h"
+#include "world/PhysicsApplication.h"
+#include "world/ShapeBuilders.h"
 
-#include <AxialGeometry.h>
-#include <BallJoint.h>
-#include <Body.h>
-#include <BoxGeometry.h>
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <SphereGeometry.h>
-#include <TriangleMeshGeometry.h>
-#include <World.h>
+#include "ode/AxialGeometry.h"
+#include "ode/BallJoint.h"
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/SphereGeometry.h"
+#include "ode/TriangleMeshGeometry.h"
+#include "ode/World.h"
 
 #include <HeadlessOgre.h>
 #include <MeshFixtures.h>

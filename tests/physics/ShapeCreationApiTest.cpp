@@ -2,16 +2,16 @@
 // sizes from meshes, the names static and dynamic shapes share, the fixed
 // plane, nodes that are not found, and the failures each operation reports.
 
-#include <PhysicalMaterialStock.h>
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/PhysicsMaterial.h>
-#include <api/World.h>
+#include "world/PhysicalMaterialStock.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/World.h"
 
-#include <Body.h>
-#include <Geometry.h>
-#include <OdeRuntime.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/OdeRuntime.h"
 
 #include <HeadlessOgre.h>
 #include <MeshFixtures.h>

@@ -2,13 +2,13 @@
 // world's default space can never be destroyed through the manager, and
 // destroying a space never destroys a space still listed.
 
-#include <PhysicsApplication.h>
-#include <PhysicsEnumerations.h>
-#include <SpacesManager.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
+#include "world/SpacesManager.h"
 
-#include <OdeRuntime.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <gtest/gtest.h>
 

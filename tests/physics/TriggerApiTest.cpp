@@ -5,12 +5,12 @@
 #include "PhysicsFacadeFixture.h"
 #include "ReportRecorder.h"
 
-#include <PhysicsApplication.h>
-#include <api/Geometry.h>
-#include <api/Trigger.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/Geometry.h"
+#include "api/Trigger.h"
+#include "api/World.h"
 
-#include <Contact.h>
+#include "ode/Contact.h"
 
 #include <ThrownException.h>
 

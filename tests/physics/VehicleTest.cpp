@@ -1,17 +1,17 @@
 // Vehicles of a world: made, found, listed and removed through the world's
 // API; driven on a floor by their engine, steering and brakes.
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <VehiclesManager.h>
-#include <api/PhysicsApiCommon.h>
-#include <api/Vehicle.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "world/VehiclesManager.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Vehicle.h"
+#include "api/World.h"
 
-#include <ForwardFixedStepHandler.h>
-#include <OdeRuntime.h>
-#include <Vehicle.h>
-#include <World.h>
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Vehicle.h"
+#include "ode/World.h"
 
 #include <HeadlessOgre.h>
 #include <ThrownException.h>

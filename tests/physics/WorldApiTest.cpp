@@ -1,17 +1,17 @@
 // The world's API object: its property rows over a live world, the
 // operations it refuses, and API objects going with their engine objects.
 
-#include <api/World.h>
+#include "api/World.h"
 
-#include <PhysicalMaterial.h>
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <ode/Body.h>
-#include <ode/BoxGeometry.h>
-#include <ode/ForwardFixedStepHandler.h>
-#include <ode/OdeRuntime.h>
-#include <ode/Space.h>
-#include <ode/World.h>
+#include "world/PhysicalMaterial.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/OdeRuntime.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include "ThrownException.h"
 

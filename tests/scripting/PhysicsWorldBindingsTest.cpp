@@ -5,14 +5,14 @@
 
 #include "PhysicsBindingsFixture.h"
 
-#include <PhysicsApplication.h>
-#include <api/Contact.h>
-#include <api/World.h>
+#include "world/PhysicsApplication.h"
+#include "api/Contact.h"
+#include "api/World.h"
 
-#include <BoxGeometry.h>
-#include <Contact.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/BoxGeometry.h"
+#include "ode/Contact.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <TorvaneApi/Physics.h>
 

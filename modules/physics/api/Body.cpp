@@ -1,18 +1,19 @@
-#include "Body.h"
+#include "api/Body.h"
 
-#include "ApiValues.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsApplicationManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <Body.h>
-#include <Geometry.h>
-#include <Joint.h>
-#include <OdeMath.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/Joint.h"
+#include "ode/OdeMath.h"
 
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -30,21 +31,7 @@ namespace TorvaneApi
 namespace
 {
 
-typedef Core::CPropertyTable T;
-typedef Core::CPropertyTableBuilder<CBody> Builder;
 typedef Kinetar::Ode::CBody OdeBody;
-
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
-
-std::string Function(const char* operation) { return std::string("TorvaneApi::CBody::") + operation; }
 
 // ---- ODE's calls the engine body does not wrap -----------------------------
 
@@ -88,50 +75,34 @@ std::vector<Kinetar::Ode::CGeometry*> GeometriesOf(const OdeBody& body)
     return geometries;
 }
 
-/// The engine geometry behind a static shape; code 2 for none.
+/// The engine geometry behind a static shape; E_INVALID_POINTER for none.
 Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid static shape",
-                                    Function(operation), __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape",
+                                    Function("TorvaneApi::CBody", operation), __LINE__);
     const CGeometry* wrapper = dynamic_cast<const CGeometry*>(shape);
     return wrapper != nullptr ? wrapper->GetGeometry() : nullptr;
 }
 
 // ---- table rows ------------------------------------------------------------
 
-using VectorGet = std::function<Ogre::Vector3(const OdeBody&)>;
-using VectorSet = std::function<void(OdeBody&, const Ogre::Vector3&)>;
-using Describe = std::function<std::string(const char* axis)>;
-
-/// A collection of three float rows, one per axis of a vector of the body;
-/// a write replaces one component and hands the whole vector to `set`.
-void VectorCollection(Builder& builder, const char* collection, const Describe& describe, VectorGet get,
-                      VectorSet set)
+/// Three writable float rows, one per axis of a vector of the body; a write
+/// replaces one component and hands the whole vector to `set`.
+template <class Get, class Set>
+void BodyVectorRows(Builder<CBody>& builder, const char* collection, const AxisDescription& describe, Get get,
+                    Set set)
 {
-    builder.Collection(collection);
-    for (int axis = 0; axis < 3; ++axis)
-        builder.Linked(
-            kAxes[axis], Core::CPT_FLOAT, T::WRITABLE, describe(kAxes[axis]),
-            [get, axis](CBody& body) { return FormatFloat(get(*body.GetBody())[static_cast<size_t>(axis)]); },
-            [get, set, axis](CBody& body, const std::string& text) {
-                Ogre::Vector3 value = get(*body.GetBody());
-                value[static_cast<size_t>(axis)] = static_cast<Ogre::Real>(ReadFloat(text));
-                set(*body.GetBody(), value);
-            });
-    builder.EndCollection();
+    VectorRows(
+        builder, collection, T::WRITABLE, describe, [get](CBody& body) { return get(*body.GetBody()); },
+        [set](CBody& body, const Ogre::Vector3& value) { set(*body.GetBody(), value); });
 }
 
-Describe Pattern(const std::string& before, const std::string& after)
+void MotionCollections(Builder<CBody>& builder)
 {
-    return [before, after](const char* axis) { return before + axis + after; };
-}
-
-void MotionCollections(Builder& builder)
-{
-    VectorCollection(builder, "Position", Pattern("The position ", " axis value"),
-                     [](const OdeBody& b) { return b.GetPosition(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.SetPosition(v); });
+    BodyVectorRows(builder, "Position", AxisPattern("The position ", " axis value"),
+                   [](const OdeBody& b) { return b.GetPosition(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.SetPosition(v); });
 
     // Read-only for editors, yet written like the others; no normalisation
     // here (ODE keeps its quaternions unit length itself).
@@ -155,22 +126,22 @@ void MotionCollections(Builder& builder)
     }
     builder.EndCollection();
 
-    VectorCollection(builder, "Linear_velocity", Pattern("The linear velocity ", " axis value"),
-                     [](const OdeBody& b) { return b.GetLinearVelocity(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.SetLinearVelocity(v); });
-    VectorCollection(builder, "Angular_velocity", Pattern("The angular velocity ", " axis value"),
-                     [](const OdeBody& b) { return b.GetAngularVelocity(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.SetAngularVelocity(v); });
+    BodyVectorRows(builder, "Linear_velocity", AxisPattern("The linear velocity ", " axis value"),
+                   [](const OdeBody& b) { return b.GetLinearVelocity(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.SetLinearVelocity(v); });
+    BodyVectorRows(builder, "Angular_velocity", AxisPattern("The angular velocity ", " axis value"),
+                   [](const OdeBody& b) { return b.GetAngularVelocity(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.SetAngularVelocity(v); });
     // A write adds the whole edited vector to what has accumulated.
-    VectorCollection(builder, "Force", Pattern("The current force ", " axis value"),
-                     [](const OdeBody& b) { return b.GetForce(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.AddForce(v); });
-    VectorCollection(builder, "Torque", Pattern("The current torque ", " axis value"),
-                     [](const OdeBody& b) { return b.GetTorque(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.AddTorque(v); });
+    BodyVectorRows(builder, "Force", AxisPattern("The current force ", " axis value"),
+                   [](const OdeBody& b) { return b.GetForce(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.AddForce(v); });
+    BodyVectorRows(builder, "Torque", AxisPattern("The current torque ", " axis value"),
+                   [](const OdeBody& b) { return b.GetTorque(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.AddTorque(v); });
 }
 
-void SleepRows(Builder& builder)
+void SleepRows(Builder<CBody>& builder)
 {
     builder
         .Linked("Awake", Core::CPT_BOOL, T::WRITABLE,
@@ -218,16 +189,17 @@ void SleepRows(Builder& builder)
         .EndCollection();
 }
 
-void RotationAndCountRows(Builder& builder)
+void RotationAndCountRows(Builder<CBody>& builder)
 {
     builder.Linked("Finite_rotation", Core::CPT_BOOL, T::WRITABLE,
                    "Tells whether or not this dynamic shape will use a reduction parameter to limit the rotation or "
                    "its static shapes",
                    [](CBody& body) { return FormatBool(body.GetFiniteRotationMode()); },
                    [](CBody& body, const std::string& text) { body.SetFiniteRotationMode(ReadBool(text)); });
-    VectorCollection(builder, "Finite_rotation_axis", Pattern("The ", " axis component of the finite rotation vector"),
-                     [](const OdeBody& b) { return FiniteRotationAxis(b.GetId()); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { SetFiniteRotationAxis(b.GetId(), v); });
+    BodyVectorRows(builder, "Finite_rotation_axis",
+                   AxisPattern("The ", " axis component of the finite rotation vector"),
+                   [](const OdeBody& b) { return FiniteRotationAxis(b.GetId()); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { SetFiniteRotationAxis(b.GetId(), v); });
     builder
         .Linked("Joint_count", Core::CPT_INT, T::READ_ONLY, "The number of joints attached to this dynamic shape",
                 [](CBody& body) { return FormatInt(body.GetJointCount()); }, nullptr)
@@ -236,7 +208,7 @@ void RotationAndCountRows(Builder& builder)
                 [](CBody& body) { return FormatInt(body.GetStaticShapeCount()); }, nullptr);
 }
 
-void GravityAndDampingRows(Builder& builder)
+void GravityAndDampingRows(Builder<CBody>& builder)
 {
     builder
         .Linked("Affected_by_gravity", Core::CPT_BOOL, T::WRITABLE,
@@ -268,12 +240,12 @@ void GravityAndDampingRows(Builder& builder)
                 "to only parts of the physical objects part of the world",
                 [](CBody& body) { return FormatBool(body.UseSpecialGravityForce()); },
                 [](CBody& body, const std::string& text) { body.SetEnableSpecialGravityForce(ReadBool(text)); });
-    VectorCollection(builder, "Special_gravity", Pattern("The ", " axis value for the special gravity force"),
-                     [](const OdeBody& b) { return b.GetSpecialGravity(); },
-                     [](OdeBody& b, const Ogre::Vector3& v) { b.SetSpecialGravity(v); });
+    BodyVectorRows(builder, "Special_gravity", AxisPattern("The ", " axis value for the special gravity force"),
+                   [](const OdeBody& b) { return b.GetSpecialGravity(); },
+                   [](OdeBody& b, const Ogre::Vector3& v) { b.SetSpecialGravity(v); });
 }
 
-void TailRows(Builder& builder)
+void TriggerAndComponentRows(Builder<CBody>& builder)
 {
     builder
         .Linked("Trigger_flags", Core::CPT_INT, T::WRITABLE,
@@ -282,12 +254,9 @@ void TailRows(Builder& builder)
                 [](CBody& body) { return FormatInt(body.GetTriggerFlags()); },
                 [](CBody& body, const std::string& text) {
                     body.SetTriggerFlags(static_cast<unsigned int>(ReadInt(text)));
-                })
-        .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-        .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                "This tells whether or not this shape has a component attached. If yes then we can use it to attach "
-                "logic behaviors to it, be a part of an actor and write scripted code for it")
-        .DefaultOption(0);
+                });
+    ComponentRows(builder, "This tells whether or not this shape has a component attached. If yes then we can use it "
+                           "to attach logic behaviors to it, be a part of an actor and write scripted code for it");
 }
 
 }
@@ -300,14 +269,14 @@ CBody::CBody(Kinetar::Ode::CBody* body, CWorld* world) : body(body), world(world
 const Core::CPropertyTable& CBody::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CBody", Kinetar::Api::kApiSourceFile);
+        Builder<CBody> builder("TorvaneApi::CBody", Kinetar::Api::kApiSourceFile);
         builder.Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the dynamic shape",
                        [](CBody& shape) { return shape.GetBody()->GetName(); }, nullptr);
         MotionCollections(builder);
         SleepRows(builder);
         RotationAndCountRows(builder);
         GravityAndDampingRows(builder);
-        TailRows(builder);
+        TriggerAndComponentRows(builder);
         return builder.Build();
     }();
     return table;
@@ -496,8 +465,8 @@ IStaticShape* CBody::GetStaticShape(unsigned int index)
 
 std::vector<IStaticShape*> CBody::GetStaticShapes()
 {
-    return Kinetar::Api::Translated(5, "Cannot get geometries for this body", "TorvaneApi::CBody::GetStaticShapes",
-                                    __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Cannot get geometries for this body",
+                                    "TorvaneApi::CBody::GetStaticShapes", __LINE__, [&] {
                                         std::vector<IStaticShape*> shapes;
                                         for (Kinetar::Ode::CGeometry* geometry : GeometriesOf(*body))
                                             shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(geometry, world));
@@ -508,8 +477,8 @@ std::vector<IStaticShape*> CBody::GetStaticShapes()
 void CBody::AddStaticShape(IStaticShape* shape)
 {
     Kinetar::Ode::CGeometry* geometry = EngineGeometry(shape, "AddStaticShape");
-    Kinetar::Api::Translated(5, "cannot attach geometry to the new body", "TorvaneApi::CBody::AddStaticShape",
-                             __LINE__, [&] {
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "cannot attach geometry to the new body",
+                             "TorvaneApi::CBody::AddStaticShape", __LINE__, [&] {
                                  if (geometry == nullptr || geometry->GetClass() == dPlaneClass)
                                      throw std::invalid_argument("planes are not placeable");
                                  geometry->SetBody(body);
@@ -520,8 +489,8 @@ void CBody::AddStaticShape(IStaticShape* shape)
 void CBody::RemoveStaticShape(IStaticShape* shape)
 {
     Kinetar::Ode::CGeometry* geometry = EngineGeometry(shape, "RemoveStaticShape");
-    Kinetar::Api::Translated(5, "cannot remove geometry from the new body", "TorvaneApi::CBody::RemoveStaticShape",
-                             __LINE__, [&] {
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "cannot remove geometry from the new body",
+                             "TorvaneApi::CBody::RemoveStaticShape", __LINE__, [&] {
                                  if (geometry == nullptr || geometry->GetBody() != body)
                                      throw std::invalid_argument("the geometry is not on this body");
                                  geometry->SetBody(nullptr);

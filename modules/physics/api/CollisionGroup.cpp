@@ -1,20 +1,23 @@
-#include "CollisionGroup.h"
+#include "api/CollisionGroup.h"
 
-#include "ApiValues.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
-#include "ShapeCreation.h"
-#include "World.h"
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/ShapeCreation.h"
+#include "api/World.h"
 
-#include "../PhysicsApplication.h"
-#include "../PhysicsEnumerations.h"
-#include "../SpacesManager.h"
-#include "../ode/Geometry.h"
-#include "../ode/HashTableSpace.h"
-#include "../ode/QuadTreeSpace.h"
-#include "../ode/Space.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
+#include "world/SpacesManager.h"
+
+#include "ode/Geometry.h"
+#include "ode/HashTableSpace.h"
+#include "ode/QuadTreeSpace.h"
+#include "ode/Space.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
@@ -31,31 +34,12 @@ namespace
 using Kinetar::EShapeKind;
 using Kinetar::Api::CreateDynamicShape;
 using Kinetar::Api::CreateStaticShape;
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadInt;
 using Kinetar::Api::SShapeArguments;
-using T = Core::CPropertyTable;
 
 [[noreturn]] void Refused(const char* operation, int line)
 {
     Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "not implemented",
-                                std::string("TorvaneApi::CSpace::") + operation, line);
-}
-
-/// The arguments every placed shape of a group takes.
-SShapeArguments Placed(const std::string& name, const TorvaneMath::CVector3& position,
-                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
-                       IPhysicsMaterial* material)
-{
-    SShapeArguments arguments;
-    arguments.name = name;
-    arguments.position = position;
-    arguments.orientation = orientation;
-    arguments.scale = scale;
-    arguments.material = material;
-    return arguments;
+                                Function("TorvaneApi::CSpace", operation), line);
 }
 
 /// The hash-table space, or null for another kind.
@@ -73,11 +57,10 @@ CSpace::CSpace(Kinetar::Ode::CSpace* space, Kinetar::CPhysicsApplication* applic
 
 const Core::CPropertyTable& CSpace::ClassProperties()
 {
-    static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CSpace>("TorvaneApi::CSpace", Kinetar::Api::kApiSourceFile,
-                                            &Core::CBase::ClassProperties())
-            .Linked("Name", Core::CPT_STRING, T::WRITABLE, "The name of the collision group",
-                    [](CSpace& s) { return s.GetName(); }, nullptr)
+    static const Core::CPropertyTable table = [] {
+        Builder<CSpace> b("TorvaneApi::CSpace", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
+        b.Linked("Name", Core::CPT_STRING, T::WRITABLE, "The name of the collision group",
+                 [](CSpace& s) { return s.GetName(); }, nullptr)
             .Linked("Static_shape_count", Core::CPT_INT, T::READ_ONLY,
                     "The number of static shapes part of this collision group",
                     [](CSpace& s) { return FormatInt(s.GetStaticShapeCount()); }, nullptr)
@@ -107,13 +90,11 @@ const Core::CPropertyTable& CSpace::ClassProperties()
                     [](CSpace& s) { return FormatInt(s.Level(true)); },
                     [](CSpace& s, const std::string& text) { s.SetLevel(true, ReadInt(text)); })
             .Linked("Collision_group_parent", Core::CPT_STRING, T::READ_ONLY, "",
-                    [](CSpace& s) { return s.ParentName(); }, nullptr)
-            .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this object has a component attached. If it has then it can define logic "
-                    "behaviors, can attach to actors and write scripted code for it")
-            .DefaultOption(0)
+                    [](CSpace& s) { return s.ParentName(); }, nullptr);
+        return ComponentRows(b, "Tells whether or not this object has a component attached. If it has then it can "
+                                "define logic behaviors, can attach to actors and write scripted code for it")
             .Build();
+    }();
     return table;
 }
 
@@ -130,6 +111,18 @@ CSpace* CSpace::Create(Kinetar::CPhysicsApplication& application, CWorld* world,
     CSpace* group = Kinetar::Api::FindOrMake<CSpace>(made, &application, world);
     group->SetName(folded.name);
     return group;
+}
+
+ICollisionGroup* CSpace::Add(Kinetar::CPhysicsApplication& application, CWorld* world,
+                             const Kinetar::CSpaceRequest& request, const char* function)
+{
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space", function,
+                                    __LINE__, [&] {
+                                        CSpace* group = Create(application, world, request);
+                                        if (group == nullptr)
+                                            throw std::invalid_argument(request.name);
+                                        return static_cast<ICollisionGroup*>(group);
+                                    });
 }
 
 void CSpace::ReleaseApiObject() { delete this; }
@@ -233,26 +226,15 @@ ICollisionGroup* CSpace::AddCollisionGroup(const std::string& name, int kind, bo
     request.centre = Kinetar::Api::ToOgre(centre);
     request.extents = Kinetar::Api::ToOgre(extents);
     request.depth = depth;
-    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space",
-                                    "TorvaneApi::CSpace::AddCollisionGroup", __LINE__, [&] {
-                                        CSpace* group = Create(*application, world, request);
-                                        if (group == nullptr)
-                                            throw std::invalid_argument(name);
-                                        return static_cast<ICollisionGroup*>(group);
-                                    });
+    return Add(*application, world, request, "TorvaneApi::CSpace::AddCollisionGroup");
 }
 
 ICollisionGroup* CSpace::GetCollisionGroup(const std::string& name)
 {
-    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Unable to find the space with specified name",
-                                    "TorvaneApi::CSpace::GetCollisionGroup", __LINE__, [&] {
-                                        Kinetar::Ode::CSpace* found =
-                                            application->GetSpacesManager().FindSpace(name);
-                                        if (found == nullptr)
-                                            throw std::out_of_range(name);
-                                        return static_cast<ICollisionGroup*>(
-                                            Kinetar::Api::FindOrMake<CSpace>(found, application, world));
-                                    });
+    return Kinetar::Api::FoundApiObject<ICollisionGroup, CSpace>(
+        Core::E_ITEM_NOT_FOUND, application->GetSpacesManager().FindSpace(name),
+        "Unable to find the space with specified name", "TorvaneApi::CSpace::GetCollisionGroup", __LINE__,
+        application, world);
 }
 
 ICollisionGroup* CSpace::GetParentCollisionGroup()
@@ -334,7 +316,8 @@ IStaticShape* CSpace::AddStaticPlane(const std::string& name, const TorvaneMath:
     if (ours == nullptr || ours->GetRecord() == nullptr)
         Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material",
                                     "TorvaneApi::CSpace::AddStaticPlane", __LINE__);
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_PLANE, Placed(name, position, orientation, unused, material));
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_PLANE,
+                             SShapeArguments::Placed(name, position, orientation, unused, material, nullptr));
 }
 
 IStaticShape* CSpace::AddStaticBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -342,20 +325,18 @@ IStaticShape* CSpace::AddStaticBox(const std::string& name, const TorvaneMath::C
                                    IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                    Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.size = size;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_BOX, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_BOX,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Boxed(size, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticSphere(const std::string& name, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, float radius, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_SPHERE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_SPHERE,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, 1, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -363,11 +344,9 @@ IStaticShape* CSpace::AddStaticCapsule(const std::string& name, const TorvaneMat
                                        IPhysicsMaterial* material, float radius, float length,
                                        Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CAPSULE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CAPSULE,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, length, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -375,24 +354,21 @@ IStaticShape* CSpace::AddStaticCylinder(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         float length, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CYLINDER, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CYLINDER,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Round(radius, length, meshSource));
 }
 
 IStaticShape* CSpace::AddStaticTerrain(const std::string& name, IPhysicsMaterial* material,
                                        const TorvaneMath::CVector3& scale, int nodesPerSide, int worldSize,
                                        bool centred, float thickness, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(), scale,
-                                       material);
+    SShapeArguments arguments = SShapeArguments::FromNode(name, material, node, nullptr);
+    arguments.scale = scale;
     arguments.nodesPerSide = nodesPerSide;
     arguments.worldSize = worldSize;
     arguments.centred = centred;
     arguments.thickness = thickness;
-    arguments.node = node;
     return CreateStaticShape(Owner(), EShapeKind::STATIC_TERRAIN, arguments);
 }
 
@@ -400,28 +376,29 @@ IStaticShape* CSpace::AddStaticTrimesh(const std::string& name, const TorvaneMat
                                        const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                        IPhysicsMaterial* material, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Meshed(meshSource));
 }
 
 IStaticShape* CSpace::AddStaticConvex(const std::string& name, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, Core::CBase* meshSource)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX,
+                             SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                 .Meshed(meshSource));
 }
 
 IDynamicShape* CSpace::AddDynamic(const std::string& name, const TorvaneMath::CVector3& position,
                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& size,
                                   IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.size = size;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC, arguments);
+    const TorvaneMath::CVector3 unscaled(1, 1, 1);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC,
+                              SShapeArguments::Placed(name, position, orientation, unscaled, material, nullptr)
+                                  .Boxed(size, nullptr)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -429,11 +406,10 @@ IDynamicShape* CSpace::AddDynamicBox(const std::string& name, const TorvaneMath:
                                      IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                      Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.size = size;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_BOX, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_BOX,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Boxed(size, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicSphere(const std::string& name, const TorvaneMath::CVector3& position,
@@ -441,11 +417,10 @@ IDynamicShape* CSpace::AddDynamicSphere(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_SPHERE, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_SPHERE,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, 1, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -453,12 +428,10 @@ IDynamicShape* CSpace::AddDynamicCapsule(const std::string& name, const TorvaneM
                                          const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                          float length, Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CAPSULE, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CAPSULE,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, length, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -466,12 +439,10 @@ IDynamicShape* CSpace::AddDynamicCylinder(const std::string& name, const Torvane
                                           const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                           float radius, float length, Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CYLINDER, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CYLINDER,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Round(radius, length, meshSource)
+                                  .Shown(node));
 }
 
 IDynamicShape* CSpace::AddDynamicConvex(const std::string& name, const TorvaneMath::CVector3& position,
@@ -479,26 +450,22 @@ IDynamicShape* CSpace::AddDynamicConvex(const std::string& name, const TorvaneMa
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                         Core::CBase* meshSource, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, position, orientation, scale, material);
-    arguments.mesh = meshSource;
-    arguments.node = node;
-    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CONVEX, arguments);
+    return CreateDynamicShape(Owner(), EShapeKind::DYNAMIC_CONVEX,
+                              SShapeArguments::Placed(name, position, orientation, scale, material, nullptr)
+                                  .Meshed(meshSource)
+                                  .Shown(node));
 }
 
 IStaticShape* CSpace::AddStaticConvex(const std::string& name, IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(),
-                                       TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.node = node;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX_FROM_NODE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_CONVEX_FROM_NODE,
+                             SShapeArguments::FromNode(name, material, node, nullptr));
 }
 
 IStaticShape* CSpace::AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node)
 {
-    SShapeArguments arguments = Placed(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(),
-                                       TorvaneMath::CVector3(1, 1, 1), material);
-    arguments.node = node;
-    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH_FROM_NODE, arguments);
+    return CreateStaticShape(Owner(), EShapeKind::STATIC_TRIMESH_FROM_NODE,
+                             SShapeArguments::FromNode(name, material, node, nullptr));
 }
 
 }

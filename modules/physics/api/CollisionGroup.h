@@ -58,6 +58,10 @@ public:
     /// spaces manager refuses (a taken name).
     static CSpace* Create(Kinetar::CPhysicsApplication& application, CWorld* world,
                           const Kinetar::CSpaceRequest& request);
+    /// Create for an API operation: a refused space fails with code
+    /// E_INVALID_OPERATION, reported by `function`.
+    static ICollisionGroup* Add(Kinetar::CPhysicsApplication& application, CWorld* world,
+                                const Kinetar::CSpaceRequest& request, const char* function);
 
     // ---- Core::CBase --------------------------------------------------------
     /// Deletes this object (the space's link is the only owner).
@@ -81,7 +85,7 @@ public:
     ICollisionGroup* AddCollisionGroup(const std::string& name, int kind, bool internalCollisions,
                                        const TorvaneMath::CVector3& centre, const TorvaneMath::CVector3& extents,
                                        int depth) override;
-    /// The plane y = 1 in this space; a null material is refused with code 2.
+    /// The plane y = 1 in this space; a null material is refused with E_INVALID_POINTER.
     IStaticShape* AddStaticPlane(const std::string& name, const TorvaneMath::CVector3& position,
                                  const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& unused,
                                  IPhysicsMaterial* material, IPlane* plane) override;
@@ -150,23 +154,23 @@ public:
     std::vector<IStaticShape*> StaticShapeGetAll() override;
     /// The world's removal of a static shape.
     void RemoveStaticShape(const std::string& name) override;
-    /// Takes the shape's geometry out of this space; code 5 when that fails.
+    /// Takes the shape's geometry out of this space; E_ITEM_NOT_FOUND when that fails.
     void RemoveStaticShape(IStaticShape* shape) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     void RemoveCollisionGroup(const std::string& name) override;
     /// The world's removal of a dynamic shape.
     void RemoveDynamicShape(const std::string& name) override;
-    /// The world's space of that name, wrapped unnamed when first met; code 5 when absent.
+    /// The world's space of that name, wrapped unnamed when first met; E_ITEM_NOT_FOUND when absent.
     ICollisionGroup* GetCollisionGroup(const std::string& name) override;
     /// The linked API object of the world's body of that name, or null.
     IDynamicShape* GetDynamicShape(const std::string& name) override;
     /// The linked API object of the world's geometry of that name, or null.
     IStaticShape* GetStaticShape(const std::string& name) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     bool ContainsStaticShape(IStaticShape* shape) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     int GetMinimumLevel() override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     int GetMaximumLevel() override;
     /// The parent space's API object, wrapped unnamed when first met; null at the top.
     ICollisionGroup* GetParentCollisionGroup() override;

@@ -1,10 +1,10 @@
-#include "Contact.h"
+#include "api/Contact.h"
 
-#include "ApiValues.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiValues.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <Contact.h>
-#include <Geometry.h>
+#include "ode/Contact.h"
+#include "ode/Geometry.h"
 
 namespace TorvaneApi
 {

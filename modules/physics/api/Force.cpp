@@ -1,16 +1,17 @@
-#include "Force.h"
+#include "api/Force.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Body.h>
-#include <Geometry.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -23,29 +24,15 @@ namespace TorvaneApi
 namespace
 {
 
-typedef Core::CPropertyTable T;
-typedef Core::CPropertyTableBuilder<CForce> Builder;
 typedef Kinetar::CForce_ EngineForce;
 
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
-
-std::string Function(const char* operation) { return std::string("TorvaneApi::CForce::") + operation; }
-
 /// The engine body behind a dynamic shape (null for a shape not ours);
-/// code 2 for no shape.
+/// E_INVALID_POINTER for no shape.
 Kinetar::Ode::CBody* EngineBody(IDynamicShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
-                                    Function(operation), __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
+                                    Function("TorvaneApi::CForce", operation), __LINE__);
     const CBody* wrapper = dynamic_cast<const CBody*>(shape);
     return wrapper != nullptr ? wrapper->GetBody() : nullptr;
 }
@@ -55,29 +42,18 @@ Kinetar::Ode::CBody* EngineBody(IDynamicShape* shape, const char* operation)
 using VectorGet = const Ogre::Vector3& (EngineForce::*)() const;
 using VectorSet = void (EngineForce::*)(const Ogre::Vector3&);
 
-/// A collection of three float rows, one per axis of a vector of the force;
-/// a write replaces one component of the current vector.
-void VectorCollection(Builder& builder, const char* collection, const std::string& description, VectorGet get,
-                      VectorSet set)
+/// Three writable float rows, one per axis of a vector of the force; a
+/// write replaces one component of the current vector.
+void ForceVectorRows(Builder<CForce>& builder, const char* collection, const std::string& description, VectorGet get,
+                     VectorSet set)
 {
-    builder.Collection(collection);
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const size_t index = static_cast<size_t>(axis);
-        builder.Linked(
-            kAxes[axis], Core::CPT_FLOAT, T::WRITABLE, "The " + std::string(kAxes[axis]) + description,
-            [get, index](CForce& force) { return FormatFloat((force.GetEngineForce()->*get)()[index]); },
-            [get, set, index](CForce& force, const std::string& text) {
-                EngineForce& engine = *force.GetEngineForce();
-                Ogre::Vector3 value = (engine.*get)();
-                value[index] = static_cast<Ogre::Real>(ReadFloat(text));
-                (engine.*set)(value);
-            });
-    }
-    builder.EndCollection();
+    VectorRows(
+        builder, collection, T::WRITABLE, AxisPattern("The ", description),
+        [get](CForce& force) { return (force.GetEngineForce()->*get)(); },
+        [set](CForce& force, const Ogre::Vector3& value) { (force.GetEngineForce()->*set)(value); });
 }
 
-void KindRows(Builder& builder)
+void KindRows(Builder<CForce>& builder)
 {
     builder
         .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the force into the system",
@@ -103,17 +79,17 @@ void KindRows(Builder& builder)
         .Options({"Linear proportional", "Linear even", "Circular proportional", "Circular even"});
 }
 
-void VectorCollections(Builder& builder)
+void VectorCollections(Builder<CForce>& builder)
 {
-    VectorCollection(builder, "Force", " axis value of the force to be applied", &EngineForce::GetForce,
-                     &EngineForce::SetForce);
-    VectorCollection(builder, "Position", " axis value of the force position", &EngineForce::GetOrigin,
-                     &EngineForce::SetOrigin);
-    VectorCollection(builder, "Apply_at", " axis value of the point the force will be applied at",
-                     &EngineForce::GetApplicationPoint, &EngineForce::SetApplicationPoint);
+    ForceVectorRows(builder, "Force", " axis value of the force to be applied", &EngineForce::GetForce,
+                    &EngineForce::SetForce);
+    ForceVectorRows(builder, "Position", " axis value of the force position", &EngineForce::GetOrigin,
+                    &EngineForce::SetOrigin);
+    ForceVectorRows(builder, "Apply_at", " axis value of the point the force will be applied at",
+                    &EngineForce::GetApplicationPoint, &EngineForce::SetApplicationPoint);
 }
 
-void RangeRows(Builder& builder)
+void RangeRows(Builder<CForce>& builder)
 {
     builder
         .Linked("Distance_factor", Core::CPT_FLOAT, T::WRITABLE,
@@ -147,15 +123,6 @@ void RangeRows(Builder& builder)
                 [](CForce& force, const std::string& text) { force.SetParentStaticShapeName(text); });
 }
 
-void TailRows(Builder& builder)
-{
-    builder.Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-        .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                "Tells whether or not this object has a component attached. If it has then we can attach logical "
-                "behaviors to it, attach it to actors or define scripting code")
-        .DefaultOption(0);
-}
-
 }
 
 CForce::CForce(Kinetar::CForce_* force, Kinetar::CPhysicsApplication* application, CWorld* world)
@@ -167,11 +134,12 @@ CForce::CForce(Kinetar::CForce_* force, Kinetar::CPhysicsApplication* applicatio
 const Core::CPropertyTable& CForce::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CForce", Kinetar::Api::kApiSourceFile);
+        Builder<CForce> builder("TorvaneApi::CForce", Kinetar::Api::kApiSourceFile);
         KindRows(builder);
         VectorCollections(builder);
         RangeRows(builder);
-        TailRows(builder);
+        ComponentRows(builder, "Tells whether or not this object has a component attached. If it has then we can "
+                               "attach logical behaviors to it, attach it to actors or define scripting code");
         return builder.Build();
     }();
     return table;
@@ -253,7 +221,7 @@ void CForce::SetAffectAllDynamicShapes(bool all)
 void CForce::AddAffectedDynamicShape(IDynamicShape* shape)
 {
     Kinetar::Ode::CBody* body = EngineBody(shape, "AddAffectedDynamicShape");
-    Kinetar::Api::Translated(6, "Dynamic shape already added to affeced list",
+    Kinetar::Api::Translated(Core::E_ALREADY_EXISTS, "Dynamic shape already added to affeced list",
                              "TorvaneApi::CForce::AddAffectedDynamicShape", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  if (body != nullptr)
@@ -264,7 +232,7 @@ void CForce::AddAffectedDynamicShape(IDynamicShape* shape)
 void CForce::RemoveAffectedDynamicShape(IDynamicShape* shape)
 {
     Kinetar::Ode::CBody* body = EngineBody(shape, "RemoveAffectedDynamicShape");
-    Kinetar::Api::Translated(5, "Dynamic shape not registered for this force",
+    Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Dynamic shape not registered for this force",
                              "TorvaneApi::CForce::RemoveAffectedDynamicShape", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  if (body != nullptr)
@@ -274,7 +242,7 @@ void CForce::RemoveAffectedDynamicShape(IDynamicShape* shape)
 
 void CForce::CleanAffectedDynamicShapes()
 {
-    Kinetar::Api::Translated(7, "Error deleting all affected dynamic shapes for force",
+    Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Error deleting all affected dynamic shapes for force",
                              "TorvaneApi::CForce::CleanAffectedDynamicShapes", __LINE__, [&] {
                                  Core::Os::CScopedLock guard(application->GetLock());
                                  force->DetachFromAllBodies();

@@ -1,15 +1,16 @@
-#include "Joint.h"
+#include "api/Joint.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsEnumerations.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <AngularMotorJoint.h>
-#include <Body.h>
-#include <Joint.h>
+#include "ode/AngularMotorJoint.h"
+#include "ode/Body.h"
+#include "ode/Joint.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,18 +22,8 @@ namespace TorvaneApi
 namespace
 {
 
-typedef Core::CPropertyTable T;
-typedef Core::CPropertyTableBuilder<CJoint> Builder;
 typedef Kinetar::Ode::CJoint OdeJoint;
 typedef Kinetar::Ode::CBody OdeBody;
-
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
 
 // ---- joint kinds ---------------------------------------------------------------
 
@@ -59,25 +50,23 @@ bool IsAxis(int number) { return number >= 1 && number <= 3; }
 
 // ---- bodies ----------------------------------------------------------------------
 
-std::string Function(const char* operation) { return std::string("TorvaneApi::CJoint::") + operation; }
-
-/// The engine body behind a shape argument; code 2 for null or a shape
+/// The engine body behind a shape argument; E_INVALID_POINTER for null or a shape
 /// that is not one of ours (there is no body to read).
 OdeBody* BodyOf(IDynamicShape* shape, const char* operation)
 {
     const CBody* body = dynamic_cast<const CBody*>(shape);
     if (body == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
-                                    Function(operation), __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
+                                    Function("TorvaneApi::CJoint", operation), __LINE__);
     return body->GetBody();
 }
 
 /// The engine body of the world's shape of that name; the world's lookup
-/// fails (code 5) for a name it does not have.
+/// fails (E_ITEM_NOT_FOUND) for a name it does not have.
 OdeBody* NamedBody(CJoint& joint, const std::string& name)
 {
     if (joint.GetWorldObject() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to fnd body",
+        Kinetar::Api::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to fnd body",
                                     "TorvaneApi::CWorld::GetDynamicShape", __LINE__);
     return BodyOf(joint.GetWorldObject()->GetDynamicShape(name), "SetPropertyValue");
 }
@@ -111,36 +100,30 @@ void WriteSecondShape(CJoint& joint, const std::string& name)
 
 // ---- table rows -------------------------------------------------------------------
 
-using VectorGet = std::function<Ogre::Vector3(const OdeJoint&)>;
-using VectorSet = std::function<void(OdeJoint&, const Ogre::Vector3&)>;
-
-/// Three float rows, one per component of a vector of the joint; a write
-/// replaces one component and hands the whole vector to `set` (null: writes
-/// are ignored). A direction drops a zero vector: it names no axis.
-void VectorCollection(Builder& builder, const char* collection, const std::string& what, unsigned int flags,
-                      VectorGet get, VectorSet set, bool direction)
+/// Three float rows, one per component of a vector of the joint, "The X
+/// axis value of the `what`"; a write replaces one component and hands the
+/// whole vector to `set` (nullptr: writes are ignored).
+template <class Get, class Set>
+void JointVectorRows(Builder<CJoint>& builder, const char* collection, const std::string& what, unsigned int flags,
+                     Get get, Set set)
 {
-    builder.Collection(collection);
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const std::string description = std::string("The ") + kAxes[axis] + " axis value of the " + what;
-        auto read = [get, axis](CJoint& joint) {
-            return FormatFloat(get(*joint.GetEngineJoint())[static_cast<size_t>(axis)]);
-        };
-        if (!set)
-        {
-            builder.Linked(kAxes[axis], Core::CPT_FLOAT, flags, description, read, nullptr);
-            continue;
-        }
-        builder.Linked(kAxes[axis], Core::CPT_FLOAT, flags, description, read,
-                       [get, set, axis, direction](CJoint& joint, const std::string& text) {
-                           Ogre::Vector3 value = get(*joint.GetEngineJoint());
-                           value[static_cast<size_t>(axis)] = static_cast<Ogre::Real>(ReadFloat(text));
-                           if (!direction || !value.isZeroLength())
-                               set(*joint.GetEngineJoint(), value);
-                       });
-    }
-    builder.EndCollection();
+    const AxisDescription describe = AxisPattern("The ", " axis value of the " + what);
+    auto read = [get](CJoint& joint) { return get(*joint.GetEngineJoint()); };
+    if constexpr (std::is_same<Set, std::nullptr_t>::value)
+        VectorRows(builder, collection, flags, describe, read, nullptr);
+    else
+        VectorRows(builder, collection, flags, describe, read,
+                   [set](CJoint& joint, const Ogre::Vector3& value) { set(*joint.GetEngineJoint(), value); });
+}
+
+/// A direction's writer: a zero vector names no axis, so it is dropped.
+template <class Set>
+auto DirectionWriter(Set set)
+{
+    return [set](OdeJoint& joint, const Ogre::Vector3& value) {
+        if (!value.isZeroLength())
+            set(joint, value);
+    };
 }
 
 /// One row of an axis's parameter collection.
@@ -186,7 +169,7 @@ std::string OnAxis(std::string text, const std::string& ordinal)
 
 /// The parameter rows of one axis (1 or 2), all through the engine's one
 /// parameter table.
-void ParameterCollection(Builder& builder, int axis)
+void ParameterCollection(Builder<CJoint>& builder, int axis)
 {
     const std::string ordinal = axis == 1 ? "first" : "second";
     builder.Collection(axis == 1 ? "First_axis_params" : "Second_axis_params");
@@ -208,7 +191,7 @@ void ParameterCollection(Builder& builder, int axis)
     builder.EndCollection();
 }
 
-void OwnRows(Builder& builder)
+void OwnRows(Builder<CJoint>& builder)
 {
     builder
         .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the joint",
@@ -258,24 +241,24 @@ void OwnRows(Builder& builder)
         .EndCollection();
 }
 
-void AxisRows(Builder& builder, int axisCount)
+void AxisRows(Builder<CJoint>& builder, int axisCount)
 {
-    VectorCollection(builder, "Anchor", "anchor position of this joint", T::WRITABLE,
-                     [](const OdeJoint& j) { return j.GetAnchor(); },
-                     [](OdeJoint& j, const Ogre::Vector3& v) { j.SetAnchor(v); }, false);
-    VectorCollection(builder, "Anchor_error", "anchor error of this joint", T::READ_ONLY,
-                     [](const OdeJoint& j) { return j.GetAnchorError(); }, nullptr, false);
+    JointVectorRows(builder, "Anchor", "anchor position of this joint", T::WRITABLE,
+                    [](const OdeJoint& j) { return j.GetAnchor(); },
+                    [](OdeJoint& j, const Ogre::Vector3& v) { j.SetAnchor(v); });
+    JointVectorRows(builder, "Anchor_error", "anchor error of this joint", T::READ_ONLY,
+                    [](const OdeJoint& j) { return j.GetAnchorError(); }, nullptr);
     if (axisCount >= 1)
-        VectorCollection(builder, "First_axis", "first axis of this joint", T::WRITABLE,
-                         [](const OdeJoint& j) { return j.GetAxis(); },
-                         [](OdeJoint& j, const Ogre::Vector3& v) { j.SetAxis(v); }, true);
+        JointVectorRows(builder, "First_axis", "first axis of this joint", T::WRITABLE,
+                        [](const OdeJoint& j) { return j.GetAxis(); },
+                        DirectionWriter([](OdeJoint& j, const Ogre::Vector3& v) { j.SetAxis(v); }));
     if (axisCount >= 2)
-        VectorCollection(builder, "Second_axis", "second axis of this joint", T::WRITABLE,
-                         [](const OdeJoint& j) { return j.GetAdditionalAxis(); },
-                         [](OdeJoint& j, const Ogre::Vector3& v) { j.SetAdditionalAxis(v); }, true);
+        JointVectorRows(builder, "Second_axis", "second axis of this joint", T::WRITABLE,
+                        [](const OdeJoint& j) { return j.GetAdditionalAxis(); },
+                        DirectionWriter([](OdeJoint& j, const Ogre::Vector3& v) { j.SetAdditionalAxis(v); }));
 }
 
-void MotionRows(Builder& builder)
+void MotionRows(Builder<CJoint>& builder)
 {
     builder
         .Linked("Angle", Core::CPT_FLOAT, T::WRITABLE, "The angle of this joint",
@@ -288,26 +271,23 @@ void MotionRows(Builder& builder)
                 [](CJoint& joint) { return FormatFloat(joint.GetPositionRate()); }, nullptr);
 }
 
-void TailRows(Builder& builder)
+void SpareAndComponentRows(Builder<CJoint>& builder)
 {
     builder.Stored("Temp1", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "")
-        .Stored("Temp2", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "")
-        .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-        .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                "The component attached to this object. If this is defined then we can use logical behaviors, attach "
-                "it to actors and define scripting code to run for it")
-        .DefaultOption(0);
+        .Stored("Temp2", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "");
+    ComponentRows(builder, "The component attached to this object. If this is defined then we can use logical "
+                           "behaviors, attach it to actors and define scripting code to run for it");
 }
 
 Core::CPropertyTable BuildTable(int axisCount)
 {
-    Builder builder("TorvaneApi::CJoint", Kinetar::Api::kApiSourceFile);
+    Builder<CJoint> builder("TorvaneApi::CJoint", Kinetar::Api::kApiSourceFile);
     OwnRows(builder);
     AxisRows(builder, axisCount);
     MotionRows(builder);
     for (int axis = 1; axis <= axisCount; ++axis)
         ParameterCollection(builder, axis);
-    TailRows(builder);
+    SpareAndComponentRows(builder);
     return builder.Build();
 }
 

@@ -1,18 +1,19 @@
-#include "ObjectConstructor.h"
+#include "api/ObjectConstructor.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "CollisionGroup.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
 
-#include "PhysicsApplication.h"
-#include "PhysicsApplicationManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
-#include <EntityInformer.h>
-#include <Space.h>
+#include "ode/EntityInformer.h"
+#include "ode/Space.h"
 
 #include <Core/NameNumber.h>
 #include <Core/PropertyTable.h>
@@ -47,7 +48,7 @@ Kinetar::CPhysicsApplication& ApplicationOf(IWorld& target)
 }
 
 /// The group's space; without a group the target world's root group's.
-dSpaceID SpaceOf(IWorld& target, ICollisionGroup* group)
+dSpaceID ConstructionSpace(IWorld& target, ICollisionGroup* group)
 {
     if (group == nullptr)
         group = target.GetCollisionGroup("RootSpace");
@@ -67,11 +68,11 @@ std::string FreeName(const Kinetar::CPhysicsApplication& application, const std:
     return name;
 }
 
-/// Null world argument: code 2, before anything else is tried.
+/// Null world argument: E_INVALID_POINTER, before anything else is tried.
 void RequireWorld(const IWorld* target, const char* function)
 {
     if (target == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid world", function, __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid world", function, __LINE__);
 }
 
 IGraphicsInterface* GraphicsOf(IWorld* world) { return TorvaneApi::GraphicsOf(dynamic_cast<const CWorld*>(world)); }
@@ -88,9 +89,7 @@ CObjectConstructor::~CObjectConstructor() = default;
 const Core::CPropertyTable& CObjectConstructor::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CObjectConstructor>("TorvaneApi::CObjectConstructor",
-                                                        Kinetar::Api::kApiSourceFile)
-            .Build();
+        Builder<CObjectConstructor>("TorvaneApi::CObjectConstructor", Kinetar::Api::kApiSourceFile).Build();
     return table;
 }
 
@@ -108,43 +107,46 @@ TorvaneMath::CVector3 CObjectConstructor::GetSize()
 // first, then the target world's lock, under which the shape is built and
 // registered in one go.
 
-IStaticShape* CObjectConstructor::CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
-                                               const StaticMaker& make)
+template <class Shape, class Build>
+Shape* CObjectConstructor::Create(const SCreation& creation, IWorld* target, ICollisionGroup* group, Build build)
 {
     RequireWorld(target, creation.function);
     Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-    return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, creation.message, creation.function, __LINE__, [&] {
         Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
-        const dSpaceID space = SpaceOf(*target, group);
+        const dSpaceID space = ConstructionSpace(*target, group);
         if (!informer)
             throw std::logic_error("the object constructor was removed");
         Core::Os::CScopedLock guard(application.GetLock());
+        return static_cast<Shape*>(build(application, space));
+    });
+}
+
+IStaticShape* CObjectConstructor::CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
+                                               const StaticMaker& make)
+{
+    return Create<IStaticShape>(creation, target, group, [&](Kinetar::CPhysicsApplication& application,
+                                                              dSpaceID space) {
         std::unique_ptr<Kinetar::Ode::CGeometry> built = make(*informer, space);
         if (!built)
             throw std::runtime_error("nothing to build from");
         Kinetar::Ode::CGeometry* geometry =
             application.AddGeometry(FreeName(application, kStaticBase), std::move(built));
-        return static_cast<IStaticShape*>(Kinetar::Api::FindOrMake<CGeometry>(geometry, dynamic_cast<CWorld*>(world)));
+        return Kinetar::Api::FindOrMake<CGeometry>(geometry, dynamic_cast<CWorld*>(world));
     });
 }
 
 IDynamicShape* CObjectConstructor::CreateDynamic(const SCreation& creation, float mass, bool sphere, IWorld* target,
                                                  ICollisionGroup* group)
 {
-    RequireWorld(target, creation.function);
-    Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-    return Kinetar::Api::Translated(7, creation.message, creation.function, __LINE__, [&] {
-        Kinetar::CPhysicsApplication& application = ApplicationOf(*target);
-        const dSpaceID space = SpaceOf(*target, group);
-        if (!informer)
-            throw std::logic_error("the object constructor was removed");
-        Core::Os::CScopedLock guard(application.GetLock());
+    return Create<IDynamicShape>(creation, target, group, [&](Kinetar::CPhysicsApplication& application,
+                                                               dSpaceID space) {
         Kinetar::Ode::CEntityInformer::SDynamicShape built =
             sphere ? informer->CreateSingleDynamicSphere(mass, application.GetWorld(), space)
                    : informer->CreateSingleDynamicBox(mass, application.GetWorld(), space);
         Kinetar::Ode::CBody* body = application.AddBody(FreeName(application, kDynamicBase), std::move(built.body),
                                                         std::move(built.geometry));
-        return static_cast<IDynamicShape*>(Kinetar::Api::FindOrMake<CBody>(body, dynamic_cast<CWorld*>(world)));
+        return Kinetar::Api::FindOrMake<CBody>(body, dynamic_cast<CWorld*>(world));
     });
 }
 
@@ -209,7 +211,7 @@ IStaticShape* CObjectConstructor::CreateAlignedBox(unsigned char bone, IWorld* t
 void CObjectConstructor::Assign(IMeshInstance* instance)
 {
     if (instance == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid mesh instance",
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance",
                                     "TorvaneApi::CObjectConstructor::Assign", __LINE__);
     if (!informer)
         return;

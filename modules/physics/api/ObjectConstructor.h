@@ -60,7 +60,7 @@ public:
     IStaticShape* CreateOrientedCapsule(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
     IStaticShape* CreateOrientedBox(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
     IStaticShape* CreateAlignedBox(unsigned char bone, IWorld* target, ICollisionGroup* group) override;
-    /// Adds the entity named as the instance, in the module's scene; null: code 2.
+    /// Adds the entity named as the instance, in the module's scene; null: E_INVALID_POINTER.
     void Assign(IMeshInstance* instance) override;
     void UnAssign() override {}
 
@@ -72,12 +72,17 @@ private:
     struct SCreation
     {
         const char* function; ///< "TorvaneApi::CObjectConstructor::CreateStaticBox"
-        const char* message;  ///< the code-7 text
+        const char* message;  ///< the E_INVALID_OPERATION text
     };
     /// Builds a geometry with the informer in the target's space.
     using StaticMaker =
         std::function<std::unique_ptr<Kinetar::Ode::CGeometry>(const Kinetar::Ode::CEntityInformer&, dSpaceID)>;
 
+    /// What every creating operation does around its building: checks the
+    /// target, enters the render section, and runs `build(application,
+    /// space)` under the target world's lock; any failure is `creation`'s.
+    template <class Shape, class Build>
+    Shape* Create(const SCreation& creation, IWorld* target, ICollisionGroup* group, Build build);
     /// The one routine of the static creating operations.
     IStaticShape* CreateStatic(const SCreation& creation, IWorld* target, ICollisionGroup* group,
                                const StaticMaker& make);

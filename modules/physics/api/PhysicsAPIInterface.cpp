@@ -1,16 +1,17 @@
-#include "PhysicsAPIInterface.h"
+#include "api/PhysicsAPIInterface.h"
 
-#include "ObjectConstructor.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
-#include "Picking.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ObjectConstructor.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/Picking.h"
+#include "api/World.h"
 
-#include <EntityInformer.h>
-#include <PhysicsApplicationManager.h>
+#include "world/PhysicsApplicationManager.h"
+
+#include "ode/EntityInformer.h"
 
 #include <Core/NameNumber.h>
-#include <Core/PropertyTable.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreSceneManager.h>
@@ -82,7 +83,7 @@ SStatistics Statistics()
 /// A statistics row's reader.
 auto Count(int SStatistics::*count)
 {
-    return [count](CPhysicsAPIInterface&) { return Kinetar::Api::FormatInt(Statistics().*count); };
+    return [count](CPhysicsAPIInterface&) { return FormatInt(Statistics().*count); };
 }
 
 /// The engine record behind a material API object; null objects, and
@@ -107,10 +108,9 @@ CPhysicsAPIInterface::~CPhysicsAPIInterface() = default;
 const Core::CPropertyTable& CPhysicsAPIInterface::ClassProperties()
 {
     typedef CPhysicsAPIInterface F;
-    typedef Core::CPropertyTable T;
     const unsigned int fixed = T::READ_ONLY;
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<F>("TorvaneApi::CPhysicsAPIInterface", Kinetar::Api::kApiSourceFile)
+        Builder<F>("TorvaneApi::CPhysicsAPIInterface", Kinetar::Api::kApiSourceFile)
             // Always "False": the live switch is GetShowDebugObjects, and a
             // saved "True" must not turn debug drawing on at every load.
             .Linked("Show_debug_objects", Core::CPT_STRING, fixed,
@@ -179,10 +179,11 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
     static const char* const function = "TorvaneApi::CPhysicsAPIInterface::WorldAdd";
     CGraphicsSection graphics(graphicsInterface);
     CScopedLock guard(Manager().GetLock());
-    CPhysicsApplication* application = Translated(7, "Unable to create physic world", function, __LINE__, [&] {
-        return Manager().CreateWorld(name, Ogre::Vector3(gravity.x, gravity.y, gravity.z), cfm, erp,
-                                     contactCorrectionVelocity, contactSurfaceLayer);
-    });
+    CPhysicsApplication* application =
+        Translated(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__, [&] {
+            return Manager().CreateWorld(name, Ogre::Vector3(gravity.x, gravity.y, gravity.z), cfm, erp,
+                                         contactCorrectionVelocity, contactSurfaceLayer);
+        });
     if (application == nullptr)
         ThrowApiError(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__);
     CWorld* world = FindOrMake<CWorld>(application, this);
@@ -193,7 +194,8 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
 bool CPhysicsAPIInterface::WorldRemove(const std::string& name)
 {
     CGraphicsSection graphics(graphicsInterface);
-    return Translated(7, "Unable to remove physic world", "TorvaneApi::CPhysicsAPIInterface::WorldRemove", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to remove physic world",
+                      "TorvaneApi::CPhysicsAPIInterface::WorldRemove", __LINE__,
                       [&] { return Manager().RemoveWorld(name); });
 }
 
@@ -203,8 +205,8 @@ IWorld* CPhysicsAPIInterface::WorldGet(const std::string& name)
 {
     CScopedLock guard(Manager().GetLock());
     CPhysicsApplication* application =
-        Translated(7, "Unable to get physic world", "TorvaneApi::CPhysicsAPIInterface::WorldGet", __LINE__,
-                   [&] { return Manager().GetInstance(name); });
+        Translated(Core::E_INVALID_OPERATION, "Unable to get physic world",
+                   "TorvaneApi::CPhysicsAPIInterface::WorldGet", __LINE__, [&] { return Manager().GetInstance(name); });
     return FindOrMake<CWorld>(application, this);
 }
 
@@ -220,7 +222,7 @@ IObjectConstructor* CPhysicsAPIInterface::ObjectConstructorAdd(Core::CBase* grap
 {
     // Measuring reads the mesh's buffers: the render section guards Ogre.
     CGraphicsSection graphics(graphicsInterface);
-    return Translated(7, "Unable to create the object constructor",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create the object constructor",
                       "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", __LINE__, [&] {
                           Ogre::SceneManager* scene = Manager().GetSceneManager();
                           if (graphicsObject == nullptr || scene == nullptr)
@@ -239,7 +241,7 @@ void CPhysicsAPIInterface::ObjectConstructorRemove(IObjectConstructor* construct
     if (own == nullptr)
         return;
     CGraphicsSection graphics(graphicsInterface);
-    Translated(7, "Unable to remove the object constructor",
+    Translated(Core::E_INVALID_OPERATION, "Unable to remove the object constructor",
                "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorRemove", __LINE__, [&] { own->DestroyInformer(); });
 }
 

@@ -1,4 +1,4 @@
-#include "PhysicsApiCommon.h"
+#include "api/PhysicsApiCommon.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/Graphics.h>
@@ -17,7 +17,7 @@ void ThrowApiError(int code, const std::string& description, const std::string& 
 
 void ThrowPropertyNotFound(const std::string& function, int line)
 {
-    ThrowApiError(5, "Property not found", function, line);
+    ThrowApiError(Core::E_ITEM_NOT_FOUND, "Property not found", function, line);
 }
 
 CGraphicsSection::CGraphicsSection(TorvaneApi::IGraphicsInterface* graphics) : graphics(graphics)

@@ -27,7 +27,7 @@ constexpr const char* kApiSourceFile = ".\\PhysicsAPIInterface";
 /// Throws CCoreException(code, description, function) from the physics API.
 [[noreturn]] void ThrowApiError(int code, const std::string& description, const std::string& function, int line);
 
-/// Throws code 5 "Property not found" from `function`.
+/// Throws E_ITEM_NOT_FOUND "Property not found" from `function`.
 [[noreturn]] void ThrowPropertyNotFound(const std::string& function, int line);
 
 /// Runs work; any exception it raises becomes CCoreException(code,

@@ -1,11 +1,10 @@
-#include "PhysicsMaterial.h"
+#include "api/PhysicsMaterial.h"
 
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiTables.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <PhysicalMaterial.h>
-
-#include <Core/PropertyTable.h>
+#include "world/PhysicalMaterial.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,14 +31,14 @@ std::string Padded(double value)
 /// no number, or a number no 64-bit integer holds, gives 0.
 uint32_t ReadBits(const std::string& text)
 {
-    const double value = Kinetar::Api::ReadFloat(text);
+    const double value = ReadFloat(text);
     if (!(std::fabs(value) < 9.2e18))
         return 0;
     return static_cast<uint32_t>(static_cast<int64_t>(value));
 }
 
 /// "%d" of the bits as a signed 32-bit number: every bit set reads "-1".
-std::string BitsText(uint32_t bits) { return Kinetar::Api::FormatInt(static_cast<int32_t>(bits)); }
+std::string BitsText(uint32_t bits) { return FormatInt(static_cast<int32_t>(bits)); }
 
 }
 
@@ -54,21 +53,20 @@ CPhysicsMaterial::~CPhysicsMaterial() = default;
 const Core::CPropertyTable& CPhysicsMaterial::ClassProperties()
 {
     typedef CPhysicsMaterial M;
-    typedef Core::CPropertyTable T;
     const auto padded = [](float V::*field) {
         return [field](M& m) { return Padded(m.Values().*field); };
     };
     const auto plain = [](float V::*field) {
-        return [field](M& m) { return Kinetar::Api::FormatFloat(m.Values().*field); };
+        return [field](M& m) { return FormatFloat(m.Values().*field); };
     };
     const auto toFloat = [](float V::*field) {
         return [field](M& m, const std::string& text) {
-            m.Values().*field = static_cast<float>(Kinetar::Api::ReadFloat(text));
+            m.Values().*field = static_cast<float>(ReadFloat(text));
         };
     };
-    const auto flag = [](bool V::*field) { return [field](M& m) { return Kinetar::Api::FormatBool(m.Values().*field); }; };
+    const auto flag = [](bool V::*field) { return [field](M& m) { return FormatBool(m.Values().*field); }; };
     const auto toFlag = [](bool V::*field) {
-        return [field](M& m, const std::string& text) { m.Values().*field = Kinetar::Api::ReadBool(text); };
+        return [field](M& m, const std::string& text) { m.Values().*field = ReadBool(text); };
     };
     const auto bits = [](uint32_t V::*field) { return [field](M& m) { return BitsText(m.Values().*field); }; };
     const auto toBits = [](uint32_t V::*field) {
@@ -79,7 +77,7 @@ const Core::CPropertyTable& CPhysicsMaterial::ClassProperties()
     const std::string anyContact = "Tells whether or not any contact of shapes using this material should ";
 
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<M>("TorvaneApi::CPhysicsMaterial", Kinetar::Api::kApiSourceFile)
+        Builder<M>("TorvaneApi::CPhysicsMaterial", Kinetar::Api::kApiSourceFile)
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the physical material",
                     [](M& m) { return std::string(m.GetName()); }, nullptr)
             .Linked("Friction", Core::CPT_FLOAT, T::WRITABLE, "The friction" + contacts, padded(&V::friction),

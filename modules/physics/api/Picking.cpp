@@ -1,12 +1,12 @@
-#include "Picking.h"
+#include "api/Picking.h"
 
-#include "PhysicsApiCommon.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <CollisionListener.h>
-#include <Contact.h>
-#include <RayGeometry.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "ode/CollisionListener.h"
+#include "ode/Contact.h"
+#include "ode/RayGeometry.h"
 
 #include <TorvaneApi/Physics.h>
 

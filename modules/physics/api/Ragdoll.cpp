@@ -1,21 +1,22 @@
-#include "Ragdoll.h"
+#include "api/Ragdoll.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
-#include "World.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
+#include "api/World.h"
 
-#include "../PhysicsApplication.h"
-#include "../PhysicsEnumerations.h"
-#include "../Ray.h"
-#include "../RaysManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
+#include "world/Ray.h"
+#include "world/RaysManager.h"
 
-#include <Body.h>
-#include <Ragdoll.h>
-#include <RayGeometry.h>
-#include <Space.h>
-#include <World.h>
+#include "ode/Body.h"
+#include "ode/Ragdoll.h"
+#include "ode/RayGeometry.h"
+#include "ode/Space.h"
+#include "ode/World.h"
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>
@@ -36,16 +37,6 @@ namespace TorvaneApi
 namespace
 {
 
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using T = Core::CPropertyTable;
-using Builder = Core::CPropertyTableBuilder<CRagdoll>;
 using Code = std::pair<int, int>;
 
 // (API code, engine code) pairs; the engine's geometry codes are ODE's
@@ -78,7 +69,7 @@ bool IsCollapseCode(int code) { return code >= 0 && code <= 2; }
 Ogre::Entity& EntityOf(CRagdoll& ragdoll) { return *ragdoll.GetRagdoll(); }
 
 /// The engine space of a group of `world` (null: the world's own space).
-dSpaceID SpaceOf(Kinetar::CPhysicsApplication& world, ICollisionGroup* group)
+dSpaceID RagdollSpace(Kinetar::CPhysicsApplication& world, ICollisionGroup* group)
 {
     const auto* link = dynamic_cast<Core::IBaseApiInterface*>(group);
     if (link != nullptr)
@@ -90,7 +81,7 @@ dSpaceID SpaceOf(Kinetar::CPhysicsApplication& world, ICollisionGroup* group)
 
 [[noreturn]] void ThrowNullArgument(const char* function, int line)
 {
-    Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid null argument", function, line);
+    Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid null argument", function, line);
 }
 
 }
@@ -101,7 +92,7 @@ class CRagdoll::CRows
 public:
     static Core::CPropertyTable Build()
     {
-        Builder b("TorvaneApi::CRagdoll", Kinetar::Api::kApiSourceFile);
+        Builder<CRagdoll> b("TorvaneApi::CRagdoll", Kinetar::Api::kApiSourceFile);
         Instance(b);
         Appearance(b);
         Flags(b);
@@ -110,7 +101,7 @@ public:
     }
 
 private:
-    static void Instance(Builder& b)
+    static void Instance(Builder<CRagdoll>& b)
     {
         b.Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the mesh instance",
                  [](CRagdoll& r) { return r.GetName(); }, nullptr)
@@ -140,7 +131,7 @@ private:
             .Options({"False", "True"});
     }
 
-    static void Appearance(Builder& b)
+    static void Appearance(Builder<CRagdoll>& b)
     {
         b.Linked("Rendering_distance", Core::CPT_FLOAT, T::WRITABLE,
                  "The distance from the camera at which the mesh instance will not be rendered. Useful in defining "
@@ -178,7 +169,7 @@ private:
             .EndCollection();
     }
 
-    static void Flags(Builder& b)
+    static void Flags(Builder<CRagdoll>& b)
     {
         Flag(b, "Cast_shadows", T::WRITABLE, "Tells whether or not this mesh instance will cast shadows",
              [](CRagdoll& r) { return r.GetCastShadows(); },
@@ -215,7 +206,7 @@ private:
         Flag(b, "Use_collision", T::READ_ONLY | T::HIDDEN, "", [](CRagdoll&) { return false; });
     }
 
-    static void Trailer(Builder& b)
+    static void Trailer(Builder<CRagdoll>& b)
     {
         b.Linked("Skeleton_name", Core::CPT_SKELETON, T::WRITABLE,
                  "This is the name of the skeleton resource used by this mesh instance",
@@ -233,7 +224,7 @@ private:
 
     /// A "False"/"True" row read from the entity; writes go to `write` (null: ignored).
     template <class R, class W = std::nullptr_t>
-    static void Flag(Builder& b, const char* name, unsigned int flags, const char* description, R read,
+    static void Flag(Builder<CRagdoll>& b, const char* name, unsigned int flags, const char* description, R read,
                      W write = nullptr)
     {
         b.Linked(name, Core::CPT_STRING, flags, description, [read](CRagdoll& r) { return FormatBool(read(r)); },
@@ -325,7 +316,7 @@ void CRagdoll::TakePhysicalControl(IWorld* target, ICollisionGroup* group, bool 
     Kinetar::CPhysicsApplication& application = *ours->GetApplication();
     Core::Os::CScopedLock guard(application.GetLock());
     const auto* record = dynamic_cast<CPhysicsMaterial*>(material);
-    ragdoll->TakePhysicalControl(application.GetWorld(), SpaceOf(application, group), isStatic,
+    ragdoll->TakePhysicalControl(application.GetWorld(), RagdollSpace(application, group), isStatic,
                                  record != nullptr ? record->GetRecord() : nullptr);
 }
 

@@ -64,7 +64,7 @@ public:
     void SetBoneSettings(const std::string& boneName, CBoneSettings settings) override;
     /// Whether the ragdoll's bodies collide with each other.
     void SetSelfCollisions(bool collide) override;
-    /// Builds the bodies in the world's simulation and the group's space (null world: code 2).
+    /// Builds the bodies in the world's simulation and the group's space (null world: E_INVALID_POINTER).
     void TakePhysicalControl(IWorld* world, ICollisionGroup* group, bool isStatic, IPhysicsMaterial* material) override;
     /// Freezes the bodies.
     void TurnToStone() override;
@@ -76,7 +76,7 @@ public:
     bool isStatic() override;
     /// Does nothing: no file describes a ragdoll.
     void LoadFromFile(const std::string& fileName, const std::string& group) override;
-    /// Casts the ray (null: code 2) against the bones; on a hit `shape` becomes the body's API object.
+    /// Casts the ray (null: E_INVALID_POINTER) against the bones; on a hit `shape` becomes the body's API object.
     bool Pick(IRay* ray, IDynamicShape*& shape, const TorvaneMath::CVector3& position) override;
     /// Name of the mesh.
     std::string GetMeshName() override;

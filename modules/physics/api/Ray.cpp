@@ -1,5 +1,6 @@
 #include "api/Ray.h"
 
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Contact.h"
 #include "api/Geometry.h"
@@ -7,10 +8,10 @@
 #include "api/PhysicsApiCommon.h"
 #include "api/World.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
-#include <PhysicsEnumerations.h>
-#include <RayGeometry.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
+#include "world/PhysicsEnumerations.h"
+#include "ode/RayGeometry.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -26,37 +27,13 @@ namespace TorvaneApi
 namespace
 {
 
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
-using T = Core::CPropertyTable;
-
-/// The geometry a static shape wraps; code 2 for a null shape.
+/// The geometry a static shape wraps; E_INVALID_POINTER for a null shape.
 Kinetar::Ode::CGeometry& GeometryOf(IStaticShape* shape, const char* function, int line)
 {
     auto* wrapper = dynamic_cast<CGeometry*>(shape);
     if (wrapper == nullptr)
         Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", function, line);
     return *wrapper->GetGeometry();
-}
-
-/// A vector with one component replaced.
-Ogre::Vector3 WithComponent(Ogre::Vector3 v, int axis, const std::string& text)
-{
-    v[static_cast<size_t>(axis)] = static_cast<Ogre::Real>(ReadFloat(text));
-    return v;
-}
-
-/// "%f" of one component.
-std::string ComponentText(const TorvaneMath::CVector3& v, int axis)
-{
-    return FormatFloat(ToOgre(v)[static_cast<size_t>(axis)]);
 }
 
 }
@@ -67,7 +44,7 @@ class CRay::CRows
 public:
     static Core::CPropertyTable Build()
     {
-        Builder b("TorvaneApi::CRay", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
+        Builder<CRay> b("TorvaneApi::CRay", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
         b.Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the ray",
                  [](CRay& r) { return r.GetName(); }, nullptr);
         Vector(b, "Position", "ray position", [](CRay& r) { return r.GetPosition(); },
@@ -78,33 +55,23 @@ public:
         Vector(b, "Force_of_impact", "ray's force of impact", [](CRay& r) { return r.GetForce(); },
                [](CRay& r, const TorvaneMath::CVector3& v) { r.SetForce(v); });
         Settings(b);
-        b.Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this object has a component attached. If yes then it can be used to "
-                    "generate logical behaviors, be part of actors or exceute scripted code")
-            .DefaultOption(0);
+        ComponentRows(b, "Tells whether or not this object has a component attached. If yes then it can be used to "
+                         "generate logical behaviors, be part of actors or exceute scripted code");
         return b.Build();
     }
 
 private:
-    using Builder = Core::CPropertyTableBuilder<CRay>;
-
     /// A vector collection whose rows each change one component.
     template <class Read, class Write>
-    static void Vector(Builder& b, const char* collection, const char* what, Read read, Write write)
+    static void Vector(Builder<CRay>& b, const char* collection, const char* what, Read read, Write write)
     {
-        b.Collection(collection);
-        for (int axis = 0; axis < 3; ++axis)
-            b.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
-                     std::string("The ") + kAxes[axis] + " axis value of the " + what,
-                     [read, axis](CRay& r) { return ComponentText(read(r), axis); },
-                     [read, write, axis](CRay& r, const std::string& text) {
-                         write(r, ToApi(WithComponent(ToOgre(read(r)), axis, text)));
-                     });
-        b.EndCollection();
+        VectorRows(
+            b, collection, T::WRITABLE, AxisPattern("The ", std::string(" axis value of the ") + what),
+            [read](CRay& r) { return ToOgre(read(r)); },
+            [write](CRay& r, const Ogre::Vector3& v) { write(r, ToApi(v)); });
     }
 
-    static void Switches(Builder& b)
+    static void Switches(Builder<CRay>& b)
     {
         b.Linked("Enabled", Core::CPT_BOOL, T::WRITABLE,
                  "Tells whether or not this ray is enabled. A disabled ray will not generate contacts with shapes in "
@@ -121,7 +88,7 @@ private:
                     [](CRay& r, const std::string& text) { r.SetLenght(static_cast<float>(ReadFloat(text))); });
     }
 
-    static void Settings(Builder& b)
+    static void Settings(Builder<CRay>& b)
     {
         b.Linked("Contacts_number", Core::CPT_INT, T::WRITABLE, "The maximum number of contacts allowed for this ray",
                  [](CRay& r) { return FormatInt(r.GetContactsNumber()); },

@@ -5,7 +5,7 @@
 // the wrapped engine ray, which owns this object through its back link and
 // releases it when it goes, so the pointer held here is always valid.
 
-#include <Ray.h>
+#include "world/Ray.h"
 
 #include <TorvaneApi/Physics.h>
 
@@ -92,9 +92,9 @@ public:
     void MarkObjectAsSelected() override {}
     /// No debug outlines: nothing.
     void RevertSelectedObject() override {}
-    /// Casts against one shape; code 2 for null.
+    /// Casts against one shape; E_INVALID_POINTER for null.
     bool Collide(IStaticShape* shape) override;
-    /// Casts against exactly the listed shapes; code 2 for a null entry.
+    /// Casts against exactly the listed shapes; E_INVALID_POINTER for a null entry.
     void Collide(const std::vector<IStaticShape*>& shapes) override;
     /// Casts against every shape of the world.
     void Collide() override;
@@ -130,7 +130,7 @@ private:
     };
 
     /// The "Sync_with_camera" write: empty removes the camera, any other
-    /// text must name a camera of the scene (code 5 otherwise).
+    /// text must name a camera of the scene (E_ITEM_NOT_FOUND otherwise).
     void SyncWith(const std::string& cameraName);
 
     Kinetar::CRay_* ray;         ///< owns this object through its back link

@@ -1,13 +1,13 @@
-#include "ShapeCreation.h"
+#include "api/ShapeCreation.h"
 
-#include "Body.h"
-#include "CollisionGroup.h"
-#include "Geometry.h"
-#include "PhysicsApiCommon.h"
-#include "PhysicsMaterial.h"
+#include "api/Body.h"
+#include "api/CollisionGroup.h"
+#include "api/Geometry.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/PhysicsMaterial.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsApplicationManager.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsApplicationManager.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>
@@ -21,6 +21,63 @@ namespace Kinetar
 {
 namespace Api
 {
+
+SShapeArguments SShapeArguments::Placed(const std::string& name, const TorvaneMath::CVector3& position,
+                                        const TorvaneMath::CQuaternion& orientation,
+                                        const TorvaneMath::CVector3& scale, TorvaneApi::IPhysicsMaterial* material,
+                                        TorvaneApi::ICollisionGroup* group)
+{
+    SShapeArguments arguments;
+    arguments.name = name;
+    arguments.position = position;
+    arguments.orientation = orientation;
+    arguments.scale = scale;
+    arguments.material = material;
+    arguments.group = group;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::FromNode(const std::string& name, TorvaneApi::IPhysicsMaterial* material,
+                                          Core::CBase* node, TorvaneApi::ICollisionGroup* group)
+{
+    SShapeArguments arguments;
+    arguments.name = name;
+    arguments.material = material;
+    arguments.node = node;
+    arguments.group = group;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Round(float radius, float length, Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.radius = radius;
+    arguments.length = length;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Boxed(const TorvaneMath::CVector3& edges, Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.size = edges;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Meshed(Core::CBase* meshSource) const
+{
+    SShapeArguments arguments = *this;
+    arguments.mesh = meshSource;
+    return arguments;
+}
+
+SShapeArguments SShapeArguments::Shown(Core::CBase* sceneNode) const
+{
+    SShapeArguments arguments = *this;
+    arguments.node = sceneNode;
+    return arguments;
+}
 
 namespace
 {
@@ -90,7 +147,7 @@ struct SFailure
 
     [[noreturn]] void Throw(int line) const
     {
-        ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, message, function, line);
+        ThrowApiError(Core::E_INVALID_OPERATION, message, function, line);
     }
 };
 
@@ -103,7 +160,7 @@ const SCreationRow& RowOf(EShapeKind kind, bool dynamic)
     for (const SCreationRow& row : kRows)
         if (row.kind == kind && IsDynamic(kind) == dynamic)
             return row;
-    throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "no creating operation of that kind",
+    throw Core::CCoreException(Core::E_INVALID_OPERATION, "no creating operation of that kind",
                                "Kinetar::Api::RowOf", kApiSourceFile, __LINE__);
 }
 
@@ -204,8 +261,8 @@ SBuiltShape Build(const SShapeOwner& owner, const SCreationRow& row, const SShap
     catch (const Core::CCoreException& refused)
     {
         const int code = refused.GetErrorCode();
-        if (code == Core::CCoreException::E_ALREADY_EXISTS || code == Core::CCoreException::E_INVALID_OPERATION ||
-            code == Core::CCoreException::E_INVALID_POINTER)
+        if (code == Core::E_ALREADY_EXISTS || code == Core::E_INVALID_OPERATION ||
+            code == Core::E_INVALID_POINTER)
             failure.Throw(__LINE__);
         throw;
     }

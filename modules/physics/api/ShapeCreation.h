@@ -7,7 +7,7 @@
 // message a failure names, which graphics objects must be found, and how the
 // new API object is named. Everything else is one routine.
 
-#include <ShapeBuilders.h>
+#include "world/ShapeBuilders.h"
 
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
@@ -60,6 +60,23 @@ struct SShapeArguments
     int worldSize = 1;                                ///< terrain edge length
     bool centred = true;                              ///< terrain centred on its node
     float thickness = 1;                              ///< terrain depth below its lowest sample
+
+    /// The arguments every placed shape takes; the rest stay defaults.
+    static SShapeArguments Placed(const std::string& name, const TorvaneMath::CVector3& position,
+                                  const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
+                                  TorvaneApi::IPhysicsMaterial* material, TorvaneApi::ICollisionGroup* group);
+    /// The arguments of a shape read from a scene node, unplaced and unscaled.
+    static SShapeArguments FromNode(const std::string& name, TorvaneApi::IPhysicsMaterial* material,
+                                    Core::CBase* node, TorvaneApi::ICollisionGroup* group);
+    /// These, for a sphere, capsule or cylinder: its radius and length, or
+    /// measured on a mesh.
+    SShapeArguments Round(float radius, float length, Core::CBase* meshSource) const;
+    /// These, for a box: its edges, or measured on a mesh.
+    SShapeArguments Boxed(const TorvaneMath::CVector3& edges, Core::CBase* meshSource) const;
+    /// These, for a shape read from a mesh.
+    SShapeArguments Meshed(Core::CBase* meshSource) const;
+    /// These, for a body shown on a scene node.
+    SShapeArguments Shown(Core::CBase* sceneNode) const;
 };
 
 /// Who creates: the world the shape goes to and how its failures and API
@@ -75,7 +92,7 @@ struct SShapeOwner
 };
 
 /// Builds a static shape of a static `kind` and returns its bound API object.
-/// A refusal or a graphics object that must be found and is not: code 7
+/// A refusal or a graphics object that must be found and is not: E_INVALID_OPERATION
 /// with the operation's message; other failures pass unchanged.
 TorvaneApi::IStaticShape* CreateStaticShape(const SShapeOwner& owner, EShapeKind kind,
                                             const SShapeArguments& arguments);

@@ -1,14 +1,16 @@
 #include "api/Trigger.h"
 
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Contact.h"
 #include "api/Geometry.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/World.h"
 
-#include <Body.h>
-#include <Geometry.h>
-#include <PhysicsApplication.h>
+#include "world/PhysicsApplication.h"
+
+#include "ode/Body.h"
+#include "ode/Geometry.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -17,15 +19,6 @@ namespace TorvaneApi
 
 namespace
 {
-
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Kinetar::Api::ToApi;
-using Kinetar::Api::ToOgre;
-using Kinetar::Api::kAxes;
-using T = Core::CPropertyTable;
 
 /// Whether ODE gives the geometry a place: an infinite plane has none (asking aborts).
 bool IsPlaceable(const Kinetar::Ode::CGeometry& geometry)
@@ -41,7 +34,7 @@ class CTrigger::CRows
 public:
     static Core::CPropertyTable Build()
     {
-        Builder b("TorvaneApi::CTrigger", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
+        Builder<CTrigger> b("TorvaneApi::CTrigger", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties());
         b.Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the trigger",
                  [](CTrigger& t) { return t.GetName(); }, nullptr);
         Position(b);
@@ -66,41 +59,29 @@ public:
                         t.ResetAttempts();
                     });
         EventIds(b);
-        b.Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
-            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
-                    "Tells whether or not this object has a component attached. If it does then it can use logical "
-                    "behaviors, it can be attached to actors and it can run scripting sequences")
-            .DefaultOption(0);
+        ComponentRows(b, "Tells whether or not this object has a component attached. If it does then it can use "
+                         "logical behaviors, it can be attached to actors and it can run scripting sequences");
         return b.Build();
     }
 
 private:
-    using Builder = Core::CPropertyTableBuilder<CTrigger>;
-
-    static void Position(Builder& b)
+    static void Position(Builder<CTrigger>& b)
     {
-        b.Collection("Position");
-        for (int axis = 0; axis < 3; ++axis)
-            b.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
-                     std::string("The ") + kAxes[axis] + " axis value of the trigger position",
-                     [axis](CTrigger& t) { return FormatFloat(ToOgre(t.GetPosition())[static_cast<size_t>(axis)]); },
-                     [axis](CTrigger& t, const std::string& text) {
-                         Ogre::Vector3 position = ToOgre(t.GetPosition());
-                         position[static_cast<size_t>(axis)] = static_cast<Ogre::Real>(ReadFloat(text));
-                         t.SetPosition(ToApi(position));
-                     });
-        b.EndCollection();
+        VectorRows(
+            b, "Position", T::WRITABLE, AxisPattern("The ", " axis value of the trigger position"),
+            [](CTrigger& t) { return ToOgre(t.GetPosition()); },
+            [](CTrigger& t, const Ogre::Vector3& position) { t.SetPosition(ToApi(position)); });
     }
 
     /// An event id row: the integer cut to 16 bits.
     template <class Read, class Write>
-    static void EventId(Builder& b, const char* name, const char* description, Read read, Write write)
+    static void EventId(Builder<CTrigger>& b, const char* name, const char* description, Read read, Write write)
     {
         b.Linked(name, Core::CPT_INT, T::WRITABLE, description, [read](CTrigger& t) { return FormatInt(read(t)); },
                  [write](CTrigger& t, const std::string& text) { write(t, static_cast<short>(ReadInt(text))); });
     }
 
-    static void EventIds(Builder& b)
+    static void EventIds(Builder<CTrigger>& b)
     {
         EventId(b, "ObjectInId",
                 "The id of the event send when colliding with the trigger. Useful in determine the event the "

@@ -5,7 +5,7 @@
 // trigger, which owns this object through its back link and releases it
 // when it goes, so the pointer held here is always valid.
 
-#include <Trigger.h>
+#include "world/Trigger.h"
 
 #include <TorvaneApi/Physics.h>
 
@@ -55,7 +55,7 @@ public:
     void SetMask(unsigned int mask) override;
     /// The trigger flags a touching shape needs one of.
     unsigned int GetMask() override;
-    /// Watches the shape from now on; code 2 for null.
+    /// Watches the shape from now on; E_INVALID_POINTER for null.
     void SetCollisionObject(IStaticShape* shape) override;
     /// The watched shape's API object; null without one or when it has none.
     IStaticShape* GetCollisionObject() override;

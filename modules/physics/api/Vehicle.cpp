@@ -1,17 +1,17 @@
-#include "Vehicle.h"
+#include "api/Vehicle.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "World.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/World.h"
+#include "api/WorldGuard.h"
 
-#include "PhysicsApplication.h"
+#include "world/PhysicsApplication.h"
 
-#include <Vehicle.h>
+#include "ode/Vehicle.h"
 
-#include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreEntity.h>
@@ -29,8 +29,6 @@ using Kinetar::Api::FindOrMake;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
 using Kinetar::Api::Translated;
-
-const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
 
 /// The graphics module's object of a scene node; null without a graphics
 /// module or a node. Only the graphics module can read its own links, so
@@ -54,23 +52,6 @@ IMeshInstance* MeshInstanceOf(const CWorld* world, const Ogre::Entity* entity)
     return graphics->MeshInstanceGet(entity->getName());
 }
 
-/// The world's lock, or none for a vehicle made without a world object (tests).
-Core::Os::CCriticalSection* LockOf(const CWorld* world)
-{
-    return world != nullptr && world->GetApplication() != nullptr ? &world->GetApplication()->GetLock() : nullptr;
-}
-
-/// Runs work under the world's lock.
-template <class Work>
-auto Locked(const CWorld* world, Work&& work) -> decltype(work())
-{
-    Core::Os::CCriticalSection* lock = LockOf(world);
-    if (lock == nullptr)
-        return work();
-    Core::Os::CScopedLock guard(*lock);
-    return work();
-}
-
 template <class Owner>
 const Core::CPropertyTable& EmptyTable(const char* className)
 {
@@ -82,7 +63,7 @@ const Core::CPropertyTable& EmptyTable(const char* className)
 void RequirePointer(const void* pointer, const char* what, const char* function)
 {
     if (pointer == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, std::string("Invalid ") + what, function,
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, std::string("Invalid ") + what, function,
                                     __LINE__);
 }
 
@@ -105,22 +86,21 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape
 {
     const char* function = "TorvaneApi::CVehicle::AddWheel";
     RequirePointer(shape, "dynamic shape", function);
-    return Translated(kInvalidOperation, "Unable to create vehicle wheel", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
-        return Locked(world, [&] { return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this); });
+        Kinetar::Api::CWorldGuard guard(world);
+        return FindOrMake<CVehicleWheel>(vehicle->AddWheel(name, body), this);
     });
 }
 
 IVehicleWheel* CVehicle::AddWheel(const std::string& meshName, const TorvaneMath::CVector3& position, float mass)
 {
-    return Translated(kInvalidOperation, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
                       __LINE__, [&] {
                           // The mesh is read and shown in the scene: the render section comes first.
                           Kinetar::Api::CGraphicsSection section(GraphicsOf(world));
-                          return Locked(world, [&] {
-                              return FindOrMake<CVehicleWheel>(vehicle->AddWheel(meshName, ToOgre(position), mass),
-                                                               this);
-                          });
+                          Kinetar::Api::CWorldGuard guard(world);
+                          return FindOrMake<CVehicleWheel>(vehicle->AddWheel(meshName, ToOgre(position), mass), this);
                       });
 }
 
@@ -145,25 +125,29 @@ void CVehicle::SetSteering(float steering) { vehicle->SetSteering(steering); }
 
 IMeshInstance* CVehicle::GetMeshInstance()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle entity", "TorvaneApi::CVehicle::GetMeshInstance",
-                      __LINE__, [&] { return MeshInstanceOf(world, vehicle->GetEntity()); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle entity",
+                      "TorvaneApi::CVehicle::GetMeshInstance", __LINE__,
+                      [&] { return MeshInstanceOf(world, vehicle->GetEntity()); });
 }
 
 IDynamicShape* CVehicle::GetDynamicShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetDynamicShape",
-                      __LINE__, [&] { return FindOrMake<CBody>(vehicle->GetBody(), world); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicle::GetDynamicShape", __LINE__,
+                      [&] { return FindOrMake<CBody>(vehicle->GetBody(), world); });
 }
 
 INode* CVehicle::GetNode()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicle::GetNode", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicle::GetNode", __LINE__,
                       [&] { return NodeOf(world, vehicle->GetSceneNode()); });
 }
 
 IVehicleWheel* CVehicle::GetWheel(unsigned int index)
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", "TorvaneApi::CVehicle::GetWheel", __LINE__,
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle wheel",
+                      "TorvaneApi::CVehicle::GetWheel", __LINE__,
                       [&] {
                           Kinetar::Ode::CVehicleWheel* wheel = vehicle->GetWheel(index);
                           if (wheel == nullptr)
@@ -174,15 +158,16 @@ IVehicleWheel* CVehicle::GetWheel(unsigned int index)
 
 IStaticShape* CVehicle::GetStaticShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetStaticShape",
-                      __LINE__, [&] { return FindOrMake<CGeometry>(vehicle->GetGeometry(), world); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry",
+                      "TorvaneApi::CVehicle::GetStaticShape", __LINE__,
+                      [&] { return FindOrMake<CGeometry>(vehicle->GetGeometry(), world); });
 }
 
 IVehicleWheel* CVehicle::FindWheel(IStaticShape* shape)
 {
     const char* function = "TorvaneApi::CVehicle::FindWheel";
     RequirePointer(shape, "static shape", function);
-    return Translated(kInvalidOperation, "Unable to obtain vehicle wheel", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CVehicleWheel* wheel = vehicle->FindWheel(dynamic_cast<CGeometry&>(*shape).GetGeometry());
         if (wheel == nullptr)
             throw std::invalid_argument("the shape is no wheel's");
@@ -192,7 +177,7 @@ IVehicleWheel* CVehicle::FindWheel(IStaticShape* shape)
 
 IVehicleEngine* CVehicle::GetEngine()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetEngine",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry", "TorvaneApi::CVehicle::GetEngine",
                       __LINE__, [&] { return FindOrMake<CVehicleEngine>(&vehicle->GetEngine(), this); });
 }
 
@@ -248,26 +233,27 @@ float CVehicleWheel::GetSteer() { return wheel->GetSteer(); }
 
 INode* CVehicleWheel::GetNode()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetNode",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetNode",
                       __LINE__, [&] { return NodeOf(vehicle->GetWorldObject(), wheel->GetSceneNode()); });
 }
 
 IMeshInstance* CVehicleWheel::GetMeshInstance()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle entity",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle entity",
                       "TorvaneApi::CVehicleWheel::GetMeshInstance", __LINE__,
                       [&] { return MeshInstanceOf(vehicle->GetWorldObject(), wheel->GetEntity()); });
 }
 
 IDynamicShape* CVehicleWheel::GetDynamicShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle body", "TorvaneApi::CVehicleWheel::GetDynamicShape",
-                      __LINE__, [&] { return FindOrMake<CBody>(wheel->GetBody(), vehicle->GetWorldObject()); });
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle body",
+                      "TorvaneApi::CVehicleWheel::GetDynamicShape", __LINE__,
+                      [&] { return FindOrMake<CBody>(wheel->GetBody(), vehicle->GetWorldObject()); });
 }
 
 IStaticShape* CVehicleWheel::GetStaticShape()
 {
-    return Translated(kInvalidOperation, "Unable to obtain vehicle geometry",
+    return Translated(Core::E_INVALID_OPERATION, "Unable to obtain vehicle geometry",
                       "TorvaneApi::CVehicleWheel::GetStaticShape", __LINE__,
                       [&] { return FindOrMake<CGeometry>(wheel->GetGeometry(), vehicle->GetWorldObject()); });
 }

@@ -1,17 +1,19 @@
-#include "World.h"
+#include "api/World.h"
 
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
 
-#include <PhysicsApplication.h>
-#include <ode/Body.h>
-#include <ode/Geometry.h>
-#include <ode/ForwardFixedStepHandler.h>
-#include <ode/World.h>
+#include "world/PhysicsApplication.h"
 
-#include <Core/PropertyTable.h>
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/ForwardFixedStepHandler.h"
+#include "ode/World.h"
+
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreRoot.h>
@@ -22,13 +24,6 @@ namespace TorvaneApi
 {
 namespace
 {
-using Kinetar::Api::FormatBool;
-using Kinetar::Api::FormatFloat;
-using Kinetar::Api::FormatInt;
-using Kinetar::Api::ReadBool;
-using Kinetar::Api::ReadFloat;
-using Kinetar::Api::ReadInt;
-using Core::CPropertyTable;
 
 // Solver values every cloned world starts with, whatever its source uses.
 constexpr float kCloneCfm = 0.0001f;
@@ -43,8 +38,9 @@ constexpr double kDefaultStepSize = 0.005;
 // engine objects, in a later version.
 [[noreturn]] void Unsupported(const char* operation, int line)
 {
-    Kinetar::Api::ThrowApiError(4, std::string(operation) + " is not supported by this version of the physics module",
-                                std::string("TorvaneApi::CWorld::") + operation, line);
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
+                                std::string(operation) + " is not supported by this version of the physics module",
+                                Function("TorvaneApi::CWorld", operation), line);
 }
 
 Kinetar::Ode::CWorld& Simulation(const CWorld& world)
@@ -52,7 +48,7 @@ Kinetar::Ode::CWorld& Simulation(const CWorld& world)
     Kinetar::Ode::CWorld* simulation = world.GetApplication()->GetWorld();
     // A cleared world has no simulation until it is initialised again.
     if (simulation == nullptr)
-        Kinetar::Api::ThrowApiError(7, "The world has no simulation", "TorvaneApi::CWorld", __LINE__);
+        ThrowApiError(Core::E_INVALID_OPERATION, "The world has no simulation", "TorvaneApi::CWorld", __LINE__);
     return *simulation;
 }
 
@@ -106,67 +102,66 @@ std::string ReadStatistic(CWorld& world)
     return FormatInt(count(*world.GetApplication()));
 }
 
-constexpr unsigned int kStatisticFlags = CPropertyTable::READ_ONLY | CPropertyTable::HIDDEN;
+constexpr unsigned int kStatisticFlags = T::READ_ONLY | T::HIDDEN;
 
 }
 
-const CPropertyTable& CWorld::ClassProperties()
+const Core::CPropertyTable& CWorld::ClassProperties()
 {
-    static const CPropertyTable table =
-        Core::CPropertyTableBuilder<TorvaneApi::CWorld>("TorvaneApi::CWorld", Kinetar::Api::kApiSourceFile,
-                                                        &Core::CBase::ClassProperties())
-            .Linked("Name", Core::CPT_STRING, CPropertyTable::READ_ONLY,
+    static const Core::CPropertyTable table =
+        Builder<TorvaneApi::CWorld>("TorvaneApi::CWorld", Kinetar::Api::kApiSourceFile, &Core::CBase::ClassProperties())
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY,
                     "The name of the world into the application. Used to get the world data into the engine code",
                     [](TorvaneApi::CWorld& w) { return w.name; }, nullptr)
-            .Linked("Paused", Core::CPT_STRING, CPropertyTable::NOT_SERIALIZED,
+            .Linked("Paused", Core::CPT_STRING, T::NOT_SERIALIZED,
                     "whether or not the world is paused or not. In a paused world the physical simulation is "
                     "stopped(thus no processor time is spent for it) but you can still position and change "
                     "properties of every physical object into the scene",
                     [](TorvaneApi::CWorld& w) { return FormatBool(w.GetPauseWorld()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { w.PauseWorld(ReadBool(text)); })
             .Options({"False", "True"})
-            .Linked("Step", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Step", Core::CPT_FLOAT, T::WRITABLE,
                     "The frequency at which the world is updating. Higher frequency values used for more robust "
                     "physical simulations, 0.005 being the default value",
                     ReadStep, WriteStep)
-            .Linked("Separate_thread", Core::CPT_BOOL, CPropertyTable::READ_ONLY,
+            .Linked("Separate_thread", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this physical application is run on a separate thread. Physical "
                     "applications running on a separate thread will help the overall application performance in a "
                     "system with multiple cores",
                     [](TorvaneApi::CWorld& w) { return FormatBool(w.GetSeparateThread()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { w.SetSeparateThread(ReadBool(text)); })
             .Collection("Gravity")
-            .Linked("X", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("X", Core::CPT_FLOAT, T::WRITABLE,
                     "The X value of the gravity force applied to all objects part of this world",
                     ReadGravity<0>, WriteGravity<0>)
-            .Linked("Y", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Y", Core::CPT_FLOAT, T::WRITABLE,
                     "The Y value of the gravity force applied to all objects part of this world",
                     ReadGravity<1>, WriteGravity<1>)
-            .Linked("Z", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Z", Core::CPT_FLOAT, T::WRITABLE,
                     "The Z value of the gravity force applied to all objects part of this world",
                     ReadGravity<2>, WriteGravity<2>)
             .EndCollection()
-            .Linked("Erp", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Erp", Core::CPT_FLOAT, T::WRITABLE,
                     "The value of the error reduction parameter applied to all object interactions part of this "
                     "world. Higher values for less inter penetrations but high collision instability. Applied by "
                     "default to all collisions. Custom values can be defined per material for each shape using that "
                     "material. Alows only values between 0 and 1",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetERP()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetERP(ReadFloat(text)); })
-            .Linked("Cfm", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Cfm", Core::CPT_FLOAT, T::WRITABLE,
                     "The constraint force mixing value parameter applied to all interactions part of this world. "
                     "Higher positive values induce better simulation conditions. Combined with ERP you can simulate "
                     "springy constraints or allow inter penetration of objects at the contact points",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetCFM()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetCFM(ReadFloat(text)); })
-            .Linked("Contact_correction_velocity", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Contact_correction_velocity", Core::CPT_FLOAT, T::WRITABLE,
                     "The amount of force to correct the velocity at the contact point for all contacts into the "
                     "simulation",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactCorrectionVelocity()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetContactCorrectionVelocity(ReadFloat(text));
                     })
-            .Linked("Contact_surface_layer", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Contact_surface_layer", Core::CPT_FLOAT, T::WRITABLE,
                     "Defines the thickness of the surface layer for a contact. Higher values allows more inter "
                     "penetration and more stability",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactSurfaceLayer()); },
@@ -174,14 +169,14 @@ const CPropertyTable& CWorld::ClassProperties()
                         Simulation(w).SetContactSurfaceLayer(ReadFloat(text));
                     })
             .Collection("Autosleep")
-            .Linked("Enabled", Core::CPT_BOOL, CPropertyTable::WRITABLE,
+            .Linked("Enabled", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not the default auto sleep parameters will be set to the dynamically created "
                     "shapes into this world. If this is true then the simulation will decide when a dynamic shape "
                     "is not moving anymore and disable it thus not taken it into consideration for the next "
                     "physical step",
                     [](TorvaneApi::CWorld& w) { return FormatBool(Simulation(w).GetAutoSleep()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetAutoSleep(ReadBool(text)); })
-            .Linked("Linear_treshold", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Linear_treshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The linear treshold value of a dynamic shape used to define the auto sleep default behavior. "
                     "When a body is having less linear velocity than this value it will be disabled, decreasing the "
                     "processor time spent for this simulation at the next steps",
@@ -189,7 +184,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepLinearThreshold(ReadFloat(text));
                     })
-            .Linked("Angular_treshold", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Angular_treshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular treshold value of a dynamic shape used to define the auto sleep default behavior. "
                     "When a body is having less angular velocity than this value it will be disabled, decreasing "
                     "the processor time spent for this simulation at the next steps",
@@ -197,7 +192,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepAngularThreshold(ReadFloat(text));
                     })
-            .Linked("Steps", Core::CPT_INT, CPropertyTable::WRITABLE,
+            .Linked("Steps", Core::CPT_INT, T::WRITABLE,
                     "The number of steps on which the default auto sleep behavior applies. If one of the conditions "
                     "below are met then they will be checked out for these number of steps before putting the "
                     "shape to rest",
@@ -206,7 +201,7 @@ const CPropertyTable& CWorld::ClassProperties()
                         Simulation(w).SetAutoSleepSteps(ReadInt(text));
                     })
             // Read as a real number: a saved 2.7 must load as 2.7, not 2.
-            .Linked("Time", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Time", Core::CPT_FLOAT, T::WRITABLE,
                     "The time in which the default auto sleep behavior applies. If one of the conditions below are "
                     "met then they will be checked out continuously for this exact time period before putting the "
                     "shape to rest",
@@ -214,14 +209,14 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepTime(ReadFloat(text));
                     })
-            .Linked("Average_sample", Core::CPT_UNSINGNEDINT, CPropertyTable::WRITABLE, "",
+            .Linked("Average_sample", Core::CPT_UNSINGNEDINT, T::WRITABLE, "",
                     [](TorvaneApi::CWorld& w) { return FormatInt(Simulation(w).GetAutoSleepAverageSamples()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetAutoSleepAverageSamples(static_cast<unsigned int>(ReadInt(text)));
                     })
             .EndCollection()
             .Collection("Damping")
-            .Linked("Linear", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Linear", Core::CPT_FLOAT, T::WRITABLE,
                     "The linear damping values applied to all dynamic shapes part of this physical simulation. Each "
                     "time step the dynamic shape will be having this value applied. Used mainly to decrease the "
                     "velocity in time simulating air friction forces",
@@ -229,7 +224,7 @@ const CPropertyTable& CWorld::ClassProperties()
                     [](TorvaneApi::CWorld& w, const std::string& text) {
                         Simulation(w).SetLinearDamping(ReadFloat(text));
                     })
-            .Linked("Angular", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
+            .Linked("Angular", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular damping values applied to all dynamic shapes part of this physical simulation. "
                     "Each time step the dynamic shape will be having this value applied. Used mainly to decrease "
                     "the velocity in time simulating air friction forces",
@@ -247,7 +242,7 @@ const CPropertyTable& CWorld::ClassProperties()
             .Linked("Forces_number", Core::CPT_INT, kStatisticFlags, "", ReadStatistic<CountForces>, nullptr)
             .Linked("Joints_number", Core::CPT_INT, kStatisticFlags, "", ReadStatistic<CountJoints>, nullptr)
             .EndCollection()
-            .Stored("Component", Core::CPT_BOOL, CPropertyTable::READ_ONLY,
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this world has a component attached. The component is used to apply logic "
                     "behavior and can be attached to actors, used to run scripted code or be a part of other logical "
                     "constructions")
@@ -306,7 +301,7 @@ void* CWorld::CreateStepper(float stepSize, bool separateThread)
 
 void CWorld::SetStepperStepValue(float)
 {
-    Kinetar::Api::ThrowApiError(4,
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
                                 "This value is not settable at runtime yet due to inaccuracies in the world "
                                 "simulation. Use the variable from the .ini file to start with a custom value",
                                 "TorvaneApi::CWorld::SetStepperStepValue", __LINE__);
@@ -391,23 +386,16 @@ float CWorld::GetAngularDamping() { return static_cast<float>(Simulation(*this).
 
 IDynamicShape* CWorld::GetDynamicShape(const std::string& bodyName)
 {
-    return Kinetar::Api::Translated(5, "Unable to fnd body", "TorvaneApi::CWorld::GetDynamicShape", __LINE__, [&] {
-        Kinetar::Ode::CBody* body = world->FindBody(bodyName);
-        if (body == nullptr)
-            throw std::out_of_range(bodyName);
-        return static_cast<IDynamicShape*>(Kinetar::Api::FindOrMake<CBody>(body, this));
-    });
+    return Kinetar::Api::FoundApiObject<IDynamicShape, CBody>(Core::E_ITEM_NOT_FOUND, world->FindBody(bodyName),
+                                                              "Unable to fnd body",
+                                                              "TorvaneApi::CWorld::GetDynamicShape", __LINE__, this);
 }
 
 IStaticShape* CWorld::GetStaticShape(const std::string& geometryName)
 {
-    return Kinetar::Api::Translated(
-        5, "Unable to fnd geometry", "TorvaneApi::CWorld::GetStaticShape", __LINE__, [&] {
-            Kinetar::Ode::CGeometry* geometry = world->FindGeometry(geometryName);
-            if (geometry == nullptr)
-                throw std::out_of_range(geometryName);
-            return static_cast<IStaticShape*>(Kinetar::Api::FindOrMake<CGeometry>(geometry, this));
-        });
+    return Kinetar::Api::FoundApiObject<IStaticShape, CGeometry>(
+        Core::E_ITEM_NOT_FOUND, world->FindGeometry(geometryName), "Unable to fnd geometry",
+        "TorvaneApi::CWorld::GetStaticShape", __LINE__, this);
 }
 
 bool CWorld::HasCollisionGroup(const std::string& groupName)
@@ -522,7 +510,7 @@ void CWorld::Synchronise()
 
 void CWorld::RegisterListener()
 {
-    Kinetar::Api::ThrowApiError(4,
+    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
                                 "Use callbacks to get control over the physics interactions. New versions will "
                                 "implement this method to give a compact way of listening the physical application",
                                 "TorvaneApi::CWorld::RegisterListener", __LINE__);

@@ -64,31 +64,31 @@ public:
     void SetStepListener() override;
     /// Gives the world its step handler, stepping the graphics root's frames.
     void* CreateStepper(float stepSize, bool separateThread) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     void SetStepperStepValue(float stepSize) override;
     /// Gravity acceleration.
     void SetGravity(float x, float y, float z) override;
     /// Gravity acceleration.
     TorvaneMath::CVector3 GetGravity() override;
 
-    /// Refused with code 4: the engine layer has no ragdolls yet.
+    /// Refused with E_FEATURE_NOT_SUPPORTED: the engine layer has no ragdolls yet.
     IRagdoll* RagdollAdd(const std::string& name, const std::string& meshName, const std::string& nodeName) override;
     /// A vehicle on the shape's body; a taken name or a null shape fails.
     IVehicle* VehicleAdd(const std::string& name, IDynamicShape* shape, int unused) override;
     /// A vehicle from a mesh with a chassis of that mass carrying the shape's geometry at the offset.
     IVehicle* VehicleAdd(const std::string& name, const std::string& meshName, float mass,
                          const TorvaneMath::CVector3& offset, IStaticShape* shape) override;
-    /// No vehicle is made from a definition: always fails with code 7.
+    /// No vehicle is made from a definition: always fails with E_INVALID_OPERATION.
     IVehicle* VehicleAdd(const std::string& name, const std::string& definition) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     void RagdollRemove(const std::string& name) override;
     /// Destroys the vehicle of that name with its wheels.
     void VehicleRemove(const std::string& name) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     IRagdoll* RagdollGet(const std::string& name) override;
-    /// The vehicle of that name; code 7 when none.
+    /// The vehicle of that name; E_INVALID_OPERATION when none.
     IVehicle* VehicleGet(const std::string& name) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     bool HasRagdoll(const std::string& name) override;
     /// Whether a vehicle of that name exists.
     bool HasVehicle(const std::string& name) override;
@@ -140,7 +140,8 @@ public:
     /// Default angular damping.
     float GetAngularDamping() override;
 
-    /// A group of the type (1 hash table, 2 quad tree, other simple) under "RootSpace"; code 7 when refused.
+    /// A group of the type (1 hash table, 2 quad tree, other simple) under
+    /// "RootSpace"; E_INVALID_OPERATION when refused.
     ICollisionGroup* AddCollisionGroup(const std::string& name, int type, int internalCollisions, float centreX,
                                        float centreY, float centreZ, float extentX, float extentY, float extentZ,
                                        int depth) override;
@@ -213,32 +214,32 @@ public:
                                     const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                     IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group,
                                     Core::CBase* node) override;
-    /// Refused with code 4 until triggers have API objects.
+    /// Refused with E_FEATURE_NOT_SUPPORTED until triggers have API objects.
     ITrigger* AddTrigger(const std::string& name, IStaticShape* shape) override;
-    /// A force through the forces manager; a taken name: code 7.
+    /// A force through the forces manager; a taken name: E_INVALID_OPERATION.
     IForce* AddForce(const std::string& name, int type, int action, const TorvaneMath::CVector3& force,
                      const TorvaneMath::CVector3& position, const TorvaneMath::CVector3& applyAt,
                      float distanceFactor) override;
-    /// Refused with code 4 until rays have API objects.
+    /// Refused with E_FEATURE_NOT_SUPPORTED until rays have API objects.
     IRay* AddRay(const std::string& name, int type, const TorvaneMath::CVector3& start,
                  const TorvaneMath::CVector3& direction, float length, int automatic) override;
     /// A named joint of a kind between the shapes given (null: the static world).
     IJoint* AddJoint(const std::string& name, int type, IDynamicShape* first, IDynamicShape* second,
                      int unused) override;
 
-    /// The group of that name (wrapped unnamed when first met); code 5 when absent.
+    /// The group of that name (wrapped unnamed when first met); E_ITEM_NOT_FOUND when absent.
     ICollisionGroup* GetCollisionGroup(const std::string& name) override;
-    /// The body's API object, made on first request; code 5 when absent.
+    /// The body's API object, made on first request; E_ITEM_NOT_FOUND when absent.
     IDynamicShape* GetDynamicShape(const std::string& name) override;
-    /// The geometry's API object, made on first request; code 5 when absent.
+    /// The geometry's API object, made on first request; E_ITEM_NOT_FOUND when absent.
     IStaticShape* GetStaticShape(const std::string& name) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     ITrigger* GetTrigger(const std::string& name) override;
-    /// The force's API object, made on first request; code 5 when absent.
+    /// The force's API object, made on first request; E_ITEM_NOT_FOUND when absent.
     IForce* GetForce(const std::string& name) override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     IRay* GetRay(const std::string& name) override;
-    /// The joint's API object, made on first request; code 5 when absent.
+    /// The joint's API object, made on first request; E_ITEM_NOT_FOUND when absent.
     IJoint* GetJoint(const std::string& name, bool unused) override;
 
     /// Whether the spaces manager holds that name.
@@ -270,7 +271,7 @@ public:
     void RemoveRay(const std::string& name) override;
     /// The joints manager removes that joint.
     void RemoveJoint(const std::string& name, bool flag) override;
-    /// Refused with code 4: the engine world has no listener to install.
+    /// Refused with E_FEATURE_NOT_SUPPORTED: the engine world has no listener to install.
     void SetListener(IListener* listener) override;
 
     /// Every group of the world, root included, in name order; new objects take their space's name.
@@ -281,15 +282,15 @@ public:
     std::vector<IStaticShape*> StaticShapeGetAll() override;
     /// Every force's API object in name order, made where missing.
     std::vector<IForce*> ForceGetAll() override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     std::vector<ITrigger*> TriggerGetAll() override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     std::vector<IRay*> RayGetAll() override;
     /// Every joint's API object in name order, made where missing.
     std::vector<IJoint*> JointGetAll() override;
     /// Every vehicle, by name.
     std::vector<IVehicle*> VehicleGetAll() override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     std::vector<IRagdoll*> RagdollGetAll() override;
 
     // The picks live in WorldPicks.cpp.
@@ -307,7 +308,7 @@ public:
     void Step(std::uint32_t milliseconds) override;
     /// Synchronises the scene nodes under the world's lock.
     void Synchronise() override;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     void RegisterListener() override;
     /// The world's debug geometries.
     void SetShowDebugObjects(bool show) override;

@@ -1,13 +1,15 @@
 // The world's forces: made through the forces manager, found and listed by
 // name, each handed out as the one API object linked to the engine force.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "ApiValues.h"
-#include "Force.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
+#include "api/ApiValues.h"
+#include "api/Force.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "PhysicsApplication.h"
+#include "world/PhysicsApplication.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -23,7 +25,7 @@ IForce* CWorld::AddForce(const std::string& forceName, int type, int action, con
                          float distanceFactor)
 {
     static const char* const function = "TorvaneApi::CWorld::AddForce";
-    return Kinetar::Api::Translated(7, "Unable to create physical force", function, __LINE__, [&] {
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical force", function, __LINE__, [&] {
         Kinetar::CForceRequest request;
         request.name = forceName;
         request.kind = type;
@@ -42,21 +44,16 @@ IForce* CWorld::AddForce(const std::string& forceName, int type, int action, con
 
 IForce* CWorld::GetForce(const std::string& forceName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find force", "TorvaneApi::CWorld::GetForce", __LINE__, [&] {
-        Kinetar::CForce_* force = world->GetForcesManager().GetForce(forceName);
-        if (force == nullptr)
-            throw std::out_of_range(forceName);
-        return static_cast<IForce*>(Kinetar::Api::FindOrMake<CForce>(force, world, this));
-    });
+    return Kinetar::Api::FoundApiObject<IForce, CForce>(Core::E_ITEM_NOT_FOUND,
+                                                        world->GetForcesManager().GetForce(forceName),
+                                                        "Unable to find force", "TorvaneApi::CWorld::GetForce",
+                                                        __LINE__, world, this);
 }
 
 std::vector<IForce*> CWorld::ForceGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<IForce*> all;
-    for (Kinetar::CForce_* force : world->GetForcesManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CForce>(force, world, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<IForce, CForce>(world->GetForcesManager().GetAll(), world, this);
 }
 
 }

@@ -1,14 +1,15 @@
 // The world's collision groups: made under the world's default space, found
 // by name, listed in name order.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "CollisionGroup.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiLookups.h"
+#include "api/CollisionGroup.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "../PhysicsApplication.h"
-#include "../SpacesManager.h"
-#include "../ode/Space.h"
+#include "world/PhysicsApplication.h"
+#include "world/SpacesManager.h"
+#include "ode/Space.h"
 
 #include <stdexcept>
 #include <string>
@@ -30,26 +31,15 @@ ICollisionGroup* CWorld::AddCollisionGroup(const std::string& groupName, int typ
     request.centre = Ogre::Vector3(centreX, centreY, centreZ);
     request.extents = Ogre::Vector3(extentX, extentY, extentZ);
     request.depth = depth;
-    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to create a physical space",
-                                    "TorvaneApi::CWorld::AddCollisionGroup", __LINE__, [&] {
-                                        CSpace* group = CSpace::Create(*world, this, request);
-                                        if (group == nullptr)
-                                            throw std::invalid_argument(groupName);
-                                        return static_cast<ICollisionGroup*>(group);
-                                    });
+    return CSpace::Add(*world, this, request, "TorvaneApi::CWorld::AddCollisionGroup");
 }
 
 ICollisionGroup* CWorld::GetCollisionGroup(const std::string& groupName)
 {
-    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Unable to find the space with the specified name",
-                                    "TorvaneApi::CWorld::GetCollisionGroup", __LINE__, [&] {
-                                        Kinetar::Ode::CSpace* space =
-                                            world->GetSpacesManager().FindSpace(groupName);
-                                        if (space == nullptr)
-                                            throw std::out_of_range(groupName);
-                                        return static_cast<ICollisionGroup*>(
-                                            Kinetar::Api::FindOrMake<CSpace>(space, world, this));
-                                    });
+    return Kinetar::Api::FoundApiObject<ICollisionGroup, CSpace>(
+        Core::E_ITEM_NOT_FOUND, world->GetSpacesManager().FindSpace(groupName),
+        "Unable to find the space with the specified name", "TorvaneApi::CWorld::GetCollisionGroup", __LINE__, world,
+        this);
 }
 
 std::vector<ICollisionGroup*> CWorld::CollisionGroupGetAll()

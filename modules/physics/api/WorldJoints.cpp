@@ -1,17 +1,19 @@
 // The world's joints: made, found and listed through the world's joints
 // manager, each handed out as its one API object.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "Body.h"
-#include "Joint.h"
-#include "PhysicsApiCommon.h"
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
+#include "api/Body.h"
+#include "api/Joint.h"
+#include "api/PhysicsApiCommon.h"
 
-#include "JointsManager.h"
-#include "PhysicsApplication.h"
-#include "PhysicsEnumerations.h"
+#include "world/JointsManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
-#include <Joint.h>
+#include "ode/Joint.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -26,7 +28,7 @@ namespace
 {
 
 /// The engine body of a shape argument; null (the static world) for none.
-Kinetar::Ode::CBody* BodyOf(IDynamicShape* shape)
+Kinetar::Ode::CBody* JointShapeBody(IDynamicShape* shape)
 {
     const CBody* body = dynamic_cast<const CBody*>(shape);
     return body != nullptr ? body->GetBody() : nullptr;
@@ -46,10 +48,11 @@ int MadeEngineType(int type)
 // joint leaves the world as it was.
 IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* first, IDynamicShape* second, int)
 {
-    return Kinetar::Api::Translated(7, "Unable to create physical joint", "TorvaneApi::CWorld::AddJoint", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddJoint";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical joint", function, __LINE__, [&] {
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CJoint* joint = world->GetJointsManager().CreateJoint(
-            world->GetWorld(), jointName, MadeEngineType(type), BodyOf(first), BodyOf(second));
+            world->GetWorld(), jointName, MadeEngineType(type), JointShapeBody(first), JointShapeBody(second));
         CJoint* made = Kinetar::Api::FindOrMake<CJoint>(joint, this);
         made->SetPropertyValue("Name", jointName);
         return static_cast<IJoint*>(made);
@@ -58,20 +61,15 @@ IJoint* CWorld::AddJoint(const std::string& jointName, int type, IDynamicShape* 
 
 IJoint* CWorld::GetJoint(const std::string& jointName, bool)
 {
-    return Kinetar::Api::Translated(5, "Unable to find joint", "TorvaneApi::CWorld::GetJoint", __LINE__, [&] {
-        Kinetar::Ode::CJoint* joint = world->GetJointsManager().GetJoint(jointName);
-        if (joint == nullptr)
-            throw std::out_of_range(jointName);
-        return static_cast<IJoint*>(Kinetar::Api::FindOrMake<CJoint>(joint, this));
-    });
+    return Kinetar::Api::FoundApiObject<IJoint, CJoint>(Core::E_ITEM_NOT_FOUND,
+                                                        world->GetJointsManager().GetJoint(jointName),
+                                                        "Unable to find joint", "TorvaneApi::CWorld::GetJoint",
+                                                        __LINE__, this);
 }
 
 std::vector<IJoint*> CWorld::JointGetAll()
 {
-    std::vector<IJoint*> joints;
-    for (Kinetar::Ode::CJoint* joint : world->GetJointsManager().GetAll())
-        joints.push_back(Kinetar::Api::FindOrMake<CJoint>(joint, this));
-    return joints;
+    return Kinetar::Api::AllApiObjects<IJoint, CJoint>(world->GetJointsManager().GetAll(), this);
 }
 
 }

@@ -1,9 +1,9 @@
 // The world API object's picks: the one pick walk over this world alone.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsApiCommon.h"
-#include "Picking.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Picking.h"
 
 namespace TorvaneApi
 {

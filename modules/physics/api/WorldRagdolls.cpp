@@ -3,16 +3,18 @@
 // Ogre movable object: making or destroying one changes the scene, so it
 // happens inside the graphics module's render section, then the world lock.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "Ragdoll.h"
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Ragdoll.h"
 
-#include "PhysicsApplication.h"
-#include "RagdollsManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/RagdollsManager.h"
 
-#include <Ragdoll.h>
+#include "ode/Ragdoll.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -28,7 +30,8 @@ namespace TorvaneApi
 // leaves nothing behind, so a refusal leaves the world as it was.
 IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& meshName, const std::string& nodeName)
 {
-    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollAdd", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::RagdollAdd";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to add ragdoll", function, __LINE__, [&] {
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().AddRagdoll(ragdollName, meshName, nodeName);
@@ -40,7 +43,8 @@ IRagdoll* CWorld::RagdollAdd(const std::string& ragdollName, const std::string& 
 
 void CWorld::RagdollRemove(const std::string& ragdollName)
 {
-    Kinetar::Api::Translated(7, "Unable to remove ragdoll", "TorvaneApi::CWorld::RagdollRemove", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::RagdollRemove";
+    Translated(Core::E_INVALID_OPERATION, "Unable to remove ragdoll", function, __LINE__, [&] {
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
         Core::Os::CScopedLock guard(world->GetLock());
         if (!world->GetRagdollsManager().RemoveRagdoll(ragdollName))
@@ -50,12 +54,10 @@ void CWorld::RagdollRemove(const std::string& ragdollName)
 
 IRagdoll* CWorld::RagdollGet(const std::string& ragdollName)
 {
-    return Kinetar::Api::Translated(7, "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollGet", __LINE__, [&] {
-        Kinetar::Ode::CRagdoll* ragdoll = world->GetRagdollsManager().GetRagdoll(ragdollName);
-        if (ragdoll == nullptr)
-            throw std::out_of_range(ragdollName);
-        return static_cast<IRagdoll*>(Kinetar::Api::FindOrMake<CRagdoll>(ragdoll, this));
-    });
+    return Kinetar::Api::FoundApiObject<IRagdoll, CRagdoll>(Core::E_INVALID_OPERATION,
+                                                            world->GetRagdollsManager().GetRagdoll(ragdollName),
+                                                            "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollGet",
+                                                            __LINE__, this);
 }
 
 bool CWorld::HasRagdoll(const std::string& ragdollName)

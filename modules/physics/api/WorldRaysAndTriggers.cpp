@@ -4,14 +4,16 @@
 
 #include "api/World.h"
 
+#include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Geometry.h"
 #include "api/PhysicsApiCommon.h"
 #include "api/Ray.h"
 #include "api/Trigger.h"
 
-#include <PhysicsApplication.h>
-#include <PhysicsEnumerations.h>
+#include "world/PhysicsApplication.h"
+#include "world/PhysicsEnumerations.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -35,8 +37,9 @@ int CreatableRayType(int type)
 
 ITrigger* CWorld::AddTrigger(const std::string& triggerName, IStaticShape* shape)
 {
-    return Kinetar::Api::Translated(
-        7, "Unable to create physical trigger", "TorvaneApi::CWorld::AddTrigger", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddTrigger";
+    return Translated(
+        Core::E_INVALID_OPERATION, "Unable to create physical trigger", function, __LINE__, [&] {
             Kinetar::Ode::CGeometry* geometry = nullptr;
             if (shape != nullptr)
             {
@@ -59,27 +62,23 @@ ITrigger* CWorld::AddTrigger(const std::string& triggerName, IStaticShape* shape
 
 ITrigger* CWorld::GetTrigger(const std::string& triggerName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find trigger", "TorvaneApi::CWorld::GetTrigger", __LINE__, [&] {
-        Kinetar::CTrigger_* trigger = world->GetTriggersManager().GetTrigger(triggerName);
-        if (trigger == nullptr)
-            throw std::out_of_range(triggerName);
-        return static_cast<ITrigger*>(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
-    });
+    return Kinetar::Api::FoundApiObject<ITrigger, CTrigger>(Core::E_ITEM_NOT_FOUND,
+                                                            world->GetTriggersManager().GetTrigger(triggerName),
+                                                            "Unable to find trigger", "TorvaneApi::CWorld::GetTrigger",
+                                                            __LINE__, this);
 }
 
 std::vector<ITrigger*> CWorld::TriggerGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<ITrigger*> all;
-    for (Kinetar::CTrigger_* trigger : world->GetTriggersManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CTrigger>(trigger, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<ITrigger, CTrigger>(world->GetTriggersManager().GetAll(), this);
 }
 
 IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CVector3& start,
                      const TorvaneMath::CVector3& direction, float length, int automatic)
 {
-    return Kinetar::Api::Translated(7, "Unable to create physical ray", "TorvaneApi::CWorld::AddRay", __LINE__, [&] {
+    static const char* const function = "TorvaneApi::CWorld::AddRay";
+    return Translated(Core::E_INVALID_OPERATION, "Unable to create physical ray", function, __LINE__, [&] {
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::CRay_* created = world->GetRaysManager().AddRay(rayName, world->GetWorld(), length);
         if (created == nullptr)
@@ -96,21 +95,15 @@ IRay* CWorld::AddRay(const std::string& rayName, int type, const TorvaneMath::CV
 
 IRay* CWorld::GetRay(const std::string& rayName)
 {
-    return Kinetar::Api::Translated(5, "Unable to find ray", "TorvaneApi::CWorld::GetRay", __LINE__, [&] {
-        Kinetar::CRay_* ray = world->GetRaysManager().GetRay(rayName);
-        if (ray == nullptr)
-            throw std::out_of_range(rayName);
-        return static_cast<IRay*>(Kinetar::Api::FindOrMake<CRay>(ray, this));
-    });
+    return Kinetar::Api::FoundApiObject<IRay, CRay>(Core::E_ITEM_NOT_FOUND, world->GetRaysManager().GetRay(rayName),
+                                                    "Unable to find ray", "TorvaneApi::CWorld::GetRay", __LINE__,
+                                                    this);
 }
 
 std::vector<IRay*> CWorld::RayGetAll()
 {
     Core::Os::CScopedLock guard(world->GetLock());
-    std::vector<IRay*> all;
-    for (Kinetar::CRay_* ray : world->GetRaysManager().GetAll())
-        all.push_back(Kinetar::Api::FindOrMake<CRay>(ray, this));
-    return all;
+    return Kinetar::Api::AllApiObjects<IRay, CRay>(world->GetRaysManager().GetAll(), this);
 }
 
 }

@@ -1,10 +1,10 @@
 // The world's shape makers: each turns its arguments into the shared
 // creating routine's, which builds, binds and names the shape.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "PhysicsAPIInterface.h"
-#include "ShapeCreation.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/ShapeCreation.h"
 
 namespace TorvaneApi
 {
@@ -26,64 +26,6 @@ Kinetar::Api::SShapeOwner OwnerOf(CWorld& world)
             "TorvaneApi::CWorld", false};
 }
 
-// The arguments every placed shape takes.
-SShapeArguments Placed(const std::string& name, const TorvaneMath::CVector3& position,
-                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
-                       IPhysicsMaterial* material, ICollisionGroup* group)
-{
-    SShapeArguments arguments;
-    arguments.name = name;
-    arguments.position = position;
-    arguments.orientation = orientation;
-    arguments.scale = scale;
-    arguments.material = material;
-    arguments.group = group;
-    return arguments;
-}
-
-// A round shape's arguments.
-SShapeArguments Round(SShapeArguments arguments, float radius, float length, Core::CBase* meshSource)
-{
-    arguments.radius = radius;
-    arguments.length = length;
-    arguments.mesh = meshSource;
-    return arguments;
-}
-
-// A box's arguments.
-SShapeArguments Boxed(SShapeArguments arguments, const TorvaneMath::CVector3& size, Core::CBase* meshSource)
-{
-    arguments.size = size;
-    arguments.mesh = meshSource;
-    return arguments;
-}
-
-// The arguments of a shape read from a mesh.
-SShapeArguments Meshed(SShapeArguments arguments, Core::CBase* meshSource)
-{
-    arguments.mesh = meshSource;
-    return arguments;
-}
-
-// A body's arguments: the shape's, shown on a node.
-SShapeArguments Shown(SShapeArguments arguments, Core::CBase* node)
-{
-    arguments.node = node;
-    return arguments;
-}
-
-// The arguments of a shape read from a scene node.
-SShapeArguments FromNode(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
-                         ICollisionGroup* group)
-{
-    SShapeArguments arguments;
-    arguments.name = name;
-    arguments.material = material;
-    arguments.node = node;
-    arguments.group = group;
-    return arguments;
-}
-
 }
 
 IStaticShape* CWorld::AddStaticPlane(const std::string& name, const TorvaneMath::CVector3& position,
@@ -91,7 +33,7 @@ IStaticShape* CWorld::AddStaticPlane(const std::string& name, const TorvaneMath:
                                      IPhysicsMaterial* material, const TorvaneMath::CVector3&, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_PLANE,
-                             Placed(name, position, orientation, scale, material, group));
+                             SShapeArguments::Placed(name, position, orientation, scale, material, group));
 }
 
 IStaticShape* CWorld::AddStaticBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -100,7 +42,8 @@ IStaticShape* CWorld::AddStaticBox(const std::string& name, const TorvaneMath::C
                                    ICollisionGroup* group, Core::CBase* meshSource)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_BOX,
-                             Boxed(Placed(name, position, orientation, scale, material, group), size, meshSource));
+                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                                 .Boxed(size, meshSource));
 }
 
 IStaticShape* CWorld::AddStaticSphere(const std::string& name, const TorvaneMath::CVector3& position,
@@ -110,7 +53,7 @@ IStaticShape* CWorld::AddStaticSphere(const std::string& name, const TorvaneMath
 {
     return CreateStaticShape(
         OwnerOf(*this), EShapeKind::STATIC_SPHERE,
-        Round(Placed(name, position, orientation, scale, material, group), radius, 1, meshSource));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, 1, meshSource));
 }
 
 IStaticShape* CWorld::AddStaticCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -120,7 +63,7 @@ IStaticShape* CWorld::AddStaticCapsule(const std::string& name, const TorvaneMat
 {
     return CreateStaticShape(
         OwnerOf(*this), EShapeKind::STATIC_CAPSULE,
-        Round(Placed(name, position, orientation, scale, material, group), radius, length, meshSource));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, length, meshSource));
 }
 
 IStaticShape* CWorld::AddStaticCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -130,14 +73,14 @@ IStaticShape* CWorld::AddStaticCylinder(const std::string& name, const TorvaneMa
 {
     return CreateStaticShape(
         OwnerOf(*this), EShapeKind::STATIC_CYLINDER,
-        Round(Placed(name, position, orientation, scale, material, group), radius, length, meshSource));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, length, meshSource));
 }
 
 IStaticShape* CWorld::AddStaticTerrain(const std::string& name, IPhysicsMaterial* material,
                                        const TorvaneMath::CVector3& scale, int nodesPerSide, int worldSize,
                                        int centred, float thickness, Core::CBase* node, ICollisionGroup* group)
 {
-    SShapeArguments arguments = FromNode(name, material, node, group);
+    SShapeArguments arguments = SShapeArguments::FromNode(name, material, node, group);
     arguments.scale = scale;
     arguments.nodesPerSide = nodesPerSide;
     arguments.worldSize = worldSize;
@@ -151,7 +94,8 @@ IStaticShape* CWorld::AddStaticTrimesh(const std::string& name, const TorvaneMat
                                        IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_TRIMESH,
-                             Meshed(Placed(name, position, orientation, scale, material, group), meshSource));
+                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                                 .Meshed(meshSource));
 }
 
 IStaticShape* CWorld::AddStaticConvex(const std::string& name, const TorvaneMath::CVector3& position,
@@ -159,7 +103,8 @@ IStaticShape* CWorld::AddStaticConvex(const std::string& name, const TorvaneMath
                                       IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CONVEX,
-                             Meshed(Placed(name, position, orientation, scale, material, group), meshSource));
+                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                                 .Meshed(meshSource));
 }
 
 IDynamicShape* CWorld::AddDynamic(const std::string& name, const TorvaneMath::CVector3& position,
@@ -169,7 +114,9 @@ IDynamicShape* CWorld::AddDynamic(const std::string& name, const TorvaneMath::CV
     const TorvaneMath::CVector3 unscaled(1, 1, 1);
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC,
-        Shown(Boxed(Placed(name, position, orientation, unscaled, material, nullptr), size, nullptr), node));
+        SShapeArguments::Placed(name, position, orientation, unscaled, material, nullptr)
+            .Boxed(size, nullptr)
+            .Shown(node));
 }
 
 IDynamicShape* CWorld::AddDynamicBox(const std::string& name, const TorvaneMath::CVector3& position,
@@ -179,7 +126,9 @@ IDynamicShape* CWorld::AddDynamicBox(const std::string& name, const TorvaneMath:
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_BOX,
-        Shown(Boxed(Placed(name, position, orientation, scale, material, group), size, meshSource), node));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+            .Boxed(size, meshSource)
+            .Shown(node));
 }
 
 IDynamicShape* CWorld::AddDynamicSphere(const std::string& name, const TorvaneMath::CVector3& position,
@@ -189,7 +138,9 @@ IDynamicShape* CWorld::AddDynamicSphere(const std::string& name, const TorvaneMa
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_SPHERE,
-        Shown(Round(Placed(name, position, orientation, scale, material, group), radius, 1, meshSource), node));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+            .Round(radius, 1, meshSource)
+            .Shown(node));
 }
 
 IDynamicShape* CWorld::AddDynamicCapsule(const std::string& name, const TorvaneMath::CVector3& position,
@@ -200,7 +151,9 @@ IDynamicShape* CWorld::AddDynamicCapsule(const std::string& name, const TorvaneM
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_CAPSULE,
-        Shown(Round(Placed(name, position, orientation, scale, material, group), radius, length, meshSource), node));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+            .Round(radius, length, meshSource)
+            .Shown(node));
 }
 
 IDynamicShape* CWorld::AddDynamicCylinder(const std::string& name, const TorvaneMath::CVector3& position,
@@ -211,7 +164,9 @@ IDynamicShape* CWorld::AddDynamicCylinder(const std::string& name, const Torvane
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_CYLINDER,
-        Shown(Round(Placed(name, position, orientation, scale, material, group), radius, length, meshSource), node));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+            .Round(radius, length, meshSource)
+            .Shown(node));
 }
 
 IDynamicShape* CWorld::AddDynamicConvex(const std::string& name, const TorvaneMath::CVector3& position,
@@ -221,21 +176,21 @@ IDynamicShape* CWorld::AddDynamicConvex(const std::string& name, const TorvaneMa
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_CONVEX,
-        Shown(Meshed(Placed(name, position, orientation, scale, material, group), meshSource), node));
+        SShapeArguments::Placed(name, position, orientation, scale, material, group).Meshed(meshSource).Shown(node));
 }
 
 IStaticShape* CWorld::AddStaticConvex(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
                                       ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CONVEX_FROM_NODE,
-                             FromNode(name, material, node, group));
+                             SShapeArguments::FromNode(name, material, node, group));
 }
 
 IStaticShape* CWorld::AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
                                        ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_TRIMESH_FROM_NODE,
-                             FromNode(name, material, node, group));
+                             SShapeArguments::FromNode(name, material, node, group));
 }
 
 }

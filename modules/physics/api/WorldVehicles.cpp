@@ -1,19 +1,20 @@
 // The world's vehicles: made, found and listed through the world's vehicles
 // manager, each handed out as its one API object.
 
-#include "World.h"
+#include "api/World.h"
 
-#include "ApiValues.h"
-#include "Body.h"
-#include "Geometry.h"
-#include "PhysicsAPIInterface.h"
-#include "PhysicsApiCommon.h"
-#include "Vehicle.h"
+#include "api/ApiLookups.h"
+#include "api/ApiValues.h"
+#include "api/Body.h"
+#include "api/Geometry.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "api/Vehicle.h"
 
-#include "PhysicsApplication.h"
-#include "VehiclesManager.h"
+#include "world/PhysicsApplication.h"
+#include "world/VehiclesManager.h"
 
-#include <Geometry.h>
+#include "ode/Geometry.h"
 
 #include <Core/os/CriticalSection.h>
 
@@ -27,12 +28,10 @@ namespace TorvaneApi
 namespace
 {
 
-const int kInvalidOperation = Core::CCoreException::E_INVALID_OPERATION;
-
 void RequireShape(const void* shape, const char* function)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::CCoreException::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
+        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
 }
 
 /// The manager answers no vehicle for a taken name.
@@ -49,7 +48,7 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, IDynamicShape* shap
 {
     const char* function = "TorvaneApi::CWorld::VehicleAdd";
     RequireShape(shape, function);
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add vehicle", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
         Core::Os::CScopedLock guard(world->GetLock());
         Kinetar::Ode::CVehicle* vehicle = Made(world->GetVehiclesManager().AddVehicleFromBody(vehicleName, body));
@@ -62,7 +61,7 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
 {
     const char* function = "TorvaneApi::CWorld::VehicleAdd";
     RequireShape(shape, function);
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add vehicle", function, __LINE__, [&] {
+    return Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to add vehicle", function, __LINE__, [&] {
         Kinetar::Ode::CGeometry* geometry = dynamic_cast<CGeometry&>(*shape).GetGeometry();
         // The chassis mesh is read and shown in the scene: the render section comes first.
         Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
@@ -76,13 +75,13 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
 
 IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&)
 {
-    Kinetar::Api::ThrowApiError(kInvalidOperation, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
+    Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
                                 __LINE__);
 }
 
 void CWorld::VehicleRemove(const std::string& vehicleName)
 {
-    Kinetar::Api::Translated(kInvalidOperation, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
+    Kinetar::Api::Translated(Core::E_INVALID_OPERATION, "Unable to remove vehicle", "TorvaneApi::CWorld::VehicleRemove",
                              __LINE__, [&] {
                                  // A vehicle made from a mesh takes its entity out of the scene.
                                  Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
@@ -95,16 +94,11 @@ void CWorld::VehicleRemove(const std::string& vehicleName)
 // match on it, so it stays.
 IVehicle* CWorld::VehicleGet(const std::string& vehicleName)
 {
-    return Kinetar::Api::Translated(kInvalidOperation, "Unable to add ragdoll", "TorvaneApi::CWorld::VehicleGet",
-                                    __LINE__, [&] {
-                                        Core::Os::CScopedLock guard(world->GetLock());
-                                        Kinetar::Ode::CVehicle* vehicle =
-                                            world->GetVehiclesManager().GetVehicle(vehicleName);
-                                        if (vehicle == nullptr)
-                                            throw std::out_of_range("no vehicle of that name");
-                                        return static_cast<IVehicle*>(
-                                            Kinetar::Api::FindOrMake<CVehicle>(vehicle, this));
-                                    });
+    Core::Os::CScopedLock guard(world->GetLock());
+    return Kinetar::Api::FoundApiObject<IVehicle, CVehicle>(Core::E_INVALID_OPERATION,
+                                                            world->GetVehiclesManager().GetVehicle(vehicleName),
+                                                            "Unable to add ragdoll", "TorvaneApi::CWorld::VehicleGet",
+                                                            __LINE__, this);
 }
 
 bool CWorld::HasVehicle(const std::string& vehicleName)

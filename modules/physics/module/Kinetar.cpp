@@ -1,9 +1,9 @@
-#include "Kinetar.h"
+#include "module/Kinetar.h"
 
-#include <api/PhysicsAPIInterface.h>
-#include <api/PhysicsApiCommon.h>
-#include "PhysicsApplicationManager.h"
-#include "RagdollsManager.h"
+#include "api/PhysicsAPIInterface.h"
+#include "api/PhysicsApiCommon.h"
+#include "world/PhysicsApplicationManager.h"
+#include "world/RagdollsManager.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

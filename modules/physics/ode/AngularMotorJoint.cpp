@@ -1,7 +1,7 @@
-#include "AngularMotorJoint.h"
+#include "ode/AngularMotorJoint.h"
 
-#include "OdeMath.h"
-#include "World.h"
+#include "ode/OdeMath.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_ANGULARMOTORJOINT_H
 #define KINETAR_ODE_ANGULARMOTORJOINT_H
 
-#include "Joint.h"
+#include "ode/Joint.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "AxialGeometry.h"
+#include "ode/AxialGeometry.h"
 
 namespace Kinetar
 {

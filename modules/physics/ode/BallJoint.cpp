@@ -1,6 +1,6 @@
-#include "BallJoint.h"
+#include "ode/BallJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,9 +1,9 @@
-#include "Body.h"
+#include "ode/Body.h"
 
-#include "BodyMovable.h"
-#include "Joint.h"
-#include "OdeMath.h"
-#include "World.h"
+#include "ode/BodyMovable.h"
+#include "ode/Joint.h"
+#include "ode/OdeMath.h"
+#include "ode/World.h"
 
 #include <OGRE/OgreSceneNode.h>
 

@@ -1,6 +1,6 @@
-#include "BodyMovable.h"
+#include "ode/BodyMovable.h"
 
-#include "Body.h"
+#include "ode/Body.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "BoxGeometry.h"
+#include "ode/BoxGeometry.h"
 
-#include "OdeMath.h"
+#include "ode/OdeMath.h"
 
 namespace Kinetar
 {

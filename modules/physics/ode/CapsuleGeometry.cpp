@@ -1,4 +1,4 @@
-#include "CapsuleGeometry.h"
+#include "ode/CapsuleGeometry.h"
 
 namespace Kinetar
 {

@@ -1,10 +1,10 @@
-#include "Contact.h"
+#include "ode/Contact.h"
 
-#include "Body.h"
-#include "CollisionListener.h"
-#include "Geometry.h"
-#include "OdeMath.h"
-#include "World.h"
+#include "ode/Body.h"
+#include "ode/CollisionListener.h"
+#include "ode/Geometry.h"
+#include "ode/OdeMath.h"
+#include "ode/World.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ConvexGeometry.h"
+#include "ode/ConvexGeometry.h"
 
-#include "ConvexHull.h"
+#include "ode/ConvexHull.h"
 
 namespace Kinetar
 {

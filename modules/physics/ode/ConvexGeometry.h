@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_CONVEXGEOMETRY_H
 #define KINETAR_ODE_CONVEXGEOMETRY_H
 
-#include "Geometry.h"
+#include "ode/Geometry.h"
 
 #include <vector>
 

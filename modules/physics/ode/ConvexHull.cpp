@@ -1,4 +1,4 @@
-#include "ConvexHull.h"
+#include "ode/ConvexHull.h"
 
 #include <algorithm>
 #include <array>

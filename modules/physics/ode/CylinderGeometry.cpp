@@ -1,4 +1,4 @@
-#include "CylinderGeometry.h"
+#include "ode/CylinderGeometry.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_CYLINDERGEOMETRY_H
 #define KINETAR_ODE_CYLINDERGEOMETRY_H
 
-#include "AxialGeometry.h"
+#include "ode/AxialGeometry.h"
 
 namespace Kinetar
 {

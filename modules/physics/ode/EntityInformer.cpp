@@ -1,6 +1,6 @@
-#include "EntityInformer.h"
+#include "ode/EntityInformer.h"
 
-#include "Body.h"
+#include "ode/Body.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreEntity.h>
@@ -19,6 +19,15 @@ namespace Ode
 
 namespace
 {
+
+// The axis-aligned box around the points.
+Ogre::AxisAlignedBox BoundsOf(const std::vector<Ogre::Vector3>& points)
+{
+    Ogre::AxisAlignedBox box;
+    for (const Ogre::Vector3& point : points)
+        box.merge(point);
+    return box;
+}
 
 // Appends the positions of `data` moved by `transform`.
 void ReadVertices(const Ogre::VertexData& data, const Ogre::Matrix4& transform, std::vector<Ogre::Vector3>& out)
@@ -105,22 +114,12 @@ void CEntityInformer::AddMesh(const Ogre::Mesh& mesh, const Ogre::Matrix4& trans
 
 Ogre::Vector3 CEntityInformer::GetCenter() const
 {
-    if (vertices.empty())
-        return Ogre::Vector3::ZERO;
-    Ogre::AxisAlignedBox box;
-    for (const Ogre::Vector3& vertex : vertices)
-        box.merge(vertex);
-    return box.getCenter();
+    return vertices.empty() ? Ogre::Vector3::ZERO : BoundsOf(vertices).getCenter();
 }
 
 Ogre::Vector3 CEntityInformer::GetSize() const
 {
-    if (vertices.empty())
-        return Ogre::Vector3::ZERO;
-    Ogre::AxisAlignedBox box;
-    for (const Ogre::Vector3& vertex : vertices)
-        box.merge(vertex);
-    return box.getSize();
+    return vertices.empty() ? Ogre::Vector3::ZERO : BoundsOf(vertices).getSize();
 }
 
 Ogre::Real CEntityInformer::GetRadius() const

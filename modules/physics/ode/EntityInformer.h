@@ -6,10 +6,10 @@
 // pads the bounds, and a shape sized from them would float above the
 // ground.
 
-#include "BoxGeometry.h"
-#include "CapsuleGeometry.h"
-#include "SphereGeometry.h"
-#include "TriangleMeshGeometry.h"
+#include "ode/BoxGeometry.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/SphereGeometry.h"
+#include "ode/TriangleMeshGeometry.h"
 
 #include <OGRE/OgreMatrix4.h>
 #include <OGRE/OgreMesh.h>

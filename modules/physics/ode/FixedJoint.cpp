@@ -1,6 +1,6 @@
-#include "FixedJoint.h"
+#include "ode/FixedJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,8 +1,8 @@
-#include "ForwardFixedStepHandler.h"
+#include "ode/ForwardFixedStepHandler.h"
 
-#include "OdeRuntime.h"
-#include "StepListener.h"
-#include "World.h"
+#include "ode/OdeRuntime.h"
+#include "ode/StepListener.h"
+#include "ode/World.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "Geometry.h"
+#include "ode/Geometry.h"
 
-#include "Body.h"
-#include "Contact.h"
-#include "OdeMath.h"
-#include "OdeRuntime.h"
+#include "ode/Body.h"
+#include "ode/Contact.h"
+#include "ode/OdeMath.h"
+#include "ode/OdeRuntime.h"
 
 namespace Kinetar
 {

@@ -13,7 +13,7 @@
 // A CGeometry owns its ODE geometry: a space holding geometries made here
 // must not clean them up itself.
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <ode/ode.h>
 

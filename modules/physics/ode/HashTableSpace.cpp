@@ -1,4 +1,4 @@
-#include "HashTableSpace.h"
+#include "ode/HashTableSpace.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "HingeJoint.h"
+#include "ode/HingeJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

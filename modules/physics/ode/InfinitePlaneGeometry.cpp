@@ -1,4 +1,4 @@
-#include "InfinitePlaneGeometry.h"
+#include "ode/InfinitePlaneGeometry.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_INFINITEPLANEGEOMETRY_H
 #define KINETAR_ODE_INFINITEPLANEGEOMETRY_H
 
-#include "Geometry.h"
+#include "ode/Geometry.h"
 
 #include <OGRE/OgrePlane.h>
 

@@ -1,8 +1,8 @@
-#include "Joint.h"
+#include "ode/Joint.h"
 
-#include "Body.h"
-#include "OdeMath.h"
-#include "World.h"
+#include "ode/Body.h"
+#include "ode/OdeMath.h"
+#include "ode/World.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,8 @@
-#include "OdeRuntime.h"
+#include "ode/OdeRuntime.h"
 
 #include <Core/Log.h>
 
-#include <ode/error.h>
-#include <ode/odeinit.h>
+#include <ode/ode.h>
 
 #include <atomic>
 #include <cstdarg>

@@ -1,6 +1,6 @@
-#include "QuadTreeSpace.h"
+#include "ode/QuadTreeSpace.h"
 
-#include "OdeMath.h"
+#include "ode/OdeMath.h"
 
 namespace Kinetar
 {

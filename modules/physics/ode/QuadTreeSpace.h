@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_QUADTREESPACE_H
 #define KINETAR_ODE_QUADTREESPACE_H
 
-#include "Space.h"
+#include "ode/Space.h"
 
 #include <OGRE/OgreVector.h>
 

@@ -1,11 +1,12 @@
-#include "Ragdoll.h"
+#include "ode/Ragdoll.h"
 
-#include "Body.h"
-#include "BoxGeometry.h"
-#include "CapsuleGeometry.h"
-#include "Contact.h"
-#include "Joint.h"
-#include "SphereGeometry.h"
+#include "ode/Body.h"
+#include "ode/BoxGeometry.h"
+#include "ode/CapsuleGeometry.h"
+#include "ode/Contact.h"
+#include "ode/Joint.h"
+#include "ode/JointFactory.h"
+#include "ode/SphereGeometry.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreException.h>
@@ -166,8 +167,9 @@ std::unique_ptr<SPhysicalBone> CRagdoll::MakeBone(Ogre::Bone& bone, SPhysicalBon
 
     if (parent != nullptr)
     {
-        CJoint* joint = joints.CreateJoint(world, bone.getName(), settings.jointType, parent->body.get(),
-                                           record->body.get());
+        std::unique_ptr<CJoint>& owned = joints[bone.getName()];
+        owned = MakeJoint(world, bone.getName(), settings.jointType, parent->body.get(), record->body.get());
+        CJoint* joint = owned.get();
         if (settings.jointType == dJointTypeFixed)
             dJointSetFixed(joint->GetId());
         joint->SetAnchor(boneOrigin);
@@ -205,7 +207,7 @@ void CRagdoll::TurnToStone()
 
 void CRagdoll::ReleasePhysicalControl()
 {
-    joints.Release();
+    joints.clear();
     VisitBones([](const SPhysicalBone& bone) {
         bone.bone->setManuallyControlled(false);
         bone.bone->reset();

@@ -18,8 +18,7 @@
 // the bone); joint codes are ODE's joint types (1 ball, 2 hinge, 3 slider,
 // 5 universal, 6 suspension, 7 fixed, 9 angular motor).
 
-#include <ApiLink.h>
-#include <JointsManager.h>
+#include "ode/ApiLink.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMovableObject.h>
@@ -153,7 +152,7 @@ private:
     std::vector<std::unique_ptr<SPhysicalBone>> roots;
     std::set<const CGeometry*> geometries;
     // Named by bone (unique in a skeleton); released before the bodies.
-    CJointsManager joints;
+    std::map<std::string, std::unique_ptr<CJoint>> joints;
     bool selfCollisions = false;
     bool frozen = false;
     CApiLink apiLink;

@@ -1,6 +1,6 @@
-#include "RayGeometry.h"
+#include "ode/RayGeometry.h"
 
-#include "OdeMath.h"
+#include "ode/OdeMath.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "SimpleSpace.h"
+#include "ode/SimpleSpace.h"
 
 namespace Kinetar
 {

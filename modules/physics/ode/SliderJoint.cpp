@@ -1,6 +1,6 @@
-#include "SliderJoint.h"
+#include "ode/SliderJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

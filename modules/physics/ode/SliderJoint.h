@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_SLIDERJOINT_H
 #define KINETAR_ODE_SLIDERJOINT_H
 
-#include "Joint.h"
+#include "ode/Joint.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "Space.h"
+#include "ode/Space.h"
 
-#include "Geometry.h"
+#include "ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "SphereGeometry.h"
+#include "ode/SphereGeometry.h"
 
 namespace Kinetar
 {

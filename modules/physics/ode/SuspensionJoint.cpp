@@ -1,6 +1,6 @@
-#include "SuspensionJoint.h"
+#include "ode/SuspensionJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "TerrainGeometry.h"
+#include "ode/TerrainGeometry.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_TERRAINGEOMETRY_H
 #define KINETAR_ODE_TERRAINGEOMETRY_H
 
-#include "Geometry.h"
+#include "ode/Geometry.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "TriangleMeshGeometry.h"
+#include "ode/TriangleMeshGeometry.h"
 
 #include <stdexcept>
 

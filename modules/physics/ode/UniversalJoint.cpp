@@ -1,6 +1,6 @@
-#include "UniversalJoint.h"
+#include "ode/UniversalJoint.h"
 
-#include "World.h"
+#include "ode/World.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_UNIVERSALJOINT_H
 #define KINETAR_ODE_UNIVERSALJOINT_H
 
-#include "Joint.h"
+#include "ode/Joint.h"
 
 namespace Kinetar
 {

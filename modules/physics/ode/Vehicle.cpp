@@ -1,13 +1,13 @@
-#include "Vehicle.h"
+#include "ode/Vehicle.h"
 
-#include "Body.h"
-#include "Contact.h"
-#include "EntityInformer.h"
-#include "Geometry.h"
-#include "Space.h"
-#include "SphereGeometry.h"
-#include "VehicleWheel.h"
-#include "World.h"
+#include "ode/Body.h"
+#include "ode/Contact.h"
+#include "ode/EntityInformer.h"
+#include "ode/Geometry.h"
+#include "ode/Space.h"
+#include "ode/SphereGeometry.h"
+#include "ode/VehicleWheel.h"
+#include "ode/World.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMeshManager.h>

@@ -11,10 +11,10 @@
 // it); a vehicle made from a mesh owns its body, entity and scene node and
 // carries a given geometry of the world on its body.
 
-#include "VehicleEngine.h"
-#include "VehicleWheel.h"
+#include "ode/VehicleEngine.h"
+#include "ode/VehicleWheel.h"
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

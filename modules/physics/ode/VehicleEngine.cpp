@@ -1,4 +1,4 @@
-#include "VehicleEngine.h"
+#include "ode/VehicleEngine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // rev limit the engine gives nothing. The automatic box moves between
 // forward gears (positive ratios) at the shift revs.
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <utility>
 #include <vector>

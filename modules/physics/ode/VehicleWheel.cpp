@@ -1,9 +1,9 @@
-#include "VehicleWheel.h"
+#include "ode/VehicleWheel.h"
 
-#include "AxialGeometry.h"
-#include "Contact.h"
-#include "OdeMath.h"
-#include "SphereGeometry.h"
+#include "ode/AxialGeometry.h"
+#include "ode/Contact.h"
+#include "ode/OdeMath.h"
+#include "ode/SphereGeometry.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

@@ -11,11 +11,11 @@
 // world keeps them); a wheel made from a mesh owns its body, geometry,
 // entity and scene node.
 
-#include "Body.h"
-#include "Geometry.h"
-#include "SuspensionJoint.h"
+#include "ode/Body.h"
+#include "ode/Geometry.h"
+#include "ode/SuspensionJoint.h"
 
-#include <ApiLink.h>
+#include "ode/ApiLink.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

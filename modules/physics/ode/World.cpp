@@ -1,10 +1,10 @@
-#include "World.h"
+#include "ode/World.h"
 
-#include "Body.h"
-#include "Contact.h"
-#include "Geometry.h"
-#include "HashTableSpace.h"
-#include "OdeMath.h"
+#include "ode/Body.h"
+#include "ode/Contact.h"
+#include "ode/Geometry.h"
+#include "ode/HashTableSpace.h"
+#include "ode/OdeMath.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // shows its bodies in. Bodies, joints, geometries and spaces made in a world
 // must be destroyed before it.
 
-#include "OdeRuntime.h"
+#include "ode/OdeRuntime.h"
 
 #include <TorvaneApi/BaseApiInterface.h>
 

@@ -4,10 +4,10 @@
 // The physics API object over the module's world manager, in a headless
 // scene; every world and material the test made is gone afterwards.
 
-#include <PhysicsApplicationManager.h>
-#include <api/PhysicsAPIInterface.h>
+#include "world/PhysicsApplicationManager.h"
+#include "api/PhysicsAPIInterface.h"
 
-#include <OdeRuntime.h>
+#include "ode/OdeRuntime.h"
 
 #include <HeadlessOgre.h>
 

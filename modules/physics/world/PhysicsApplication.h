@@ -1,0 +1,191 @@
+#ifndef KINETAR_PHYSICSAPPLICATION_H
+#define KINETAR_PHYSICSAPPLICATION_H
+
+// One physics world: the ODE world with its fixed-step handler, the named
+// bodies and geometries made in it, and one manager per kind of object. It
+// hears every contact of the world (triggers, materials, breakable joints
+// and rays decide what becomes of it) and every step, before it runs.
+//
+// Locking: the manager's lock comes first, then this world's lock, then the
+// ODE world's own lock (taken by its step handler and synchronise). Stepping,
+// synchronising and every change of the world's content hold this world's
+// lock, so the graphics thread never synchronises a world mid-change.
+
+#include "world/ActiveGeometriesManager.h"
+#include "ode/ApiLink.h"
+#include "world/BodyInfluences.h"
+#include "world/ForcesManager.h"
+#include "world/JointsManager.h"
+#include "world/RagdollsManager.h"
+#include "world/RaysManager.h"
+#include "world/SpacesManager.h"
+#include "world/TriggersManager.h"
+#include "world/VehiclesManager.h"
+#include "world/WorldBodies.h"
+
+#include "ode/CollisionListener.h"
+#include "ode/StepListener.h"
+
+#include <Core/os/CriticalSection.h>
+
+#include <OGRE/OgreVector.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Ogre
+{
+class SceneManager;
+}
+
+namespace Kinetar
+{
+class CPhysicalMaterial;
+
+namespace Ode
+{
+class CBody;
+class CForwardFixedStepHandler;
+class CGeometry;
+class CWorld;
+}
+
+class CPhysicsApplication : public Ode::ICollisionListener, public Ode::IStepListener, public IWorldBodies
+{
+public:
+    CPhysicsApplication();
+    /// Clears the world first, so nothing made in it outlives it.
+    ~CPhysicsApplication() override;
+    CPhysicsApplication(const CPhysicsApplication&) = delete;
+    CPhysicsApplication& operator=(const CPhysicsApplication&) = delete;
+
+    /// Creates the ODE world showing its bodies in `scene`; `owner` is handed on to the active geometries.
+    Ode::CWorld* Initialise(Ogre::SceneManager* scene, void* owner);
+    /// Creates the handler that steps the world in fixed steps of `stepSize`
+    /// seconds (quick step, at most 0.25 s per call); a second call returns
+    /// the existing handler unchanged.
+    Ode::CForwardFixedStepHandler* CreateStepper(void* stepperData, float stepSize, bool separateThread);
+    /// Marks the world as stepped by its owner rather than by the manager (needs a step handler).
+    void SetSeparateThread(bool separate);
+    /// True when the manager's step leaves this world to its owner.
+    bool GetSeparateThread() const { return separateThread; }
+    /// Suspends or resumes stepping (needs a step handler).
+    void Pause(bool paused);
+    /// Makes this world decide about every contact of its ODE world.
+    void InstallCollisionListener();
+    /// Makes this world hear every step before it runs.
+    void InstallStepListener();
+    /// Gravity acceleration of the world.
+    void SetGravity(const Ogre::Vector3& gravity);
+    /// Gravity acceleration of the world.
+    Ogre::Vector3 GetGravity() const;
+
+    /// The ODE world; null before Initialise and after Clear.
+    Ode::CWorld* GetWorld() const { return world.get(); }
+    /// The step handler; null before CreateStepper and after Clear.
+    Ode::CForwardFixedStepHandler* GetStepHandler() const { return stepHandler.get(); }
+    /// The named spaces.
+    CSpacesManager& GetSpacesManager() { return spaces; }
+    /// The forces.
+    CForcesManager& GetForcesManager() { return forces; }
+    /// The joints.
+    CJointsManager& GetJointsManager() { return joints; }
+    /// The rays.
+    CRaysManager& GetRaysManager() { return rays; }
+    /// The triggers.
+    CTriggersManager& GetTriggersManager() { return triggers; }
+    /// The ragdolls.
+    CRagdollsManager& GetRagdollsManager() { return ragdolls; }
+    /// The vehicles.
+    CVehiclesManager& GetVehiclesManager() { return vehicles; }
+    /// The active geometries and their affectors.
+    CActiveGeometriesManager& GetActiveGeometriesManager() { return activeGeometries; }
+    /// The lock stepping, synchronising and every content change hold.
+    Core::Os::CCriticalSection& GetLock() override { return lock; }
+    /// The physics time the world's steps have covered since it was created.
+    double GetElapsedTime() const { return elapsedTime; }
+
+    /// Takes a static geometry under a name; a taken name throws E_ALREADY_EXISTS.
+    Ode::CGeometry* AddGeometry(const std::string& name, std::unique_ptr<Ode::CGeometry> geometry);
+    /// Takes a body and its geometry (null: none) under the body's name and
+    /// gives the body an influences record as its user data; a taken name throws E_ALREADY_EXISTS.
+    Ode::CBody* AddBody(const std::string& name, std::unique_ptr<Ode::CBody> body,
+                        std::unique_ptr<Ode::CGeometry> geometry);
+    /// Destroys the shape of a name: with `kind` 1 its body (detached from
+    /// its joints first, which stay) and its geometry, otherwise its
+    /// geometry only. An unknown name does nothing.
+    void RemoveShape(const std::string& name, int kind);
+    /// The body of a name; null when none.
+    Ode::CBody* FindBody(const std::string& name) const;
+    /// The geometry of a name (a body's too); null when none.
+    Ode::CGeometry* FindGeometry(const std::string& name) const;
+    /// The names of the bodies, by body.
+    const std::map<Ode::CBody*, std::string>& GetNamesOfBodies() const override { return namesOfBodies; }
+    /// The names of the geometries, by geometry.
+    const std::map<Ode::CGeometry*, std::string>& GetNamesOfGeometries() const { return namesOfGeometries; }
+    /// Gives every geometry made with `removed` the material `replacement`.
+    void ReplaceMaterial(const CPhysicalMaterial* removed, CPhysicalMaterial* replacement);
+
+    /// Destroys the world's content, its step handler and its ODE world:
+    /// afterwards it is neither stepped nor synchronised.
+    virtual void Clear();
+    /// The same as Clear.
+    virtual void Reset() { Clear(); }
+    /// Links the world's API object (null: none), here and in the ODE world;
+    /// owned: released when this world is destroyed, after its content.
+    void SetApiLink(Core::IBaseApiInterface* link);
+    /// The world's API object, or null.
+    Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+
+    /// Called on every world after the first load stage; nothing to do.
+    virtual bool AfterLoadFirst() { return true; }
+    /// Called on every world after the second load stage; nothing to do.
+    virtual bool AfterLoadSecond() { return true; }
+
+    /// Decides about one contact: true makes a contact joint of it.
+    bool Collision(Ode::CContact* contact) override;
+    /// Runs before every fixed step of `stepSize` seconds.
+    bool PreStep(dReal stepSize) override;
+
+private:
+    /// Combines the two shapes' materials into the contact's surface.
+    static void CombineMaterials(const CPhysicalMaterial& a, const CPhysicalMaterial& b, Ode::CContact& contact);
+    /// Offers the contact's relative speed to the breakable joints of its bodies.
+    static void OfferContactSpeed(const Ode::CContact& contact);
+    /// Offers the body's speed of this step to its breakable joints.
+    static void OfferBodySpeed(const Ode::CBody& body);
+    /// Detaches every joint from a body about to go.
+    static void DetachJoints(Ode::CBody& body);
+
+    Core::Os::CCriticalSection lock;
+    // Declared first so it goes last: the API objects of the content are
+    // released before the world's own.
+    CApiLink apiLink;
+    void* stepperData = nullptr;
+    void* owner = nullptr;
+    Ogre::SceneManager* sceneManager = nullptr;
+    // The handler and the managers' objects refer to the world: they go first.
+    std::unique_ptr<Ode::CWorld> world;
+    std::unique_ptr<Ode::CForwardFixedStepHandler> stepHandler;
+    CSpacesManager spaces;
+    CForcesManager forces;
+    CJointsManager joints;
+    CTriggersManager triggers;
+    CRaysManager rays;
+    CActiveGeometriesManager activeGeometries;
+    // Released first by Clear: wheels hang on bodies the world owns.
+    CVehiclesManager vehicles;
+    CRagdollsManager ragdolls;
+    bool separateThread = false;
+    double elapsedTime = 0;
+    std::map<std::string, std::unique_ptr<Ode::CBody>> bodiesByName;
+    std::map<Ode::CBody*, std::string> namesOfBodies;
+    std::map<Ode::CGeometry*, std::string> namesOfGeometries;
+    std::map<std::string, std::unique_ptr<Ode::CGeometry>> geometriesByName;
+    std::map<Ode::CBody*, std::unique_ptr<CBodyInfluences>> influences;
+};
+
+}
+
+#endif
