@@ -5,9 +5,9 @@
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/SceneObjects.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "GraphicApplication.h"
+#include "application/GraphicApplication.h"
 
-#include "GraphicListener.h"
-#include "LogListener.h"
+#include "application/GraphicListener.h"
+#include "application/LogListener.h"
 
-#include <PluginList.h>
-#include <ResourceLocations.h>
+#include "config/PluginList.h"
+#include "config/ResourceLocations.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

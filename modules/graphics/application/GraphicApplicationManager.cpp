@@ -1,11 +1,11 @@
-#include "GraphicApplicationManager.h"
+#include "application/GraphicApplicationManager.h"
 
-#include "ControlManager.h"
-#include "ControlMultipleInputListener.h"
-#include "CustomControlGraphicListener.h"
-#include "HDRCompositor.h"
-#include "PixelMotionBlur.h"
-#include "SceneObjects.h"
+#include "effects/HDRCompositor.h"
+#include "effects/PixelMotionBlur.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
+#include "input/CustomControlGraphicListener.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -15,22 +15,22 @@
 // frame may end the application (which takes the manager critical section),
 // so every frame holds the manager critical section before the render one.
 
-#include "AnimationManager.h"
-#include "AreaTriggerManager.h"
-#include "DOFManager.h"
-#include "DynamicRenderableManager.h"
-#include "GraphicApplication.h"
-#include "GraphicListenerManager.h"
-#include "InstancedGeometryManager.h"
-#include "MovableTextManager.h"
-#include "ProjectorManager.h"
-#include "SSAOListener.h"
-#include "SplineTracksManager.h"
-#include "TerrainsManager.h"
-#include "PagedGeometryManager.h"
-#include "SurfaceCameraEffectManager.h"
-#include "ThreadAdmission.h"
-#include "WaterEffectManager.h"
+#include "application/GraphicApplication.h"
+#include "application/GraphicListenerManager.h"
+#include "application/ThreadAdmission.h"
+#include "effects/DOFManager.h"
+#include "effects/SSAOListener.h"
+#include "effects/WaterEffectManager.h"
+#include "scene/AnimationManager.h"
+#include "scene/AreaTriggerManager.h"
+#include "scene/DynamicRenderableManager.h"
+#include "scene/InstancedGeometryManager.h"
+#include "scene/MovableTextManager.h"
+#include "scene/PagedGeometryManager.h"
+#include "scene/ProjectorManager.h"
+#include "scene/SplineTracksManager.h"
+#include "scene/SurfaceCameraEffectManager.h"
+#include "scene/TerrainsManager.h"
 
 #include <Core/Collection.h>
 #include <Core/CoreProperty.h>

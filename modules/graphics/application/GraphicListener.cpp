@@ -1,6 +1,6 @@
-#include "GraphicListener.h"
+#include "application/GraphicListener.h"
 
-#include "GraphicApplication.h"
+#include "application/GraphicApplication.h"
 
 #include <OGRE/OgreRenderWindow.h>
 

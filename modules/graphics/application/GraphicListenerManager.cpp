@@ -1,8 +1,8 @@
-#include "GraphicListenerManager.h"
+#include "application/GraphicListenerManager.h"
 
-#include "ControlGraphicListener.h"
+#include "input/ControlGraphicListener.h"
 
-#include "GraphicApplication.h"
+#include "application/GraphicApplication.h"
 
 #include <Core/CoreException.h>
 

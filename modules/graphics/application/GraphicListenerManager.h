@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GraphicListener.h"
+#include "application/GraphicListener.h"
 
 namespace Ogre
 {

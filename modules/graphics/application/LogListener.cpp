@@ -1,4 +1,4 @@
-#include "LogListener.h"
+#include "application/LogListener.h"
 
 namespace Prismane
 {

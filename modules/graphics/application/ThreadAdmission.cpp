@@ -1,4 +1,4 @@
-#include "ThreadAdmission.h"
+#include "application/ThreadAdmission.h"
 
 #include <OGRE/OgreRenderSystem.h>
 

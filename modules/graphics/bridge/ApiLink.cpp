@@ -1,4 +1,4 @@
-#include "ApiLink.h"
+#include "bridge/ApiLink.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreUserObjectBindings.h>

@@ -1,4 +1,4 @@
-#include "ApiSideLinks.h"
+#include "bridge/ApiSideLinks.h"
 
 #include <typeinfo>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Converters.h"
+#include "bridge/Converters.h"
 
 #include <Core/TextTable.h>
 #include <TorvaneApi/RenderQueueGroups.h>

@@ -1,10 +1,10 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "MeshTriangleCache.h"
-#include "OgreErrors.h"
-#include "ResourceRemovalWatch.h"
+#include "bridge/OgreErrors.h"
+#include "facade/MeshTriangleCache.h"
+#include "facade/ResourceRemovalWatch.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

@@ -15,10 +15,10 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
-#include "ApiSideLinks.h"
-#include "OgreErrors.h"
-#include "Wrapper.h"
-#include "UniqueNames.h"
+#include "bridge/ApiSideLinks.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/Wrapper.h"
+#include "facade/UniqueNames.h"
 
 #include <atomic>
 #include <map>

@@ -1,13 +1,13 @@
 // The facade's animation rows: mesh instances registered with the
 // animation manager, their collections, and the scene manager's animations.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Animation.h"
-#include "AnimationsCollection.h"
-#include "MeshInstance.h"
+#include "objects/Animation.h"
+#include "objects/AnimationsCollection.h"
+#include "objects/MeshInstance.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 

@@ -1,11 +1,11 @@
-#include "OgreValues.h"
-#include "GraphicsAPIInterface.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/SceneObjects.h"
 
-#include <EditorGraphicApplicationManager.h>
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "editor/EditorGraphicApplicationManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRenderTarget.h>

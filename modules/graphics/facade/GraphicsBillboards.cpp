@@ -1,7 +1,7 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/OgreSceneManager.h>
 

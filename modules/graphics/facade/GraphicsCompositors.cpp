@@ -1,12 +1,12 @@
 // The facade's compositor rows over Ogre's compositor manager: chains of
 // compositors on viewports, and the compositors themselves as resources.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Compositor.h"
-#include "Viewport.h"
+#include "objects/Compositor.h"
+#include "objects/Viewport.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositorManager.h>

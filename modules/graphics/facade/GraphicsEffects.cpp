@@ -1,18 +1,18 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Camera.h"
-#include "FresnelSurface.h"
-#include "MeshInstance.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "RenderWindow.h"
-#include "Viewport.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/Camera.h"
+#include "objects/FresnelSurface.h"
+#include "objects/MeshInstance.h"
+#include "objects/RenderWindow.h"
+#include "objects/Viewport.h"
 
-#include <DOFLens.h>
-#include <DepthOfFieldEffect.h>
-#include <GraphicApplicationManager.h>
-#include <HDRCompositor.h>
-#include <PixelMotionBlur.h>
+#include "application/GraphicApplicationManager.h"
+#include "effects/DOFLens.h"
+#include "effects/DepthOfFieldEffect.h"
+#include "effects/HDRCompositor.h"
+#include "effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreSceneManager.h>
 

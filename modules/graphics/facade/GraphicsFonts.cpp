@@ -2,11 +2,11 @@
 // is the registry, each font links back to its API object through the side
 // table.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AnyResourceGroup.h"
-#include "Font.h"
-#include "ResourceRemovalWatch.h"
+#include "facade/AnyResourceGroup.h"
+#include "facade/ResourceRemovalWatch.h"
+#include "objects/Font.h"
 
 #include <OGRE/Overlay/OgreFontManager.h>
 

@@ -1,11 +1,11 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "InstancedGeometry.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "StaticGeometry.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/InstancedGeometry.h"
+#include "objects/StaticGeometry.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreStaticGeometry.h>

@@ -1,9 +1,9 @@
 // The facade's image registry: images exist only here, owned by name; each
 // links back to its API object through the side table.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Image.h"
+#include "objects/Image.h"
 
 #include <OGRE/OgreImage.h>
 

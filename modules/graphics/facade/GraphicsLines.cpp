@@ -1,11 +1,11 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "RenderableLine.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/RenderableLine.h"
+#include "objects/SceneObjects.h"
 
-#include <DynamicRenderableManager.h>
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "scene/DynamicRenderableManager.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 // The facade's material rows: Ogre's material manager is the registry, each
 // material links back to its API object through the side table.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AnyResourceGroup.h"
-#include "Material.h"
-#include "ResourceRemovalWatch.h"
+#include "facade/AnyResourceGroup.h"
+#include "facade/ResourceRemovalWatch.h"
+#include "objects/Material.h"
 
 #include <OGRE/OgreArchiveManager.h>
 #include <OGRE/OgreMaterialManager.h>

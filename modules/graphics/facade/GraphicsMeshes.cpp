@@ -1,13 +1,13 @@
 // The facade's mesh rows: Ogre's mesh manager is the registry, each mesh
 // links back to its API object through the side table.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AnyResourceGroup.h"
-#include "Mesh.h"
-#include "OgreValues.h"
-#include "Plane.h"
-#include "ResourceRemovalWatch.h"
+#include "bridge/OgreValues.h"
+#include "facade/AnyResourceGroup.h"
+#include "facade/ResourceRemovalWatch.h"
+#include "objects/Mesh.h"
+#include "objects/Plane.h"
 
 #include <OGRE/OgreMeshManager.h>
 

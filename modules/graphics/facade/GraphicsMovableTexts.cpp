@@ -1,11 +1,11 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "ApiMovableText.h"
-#include "OgreErrors.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/ApiMovableText.h"
+#include "objects/SceneObjects.h"
 
-#include <GraphicApplicationManager.h>
-#include <MovableTextManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "scene/MovableTextManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 

@@ -1,10 +1,10 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Overlay.h"
-#include "OverlayBorderPanelElement.h"
-#include "OverlayContainer.h"
-#include "OverlayPanelElement.h"
-#include "OverlayTextAreaElement.h"
+#include "objects/Overlay.h"
+#include "objects/OverlayBorderPanelElement.h"
+#include "objects/OverlayContainer.h"
+#include "objects/OverlayPanelElement.h"
+#include "objects/OverlayTextAreaElement.h"
 
 #include <OGRE/Overlay/OgreOverlayManager.h>
 

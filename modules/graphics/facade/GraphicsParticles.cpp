@@ -1,11 +1,11 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "ParticleSystem.h"
-#include "ParticleSystemEx.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/ParticleSystem.h"
+#include "objects/ParticleSystemEx.h"
+#include "objects/SceneObjects.h"
 
-#include <ParticleUniverseSystem.h>
+#include "scene/ParticleUniverseSystem.h"
 
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>

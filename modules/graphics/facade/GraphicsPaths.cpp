@@ -1,9 +1,9 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "Path.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Path.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 // The spline-tracks manager keeps the paths by name; each track holds its
 // API object in its link and releases it when it goes.

@@ -1,14 +1,14 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "ApiLink.h"
-#include "Camera.h"
-#include "Mesh.h"
-#include "MeshInstance.h"
-#include "MeshTriangleCache.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
+#include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/MeshTriangleCache.h"
+#include "objects/Camera.h"
+#include "objects/Mesh.h"
+#include "objects/MeshInstance.h"
+#include "objects/Node.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -1,8 +1,8 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "Plane.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/Plane.h"
 
 #include <limits>
 #include <stdexcept>

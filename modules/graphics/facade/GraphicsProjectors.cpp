@@ -1,11 +1,11 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "ApiLink.h"
-#include "ApiProjector.h"
-#include "OgreErrors.h"
+#include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "objects/ApiProjector.h"
 
-#include <GraphicApplicationManager.h>
-#include <ProjectorManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "scene/ProjectorManager.h"
 
 // The facade's projectors: the projector manager keeps them by name; each
 // frustum's user bindings link its API object, which Add makes and Get

@@ -2,10 +2,10 @@
 // carries a link of its own: the side table links them, under a weak
 // reference that lasts as long as the facade.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "RenderQueue.h"
-#include "RenderSystem.h"
+#include "objects/RenderQueue.h"
+#include "objects/RenderSystem.h"
 
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>

@@ -4,12 +4,12 @@
 // reference and goes with it. Multiple render targets belong to the render
 // system alone; their links hang on the facade and its removals drop them.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AnyResourceGroup.h"
-#include "MultiRenderTarget.h"
-#include "OgreValues.h"
-#include "RenderTexture.h"
+#include "bridge/OgreValues.h"
+#include "facade/AnyResourceGroup.h"
+#include "objects/MultiRenderTarget.h"
+#include "objects/RenderTexture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderSystem.h>

@@ -2,13 +2,13 @@
 // application opens the main window and renders into it every frame; the
 // facade only hands out its object and refuses to close it.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "RenderTexture.h"
-#include "RenderWindow.h"
-#include "Viewport.h"
+#include "objects/RenderTexture.h"
+#include "objects/RenderWindow.h"
+#include "objects/Viewport.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRoot.h>

@@ -1,9 +1,9 @@
 // The facade's resource group rows: thin calls on Ogre's resource group
 // manager, and the watch that releases the API objects of removed resources.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "ResourceRemovalWatch.h"
+#include "facade/ResourceRemovalWatch.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
 

@@ -1,10 +1,10 @@
-#include "OgreValues.h"
-#include "GraphicsAPIInterface.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Converters.h"
-#include "Plane.h"
+#include "bridge/Converters.h"
+#include "objects/Plane.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

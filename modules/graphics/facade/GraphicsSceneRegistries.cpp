@@ -1,10 +1,10 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "ManualObject.h"
-#include "OgreErrors.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/ManualObject.h"
+#include "objects/SceneObjects.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 

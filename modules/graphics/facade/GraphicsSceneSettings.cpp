@@ -1,11 +1,11 @@
-#include "OgreValues.h"
-#include "GraphicsAPIInterface.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "Plane.h"
-#include "Texture.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Plane.h"
+#include "objects/Texture.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 

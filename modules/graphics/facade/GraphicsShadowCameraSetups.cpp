@@ -1,9 +1,9 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Light.h"
-#include "OgreErrors.h"
-#include "Plane.h"
-#include "ShadowCameraSetup.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Light.h"
+#include "objects/Plane.h"
+#include "objects/ShadowCameraSetup.h"
 
 #include <OGRE/OgreSceneManager.h>
 

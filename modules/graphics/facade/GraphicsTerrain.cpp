@@ -1,18 +1,18 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "Camera.h"
-#include "GrassLoader.h"
-#include "Image.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "PagedGeometry.h"
-#include "Terrain.h"
-#include "TerrainBrush.h"
-#include "TreeLoader2D.h"
-#include "TreeLoader3D.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/Camera.h"
+#include "objects/GrassLoader.h"
+#include "objects/Image.h"
+#include "objects/Node.h"
+#include "objects/PagedGeometry.h"
+#include "objects/Terrain.h"
+#include "objects/TerrainBrush.h"
+#include "objects/TreeLoader2D.h"
+#include "objects/TreeLoader3D.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreSceneManager.h>

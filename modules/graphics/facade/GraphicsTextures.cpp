@@ -2,13 +2,13 @@
 // textures: each texture found or made gets its API object through the
 // side links.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AnyResourceGroup.h"
-#include "Image.h"
-#include "OgreValues.h"
-#include "RenderTexture.h"
-#include "Texture.h"
+#include "bridge/OgreValues.h"
+#include "facade/AnyResourceGroup.h"
+#include "objects/Image.h"
+#include "objects/RenderTexture.h"
+#include "objects/Texture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreTextureManager.h>

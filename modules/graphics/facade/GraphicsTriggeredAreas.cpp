@@ -1,10 +1,10 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "OgreErrors.h"
-#include "TriggeredArea.h"
+#include "bridge/OgreErrors.h"
+#include "objects/TriggeredArea.h"
 
-#include <AreaTriggerManager.h>
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "scene/AreaTriggerManager.h"
 
 // The facade's triggered areas: the area-trigger manager keeps them by name,
 // each area links to its API object and releases it when it goes.

@@ -1,6 +1,6 @@
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "UniqueNames.h"
+#include "facade/UniqueNames.h"
 
 namespace TorvaneApi
 {

@@ -3,16 +3,16 @@
 // collections, so they are found by walking those lists. Zones have no user
 // bindings: they link through the side table, forgotten on removal.
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
-#include "AntiPortal.h"
-#include "Node.h"
-#include "OgreValues.h"
-#include "Portal.h"
-#include "SceneObjects.h"
-#include "Zone.h"
+#include "bridge/OgreValues.h"
+#include "objects/AntiPortal.h"
+#include "objects/Node.h"
+#include "objects/Portal.h"
+#include "objects/SceneObjects.h"
+#include "objects/Zone.h"
 
-#include <GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>

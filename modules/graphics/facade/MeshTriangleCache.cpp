@@ -1,4 +1,4 @@
-#include "MeshTriangleCache.h"
+#include "facade/MeshTriangleCache.h"
 
 #include <OGRE/OgreHardwareIndexBuffer.h>
 #include <OGRE/OgreHardwareVertexBuffer.h>

@@ -1,6 +1,6 @@
-#include "ResourceRemovalWatch.h"
+#include "facade/ResourceRemovalWatch.h"
 
-#include "GraphicsAPIInterface.h"
+#include "facade/GraphicsAPIInterface.h"
 
 namespace Prismane
 {

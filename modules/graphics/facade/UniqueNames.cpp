@@ -1,4 +1,4 @@
-#include "UniqueNames.h"
+#include "facade/UniqueNames.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreBillboardChain.h>

@@ -1,7 +1,7 @@
-#include "Animation.h"
+#include "objects/Animation.h"
 
-#include "MeshInstance.h"
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
+#include "objects/MeshInstance.h"
 
 #include <Core/PropertyTable.h>
 

@@ -5,8 +5,8 @@
 // Ogre animations carry no user bindings: their link back lives in the
 // facade's side table (ApiSideLinks.h).
 
-#include "ApiSideLinks.h"
-#include "Wrapper.h"
+#include "bridge/ApiSideLinks.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/OgreAnimation.h>
 

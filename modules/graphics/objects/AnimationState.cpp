@@ -1,8 +1,8 @@
-#include "AnimationState.h"
+#include "objects/AnimationState.h"
 
-#include "AnimationsCollection.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/AnimationsCollection.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

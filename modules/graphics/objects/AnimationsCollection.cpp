@@ -1,6 +1,6 @@
-#include "AnimationsCollection.h"
+#include "objects/AnimationsCollection.h"
 
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
 
 #include <OGRE/OgreAnimationState.h>
 #include <OGRE/OgreEntity.h>

@@ -6,9 +6,9 @@
 // owns this object through its link and deletes it when it goes (the mesh
 // instance is unregistered or the manager released).
 
-#include "AnimationState.h"
+#include "objects/AnimationState.h"
 
-#include <AnimationManager.h>
+#include "scene/AnimationManager.h"
 #include <TorvaneApi/Graphics.h>
 
 #include <string>

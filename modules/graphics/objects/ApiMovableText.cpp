@@ -1,8 +1,8 @@
-#include "ApiMovableText.h"
+#include "objects/ApiMovableText.h"
 
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/PropertyTable.h>
 

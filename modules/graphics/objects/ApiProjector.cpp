@@ -1,10 +1,10 @@
-#include "ApiProjector.h"
+#include "objects/ApiProjector.h"
 
-#include "FrustumRows.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "Plane.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/FrustumRows.h"
+#include "objects/Plane.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

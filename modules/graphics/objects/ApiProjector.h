@@ -5,10 +5,10 @@
 // operation reads or writes the projector's frustum; the frustum's user
 // bindings hold the link, so the API object goes with the projector.
 
-#include "FrustumWrapper.h"
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
+#include "objects/FrustumWrapper.h"
 
-#include <Projector.h>
+#include "scene/Projector.h"
 
 #include <OGRE/OgreFrustum.h>
 

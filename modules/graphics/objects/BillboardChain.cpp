@@ -1,4 +1,4 @@
-#include "BillboardChain.h"
+#include "objects/BillboardChain.h"
 
 namespace TorvaneApi
 {

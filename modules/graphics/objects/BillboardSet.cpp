@@ -1,4 +1,4 @@
-#include "BillboardSet.h"
+#include "objects/BillboardSet.h"
 
 namespace TorvaneApi
 {

@@ -3,7 +3,7 @@
 
 // The API object of an Ogre billboard set.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,11 +1,11 @@
-#include "OgreValues.h"
-#include "Bone.h"
+#include "bridge/OgreValues.h"
+#include "objects/Bone.h"
 
-#include "ApiLink.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "SkeletonInstance.h"
-#include "TagPoint.h"
+#include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Node.h"
+#include "objects/SkeletonInstance.h"
+#include "objects/TagPoint.h"
 
 #include <Core/PropertyText.h>
 

@@ -1,14 +1,14 @@
-#include "Camera.h"
+#include "objects/Camera.h"
 
-#include "Converters.h"
-#include "DeprecatedOgreCalls.h"
-#include "FrustumRows.h"
-#include "GraphicsAPIInterface.h"
-#include "Light.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "Plane.h"
-#include "SceneObjects.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/DeprecatedOgreCalls.h"
+#include "objects/FrustumRows.h"
+#include "objects/Light.h"
+#include "objects/Node.h"
+#include "objects/Plane.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

@@ -4,8 +4,8 @@
 // The API object of a camera. It keeps no camera state of its own: every
 // operation and every linked property reads or writes the Ogre camera.
 
-#include "FrustumWrapper.h"
-#include "MovableWrapper.h"
+#include "objects/FrustumWrapper.h"
+#include "objects/MovableWrapper.h"
 
 #include <OGRE/OgreCamera.h>
 

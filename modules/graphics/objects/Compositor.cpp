@@ -1,4 +1,4 @@
-#include "Compositor.h"
+#include "objects/Compositor.h"
 
 namespace TorvaneApi
 {

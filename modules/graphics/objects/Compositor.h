@@ -4,7 +4,7 @@
 // The API object of a compositor resource (a chain of screen-space effects
 // as defined, not its instance on a viewport).
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 // Ogre's compositor header leans on the resource declarations being there.
 #include <OGRE/OgreResource.h>

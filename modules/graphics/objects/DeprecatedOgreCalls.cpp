@@ -1,4 +1,4 @@
-#include "DeprecatedOgreCalls.h"
+#include "objects/DeprecatedOgreCalls.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreLight.h>

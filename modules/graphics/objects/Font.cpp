@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "objects/Font.h"
 
 namespace TorvaneApi
 {

@@ -4,7 +4,7 @@
 // The API object of a font resource, linked back through the facade's side
 // table like the other resources.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/Overlay/OgreFont.h>
 

@@ -1,4 +1,4 @@
-#include "FresnelSurface.h"
+#include "objects/FresnelSurface.h"
 
 namespace TorvaneApi
 {

@@ -4,9 +4,9 @@
 // The API object of a water surface. The surface holds it in its link and
 // releases it when the surface goes, whoever deletes the surface.
 
-#include "KitObjectWrapper.h"
+#include "objects/KitObjectWrapper.h"
 
-#include <WaterSurface.h>
+#include "effects/WaterSurface.h"
 
 namespace TorvaneApi
 {

@@ -5,7 +5,7 @@
 // hand the same frustum operations straight to Ogre. `Base` is the wrapper
 // each of them builds on (a camera is also a movable object).
 
-#include "OgreValues.h"
+#include "bridge/OgreValues.h"
 
 #include <OGRE/OgreFrustum.h>
 

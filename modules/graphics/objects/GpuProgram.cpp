@@ -1,4 +1,4 @@
-#include "GpuProgram.h"
+#include "objects/GpuProgram.h"
 
 namespace TorvaneApi
 {

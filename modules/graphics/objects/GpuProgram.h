@@ -6,7 +6,7 @@
 // language. The facade picks the class by the program's kind, and removes a
 // program through the manager of that kind.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/OgreGpuProgram.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>

@@ -1,4 +1,4 @@
-#include "GrassLoader.h"
+#include "objects/GrassLoader.h"
 
 namespace TorvaneApi
 {

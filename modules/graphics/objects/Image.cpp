@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "objects/Image.h"
 
 namespace TorvaneApi
 {

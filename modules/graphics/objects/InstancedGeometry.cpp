@@ -1,7 +1,7 @@
-#include "InstancedGeometry.h"
+#include "objects/InstancedGeometry.h"
 
-#include "OgreErrors.h"
-#include "OgreValues.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
 
 namespace TorvaneApi
 {

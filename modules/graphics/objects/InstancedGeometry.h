@@ -7,7 +7,7 @@
 // one more batch instance is not offered (code 4). The scene manager owns
 // the geometry; the facade's removal releases this object.
 
-#include "StaticGeometry.h"
+#include "objects/StaticGeometry.h"
 
 #include <Core/PropertyTable.h>
 

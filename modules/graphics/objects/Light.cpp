@@ -1,10 +1,10 @@
-#include "OgreValues.h"
-#include "Light.h"
+#include "bridge/OgreValues.h"
+#include "objects/Light.h"
 
-#include "Converters.h"
-#include "DeprecatedOgreCalls.h"
-#include "OgreErrors.h"
-#include "SceneObjects.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "objects/DeprecatedOgreCalls.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

@@ -1,8 +1,8 @@
-#include "ManualObject.h"
+#include "objects/ManualObject.h"
 
-#include "ApiSideLinks.h"
-#include "GraphicsAPIInterface.h"
-#include "Mesh.h"
+#include "bridge/ApiSideLinks.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Mesh.h"
 
 namespace TorvaneApi
 {

@@ -3,8 +3,8 @@
 
 // The API object of a manual object: geometry built at run time.
 
-#include "OgreErrors.h"
-#include "Wrapper.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/OgreManualObject.h>
 

@@ -1,4 +1,4 @@
-#include "Material.h"
+#include "objects/Material.h"
 
 namespace TorvaneApi
 {

@@ -5,7 +5,7 @@
 // their link back lives in the facade's side table (ApiSideLinks.h), which
 // releases the API object once the material is gone.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/OgreMaterial.h>
 

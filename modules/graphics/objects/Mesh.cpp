@@ -1,11 +1,11 @@
-#include "Mesh.h"
+#include "objects/Mesh.h"
 
-#include "Animation.h"
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "Skeleton.h"
-#include "SubMesh.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Animation.h"
+#include "objects/Skeleton.h"
+#include "objects/SubMesh.h"
 
 #include <Core/PropertyText.h>
 

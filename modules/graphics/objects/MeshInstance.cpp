@@ -1,14 +1,14 @@
-#include "MeshInstance.h"
+#include "objects/MeshInstance.h"
 
-#include "Converters.h"
-#include "GraphicsAPIInterface.h"
-#include "ManualObject.h"
-#include "Mesh.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
-#include "SkeletonInstance.h"
-#include "SubEntity.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/ManualObject.h"
+#include "objects/Mesh.h"
+#include "objects/SceneObjects.h"
+#include "objects/SkeletonInstance.h"
+#include "objects/SubEntity.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

@@ -3,7 +3,7 @@
 
 // The part every movable object's API object shares.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 namespace TorvaneApi
 {

@@ -1,4 +1,4 @@
-#include "MultiRenderTarget.h"
+#include "objects/MultiRenderTarget.h"
 
 namespace TorvaneApi
 {

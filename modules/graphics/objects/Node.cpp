@@ -1,13 +1,13 @@
-#include "OgreValues.h"
-#include "Node.h"
+#include "bridge/OgreValues.h"
+#include "objects/Node.h"
 
-#include "ApiProjector.h"
-#include "OgreErrors.h"
-#include "SceneObjects.h"
-#include "UniqueNames.h"
+#include "bridge/OgreErrors.h"
+#include "facade/UniqueNames.h"
+#include "objects/ApiProjector.h"
+#include "objects/SceneObjects.h"
 
-#include <DynamicLineRenderable.h>
-#include <MovableText.h>
+#include "scene/DynamicLineRenderable.h"
+#include "scene/MovableText.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/Physics.h>

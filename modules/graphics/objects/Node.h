@@ -5,7 +5,7 @@
 // operation reads or writes the Ogre node at once, and the node's linked
 // properties are computed from the Ogre node on every read.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

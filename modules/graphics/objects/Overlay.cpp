@@ -1,11 +1,11 @@
-#include "Overlay.h"
+#include "objects/Overlay.h"
 
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OverlayBorderPanelElement.h"
-#include "OverlayContainer.h"
-#include "OverlayPanelElement.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Node.h"
+#include "objects/OverlayBorderPanelElement.h"
+#include "objects/OverlayContainer.h"
+#include "objects/OverlayPanelElement.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

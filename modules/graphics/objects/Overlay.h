@@ -6,7 +6,7 @@
 // this object when it drops its links. Callers hold the render critical
 // section.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,6 +1,6 @@
-#include "OverlayBorderPanelElement.h"
+#include "objects/OverlayBorderPanelElement.h"
 
-#include "SceneObjects.h"
+#include "objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

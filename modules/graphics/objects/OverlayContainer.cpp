@@ -1,4 +1,4 @@
-#include "OverlayContainer.h"
+#include "objects/OverlayContainer.h"
 
 namespace TorvaneApi
 {

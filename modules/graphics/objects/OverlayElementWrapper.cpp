@@ -1,9 +1,9 @@
-#include "OverlayElementWrapper.h"
+#include "objects/OverlayElementWrapper.h"
 
-#include "OgreErrors.h"
-#include "OverlayBorderPanelElement.h"
-#include "OverlayPanelElement.h"
-#include "OverlayTextAreaElement.h"
+#include "bridge/OgreErrors.h"
+#include "objects/OverlayBorderPanelElement.h"
+#include "objects/OverlayPanelElement.h"
+#include "objects/OverlayTextAreaElement.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -9,8 +9,8 @@
 // The overlay manager owns the elements; the facade's removals release
 // these objects. Callers hold the render critical section.
 
-#include "OgreValues.h"
-#include "Wrapper.h"
+#include "bridge/OgreValues.h"
+#include "bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,6 +1,6 @@
-#include "OverlayPanelElement.h"
+#include "objects/OverlayPanelElement.h"
 
-#include "SceneObjects.h"
+#include "objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

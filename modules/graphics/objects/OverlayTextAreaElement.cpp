@@ -1,6 +1,6 @@
-#include "OverlayTextAreaElement.h"
+#include "objects/OverlayTextAreaElement.h"
 
-#include "SceneObjects.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/Overlay/OgreFont.h>

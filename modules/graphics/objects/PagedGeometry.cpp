@@ -1,4 +1,4 @@
-#include "PagedGeometry.h"
+#include "objects/PagedGeometry.h"
 
 namespace TorvaneApi
 {

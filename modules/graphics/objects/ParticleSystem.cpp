@@ -1,4 +1,4 @@
-#include "ParticleSystem.h"
+#include "objects/ParticleSystem.h"
 
 namespace TorvaneApi
 {

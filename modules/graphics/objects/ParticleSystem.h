@@ -4,7 +4,7 @@
 // The API object of an Ogre particle system, of the scene or a template of
 // the particle-system manager; it lives as long as the system (its link).
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 

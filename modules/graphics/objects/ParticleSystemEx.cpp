@@ -1,4 +1,4 @@
-#include "ParticleSystemEx.h"
+#include "objects/ParticleSystemEx.h"
 
 namespace TorvaneApi
 {

@@ -4,9 +4,9 @@
 // The API object of an extended particle system; it lives as long as the
 // system (its link).
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
-#include <ParticleUniverseSystem.h>
+#include "scene/ParticleUniverseSystem.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,6 +1,6 @@
-#include "Path.h"
+#include "objects/Path.h"
 
-#include "PathFlow.h"
+#include "objects/PathFlow.h"
 
 #include <Core/CoreException.h>
 

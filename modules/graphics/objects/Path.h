@@ -5,7 +5,7 @@
 // releases it when the track goes; the path owns the API objects of the
 // flows it added, since the track's flows release none.
 
-#include <SplineTrack.h>
+#include "scene/SplineTrack.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,4 +1,4 @@
-#include "PathFlow.h"
+#include "objects/PathFlow.h"
 
 namespace TorvaneApi
 {

@@ -4,7 +4,7 @@
 // The API object of one flow of a spline track, owned by the path's API
 // object.
 
-#include <SplineTrackFlow.h>
+#include "scene/SplineTrackFlow.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,7 +1,7 @@
-#include "Plane.h"
+#include "objects/Plane.h"
 
-#include "OgreErrors.h"
-#include "OgreValues.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
 
 namespace TorvaneApi
 {

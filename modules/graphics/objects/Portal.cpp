@@ -1,12 +1,12 @@
-#include "Portal.h"
+#include "objects/Portal.h"
 
-#include "AntiPortal.h"
-#include "GraphicsAPIInterface.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
-#include "Zone.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/AntiPortal.h"
+#include "objects/Node.h"
+#include "objects/SceneObjects.h"
+#include "objects/Zone.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 

@@ -1,8 +1,8 @@
-#include "RenderQueue.h"
+#include "objects/RenderQueue.h"
 
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
-#include "RenderQueueGroup.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/RenderQueueGroup.h"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "RenderQueueGroup.h"
+#include "objects/RenderQueueGroup.h"
 
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
 
 namespace TorvaneApi
 {

@@ -1,8 +1,8 @@
-#include "RenderSystem.h"
+#include "objects/RenderSystem.h"
 
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
-#include "RenderSystemCapabilities.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/RenderSystemCapabilities.h"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "RenderSystemCapabilities.h"
+#include "objects/RenderSystemCapabilities.h"
 
-#include "DeprecatedOgreCalls.h"
+#include "objects/DeprecatedOgreCalls.h"
 
 #include <iterator>
 

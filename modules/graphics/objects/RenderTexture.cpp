@@ -1,4 +1,4 @@
-#include "RenderTexture.h"
+#include "objects/RenderTexture.h"
 
 namespace TorvaneApi
 {

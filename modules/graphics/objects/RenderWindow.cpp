@@ -1,8 +1,8 @@
-#include "RenderWindow.h"
+#include "objects/RenderWindow.h"
 
-#include "Camera.h"
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Camera.h"
 
 #include <OGRE/OgreViewport.h>
 

@@ -1,10 +1,10 @@
-#include "RenderableLine.h"
+#include "objects/RenderableLine.h"
 
-#include "ApiSideLinks.h"
-#include "GraphicsAPIInterface.h"
-#include "Material.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
+#include "bridge/ApiSideLinks.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Material.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/OgreMovableObject.h>
 #include <OGRE/OgreTagPoint.h>

@@ -4,10 +4,10 @@
 // The API object of a run-time line: a list of points the dynamic-renderable
 // manager keeps, drawn from a vertex buffer rebuilt on Update.
 
-#include "OgreErrors.h"
-#include "Wrapper.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/Wrapper.h"
 
-#include <DynamicLineRenderable.h>
+#include "scene/DynamicLineRenderable.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,6 +1,6 @@
-#include "RibbonTrail.h"
+#include "objects/RibbonTrail.h"
 
-#include "SceneObjects.h"
+#include "objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

@@ -4,7 +4,7 @@
 // The API object of an Ogre ribbon trail (to Ogre, a billboard chain that
 // follows nodes).
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 

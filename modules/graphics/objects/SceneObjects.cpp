@@ -1,7 +1,7 @@
-#include "SceneObjects.h"
+#include "objects/SceneObjects.h"
 
-#include "ManualObject.h"
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
+#include "objects/ManualObject.h"
 
 #include <Core/CoreException.h>
 

@@ -7,19 +7,19 @@
 // reset, the end of the root) deletes its API object and no API object
 // outlives its Ogre object.
 
-#include "ApiLink.h"
-#include "BillboardChain.h"
-#include "BillboardSet.h"
-#include "Camera.h"
-#include "Light.h"
-#include "MeshInstance.h"
-#include "MovableWrapper.h"
-#include "Node.h"
-#include "ParticleSystem.h"
-#include "ParticleSystemEx.h"
-#include "RibbonTrail.h"
-#include "TagPoint.h"
-#include "Wrapper.h"
+#include "bridge/ApiLink.h"
+#include "bridge/Wrapper.h"
+#include "objects/BillboardChain.h"
+#include "objects/BillboardSet.h"
+#include "objects/Camera.h"
+#include "objects/Light.h"
+#include "objects/MeshInstance.h"
+#include "objects/MovableWrapper.h"
+#include "objects/Node.h"
+#include "objects/ParticleSystem.h"
+#include "objects/ParticleSystemEx.h"
+#include "objects/RibbonTrail.h"
+#include "objects/TagPoint.h"
 
 #include <TorvaneApi/Graphics.h>
 

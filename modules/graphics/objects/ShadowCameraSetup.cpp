@@ -1,4 +1,4 @@
-#include "ShadowCameraSetup.h"
+#include "objects/ShadowCameraSetup.h"
 
 namespace TorvaneApi
 {

@@ -1,8 +1,8 @@
-#include "Skeleton.h"
+#include "objects/Skeleton.h"
 
-#include "Animation.h"
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Animation.h"
 
 #include <OGRE/OgreSkeletonInstance.h>
 #include <OGRE/OgreSkeletonManager.h>

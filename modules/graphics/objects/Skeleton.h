@@ -5,7 +5,7 @@
 // the skeleton of a mesh instance (SkeletonInstance.h): both forward them to
 // Ogre alike; only the animation lookups translate Ogre's failures.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

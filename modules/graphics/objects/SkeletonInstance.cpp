@@ -1,11 +1,11 @@
-#include "OgreValues.h"
-#include "SkeletonInstance.h"
+#include "bridge/OgreValues.h"
+#include "objects/SkeletonInstance.h"
 
-#include "ApiLink.h"
-#include "Bone.h"
-#include "Converters.h"
-#include "OgreErrors.h"
-#include "TagPoint.h"
+#include "bridge/ApiLink.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Bone.h"
+#include "objects/TagPoint.h"
 
 #include <Core/PropertyText.h>
 

@@ -1,12 +1,12 @@
-#include "StaticGeometry.h"
+#include "objects/StaticGeometry.h"
 
-#include "Converters.h"
+#include "bridge/Converters.h"
 
-#include "MeshInstance.h"
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/MeshInstance.h"
+#include "objects/Node.h"
+#include "objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

@@ -6,7 +6,7 @@
 // build and show their geometry the same way. An Ogre refusal leaves as
 // code 7 naming the class and the operation.
 
-#include "Wrapper.h"
+#include "bridge/Wrapper.h"
 
 #include <OGRE/OgreStaticGeometry.h>
 

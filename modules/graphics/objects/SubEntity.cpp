@@ -1,9 +1,9 @@
-#include "SubEntity.h"
+#include "objects/SubEntity.h"
 
-#include "GraphicsAPIInterface.h"
-#include "MeshInstance.h"
-#include "OgreErrors.h"
-#include "SubMesh.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/MeshInstance.h"
+#include "objects/SubMesh.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

@@ -1,10 +1,10 @@
-#include "SubMesh.h"
+#include "objects/SubMesh.h"
 
-#include "ApiSideLinks.h"
-#include "Converters.h"
-#include "DeprecatedOgreCalls.h"
-#include "Mesh.h"
-#include "OgreErrors.h"
+#include "bridge/ApiSideLinks.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "objects/DeprecatedOgreCalls.h"
+#include "objects/Mesh.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreMesh.h>

@@ -1,13 +1,13 @@
-#include "OgreValues.h"
-#include "TagPoint.h"
+#include "bridge/OgreValues.h"
+#include "objects/TagPoint.h"
 
-#include "ApiLink.h"
-#include "Camera.h"
-#include "Light.h"
-#include "MovableWrapper.h"
-#include "OgreErrors.h"
-#include "SceneObjects.h"
-#include "SkeletonInstance.h"
+#include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Camera.h"
+#include "objects/Light.h"
+#include "objects/MovableWrapper.h"
+#include "objects/SceneObjects.h"
+#include "objects/SkeletonInstance.h"
 
 #include <OGRE/OgreEntity.h>
 

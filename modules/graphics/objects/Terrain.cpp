@@ -1,4 +1,4 @@
-#include "Terrain.h"
+#include "objects/Terrain.h"
 
 namespace TorvaneApi
 {

@@ -3,9 +3,9 @@
 
 // The API object of an editable terrain; its own operations come with the terrain kit.
 
-#include "KitObjectWrapper.h"
+#include "objects/KitObjectWrapper.h"
 
-#include <TerrainsManager.h>
+#include "scene/TerrainsManager.h"
 
 namespace TorvaneApi
 {

@@ -1,4 +1,4 @@
-#include "TerrainBrush.h"
+#include "objects/TerrainBrush.h"
 
 namespace TorvaneApi
 {

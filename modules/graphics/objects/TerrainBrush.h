@@ -5,9 +5,9 @@
 // shaped from (empty for one shaped from an image in memory); its own
 // operations come with the terrain kit.
 
-#include "KitObjectWrapper.h"
+#include "objects/KitObjectWrapper.h"
 
-#include <TerrainsManager.h>
+#include "scene/TerrainsManager.h"
 
 #include <string>
 

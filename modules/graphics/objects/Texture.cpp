@@ -1,4 +1,4 @@
-#include "Texture.h"
+#include "objects/Texture.h"
 
 namespace TorvaneApi
 {

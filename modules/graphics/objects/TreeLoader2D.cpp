@@ -1,4 +1,4 @@
-#include "TreeLoader2D.h"
+#include "objects/TreeLoader2D.h"
 
 namespace TorvaneApi
 {

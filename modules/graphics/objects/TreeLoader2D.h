@@ -3,9 +3,9 @@
 
 // The API object of a page loader of trees on the ground plane; its own operations come with the vegetation kit.
 
-#include "KitObjectWrapper.h"
+#include "objects/KitObjectWrapper.h"
 
-#include <PagedGeometryManager.h>
+#include "scene/PagedGeometryManager.h"
 
 namespace TorvaneApi
 {

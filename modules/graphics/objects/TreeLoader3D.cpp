@@ -1,4 +1,4 @@
-#include "TreeLoader3D.h"
+#include "objects/TreeLoader3D.h"
 
 namespace TorvaneApi
 {

@@ -1,10 +1,10 @@
-#include "TriggeredArea.h"
+#include "objects/TriggeredArea.h"
 
-#include "Node.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/Node.h"
 
-#include <AreaTrigger.h>
+#include "scene/AreaTrigger.h"
 
 #include <string>
 

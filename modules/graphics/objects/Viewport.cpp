@@ -1,10 +1,10 @@
-#include "Viewport.h"
+#include "objects/Viewport.h"
 
-#include "Camera.h"
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Camera.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/OgreCamera.h>
 

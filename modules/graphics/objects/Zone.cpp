@@ -1,12 +1,12 @@
-#include "Zone.h"
+#include "objects/Zone.h"
 
-#include "AntiPortal.h"
-#include "Camera.h"
-#include "GraphicsAPIInterface.h"
-#include "OgreErrors.h"
-#include "OgreValues.h"
-#include "Portal.h"
-#include "SceneObjects.h"
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/AntiPortal.h"
+#include "objects/Camera.h"
+#include "objects/Portal.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 
