@@ -14,8 +14,8 @@
 // visible, looks at its fades and visits the states it is not playing. The
 // budget for that is twice the bare loop.
 
-#include <AnimationManager.h>
-#include <GraphicApplicationManager.h>
+#include <application/GraphicApplicationManager.h>
+#include <scene/AnimationManager.h>
 
 #include <Core/Log.h>
 #include <Core/os/CriticalSection.h>

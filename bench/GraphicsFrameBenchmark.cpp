@@ -34,11 +34,11 @@
 // two windows side by side, that it may grab the keyboard and mouse of;
 // without DISPLAY it skips.
 
-#include <ControlManager.h>
-#include <GUIGraphicApplicationManager.h>
-#include <GUIManager.h>
-#include <GraphicApplicationManager.h>
-#include <GuiGraphicListener.h>
+#include <application/GraphicApplicationManager.h>
+#include <gui/GUIGraphicApplicationManager.h>
+#include <gui/GUIManager.h>
+#include <gui/GuiGraphicListener.h>
+#include <input/ControlManager.h>
 
 #include <Core/os/CriticalSection.h>
 

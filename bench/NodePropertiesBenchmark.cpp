@@ -6,10 +6,10 @@
 // The facade runs over an application manager that was never set up, given
 // the headless Ogre's scene manager: no display is needed.
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <Node.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Node.h>
+#include <objects/SceneObjects.h>
 
 #include "BenchmarkPairs.h"
 

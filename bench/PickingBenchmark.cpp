@@ -13,8 +13,8 @@
 #include <HeadlessFacade.h>
 #include <MeshFixtures.h>
 
-#include <MeshTriangleCache.h>
-#include <SceneObjects.h>
+#include <facade/MeshTriangleCache.h>
+#include <objects/SceneObjects.h>
 
 #include <OGRE/Ogre.h>
 

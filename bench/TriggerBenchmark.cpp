@@ -10,7 +10,7 @@
 
 #include "BenchmarkPairs.h"
 
-#include <AreaTriggerManager.h>
+#include <scene/AreaTriggerManager.h>
 #include <HeadlessOgre.h>
 
 #include <OGRE/OgreSceneManager.h>

@@ -7,8 +7,8 @@
 #include <MeshFixtures.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -5,10 +5,10 @@
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
 
-#include <DeprecatedOgreCalls.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/DeprecatedOgreCalls.h>
+#include <objects/SceneObjects.h>
 
 #include <Core/CoreException.h>
 

@@ -5,7 +5,7 @@
 #include <HeadlessFacade.h>
 #include <ThrownException.h>
 
-#include <WaterSurface.h>
+#include <effects/WaterSurface.h>
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

@@ -6,9 +6,9 @@
 #include <ThrownException.h>
 #include <graphics/StubCamera.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/SceneObjects.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // build from mesh instances, unknown names, and the stand-in's limits.
 
 #include <HeadlessFacade.h>
-#include <InstancedGeometry.h>
+#include <objects/InstancedGeometry.h>
 #include <MeshFixtures.h>
-#include <StaticGeometry.h>
+#include <objects/StaticGeometry.h>
 #include <ThrownException.h>
 
 #include <OGRE/OgreSceneManager.h>

@@ -7,11 +7,11 @@
 #include <MeshFixtures.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <MeshInstance.h>
-#include <SceneObjects.h>
-#include <SubEntity.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/MeshInstance.h>
+#include <objects/SceneObjects.h>
+#include <objects/SubEntity.h>
 
 #include <Core/CoreException.h>
 

@@ -6,10 +6,10 @@
 #include <MeshFixtures.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <Mesh.h>
-#include <SubMesh.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Mesh.h>
+#include <objects/SubMesh.h>
 
 #include <Core/CoreException.h>
 

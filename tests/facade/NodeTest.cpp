@@ -5,10 +5,10 @@
 #include <HeadlessOgre.h>
 #include <physics/StubDynamicShape.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <Node.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Node.h>
+#include <objects/SceneObjects.h>
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Physics.h>

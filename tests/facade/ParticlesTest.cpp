@@ -6,9 +6,9 @@
 #include <MeshFixtures.h>
 #include <ThrownException.h>
 
-#include <ParticleSystem.h>
-#include <ParticleSystemEx.h>
-#include <ParticleUniverseSystem.h>
+#include <objects/ParticleSystem.h>
+#include <objects/ParticleSystemEx.h>
+#include <scene/ParticleUniverseSystem.h>
 
 #include <Core/CoreException.h>
 

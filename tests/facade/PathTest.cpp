@@ -4,8 +4,8 @@
 #include <HeadlessFacade.h>
 #include <ThrownException.h>
 
-#include <Path.h>
-#include <SplineTrackFlow.h>
+#include <objects/Path.h>
+#include <scene/SplineTrackFlow.h>
 
 #include <Core/CoreException.h>
 

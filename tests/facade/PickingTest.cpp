@@ -6,12 +6,12 @@
 #include <MeshFixtures.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <Mesh.h>
-#include <MeshInstance.h>
-#include <OgreValues.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <bridge/OgreValues.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Mesh.h>
+#include <objects/MeshInstance.h>
+#include <objects/SceneObjects.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // numbers, and the plane values themselves. Planes touch no scene, so the
 // facade here has no graphics behind it.
 
-#include <GraphicsAPIInterface.h>
-#include <Plane.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Plane.h>
 #include <ThrownException.h>
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <HeadlessFacade.h>
 #include <ThrownException.h>
 
-#include <ApiProjector.h>
+#include <objects/ApiProjector.h>
 
 #include <Core/CoreException.h>
 

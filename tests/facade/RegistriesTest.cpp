@@ -6,10 +6,10 @@
 #include <HeadlessOgre.h>
 #include <ThrownException.h>
 
-#include <ApiLink.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <bridge/ApiLink.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/SceneObjects.h>
 
 #include <Core/CoreException.h>
 

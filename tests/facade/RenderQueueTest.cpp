@@ -3,7 +3,7 @@
 // capability answers on capabilities objects made here.
 
 #include <HeadlessFacade.h>
-#include <RenderSystemCapabilities.h>
+#include <objects/RenderSystemCapabilities.h>
 #include <ThrownException.h>
 
 #include <OGRE/OgreEntity.h>

@@ -8,10 +8,10 @@
 #include <HeadlessFacade.h>
 #include <ThrownException.h>
 
-#include <Camera.h>
-#include <RenderWindow.h>
-#include <SceneObjects.h>
-#include <Viewport.h>
+#include <objects/Camera.h>
+#include <objects/RenderWindow.h>
+#include <objects/SceneObjects.h>
+#include <objects/Viewport.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

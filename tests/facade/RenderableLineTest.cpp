@@ -5,8 +5,8 @@
 #include <HeadlessFacade.h>
 #include <ThrownException.h>
 
-#include <ManualObject.h>
-#include <RenderableLine.h>
+#include <objects/ManualObject.h>
+#include <objects/RenderableLine.h>
 
 #include <Core/CoreException.h>
 

@@ -3,8 +3,8 @@
 
 #include <HeadlessOgre.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <Core/CoreException.h>
 

@@ -6,12 +6,12 @@
 #include <ReleaseProbe.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <Light.h>
-#include <Plane.h>
-#include <SceneObjects.h>
-#include <ShadowCameraSetup.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Light.h>
+#include <objects/Plane.h>
+#include <objects/SceneObjects.h>
+#include <objects/ShadowCameraSetup.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 #include <ReleaseProbe.h>
 #include <ThrownException.h>
 
-#include <Bone.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
-#include <Skeleton.h>
-#include <SkeletonInstance.h>
-#include <TagPoint.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Bone.h>
+#include <objects/SceneObjects.h>
+#include <objects/Skeleton.h>
+#include <objects/SkeletonInstance.h>
+#include <objects/TagPoint.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // taken and unknown names, and the page loaders' kinds.
 
 #include <HeadlessFacade.h>
-#include <Image.h>
-#include <Node.h>
-#include <PagedGeometry.h>
-#include <TerrainKit.h>
+#include <objects/Image.h>
+#include <objects/Node.h>
+#include <objects/PagedGeometry.h>
+#include <scene/TerrainKit.h>
 #include <ThrownException.h>
 
 #include <OGRE/OgreImage.h>

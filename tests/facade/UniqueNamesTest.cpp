@@ -2,7 +2,7 @@
 // the trailing digits up; the remembered walks must always answer what the
 // plain walk answers, however the scene changed in between.
 
-#include <UniqueNames.h>
+#include <facade/UniqueNames.h>
 
 #include <HeadlessOgre.h>
 

@@ -6,11 +6,11 @@
 #include <ThrownException.h>
 #include <graphics/StubNode.h>
 
-#include <ApiSideLinks.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
-#include <OgreErrors.h>
-#include <SceneObjects.h>
+#include <application/GraphicApplicationManager.h>
+#include <bridge/ApiSideLinks.h>
+#include <bridge/OgreErrors.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/SceneObjects.h>
 
 #include <Core/CoreException.h>
 

@@ -4,7 +4,7 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
+#include <facade/GraphicsAPIInterface.h>
 #include <MeshFixtures.h>
 
 #include <Core/Event.h>

@@ -4,8 +4,8 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
-#include <SceneObjects.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/SceneObjects.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

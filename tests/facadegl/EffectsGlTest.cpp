@@ -6,8 +6,8 @@
 
 #include "../support/ThrownException.h"
 
-#include <GraphicsAPIInterface.h>
-#include <HDRCompositor.h>
+#include <effects/HDRCompositor.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <Core/CoreException.h>
 

@@ -8,8 +8,8 @@
 #include "../support/ThrownException.h"
 #include "../support/XDisplay.h"
 
-#include <EditorGraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
+#include <editor/EditorGraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <OGRE/Ogre.h>
 

@@ -7,9 +7,9 @@
 
 #include "../support/ThrownException.h"
 
-#include <ApiLink.h>
-#include <ApiMovableText.h>
-#include <GraphicsAPIInterface.h>
+#include <bridge/ApiLink.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/ApiMovableText.h>
 
 #include <Core/CoreException.h>
 

@@ -4,7 +4,7 @@
 #include "../support/FacadeScene.h"
 #include "../support/RenderTargetImage.h"
 
-#include <GraphicsAPIInterface.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFontManager.h>

@@ -3,7 +3,7 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <OGRE/OgreRenderSystemCapabilities.h>
 

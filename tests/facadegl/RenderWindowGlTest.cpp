@@ -5,8 +5,8 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
-#include <RenderTexture.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/RenderTexture.h>
 #include <ThrownException.h>
 
 #include <OGRE/OgreRenderTexture.h>

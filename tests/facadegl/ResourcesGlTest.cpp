@@ -4,10 +4,10 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
-#include <Image.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Image.h>
 #include <ThrownException.h>
-#include <Viewport.h>
+#include <objects/Viewport.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

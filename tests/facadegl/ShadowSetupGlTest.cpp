@@ -3,9 +3,9 @@
 
 #include "../support/FacadeScene.h"
 
-#include <GraphicsAPIInterface.h>
-#include <Light.h>
-#include <SceneObjects.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <objects/Light.h>
+#include <objects/SceneObjects.h>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
-#include <GraphicApplicationManager.h>
+#include <application/GraphicApplicationManager.h>
 
 #include <Core/Callback.h>
 #include <Core/Event.h>

@@ -5,7 +5,7 @@
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
-#include <GraphicApplicationManager.h>
+#include <application/GraphicApplicationManager.h>
 
 #include <Core/Log.h>
 

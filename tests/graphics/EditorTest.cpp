@@ -9,8 +9,8 @@
 #include <TempFolder.h>
 #include <XDisplay.h>
 
-#include <EditorGraphicApplicationManager.h>
-#include <GraphicEngineModule.h>
+#include <editor/EditorGraphicApplicationManager.h>
+#include <module/GraphicEngineModule.h>
 
 #include <OGRE/Ogre.h>
 

@@ -8,8 +8,8 @@
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
-#include <GUIManager.h>
-#include <GraphicApplicationManager.h>
+#include <application/GraphicApplicationManager.h>
+#include <gui/GUIManager.h>
 
 #include <Core/CoreException.h>
 #include <Core/Eventable.h>

@@ -6,8 +6,8 @@
 #include <ProcessWatchdog.h>
 #include <ThrownException.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicsAPIInterface.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

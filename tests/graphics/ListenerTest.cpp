@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <ThrownException.h>
 
-#include <ControlGraphicListener.h>
-#include <GraphicListenerManager.h>
+#include <application/GraphicListenerManager.h>
+#include <input/ControlGraphicListener.h>
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

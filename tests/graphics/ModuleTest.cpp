@@ -12,10 +12,10 @@
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
-#include <ControlManager.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicEngineModule.h>
-#include <GraphicsAPIInterface.h>
+#include <application/GraphicApplicationManager.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <input/ControlManager.h>
+#include <module/GraphicEngineModule.h>
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

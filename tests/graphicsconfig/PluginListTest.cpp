@@ -1,7 +1,7 @@
 // The plug-in list of main.cfg: names in file order resolved in Ogre's
 // plug-in folder, a missing plug-in or file, unsafe names, a missing section.
 
-#include "PluginList.h"
+#include "config/PluginList.h"
 
 #include <TempFolder.h>
 

@@ -2,7 +2,7 @@
 // profiles of profiles.ini, both separators, paths that would leave the
 // project folder, missing archives, folders, sections and files.
 
-#include "ResourceLocations.h"
+#include "config/ResourceLocations.h"
 
 #include <TempFolder.h>
 

@@ -4,8 +4,8 @@
 #include <GuiFacadeScene.h>
 #include <ThrownException.h>
 
-#include <GuiEventKinds.h>
-#include <widgets/GUIWindowFactory.h>
+#include <gui/GuiEventKinds.h>
+#include <gui/widgets/GUIWindowFactory.h>
 
 #include <Core/CoreException.h>
 #include <Core/Eventable.h>

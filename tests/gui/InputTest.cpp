@@ -5,7 +5,7 @@
 // the events OIS would.
 #include <GuiFacadeScene.h>
 
-#include <GuiGraphicListener.h>
+#include <gui/GuiGraphicListener.h>
 
 #include <CEGUI/CEGUI.h>
 

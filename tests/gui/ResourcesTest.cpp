@@ -6,8 +6,8 @@
 #include <ThrownException.h>
 
 #include <Core/CoreException.h>
-#include <GUIResourceLinks.h>
-#include <GUIWindowFactory.h>
+#include <gui/resources/GUIResourceLinks.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 

@@ -5,9 +5,9 @@
 #include <ThrownException.h>
 
 #include <Core/CoreException.h>
-#include <GUIEnumerationTexts.h>
-#include <GUIResourceLinks.h>
-#include <GUIWindowFactory.h>
+#include <gui/resources/GUIResourceLinks.h>
+#include <gui/widgets/GUIEnumerationTexts.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
 

@@ -5,7 +5,7 @@
 #include <ThrownException.h>
 
 #include <Core/CoreException.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMenus.h>

@@ -9,8 +9,8 @@
 #include <MemoryLog.h>
 #include <ProcessWatchdog.h>
 
-#include <GuiAPIInterface.h>
-#include <widgets/GUIWindowFactory.h>
+#include <gui/GuiAPIInterface.h>
+#include <gui/widgets/GUIWindowFactory.h>
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -13,12 +13,12 @@
 #include <TempFolder.h>
 #include <XDisplay.h>
 
-#include <GraphicApplicationManager.h>
-#include <GraphicEngineModule.h>
-#include <GraphicListenerManager.h>
-#include <GuiGraphicListener.h>
-#include <GuiAPIInterface.h>
-#include <widgets/GUIWindowFactory.h>
+#include <application/GraphicApplicationManager.h>
+#include <application/GraphicListenerManager.h>
+#include <gui/GuiAPIInterface.h>
+#include <gui/GuiGraphicListener.h>
+#include <gui/widgets/GUIWindowFactory.h>
+#include <module/GraphicEngineModule.h>
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

@@ -9,8 +9,8 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIButton.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIButton.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 

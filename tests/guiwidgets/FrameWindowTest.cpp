@@ -7,9 +7,9 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUITitlebar.h>
-#include <GUIWindowFactory.h>
-#include <resources/GUIResourceLinks.h>
+#include <gui/resources/GUIResourceLinks.h>
+#include <gui/widgets/GUITitlebar.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 #include <TorvaneApi/GUIResources.h>

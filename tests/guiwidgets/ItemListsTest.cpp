@@ -12,10 +12,10 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIItemLists.h>
 #include <TorvaneApi/GUIWindow.h>
-#include <widgets/GUIItemList.h>
+#include <gui/widgets/GUIItemList.h>
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListBase.h>

@@ -9,7 +9,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIResources.h>

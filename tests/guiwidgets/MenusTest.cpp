@@ -7,7 +7,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIItemLists.h>
 #include <TorvaneApi/GUIMenus.h>
 #include <TorvaneApi/GUIWindow.h>

@@ -9,8 +9,8 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIListboxItem.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIListboxItem.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMultiColumnLists.h>

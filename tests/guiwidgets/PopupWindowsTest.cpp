@@ -7,8 +7,8 @@
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
-#include <GUIResourceLinks.h>
-#include <GUIWindowFactory.h>
+#include <gui/resources/GUIResourceLinks.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 

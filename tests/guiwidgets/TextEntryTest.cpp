@@ -8,7 +8,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include <GUIWindowFactory.h>
+#include <gui/widgets/GUIWindowFactory.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIEditboxes.h>
 #include <TorvaneApi/GUIResources.h>

@@ -3,16 +3,16 @@
 // manager without render system is enough for a camera). The camera listener
 // flies the same camera with a keyboard the test holds keys down on.
 
-#include "ControlActionListener.h"
-#include "ControlBinding.h"
-#include "ControlGraphicListener.h"
-#include "ControlExecutionInfo.h"
-#include "ControlViews.h"
-#include "GraphicApplicationManager.h"
-#include "GraphicApplicationOwner.h"
-#include "GraphicListener.h"
-#include "KeyboardControlManager.h"
-#include "MouseControlManager.h"
+#include "application/GraphicApplicationManager.h"
+#include "application/GraphicApplicationOwner.h"
+#include "application/GraphicListener.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlExecutionInfo.h"
+#include "input/ControlGraphicListener.h"
+#include "input/ControlViews.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>

@@ -1,12 +1,12 @@
 // The control-manager registry, the keyboard and mouse managers and their
 // bindings, driven with an action listener that counts what reaches it.
 
-#include "ControlActionListener.h"
-#include "ControlBinding.h"
-#include "ControlExecutionInfo.h"
-#include "ControlManager.h"
-#include "KeyboardControlManager.h"
-#include "MouseControlManager.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlExecutionInfo.h"
+#include "input/ControlManager.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,17 @@
 // handlers reached by the managers' events, the documented failures, and
 // the device operations with and without the listeners they reach.
 
-#include "ControlActionListener.h"
-#include "ControlBinding.h"
-#include "ControlExecutionInfo.h"
-#include "ControlManager.h"
-#include "ControlMultipleInputListener.h"
-#include "CustomControlGraphicListener.h"
-#include "GraphicApplicationManager.h"
-#include "GraphicApplicationOwner.h"
-#include "InputApiInterface.h"
-#include "KeyboardControlManager.h"
-#include "MouseControlManager.h"
+#include "application/GraphicApplicationManager.h"
+#include "application/GraphicApplicationOwner.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlExecutionInfo.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
+#include "input/CustomControlGraphicListener.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
+#include "module/InputApiInterface.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>

@@ -2,11 +2,11 @@
 // and bindings, click detection of the OIS listener, and the raw input
 // listener over a source the test feeds.
 
-#include "ControlActionListener.h"
-#include "ControlBinding.h"
-#include "ControlManager.h"
-#include "ControlMultipleInputListener.h"
-#include "CustomControlGraphicListener.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
+#include "input/CustomControlGraphicListener.h"
 
 #include <InputRecorder.h>
 #include <QueuedRawInputSource.h>

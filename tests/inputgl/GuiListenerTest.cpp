@@ -8,13 +8,13 @@
 #include <ProcessWatchdog.h>
 #include <XDisplay.h>
 
-#include <BaseControlManager.h>
-#include <ControlBinding.h>
-#include <ControlManager.h>
-#include <ControlMultipleInputListener.h>
-#include <GUIGraphicApplicationManager.h>
-#include <GUIManager.h>
-#include <GuiGraphicListener.h>
+#include <gui/GUIGraphicApplicationManager.h>
+#include <gui/GUIManager.h>
+#include <gui/GuiGraphicListener.h>
+#include <input/BaseControlManager.h>
+#include <input/ControlBinding.h>
+#include <input/ControlManager.h>
+#include <input/ControlMultipleInputListener.h>
 
 #include <Core/Callback.h>
 #include <Core/Eventable.h>

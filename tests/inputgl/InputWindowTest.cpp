@@ -11,12 +11,12 @@
 #include <TempFolder.h>
 #include <XDisplay.h>
 
-#include <BaseControlManager.h>
-#include <ControlActionListener.h>
-#include <ControlBinding.h>
-#include <ControlManager.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicEngineModule.h>
+#include <application/GraphicApplicationManager.h>
+#include <input/BaseControlManager.h>
+#include <input/ControlActionListener.h>
+#include <input/ControlBinding.h>
+#include <input/ControlManager.h>
+#include <module/GraphicEngineModule.h>
 
 #include <Core/Callback.h>
 #include <Core/Log.h>

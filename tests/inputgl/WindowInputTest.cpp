@@ -9,13 +9,13 @@
 #include <MemoryLog.h>
 #include <QueuedRawInputSource.h>
 
-#include <BaseControlManager.h>
-#include <ControlActionListener.h>
-#include <ControlBinding.h>
-#include <ControlExecutionInfo.h>
-#include <ControlManager.h>
-#include <ControlMultipleInputListener.h>
-#include <GraphicApplicationOwner.h>
+#include <application/GraphicApplicationOwner.h>
+#include <input/BaseControlManager.h>
+#include <input/ControlActionListener.h>
+#include <input/ControlBinding.h>
+#include <input/ControlExecutionInfo.h>
+#include <input/ControlManager.h>
+#include <input/ControlMultipleInputListener.h>
 
 #include <Core/ChildModule.h>
 

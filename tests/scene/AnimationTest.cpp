@@ -3,9 +3,9 @@
 // "Wave" (2 s). Frames are stepped by calling the manager's Update directly,
 // so every time below is exact.
 
-#include <AnimationManager.h>
-#include <AnimationState.h>
-#include <AnimationsCollection.h>
+#include <scene/AnimationManager.h>
+#include <scene/AnimationState.h>
+#include <scene/AnimationsCollection.h>
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

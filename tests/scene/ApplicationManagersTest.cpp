@@ -9,14 +9,14 @@
 #include <GraphicsScene.h>
 #include <ProcessWatchdog.h>
 
-#include <AnimationsCollection.h>
-#include <ControlManager.h>
-#include <ControlMultipleInputListener.h>
-#include <GraphicsAPIInterface.h>
-#include <RawInputSource.h>
-#include <SceneObjects.h>
-#include <SplineTrack.h>
-#include <SplineTrackFlow.h>
+#include <facade/GraphicsAPIInterface.h>
+#include <input/ControlManager.h>
+#include <input/ControlMultipleInputListener.h>
+#include <input/RawInputSource.h>
+#include <objects/SceneObjects.h>
+#include <scene/AnimationsCollection.h>
+#include <scene/SplineTrack.h>
+#include <scene/SplineTrackFlow.h>
 
 #include <Core/Callback.h>
 

@@ -6,7 +6,7 @@
 #include <OgreCompare.h>
 #include <ThrownException.h>
 
-#include <SurfaceCameraEffectManager.h>
+#include <scene/SurfaceCameraEffectManager.h>
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -4,8 +4,8 @@
 
 #include "../support/GraphicsScene.h"
 
-#include <DynamicLineRenderable.h>
-#include <DynamicRenderableManager.h>
+#include <scene/DynamicLineRenderable.h>
+#include <scene/DynamicRenderableManager.h>
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

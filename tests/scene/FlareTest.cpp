@@ -6,7 +6,7 @@
 #include "../support/GraphicsScene.h"
 #include "../support/ThrownException.h"
 
-#include <FlaresManager.h>
+#include <effects/FlaresManager.h>
 
 #include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreBillboardSet.h>

@@ -6,7 +6,7 @@
 
 #include <GraphicsScene.h>
 
-#include <HDRCompositor.h>
+#include <effects/HDRCompositor.h>
 
 #include <OGRE/OgreCompositionPass.h>
 #include <OGRE/OgreCompositionTargetPass.h>

@@ -5,7 +5,7 @@
 #include <GraphicsScene.h>
 #include <ThrownException.h>
 
-#include <InstancedGeometryManager.h>
+#include <scene/InstancedGeometryManager.h>
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMeshManager.h>

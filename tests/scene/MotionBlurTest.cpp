@@ -3,7 +3,7 @@
 
 #include "../support/GraphicsScene.h"
 
-#include <PixelMotionBlur.h>
+#include <effects/PixelMotionBlur.h>
 
 #include "MotionBlurRefusal.h"
 

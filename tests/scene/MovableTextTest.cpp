@@ -4,8 +4,8 @@
 
 #include "../support/GraphicsScene.h"
 
-#include <MovableText.h>
-#include <MovableTextManager.h>
+#include <scene/MovableText.h>
+#include <scene/MovableTextManager.h>
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <GraphicsScene.h>
 
-#include <DOFManager.h>
-#include <HDRCompositor.h>
-#include <PixelMotionBlur.h>
+#include <effects/DOFManager.h>
+#include <effects/HDRCompositor.h>
+#include <effects/PixelMotionBlur.h>
 
 #include <OGRE/Ogre.h>
 

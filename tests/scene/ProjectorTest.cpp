@@ -1,8 +1,8 @@
 // Projectors: named orthographic frustums that the manager creates, finds and
 // destroys, frustum and API object included.
 
-#include <Projector.h>
-#include <ProjectorManager.h>
+#include <scene/Projector.h>
+#include <scene/ProjectorManager.h>
 
 #include "GraphicsScene.h"
 

@@ -1,9 +1,9 @@
 // Spline tracks in a scene: the manager moves and turns the scene nodes
 // its flows drive.
 
-#include <SplineTrack.h>
-#include <SplineTrackFlow.h>
-#include <SplineTracksManager.h>
+#include <scene/SplineTrack.h>
+#include <scene/SplineTrackFlow.h>
+#include <scene/SplineTracksManager.h>
 
 #include "GraphicsScene.h"
 #include "SplineTrackCurve.h"

@@ -5,7 +5,7 @@
 #include <GraphicsScene.h>
 #include <ThrownException.h>
 
-#include <WaterEffectManager.h>
+#include <effects/WaterEffectManager.h>
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreMaterialManager.h>

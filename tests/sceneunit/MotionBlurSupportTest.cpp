@@ -2,7 +2,7 @@
 // render system with "GL" in its name, and otherwise picks the compositor
 // and post-process material by the card's shader models.
 
-#include <PixelMotionBlur.h>
+#include <effects/PixelMotionBlur.h>
 
 #include "../scene/MotionBlurRefusal.h"
 

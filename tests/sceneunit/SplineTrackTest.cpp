@@ -2,9 +2,9 @@
 // along it with the step clock they share, and the manager's ownership of
 // tracks and flows.
 
-#include <SplineTrack.h>
-#include <SplineTrackFlow.h>
-#include <SplineTracksManager.h>
+#include <scene/SplineTrack.h>
+#include <scene/SplineTrackFlow.h>
+#include <scene/SplineTracksManager.h>
 
 #include "../scene/SplineTrackCurve.h"
 

@@ -1,4 +1,4 @@
-#include "GraphicsSettings.h"
+#include "config/GraphicsSettings.h"
 
 #include <climits>
 #include <map>

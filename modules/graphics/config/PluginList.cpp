@@ -1,4 +1,4 @@
-#include "PluginList.h"
+#include "config/PluginList.h"
 
 #include <Core/INIReader.h>
 #include <Core/os/Paths.h>

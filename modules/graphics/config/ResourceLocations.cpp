@@ -1,4 +1,4 @@
-#include "ResourceLocations.h"
+#include "config/ResourceLocations.h"
 
 #include <Core/INIReader.h>
 #include <Core/os/Paths.h>

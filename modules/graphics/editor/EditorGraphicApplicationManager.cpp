@@ -1,4 +1,4 @@
-#include "EditorGraphicApplicationManager.h"
+#include "editor/EditorGraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/INIReader.h>

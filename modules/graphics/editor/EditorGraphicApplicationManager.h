@@ -9,7 +9,7 @@
 //
 // Threads: as its base; Setup and every Update run on the graphics thread.
 
-#include "GUIGraphicApplicationManager.h"
+#include "gui/GUIGraphicApplicationManager.h"
 
 #include <cstdint>
 #include <string>

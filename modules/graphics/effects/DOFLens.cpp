@@ -1,4 +1,4 @@
-#include "DOFLens.h"
+#include "effects/DOFLens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "DOFManager.h"
+#include "effects/DOFManager.h"
 
-#include "DOFLens.h"
-#include "DepthOfFieldEffect.h"
+#include "effects/DOFLens.h"
+#include "effects/DepthOfFieldEffect.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>

@@ -1,4 +1,4 @@
-#include "DepthOfFieldEffect.h"
+#include "effects/DepthOfFieldEffect.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositionPass.h>

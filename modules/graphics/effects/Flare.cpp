@@ -1,6 +1,6 @@
-#include "Flare.h"
+#include "effects/Flare.h"
 
-#include "GraphicApplication.h"
+#include "application/GraphicApplication.h"
 
 #include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreBillboardSet.h>

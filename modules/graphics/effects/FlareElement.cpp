@@ -1,4 +1,4 @@
-#include "FlareElement.h"
+#include "effects/FlareElement.h"
 
 #include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreSceneManager.h>

@@ -1,4 +1,4 @@
-#include "FlaresManager.h"
+#include "effects/FlaresManager.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgrePass.h>

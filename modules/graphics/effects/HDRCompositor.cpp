@@ -1,4 +1,4 @@
-#include "HDRCompositor.h"
+#include "effects/HDRCompositor.h"
 
 #include <OGRE/OgreCompositionPass.h>
 #include <OGRE/OgreCompositionTargetPass.h>

@@ -1,4 +1,4 @@
-#include "PixelMotionBlur.h"
+#include "effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreCompositorChain.h>
 #include <OGRE/OgreCompositorManager.h>

@@ -1,4 +1,4 @@
-#include "SSAOGeometryScheme.h"
+#include "effects/SSAOGeometryScheme.h"
 
 #include <OGRE/OgreTechnique.h>
 

@@ -1,4 +1,4 @@
-#include "SSAOListener.h"
+#include "effects/SSAOListener.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositorManager.h>

@@ -7,7 +7,7 @@
 // listener hands it. InstallSSAO/RemoveSSAO put the whole entry on a
 // viewport and take it off again.
 
-#include "SSAOGeometryScheme.h"
+#include "effects/SSAOGeometryScheme.h"
 
 #include <OGRE/OgreCompositorInstance.h>
 

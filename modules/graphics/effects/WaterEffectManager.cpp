@@ -1,4 +1,4 @@
-#include "WaterEffectManager.h"
+#include "effects/WaterEffectManager.h"
 
 #include <Core/CoreException.h>
 

@@ -1,4 +1,4 @@
-#include "WaterListener.h"
+#include "effects/WaterListener.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneNode.h>

@@ -1,6 +1,6 @@
-#include "WaterReflectionListener.h"
+#include "effects/WaterReflectionListener.h"
 
-#include "WaterSurface.h"
+#include "effects/WaterSurface.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreMovablePlane.h>

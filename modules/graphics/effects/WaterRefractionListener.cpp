@@ -1,6 +1,6 @@
-#include "WaterRefractionListener.h"
+#include "effects/WaterRefractionListener.h"
 
-#include "WaterSurface.h"
+#include "effects/WaterSurface.h"
 
 namespace Prismane
 {

@@ -1,8 +1,8 @@
-#include "WaterSurface.h"
+#include "effects/WaterSurface.h"
 
-#include "SurfacePlane.h"
+#include "scene/SurfacePlane.h"
 
-#include "WaterEffectManager.h"
+#include "effects/WaterEffectManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

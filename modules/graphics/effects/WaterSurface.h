@@ -6,8 +6,8 @@
 // mirrored in the plane, texture unit 1) and the refraction (the scene
 // without what lies above the water, texture unit 2).
 
-#include "WaterReflectionListener.h"
-#include "WaterRefractionListener.h"
+#include "effects/WaterReflectionListener.h"
+#include "effects/WaterRefractionListener.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

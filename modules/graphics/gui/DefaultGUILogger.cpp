@@ -1,4 +1,4 @@
-#include "DefaultGUILogger.h"
+#include "gui/DefaultGUILogger.h"
 
 #include <Core/Log.h>
 

@@ -1,6 +1,6 @@
-#include "GUIGraphicApplicationManager.h"
+#include "gui/GUIGraphicApplicationManager.h"
 
-#include "GUIManager.h"
+#include "gui/GUIManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -1,16 +1,16 @@
-#include "GUIManager.h"
+#include "gui/GUIManager.h"
 
-#include "GuiEditboxValidators.h"
+#include "gui/GuiEditboxValidators.h"
 
-#include "DefaultGUILogger.h"
-#include "GuiGraphicListener.h"
-#include "GuiText.h"
+#include "gui/DefaultGUILogger.h"
+#include "gui/GuiGraphicListener.h"
+#include "gui/GuiText.h"
 
-#include <ControlManager.h>
-#include <ControlMultipleInputListener.h>
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
 
-#include <GraphicApplicationManager.h>
-#include <ResourceLocations.h>
+#include "application/GraphicApplicationManager.h"
+#include "config/ResourceLocations.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,9 +1,9 @@
-#include "GuiAPIInterface.h"
+#include "gui/GuiAPIInterface.h"
 
-#include "GUIManager.h"
-#include "GraphicApplicationManager.h"
-#include "GuiText.h"
-#include "widgets/GUIWindowFactory.h"
+#include "application/GraphicApplicationManager.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiText.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>

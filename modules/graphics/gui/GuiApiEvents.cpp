@@ -1,7 +1,7 @@
-#include "GuiAPIInterface.h"
+#include "gui/GuiAPIInterface.h"
 
-#include "GUIManager.h"
-#include "widgets/GUIWindowFactory.h"
+#include "gui/GUIManager.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <TorvaneApi/GraphicsTypes.h>
 

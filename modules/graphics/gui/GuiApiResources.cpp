@@ -1,11 +1,11 @@
-#include "GuiAPIInterface.h"
+#include "gui/GuiAPIInterface.h"
 
-#include "GUIManager.h"
-#include "GuiText.h"
-#include "resources/GUIFileLoads.h"
-#include "resources/GUIImageSets.h"
-#include "resources/GUIResourceLinks.h"
-#include "widgets/GUIWindowFactory.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiText.h"
+#include "gui/resources/GUIFileLoads.h"
+#include "gui/resources/GUIImageSets.h"
+#include "gui/resources/GUIResourceLinks.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/Font.h>

@@ -1,12 +1,12 @@
-#include "GuiAPIInterface.h"
+#include "gui/GuiAPIInterface.h"
 
-#include "GuiWrapperKeeper.h"
+#include "gui/GuiWrapperKeeper.h"
 
-#include "GUIManager.h"
-#include "GuiText.h"
-#include "widgets/GUIWindowFactory.h"
-#include "widgets/GUIWindowFamily.h"
-#include "widgets/GUIWindowRegistry.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiText.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowRegistry.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -1,4 +1,4 @@
-#include "GuiEditboxValidators.h"
+#include "gui/GuiEditboxValidators.h"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/RegexMatcher.h>

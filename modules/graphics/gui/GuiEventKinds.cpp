@@ -1,4 +1,4 @@
-#include "GuiEventKinds.h"
+#include "gui/GuiEventKinds.h"
 
 #include <CEGUI/RegexMatcher.h>
 #include <CEGUI/Window.h>

@@ -1,8 +1,8 @@
-#include "GuiGraphicListener.h"
+#include "gui/GuiGraphicListener.h"
 
-#include "GUIManager.h"
-#include "GraphicApplicationManager.h"
-#include "widgets/GUIWindowFactory.h"
+#include "application/GraphicApplicationManager.h"
+#include "gui/GUIManager.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <Core/ChildModule.h>
 #include <TorvaneApi/GUI.h>

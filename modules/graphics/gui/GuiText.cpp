@@ -1,4 +1,4 @@
-#include "GuiText.h"
+#include "gui/GuiText.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>

@@ -1,4 +1,4 @@
-#include "GuiWrapperKeeper.h"
+#include "gui/GuiWrapperKeeper.h"
 
 #include <mutex>
 #include <unordered_map>

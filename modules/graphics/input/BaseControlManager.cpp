@@ -1,8 +1,8 @@
-#include "BaseControlManager.h"
+#include "input/BaseControlManager.h"
 
-#include "ControlActionListener.h"
-#include "ControlBinding.h"
-#include "ControlExecutionInfo.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlExecutionInfo.h"
 
 #include <cstdint>
 #include <type_traits>

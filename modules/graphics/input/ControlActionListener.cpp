@@ -1,11 +1,11 @@
-#include "ControlActionListener.h"
+#include "input/ControlActionListener.h"
 
-#include "ControlExecutionInfo.h"
-#include "ControlViews.h"
-#include "GraphicApplicationManager.h"
-#include "GraphicApplicationOwner.h"
-#include "GraphicListener.h"
-#include "ScreenshotFiles.h"
+#include "application/GraphicApplicationManager.h"
+#include "application/GraphicApplicationOwner.h"
+#include "application/GraphicListener.h"
+#include "input/ControlExecutionInfo.h"
+#include "input/ControlViews.h"
+#include "input/ScreenshotFiles.h"
 
 #include <Core/Callback.h>
 #include <Core/Module.h>

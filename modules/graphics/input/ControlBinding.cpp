@@ -1,6 +1,6 @@
-#include "ControlBinding.h"
+#include "input/ControlBinding.h"
 
-#include "ControlActionListener.h"
+#include "input/ControlActionListener.h"
 
 namespace Prismane
 {

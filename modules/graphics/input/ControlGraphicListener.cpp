@@ -1,7 +1,7 @@
-#include "ControlGraphicListener.h"
+#include "input/ControlGraphicListener.h"
 
-#include "GraphicApplication.h"
-#include "ScreenshotFiles.h"
+#include "application/GraphicApplication.h"
+#include "input/ScreenshotFiles.h"
 
 #include <Core/os/Clock.h>
 

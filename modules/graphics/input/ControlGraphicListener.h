@@ -7,7 +7,7 @@
 //
 // Threads: everything runs on the graphics thread, inside the frame.
 
-#include "GraphicListener.h"
+#include "application/GraphicListener.h"
 
 #include <OGRE/OgreMath.h>
 #include <OGRE/OgreVector.h>

@@ -1,4 +1,4 @@
-#include "ControlManager.h"
+#include "input/ControlManager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "ControlMultipleInputListener.h"
+#include "input/ControlMultipleInputListener.h"
 
-#include "ControlActionListener.h"
-#include "ControlManager.h"
-#include "DefaultControlManager.h"
-#include "KeyboardControlManager.h"
-#include "MouseControlManager.h"
-#include "WindowFocus.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlManager.h"
+#include "input/DefaultControlManager.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
+#include "input/WindowFocus.h"
 
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 

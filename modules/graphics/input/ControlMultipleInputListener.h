@@ -9,8 +9,8 @@
 // system-wide, so their input counts only while the render window has the
 // keyboard focus: what is typed into another application is dropped.
 
-#include "CustomControlGraphicListener.h"
-#include "RawInputSource.h"
+#include "input/CustomControlGraphicListener.h"
+#include "input/RawInputSource.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ControlViews.h"
+#include "input/ControlViews.h"
 
 #include <Core/Callback.h>
 

@@ -1,11 +1,11 @@
-#include "CustomControlGraphicListener.h"
+#include "input/CustomControlGraphicListener.h"
 
-#include "ControlActionListener.h"
-#include "ControlManager.h"
-#include "ControlViews.h"
-#include "DefaultControlManager.h"
-#include "KeyboardControlManager.h"
-#include "MouseControlManager.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlManager.h"
+#include "input/ControlViews.h"
+#include "input/DefaultControlManager.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
 
 #include <cmath>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "EvdevInputSource.h"
+#include "input/EvdevInputSource.h"
 
-#include "VirtualKeyTable.h"
+#include "input/VirtualKeyTable.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "KeyboardControlManager.h"
+#include "input/KeyboardControlManager.h"
 
-#include "ControlExecutionInfo.h"
+#include "input/ControlExecutionInfo.h"
 
 namespace Prismane
 {

@@ -1,8 +1,8 @@
 #ifndef PRISMANE_KEYBOARDCONTROLMANAGER_H
 #define PRISMANE_KEYBOARDCONTROLMANAGER_H
 
-#include "BaseControlManager.h"
-#include "ControlBinding.h"
+#include "input/BaseControlManager.h"
+#include "input/ControlBinding.h"
 
 namespace Prismane
 {

@@ -1,6 +1,6 @@
-#include "MouseControlManager.h"
+#include "input/MouseControlManager.h"
 
-#include "ControlExecutionInfo.h"
+#include "input/ControlExecutionInfo.h"
 
 namespace Prismane
 {

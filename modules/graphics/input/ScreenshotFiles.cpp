@@ -1,4 +1,4 @@
-#include "ScreenshotFiles.h"
+#include "input/ScreenshotFiles.h"
 
 #include <Core/Log.h>
 

@@ -1,4 +1,4 @@
-#include "VirtualKeyTable.h"
+#include "input/VirtualKeyTable.h"
 
 #include <linux/input-event-codes.h>
 

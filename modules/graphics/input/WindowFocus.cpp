@@ -1,4 +1,4 @@
-#include "WindowFocus.h"
+#include "input/WindowFocus.h"
 
 #include <OGRE/OgreRenderWindow.h>
 

@@ -1,17 +1,17 @@
-#include "GraphicEngineModule.h"
+#include "module/GraphicEngineModule.h"
 
-#include "GraphicsAPIInterface.h"
-#include "SceneObjects.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/SceneObjects.h"
 
-#include <AnimationsCollection.h>
-#include <AnimationState.h>
-#include <ControlManager.h>
-#include <EditorGraphicApplicationManager.h>
-#include "InputApiInterface.h"
-#include <GUIGraphicApplicationManager.h>
-#include <GUIManager.h>
-#include <GraphicApplicationManager.h>
-#include <GuiAPIInterface.h>
+#include "application/GraphicApplicationManager.h"
+#include "editor/EditorGraphicApplicationManager.h"
+#include "gui/GUIGraphicApplicationManager.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiAPIInterface.h"
+#include "input/ControlManager.h"
+#include "module/InputApiInterface.h"
+#include "scene/AnimationState.h"
+#include "scene/AnimationsCollection.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

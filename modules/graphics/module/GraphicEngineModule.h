@@ -18,8 +18,8 @@
 // (Xlib allows no return from it, and nothing that could touch the dead
 // connection, such as static destructors, runs).
 
-#include "GraphicApplicationOwner.h"
-#include "GraphicsSettings.h"
+#include "application/GraphicApplicationOwner.h"
+#include "config/GraphicsSettings.h"
 
 #include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>

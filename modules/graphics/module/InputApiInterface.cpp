@@ -1,10 +1,10 @@
-#include "InputApiInterface.h"
+#include "module/InputApiInterface.h"
 
-#include "InputApiWrappers.h"
+#include "module/InputApiWrappers.h"
 
-#include <ControlGraphicListener.h>
-#include <ControlManager.h>
-#include <ControlMultipleInputListener.h>
+#include "input/ControlGraphicListener.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
 
 #include <algorithm>
 #include <memory>

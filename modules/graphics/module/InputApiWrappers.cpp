@@ -1,9 +1,9 @@
-#include "InputApiWrappers.h"
+#include "module/InputApiWrappers.h"
 
-#include <ControlGraphicListener.h>
-#include <ControlMultipleInputListener.h>
-#include <GraphicApplicationManager.h>
-#include <GraphicApplicationOwner.h>
+#include "application/GraphicApplicationManager.h"
+#include "application/GraphicApplicationOwner.h"
+#include "input/ControlGraphicListener.h"
+#include "input/ControlMultipleInputListener.h"
 
 #include <Core/CoreException.h>
 #include <Core/Module.h>

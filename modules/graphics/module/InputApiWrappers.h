@@ -12,10 +12,10 @@
 // those differences (SKeyKind, SMouseKind), and the named classes only give
 // the templates' operations their published names.
 
-#include <ControlActionListener.h>
-#include <ControlBinding.h>
-#include <KeyboardControlManager.h>
-#include <MouseControlManager.h>
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/KeyboardControlManager.h"
+#include "input/MouseControlManager.h"
 
 #include <TorvaneApi/Input.h>
 

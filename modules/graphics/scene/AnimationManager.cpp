@@ -1,4 +1,4 @@
-#include "AnimationManager.h"
+#include "scene/AnimationManager.h"
 
 #include <Core/CoreException.h>
 

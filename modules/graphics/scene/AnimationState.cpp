@@ -1,4 +1,4 @@
-#include "AnimationState.h"
+#include "scene/AnimationState.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -1,4 +1,4 @@
-#include "AnimationsCollection.h"
+#include "scene/AnimationsCollection.h"
 
 #include <Core/CoreException.h>
 

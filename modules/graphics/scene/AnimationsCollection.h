@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "AnimationState.h"
+#include "scene/AnimationState.h"
 
 namespace Ogre
 {

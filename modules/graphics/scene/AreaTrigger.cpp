@@ -1,8 +1,8 @@
-#include "AreaTrigger.h"
+#include "scene/AreaTrigger.h"
 
-#include "AreaTriggerManager.h"
+#include "scene/AreaTriggerManager.h"
 
-#include <ApiLink.h>
+#include "bridge/ApiLink.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

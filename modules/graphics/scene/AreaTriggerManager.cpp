@@ -1,4 +1,4 @@
-#include "AreaTriggerManager.h"
+#include "scene/AreaTriggerManager.h"
 
 #include <OGRE/OgreSceneNode.h>
 

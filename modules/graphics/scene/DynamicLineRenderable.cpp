@@ -1,4 +1,4 @@
-#include "DynamicLineRenderable.h"
+#include "scene/DynamicLineRenderable.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

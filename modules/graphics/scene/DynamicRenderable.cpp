@@ -1,4 +1,4 @@
-#include "DynamicRenderable.h"
+#include "scene/DynamicRenderable.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwareBufferManager.h>

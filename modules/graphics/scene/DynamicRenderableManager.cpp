@@ -1,6 +1,6 @@
-#include "DynamicRenderableManager.h"
+#include "scene/DynamicRenderableManager.h"
 
-#include "DynamicLineRenderable.h"
+#include "scene/DynamicLineRenderable.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -1,4 +1,4 @@
-#include "InstancedGeometryManager.h"
+#include "scene/InstancedGeometryManager.h"
 
 #include <Core/CoreException.h>
 

@@ -1,4 +1,4 @@
-#include "MovableText.h"
+#include "scene/MovableText.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreException.h>

@@ -1,4 +1,4 @@
-#include "MovableTextManager.h"
+#include "scene/MovableTextManager.h"
 
 namespace Prismane
 {

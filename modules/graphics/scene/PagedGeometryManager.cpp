@@ -1,4 +1,4 @@
-#include "PagedGeometryManager.h"
+#include "scene/PagedGeometryManager.h"
 
 #include <Core/CoreException.h>
 

@@ -6,7 +6,7 @@
 // places grass or trees on one paged geometry, through the kit
 // (TerrainKit.h). Used under the render critical section.
 
-#include "TerrainKit.h"
+#include "scene/TerrainKit.h"
 
 #include <Core/Collection.h>
 #include <TorvaneApi/TorvaneAPIInterface.h>

@@ -1,4 +1,4 @@
-#include "ParticleUniverseSystem.h"
+#include "scene/ParticleUniverseSystem.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRoot.h>

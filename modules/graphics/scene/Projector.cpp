@@ -1,4 +1,4 @@
-#include "Projector.h"
+#include "scene/Projector.h"
 
 #include <OGRE/OgreFrustum.h>
 

@@ -1,4 +1,4 @@
-#include "ProjectorManager.h"
+#include "scene/ProjectorManager.h"
 
 namespace Prismane
 {

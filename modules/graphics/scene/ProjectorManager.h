@@ -3,7 +3,7 @@
 
 // The application's projectors by name.
 
-#include "Projector.h"
+#include "scene/Projector.h"
 
 #include <Core/Collection.h>
 

@@ -1,6 +1,6 @@
-#include "SplineTrack.h"
+#include "scene/SplineTrack.h"
 
-#include "SplineTrackFlow.h"
+#include "scene/SplineTrackFlow.h"
 
 #include <algorithm>
 

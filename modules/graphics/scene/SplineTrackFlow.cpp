@@ -1,6 +1,6 @@
-#include "SplineTrackFlow.h"
+#include "scene/SplineTrackFlow.h"
 
-#include "SplineTrack.h"
+#include "scene/SplineTrack.h"
 
 #include <OGRE/OgreSceneNode.h>
 

@@ -4,7 +4,7 @@
 // A flow walks a spline track's parameter from a start to an end at a fixed
 // rate and places a scene node at the matching position on the track.
 
-#include "SplineTrackMark.h"
+#include "scene/SplineTrackMark.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

@@ -1,4 +1,4 @@
-#include "SplineTracksManager.h"
+#include "scene/SplineTracksManager.h"
 
 namespace Prismane
 {

@@ -1,8 +1,8 @@
-#include "SurfaceCamera.h"
+#include "scene/SurfaceCamera.h"
 
-#include "SurfacePlane.h"
+#include "scene/SurfacePlane.h"
 
-#include "SurfaceCameraEffectManager.h"
+#include "scene/SurfaceCameraEffectManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -1,4 +1,4 @@
-#include "SurfaceCameraEffectManager.h"
+#include "scene/SurfaceCameraEffectManager.h"
 
 #include <Core/CoreException.h>
 

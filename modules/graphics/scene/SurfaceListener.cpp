@@ -1,4 +1,4 @@
-#include "SurfaceListener.h"
+#include "scene/SurfaceListener.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

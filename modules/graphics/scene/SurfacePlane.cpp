@@ -1,4 +1,4 @@
-#include "SurfacePlane.h"
+#include "scene/SurfacePlane.h"
 
 #include <OGRE/OgreSceneManager.h>
 

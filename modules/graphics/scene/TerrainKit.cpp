@@ -1,4 +1,4 @@
-#include "TerrainKit.h"
+#include "scene/TerrainKit.h"
 
 #include <Core/CoreException.h>
 

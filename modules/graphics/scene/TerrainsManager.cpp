@@ -1,4 +1,4 @@
-#include "TerrainsManager.h"
+#include "scene/TerrainsManager.h"
 
 namespace Prismane
 {

@@ -6,7 +6,7 @@
 // names, the nodes and the links to the API objects. Used under the render
 // critical section, like the rest of the scene.
 
-#include "TerrainKit.h"
+#include "scene/TerrainKit.h"
 
 #include <Core/Collection.h>
 #include <TorvaneApi/TorvaneAPIInterface.h>

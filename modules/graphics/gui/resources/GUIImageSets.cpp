@@ -1,6 +1,6 @@
-#include "GUIImageSets.h"
+#include "gui/resources/GUIImageSets.h"
 
-#include "../GuiText.h"
+#include "gui/GuiText.h"
 
 #include <CEGUI/ImageManager.h>
 #include <CEGUI/Renderer.h>

@@ -1,9 +1,9 @@
-#include "GUIResourceLinks.h"
+#include "gui/resources/GUIResourceLinks.h"
 
-#include "GUIResources.h"
+#include "gui/resources/GUIResources.h"
 
-#include "../GuiText.h"
-#include "../GuiWrapperKeeper.h"
+#include "gui/GuiText.h"
+#include "gui/GuiWrapperKeeper.h"
 
 #include <CEGUI/Font.h>
 #include <CEGUI/FontManager.h>

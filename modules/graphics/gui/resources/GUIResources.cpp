@@ -1,10 +1,10 @@
-#include "GUIResources.h"
+#include "gui/resources/GUIResources.h"
 
-#include "GUIBasicImageView.h"
-#include "GUIImageSets.h"
-#include "GUIResourceLinks.h"
+#include "gui/resources/GUIBasicImageView.h"
+#include "gui/resources/GUIImageSets.h"
+#include "gui/resources/GUIResourceLinks.h"
 
-#include "../GuiText.h"
+#include "gui/GuiText.h"
 
 #include <Core/PropertyTable.h>
 

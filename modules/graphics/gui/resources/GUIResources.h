@@ -10,7 +10,7 @@
 // Reading or writing a property that a wrapper lacks fails with code 5,
 // "Property not found - " and the name when asked by name.
 
-#include "../GuiWrapperKeeper.h"
+#include "gui/GuiWrapperKeeper.h"
 #include <TorvaneApi/GUIResources.h>
 
 #include <Core/PropertiesCollection.h>

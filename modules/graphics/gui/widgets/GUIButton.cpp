@@ -1,6 +1,6 @@
-#include "GUIButton.h"
+#include "gui/widgets/GUIButton.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ButtonBase.h>
 

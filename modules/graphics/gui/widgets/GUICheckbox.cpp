@@ -1,6 +1,6 @@
-#include "GUICheckbox.h"
+#include "gui/widgets/GUICheckbox.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ToggleButton.h>
 

@@ -1,9 +1,9 @@
-#include "GUICombobox.h"
+#include "gui/widgets/GUICombobox.h"
 
-#include "GUIEditbox.h"
+#include "gui/widgets/GUIEditbox.h"
 
-#include "GUIListboxItem.h"
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIListboxItem.h"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIEditboxes.h>

@@ -1,8 +1,8 @@
-#include "GUIDragContainer.h"
+#include "gui/widgets/GUIDragContainer.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
-#include "../resources/GUIImageSets.h"
+#include "gui/resources/GUIImageSets.h"
 
 #include <CEGUI/widgets/DragContainer.h>
 

@@ -1,7 +1,7 @@
-#include "GUIDroplist.h"
+#include "gui/widgets/GUIDroplist.h"
 
-#include "GUIWindowFamily.inl"
-#include "GUIListbox.inl"
+#include "gui/widgets/GUIListbox.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ComboDropList.h>
 

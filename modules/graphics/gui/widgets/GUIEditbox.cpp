@@ -1,6 +1,6 @@
-#include "GUIEditbox.h"
+#include "gui/widgets/GUIEditbox.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Editbox.h>
 

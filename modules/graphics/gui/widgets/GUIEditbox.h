@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI one-line edit boxes.
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <CEGUI/Exceptions.h>
 

@@ -1,4 +1,4 @@
-#include "GUIEnumerationTexts.h"
+#include "gui/widgets/GUIEnumerationTexts.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#include "GUIFrameWindow.h"
+#include "gui/widgets/GUIFrameWindow.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
-#include "../resources/GUIImageSets.h"
+#include "gui/resources/GUIImageSets.h"
 
 #include <CEGUI/widgets/FrameWindow.h>
 #include <CEGUI/widgets/PushButton.h>

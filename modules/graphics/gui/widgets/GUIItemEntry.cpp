@@ -1,7 +1,7 @@
-#include "GUIItemEntry.h"
+#include "gui/widgets/GUIItemEntry.h"
 
-#include "GUIItemListOperations.h"
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIItemListOperations.h"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemEntry.h>
 

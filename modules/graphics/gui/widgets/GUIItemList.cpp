@@ -1,6 +1,6 @@
-#include "GUIItemList.h"
+#include "gui/widgets/GUIItemList.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemListBase.h>
 

@@ -1,13 +1,13 @@
-#include "GUIItemListOperations.h"
+#include "gui/widgets/GUIItemListOperations.h"
 
-#include "GUIEnumerationTexts.h"
-#include "GUIItemEntry.h"
-#include "GUIItemList.h"
-#include "GUIWindowFactory.h"
-#include "GUIWindowRegistry.h"
+#include "gui/widgets/GUIEnumerationTexts.h"
+#include "gui/widgets/GUIItemEntry.h"
+#include "gui/widgets/GUIItemList.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowRegistry.h"
 
-#include "../GuiText.h"
-#include "../GuiWrapperKeeper.h"
+#include "gui/GuiText.h"
+#include "gui/GuiWrapperKeeper.h"
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListBase.h>

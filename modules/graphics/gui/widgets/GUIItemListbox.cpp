@@ -1,6 +1,6 @@
-#include "GUIItemListbox.h"
+#include "gui/widgets/GUIItemListbox.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListbox.h>

@@ -1,7 +1,7 @@
-#include "GUIListHeader.h"
+#include "gui/widgets/GUIListHeader.h"
 
-#include "GUIListHeaderSegment.h"
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIListHeaderSegment.h"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ListHeader.h>
 

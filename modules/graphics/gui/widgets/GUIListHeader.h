@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI list headers.
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMultiColumnLists.h>
 

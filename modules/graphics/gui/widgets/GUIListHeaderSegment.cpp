@@ -1,8 +1,8 @@
-#include "GUIListHeaderSegment.h"
+#include "gui/widgets/GUIListHeaderSegment.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
-#include "../resources/GUIImageSets.h"
+#include "gui/resources/GUIImageSets.h"
 
 #include <CEGUI/widgets/ListHeaderSegment.h>
 

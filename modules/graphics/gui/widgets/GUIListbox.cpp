@@ -1,7 +1,7 @@
-#include "GUIListbox.h"
+#include "gui/widgets/GUIListbox.h"
 
-#include "GUIWindowFamily.inl"
-#include "GUIListbox.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
+#include "gui/widgets/GUIListbox.inl"
 
 namespace TorvaneApi
 {

@@ -4,8 +4,8 @@
 #ifndef PRISMANE_GUILISTBOX_INL
 #define PRISMANE_GUILISTBOX_INL
 
-#include "GUIListbox.h"
-#include "GUIListboxItem.h"
+#include "gui/widgets/GUIListbox.h"
+#include "gui/widgets/GUIListboxItem.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

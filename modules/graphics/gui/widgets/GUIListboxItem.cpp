@@ -1,12 +1,12 @@
-#include "GUIListboxItem.h"
+#include "gui/widgets/GUIListboxItem.h"
 
-#include "GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
-#include "../GuiAPIInterface.h"
-#include "../GuiText.h"
-#include "../GuiWrapperKeeper.h"
-#include "../resources/GUIImageSets.h"
-#include "../resources/GUIResourceLinks.h"
+#include "gui/GuiAPIInterface.h"
+#include "gui/GuiText.h"
+#include "gui/GuiWrapperKeeper.h"
+#include "gui/resources/GUIImageSets.h"
+#include "gui/resources/GUIResourceLinks.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertyTable.h>

@@ -1,4 +1,4 @@
-#include "GUIMenu.inl"
+#include "gui/widgets/GUIMenu.inl"
 
 namespace TorvaneApi
 {

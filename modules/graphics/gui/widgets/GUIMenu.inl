@@ -4,16 +4,16 @@
 #ifndef PRISMANE_GUIMENU_INL
 #define PRISMANE_GUIMENU_INL
 
-#include "GUIMenu.h"
+#include "gui/widgets/GUIMenu.h"
 
-#include "GUIItemListOperations.h"
-#include "GUIMenuItem.h"
-#include "GUIWindowFamily.inl"
-#include "GUIWindowFactory.h"
-#include "GUIWindowRegistry.h"
+#include "gui/widgets/GUIItemListOperations.h"
+#include "gui/widgets/GUIMenuItem.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowRegistry.h"
 
-#include "../GuiText.h"
-#include "../GuiWrapperKeeper.h"
+#include "gui/GuiText.h"
+#include "gui/GuiWrapperKeeper.h"
 
 #include <CEGUI/WindowFactoryManager.h>
 #include <CEGUI/Exceptions.h>

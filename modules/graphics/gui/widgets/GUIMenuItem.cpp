@@ -1,12 +1,12 @@
-#include "GUIMenuItem.h"
+#include "gui/widgets/GUIMenuItem.h"
 
-#include "GUIItemListOperations.h"
-#include "GUIPopupMenu.h"
-#include "GUIWindowFactory.h"
-#include "GUIWindowFamily.inl"
-#include "GUIWindowRegistry.h"
+#include "gui/widgets/GUIItemListOperations.h"
+#include "gui/widgets/GUIPopupMenu.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowRegistry.h"
 
-#include "../GuiWrapperKeeper.h"
+#include "gui/GuiWrapperKeeper.h"
 
 #include <Core/CoreException.h>
 

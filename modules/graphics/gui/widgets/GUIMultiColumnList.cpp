@@ -1,8 +1,8 @@
-#include "GUIMultiColumnList.h"
+#include "gui/widgets/GUIMultiColumnList.h"
 
-#include "GUIListboxItem.h"
-#include "GUIListHeaderSegment.h"
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIListHeaderSegment.h"
+#include "gui/widgets/GUIListboxItem.h"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <TorvaneApi/GUIButtons.h>
 

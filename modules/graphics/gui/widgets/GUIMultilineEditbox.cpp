@@ -1,6 +1,6 @@
-#include "GUIMultilineEditbox.h"
+#include "gui/widgets/GUIMultilineEditbox.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/MultiLineEditbox.h>
 #include <CEGUI/widgets/Scrollbar.h>

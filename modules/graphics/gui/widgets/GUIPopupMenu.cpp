@@ -1,6 +1,6 @@
-#include "GUIPopupMenu.h"
+#include "gui/widgets/GUIPopupMenu.h"
 
-#include "GUIMenu.inl"
+#include "gui/widgets/GUIMenu.inl"
 
 #include <CEGUI/widgets/PopupMenu.h>
 

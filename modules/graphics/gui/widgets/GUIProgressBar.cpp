@@ -1,6 +1,6 @@
-#include "GUIProgressBar.h"
+#include "gui/widgets/GUIProgressBar.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ProgressBar.h>
 

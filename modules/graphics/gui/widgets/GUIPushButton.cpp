@@ -1,8 +1,8 @@
-#include "GUIPushButton.h"
+#include "gui/widgets/GUIPushButton.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
-#include "../resources/GUIImageSets.h"
+#include "gui/resources/GUIImageSets.h"
 
 #include <CEGUI/ImageManager.h>
 

@@ -1,6 +1,6 @@
-#include "GUIRadioButton.h"
+#include "gui/widgets/GUIRadioButton.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/RadioButton.h>
 

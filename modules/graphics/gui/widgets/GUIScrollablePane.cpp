@@ -1,6 +1,6 @@
-#include "GUIScrollablePane.h"
+#include "gui/widgets/GUIScrollablePane.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ScrollablePane.h>
 #include <CEGUI/widgets/Scrollbar.h>

@@ -1,6 +1,6 @@
-#include "GUIScrollbar.h"
+#include "gui/widgets/GUIScrollbar.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/PushButton.h>
 #include <CEGUI/widgets/Scrollbar.h>

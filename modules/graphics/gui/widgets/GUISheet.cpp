@@ -1,6 +1,6 @@
-#include "GUISheet.h"
+#include "gui/widgets/GUISheet.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "GUISlider.h"
+#include "gui/widgets/GUISlider.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Slider.h>
 #include <CEGUI/widgets/Thumb.h>

@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI sliders.
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

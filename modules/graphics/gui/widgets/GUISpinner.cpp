@@ -1,6 +1,6 @@
-#include "GUISpinner.h"
+#include "gui/widgets/GUISpinner.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Spinner.h>
 

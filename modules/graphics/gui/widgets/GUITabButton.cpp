@@ -1,6 +1,6 @@
-#include "GUITabButton.h"
+#include "gui/widgets/GUITabButton.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/WindowManager.h>
 #include <CEGUI/widgets/TabButton.h>

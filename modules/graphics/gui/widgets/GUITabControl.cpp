@@ -1,6 +1,6 @@
-#include "GUITabControl.h"
+#include "gui/widgets/GUITabControl.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/PropertyHelper.h>

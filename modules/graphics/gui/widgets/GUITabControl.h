@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI tab controls.
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIContainers.h>
 

@@ -1,6 +1,6 @@
-#include "GUIThumb.h"
+#include "gui/widgets/GUIThumb.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Thumb.h>
 

@@ -1,6 +1,6 @@
-#include "GUITitlebar.h"
+#include "gui/widgets/GUITitlebar.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Titlebar.h>
 

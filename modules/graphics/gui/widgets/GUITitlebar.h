@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI title bars: the bar by which a frame window is dragged.
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,6 +1,6 @@
-#include "GUITooltip.h"
+#include "gui/widgets/GUITooltip.h"
 
-#include "GUIWindowFamily.inl"
+#include "gui/widgets/GUIWindowFamily.inl"
 
 namespace TorvaneApi
 {

@@ -1,7 +1,7 @@
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
-#include "GUIWindowFactory.h"
-#include "GuiText.h"
+#include "gui/GuiText.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <Core/CoreException.h>
 

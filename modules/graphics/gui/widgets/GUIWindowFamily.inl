@@ -4,15 +4,15 @@
 #ifndef PRISMANE_GUIWINDOWFAMILY_INL
 #define PRISMANE_GUIWINDOWFAMILY_INL
 
-#include "GuiWrapperKeeper.h"
-#include "GUIEnumerationTexts.h"
-#include "GUIWindowFactory.h"
-#include "GUIWindowFamily.h"
-#include "GUIWindowRegistry.h"
+#include "gui/GuiWrapperKeeper.h"
+#include "gui/widgets/GUIEnumerationTexts.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include "gui/widgets/GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowRegistry.h"
 
-#include "../GuiAPIInterface.h"
-#include "../GuiText.h"
-#include "../resources/GUIResourceLinks.h"
+#include "gui/GuiAPIInterface.h"
+#include "gui/GuiText.h"
+#include "gui/resources/GUIResourceLinks.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -1,6 +1,6 @@
-#include "GUIWindowRegistry.h"
+#include "gui/widgets/GUIWindowRegistry.h"
 
-#include "GUIWindowFamily.h"
+#include "gui/widgets/GUIWindowFamily.h"
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/InputEvent.h>

@@ -1,8 +1,0 @@
-#include "Compositor.h"
-
-namespace TorvaneApi
-{
-
-CCompositor::CCompositor(Ogre::Compositor* compositor, const FacadeRef& facade) : CWrapper(compositor, facade) {}
-
-}

@@ -1,8 +1,0 @@
-#include "Font.h"
-
-namespace TorvaneApi
-{
-
-CFont::CFont(Ogre::Font* font, const FacadeRef& facade) : CWrapper(font, facade) {}
-
-}

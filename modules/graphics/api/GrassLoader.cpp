@@ -1,8 +1,0 @@
-#include "GrassLoader.h"
-
-namespace TorvaneApi
-{
-
-CGrassLoader::CGrassLoader(Prismane::CPageLoader* loader) : CKitObjectWrapper(loader, FacadeRef()) {}
-
-}

@@ -1,8 +1,0 @@
-#include "Image.h"
-
-namespace TorvaneApi
-{
-
-CImage::CImage(Ogre::Image* image, const std::string& name) : image(image) { SetName(name); }
-
-}

@@ -1,8 +1,0 @@
-#include "Material.h"
-
-namespace TorvaneApi
-{
-
-CMaterial::CMaterial(Ogre::Material* material, const FacadeRef& facade) : CWrapper(material, facade) {}
-
-}

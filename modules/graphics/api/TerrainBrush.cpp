@@ -1,8 +1,0 @@
-#include "TerrainBrush.h"
-
-namespace TorvaneApi
-{
-
-CTerrainBrush::CTerrainBrush(Prismane::CTerrainBrushShape* brush) : CKitObjectWrapper(brush, FacadeRef()) {}
-
-}

@@ -1,8 +1,0 @@
-#include "Texture.h"
-
-namespace TorvaneApi
-{
-
-CTexture::CTexture(Ogre::Texture* texture, const FacadeRef& facade) : CWrapper(texture, facade) {}
-
-}

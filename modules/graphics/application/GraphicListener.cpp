@@ -1,0 +1,41 @@
+#include "application/GraphicListener.h"
+
+#include "application/GraphicApplication.h"
+
+#include <OGRE/OgreRenderWindow.h>
+
+namespace Prismane
+{
+
+CGraphicListener::CGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string&)
+    : application(nullptr), active(true), camera(camera), window(window), stopFlag(nullptr)
+{
+}
+
+CGraphicListener::~CGraphicListener() {}
+
+bool CGraphicListener::frameStarted(const Ogre::FrameEvent& event)
+{
+    if (window && window->isClosed())
+        return false;
+    if (application)
+        application->frameStarted(event);
+    return true;
+}
+
+bool CGraphicListener::frameEnded(const Ogre::FrameEvent& event)
+{
+    if (application)
+        application->frameEnded(event);
+    return true;
+}
+
+void CGraphicListener::windowFocusChange(Ogre::RenderWindow* focused)
+{
+    if (application)
+        application->windowFocusChange(focused);
+}
+
+void CGraphicListener::eventOccurred(const Ogre::String&, const Ogre::NameValuePairList*) {}
+
+}

@@ -1,0 +1,10 @@
+#include "application/LogListener.h"
+
+namespace Prismane
+{
+
+CLogListener::~CLogListener() {}
+
+void CLogListener::messageLogged(const Ogre::String&, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) {}
+
+}

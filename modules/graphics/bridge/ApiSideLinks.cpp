@@ -1,0 +1,85 @@
+#include "bridge/ApiSideLinks.h"
+
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace Prismane
+{
+
+CApiSideLinks::CEntry::~CEntry()
+{
+    if (api != nullptr)
+        api->ReleaseApiObject();
+}
+
+CApiSideLinks::~CApiSideLinks()
+{
+    // Release outside the map: a release must not find the table mid-change.
+    std::unordered_map<const void*, std::unique_ptr<CEntry>> doomed;
+    doomed.swap(links);
+}
+
+void CApiSideLinks::SetLink(const void* object, Core::IBaseApiInterface* api, const std::weak_ptr<void>& alive)
+{
+    Link(object, api, alive);
+}
+
+CApiSideLinks::CEntry& CApiSideLinks::Link(const void* object, Core::IBaseApiInterface* api,
+                                           const std::weak_ptr<void>& alive)
+{
+    auto made = std::make_unique<CEntry>();
+    made->api = api;
+    made->alive = alive;
+    // Whoever linked it, a find asking for the API object's own class then
+    // answers without a cross-cast.
+    if (api != nullptr)
+    {
+        made->madeAs = &typeid(*api);
+        made->made = dynamic_cast<void*>(api);
+    }
+    CEntry& entry = *made;
+    std::unique_ptr<CEntry>& slot = links[object];
+    made->previous = std::move(slot);
+    slot = std::move(made);
+    // The sweep drops only entries whose object is gone: not this one.
+    SweepIfGrown();
+    return entry;
+}
+
+void CApiSideLinks::Forget(const void* object)
+{
+    Drop(object);
+}
+
+void CApiSideLinks::Drop(const void* object)
+{
+    const auto found = links.find(object);
+    if (found == links.end())
+        return;
+    // Released after the erase: a release must not find the table mid-change.
+    std::unique_ptr<CEntry> doomed = std::move(found->second);
+    links.erase(found);
+}
+
+void CApiSideLinks::SweepIfGrown()
+{
+    if (links.size() < 2 * sizeAfterSweep + 16)
+        return;
+    std::vector<std::unique_ptr<CEntry>> doomed;
+    for (auto it = links.begin(); it != links.end();)
+    {
+        if (it->second->IsStale())
+        {
+            doomed.push_back(std::move(it->second));
+            it = links.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    sizeAfterSweep = links.size();
+}
+
+}

@@ -1,0 +1,228 @@
+#include "facade/GraphicsAPIInterface.h"
+
+#include "bridge/OgreErrors.h"
+#include "objects/SceneObjects.h"
+
+#include <OGRE/OgreSceneManager.h>
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+// The scene manager keeps the billboard sets, billboard chains and ribbon
+// trails by name. Get hands out only the API object an object's link already
+// holds (null when it has none); Add and GetAll make them.
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+const char* const kRootName = "SceneRoot";
+/// The billboards a new set starts with room for.
+const unsigned int kBillboardPoolSize = 20;
+
+/// The API object of class W the object's link holds, or null (none made).
+template <class W, class O>
+W* LinkOnly(O* object)
+{
+    Core::IBaseApiInterface* linked = Prismane::FindApiLink(
+        Prismane::LinkBindingsOf(object), [](Core::IBaseApiInterface* api) { return dynamic_cast<W*>(api) != nullptr; });
+    return dynamic_cast<W*>(linked);
+}
+
+/// Where an object handed over as an API object is attached: the root for
+/// "SceneRoot", otherwise the node of that name (Ogre throws for none).
+Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
+{
+    return nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
+}
+
+}
+
+// ---- billboard sets ----------------------------------------------------------
+
+IBillboardSet* CGraphicsAPIInterface::BillboardSetAdd(std::string name)
+{
+    return Guarded(7, "BillboardSetAdd", [&] {
+        Ogre::BillboardSet* set = Scene("BillboardSetAdd").createBillboardSet(name, kBillboardPoolSize);
+        return Prismane::LinkedObject<CBillboardSet>(set, facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
+{
+    Guarded(7, "BillboardSetRemove", [&] {
+        Scene("BillboardSetRemove")
+            .destroyBillboardSet(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
+    });
+}
+
+void CGraphicsAPIInterface::BillboardSetRemove(std::string name)
+{
+    Guarded(5, "BillboardSetRemove", [&] {
+        Ogre::SceneManager& scene = Scene("BillboardSetRemove");
+        // Ogre ignores an unknown name here; the API reports it.
+        scene.destroyBillboardSet(scene.getBillboardSet(name));
+    });
+}
+
+void CGraphicsAPIInterface::BillboardSetRemoveAll()
+{
+    Guarded(5, "BillboardSetRemoveAll", [&] { Scene("BillboardSetRemoveAll").destroyAllBillboardSets(); });
+}
+
+IBillboardSet* CGraphicsAPIInterface::BillboardSetGet(std::string name)
+{
+    return Guarded(5, "BillboardSetGet",
+                   [&] { return LinkOnly<CBillboardSet>(Scene("BillboardSetGet").getBillboardSet(name)); });
+}
+
+void CGraphicsAPIInterface::BillboardSetAttachToNode(std::string billboardSetName, std::string nodeName)
+{
+    Guarded(5, "BillboardSetAttachToNode", [&] {
+        Ogre::SceneManager& scene = Scene("BillboardSetAttachToNode");
+        scene.getSceneNode(nodeName)->attachObject(scene.getBillboardSet(billboardSetName));
+    });
+}
+
+void CGraphicsAPIInterface::BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName)
+{
+    Guarded(5, "BillboardSetAttachToNode", [&] {
+        AttachTarget(Scene("BillboardSetAttachToNode"), nodeName)
+            ->attachObject(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetAttachToNode"));
+    });
+}
+
+std::vector<IBillboardSet*> CGraphicsAPIInterface::BillboardSetGetAll()
+{
+    return Guarded(5, "BillboardSetGetAll", [&] {
+        return Prismane::LinkedAll<CBillboardSet, IBillboardSet, Ogre::BillboardSet>(
+            Scene("BillboardSetGetAll"), Ogre::BillboardSetFactory::FACTORY_TYPE_NAME, facadeRef);
+    });
+}
+
+bool CGraphicsAPIInterface::HasBillboardSet(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Scene("HasBillboardSet").hasBillboardSet(name);
+}
+
+// ---- billboard chains --------------------------------------------------------
+
+IBillboardChain* CGraphicsAPIInterface::BillboardChainAdd(std::string name)
+{
+    return Guarded(7, "BillboardChainAdd", [&] {
+        return Prismane::LinkedObject<CBillboardChain>(Scene("BillboardChainAdd").createBillboardChain(name),
+                                                       facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain)
+{
+    Guarded(7, "BillboardChainRemove", [&] {
+        Scene("BillboardChainRemove")
+            .destroyBillboardChain(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
+    });
+}
+
+void CGraphicsAPIInterface::BillboardChainRemove(std::string name)
+{
+    Guarded(5, "BillboardChainRemove", [&] {
+        Ogre::SceneManager& scene = Scene("BillboardChainRemove");
+        scene.destroyBillboardChain(scene.getBillboardChain(name));
+    });
+}
+
+void CGraphicsAPIInterface::BillboardChainRemoveAll()
+{
+    Guarded(5, "BillboardChainRemoveAll", [&] { Scene("BillboardChainRemoveAll").destroyAllBillboardChains(); });
+}
+
+IBillboardChain* CGraphicsAPIInterface::BillboardChainGet(std::string name)
+{
+    return Guarded(5, "BillboardChainGet",
+                   [&] { return LinkOnly<CBillboardChain>(Scene("BillboardChainGet").getBillboardChain(name)); });
+}
+
+void CGraphicsAPIInterface::BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName)
+{
+    Guarded(5, "BillboardChainAttachToNode", [&] {
+        AttachTarget(Scene("BillboardChainAttachToNode"), nodeName)
+            ->attachObject(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainAttachToNode"));
+    });
+}
+
+std::vector<IBillboardChain*> CGraphicsAPIInterface::BillboardChainGetAll()
+{
+    return Guarded(5, "BillboardChainGetAll", [&] {
+        return Prismane::LinkedAll<CBillboardChain, IBillboardChain, Ogre::BillboardChain>(
+            Scene("BillboardChainGetAll"), Ogre::BillboardChainFactory::FACTORY_TYPE_NAME, facadeRef);
+    });
+}
+
+bool CGraphicsAPIInterface::HasBillboardChain(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Scene("HasBillboardChain").hasBillboardChain(name);
+}
+
+// ---- ribbon trails -----------------------------------------------------------
+
+IRibbonTrail* CGraphicsAPIInterface::RibbonTrailAdd(std::string name)
+{
+    return Guarded(7, "RibbonTrailAdd", [&] {
+        return Prismane::LinkedObject<CRibbonTrail>(Scene("RibbonTrailAdd").createRibbonTrail(name), facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
+{
+    Guarded(7, "RibbonTrailRemove", [&] {
+        Scene("RibbonTrailRemove").destroyRibbonTrail(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
+    });
+}
+
+void CGraphicsAPIInterface::RibbonTrailRemove(std::string name)
+{
+    Guarded(5, "RibbonTrailRemove", [&] {
+        Ogre::SceneManager& scene = Scene("RibbonTrailRemove");
+        scene.destroyRibbonTrail(scene.getRibbonTrail(name));
+    });
+}
+
+void CGraphicsAPIInterface::RibbonTrailRemoveAll()
+{
+    Guarded(5, "RibbonTrailRemoveAll", [&] { Scene("RibbonTrailRemoveAll").destroyAllRibbonTrails(); });
+}
+
+IRibbonTrail* CGraphicsAPIInterface::RibbonTrailGet(std::string name)
+{
+    return Guarded(5, "RibbonTrailGet",
+                   [&] { return LinkOnly<CRibbonTrail>(Scene("RibbonTrailGet").getRibbonTrail(name)); });
+}
+
+void CGraphicsAPIInterface::RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName)
+{
+    Guarded(5, "RibbonTrailAttachToNode", [&] {
+        AttachTarget(Scene("RibbonTrailAttachToNode"), nodeName)
+            ->attachObject(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailAttachToNode"));
+    });
+}
+
+std::vector<IRibbonTrail*> CGraphicsAPIInterface::RibbonTrailGetAll()
+{
+    return Guarded(5, "RibbonTrailGetAll", [&] {
+        return Prismane::LinkedAll<CRibbonTrail, IRibbonTrail, Ogre::RibbonTrail>(
+            Scene("RibbonTrailGetAll"), Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME, facadeRef);
+    });
+}
+
+bool CGraphicsAPIInterface::HasRibbonTrails(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Scene("HasRibbonTrails").hasRibbonTrail(name);
+}
+
+}

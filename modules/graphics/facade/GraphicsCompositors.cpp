@@ -1,0 +1,113 @@
+// The facade's compositor rows over Ogre's compositor manager: chains of
+// compositors on viewports, and the compositors themselves as resources.
+
+#include "facade/GraphicsAPIInterface.h"
+
+#include "objects/Compositor.h"
+#include "objects/Viewport.h"
+
+#include "application/GraphicApplicationManager.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreCompositorManager.h>
+#include <OGRE/OgreSceneManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// The compositor manager; Ogre's root makes it.
+Ogre::CompositorManager& Compositors(const char* operation)
+{
+    return Prismane::OgreManager<Ogre::CompositorManager>(operation);
+}
+
+/// The Ogre viewport of an API viewport; code 5 for null or another object.
+Ogre::Viewport* OgreViewport(IViewport* viewport, const char* operation)
+{
+    return Prismane::OgreObjectOf<CViewport>(viewport, operation);
+}
+
+}
+
+void CGraphicsAPIInterface::CompositorAdd(IViewport* viewport, std::string compositor, short position)
+{
+    const char* operation = "CompositorAdd";
+    Guarded(6, operation, [&] {
+        Ogre::Viewport* target = nullptr;
+        if (viewport != nullptr)
+        {
+            target = OgreViewport(viewport, operation);
+        }
+        else
+        {
+            // The camera the application draws through, else the scene's
+            // start-up camera; Ogre keeps the viewport it was drawn to last.
+            Ogre::Camera* camera = Manager(operation).GetCamera();
+            Ogre::SceneManager& scene = Scene(operation);
+            if (camera == nullptr && scene.hasCamera("MainCamera"))
+                camera = scene.getCamera("MainCamera");
+            target = camera != nullptr ? camera->getViewport() : nullptr;
+            if (target == nullptr)
+                Prismane::ThrowFacadeError(6, "The main camera has not been rendered to a viewport yet", operation,
+                                           __LINE__);
+        }
+        if (Compositors(operation).addCompositor(target, compositor, position) == nullptr)
+            Prismane::ThrowFacadeError(6, "Compositor " + compositor + " cannot be added", operation, __LINE__);
+    });
+}
+
+void CGraphicsAPIInterface::CompositorRemove(IViewport* viewport, std::string compositor)
+{
+    Guarded(5, "CompositorRemove", [&] {
+        Compositors("CompositorRemove").removeCompositor(OgreViewport(viewport, "CompositorRemove"), compositor);
+    });
+}
+
+bool CGraphicsAPIInterface::CompositorHasChain(IViewport* viewport)
+{
+    return Guarded(5, "CompositorHasChain", [&] {
+        return Compositors("CompositorHasChain").hasCompositorChain(OgreViewport(viewport, "CompositorHasChain"));
+    });
+}
+
+void CGraphicsAPIInterface::CompositorRemoveChain(IViewport* viewport)
+{
+    Guarded(5, "CompositorRemoveChain", [&] {
+        Compositors("CompositorRemoveChain").removeCompositorChain(OgreViewport(viewport, "CompositorRemoveChain"));
+    });
+}
+
+void CGraphicsAPIInterface::CompositorEnable(IViewport* viewport, std::string compositor, bool enable)
+{
+    Guarded(5, "CompositorEnable", [&] {
+        Compositors("CompositorEnable")
+            .setCompositorEnabled(OgreViewport(viewport, "CompositorEnable"), compositor, enable);
+    });
+}
+
+void CGraphicsAPIInterface::CompositorRemoveAll()
+{
+    Guarded(5, "CompositorRemoveAll", [&] {
+        Ogre::CompositorManager& compositors = Compositors("CompositorRemoveAll");
+        auto all = compositors.getResourceIterator();
+        while (all.hasMoreElements())
+            sideLinks->Forget(all.getNext().get());
+        compositors.removeAll();
+    });
+}
+
+std::vector<ICompositor*> CGraphicsAPIInterface::CompositorGetAll()
+{
+    CHeldGraphicsContext held(this);
+    std::vector<ICompositor*> list;
+    auto all = Compositors("CompositorGetAll").getResourceIterator();
+    while (all.hasMoreElements())
+        list.push_back(sideLinks->FindOrMake<CCompositor>(
+            Ogre::static_pointer_cast<Ogre::Compositor>(all.getNext()), facadeRef));
+    return list;
+}
+
+}

@@ -1,0 +1,69 @@
+// The facade's font rows: Ogre's font manager (part of its overlay system)
+// is the registry, each font links back to its API object through the side
+// table.
+
+#include "facade/GraphicsAPIInterface.h"
+
+#include "facade/AnyResourceGroup.h"
+#include "facade/ResourceRemovalWatch.h"
+#include "objects/Font.h"
+
+#include <OGRE/Overlay/OgreFontManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// The font manager; code `code` naming the operation before the overlay
+/// system exists.
+Ogre::FontManager& Fonts(int code, const char* operation)
+{
+    return Prismane::OgreManager<Ogre::FontManager>(operation, code);
+}
+
+}
+
+IFont* CGraphicsAPIInterface::FontGet(std::string name)
+{
+    const char* operation = "FontGet";
+    return Guarded(5, operation, [&]() -> IFont* {
+        Ogre::FontPtr font = Fonts(5, operation).getByName(name, Prismane::AnyGroup());
+        if (!font)
+            Prismane::ThrowFacadeError(5, "Font " + name + " cannot be found", operation, __LINE__);
+        CFont* wrapper = GetSideLinks().FindOrMake<CFont>(font, facadeRef);
+        wrapper->AdoptFacade(facadeRef);
+        return wrapper;
+    });
+}
+
+void CGraphicsAPIInterface::FontRemove(IFont* font)
+{
+    if (font == nullptr)
+        Prismane::ThrowFacadeError(6, "No font given", "FontRemove", __LINE__);
+    FontRemove(font->GetName());
+}
+
+void CGraphicsAPIInterface::FontRemove(std::string name)
+{
+    const char* operation = "FontRemove";
+    Guarded(6, operation, [&] {
+        Ogre::FontManager& fonts = Fonts(6, operation);
+        // The removal watch releases the font's API object.
+        if (Ogre::FontPtr font = fonts.getByName(name, Prismane::AnyGroup()))
+            fonts.remove(font);
+    });
+}
+
+void CGraphicsAPIInterface::FontRemoveAll()
+{
+    const char* operation = "FontRemoveAll";
+    Guarded(6, operation, [&] {
+        Ogre::FontManager& fonts = Fonts(6, operation);
+        Prismane::ForgetResources(fonts, GetSideLinks());
+        fonts.removeAll();
+    });
+}
+
+}

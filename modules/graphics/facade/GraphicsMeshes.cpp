@@ -1,0 +1,278 @@
+// The facade's mesh rows: Ogre's mesh manager is the registry, each mesh
+// links back to its API object through the side table.
+
+#include "facade/GraphicsAPIInterface.h"
+
+#include "bridge/OgreValues.h"
+#include "facade/AnyResourceGroup.h"
+#include "facade/ResourceRemovalWatch.h"
+#include "objects/Mesh.h"
+#include "objects/Plane.h"
+
+#include <OGRE/OgreMeshManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+Ogre::MeshManager& Meshes() { return Ogre::MeshManager::getSingleton(); }
+
+/// The buffer usages scripts know pass unchanged; anything else is static.
+Ogre::HardwareBuffer::Usage LoadUsage(HARDWARE_BUFFER_USAGE usage)
+{
+    switch (usage)
+    {
+    case GHBU_STATIC:
+    case GHBU_DYNAMIC:
+    case GHBU_WRITE_ONLY:
+    case GHBU_STATIC_WRITE_ONLY:
+    case GHBU_DYNAMIC_WRITE_ONLY:
+    case GHBU_DISCARDABLE:
+    case GHBU_DYNAMIC_WRITE_ONLY_DISCARDABLE:
+        return usage;
+    }
+    return Ogre::HardwareBuffer::HBU_STATIC;
+}
+
+/// The plane value behind a plane of this module; code 6 naming the
+/// operation for null or another object.
+const Ogre::Plane& PlaneOf(IPlane* plane, const char* operation)
+{
+    auto* wrapper = dynamic_cast<CPlane*>(plane);
+    if (wrapper == nullptr)
+        Prismane::ThrowFacadeError(6, "Not a plane of the graphics module", operation, __LINE__);
+    return wrapper->GetOgrePlane();
+}
+
+}
+
+IMesh* CGraphicsAPIInterface::MeshGetByName(std::string name)
+{
+    return Guarded(5, "MeshGetByName", [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().getByName(name, Prismane::AnyGroup());
+        if (!mesh)
+            Prismane::ThrowFacadeError(5, "There is no mesh with that name registered to the system",
+                                       "MeshGetByName", __LINE__);
+        return Prismane::LinkedMesh(mesh, GetSideLinks(), facadeRef);
+    });
+}
+
+std::vector<IMesh*> CGraphicsAPIInterface::MeshGetAll()
+{
+    CHeldGraphicsContext held(this);
+    std::vector<IMesh*> list;
+    for (const Ogre::ResourcePtr& mesh : Prismane::ResourcesOf(Meshes()))
+        list.push_back(
+            Prismane::LinkedMesh(Ogre::static_pointer_cast<Ogre::Mesh>(mesh), GetSideLinks(), facadeRef));
+    return list;
+}
+
+IMesh* CGraphicsAPIInterface::MeshLoadFromFile(std::string name, std::string group,
+                                               HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                               HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                               bool indexShadowBuffer)
+{
+    return Guarded(6, "MeshLoadFromFile", [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().load(name, group, LoadUsage(vertexBufferUsage), LoadUsage(indexBufferUsage),
+                                           vertexShadowBuffer, indexShadowBuffer);
+        auto* made = new CMesh(mesh.get(), facadeRef);
+        GetSideLinks().SetLink(mesh.get(), made, mesh);
+        return made;
+    });
+}
+
+IMesh* CGraphicsAPIInterface::MeshCreateManual(std::string name, std::string group)
+{
+    return Guarded(6, "MeshCreateManual", [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().createManual(name, group);
+        auto* made = new CMesh(mesh.get(), facadeRef);
+        GetSideLinks().SetLink(mesh.get(), made, mesh);
+        return made;
+    });
+}
+
+IMesh* CGraphicsAPIInterface::MeshCreatePlane(std::string name, std::string group, IPlane* plane, float width,
+                                              float height, int xSegments, int ySegments, bool normals,
+                                              unsigned short texCoordSets, float uTile, float vTile,
+                                              TorvaneMath::CVector3 up, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                              HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                              bool indexShadowBuffer)
+{
+    const char* operation = "MeshCreatePlane";
+    return Guarded(6, operation, [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().createPlane(name, group, PlaneOf(plane, operation), width, height, xSegments,
+                                                  ySegments, normals, texCoordSets, uTile, vTile,
+                                                  Prismane::ToOgre(up), vertexBufferUsage, indexBufferUsage,
+                                                  vertexShadowBuffer, indexShadowBuffer);
+        auto* made = new CMesh(mesh.get(), facadeRef);
+        GetSideLinks().SetLink(mesh.get(), made, mesh);
+        return made;
+    });
+}
+
+IMesh* CGraphicsAPIInterface::MeshCreateCurvedIllusionPlane(
+    std::string name, std::string group, IPlane* plane, float width, float height, float curvature, int xSegments,
+    int ySegments, bool normals, unsigned short texCoordSets, float uTile, float vTile, TorvaneMath::CVector3 up,
+    TorvaneMath::CQuaternion orientation, HARDWARE_BUFFER_USAGE vertexBufferUsage,
+    HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer, bool indexShadowBuffer, int ySegmentsToKeep)
+{
+    const char* operation = "MeshCreateCurvedIllusionPlane";
+    return Guarded(6, operation, [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().createCurvedIllusionPlane(
+            name, group, PlaneOf(plane, operation), width, height, curvature, xSegments, ySegments, normals,
+            texCoordSets, uTile, vTile, Prismane::ToOgre(up), Prismane::ToOgre(orientation), vertexBufferUsage,
+            indexBufferUsage, vertexShadowBuffer, indexShadowBuffer, ySegmentsToKeep);
+        auto* made = new CMesh(mesh.get(), facadeRef);
+        GetSideLinks().SetLink(mesh.get(), made, mesh);
+        return made;
+    });
+}
+
+IMesh* CGraphicsAPIInterface::MeshCreateCurvedPlane(std::string name, std::string group, IPlane* plane, float width,
+                                                    float height, float bow, int xSegments, int ySegments,
+                                                    bool normals, unsigned short texCoordSets, float uTile,
+                                                    float vTile, TorvaneMath::CVector3 up,
+                                                    HARDWARE_BUFFER_USAGE vertexBufferUsage,
+                                                    HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
+                                                    bool indexShadowBuffer)
+{
+    const char* operation = "MeshCreateCurvedPlane";
+    return Guarded(6, operation, [&]() -> IMesh* {
+        Ogre::MeshPtr mesh = Meshes().createCurvedPlane(name, group, PlaneOf(plane, operation), width, height, bow,
+                                                        xSegments, ySegments, normals, texCoordSets, uTile, vTile,
+                                                        Prismane::ToOgre(up), vertexBufferUsage, indexBufferUsage,
+                                                        vertexShadowBuffer, indexShadowBuffer);
+        auto* made = new CMesh(mesh.get(), facadeRef);
+        GetSideLinks().SetLink(mesh.get(), made, mesh);
+        return made;
+    });
+}
+
+void CGraphicsAPIInterface::MeshGenerateTangents(std::string meshName)
+{
+    CHeldGraphicsContext held(this);
+    // A mesh already known is taken from its own group; a new one is loaded
+    // into the default group. Failures to load reach the caller.
+    Ogre::MeshPtr known = Meshes().getByName(meshName, Prismane::AnyGroup());
+    Ogre::MeshPtr mesh = Meshes().load(meshName, known ? known->getGroup() : Ogre::String(Ogre::RGN_DEFAULT),
+                                       Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY,
+                                       Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
+    try
+    {
+        unsigned short source = 0;
+        unsigned short destination = 0;
+        if (mesh->suggestTangentVectorBuildParams(Ogre::VES_TANGENT, source, destination))
+            return;
+        mesh->buildTangentVectors(Ogre::VES_TANGENT, source, destination, false, false, false);
+    }
+    catch (const Ogre::Exception&)
+    {
+        // A mesh Ogre cannot build tangents for (no texture coordinates,
+        // sub-meshes that disagree) stays as it is.
+    }
+}
+
+void CGraphicsAPIInterface::MeshSetPrepareAllMeshesForShadowVolumes(bool prepare)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().setPrepareAllMeshesForShadowVolumes(prepare);
+}
+
+bool CGraphicsAPIInterface::MeshGetPrepareAllMeshesForShadowVolumes()
+{
+    CHeldGraphicsContext held(this);
+    return Meshes().getPrepareAllMeshesForShadowVolumes();
+}
+
+float CGraphicsAPIInterface::MeshGetBoundsPaddingFactor()
+{
+    CHeldGraphicsContext held(this);
+    return Meshes().getBoundsPaddingFactor();
+}
+
+void CGraphicsAPIInterface::MeshSetBoundsPaddingFactor(float factor)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().setBoundsPaddingFactor(factor);
+}
+
+void CGraphicsAPIInterface::MeshLoad(IMesh* mesh)
+{
+    CHeldGraphicsContext held(this);
+    if (mesh != nullptr)
+        mesh->Load();
+}
+
+void CGraphicsAPIInterface::MeshSetMemoryBudget(std::size_t bytes)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().setMemoryBudget(bytes);
+}
+
+std::size_t CGraphicsAPIInterface::MeshGetMemoryBudget()
+{
+    CHeldGraphicsContext held(this);
+    return Meshes().getMemoryBudget();
+}
+
+void CGraphicsAPIInterface::MeshUnload(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().unload(name, Prismane::AnyGroup());
+}
+
+void CGraphicsAPIInterface::MeshUnloadAll(bool reloadableOnly)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().unloadAll(reloadableOnly);
+}
+
+void CGraphicsAPIInterface::MeshReloadAll(bool reloadableOnly)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().reloadAll(reloadableOnly);
+}
+
+void CGraphicsAPIInterface::MeshUnloadUnreferencedResources(bool reloadableOnly)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().unloadUnreferencedResources(reloadableOnly);
+}
+
+void CGraphicsAPIInterface::MeshReloadUnreferencedResources(bool reloadableOnly)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().reloadUnreferencedResources(reloadableOnly);
+}
+
+void CGraphicsAPIInterface::MeshRemove(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    // The removal watch releases the mesh's API objects.
+    if (Ogre::MeshPtr mesh = Meshes().getByName(name, Prismane::AnyGroup()))
+        Meshes().remove(mesh);
+}
+
+void CGraphicsAPIInterface::MeshRemove(IMesh* mesh)
+{
+    CHeldGraphicsContext held(this);
+    Meshes().remove(Prismane::OgreObjectOf<CMesh>(mesh, "MeshRemove")->getHandle());
+}
+
+void CGraphicsAPIInterface::MeshRemoveAll()
+{
+    CHeldGraphicsContext held(this);
+    // Ogre announces single removals only: the API objects go here.
+    Prismane::ForgetResources(Meshes(), GetSideLinks());
+    Meshes().removeAll();
+}
+
+bool CGraphicsAPIInterface::MeshExists(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Meshes().resourceExists(name, Prismane::AnyGroup());
+}
+
+}

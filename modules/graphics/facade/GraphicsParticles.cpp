@@ -1,0 +1,245 @@
+#include "facade/GraphicsAPIInterface.h"
+
+#include "bridge/OgreErrors.h"
+#include "objects/ParticleSystem.h"
+#include "objects/ParticleSystemEx.h"
+#include "objects/SceneObjects.h"
+
+#include "scene/ParticleUniverseSystem.h"
+
+#include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreSceneManager.h>
+
+// The scene manager keeps the particle systems by name and Ogre's
+// particle-system manager their templates; the extended systems live in the
+// scene manager too, made and found through their own manager. The facade
+// keeps no list: each API object hangs from its system's link.
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+const char* const kRootName = "SceneRoot";
+
+/// The API object the system's link holds, none made.
+IParticleSystem* LinkedSystem(Ogre::ParticleSystem* system)
+{
+    return dynamic_cast<IParticleSystem*>(Prismane::GetApiLink(system->getUserObjectBindings()));
+}
+
+/// The names of a factory map of the particle-system manager, in its (name) order.
+template <class Iterator>
+std::vector<std::string> Names(Iterator factories)
+{
+    std::vector<std::string> names;
+    while (factories.hasMoreElements())
+    {
+        names.push_back(factories.peekNextKey());
+        factories.moveNext();
+    }
+    return names;
+}
+
+Ogre::ParticleSystemManager& Templates()
+{
+    return Ogre::ParticleSystemManager::getSingleton();
+}
+
+ParticleUniverse::ParticleSystemManager& ExtendedSystems()
+{
+    return ParticleUniverse::ParticleSystemManager::getSingleton();
+}
+
+}
+
+// ---- particle systems ------------------------------------------------------
+
+IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std::string templateName)
+{
+    return Guarded(6, "ParticleSystemAdd", [&] {
+        return Prismane::LinkedObject<CParticleSystem>(Scene("ParticleSystemAdd").createParticleSystem(name, templateName),
+                                                       facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem)
+{
+    Guarded(5, "ParticleSystemRemove", [&] {
+        Scene("ParticleSystemRemove")
+            .destroyParticleSystem(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemove(std::string name)
+{
+    Guarded(5, "ParticleSystemRemove", [&] {
+        Ogre::SceneManager& scene = Scene("ParticleSystemRemove");
+        // Ogre ignores an unknown name here; the API reports it.
+        scene.destroyParticleSystem(scene.getParticleSystem(name));
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemoveAll()
+{
+    Guarded(7, "ParticleSystemRemoveAll", [&] { Scene("ParticleSystemRemoveAll").destroyAllParticleSystems(); });
+}
+
+IParticleSystem* CGraphicsAPIInterface::ParticleSystemGet(std::string name)
+{
+    return Guarded(5, "ParticleSystemGet",
+                   [&] { return LinkedSystem(Scene("ParticleSystemGet").getParticleSystem(name)); });
+}
+
+void CGraphicsAPIInterface::ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName)
+{
+    Guarded(5, "ParticleSystemAttachToNode", [&] {
+        Ogre::SceneManager& scene = Scene("ParticleSystemAttachToNode");
+        scene.getSceneNode(nodeName)->attachObject(scene.getParticleSystem(particleSystemName));
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName)
+{
+    Guarded(5, "ParticleSystemAttachToNode", [&] {
+        Ogre::SceneManager& scene = Scene("ParticleSystemAttachToNode");
+        Ogre::SceneNode* node = nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
+        node->attachObject(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemAttachToNode"));
+    });
+}
+
+std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
+{
+    return Guarded(5, "ParticleSystemGetAll", [&] {
+        return Prismane::LinkedAll<CParticleSystem, IParticleSystem, Ogre::ParticleSystem>(
+            Scene("ParticleSystemGetAll"), Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
+    });
+}
+
+bool CGraphicsAPIInterface::HasParticleSystem(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Scene("HasParticleSystem").hasParticleSystem(name);
+}
+
+// ---- templates -------------------------------------------------------------
+
+void CGraphicsAPIInterface::ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem)
+{
+    Guarded(5, "ParticleSystemAddTemplate", [&] {
+        Ogre::ParticleSystem* system = Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemAddTemplate");
+        // The manager deletes its templates: handing it the scene's system
+        // itself would delete that twice.
+        *Templates().createTemplate(name, system->getResourceGroupName()) = *system;
+    });
+}
+
+IParticleSystem* CGraphicsAPIInterface::ParticleSystemCreateTemplate(std::string name, std::string resourceGroup)
+{
+    return Guarded(5, "ParticleSystemCreateTemplate", [&]() -> IParticleSystem* {
+        Ogre::ParticleSystem* made = Templates().createTemplate(name, resourceGroup);
+        CParticleSystem* api = new CParticleSystem(made, facadeRef);
+        Prismane::SetApiLink(made->getUserObjectBindings(), api);
+        return api;
+    });
+}
+
+IParticleSystem* CGraphicsAPIInterface::ParticleSystemGetTemplate(std::string name)
+{
+    return Guarded(5, "ParticleSystemGetTemplate", [&] {
+        return Prismane::LinkedObject<CParticleSystem>(Templates().getTemplate(name), facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemoveTemplate(IParticleSystem* particleSystem)
+{
+    Guarded(5, "ParticleSystemRemoveTemplate", [&] {
+        Templates().removeTemplate(
+            Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemoveTemplate")->getName());
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemoveTemplate(std::string name)
+{
+    Guarded(5, "ParticleSystemRemoveTemplate", [&] { Templates().removeTemplate(name); });
+}
+
+void CGraphicsAPIInterface::ParticleSystemRemoveAllTemplates()
+{
+    Guarded(5, "ParticleSystemRemoveAllTemplates", [&] { Templates().removeAllTemplates(); });
+}
+
+std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAllTemplates()
+{
+    CHeldGraphicsContext held(this);
+    std::vector<IParticleSystem*> list;
+    auto templates = Templates().getTemplateIterator();
+    while (templates.hasMoreElements())
+        list.push_back(Prismane::LinkedObject<CParticleSystem>(templates.getNext(), facadeRef));
+    return list;
+}
+
+std::vector<std::string> CGraphicsAPIInterface::ParticleEmitterGetTypes()
+{
+    CHeldGraphicsContext held(this);
+    return Names(Templates().getEmitterFactoryIterator());
+}
+
+std::vector<std::string> CGraphicsAPIInterface::ParticleAffectorGetTypes()
+{
+    CHeldGraphicsContext held(this);
+    return Names(Templates().getAffectorFactoryIterator());
+}
+
+std::vector<std::string> CGraphicsAPIInterface::ParticleRendererGetTypes()
+{
+    CHeldGraphicsContext held(this);
+    return Names(Templates().getRendererFactoryIterator());
+}
+
+// ---- extended particle systems -----------------------------------------------
+
+IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExAdd(std::string name, std::string templateName)
+{
+    return Guarded(6, "ParticleSystemExAdd", [&] {
+        return Prismane::LinkedObject<CParticleSystemEx>(
+            ExtendedSystems().createParticleSystem(name, templateName, &Scene("ParticleSystemExAdd")), facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemExRemove(IParticleSystemEx* particleSystem)
+{
+    Guarded(6, "ParticleSystemExRemove", [&] {
+        ExtendedSystems().destroyParticleSystem(
+            Prismane::OgreObjectOf<CParticleSystemEx>(particleSystem, "ParticleSystemExRemove"),
+            &Scene("ParticleSystemExRemove"));
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemExRemove(std::string name)
+{
+    Guarded(6, "ParticleSystemExRemove",
+            [&] { ExtendedSystems().destroyParticleSystem(name, &Scene("ParticleSystemExRemove")); });
+}
+
+IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExGet(std::string name)
+{
+    return Guarded(6, "ParticleSystemExGet", [&] {
+        return Prismane::LinkedObject<CParticleSystemEx>(
+            ExtendedSystems().getParticleSystem(name, &Scene("ParticleSystemExGet")), facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::ParticleSystemExRemoveAll()
+{
+    CHeldGraphicsContext held(this);
+}
+
+std::vector<IParticleSystemEx*> CGraphicsAPIInterface::ParticleSystemExGetAll()
+{
+    CHeldGraphicsContext held(this);
+    return {};
+}
+
+}

@@ -1,0 +1,134 @@
+// The facade's resource group rows: thin calls on Ogre's resource group
+// manager, and the watch that releases the API objects of removed resources.
+
+#include "facade/GraphicsAPIInterface.h"
+
+#include "facade/ResourceRemovalWatch.h"
+
+#include <OGRE/OgreResourceGroupManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+Ogre::ResourceGroupManager& Groups() { return Ogre::ResourceGroupManager::getSingleton(); }
+
+/// Appends the names to the caller's list, keeping what it holds.
+void Append(std::vector<std::string>& names, const Ogre::StringVectorPtr& found)
+{
+    if (found)
+        names.insert(names.end(), found->begin(), found->end());
+}
+
+}
+
+void CGraphicsAPIInterface::WatchResources()
+{
+    Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr();
+    if (groups == nullptr || groups == watchedGroups)
+        return;
+    groups->addResourceGroupListener(resourceWatch.get());
+    watchedGroups = groups;
+}
+
+void CGraphicsAPIInterface::ResourceGroupAdd(std::string group)
+{
+    // In the global pool, as every group was before Ogre grew strict groups:
+    // scripts find resources by name whatever group holds them.
+    Guarded(6, "ResourceGroupAdd", [&] { Groups().createResourceGroup(group, true); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupRemove(std::string group)
+{
+    Guarded(5, "ResourceGroupRemove", [&] { Groups().destroyResourceGroup(group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupInitialize(std::string group)
+{
+    Guarded(5, "ResourceGroupInitialize", [&] { Groups().initialiseResourceGroup(group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupInitializeAll()
+{
+    Guarded(7, "ResourceGroupInitializeAll", [&] { Groups().initialiseAllResourceGroups(); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupLoad(std::string group)
+{
+    Guarded(5, "ResourceGroupLoad", [&] { Groups().loadResourceGroup(group, true, true); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupUnload(std::string group)
+{
+    Guarded(5, "ResourceGroupUnload", [&] { Groups().unloadResourceGroup(group, true); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupUnloadUnreferencedResource(std::string group)
+{
+    Guarded(5, "ResourceGroupUnloadUnreferencedResource",
+            [&] { Groups().unloadUnreferencedResourcesInGroup(group, true); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupClear(std::string group)
+{
+    Guarded(5, "ResourceGroupClear", [&] { Groups().clearResourceGroup(group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupDestroy(std::string group)
+{
+    Guarded(5, "ResourceGroupDestroy", [&] { Groups().destroyResourceGroup(group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupAddResourceLocation(std::string location, std::string locationType,
+                                                             std::string group, bool recursive)
+{
+    Guarded(6, "ResourceGroupAddResourceLocation",
+            [&] { Groups().addResourceLocation(location, locationType, group, recursive); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupRemoveResourceLocation(std::string location, std::string group)
+{
+    Guarded(5, "ResourceGroupRemoveResourceLocation", [&] { Groups().removeResourceLocation(location, group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupDeclareResource(std::string name, std::string resourceType,
+                                                         std::string group)
+{
+    Guarded(5, "ResourceGroupDeclareResource",
+            [&] { Groups().declareResource(name, resourceType, group, Ogre::NameValuePairList()); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupUndeclareResource(std::string name, std::string group)
+{
+    Guarded(5, "ResourceGroupUndeclareResource", [&] { Groups().undeclareResource(name, group); });
+}
+
+void CGraphicsAPIInterface::ResourceGroupListResourceNames(std::vector<std::string>& names, std::string group,
+                                                           bool directories)
+{
+    CHeldGraphicsContext held(this);
+    Append(names, Groups().listResourceNames(group, directories));
+}
+
+void CGraphicsAPIInterface::ResourceGroupFindResourceNames(std::vector<std::string>& names, std::string group,
+                                                           std::string pattern, bool directories)
+{
+    CHeldGraphicsContext held(this);
+    Append(names, Groups().findResourceNames(group, pattern, directories));
+}
+
+bool CGraphicsAPIInterface::ResourceGroupResourceExists(std::string group, std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Groups().resourceExists(group, name);
+}
+
+std::string CGraphicsAPIInterface::ResourceGroupFindGroupContainingResource(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Groups().findGroupContainingResource(name);
+}
+
+}

@@ -1,0 +1,371 @@
+#include "facade/GraphicsAPIInterface.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/Camera.h"
+#include "objects/GrassLoader.h"
+#include "objects/Image.h"
+#include "objects/Node.h"
+#include "objects/PagedGeometry.h"
+#include "objects/Terrain.h"
+#include "objects/TerrainBrush.h"
+#include "objects/TreeLoader2D.h"
+#include "objects/TreeLoader3D.h"
+
+#include "application/GraphicApplicationManager.h"
+
+#include <OGRE/OgreImage.h>
+#include <OGRE/OgreSceneManager.h>
+
+#include <algorithm>
+
+// The facade's terrain and vegetation entries. The managers keep the engine
+// objects by name and link each to its API object; the kit of the
+// application manager builds what they draw.
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// The node of the terrain made without one.
+const char* const kTerrainNodeSuffix = "#Terrain";
+/// The node the terrain decal projects from, made by the kit.
+const char* const kDecalNodeName = "DecalFrustumNode";
+/// Where brush images are loaded from.
+const char* const kBrushGroup = "Custom";
+
+/// A size's cell count: truncated toward zero, never below zero.
+std::size_t CellCount(float size)
+{
+    return static_cast<std::size_t>(std::max(0.0f, size));
+}
+
+Prismane::CPageBounds ToBounds(const TorvaneMath::CRectangle& rectangle)
+{
+    return Prismane::CPageBounds{rectangle.left, rectangle.top, rectangle.right, rectangle.bottom};
+}
+
+/// The API object linked to the engine object, as I; null when none.
+template <class I, class O>
+I* LinkedApiObject(O& object)
+{
+    return dynamic_cast<I*>(object.ApiLink().GetInterface());
+}
+
+/// Every element's linked API object in name order, null where none.
+template <class I, class C>
+std::vector<I*> LinkedApiObjects(C& collection)
+{
+    std::vector<I*> all;
+    all.reserve(collection.GetSize());
+    for (std::string name = collection.GetFirstInstanceKey(); !name.empty(); name = collection.GetNextInstanceKey())
+        all.push_back(LinkedApiObject<I>(*collection.GetInstance(name)));
+    return all;
+}
+
+/// The linked API object of class W, made and linked when there is none.
+template <class W, class O, class... Args>
+W* FindOrLink(O& object, Args&&... args)
+{
+    if (W* linked = LinkedApiObject<W>(object))
+        return linked;
+    W* const made = new W(&object, std::forward<Args>(args)...);
+    object.ApiLink().SetInterface(made);
+    return made;
+}
+
+}
+
+ITerrain* CGraphicsAPIInterface::TerrainAdd(std::string name, TorvaneMath::CVector2& size,
+                                           std::string resourcePrefix, TorvaneMath::CVector3& extents,
+                                           INode* node)
+{
+    return Guarded(7, "TerrainAdd", [&]() -> ITerrain* {
+        Prismane::CGraphicApplicationManager& application = Manager("TerrainAdd");
+        Prismane::CTerrainsManager& terrains = application.GetTerrainsManager();
+        // A terrain the manager would not keep must not be built at all.
+        if (terrains.GetInstance(name) != nullptr)
+            Prismane::ThrowFacadeError(7, "There is already a terrain with the supplied name", "TerrainAdd",
+                                       __LINE__);
+        if (node == nullptr)
+        {
+            node = NodeAdd(name + kTerrainNodeSuffix);
+            node->SetSerializable(false);
+            Scene("TerrainAdd").getRootSceneNode()->addChild(Prismane::OgreObjectOf<CNode>(node, "TerrainAdd"));
+        }
+        auto* const terrain =
+            new Prismane::CEditableTerrain(name, Prismane::OgreObjectOf<CNode>(node, "TerrainAdd"));
+        terrains.AddInstance(name, terrain);
+        const Prismane::CHeightArray heights(CellCount(size.x), CellCount(size.y), 0.5f);
+        terrain->Create(application.GetTerrainKit(), heights, resourcePrefix, Prismane::ToOgre(extents));
+        CTerrain* const wrapper = new CTerrain(terrain, facadeRef);
+        terrain->ApiLink().SetInterface(wrapper);
+        // The kit makes the decal's node with the terrain's material; a kit
+        // that made none leaves nothing to keep out of the scene file.
+        if (HasNode(kDecalNodeName))
+            NodeGet(kDecalNodeName)->SetSerializable(false);
+        return wrapper;
+    });
+}
+
+ITerrain* CGraphicsAPIInterface::TerrainGet(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Prismane::CEditableTerrain* const terrain = Manager("TerrainGet").GetTerrainsManager().GetInstance(name);
+    if (terrain == nullptr)
+        Prismane::ThrowFacadeError(5, "There is no terrain with the supplied name", "TerrainGet", __LINE__);
+    return LinkedApiObject<ITerrain>(*terrain);
+}
+
+void CGraphicsAPIInterface::TerrainRemove(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    if (!Manager("TerrainRemove").GetTerrainsManager().RemoveInstance(name))
+        Prismane::ThrowFacadeError(5, "There is no terrain with the supplied name", "TerrainRemove", __LINE__);
+}
+
+void CGraphicsAPIInterface::TerrainRemoveAll()
+{
+    Guarded(5, "TerrainRemoveAll", [this] { Manager("TerrainRemoveAll").GetTerrainsManager().RemoveAllTerrains(); });
+}
+
+ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, std::string imageFile, short width,
+                                                     short height)
+{
+    return Guarded(5, "TerrainAddBrush", [&] {
+        if (HasBrush(name))
+            Prismane::ThrowFacadeError(5, "There is already a brush with the supplied name", "TerrainAddBrush",
+                                       __LINE__);
+        Ogre::Image image;
+        image.load(imageFile, kBrushGroup);
+        CTerrainBrush* const brush = AddBrush(name, image, width, height);
+        brush->SetImageFileName(imageFile);
+        return brush;
+    });
+}
+
+ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, IImage* image, short width, short height)
+{
+    return Guarded(5, "TerrainAddBrush", [&]() -> ITerrainBrush* {
+        if (HasBrush(name))
+            Prismane::ThrowFacadeError(5, "There is already a brush with the supplied name", "TerrainAddBrush",
+                                       __LINE__);
+        return AddBrush(name, *Prismane::OgreObjectOf<CImage>(image, "TerrainAddBrush"), width, height);
+    });
+}
+
+CTerrainBrush* CGraphicsAPIInterface::AddBrush(const std::string& name, const Ogre::Image& image, short width,
+                                               short height)
+{
+    Prismane::CGraphicApplicationManager& application = Manager("TerrainAddBrush");
+    auto brush = std::make_unique<Prismane::CTerrainBrushShape>(name, width, height);
+    brush->SetShape(application.GetTerrainKit().ImageToArray(image));
+    CTerrainBrush* const wrapper = new CTerrainBrush(brush.get());
+    brush->ApiLink().SetInterface(wrapper);
+    application.GetTerrainsManager().GetBrushes().AddInstance(name, brush.release());
+    return wrapper;
+}
+
+void CGraphicsAPIInterface::TerrainRemoveBrush(ITerrainBrush* brush)
+{
+    if (brush == nullptr)
+        return;
+    // A copy: removing the brush releases the API object holding the name.
+    const std::string name = brush->GetName();
+    TerrainRemoveBrush(name);
+}
+
+void CGraphicsAPIInterface::TerrainRemoveBrush(std::string name)
+{
+    Guarded(5, "TerrainRemoveBrush",
+            [&] { Manager("TerrainRemoveBrush").GetTerrainsManager().GetBrushes().RemoveInstance(name); });
+}
+
+void CGraphicsAPIInterface::TerrainRemoveAllBrushes()
+{
+    Guarded(5, "TerrainRemoveAllBrushes",
+            [this] { Manager("TerrainRemoveAllBrushes").GetTerrainsManager().GetBrushes().Release(); });
+}
+
+ITerrainBrush* CGraphicsAPIInterface::TerrainGetBrush(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Prismane::CTerrainBrushShape* const brush =
+        Manager("TerrainGetBrush").GetTerrainsManager().GetBrushes().GetInstance(name);
+    if (brush == nullptr)
+        Prismane::ThrowFacadeError(5, "Cannot find specified brush", "TerrainGetBrush", __LINE__);
+    return LinkedApiObject<ITerrainBrush>(*brush);
+}
+
+bool CGraphicsAPIInterface::HasBrush(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Manager("HasBrush").GetTerrainsManager().GetBrushes().GetInstance(name) != nullptr;
+}
+
+bool CGraphicsAPIInterface::HasTerrain(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return Manager("HasTerrain").GetTerrainsManager().GetInstance(name) != nullptr;
+}
+
+std::vector<ITerrain*> CGraphicsAPIInterface::TerrainGetAll()
+{
+    CHeldGraphicsContext held(this);
+    return LinkedApiObjects<ITerrain>(Manager("TerrainGetAll").GetTerrainsManager());
+}
+
+std::vector<ITerrainBrush*> CGraphicsAPIInterface::TerrainBrushesGetAll()
+{
+    CHeldGraphicsContext held(this);
+    return LinkedApiObjects<ITerrainBrush>(Manager("TerrainBrushesGetAll").GetTerrainsManager().GetBrushes());
+}
+
+IPagedGeometry* CGraphicsAPIInterface::PagedGeometryAdd(std::string name, ICamera* camera, short pageSize,
+                                                       TorvaneMath::CRectangle bounds)
+{
+    return Guarded(7, "PagedGeometryAdd", [&]() -> IPagedGeometry* {
+        Ogre::Camera* const ogreCamera =
+            camera != nullptr ? Prismane::OgreObjectOf<CCamera>(camera, "PagedGeometryAdd") : nullptr;
+        Prismane::CPagedVegetation* const geometry =
+            Manager("PagedGeometryAdd").GetPagedGeometryManager().AddPagedGeometry(name);
+        if (geometry == nullptr)
+            Prismane::ThrowFacadeError(7, "Cannot add paged geometry with the supplied name", "PagedGeometryAdd",
+                                       __LINE__);
+        if (ogreCamera != nullptr)
+            geometry->SetCamera(ogreCamera);
+        if (pageSize != 0)
+            geometry->SetPageSize(pageSize);
+        if (bounds != TorvaneMath::CRectangle())
+            geometry->SetBounds(ToBounds(bounds));
+        return FindOrLink<CPagedGeometry>(*geometry, facadeRef);
+    });
+}
+
+void CGraphicsAPIInterface::PagedGeometryRemove(IPagedGeometry* pagedGeometry)
+{
+    if (pagedGeometry == nullptr)
+        return;
+    const std::string name = pagedGeometry->GetName();
+    PagedGeometryRemove(name);
+}
+
+void CGraphicsAPIInterface::PagedGeometryRemove(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Manager("PagedGeometryRemove").GetPagedGeometryManager().RemovePagedGeometry(name);
+}
+
+void CGraphicsAPIInterface::PagedGeometryRemoveAll()
+{
+    CHeldGraphicsContext held(this);
+    // The loaders go too: each belongs to one of them.
+    Manager("PagedGeometryRemoveAll").GetPagedGeometryManager().Release();
+}
+
+IPagedGeometry* CGraphicsAPIInterface::PagedGeometryGet(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CPagedGeometry>(Manager("PagedGeometryGet").GetPagedGeometryManager().GetPagedGeometry(name),
+                                      facadeRef);
+}
+
+Prismane::CPageLoader& CGraphicsAPIInterface::AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
+                                                            const TorvaneMath::CRectangle& bounds, int kind,
+                                                            const char* refusal, const char* operation)
+{
+    return Guarded(7, operation, [&]() -> Prismane::CPageLoader& {
+        CPagedGeometry* const wrapper = dynamic_cast<CPagedGeometry*>(pagedGeometry);
+        if (wrapper == nullptr)
+            Prismane::ThrowFacadeError(5, "Not an object of the graphics module", operation, __LINE__);
+        Prismane::CGraphicApplicationManager& application = Manager(operation);
+        Prismane::CPageLoader* const loader = application.GetPagedGeometryManager().AddPageLoader(
+            application.GetTerrainKit(), name, static_cast<Prismane::CPageLoader::KIND>(kind),
+            *wrapper->GetEngineObject(), ToBounds(bounds));
+        if (loader == nullptr)
+            Prismane::ThrowFacadeError(7, refusal, operation, __LINE__);
+        return *loader;
+    });
+}
+
+IGrassLoader* CGraphicsAPIInterface::PageLoaderAddGrassLoader(std::string name, IPagedGeometry* pagedGeometry,
+                                                             TorvaneMath::CRectangle bounds)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CGrassLoader>(AddPageLoader(name, pagedGeometry, bounds, Prismane::CPageLoader::PLK_GRASS,
+                                                  "Cannot add paged geometry with the supplied name",
+                                                  "PageLoaderAddGrassLoader"));
+}
+
+ITreeLoader2D* CGraphicsAPIInterface::PageLoaderAddTreeLoader2D(std::string name, IPagedGeometry* pagedGeometry,
+                                                               TorvaneMath::CRectangle bounds)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CTreeLoader2D>(AddPageLoader(name, pagedGeometry, bounds,
+                                                   Prismane::CPageLoader::PLK_TREES_2D,
+                                                   "Cannot add paged geometry with the supplied name",
+                                                   "PageLoaderAddTreeLoader2D"),
+                                     facadeRef);
+}
+
+ITreeLoader3D* CGraphicsAPIInterface::PageLoaderAddTreeLoader3D(std::string name, IPagedGeometry* pagedGeometry,
+                                                               TorvaneMath::CRectangle bounds)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CTreeLoader3D>(AddPageLoader(name, pagedGeometry, bounds,
+                                                   Prismane::CPageLoader::PLK_TREES_3D,
+                                                   "Cannot add page loader with the supplied name",
+                                                   "PageLoaderAddTreeLoader3D"),
+                                     facadeRef);
+}
+
+void CGraphicsAPIInterface::PageLoaderRemove(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Manager("PageLoaderRemove").GetPagedGeometryManager().RemovePageLoader(name);
+}
+
+void CGraphicsAPIInterface::PageLoaderRemoveAll()
+{
+    CHeldGraphicsContext held(this);
+    Manager("PageLoaderRemoveAll").GetPagedGeometryManager().RemoveAllPageLoaders();
+}
+
+Prismane::CPageLoader& CGraphicsAPIInterface::LoaderOfKind(const std::string& name, int kind, const char* refusal,
+                                                           const char* operation)
+{
+    Prismane::CPageLoader& loader = Manager(operation).GetPagedGeometryManager().GetPageLoader(name);
+    if (loader.GetKind() != kind)
+        Prismane::ThrowFacadeError(7, refusal, operation, __LINE__);
+    return loader;
+}
+
+IGrassLoader* CGraphicsAPIInterface::PageLoaderGetGrassLoader(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CGrassLoader>(LoaderOfKind(name, Prismane::CPageLoader::PLK_GRASS,
+                                                 "Cannot get grass loader with the supplied name",
+                                                 "PageLoaderGetGrassLoader"));
+}
+
+ITreeLoader2D* CGraphicsAPIInterface::PageLoaderGetTreeLoader2D(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CTreeLoader2D>(LoaderOfKind(name, Prismane::CPageLoader::PLK_TREES_2D,
+                                                  "Cannot get Tree2D loader with the supplied name",
+                                                  "PageLoaderGetTreeLoader2D"),
+                                     facadeRef);
+}
+
+ITreeLoader3D* CGraphicsAPIInterface::PageLoaderGetTreeLoader3D(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    return FindOrLink<CTreeLoader3D>(LoaderOfKind(name, Prismane::CPageLoader::PLK_TREES_3D,
+                                                  "Cannot get Tree3D loader with the supplied name",
+                                                  "PageLoaderGetTreeLoader3D"),
+                                     facadeRef);
+}
+
+}

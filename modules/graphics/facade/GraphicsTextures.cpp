@@ -1,0 +1,267 @@
+// The facade's texture rows over Ogre's texture manager, the registry of
+// textures: each texture found or made gets its API object through the
+// side links.
+
+#include "facade/GraphicsAPIInterface.h"
+
+#include "bridge/OgreValues.h"
+#include "facade/AnyResourceGroup.h"
+#include "objects/Image.h"
+#include "objects/RenderTexture.h"
+#include "objects/Texture.h"
+
+#include <OGRE/OgreHardwarePixelBuffer.h>
+#include <OGRE/OgreTextureManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// The texture manager; the render system makes it, so there is none
+/// before the graphics are set up (code 5 naming the operation).
+Ogre::TextureManager& Textures(const char* operation)
+{
+    return Prismane::OgreManager<Ogre::TextureManager>(operation);
+}
+
+/// 1-D, 3-D and cube maps pass; anything else is a 2-D texture.
+Ogre::TextureType OgreTextureType(TEXTURE_TYPE type)
+{
+    switch (type)
+    {
+    case GTT_1D:
+    case GTT_3D:
+    case GTT_CUBE_MAP:
+        return static_cast<Ogre::TextureType>(type);
+    default:
+        return Ogre::TEX_TYPE_2D;
+    }
+}
+
+/// Scripts written for older renderers pass the auto-mipmap and
+/// render-target bits at 0x100 and 0x200; Ogre has them at other places.
+int OgreTextureUsage(int usage)
+{
+    constexpr int oldAutoMipmap = 0x100;
+    constexpr int oldRenderTarget = 0x200;
+    int mapped = usage & ~(oldAutoMipmap | oldRenderTarget);
+    if ((usage & oldAutoMipmap) != 0)
+        mapped |= Ogre::TU_AUTOMIPMAP;
+    if ((usage & oldRenderTarget) != 0)
+        mapped |= Ogre::TU_RENDERTARGET;
+    return mapped;
+}
+
+/// Ogre answers null for a texture type the render system cannot make.
+Ogre::TexturePtr Made(Ogre::TexturePtr texture, const char* operation)
+{
+    if (!texture)
+        Prismane::ThrowFacadeError(6, "The render system does not support this kind of texture", operation, __LINE__);
+    return texture;
+}
+
+}
+
+void CGraphicsAPIInterface::ForgetTexture(Ogre::Texture& texture)
+{
+    if ((texture.getUsage() & Ogre::TU_RENDERTARGET) != 0)
+        sideLinks->Forget(RenderTargetOf(texture));
+    sideLinks->Forget(&texture);
+}
+
+void CGraphicsAPIInterface::TextureSetDefaultMipmapsNum(unsigned int count)
+{
+    CHeldGraphicsContext held(this);
+    Textures("TextureSetDefaultMipmapsNum").setDefaultNumMipmaps(count);
+}
+
+unsigned int CGraphicsAPIInterface::TextureGetDefaultMipmapsNum()
+{
+    CHeldGraphicsContext held(this);
+    return Textures("TextureGetDefaultMipmapsNum").getDefaultNumMipmaps();
+}
+
+void CGraphicsAPIInterface::TextureUnload(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    Textures("TextureUnload").unload(name, Prismane::AnyGroup());
+}
+
+void CGraphicsAPIInterface::TextureUnloadAll()
+{
+    CHeldGraphicsContext held(this);
+    Textures("TextureUnloadAll").unloadAll(true);
+}
+
+ITexture* CGraphicsAPIInterface::TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps,
+                                             float gamma, bool isAlpha)
+{
+    return Guarded(6, "TextureLoad", [&]() -> ITexture* {
+        // What the deprecated load with the alpha flag did, without it.
+        Ogre::TextureManager& textures = Textures("TextureLoad");
+        Ogre::ResourceManager::ResourceCreateOrRetrieveResult made = textures.createOrRetrieve(
+            name, group, false, nullptr, nullptr, OgreTextureType(type), mipmaps, gamma, isAlpha);
+        Ogre::TexturePtr texture = Ogre::static_pointer_cast<Ogre::Texture>(made.first);
+        try
+        {
+            texture->load();
+        }
+        catch (const Ogre::Exception&)
+        {
+            // A texture whose image cannot be read is not kept under its name.
+            if (made.second)
+                textures.remove(texture);
+            throw;
+        }
+        return LinkNew<CTexture>(texture);
+    });
+}
+
+ITexture* CGraphicsAPIInterface::TextureLoadImage(std::string name, std::string group, IImage* image,
+                                                  TEXTURE_TYPE type, int mipmaps, float gamma, bool isAlpha)
+{
+    return Guarded(6, "TextureLoadImage", [&]() -> ITexture* {
+        const Ogre::Image& source = *Prismane::OgreObjectOf<CImage>(image, "TextureLoadImage");
+        return LinkNew<CTexture>(Textures("TextureLoadImage")
+                                     .loadImage(name, group, source, OgreTextureType(type), mipmaps, gamma, isAlpha));
+    });
+}
+
+ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type,
+                                                     unsigned int width, unsigned int height, int mipmaps,
+                                                     PIXEL_FORMAT format, int usage)
+{
+    return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
+        return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
+                                     .createManual(name, group, OgreTextureType(type), width, height, mipmaps,
+                                                   Prismane::OgreFormat(format), OgreTextureUsage(usage)),
+                                      "TextureCreateManual"));
+    });
+}
+
+ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type,
+                                                     unsigned int width, unsigned int height, unsigned int depth,
+                                                     int mipmaps, PIXEL_FORMAT format, int usage)
+{
+    return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
+        return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
+                                     .createManual(name, group, OgreTextureType(type), width, height, depth, mipmaps,
+                                                   Prismane::OgreFormat(format), OgreTextureUsage(usage)),
+                                      "TextureCreateManual"));
+    });
+}
+
+void CGraphicsAPIInterface::TextureSetPreferredIntegerBitDepth(unsigned short bits, bool reload)
+{
+    CHeldGraphicsContext held(this);
+    Textures("TextureSetPreferredIntegerBitDepth").setPreferredIntegerBitDepth(bits, reload);
+}
+
+unsigned short CGraphicsAPIInterface::TextureGetPreferredIntegerBitDepth()
+{
+    CHeldGraphicsContext held(this);
+    return Textures("TextureGetPreferredIntegerBitDepth").getPreferredIntegerBitDepth();
+}
+
+bool CGraphicsAPIInterface::TextureIsFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage)
+{
+    CHeldGraphicsContext held(this);
+    return Textures("TextureIsFormatSupported")
+        .isFormatSupported(OgreTextureType(type), Prismane::OgreFormat(format), OgreTextureUsage(usage));
+}
+
+bool CGraphicsAPIInterface::TextureIsEquivalentFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage)
+{
+    CHeldGraphicsContext held(this);
+    return Textures("TextureIsEquivalentFormatSupported")
+        .isEquivalentFormatSupported(OgreTextureType(type), Prismane::OgreFormat(format),
+                                     OgreTextureUsage(usage));
+}
+
+PIXEL_FORMAT CGraphicsAPIInterface::TextureGetNativeFormat(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage)
+{
+    CHeldGraphicsContext held(this);
+    const Ogre::PixelFormat native = Textures("TextureGetNativeFormat")
+                                         .getNativeFormat(OgreTextureType(type), Prismane::OgreFormat(format), OgreTextureUsage(usage));
+    return static_cast<PIXEL_FORMAT>(ApiPixelFormatOf(native));
+}
+
+ITexture* CGraphicsAPIInterface::TextureGet(std::string name)
+{
+    return Guarded(5, "TextureGet", [&]() -> ITexture* {
+        Ogre::TexturePtr texture = Textures("TextureGet").getByName(name, Prismane::AnyGroup());
+        if (!texture)
+            Prismane::ThrowFacadeError(5, "Texture " + name + " cannot be found!", "TextureGet", __LINE__);
+        return sideLinks->FindOrMake<CTexture>(texture, facadeRef);
+    });
+}
+
+bool CGraphicsAPIInterface::TextureExists(ITexture* texture)
+{
+    return texture != nullptr && TextureExists(texture->GetName());
+}
+
+bool CGraphicsAPIInterface::TextureExists(std::string name)
+{
+    CHeldGraphicsContext held(this);
+    // A question, not an order: whatever goes wrong means "no".
+    try
+    {
+        Ogre::TextureManager* textures = Ogre::TextureManager::getSingletonPtr();
+        return textures != nullptr && textures->getByName(name, Prismane::AnyGroup()) != nullptr;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
+void CGraphicsAPIInterface::TextureRemove(ITexture* texture)
+{
+    if (texture == nullptr)
+        Prismane::ThrowFacadeError(5, "No texture given", "TextureRemove", __LINE__);
+    TextureRemove(texture->GetName());
+}
+
+void CGraphicsAPIInterface::TextureRemove(std::string name)
+{
+    Guarded(5, "TextureRemove", [&] {
+        Ogre::TextureManager& textures = Textures("TextureRemove");
+        if (Ogre::TexturePtr texture = textures.getByName(name, Prismane::AnyGroup()))
+        {
+            ForgetTexture(*texture);
+            textures.remove(texture);
+        }
+        else
+        {
+            // Ogre's own answer for a name it does not hold.
+            textures.remove(name, Prismane::AnyGroup());
+        }
+    });
+}
+
+void CGraphicsAPIInterface::TextureRemoveAll()
+{
+    Guarded(7, "TextureRemoveAll", [&] {
+        Ogre::TextureManager& textures = Textures("TextureRemoveAll");
+        auto all = textures.getResourceIterator();
+        while (all.hasMoreElements())
+            ForgetTexture(static_cast<Ogre::Texture&>(*all.getNext()));
+        textures.removeAll();
+    });
+}
+
+std::vector<ITexture*> CGraphicsAPIInterface::TextureGetAll()
+{
+    CHeldGraphicsContext held(this);
+    std::vector<ITexture*> list;
+    auto all = Textures("TextureGetAll").getResourceIterator();
+    while (all.hasMoreElements())
+        list.push_back(
+            sideLinks->FindOrMake<CTexture>(Ogre::static_pointer_cast<Ogre::Texture>(all.getNext()), facadeRef));
+    return list;
+}
+
+}

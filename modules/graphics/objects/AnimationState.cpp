@@ -1,0 +1,143 @@
+#include "objects/AnimationState.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/AnimationsCollection.h"
+
+#include <Core/PropertyTable.h>
+#include <Core/PropertyText.h>
+
+#include <cstdlib>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+typedef CAnimationState_ S;
+typedef Core::CPropertyTable T;
+
+std::string AnimationStateBool(bool value) { return Core::PropertyText::FromBool(value); }
+/// Only the exact text "True" is true, as scene files write it.
+bool IsTrue(const std::string& text) { return text == "True"; }
+float AnimationStateReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+
+/// "Started": a paused state starts from 0; otherwise only the renderer
+/// state's enabled flag follows the text.
+void WriteStarted(S& s, const std::string& text)
+{
+    if (IsTrue(text) && s.GetPause())
+        s.Start();
+    else
+        s.SetEnabled(IsTrue(text));
+}
+
+/// "Paused": "True" lets the state run (enabled, not held); other texts do nothing.
+void WritePaused(S& s, const std::string& text)
+{
+    if (!IsTrue(text))
+        return;
+    s.SetPause(false);
+    s.SetEnabled(true);
+}
+
+}
+
+CAnimationState_::CAnimationState_(Prismane::CAnimationState* record, CAnimationsCollection_* parent)
+    : record(record), parent(parent)
+{
+    SetName(record->GetOgreAnimationState()->getAnimationName());
+}
+
+const Core::CPropertyTable& CAnimationState_::ClassProperties()
+{
+    using Prismane::FixedText;
+    // Writes go through even on the read-only rows: the flag is for editors.
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<S>("TorvaneApi::CAnimationState_", Prismane::kApiSourceFile)
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the animation state",
+                    [](S& s) { return s.GetAnimationName(); }, nullptr)
+            .Linked("Enabled", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation is enabled or not",
+                    [](S& s) { return AnimationStateBool(s.IsEnabled()); },
+                    [](S& s, const std::string& text) { s.SetEnabled(IsTrue(text)); })
+            .Linked("Length", Core::CPT_FLOAT, T::READ_ONLY, "The length in seconds of the animation sequence",
+                    [](S& s) { return FixedText(s.GetLength()); }, nullptr)
+            .Linked("Time_position", Core::CPT_FLOAT, T::WRITABLE,
+                    "The current time position of the running animation. If the animation is not running then this "
+                    "is 0",
+                    [](S& s) { return FixedText(s.GetTimePosition()); },
+                    [](S& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text)); })
+            .Linked("Weight", Core::CPT_FLOAT, T::WRITABLE,
+                    "The weight of the animation state. Each animation state can influence the overall animation of "
+                    "a mesh instance by means of his weight into the animation",
+                    [](S& s) { return FixedText(s.GetWeight()); },
+                    [](S& s, const std::string& text) { s.SetWeight(AnimationStateReal(text)); })
+            .Linked("Speed", Core::CPT_FLOAT, T::WRITABLE,
+                    "The speed of the animation. We can adjust this to have the animation running at different "
+                    "speeds",
+                    [](S& s) { return FixedText(s.GetSpeed()); },
+                    [](S& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text)); })
+            .Linked("Automatic", Core::CPT_BOOL, T::WRITABLE,
+                    "Tells whether or not this animation will be ran automatically by the system. If this is false "
+                    "we can update the animation state by hand at any time",
+                    [](S& s) { return AnimationStateBool(s.GetAutomatic()); },
+                    [](S& s, const std::string& text) { s.SetAutomatic(IsTrue(text)); })
+            .Linked("Loop", Core::CPT_BOOL, T::WRITABLE,
+                    "Tells whether or not this animation will start all over again when reaching the end",
+                    [](S& s) { return AnimationStateBool(s.GetLoop()); },
+                    [](S& s, const std::string& text) { s.SetLoop(IsTrue(text)); })
+            .Linked("Paused", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is paused",
+                    [](S& s) { return AnimationStateBool(s.GetPause()); }, WritePaused)
+            .Linked("Started", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is started",
+                    [](S& s) { return AnimationStateBool(s.IsStarted()); }, WriteStarted)
+            .Linked("Event_id", Core::CPT_INT, T::READ_ONLY,
+                    "This is the id of the event sent by this animation state in order to support custom frame "
+                    "tags. Each client registering an interface to this animation state will need to listen for "
+                    "this id in order to get animation frame tags",
+                    [](S& s) { return Core::PropertyText::FromNumber(s.GetEventId()); },
+                    [](S& s, const std::string& text) { s.SetEventId(std::atoi(text.c_str())); })
+            .Linked("Frames_per_second_reference", Core::CPT_FLOAT, T::WRITABLE,
+                    "This tells how many frames per second this animation has",
+                    [](S& s) { return FixedText(s.GetFramesPerSecondReference()); },
+                    [](S& s, const std::string& text) { s.SetFramePerSecondReference(AnimationStateReal(text)); })
+            .Build();
+    return table;
+}
+
+IAnimationsCollection* CAnimationState_::GetParent() { return parent; }
+
+bool CAnimationState_::IsStarted() { return !record->IsPaused() && GetOgreState()->getEnabled(); }
+
+void CAnimationState_::CreateBlendMask(unsigned int sizeHint, bool initialWeight)
+{
+    GetOgreState()->createBlendMask(sizeHint, initialWeight ? 1.0f : 0.0f);
+}
+
+void CAnimationState_::SetBlendMaskEntry(unsigned int boneIndex, float weight)
+{
+    GetOgreState()->setBlendMaskEntry(boneIndex, weight);
+}
+
+float CAnimationState_::GetBlendMaskEntry(unsigned int boneIndex) { return GetOgreState()->getBlendMaskEntry(boneIndex); }
+
+void CAnimationState_::InsertFrameTag(int tag)
+{
+    if (!record->InsertFrameTag(tag))
+        Prismane::ThrowApiError(7, "The animation frame tag cannot be added",
+                                "TorvaneApi::CAnimationState_::InsertFrameTag", __LINE__);
+}
+
+std::list<int>* CAnimationState_::GetFrameTagList()
+{
+    // The interface hands out the record's own list for reading; the record
+    // keeps its cursor only through its own operations.
+    return const_cast<std::list<int>*>(&record->GetFrameTags());
+}
+
+void CAnimationState_::SetFramePerSecondReference(float framesPerSecond)
+{
+    record->SetFrameRateReference(framesPerSecond);
+}
+
+}

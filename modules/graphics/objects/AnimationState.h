@@ -1,0 +1,94 @@
+#ifndef PRISMANE_API_ANIMATIONSTATE_H
+#define PRISMANE_API_ANIMATIONSTATE_H
+
+// The API object of one registered animation state: the engine record
+// (speed, automatic and paused flags, fades, frame tags) around the
+// renderer state. The record owns this object: it deletes it through its
+// link when the state is unregistered or its collection goes.
+
+#include "scene/AnimationManager.h"
+#include <TorvaneApi/Graphics.h>
+
+namespace TorvaneApi
+{
+
+class CAnimationsCollection_;
+
+class CAnimationState_ : public IAnimationState
+{
+public:
+    /// Borrows the record; `parent` is the collection object that made it.
+    CAnimationState_(Prismane::CAnimationState* record, CAnimationsCollection_* parent);
+
+    /// The state's property table (every state shares it).
+    static const Core::CPropertyTable& ClassProperties();
+
+    /// The engine record.
+    Prismane::CAnimationState* GetRecord() const { return record; }
+    /// The renderer state.
+    Ogre::AnimationState* GetOgreState() const { return record->GetOgreAnimationState(); }
+
+    IAnimationsCollection* GetParent() override;
+    void SetSpeed(float speed) override { record->SetSpeed(speed); }
+    float GetSpeed() override { return record->GetSpeed(); }
+    void SetLoop(bool loop) override { GetOgreState()->setLoop(loop); }
+    bool GetLoop() override { return GetOgreState()->getLoop(); }
+    /// Unpauses, rewinds the time and the frame tags, and enables the renderer state.
+    void Start() override { record->Start(); }
+    /// Disables and rewinds; the paused flag stays as it is.
+    void Stop() override { record->Stop(); }
+    void SetEnabled(bool enabled) override { GetOgreState()->setEnabled(enabled); }
+    bool IsEnabled() override { return GetOgreState()->getEnabled(); }
+    /// Not paused and enabled.
+    bool IsStarted() override;
+    /// Advances by seconds x speed, reporting the frame tags passed.
+    void AddTime(float seconds) override { record->AddTime(seconds); }
+    std::string GetAnimationName() override { return GetOgreState()->getAnimationName(); }
+    float GetTimePosition() override { return GetOgreState()->getTimePosition(); }
+    void SetTimePosition(float seconds) override { GetOgreState()->setTimePosition(seconds); }
+    float GetLength() override { return GetOgreState()->getLength(); }
+    void SetLength(float seconds) override { GetOgreState()->setLength(seconds); }
+    float GetWeight() override { return GetOgreState()->getWeight(); }
+    void SetWeight(float weight) override { GetOgreState()->setWeight(weight); }
+    bool GetAutomatic() override { return record->GetAutoUpdate(); }
+    void SetAutomatic(bool automatic) override { record->SetAutoUpdate(automatic); }
+    /// Only the paused flag changes.
+    void SetPause(bool pause) override { record->SetPaused(pause); }
+    bool GetPause() override { return record->IsPaused(); }
+    void CreateBlendMask(unsigned int sizeHint, bool initialWeight) override;
+    void DestroyBlendMask() override { GetOgreState()->destroyBlendMask(); }
+    void SetBlendMaskData(const float* weights) override { GetOgreState()->_setBlendMaskData(weights); }
+    void SetBlendMask(const std::vector<float>* blendMask) override { GetOgreState()->_setBlendMask(blendMask); }
+    const std::vector<float>* GetBlendMask() override { return GetOgreState()->getBlendMask(); }
+    bool HasBlendMask() override { return GetOgreState()->hasBlendMask(); }
+    void SetBlendMaskEntry(unsigned int boneIndex, float weight) override;
+    float GetBlendMaskEntry(unsigned int boneIndex) override;
+    bool HasEnded() override { return GetOgreState()->hasEnded(); }
+    void SetEventableInterface(Core::IEventable* eventable) override { record->SetEventTarget(eventable); }
+    Core::IEventable* GetEventable() override { return record->GetEventTarget(); }
+    void SetEventId(int id) override { record->SetEventId(id); }
+    int GetEventId() override { return record->GetEventId(); }
+    void SendEvent(int tag) override { record->SendEvent(tag); }
+    /// Code 7 for a tag below 0 or past the animation's end in tag units; the tags then stay as they were.
+    void InsertFrameTag(int tag) override;
+    void RemoveFrameTag(int tag) override { record->RemoveFrameTag(tag); }
+    /// The record's own list: callers may read it, but must change tags through the operations.
+    std::list<int>* GetFrameTagList() override;
+    void SetFramePerSecondReference(float framesPerSecond) override;
+    float GetFramesPerSecondReference() override { return record->GetFrameRateReference(); }
+    void ReleaseFrameTags() override { record->ReleaseFrameTags(); }
+
+    /// The record's link calls this when the record goes.
+    void ReleaseApiObject() override { delete this; }
+
+protected:
+    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+
+private:
+    Prismane::CAnimationState* record;
+    CAnimationsCollection_* parent;
+};
+
+}
+
+#endif

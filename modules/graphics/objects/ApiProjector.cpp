@@ -1,0 +1,114 @@
+#include "objects/ApiProjector.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/FrustumRows.h"
+#include "objects/Plane.h"
+#include "objects/SceneObjects.h"
+
+#include <Core/PropertyTable.h>
+#include <Core/PropertyText.h>
+
+#include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreTagPoint.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+using Prismane::FixedText;
+using Prismane::OgrePlaneOf;
+using Prismane::FromOgre;
+using Prismane::ToOgre;
+
+typedef Core::CPropertyTable T;
+typedef CProjector C;
+
+float ProjectorReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+
+}
+
+CProjector::CProjector(Prismane::CProjector_* item, const FacadeRef& facade)
+    : CFrustumWrapper(item->frustum.get(), facade, Core::BOT_PROJECTOR), item(item)
+{
+    SetName(item->name);
+}
+
+const Core::CPropertyTable& CProjector::ClassProperties()
+{
+    static const Core::CPropertyTable table = [] {
+        Core::CPropertyTableBuilder<C> builder("TorvaneApi::CProjector", Prismane::kApiSourceFile);
+        builder
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the Projector",
+                    [](C& c) { return c.GetOgreObject()->getName(); }, nullptr)
+            .Linked("Rendering_distance", Core::CPT_FLOAT, T::WRITABLE,
+                    "The rendering distance for this Projector. If the Projector is at a distance greater than the "
+                    "main Projector for that viewport then the Projector will not be rendered",
+                    [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(ProjectorReal(text)); });
+        Prismane::AddFrustumRows(builder, "Projector");
+        builder.DefaultOption(0);
+        return builder.Build();
+    }();
+    return table;
+}
+
+const Core::CPropertyTable* CProjector::_GetPropertyTable() const { return &ClassProperties(); }
+
+Core::CBase* CProjector::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    IProjector* copy = facade->ProjectorAdd(name);
+    if (copy != nullptr)
+        Prismane::CopyCloneValues(*this, *copy);
+    return copy;
+}
+
+void CProjector::SetFov(const TorvaneMath::CRadian& angle)
+{
+    GetOgreObject()->setFOVy(Ogre::Radian(angle.valueRadians()));
+}
+
+void CProjector::SetVisible(bool visible) { GetOgreObject()->setVisible(visible); }
+
+void CProjector::EnableReflection(IPlane* plane)
+{
+    GetOgreObject()->enableReflection(OgrePlaneOf(plane, "TorvaneApi::CProjector::EnableReflection"));
+}
+
+INode* CProjector::GetParentNode()
+{
+    return Prismane::LinkedNode(GetOgreObject()->getParentSceneNode(), GetFacadeRef());
+}
+
+ITagPoint* CProjector::GetParentTagPoint()
+{
+    Ogre::Frustum* frustum = GetOgreObject();
+    if (!frustum->isParentTagPoint())
+        return nullptr;
+    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(frustum->getParentNode()), GetFacadeRef());
+}
+
+void CProjector::SetVisibilityFlags(unsigned int flags) { GetOgreObject()->setVisibilityFlags(flags); }
+
+void CProjector::AddVisibilityFlags(unsigned int flags) { GetOgreObject()->addVisibilityFlags(flags); }
+
+void CProjector::RemoveVisibilityFlags(unsigned int flags) { GetOgreObject()->removeVisibilityFlags(flags); }
+
+unsigned int CProjector::GetVisibilityFlags() { return GetOgreObject()->getVisibilityFlags(); }
+
+TorvaneMath::CMatrix4 CProjector::GetViewMatrix() { return FromOgre(GetOgreObject()->getViewMatrix()); }
+
+void CProjector::EnableCustomNearClipPlane(IPlane* plane)
+{
+    GetOgreObject()->enableCustomNearClipPlane(
+        OgrePlaneOf(plane, "TorvaneApi::CProjector::EnableCustomNearClipPlane"));
+}
+
+void CProjector::SetProjectionSize(const TorvaneMath::CVector2& size) { item->SetOrthoWindow(size.x, size.y); }
+
+}

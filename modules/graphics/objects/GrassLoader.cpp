@@ -1,0 +1,8 @@
+#include "objects/GrassLoader.h"
+
+namespace TorvaneApi
+{
+
+CGrassLoader::CGrassLoader(Prismane::CPageLoader* loader) : CKitObjectWrapper(loader, FacadeRef()) {}
+
+}

@@ -1,0 +1,80 @@
+#include "objects/InstancedGeometry.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+
+namespace TorvaneApi
+{
+
+void CInstancedGeometry::AddEntity(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
+{
+    QueueMeshInstance("AddEntity", meshInstance, position, orientation, scale);
+}
+
+void CInstancedGeometry::SetBatchInstanceDimensions(TorvaneMath::CVector3 dimensions)
+{
+    GetOgreObject()->setRegionDimensions(Prismane::ToOgre(dimensions));
+}
+
+TorvaneMath::CVector3 CInstancedGeometry::GetBatchInstanceDimensions()
+{
+    return Prismane::FromOgre(GetOgreObject()->getRegionDimensions());
+}
+
+void CInstancedGeometry::SetOrigin(TorvaneMath::CVector3 origin)
+{
+    GetOgreObject()->setOrigin(Prismane::ToOgre(origin));
+}
+
+TorvaneMath::CVector3 CInstancedGeometry::GetOrigin()
+{
+    return Prismane::FromOgre(GetOgreObject()->getOrigin());
+}
+
+const Core::CPropertyTable& CInstancedGeometry::ClassProperties()
+{
+    static const Core::CPropertyTable table = [] {
+        typedef Core::CPropertyTable T;
+        Core::CPropertyTableBuilder<CInstancedGeometry> builder("TorvaneApi::CInstancedGeometry",
+                                                                "APIGraphicsInterface");
+        const auto plain = [&builder](const char* name, Core::COREPROPERTY_TYPE type) {
+            builder.Linked(name, type, T::WRITABLE, "", nullptr, nullptr);
+            if (type == Core::CPT_BOOL)
+                builder.Options({"False", "True"});
+        };
+        plain("Name", Core::CPT_STRING);
+        plain("Rendering_distance", Core::CPT_FLOAT);
+        plain("Visible", Core::CPT_BOOL);
+        plain("Build", Core::CPT_BOOL);
+        plain("Cast_shadows", Core::CPT_BOOL);
+        for (const char* collection : {"Region", "Position"})
+        {
+            builder.Collection(collection);
+            const bool region = collection[0] == 'R';
+            for (const char* name : {region ? "Width" : "X", region ? "Height" : "Y", region ? "Depth" : "Z"})
+                plain(name, Core::CPT_FLOAT);
+            builder.EndCollection();
+        }
+        builder
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this object has a component attached. If it does then it can be attached "
+                    "to logical behaviors, actors and run scripted code")
+            .Options({"False", "True"})
+            .DefaultOption(0);
+        return builder.Build();
+    }();
+    return table;
+}
+
+void CInstancedGeometry::AddBatchInstance()
+{
+    Prismane::ThrowApiError(4, "Not yet implemented", "TorvaneApi::CInstancedGeometry::AddBatchInstance", __LINE__);
+}
+
+Core::CBase* CInstancedGeometry::Clone(const std::string& name, Core::CBase*)
+{
+    return CloneAsStaticGeometry(*this, GetFacade(), name, GetCastShadows());
+}
+
+}

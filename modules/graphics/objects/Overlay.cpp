@@ -1,0 +1,182 @@
+#include "objects/Overlay.h"
+
+#include "bridge/OgreErrors.h"
+#include "objects/Node.h"
+#include "objects/OverlayBorderPanelElement.h"
+#include "objects/OverlayContainer.h"
+#include "objects/OverlayPanelElement.h"
+#include "objects/SceneObjects.h"
+
+#include <Core/CoreException.h>
+
+#include <OGRE/Overlay/OgreOverlayManager.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+typedef Core::CPropertyTable T;
+
+const std::string kClass = "TorvaneApi::COverlay::";
+
+/// Runs a layer change; Ogre's refusal leaves as code 7 naming the operation.
+template <class Work>
+void LayerChange(const char* operation, Work work)
+{
+    Prismane::TranslateOgreErrors(7, kClass + operation, work);
+}
+
+/// The renderer container behind any container API object of this module;
+/// code 7 naming the operation for null or a foreign object.
+Ogre::OverlayContainer* OgreContainerOf(IOverlayContainer* container, const char* operation)
+{
+    if (auto* plain = dynamic_cast<COverlayContainer*>(container))
+        return plain->GetOgreObject();
+    if (auto* panel = dynamic_cast<COverlayPanelElement*>(container))
+        return panel->GetOgreObject();
+    if (auto* border = dynamic_cast<COverlayBorderPanelElement*>(container))
+        return border->GetOgreObject();
+    Prismane::ThrowApiError(7, "Not an overlay container of the graphics module", kClass + operation, __LINE__);
+}
+
+/// The renderer scene node behind a node API object; code 7 as above.
+Ogre::SceneNode* OgreNodeOf(INode* node, const char* operation)
+{
+    auto* wrapper = dynamic_cast<CNode*>(node);
+    if (wrapper == nullptr)
+        Prismane::ThrowApiError(7, "Not a scene node of the graphics module", kClass + operation, __LINE__);
+    return wrapper->GetOgreObject();
+}
+
+}
+
+const Core::CPropertyTable& COverlay::ClassProperties()
+{
+    static const Core::CPropertyTable table = [] {
+        Core::CPropertyTableBuilder<COverlay> builder("TorvaneApi::COverlay", "APIGraphicsInterface");
+        const std::pair<const char*, Core::COREPROPERTY_TYPE> rows[] = {
+            {"Visible", Core::CPT_BOOL},   {"Name", Core::CPT_STRING},    {"Z_order", Core::CPT_INT},
+            {"Scroll_X", Core::CPT_FLOAT}, {"Scroll_Y", Core::CPT_FLOAT}, {"Rotate", Core::CPT_INT},
+            {"Scale_X", Core::CPT_FLOAT},  {"Scale_Y", Core::CPT_FLOAT},
+        };
+        // Linked in name only: each keeps the text it is given.
+        for (const auto& row : rows)
+            builder.Kept(row.first, row.second, T::WRITABLE, "", nullptr, nullptr);
+        builder
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this object has a component attached. If it does then it can be attached "
+                    "to logical behaviors, actors and run scripted code")
+            .DefaultOption(0);
+        return builder.Build();
+    }();
+    return table;
+}
+
+Core::CBase* COverlay::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    IOverlay* copy = facade->OverlayAdd(name);
+    Prismane::CopyCloneValues(*this, *copy);
+    return copy;
+}
+
+void COverlay::SetRotate(TorvaneMath::CRadian angle)
+{
+    GetOgreObject()->setRotate(Ogre::Radian(angle.valueRadians()));
+}
+
+TorvaneMath::CRadian COverlay::GetRotate()
+{
+    return TorvaneMath::CRadian(GetOgreObject()->getRotate().valueRadians());
+}
+
+void COverlay::Rotate(TorvaneMath::CRadian angle)
+{
+    GetOgreObject()->rotate(Ogre::Radian(angle.valueRadians()));
+}
+
+IOverlayElement* COverlay::GetElementAt(float, float)
+{
+    Prismane::ThrowApiError(4, "Feature not supported", kClass + "GetElementAt", __LINE__);
+}
+
+IOverlayElement* COverlay::OverlayGetElement(std::string)
+{
+    Prismane::ThrowApiError(4, "Feature not supported", kClass + "OverlayGetElement", __LINE__);
+}
+
+template <class R>
+R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool), const std::string& name,
+                         const char* operation)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        Prismane::ThrowApiError(5, "The graphics API object has gone", kClass + operation, __LINE__);
+    try
+    {
+        return (facade->*find)(name, false);
+    }
+    catch (const Core::CCoreException& e)
+    {
+        Prismane::ThrowApiError(5, e.GetDescription(), kClass + operation, __LINE__);
+    }
+}
+
+IOverlayContainer* COverlay::OverlayGetContainer(std::string name)
+{
+    return FindElement(&IGraphicsInterface::GetOverlayContainer, name, "OverlayGetContainer");
+}
+
+IOverlayTextAreaElement* COverlay::OverlayGetTextAreaElement(std::string name)
+{
+    return FindElement(&IGraphicsInterface::GetOverlayTextAreaElement, name, "OverlayGetTextAreaElement");
+}
+
+IOverlayPanelElement* COverlay::OverlayGetPanelElement(std::string name)
+{
+    return FindElement(&IGraphicsInterface::GetOverlayPanelElement, name, "OverlayGetPanelElement");
+}
+
+IOverlayBorderPanelElement* COverlay::OverlayGetBorderPanelElement(std::string name)
+{
+    return FindElement(&IGraphicsInterface::GetOverlayBorderPanelElement, name, "OverlayGetBorderPanelElement");
+}
+
+void COverlay::SetElementText(std::string elementName, std::string text)
+{
+    Prismane::TranslateOgreErrors(5, kClass + "SetElementText", [&] {
+        Ogre::OverlayManager::getSingleton().getOverlayElement(elementName)->setCaption(Ogre::DisplayString(text));
+    });
+}
+
+void COverlay::Add2dElement(IOverlayContainer* container)
+{
+    LayerChange("Add2dElement", [&] { GetOgreObject()->add2D(OgreContainerOf(container, "Add2dElement")); });
+}
+
+void COverlay::Remove2dElement(IOverlayContainer* container)
+{
+    LayerChange("Remove2dElement",
+                [&] { GetOgreObject()->remove2D(OgreContainerOf(container, "Remove2dElement")); });
+}
+
+void COverlay::Add3dElement(INode* node)
+{
+    LayerChange("Add3dElement", [&] { GetOgreObject()->add3D(OgreNodeOf(node, "Add3dElement")); });
+}
+
+void COverlay::Remove3dElement(INode* node)
+{
+    LayerChange("Remove3dElement", [&] { GetOgreObject()->remove3D(OgreNodeOf(node, "Remove3dElement")); });
+}
+
+void COverlay::Clear()
+{
+    LayerChange("Clear", [&] { GetOgreObject()->clear(); });
+}
+
+}

@@ -1,0 +1,25 @@
+#include "objects/OverlayBorderPanelElement.h"
+
+#include "objects/SceneObjects.h"
+
+namespace TorvaneApi
+{
+
+const Core::CPropertyTable& COverlayBorderPanelElement::ClassProperties()
+{
+    static const Core::CPropertyTable table =
+        BuildOverlayElementTable("TorvaneApi::COverlayBorderPanelElement", OEK_BORDER_PANEL);
+    return table;
+}
+
+Core::CBase* COverlayBorderPanelElement::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    IOverlayBorderPanelElement* copy = facade->CreateOverlayBorderPanelElement(name, false);
+    Prismane::CopyCloneValues(*this, *copy);
+    return copy;
+}
+
+}

@@ -1,0 +1,24 @@
+#include "objects/OverlayPanelElement.h"
+
+#include "objects/SceneObjects.h"
+
+namespace TorvaneApi
+{
+
+const Core::CPropertyTable& COverlayPanelElement::ClassProperties()
+{
+    static const Core::CPropertyTable table = BuildOverlayElementTable("TorvaneApi::COverlayPanelElement", OEK_PANEL);
+    return table;
+}
+
+Core::CBase* COverlayPanelElement::Clone(const std::string& name, Core::CBase*)
+{
+    IGraphicsInterface* facade = GetFacade();
+    if (facade == nullptr)
+        return nullptr;
+    IOverlayPanelElement* copy = facade->CreateOverlayPanelElement(name, false);
+    Prismane::CopyCloneValues(*this, *copy);
+    return copy;
+}
+
+}

@@ -1,0 +1,11 @@
+#include "objects/PagedGeometry.h"
+
+namespace TorvaneApi
+{
+
+CPagedGeometry::CPagedGeometry(Prismane::CPagedVegetation* geometry, const FacadeRef& facade)
+    : CKitObjectWrapper(geometry, facade)
+{
+}
+
+}

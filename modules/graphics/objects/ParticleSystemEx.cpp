@@ -1,0 +1,11 @@
+#include "objects/ParticleSystemEx.h"
+
+namespace TorvaneApi
+{
+
+CParticleSystemEx::CParticleSystemEx(ParticleUniverse::ParticleSystem* system, const FacadeRef& facade)
+    : CWrapper(system, facade)
+{
+}
+
+}

@@ -1,0 +1,56 @@
+#include "objects/Plane.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+
+namespace TorvaneApi
+{
+
+CPlane::CPlane(const Ogre::Plane& plane) : plane(plane) {}
+
+void CPlane::Set(const TorvaneMath::CVector3& a, const TorvaneMath::CVector3& b, const TorvaneMath::CVector3& c)
+{
+    plane.redefine(Prismane::ToOgre(a), Prismane::ToOgre(b), Prismane::ToOgre(c));
+}
+
+void CPlane::SetDistance(float distance) { plane.d = distance; }
+
+void CPlane::SetNormal(TorvaneMath::CVector3 normal) { plane.normal = Prismane::ToOgre(normal); }
+
+float CPlane::GetDistance(TorvaneMath::CVector3 point) { return plane.getDistance(Prismane::ToOgre(point)); }
+
+int CPlane::GetSide(TorvaneMath::CVector3 point)
+{
+    switch (plane.getSide(Prismane::ToOgre(point)))
+    {
+    case Ogre::Plane::POSITIVE_SIDE:
+        return 1;
+    case Ogre::Plane::NEGATIVE_SIDE:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+TorvaneMath::CVector3 CPlane::ProjectVector(TorvaneMath::CVector3 vector)
+{
+    const Ogre::Vector3 projected = plane.projectVector(Prismane::ToOgre(vector));
+    return TorvaneMath::CVector3(projected.x, projected.y, projected.z);
+}
+
+const char* CPlane::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+}
+
+namespace Prismane
+{
+
+const Ogre::Plane& OgrePlaneOf(TorvaneApi::IPlane* plane, const char* function)
+{
+    const TorvaneApi::CPlane* own = dynamic_cast<const TorvaneApi::CPlane*>(plane);
+    if (own == nullptr)
+        ThrowApiError(2, "Invalid plane", function, __LINE__);
+    return own->GetOgrePlane();
+}
+
+}

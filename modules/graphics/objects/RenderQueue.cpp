@@ -1,0 +1,53 @@
+#include "objects/RenderQueue.h"
+
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/RenderQueueGroup.h"
+
+namespace TorvaneApi
+{
+
+CRenderQueue::CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, const std::weak_ptr<void>& alive)
+    : queue(queue), facade(facade), alive(alive)
+{
+}
+
+const char* CRenderQueue::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+void CRenderQueue::Clear(bool destroyPassMaps) { queue->clear(destroyPassMaps); }
+
+IRenderQueueGroup* CRenderQueue::GetQueueGroup(unsigned short groupId)
+{
+    static const char* const function = "TorvaneApi::CRenderQueue::GetQueueGroup";
+    IGraphicsInterface* graphics = facade ? facade->Get() : nullptr;
+    CHeldGraphicsContext held(graphics);
+    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(graphics);
+    if (owner == nullptr)
+        Prismane::ThrowApiError(5, "The graphics API object is gone", function, __LINE__);
+    Prismane::CApiSideLinks& links = owner->GetSideLinks();
+    return Prismane::TranslateOgreErrors(5, function, [&] {
+        return links.FindOrLink<CRenderQueueGroup>(queue->getQueueGroup(Ogre::uint8(groupId)), alive);
+    });
+}
+
+unsigned short CRenderQueue::GetDefaultQueueGroup() { return queue->getDefaultQueueGroup(); }
+
+void CRenderQueue::SetDefaultRenderablePriority(unsigned short priority)
+{
+    queue->setDefaultRenderablePriority(priority);
+}
+
+unsigned short CRenderQueue::GetDefaultRenderablePriority() { return queue->getDefaultRenderablePriority(); }
+
+void CRenderQueue::SetDefaultQueueGroup(unsigned short groupId) { queue->setDefaultQueueGroup(Ogre::uint8(groupId)); }
+
+void CRenderQueue::SetSplitPassesByLightingType(bool split) { queue->setSplitPassesByLightingType(split); }
+
+void CRenderQueue::SetSplitNoShadowPasses(bool split) { queue->setSplitNoShadowPasses(split); }
+
+void CRenderQueue::SetShadowCastersCannotBeReceivers(bool cannotReceive)
+{
+    queue->setShadowCastersCannotBeReceivers(cannotReceive);
+}
+
+}

@@ -1,0 +1,30 @@
+#include "objects/RenderQueueGroup.h"
+
+#include "bridge/OgreErrors.h"
+
+namespace TorvaneApi
+{
+
+CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* group) : group(group) {}
+
+const char* CRenderQueueGroup::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+void CRenderQueueGroup::Clear(bool)
+{
+    Prismane::TranslateOgreErrors(5, "TorvaneApi::CRenderQueueGroup::Clear", [this] { group->clear(false); });
+}
+
+void CRenderQueueGroup::SetShadowsEnabled(bool enabled) { group->setShadowsEnabled(enabled); }
+
+bool CRenderQueueGroup::GetShadowsEnabled() const { return group->getShadowsEnabled(); }
+
+void CRenderQueueGroup::SetSplitPassesByLightingType(bool split) { group->setSplitPassesByLightingType(split); }
+
+void CRenderQueueGroup::SetSplitNoShadowPasses(bool split) { group->setSplitNoShadowPasses(split); }
+
+void CRenderQueueGroup::SetShadowCastersCannotBeReceivers(bool cannotReceive)
+{
+    group->setShadowCastersCannotBeReceivers(cannotReceive);
+}
+
+}

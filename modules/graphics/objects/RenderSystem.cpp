@@ -1,0 +1,70 @@
+#include "objects/RenderSystem.h"
+
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/RenderSystemCapabilities.h"
+
+namespace TorvaneApi
+{
+
+CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade, const std::weak_ptr<void>& alive)
+    : CWrapper(system, facade), alive(alive)
+{
+}
+
+const char* CRenderSystem::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+Prismane::CApiSideLinks& CRenderSystem::Links(int code, const char* function) const
+{
+    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (facade == nullptr)
+        Prismane::ThrowApiError(code, "The graphics API object is gone", function, __LINE__);
+    return facade->GetSideLinks();
+}
+
+IRenderSystemCapabilities* CRenderSystem::GetCapabilities()
+{
+    static const char* const function = "TorvaneApi::CRenderSystem::GetCapabilities";
+    CHeldGraphicsContext held(GetFacade());
+    Prismane::CApiSideLinks& links = Links(7, function);
+    return Prismane::TranslateOgreErrors(7, function, [&] {
+        return links.FindOrLink<CRenderSystemCapabilities>(GetOgreObject()->getCapabilities(), alive);
+    });
+}
+
+void CRenderSystem::ForgetCapabilities()
+{
+    CHeldGraphicsContext held(GetFacade());
+    if (auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
+        facade->GetSideLinks().Forget(GetOgreObject()->getCapabilities());
+}
+
+void CRenderSystem::Reinitialize()
+{
+    ForgetCapabilities();
+    GetOgreObject()->reinitialise();
+}
+
+void CRenderSystem::Shutdown()
+{
+    ForgetCapabilities();
+    GetOgreObject()->shutdown();
+}
+
+Core::CCollection<std::string, CConfigOption> CRenderSystem::GetConfigOptions()
+{
+    Core::CCollection<std::string, CConfigOption> copy;
+    for (const auto& entry : GetOgreObject()->getConfigOptions())
+    {
+        const Ogre::ConfigOption& option = entry.second;
+        auto record = std::make_unique<CConfigOption>();
+        record->currentValue = option.currentValue;
+        record->name = option.name;
+        record->possibleValues.assign(option.possibleValues.begin(), option.possibleValues.end());
+        record->immutable = option.immutable;
+        copy.AddInstance(entry.first, record.release());
+    }
+    return copy;
+}
+
+}

@@ -1,0 +1,28 @@
+#ifndef PRISMANE_RENDERTEXTURE_H
+#define PRISMANE_RENDERTEXTURE_H
+
+// The API object of a render texture: the render target of a texture made
+// for rendering into. The texture owns its target, so the facade keys the
+// target's link with the texture's weak reference: the link goes with it.
+
+#include "bridge/Wrapper.h"
+
+#include <OGRE/OgreRenderTexture.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+class CRenderTexture : public CWrapper<IRenderTexture, Ogre::RenderTexture>
+{
+public:
+    /// The API object of `target`, handed out by the facade behind `facade`,
+    /// named as its texture: Ogre names the target after the surface, while
+    /// callers find and remove render textures by the texture's name.
+    CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& facade, const std::string& textureName);
+};
+
+}
+
+#endif

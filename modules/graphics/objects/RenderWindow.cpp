@@ -1,0 +1,151 @@
+#include "objects/RenderWindow.h"
+
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Camera.h"
+
+#include <OGRE/OgreViewport.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+const char* const kAddViewport = "TorvaneApi::CRenderWindow::AddViewport";
+const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
+
+}
+
+CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade) : CWrapper(window, facade) {}
+
+const char* CRenderWindow::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
+{
+    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (owner == nullptr)
+        Prismane::ThrowApiError(6, "The graphics API object has gone", operation, __LINE__);
+    return owner->ViewportObject(viewport);
+}
+
+void CRenderWindow::SetFullscreen(bool fullScreen, unsigned int width, unsigned int height)
+{
+    GetOgreObject()->setFullscreen(fullScreen, width, height);
+}
+
+void CRenderWindow::Resize(unsigned int width, unsigned int height) { GetOgreObject()->resize(width, height); }
+
+void CRenderWindow::WindowMovedOrResized() { GetOgreObject()->windowMovedOrResized(); }
+
+void CRenderWindow::Reposition(int left, int top) { GetOgreObject()->reposition(left, top); }
+
+bool CRenderWindow::IsVisible() { return GetOgreObject()->isVisible(); }
+
+bool CRenderWindow::IsActive() { return GetOgreObject()->isActive(); }
+
+bool CRenderWindow::IsClosed() { return GetOgreObject()->isClosed(); }
+
+bool CRenderWindow::IsPrimary() { return GetOgreObject()->isPrimary(); }
+
+void CRenderWindow::SwapBuffers(bool) { GetOgreObject()->swapBuffers(); }
+
+void CRenderWindow::Update(bool swapBuffers) { GetOgreObject()->update(swapBuffers); }
+
+void CRenderWindow::Update() { GetOgreObject()->update(true); }
+
+bool CRenderWindow::IsFullScreen() { return GetOgreObject()->isFullScreen(); }
+
+void CRenderWindow::GetMetrics(unsigned int& width, unsigned int& height, unsigned int& colourDepth, int& left,
+                               int& top)
+{
+    GetOgreObject()->getMetrics(width, height, colourDepth, left, top);
+}
+
+unsigned int CRenderWindow::GetWidth() { return GetOgreObject()->getWidth(); }
+
+unsigned int CRenderWindow::GetHeight() { return GetOgreObject()->getHeight(); }
+
+unsigned int CRenderWindow::GetColourDepth() { return GetOgreObject()->getColourDepth(); }
+
+IViewport* CRenderWindow::AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height)
+{
+    Ogre::Camera* shown = nullptr;
+    if (camera != nullptr)
+    {
+        auto* own = dynamic_cast<CCamera*>(camera);
+        if (own == nullptr)
+            Prismane::ThrowApiError(6, "Not an object of the graphics module", kAddViewport, __LINE__);
+        shown = own->GetOgreObject();
+    }
+    return Prismane::TranslateOgreErrors(6, kAddViewport, [&] {
+        return ViewportObject(GetOgreObject()->addViewport(shown, zOrder, left, top, width, height), kAddViewport);
+    });
+}
+
+unsigned short CRenderWindow::GetNumViewports() { return GetOgreObject()->getNumViewports(); }
+
+IViewport* CRenderWindow::GetViewport(unsigned short index)
+{
+    // Ogre asserts on an index past the last instead of refusing it.
+    if (index >= GetOgreObject()->getNumViewports())
+        Prismane::ThrowApiError(6, "Viewport index out of range", kGetViewport, __LINE__);
+    return Prismane::TranslateOgreErrors(
+        6, kGetViewport, [&] { return ViewportObject(GetOgreObject()->getViewport(index), kGetViewport); });
+}
+
+void CRenderWindow::RemoveViewport(int zOrder) { GetOgreObject()->removeViewport(zOrder); }
+
+void CRenderWindow::RemoveAllViewports() { GetOgreObject()->removeAllViewports(); }
+
+void CRenderWindow::GetStatistics(float& lastFPS, float& averageFPS, float& bestFPS, float& worstFPS)
+{
+    const Ogre::RenderTarget::FrameStats& stats = GetOgreObject()->getStatistics();
+    lastFPS = stats.lastFPS;
+    averageFPS = stats.avgFPS;
+    bestFPS = stats.bestFPS;
+    worstFPS = stats.worstFPS;
+}
+
+float CRenderWindow::GetLastFPS() { return GetOgreObject()->getStatistics().lastFPS; }
+
+float CRenderWindow::GetAverageFPS() { return GetOgreObject()->getStatistics().avgFPS; }
+
+float CRenderWindow::GetBestFPS() { return GetOgreObject()->getStatistics().bestFPS; }
+
+float CRenderWindow::GetWorstFPS() { return GetOgreObject()->getStatistics().worstFPS; }
+
+float CRenderWindow::GetBestFrameTime() { return static_cast<float>(GetOgreObject()->getStatistics().bestFrameTime); }
+
+float CRenderWindow::GetWorstFrameTime()
+{
+    return static_cast<float>(GetOgreObject()->getStatistics().worstFrameTime);
+}
+
+void CRenderWindow::ResetStatistics() { GetOgreObject()->resetStatistics(); }
+
+void CRenderWindow::SetPriority(unsigned char priority) { GetOgreObject()->setPriority(priority); }
+
+unsigned char CRenderWindow::GetPriority() { return GetOgreObject()->getPriority(); }
+
+void CRenderWindow::SetActive(bool active) { GetOgreObject()->setActive(active); }
+
+void CRenderWindow::SetAutoUpdated(bool autoUpdated) { GetOgreObject()->setAutoUpdated(autoUpdated); }
+
+bool CRenderWindow::IsAutoUpdated() { return GetOgreObject()->isAutoUpdated(); }
+
+void CRenderWindow::WriteContentsToFile(std::string fileName) { GetOgreObject()->writeContentsToFile(fileName); }
+
+std::string CRenderWindow::WriteContentsToTimestampedFile(std::string prefix, std::string suffix)
+{
+    return GetOgreObject()->writeContentsToTimestampedFile(prefix, suffix);
+}
+
+bool CRenderWindow::RequiresTextureFlipping() { return GetOgreObject()->requiresTextureFlipping(); }
+
+unsigned int CRenderWindow::GetTriangleCount()
+{
+    return static_cast<unsigned int>(GetOgreObject()->getStatistics().triangleCount);
+}
+
+}

@@ -1,0 +1,169 @@
+#include "bridge/OgreValues.h"
+#include "objects/SkeletonInstance.h"
+
+#include "bridge/ApiLink.h"
+#include "bridge/Converters.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Bone.h"
+#include "objects/TagPoint.h"
+
+#include <Core/PropertyText.h>
+
+#include <OGRE/OgreTagPoint.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+typedef Core::CPropertyTable T;
+typedef Core::CPropertyTableBuilder<CSkeletonInstance> Builder;
+
+/// A read-only row answering `read` of the skeleton instance.
+template <class R>
+Builder& ReadRow(Builder& builder, const char* name, Core::COREPROPERTY_TYPE type, R read)
+{
+    return builder.Linked(name, type, T::READ_ONLY, "", read, nullptr);
+}
+
+/// A read-only "True"/"False" row answering `read` of the skeleton instance.
+template <class R>
+void FlagRow(Builder& builder, const char* name, R read)
+{
+    ReadRow(builder, name, Core::CPT_BOOL,
+            [read](CSkeletonInstance& skeleton) { return Core::PropertyText::FromBool(read(skeleton)); })
+        .Options({"False", "True"});
+}
+
+}
+
+const Core::CPropertyTable& CSkeletonInstance::ClassProperties()
+{
+    static const Core::CPropertyTable table = [] {
+        Builder builder("TorvaneApi::CSkeletonInstance", Prismane::kApiSourceFile);
+        ReadRow(builder, "Name", Core::CPT_STRING,
+                [](CSkeletonInstance& skeleton) { return skeleton.GetOgreObject()->getName(); });
+        ReadRow(builder, "Group", Core::CPT_STRING,
+                [](CSkeletonInstance& skeleton) { return skeleton.GetOgreObject()->getGroup(); });
+        ReadRow(builder, "Animations_number", Core::CPT_INT, [](CSkeletonInstance& skeleton) {
+            return Core::PropertyText::FromNumber(skeleton.GetOgreObject()->getNumAnimations());
+        });
+        builder
+            .Linked("Blend_mode", Core::CPT_STRING, T::WRITABLE, "",
+                    [](CSkeletonInstance& skeleton) {
+                        return GetStringFromSkeletonAnimationBlendMode(skeleton.GetBlendMode());
+                    },
+                    [](CSkeletonInstance& skeleton, const std::string& text) {
+                        skeleton.SetBlendMode(static_cast<SKELETON_ANIMATION_BLEND_MODE>(
+                            GetSkeletonAnimationBlendModeFromString(text)));
+                    })
+            .Options({"Average", "Cumulative"});
+        FlagRow(builder, "Reloadable", [](CSkeletonInstance& skeleton) { return skeleton.IsReloadable(); });
+        FlagRow(builder, "Manually_loaded", [](CSkeletonInstance& skeleton) { return skeleton.IsManuallyLoaded(); });
+        FlagRow(builder, "Loaded", [](CSkeletonInstance& skeleton) { return skeleton.IsLoaded(); });
+        ReadRow(builder, "Size", Core::CPT_INT, [](CSkeletonInstance& skeleton) {
+            return Core::PropertyText::FromNumber(skeleton.GetSize());
+        });
+        return builder.Build();
+    }();
+    return table;
+}
+
+void CSkeletonInstance::RemoveAnimation(const std::string& name)
+{
+    Prismane::TranslateOgreErrors(5, Function("RemoveAnimation"), [&] { GetOgreObject()->removeAnimation(name); });
+}
+
+void CSkeletonInstance::AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale)
+{
+    Prismane::TranslateOgreErrors(5, Function("AddLinkedSkeletonAnimationSource"),
+                                  [&] { GetOgreObject()->addLinkedSkeletonAnimationSource(skeletonName, scale); });
+}
+
+ITagPoint* CSkeletonInstance::CreateTagPointOnBone(IBone* bone, const TorvaneMath::CQuaternion& orientation,
+                                                   const TorvaneMath::CVector3& position)
+{
+    CBone* boneApi = dynamic_cast<CBone*>(bone);
+    if (boneApi == nullptr)
+        Prismane::ThrowApiError(7, "Not a bone of the graphics module", Function("CreateTagPointOnBone"), __LINE__);
+    Ogre::TagPoint* tagPoint = Prismane::TranslateOgreErrors(7, Function("CreateTagPointOnBone"), [&] {
+        return GetOgreObject()->createTagPointOnBone(boneApi->GetOgreObject(), Prismane::ToOgre(orientation),
+                                                     Prismane::ToOgre(position));
+    });
+    CTagPoint* made = new CTagPoint(tagPoint, GetFacadeRef());
+    Prismane::SetApiLink(tagPoint->getUserObjectBindings(), made);
+    return made;
+}
+
+void CSkeletonInstance::FreeTagPoint(ITagPoint* tagPoint)
+{
+    CTagPoint* tagPointApi = dynamic_cast<CTagPoint*>(tagPoint);
+    if (tagPointApi == nullptr)
+        Prismane::ThrowApiError(5, "Not a tag point of the graphics module", Function("FreeTagPoint"), __LINE__);
+    Ogre::TagPoint* freed = tagPointApi->GetOgreObject();
+    Prismane::TranslateOgreErrors(5, Function("FreeTagPoint"), [&] { GetOgreObject()->freeTagPoint(freed); });
+    // Ogre keeps a freed tag point to hand out again: dropping its bindings
+    // releases the API object now, so the next tag point starts bare.
+    freed->getUserObjectBindings().clear();
+}
+
+IBone* CSkeletonInstance::MadeBone(Ogre::Bone* bone)
+{
+    CBone* made = new CBone(bone, this);
+    Prismane::SetApiLink(bone->getUserObjectBindings(), made);
+    return made;
+}
+
+IBone* CSkeletonInstance::FoundBone(Ogre::Bone* bone) { return Prismane::FindOrMake<CBone>(bone, this); }
+
+IBone* CSkeletonInstance::CreateBone(const std::string& name, unsigned short handle)
+{
+    return MadeBone(Prismane::TranslateOgreErrors(6, Function("CreateBone"),
+                                                  [&] { return GetOgreObject()->createBone(name, handle); }));
+}
+
+IBone* CSkeletonInstance::CreateBone(const std::string& name)
+{
+    return MadeBone(
+        Prismane::TranslateOgreErrors(6, Function("CreateBone"), [&] { return GetOgreObject()->createBone(name); }));
+}
+
+IBone* CSkeletonInstance::CreateBone(unsigned short handle)
+{
+    return MadeBone(Prismane::TranslateOgreErrors(6, Function("CreateBone"),
+                                                  [&] { return GetOgreObject()->createBone(handle); }));
+}
+
+IBone* CSkeletonInstance::CreateBone()
+{
+    return MadeBone(
+        Prismane::TranslateOgreErrors(7, Function("CreateBone"), [&] { return GetOgreObject()->createBone(); }));
+}
+
+IBone* CSkeletonInstance::GetRootBone()
+{
+    const Ogre::Skeleton::BoneList& roots = GetOgreObject()->getRootBones();
+    if (roots.empty())
+        Prismane::ThrowApiError(6, "The skeleton has no bones", Function("GetRootBone"), __LINE__);
+    return FoundBone(roots.front());
+}
+
+IBone* CSkeletonInstance::GetBone(const std::string& name)
+{
+    return FoundBone(
+        Prismane::TranslateOgreErrors(6, Function("GetBone"), [&] { return GetOgreObject()->getBone(name); }));
+}
+
+IBone* CSkeletonInstance::GetBone(unsigned short handle)
+{
+    // Ogre only asserts the handle.
+    if (handle >= GetOgreObject()->getNumBones())
+        Prismane::ThrowApiError(6, "There is no bone with the specified handle", Function("GetBone"), __LINE__);
+    return FoundBone(
+        Prismane::TranslateOgreErrors(6, Function("GetBone"), [&] { return GetOgreObject()->getBone(handle); }));
+}
+
+}

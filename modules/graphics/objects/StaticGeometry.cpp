@@ -1,0 +1,213 @@
+#include "objects/StaticGeometry.h"
+
+#include "bridge/Converters.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "objects/MeshInstance.h"
+#include "objects/Node.h"
+#include "objects/SceneObjects.h"
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+typedef Core::CPropertyTable T;
+typedef CStaticGeometry G;
+
+float StaticGeometryReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+
+/// One component (0 x, 1 y, 2 z) of the region dimensions or of the origin.
+struct CVectorPart
+{
+    const Ogre::Vector3& (Ogre::StaticGeometry::*get)() const;
+    void (Ogre::StaticGeometry::*set)(const Ogre::Vector3&);
+    int axis;
+
+    std::string Read(G& geometry) const { return Prismane::FixedText((geometry.GetOgreObject()->*get)()[axis]); }
+    void Write(G& geometry, const std::string& text) const
+    {
+        Ogre::Vector3 vector = (geometry.GetOgreObject()->*get)();
+        vector[axis] = StaticGeometryReal(text);
+        (geometry.GetOgreObject()->*set)(vector);
+    }
+};
+
+const char* const kAxes[] = {"X", "Y", "Z"};
+
+}
+
+const Core::CPropertyTable& CStaticGeometry::ClassProperties()
+{
+    static const Core::CPropertyTable table = BuildPropertyTable();
+    return table;
+}
+
+Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
+{
+    const auto vectorRows = [](Core::CPropertyTableBuilder<G>& builder, const char* collection, CVectorPart part,
+                               const std::vector<std::string>& descriptions) {
+        builder.Collection(collection);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            part.axis = axis;
+            builder.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE, descriptions[axis],
+                           [part](G& g) { return part.Read(g); },
+                           [part](G& g, const std::string& text) { part.Write(g, text); });
+        }
+        builder.EndCollection();
+    };
+    const std::string cell = " of a cell for the static mesh. The static mesh uses a cell grid to calculate the mesh "
+                             "instances groups";
+    Core::CPropertyTableBuilder<G> builder("TorvaneApi::CStaticGeometry", "APIGraphicsInterface");
+    builder
+        .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the static mesh",
+                [](G& g) { return g.GetOgreObject()->getName(); }, nullptr)
+        .Linked("Rendering_distance", Core::CPT_FLOAT, T::WRITABLE,
+                "The rendering distance regarding the current camera at which the static mesh groups of mesh "
+                "instances will become invisible",
+                [](G& g) { return Prismane::FixedText(g.GetOgreObject()->getRenderingDistance()); },
+                [](G& g, const std::string& text) { g.GetOgreObject()->setRenderingDistance(StaticGeometryReal(text)); })
+        .Linked("Visible", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this static mesh is visible",
+                [](G& g) { return Core::PropertyText::FromBool(g.GetOgreObject()->isVisible()); },
+                [](G& g, const std::string& text) { g.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text)); })
+        .Options({"False", "True"})
+        .Stored("Built", Core::CPT_BOOL, T::READ_ONLY,
+                "Tells whether or not this static mesh is built. An unbilt static mesh will not have any visible "
+                "representation")
+        .Options({"False", "True"})
+        .Linked("Render_queue_group", Core::CPT_STRING, T::WRITABLE,
+                "The render group this static mesh is part of. The render groups are defining ways of rendering "
+                "groups of objects in a particular order with respect to other groups. Useful prioritizing "
+                "transparent objects which cant otherwise respect correct transparency",
+                [](G& g) { return GetStringFromRenderQueueGroup(g.GetOgreObject()->getRenderQueueGroup()); },
+                [](G& g, const std::string& text) {
+                    g.GetOgreObject()->setRenderQueueGroup(
+                        static_cast<Ogre::uint8>(GetRenderQueueGroupFromString(text)));
+                })
+        .Options({"Render_queue_background", "Render_queue_skies_early", "Render_queue_1", "Render_queue_2",
+                  "Render_queue_world_geometry", "Render_queue_3", "Render_queue_4", "Render_queue_main",
+                  "Render_queue_6", "Render_queue_7", "Render_queue_world_geometry_2", "Render_queue_8",
+                  "Render_queue_9", "Render_queue_skies_late", "Render_queue_overlay", "Render_queue_max"})
+        .Linked("Cast_shadows", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this static mesh casts shadows",
+                [](G& g) { return Core::PropertyText::FromBool(g.GetOgreObject()->getCastShadows()); },
+                [](G& g, const std::string& text) {
+                    g.GetOgreObject()->setCastShadows(Core::PropertyText::ToBool(text));
+                })
+        .Options({"False", "True"});
+    vectorRows(builder, "Region",
+               CVectorPart{&Ogre::StaticGeometry::getRegionDimensions, &Ogre::StaticGeometry::setRegionDimensions, 0},
+               {"The width" + cell, "The height" + cell, "The depth" + cell});
+    vectorRows(builder, "Position", CVectorPart{&Ogre::StaticGeometry::getOrigin, &Ogre::StaticGeometry::setOrigin, 0},
+               {"The X axis value of the static mesh position", "The Y axis value of the static mesh position",
+                "The Z axis value of the static mesh position"});
+    builder
+        .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
+                "Tells whether or not this object has a component attached. If it does then it can be attached to "
+                "logical behaviors, actors and run scripted code")
+        .Options({"False", "True"})
+        .DefaultOption(0);
+    return builder.Build();
+}
+
+void CStaticGeometry::AddMeshInstance(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                                      const TorvaneMath::CQuaternion& orientation,
+                                      const TorvaneMath::CVector3& scale)
+{
+    QueueMeshInstance("AddMeshInstance", meshInstance, position, orientation, scale);
+}
+
+void CStaticGeometry::SetRegionDimensions(const TorvaneMath::CVector3& dimensions)
+{
+    GetOgreObject()->setRegionDimensions(Prismane::ToOgre(dimensions));
+}
+
+TorvaneMath::CVector3 CStaticGeometry::GetRegionDimensions()
+{
+    return Prismane::FromOgre(GetOgreObject()->getRegionDimensions());
+}
+
+void CStaticGeometry::SetOrigin(const TorvaneMath::CVector3& origin)
+{
+    GetOgreObject()->setOrigin(Prismane::ToOgre(origin));
+}
+
+TorvaneMath::CVector3 CStaticGeometry::GetOrigin()
+{
+    return Prismane::FromOgre(GetOgreObject()->getOrigin());
+}
+
+template <class Change>
+void CStaticGeometry::ForEachRegion(Change change)
+{
+    for (const auto& entry : GetOgreObject()->getRegions())
+        change(*entry.second);
+}
+
+void CStaticGeometry::SetVisibilityFlags(unsigned int flags)
+{
+    ForEachRegion([flags](Ogre::StaticGeometry::Region& region) { region.setVisibilityFlags(flags); });
+}
+
+unsigned int CStaticGeometry::GetVisibilityFlags()
+{
+    const Ogre::StaticGeometry::RegionMap& regions = GetOgreObject()->getRegions();
+    return regions.empty() ? 0 : regions.begin()->second->getVisibilityFlags();
+}
+
+void CStaticGeometry::AddVisibilityFlags(unsigned int flags)
+{
+    ForEachRegion([flags](Ogre::StaticGeometry::Region& region) { region.addVisibilityFlags(flags); });
+}
+
+void CStaticGeometry::RemoveVisibilityFlags(unsigned int flags)
+{
+    ForEachRegion([flags](Ogre::StaticGeometry::Region& region) { region.removeVisibilityFlags(flags); });
+}
+
+Core::CBase* CloneAsStaticGeometry(Core::CBase& original, IGraphicsInterface* facade, const std::string& name,
+                                   bool castShadows)
+{
+    if (facade == nullptr)
+        return nullptr;
+    IStaticGeometry* copy = facade->StaticGeometryAdd(name, GSGT_NORMAL, castShadows);
+    if (copy != nullptr)
+        Prismane::CopyCloneValues(original, *copy);
+    return copy;
+}
+
+Core::CBase* CStaticGeometry::Clone(const std::string& name, Core::CBase*)
+{
+    return CloneAsStaticGeometry(*this, GetFacade(), name, GetCastShadows());
+}
+
+}
+
+namespace Prismane
+{
+
+void RunGeometryOperation(const char* owner, const char* operation, const std::function<void()>& work)
+{
+    TranslateOgreErrorsNaming(7, [owner, operation] { return std::string(owner) + "::" + operation; }, work);
+}
+
+void QueueMeshInstance(Ogre::StaticGeometry& geometry, const char* owner, const char* operation,
+                       TorvaneApi::IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
+{
+    RunGeometryOperation(owner, operation, [&] {
+        Ogre::Entity* const entity = OgreObjectOf<TorvaneApi::CMeshInstance>(meshInstance, operation);
+        geometry.addEntity(entity, ToOgre(position), ToOgre(orientation), ToOgre(scale));
+    });
+}
+
+void QueueSceneNode(Ogre::StaticGeometry& geometry, const char* owner, const TorvaneApi::INode* node)
+{
+    RunGeometryOperation(owner, "AddSceneNode", [&] {
+        geometry.addSceneNode(OgreObjectOf<TorvaneApi::CNode>(const_cast<TorvaneApi::INode*>(node), "AddSceneNode"));
+    });
+}
+
+}

@@ -1,0 +1,84 @@
+#ifndef PRISMANE_STATICGEOMETRYWRAPPER_H
+#define PRISMANE_STATICGEOMETRYWRAPPER_H
+
+// What the API objects over an Ogre static geometry share: the static
+// geometry itself and the instanced geometry standing in on one queue,
+// build and show their geometry the same way. An Ogre refusal leaves as
+// code 7 naming the class and the operation.
+
+#include "bridge/Wrapper.h"
+
+#include <OGRE/OgreStaticGeometry.h>
+
+#include <functional>
+#include <string>
+
+namespace Prismane
+{
+
+/// Runs `work`, an Ogre refusal leaving as code 7 naming "<owner>::<operation>".
+void RunGeometryOperation(const char* owner, const char* operation, const std::function<void()>& work);
+
+/// Queues the mesh instance's entity in `geometry` at that transform.
+void QueueMeshInstance(Ogre::StaticGeometry& geometry, const char* owner, const char* operation,
+                       TorvaneApi::IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale);
+
+/// Queues every entity under the node in `geometry`.
+void QueueSceneNode(Ogre::StaticGeometry& geometry, const char* owner, const TorvaneApi::INode* node);
+
+}
+
+namespace TorvaneApi
+{
+
+template <class Interface>
+class CStaticGeometryWrapper : public CWrapper<Interface, Ogre::StaticGeometry>
+{
+public:
+    /// Stands for the geometry; `owner` names the class in failures.
+    CStaticGeometryWrapper(Ogre::StaticGeometry* geometry, const FacadeRef& facade, const char* owner)
+        : CWrapper<Interface, Ogre::StaticGeometry>(geometry, facade), owner(owner)
+    {
+    }
+
+    /// Queues every entity under the node; Ogre's refusal is code 7.
+    void AddSceneNode(const INode* node) override { Prismane::QueueSceneNode(*Geometry(), owner, node); }
+    /// Builds the batches; Ogre's refusal is code 7.
+    void Build() override { Run("Build", &Ogre::StaticGeometry::build); }
+    /// Drops the batches, keeps the queue; Ogre's refusal is code 7.
+    void Destroy() override { Run("Destroy", &Ogre::StaticGeometry::destroy); }
+    /// Drops the batches and the queue; Ogre's refusal is code 7.
+    void Reset() override { Run("Reset", &Ogre::StaticGeometry::reset); }
+    void SetRenderingDistance(float distance) override { Geometry()->setRenderingDistance(distance); }
+    float GetRenderingDistance() override { return Geometry()->getRenderingDistance(); }
+    float GetSquaredRenderingDistance() override { return Geometry()->getSquaredRenderingDistance(); }
+    void SetVisible(bool visible) override { Geometry()->setVisible(visible); }
+    bool IsVisible() override { return Geometry()->isVisible(); }
+    void SetCastShadows(bool cast) override { Geometry()->setCastShadows(cast); }
+    bool GetCastShadows() override { return Geometry()->getCastShadows(); }
+    void Dump(std::string fileName) override { Geometry()->dump(fileName); }
+
+protected:
+    /// The wrapped geometry.
+    Ogre::StaticGeometry* Geometry() const { return this->GetOgreObject(); }
+    /// Queues the instance's entity; `operation` names the entry in a refusal.
+    void QueueMeshInstance(const char* operation, IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
+                           const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
+    {
+        Prismane::QueueMeshInstance(*Geometry(), owner, operation, meshInstance, position, orientation, scale);
+    }
+
+private:
+    void Run(const char* operation, void (Ogre::StaticGeometry::*step)())
+    {
+        Ogre::StaticGeometry* geometry = Geometry();
+        Prismane::RunGeometryOperation(owner, operation, [geometry, step] { (geometry->*step)(); });
+    }
+
+    const char* owner;
+};
+
+}
+
+#endif

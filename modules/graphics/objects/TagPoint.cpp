@@ -1,0 +1,152 @@
+#include "bridge/OgreValues.h"
+#include "objects/TagPoint.h"
+
+#include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "objects/Camera.h"
+#include "objects/Light.h"
+#include "objects/MovableWrapper.h"
+#include "objects/SceneObjects.h"
+#include "objects/SkeletonInstance.h"
+
+#include <Core/ApiError.h>
+
+#include <OGRE/OgreEntity.h>
+
+#include <string>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+typedef Core::CPropertyTable T;
+
+/// A row whose text nothing sets: it reads empty and ignores writes.
+template <class B>
+void UnsetRow(B& builder, const char* name, Core::COREPROPERTY_TYPE type, const char* description)
+{
+    builder.Linked(name, type, T::WRITABLE, description, nullptr, nullptr);
+}
+
+}
+
+CTagPoint::CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade)
+    : CBoneOperations(tagPoint, facade, "TorvaneApi::CTagPoint")
+{
+}
+
+const Core::CPropertyTable& CTagPoint::ClassProperties()
+{
+    static const Core::CPropertyTable table = [] {
+        Builder builder("TorvaneApi::CTagPoint", Prismane::kApiSourceFile);
+        UnsetRow(builder, "Parent_mesh_instance", Core::CPT_STRING, "The parent mesh instance of this tagpoint");
+        HandleRow(builder, T::WRITABLE, "The internal handle internally defining this tagpoint");
+        NameRow(builder, "The name of this tagpoint");
+        ManualRow(builder, "Tells whether or not this tag point is manually controlled. If is not then the user "
+                           "needs to update it whenever he sees it necessary");
+        TransformRows(builder, "tagpoint");
+        UnsetRow(builder, "Children_number", Core::CPT_INT, "The number of children this tagpoint contains");
+        return builder.Build();
+    }();
+    return table;
+}
+
+TorvaneMath::CMatrix4 CTagPoint::GetParentEntityTransform()
+{
+    return Prismane::FromOgre(GetOgreObject()->getParentEntityTransform());
+}
+
+TorvaneMath::CMatrix4 CTagPoint::GetFullLocalTransform()
+{
+    return Prismane::FromOgre(GetOgreObject()->_getFullLocalTransform());
+}
+
+IMeshInstance* CTagPoint::GetParentEntity()
+{
+    Ogre::Entity* entity = Prismane::TranslateOgreErrors(5, Function("GetParentEntity"),
+                                                         [&] { return GetOgreObject()->getParentEntity(); });
+    if (entity == nullptr)
+        return nullptr;
+    return dynamic_cast<IMeshInstance*>(Prismane::LinkedMovable(entity, GetFacadeRef()));
+}
+
+void CTagPoint::SetParentEntity(IMeshInstance* meshInstance)
+{
+    auto* wrapper = dynamic_cast<CWrapper<IMeshInstance, Ogre::Entity>*>(meshInstance);
+    if (wrapper == nullptr)
+        Prismane::ThrowApiError(5, "Not a mesh instance of the graphics module", Function("SetParentEntity"),
+                                __LINE__);
+    Prismane::TranslateOgreErrors(5, Function("SetParentEntity"),
+                                  [&] { GetOgreObject()->setParentEntity(wrapper->GetOgreObject()); });
+}
+
+template <class W, class A>
+void CTagPoint::CarryObject(A* api)
+{
+    W* wrapper = dynamic_cast<W*>(api);
+    if (wrapper == nullptr)
+        Prismane::ThrowApiError(5, "Not an object of the graphics module", Function("SetChildObject"), __LINE__);
+    Prismane::TranslateOgreErrors(5, Function("SetChildObject"),
+                                  [&] { GetOgreObject()->setChildObject(wrapper->GetOgreObject()); });
+}
+
+void CTagPoint::SetChildObject(IParticleSystem* particleSystem)
+{
+    CarryObject<CWrapper<IParticleSystem, Ogre::ParticleSystem>>(particleSystem);
+}
+
+void CTagPoint::SetChildObject(IBillboardSet* billboardSet)
+{
+    CarryObject<CWrapper<IBillboardSet, Ogre::BillboardSet>>(billboardSet);
+}
+
+void CTagPoint::SetChildObject(ICamera* camera) { CarryObject<CWrapper<ICamera, Ogre::Camera>>(camera); }
+
+void CTagPoint::SetChildObject(ILight* light) { CarryObject<CWrapper<ILight, Ogre::Light>>(light); }
+
+void CTagPoint::SetChildObject(IRibbonTrail* ribbonTrail)
+{
+    CarryObject<CWrapper<IRibbonTrail, Ogre::RibbonTrail>>(ribbonTrail);
+}
+
+void CTagPoint::SetChildObject(IBillboardChain* billboardChain)
+{
+    CarryObject<CWrapper<IBillboardChain, Ogre::BillboardChain>>(billboardChain);
+}
+
+void CTagPoint::SetChildObject(IMeshInstance* meshInstance)
+{
+    CarryObject<CWrapper<IMeshInstance, Ogre::Entity>>(meshInstance);
+}
+
+void CTagPoint::SetChildObject(IParticleSystemEx*)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
+                        Core::kGraphicsApiSource, __LINE__);
+}
+
+void CTagPoint::SetChildObject(IProjector*)
+{
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
+                        Core::kGraphicsApiSource, __LINE__);
+}
+
+IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
+                              const TorvaneMath::CQuaternion& rotate)
+{
+    Ogre::Bone* child = Prismane::TranslateOgreErrors(5, Function("CreateChild"), [&] {
+        return GetOgreObject()->createChild(handle, Prismane::ToOgre(translate), Prismane::ToOgre(rotate));
+    });
+    // The new bone belongs to the skeleton of the mesh instance carrying
+    // this tag point (none when it hangs from no mesh instance).
+    IMeshInstance* owner = GetParentEntity();
+    CSkeletonInstance* skeleton =
+        owner != nullptr ? dynamic_cast<CSkeletonInstance*>(owner->GetSkeleton()) : nullptr;
+    CBone* made = new CBone(child, skeleton);
+    Prismane::SetApiLink(child->getUserObjectBindings(), made);
+    return made;
+}
+
+}

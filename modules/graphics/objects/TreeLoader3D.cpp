@@ -1,0 +1,11 @@
+#include "objects/TreeLoader3D.h"
+
+namespace TorvaneApi
+{
+
+CTreeLoader3D::CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& facade)
+    : CKitObjectWrapper(loader, facade)
+{
+}
+
+}

@@ -1,0 +1,135 @@
+#include "objects/Viewport.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Camera.h"
+#include "objects/SceneObjects.h"
+
+#include <OGRE/OgreCamera.h>
+
+namespace TorvaneApi
+{
+
+CViewport::CViewport(Ogre::Viewport* viewport, const FacadeRef& facade) : viewport(viewport), facade(facade)
+{
+    viewport->addListener(this);
+}
+
+CViewport::~CViewport()
+{
+    if (listening)
+        viewport->removeListener(this);
+}
+
+void CViewport::viewportDestroyed(Ogre::Viewport* going)
+{
+    // Ogre is walking its listeners: leave its list alone.
+    listening = false;
+    if (auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
+        owner->ForgetViewport(going);   // releases this object
+}
+
+const char* CViewport::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+IRenderWindow* CViewport::GetRenderWindow()
+{
+    IGraphicsInterface* owner = GetFacade();
+    return owner != nullptr ? owner->RenderWindowGetMain() : nullptr;
+}
+
+IRenderTexture* CViewport::GetRenderTexture()
+{
+    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (owner == nullptr)
+        return nullptr;
+    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CViewport::GetRenderTexture",
+                                         [&] { return owner->RenderTextureObject(viewport->getTarget()); });
+}
+
+ICamera* CViewport::GetCamera()
+{
+    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CViewport::GetCamera", [&]() -> ICamera* {
+        Ogre::Camera* camera = viewport->getCamera();
+        return camera != nullptr ? Prismane::LinkedObject<CCamera>(camera, facade) : nullptr;
+    });
+}
+
+void CViewport::SetCamera(ICamera* camera)
+{
+    Ogre::Camera* shown = nullptr;
+    if (camera != nullptr)
+    {
+        auto* own = dynamic_cast<CCamera*>(camera);
+        if (own == nullptr)
+            Prismane::ThrowApiError(5, "Not an object of the graphics module", "TorvaneApi::CViewport::SetCamera",
+                                    __LINE__);
+        shown = own->GetOgreObject();
+    }
+    viewport->setCamera(shown);
+}
+
+int CViewport::GetZOrder() { return viewport->getZOrder(); }
+
+float CViewport::GetLeft() { return viewport->getLeft(); }
+
+float CViewport::GetTop() { return viewport->getTop(); }
+
+float CViewport::GetWidth() { return viewport->getWidth(); }
+
+float CViewport::GetHeight() { return viewport->getHeight(); }
+
+int CViewport::GetActualLeft() { return viewport->getActualLeft(); }
+
+int CViewport::GetActualTop() { return viewport->getActualTop(); }
+
+int CViewport::GetActualWidth() { return viewport->getActualWidth(); }
+
+int CViewport::GetActualHeight() { return viewport->getActualHeight(); }
+
+void CViewport::SetDimensions(float left, float top, float width, float height)
+{
+    viewport->setDimensions(left, top, width, height);
+}
+
+void CViewport::SetBackgroundColour(const CColourValue& colour)
+{
+    viewport->setBackgroundColour(Prismane::ToOgre(colour));
+}
+
+CColourValue CViewport::GetBackgroundColour() { return Prismane::FromOgre(viewport->getBackgroundColour()); }
+
+void CViewport::SetClearEveryFrame(bool clear)
+{
+    viewport->setClearEveryFrame(clear, Ogre::FBT_COLOUR | Ogre::FBT_DEPTH);
+}
+
+bool CViewport::GetClearEveryFrame() { return viewport->getClearEveryFrame(); }
+
+unsigned int CViewport::GetClearBuffers() { return viewport->getClearBuffers(); }
+
+void CViewport::SetOverlaysEnabled(bool enabled) { viewport->setOverlaysEnabled(enabled); }
+
+bool CViewport::GetOverlaysEnabled() { return viewport->getOverlaysEnabled(); }
+
+void CViewport::SetSkiesEnabled(bool enabled) { viewport->setSkiesEnabled(enabled); }
+
+bool CViewport::GetSkiesEnabled() { return viewport->getSkiesEnabled(); }
+
+void CViewport::SetShadowsEnabled(bool enabled) { viewport->setShadowsEnabled(enabled); }
+
+bool CViewport::GetShadowsEnabled() { return viewport->getShadowsEnabled(); }
+
+void CViewport::SetVisibilityMask(std::uint32_t mask) { viewport->setVisibilityMask(mask); }
+
+std::uint32_t CViewport::GetVisibilityMask() { return viewport->getVisibilityMask(); }
+
+void CViewport::SetMaterialScheme(std::string scheme) { viewport->setMaterialScheme(scheme); }
+
+std::string CViewport::GetMaterialScheme() { return viewport->getMaterialScheme(); }
+
+unsigned int CViewport::GetNumRenderedFaces() { return viewport->_getNumRenderedFaces(); }
+
+unsigned int CViewport::GetNumRenderedBatches() { return viewport->_getNumRenderedBatches(); }
+
+}

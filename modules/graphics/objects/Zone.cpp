@@ -1,0 +1,109 @@
+#include "objects/Zone.h"
+
+#include "bridge/OgreErrors.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/AntiPortal.h"
+#include "objects/Camera.h"
+#include "objects/Portal.h"
+#include "objects/SceneObjects.h"
+
+#include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
+
+namespace TorvaneApi
+{
+
+namespace
+{
+
+/// "TorvaneApi::CZone::<operation>", as the failures name it.
+std::string ZoneFunction(const char* operation) { return std::string("TorvaneApi::CZone::") + operation; }
+
+}
+
+const char* CZone::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+
+INode* CZone::GetEnclosureNode()
+{
+    return Prismane::TranslateOgreErrors(7, ZoneFunction("GetEnclosureNode"), [&]() -> INode* {
+        return Prismane::LinkedNode(GetOgreObject()->getEnclosureNode(), GetFacadeRef());
+    });
+}
+
+unsigned int CZone::GetLastVisibleFrame() { return static_cast<unsigned int>(GetOgreObject()->getLastVisibleFrame()); }
+
+void CZone::SetEnclosureNode(INode* node) { GetOgreObject()->setEnclosureNode(Prismane::OgreZoneNodeOf(node)); }
+
+IPortal* CZone::FindMatchingPortal(IPortal* portal)
+{
+    auto* wrapper = dynamic_cast<CPortal*>(portal);
+    if (wrapper == nullptr)
+        return nullptr;
+    return Prismane::TranslateOgreErrors(7, ZoneFunction("FindMatchingPortal"), [&]() -> IPortal* {
+        return Prismane::LinkedObject<CPortal>(GetOgreObject()->findMatchingPortal(wrapper->GetOgreObject()),
+                                               GetFacadeRef());
+    });
+}
+
+void CZone::AddPortal(IPortal* portal)
+{
+    if (auto* wrapper = dynamic_cast<CPortal*>(portal))
+        GetOgreObject()->_addPortal(wrapper->GetOgreObject());
+}
+
+void CZone::RemovePortal(IPortal* portal)
+{
+    if (auto* wrapper = dynamic_cast<CPortal*>(portal))
+        GetOgreObject()->_removePortal(wrapper->GetOgreObject());
+}
+
+void CZone::AddAntiPortal(IAntiPortal* antiPortal)
+{
+    if (auto* wrapper = dynamic_cast<CAntiPortal*>(antiPortal))
+        GetOgreObject()->_addAntiPortal(wrapper->GetOgreObject());
+}
+
+void CZone::RemoveAntiPortal(IAntiPortal* antiPortal)
+{
+    if (auto* wrapper = dynamic_cast<CAntiPortal*>(antiPortal))
+        GetOgreObject()->_removeAntiPortal(wrapper->GetOgreObject());
+}
+
+void CZone::CheckNodeAgainstPortals(INode* node, IPortal* ignorePortal)
+{
+    Ogre::PCZSceneNode* zoneNode = Prismane::OgreZoneNodeOf(node);
+    if (zoneNode == nullptr)
+        return;
+    auto* ignored = dynamic_cast<CPortal*>(ignorePortal);
+    GetOgreObject()->_checkNodeAgainstPortals(zoneNode, ignored != nullptr ? ignored->GetOgreObject() : nullptr);
+}
+
+IZone* CZone::UpdateNodeHomeZone(INode* node, bool allowBackTouches)
+{
+    static const char* const operation = "UpdateNodeHomeZone";
+    Ogre::PCZSceneNode* zoneNode = Prismane::OgreZoneNodeOf(node);
+    if (zoneNode == nullptr)
+        Prismane::ThrowApiError(7, "Not a node of the zone scene", ZoneFunction(operation), __LINE__);
+    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (facade == nullptr)
+        Prismane::ThrowApiError(7, "The graphics API object is gone", ZoneFunction(operation), __LINE__);
+    return Prismane::TranslateOgreErrors(7, ZoneFunction(operation), [&]() -> IZone* {
+        return facade->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
+    });
+}
+
+void CZone::GetAABB(TorvaneMath::CVector3& minimum, TorvaneMath::CVector3& maximum)
+{
+    Ogre::AxisAlignedBox box;
+    GetOgreObject()->getAABB(box);
+    minimum = Prismane::FromOgre(box.getMinimum());
+    maximum = Prismane::FromOgre(box.getMaximum());
+}
+
+void CZone::NotifyCameraCreated(ICamera* camera)
+{
+    if (auto* wrapper = dynamic_cast<CCamera*>(camera))
+        GetOgreObject()->notifyCameraCreated(wrapper->GetOgreObject());
+}
+
+}
