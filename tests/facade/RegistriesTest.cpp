@@ -4,6 +4,7 @@
 // by API object.
 
 #include <HeadlessOgre.h>
+#include <ReleaseProbe.h>
 #include <ThrownException.h>
 
 #include <ApiLink.h>
@@ -207,6 +208,9 @@ protected:
     Ogre::SceneManager& Scene() { return *ogre.Scene(); }
 
     CParticleSupport particles;
+    /// API objects a test links to scene objects; before the scene, so that
+    /// they outlive it should a link stay.
+    TestSupport::CReleaseProbe probes[2];
     TestSupport::CHeadlessOgre ogre;
     Prismane::CGraphicApplicationManager manager;
     CGraphicsAPIInterface facade;
@@ -301,34 +305,20 @@ TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),
                          [](const ::testing::TestParamInfo<CFamily>& info) { return info.param.prefix; });
 
-/// A second link on a node that reports when the node's links are released.
-class CReleaseProbe : public Core::CBase
-{
-public:
-    explicit CReleaseProbe(bool& released) : released(released) {}
-    void ReleaseApiObject() override
-    {
-        released = true;
-        delete this;
-    }
-
-private:
-    bool& released;
-};
-
 TEST_F(RegistriesTest, ARemovedNodeFreesItsApiObjectAndItsNameGetsAFreshOne)
 {
     for (const bool byName : {false, true})
     {
         TorvaneApi::INode* first = facade.NodeAdd("Lamp");
-        bool released = false;
+        // A second link on the node, which tells when the node's links are released.
+        TestSupport::CReleaseProbe& probe = probes[byName];
         Ogre::SceneNode* node = static_cast<TorvaneApi::CNode*>(first)->GetOgreObject();
-        Prismane::SetApiLink(node->getUserObjectBindings(), new CReleaseProbe(released));
+        Prismane::SetApiLink(node->getUserObjectBindings(), &probe);
         if (byName)
             facade.NodeRemove("Lamp");
         else
             facade.NodeRemove(first);
-        EXPECT_TRUE(released) << "by name: " << byName;
+        EXPECT_EQ(1, probe.releases) << "by name: " << byName;
 
         TorvaneApi::INode* second = facade.NodeAdd("Lamp");
         EXPECT_EQ(Scene().getSceneNode("Lamp"), static_cast<TorvaneApi::CNode*>(second)->GetOgreObject());
