@@ -49,21 +49,24 @@ torvane_build() {
 }
 
 # Starts a virtual X server when there is no display, and stops it when the
-# calling script exits.
+# calling script exits. The server picks a free display number itself and
+# writes it to a file once it accepts connections: two scripts that looked
+# for a free number at the same moment would both take the same one, and the
+# one whose server failed to start would run its tests on the other's, which
+# goes away when that script ends.
 torvane_ensure_display() {
     if [ -n "${DISPLAY:-}" ]; then
         return 0
     fi
-    local n=99
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do
-        n=$((n + 1))
-    done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     TORVANE_XVFB_PID=$!
     trap 'kill "$TORVANE_XVFB_PID" 2>/dev/null || true' EXIT
-    local i
+    local i n
     for i in $(seq 1 100); do
-        if [ -e "/tmp/.X11-unix/X$n" ]; then
+        if read -r n <"$number_file" && [ -n "$n" ]; then
+            rm -f "$number_file"
             export DISPLAY=":$n"
             torvane_log "started Xvfb on $DISPLAY"
             return 0
@@ -73,6 +76,7 @@ torvane_ensure_display() {
         fi
         sleep 0.1
     done
+    rm -f "$number_file"
     torvane_log "could not start Xvfb" >&2
     return 1
 }

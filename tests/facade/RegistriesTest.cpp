@@ -4,6 +4,7 @@
 // by API object.
 
 #include <HeadlessOgre.h>
+#include <ReleaseProbe.h>
 #include <ThrownException.h>
 
 #include <application/GraphicApplicationManager.h>
@@ -155,14 +156,45 @@ std::vector<CFamily> Families()
     };
 }
 
-/// Particle systems take a time controller when attached; the headless root
-/// is never initialised, so nothing made the controller manager.
-void EnsureControllerManager()
+/// What the particle systems of the family table need of the process-wide
+/// Ogre while a test runs: the controller manager an attached system takes
+/// its time controller from (the headless root is never initialised, so
+/// nothing made one) and the template "Sparks". What it made goes with it,
+/// so that the tests after this one find Ogre as it was; made before the
+/// scene, it outlives the systems' controllers.
+class CParticleSupport
 {
-    static std::unique_ptr<Ogre::ControllerManager> made;
-    if (Ogre::ControllerManager::getSingletonPtr() == nullptr)
-        made = std::make_unique<Ogre::ControllerManager>();
-}
+public:
+    CParticleSupport()
+    {
+        TestSupport::CHeadlessOgre::Root();
+        if (Ogre::ControllerManager::getSingletonPtr() == nullptr)
+            controllers = std::make_unique<Ogre::ControllerManager>();
+        Ogre::ParticleSystemManager& templates = Ogre::ParticleSystemManager::getSingleton();
+        if (templates.getTemplate("Sparks") == nullptr)
+            madeTemplate = templates.createTemplate("Sparks", Ogre::RGN_DEFAULT) != nullptr;
+    }
+    CParticleSupport(const CParticleSupport&) = delete;
+    CParticleSupport& operator=(const CParticleSupport&) = delete;
+    ~CParticleSupport()
+    {
+        Ogre::ParticleSystemManager& templates = Ogre::ParticleSystemManager::getSingleton();
+        if (madeTemplate && templates.getTemplate("Sparks") != nullptr)
+            templates.removeTemplate("Sparks");
+        if (controllers)
+        {
+            // The frame-time source joined the root's frame listeners when it
+            // was made and does not leave them by itself.
+            if (auto* frameTime = dynamic_cast<Ogre::FrameListener*>(controllers->getFrameTimeSource().get()))
+                Ogre::Root::getSingleton().removeFrameListener(frameTime);
+            controllers.reset();
+        }
+    }
+
+private:
+    std::unique_ptr<Ogre::ControllerManager> controllers;
+    bool madeTemplate = false;
+};
 
 class RegistriesTest : public ::testing::Test
 {
@@ -171,14 +203,14 @@ protected:
     {
         manager.SetDefaultSceneManager(ogre.Scene());
         ogre.MakeCubeMesh("Cube");
-        EnsureControllerManager();
-        // The particle-system manager outlives the test (one root a process).
-        if (Ogre::ParticleSystemManager::getSingleton().getTemplate("Sparks") == nullptr)
-            Ogre::ParticleSystemManager::getSingleton().createTemplate("Sparks", Ogre::RGN_DEFAULT);
     }
 
     Ogre::SceneManager& Scene() { return *ogre.Scene(); }
 
+    CParticleSupport particles;
+    /// API objects a test links to scene objects; before the scene, so that
+    /// they outlive it should a link stay.
+    TestSupport::CReleaseProbe probes[2];
     TestSupport::CHeadlessOgre ogre;
     Prismane::CGraphicApplicationManager manager;
     CGraphicsAPIInterface facade;
@@ -273,34 +305,20 @@ TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),
                          [](const ::testing::TestParamInfo<CFamily>& info) { return info.param.prefix; });
 
-/// A second link on a node that reports when the node's links are released.
-class CReleaseProbe : public Core::CBase
-{
-public:
-    explicit CReleaseProbe(bool& released) : released(released) {}
-    void ReleaseApiObject() override
-    {
-        released = true;
-        delete this;
-    }
-
-private:
-    bool& released;
-};
-
 TEST_F(RegistriesTest, ARemovedNodeFreesItsApiObjectAndItsNameGetsAFreshOne)
 {
     for (const bool byName : {false, true})
     {
         TorvaneApi::INode* first = facade.NodeAdd("Lamp");
-        bool released = false;
+        // A second link on the node, which tells when the node's links are released.
+        TestSupport::CReleaseProbe& probe = probes[byName];
         Ogre::SceneNode* node = static_cast<TorvaneApi::CNode*>(first)->GetOgreObject();
-        Prismane::SetApiLink(node->getUserObjectBindings(), new CReleaseProbe(released));
+        Prismane::SetApiLink(node->getUserObjectBindings(), &probe);
         if (byName)
             facade.NodeRemove("Lamp");
         else
             facade.NodeRemove(first);
-        EXPECT_TRUE(released) << "by name: " << byName;
+        EXPECT_EQ(1, probe.releases) << "by name: " << byName;
 
         TorvaneApi::INode* second = facade.NodeAdd("Lamp");
         EXPECT_EQ(Scene().getSceneNode("Lamp"), static_cast<TorvaneApi::CNode*>(second)->GetOgreObject());

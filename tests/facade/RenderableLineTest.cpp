@@ -3,6 +3,7 @@
 // and manual objects turned into meshes.
 
 #include <HeadlessFacade.h>
+#include <MeshFixtures.h>
 #include <ThrownException.h>
 
 #include <objects/ManualObject.h>
@@ -55,6 +56,8 @@ protected:
 
     TestSupport::CHeadlessFacade headless;
     TorvaneApi::CGraphicsAPIInterface& facade = headless.facade;
+    /// The meshes a test made: Ogre's mesh manager outlives the test.
+    TestSupport::CMeshFixtures meshes;
 };
 
 TEST_F(RenderableLineTest, TheOperationTypeIsKeptAndUnknownTypesDrawLineLists)
@@ -183,6 +186,7 @@ TEST_F(RenderableLineTest, AManualObjectBecomesAMeshWithItsOwnApiObject)
     EXPECT_EQ("ShapeMesh", mesh->GetName());
     Ogre::MeshPtr made = Ogre::MeshManager::getSingleton().getByName("ShapeMesh", "General");
     ASSERT_TRUE(made);
+    meshes.Keep(made);
     EXPECT_EQ(3u, made->getSubMesh(0)->vertexData->vertexCount);
     EXPECT_EQ(mesh, facade.MeshGetByName("ShapeMesh")) << "the mesh is linked to its API object";
     // A name in use is Ogre's failure, handed on as it is.

@@ -57,6 +57,9 @@ protected:
                                                                        facade.GetFacadeRef());
     }
 
+    /// An API object a test links to a tag point; before the scene, so that
+    /// it outlives the scene should the link stay.
+    TestSupport::CReleaseProbe probe;
     TestSupport::CHeadlessOgre ogre;
     TestSupport::CMeshFixtures fixtures;
     Prismane::CGraphicApplicationManager manager;
@@ -142,7 +145,6 @@ TEST_F(SkeletonTest, TagPointsCountAsBonesAndAreFoundAgain)
     ExpectFailure([&] { first->CreateChild(40, CVector3(), CQuaternion()); }, 5, "TorvaneApi::CTagPoint::CreateChild");
 
     // Ogre keeps a freed tag point for reuse: the links it carries go at once.
-    static TestSupport::CReleaseProbe probe;   // outlives the scene, should the link stay
     Prismane::SetApiLink(OgreTagPoint(second)->getUserObjectBindings(), &probe);
     skeleton->FreeTagPoint(second);
     EXPECT_EQ(root->GetNumTagPoints(), 1);

@@ -3,6 +3,7 @@
 // (Latin-1 and Greek) drawn over rendered frames.
 
 #include "../support/FacadeScene.h"
+#include "../support/ReleaseProbe.h"
 #include "../support/RenderTargetImage.h"
 
 #include "../support/ThrownException.h"
@@ -28,21 +29,6 @@ using TorvaneApi::IMovableText;
 
 const char* const kFont = "GlSans";
 const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
-
-/// A second link on a text that reports when the text's links are released.
-class CReleaseProbe : public Core::CBase
-{
-public:
-    explicit CReleaseProbe(bool& released) : released(released) {}
-    void ReleaseApiObject() override
-    {
-        released = true;
-        delete this;
-    }
-
-private:
-    bool& released;
-};
 
 class MovableTextGlTest : public TestSupport::FacadeSceneTest
 {
@@ -99,6 +85,10 @@ protected:
             EXPECT_EQ(description, thrown.GetDescription()) << operation;
         }
     }
+
+    /// Second links on texts, which tell when a text's links are released;
+    /// they outlive the application, should a link stay.
+    TestSupport::CReleaseProbe probes[3];
 };
 
 TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
@@ -124,15 +114,15 @@ TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
     for (int road = 0; road < 3; ++road)
     {
         IMovableText* text = facade->MovableTextAdd("Gone", "Bye", kFont);
-        bool released = false;
-        Prismane::SetApiLink(Prismane::LinkBindingsOf(&TextOf(text)), new CReleaseProbe(released));
+        TestSupport::CReleaseProbe& probe = probes[road];
+        Prismane::SetApiLink(Prismane::LinkBindingsOf(&TextOf(text)), &probe);
         if (road == 0)
             facade->MovableTextRemove(text);
         else if (road == 1)
             facade->MovableTextRemove("Gone");
         else
             facade->MovableTextRemoveAll();
-        EXPECT_TRUE(released) << "road " << road;
+        EXPECT_EQ(1, probe.releases) << "road " << road;
         ExpectFailure(5, "", "MovableTextGet", [&] { facade->MovableTextGet("Gone"); });
     }
 }

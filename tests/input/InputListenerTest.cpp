@@ -55,21 +55,30 @@ protected:
 class CustomListenerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(listener.InitializeInput(nullptr)); }
+    void SetUp() override
+    {
+        firstId = CControlManager::GetSingleton().GetNextId();
+        ASSERT_TRUE(listener.InitializeInput(nullptr));
+    }
     void TearDown() override { CControlManager::GetSingleton().Release(); }
 
     CClockedListener listener;
+    /// The id the registry gave next when the test began: ids are never
+    /// given twice in a process, so they count on from the earlier tests'.
+    std::int32_t firstId = 0;
 };
 
 TEST_F(CustomListenerTest, MakesTheDefaultManagersWithOneSharedActionEach)
 {
     CControlManager& registry = CControlManager::GetSingleton();
-    EXPECT_EQ(listener.GetKeyboardManagerId(), 0);
-    EXPECT_EQ(listener.GetMouseManagerId(), 1);
+    EXPECT_EQ(listener.GetKeyboardManagerId(), firstId);
+    EXPECT_EQ(listener.GetMouseManagerId(), firstId + 1);
     CBaseControlManager* keys = registry.GetInstance("Keyboard");
     CBaseControlManager* mouse = registry.GetInstance("Mouse");
     ASSERT_NE(keys, nullptr);
     ASSERT_NE(mouse, nullptr);
+    EXPECT_EQ(registry.GetControlManager(firstId), keys);
+    EXPECT_EQ(registry.GetControlManager(firstId + 1), mouse);
 
     CControlActionListener* keyAction = keys->GetBinding(30)->actionListener;
     for (std::uint8_t code : CCustomControlGraphicListener::DEFAULT_KEY_CODES)

@@ -158,17 +158,21 @@ TEST_F(InputWindowTest, TheScreenshotKeyWritesNumberedFiles)
 {
     TestSupport::ProcessWatchdog watchdog("input window test", hangLimit);
     const std::string bin = folder + "/Bin/";
+    // Numbers never repeat within a process: the first file goes on from
+    // the screenshots that earlier tests wrote.
+    const int first = CKeyActionListener::GetScreenshotCount() + 1;
+    const std::string firstFile = bin + "screenshot_" + std::to_string(first) + ".png";
     Xdotool("key Print");
-    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(bin + "screenshot_1.png"); })) << log.Text();
+    ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(firstFile); })) << log.Text();
     // The default key action writes on every event of its key, so the
     // release may add one more; the next press goes on from there.
-    int last = 1;
+    int last = first;
     while (std::filesystem::exists(bin + "screenshot_" + std::to_string(last + 1) + ".png"))
         ++last;
     Xdotool("key Print");
     ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(bin + "screenshot_" + std::to_string(last + 1) + ".png"); }))
         << log.Text();
-    EXPECT_GT(std::filesystem::file_size(bin + "screenshot_1.png"), 0u);
+    EXPECT_GT(std::filesystem::file_size(firstFile), 0u);
 }
 
 }

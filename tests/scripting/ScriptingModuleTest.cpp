@@ -21,6 +21,9 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -289,11 +292,22 @@ TEST_F(ScriptingModule, DestroyingTheInterfacesClosesEveryLuaState)
 class StartupWalk : public ScriptingModule
 {
 protected:
-    StartupWalk() : record(testing::TempDir() + "startup-walk-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))
-    {
-        std::remove(record.c_str());
-    }
+    /// The record is a new empty file of this test's own: a name made from
+    /// the fixture's address is the same in another test program running
+    /// beside this one wherever the heap lays out alike (the sanitizers'
+    /// allocator does, run after run), and the two would write one file.
+    StartupWalk() : record(MakeRecord()) {}
     ~StartupWalk() override { std::remove(record.c_str()); }
+
+    static std::string MakeRecord()
+    {
+        std::string pattern = testing::TempDir() + "startup-walk-XXXXXX";
+        const int made = ::mkstemp(&pattern[0]);
+        EXPECT_NE(-1, made) << "cannot make " << pattern;
+        if (made != -1)
+            ::close(made);
+        return pattern;
+    }
 
     /// A file that appends `mark` and a line break to the record.
     void AddFile(IScriptingInterpretor* interpretor, const std::string& name, const std::string& mark,
