@@ -8,10 +8,10 @@
 #include "StubGUIInterface.h"
 
 #include "Actor.h"
-#include "Axilane.h"
+#include "module/Axilane.h"
 #include "Behavior.h"
 #include "BehaviorFactory.h"
-#include "BuiltInFactories.h"
+#include "module/BuiltInFactories.h"
 #include "Component.h"
 #include "LogicAPIInterface.h"
 #include "LogicManager.h"
