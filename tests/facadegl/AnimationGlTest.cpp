@@ -2,7 +2,7 @@
 // facade alone: the frames the application renders advance its collection,
 // its fade and its frame tags.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <MeshFixtures.h>

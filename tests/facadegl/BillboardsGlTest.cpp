@@ -2,7 +2,7 @@
 // application: the frames it renders draw the billboards and grow the trail
 // behind the node it follows.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <SceneObjects.h>

@@ -2,7 +2,7 @@
 // set up through the scene properties, shading, lighting and the vertical
 // blank, on a real GL application.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <ThrownException.h>

@@ -2,10 +2,10 @@
 // the API object's setters and alignment, and captions outside ASCII
 // (Latin-1 and Greek) drawn over rendered frames.
 
-#include "../support/FacadeScene.h"
-#include "../support/RenderTargetImage.h"
+#include "FacadeScene.h"
+#include "RenderTargetImage.h"
 
-#include "../support/ThrownException.h"
+#include "ThrownException.h"
 
 #include <ApiLink.h>
 #include <ApiMovableText.h>

@@ -1,7 +1,7 @@
 // A particle system made through the facade from a template on a real GL
 // application: the frames the application renders update and draw it.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 

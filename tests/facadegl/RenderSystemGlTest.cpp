@@ -1,7 +1,7 @@
 // The render system through the facade on a real GL application: its name,
 // capabilities and configuration options, and the list of render systems.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 

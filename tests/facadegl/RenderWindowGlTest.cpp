@@ -3,7 +3,7 @@
 // viewports that renders and closes, the main window kept open, statistics
 // and screenshots.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <RenderTexture.h>

@@ -2,7 +2,7 @@
 // programs and compositors on a real GL application: what needs a render
 // system to make, compile and draw.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <Image.h>

@@ -1,7 +1,7 @@
 // Shadow camera setups in use: a lit cube over a ground plane with texture
 // shadows renders with each kind of setup, for the scene and for its light.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 #include <Light.h>

@@ -2,7 +2,7 @@
 // the graphics API object's context, while the graphics thread renders: the
 // next frames show them.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
 

@@ -3,7 +3,7 @@
 // shows the Ogre objects, and a script reaches a component through its
 // typed class.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
 #include <LUABindInterpretor.h>
 #include <LogicAPIInterface.h>

@@ -10,9 +10,9 @@
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 
-#include "../support/GraphicsScene.h"
-#include "../support/ReleaseProbe.h"
-#include "../support/ThrownException.h"
+#include "GraphicsScene.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
 #include <OGRE/Ogre.h>
 

@@ -2,7 +2,7 @@
 // powers of two, lines drawn as strips, lists and points with bounds that
 // follow them, and the manager's ownership of what it registers.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
 #include <DynamicLineRenderable.h>
 #include <DynamicRenderableManager.h>

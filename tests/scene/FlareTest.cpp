@@ -3,8 +3,8 @@
 // of it, the screen glow lit by centred flares, the manager's errors, and
 // deletion that leaves nothing behind so that a name can be used again.
 
-#include "../support/GraphicsScene.h"
-#include "../support/ThrownException.h"
+#include "GraphicsScene.h"
+#include "ThrownException.h"
 
 #include <FlaresManager.h>
 

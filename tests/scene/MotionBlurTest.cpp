@@ -1,7 +1,7 @@
 // Pixel motion blur on our GL window: its support test refuses the GL
 // render system, and the refusal leaves the viewport as it was.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
 #include <PixelMotionBlur.h>
 

@@ -2,7 +2,7 @@
 // TrueType font made here (DejaVu Sans with Latin-1 and Greek), one quad per
 // glyph the font has, rebuilds on change, and the manager's ownership.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
 #include <MovableText.h>
 #include <MovableTextManager.h>

@@ -9,7 +9,7 @@
 #include <TorvaneApi/GUI.h>
 
 #include "GuiFacadeScene.h"
-#include "../LoggedFolder.h"
+#include "LoggedFolder.h"
 
 #include <gtest/gtest.h>
 
