@@ -25,7 +25,7 @@
 #include "BenchmarkApplication.h"
 #include "BenchmarkPairs.h"
 
-#include <GraphicsProject.h>
+#include "GraphicsProject.h"
 
 #include <OGRE/Ogre.h>
 

@@ -6,7 +6,7 @@
 // window of the given size, and everything removed again afterwards.
 
 #include <GraphicApplicationManager.h>
-#include <GraphicsProject.h>
+#include "GraphicsProject.h"
 
 #include <Core/Log.h>
 

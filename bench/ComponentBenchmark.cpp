@@ -8,13 +8,13 @@
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>
-#include <LogicManager.h>
+#include "LogicManager.h"
 #include <Node.h>
-#include <module/BuiltInFactories.h>
+#include "module/BuiltInFactories.h"
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 

@@ -13,7 +13,7 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 

@@ -10,8 +10,8 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
 
 #include <MeshTriangleCache.h>
 #include <SceneObjects.h>

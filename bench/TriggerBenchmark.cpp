@@ -11,7 +11,7 @@
 #include "BenchmarkPairs.h"
 
 #include <AreaTriggerManager.h>
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

@@ -3,9 +3,9 @@
 // they are reached, fades and frame tags as the manager's frames drive them,
 // and the failures of unknown names.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

@@ -2,8 +2,8 @@
 // camera, screen projections and rays agree with Ogre's own, and the rest of
 // its operations reach the Ogre camera.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <DeprecatedOgreCalls.h>
 #include <GraphicApplicationManager.h>

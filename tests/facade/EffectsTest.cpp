@@ -2,8 +2,8 @@
 // change while no effect exists, the frame-callback registry's refusals,
 // Fresnel-surface lookups and the water surface's stored values.
 
-#include <HeadlessFacade.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ThrownException.h"
 
 #include <WaterSurface.h>
 

@@ -2,8 +2,8 @@
 // a headless scene: a terrain that records the ray it is asked about, a
 // camera seen by the harness's null target.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

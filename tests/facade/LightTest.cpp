@@ -2,8 +2,8 @@
 // what it leaves alone on lights it finds, its shadow camera setup chosen by
 // name, and its zone operations outside the zone scene manager.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

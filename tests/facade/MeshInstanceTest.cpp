@@ -3,9 +3,9 @@
 // its clone, the animation collection, and the API objects going with the
 // Ogre objects.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

@@ -2,9 +2,9 @@
 // detail, tangents, edge lists, poses and animations, sub-meshes by index
 // and name, and the failures that leave the mesh as it was.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

@@ -2,8 +2,8 @@
 // node property table, children, attached objects by kind and the zone
 // operations.
 
-#include <HeadlessOgre.h>
-#include <physics/StubDynamicShape.h>
+#include "HeadlessOgre.h"
+#include "physics/StubDynamicShape.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

@@ -2,9 +2,9 @@
 // on a headless scene; the particle systems' own registry is a row of the
 // family table in RegistriesTest.
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <ParticleSystem.h>
 #include <ParticleSystemEx.h>

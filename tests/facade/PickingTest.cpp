@@ -2,9 +2,9 @@
 // from the origin through the null target's 320 x 240 viewport, at cubes of
 // edge 1 built in code (shared and own vertices, 16- and 32-bit indices).
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

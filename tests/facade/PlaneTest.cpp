@@ -4,7 +4,7 @@
 
 #include <GraphicsAPIInterface.h>
 #include <Plane.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <gtest/gtest.h>
 

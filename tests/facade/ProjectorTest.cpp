@@ -2,8 +2,8 @@
 // orthographic frustum behind the API object, its sizing, its property
 // table, and the link-only lookups of projectors that have no API object.
 
-#include <HeadlessFacade.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ThrownException.h"
 
 #include <ApiProjector.h>
 

@@ -3,8 +3,8 @@
 // every family is created, found, listed, attached and removed by name and
 // by API object.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <ApiLink.h>
 #include <GraphicApplicationManager.h>

@@ -5,8 +5,8 @@
 // Without a main window RenderWindowGetMain answers null, and so does a
 // viewport's GetRenderWindow: there is no window to hand out.
 
-#include <HeadlessFacade.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ThrownException.h"
 
 #include <Camera.h>
 #include <RenderWindow.h>

@@ -2,8 +2,8 @@
 // the dynamic-renderable manager, their points and vertex buffer, clones;
 // and manual objects turned into meshes.
 
-#include <HeadlessFacade.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ThrownException.h"
 
 #include <ManualObject.h>
 #include <RenderableLine.h>

@@ -1,7 +1,7 @@
 // The facade's scene settings and its scene property table on a headless
 // scene manager: what needs no render system.
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

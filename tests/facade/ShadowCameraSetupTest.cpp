@@ -2,9 +2,9 @@
 // their API objects living exactly as long as Ogre keeps the setup, their
 // adjustments, and the scene properties that choose and adjust them.
 
-#include <HeadlessOgre.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

@@ -2,10 +2,10 @@
 // objects, over the skinned fixture mesh (bones "Root" > "Arm", "Hand") on a
 // headless scene manager.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
 #include <Bone.h>
 #include <GraphicApplicationManager.h>

@@ -4,9 +4,9 @@
 // triggers' backs.
 
 #include <AreaTriggerManager.h>
-#include <HeadlessFacade.h>
+#include "HeadlessFacade.h"
 #include <Node.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 #include <TriggeredArea.h>
 
 #include <Core/Eventable.h>

@@ -4,7 +4,7 @@
 
 #include <UniqueNames.h>
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // Ogre object for as long as the Ogre object lives, Ogre's failures as the
 // engine's, clones that own their values, and the forwarders of movables.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <ApiSideLinks.h>
 #include <GraphicApplicationManager.h>

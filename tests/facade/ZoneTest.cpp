@@ -4,9 +4,9 @@
 #include <AntiPortal.h>
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 #include <Portal.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 #include <Zone.h>
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>

@@ -5,7 +5,7 @@
 #include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
-#include <MeshFixtures.h>
+#include "MeshFixtures.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -5,7 +5,7 @@
 #include "FacadeScene.h"
 
 #include <GraphicsAPIInterface.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderTexture.h>

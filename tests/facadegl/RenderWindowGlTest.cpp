@@ -7,7 +7,7 @@
 
 #include <GraphicsAPIInterface.h>
 #include <RenderTexture.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreViewport.h>

@@ -6,7 +6,7 @@
 
 #include <GraphicsAPIInterface.h>
 #include <Image.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 #include <Viewport.h>
 
 #include <OGRE/Ogre.h>

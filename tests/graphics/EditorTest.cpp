@@ -3,11 +3,11 @@
 // own plug-in list and media files, and frames shown in that window.
 
 #include <gtest/gtest.h>
-#include <GraphicsProject.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <TempFolder.h>
-#include <XDisplay.h>
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
 
 #include <EditorGraphicApplicationManager.h>
 #include <GraphicEngineModule.h>

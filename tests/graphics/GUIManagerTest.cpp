@@ -4,9 +4,9 @@
 // the frames and disappear when hidden, failed loads report the file and
 // change nothing, and CEGUI shuts down completely so that it starts again.
 #include <gtest/gtest.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <XDisplay.h>
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "XDisplay.h"
 
 #include <GUIManager.h>
 #include <GraphicApplicationManager.h>
@@ -15,8 +15,8 @@
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
-#include <TempFolder.h>
-#include <ThrownException.h>
+#include "TempFolder.h"
+#include "ThrownException.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>

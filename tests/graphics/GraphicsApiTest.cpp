@@ -3,8 +3,8 @@
 // modules call it from their own threads, so its frame callbacks and its
 // detaching must hold up whatever the order of the calls.
 #include <gtest/gtest.h>
-#include <ProcessWatchdog.h>
-#include <ThrownException.h>
+#include "ProcessWatchdog.h"
+#include "ThrownException.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicsAPIInterface.h>

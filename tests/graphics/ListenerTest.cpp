@@ -3,7 +3,7 @@
 // their order, their duplicates and changes made from inside a run matter
 // most.
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <ControlGraphicListener.h>
 #include <GraphicListenerManager.h>

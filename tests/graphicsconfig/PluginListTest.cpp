@@ -3,7 +3,7 @@
 
 #include "PluginList.h"
 
-#include <TempFolder.h>
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

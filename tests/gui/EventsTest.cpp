@@ -1,8 +1,8 @@
 // GUI events: windows subscribed to event kinds hand CEGUI's events to their
 // receivers as engine events carrying the kind's id and the window's number.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <GuiEventKinds.h>
 #include <widgets/GUIWindowFactory.h>

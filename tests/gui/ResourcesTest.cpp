@@ -2,8 +2,8 @@
 // file, over a texture, from an image file), their images and rows,
 // textures, fonts, the cursor image, the default tooltip and schemes.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <GUIResourceLinks.h>

@@ -1,8 +1,8 @@
 // The window wrappers: coordinates, the property protocol, child windows,
 // Clone, and the enumeration texts of their properties.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <GUIEnumerationTexts.h>

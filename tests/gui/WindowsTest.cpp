@@ -1,8 +1,8 @@
 // The facade's window operations and the wrapper factory: which wrapper a
 // window gets, one wrapper per window, names, layouts and the root sheet.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <GUIWindowFactory.h>

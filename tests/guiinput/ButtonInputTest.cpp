@@ -5,9 +5,9 @@
 // through that object's subscriptions, at the engine's receiver, with the
 // kind's starting id as ID and the window's ID number as Data.
 #include <gtest/gtest.h>
-#include <GuiInputScene.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
+#include "GuiInputScene.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
 
 #include <GuiAPIInterface.h>
 #include <widgets/GUIWindowFactory.h>

@@ -6,12 +6,12 @@
 // subscribes the engine's receiver. Also here, on the same running module:
 // the GUI repaired after the render device came back.
 #include <gtest/gtest.h>
-#include <EngineWindowTest.h>
-#include <GraphicsProject.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <TempFolder.h>
-#include <XDisplay.h>
+#include "EngineWindowTest.h"
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
 
 #include <GraphicApplicationManager.h>
 #include <GraphicEngineModule.h>

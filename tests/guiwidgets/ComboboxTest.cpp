@@ -4,8 +4,8 @@
 // the part windows' wrappers, failures on what the list does not hold, and
 // Clone.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

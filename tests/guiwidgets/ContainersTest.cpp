@@ -3,8 +3,8 @@
 // scrolling and scroll bars, the tab control's tabs, positions and sizes,
 // failures on what the control does not hold, and Clone.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

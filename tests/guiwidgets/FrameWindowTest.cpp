@@ -2,8 +2,8 @@
 // wrappers of its title bar and close button, its sizing cursors, the sizes
 // of new frame windows, Clone and failures.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

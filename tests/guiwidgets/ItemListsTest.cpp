@@ -7,8 +7,8 @@
 // so the plain list here is a small ItemListBase of the test's own that
 // stacks its items, drawn with the menu bar's look.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

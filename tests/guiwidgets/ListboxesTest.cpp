@@ -4,8 +4,8 @@
 // wrapper's own operations, failures on what a list does not hold, items
 // CEGUI deleted under their wrappers, and Clone.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

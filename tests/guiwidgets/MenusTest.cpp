@@ -2,8 +2,8 @@
 // tables and sizes, the rows, making, finding and removing items, opening
 // and closing popups, failures on what a menu does not hold, and Clone.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

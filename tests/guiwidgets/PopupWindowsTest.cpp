@@ -2,8 +2,8 @@
 // table and its "Drag" row, the table-less property protocol of tooltips and
 // drag containers, their own operations, and Clone of each.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>

@@ -3,8 +3,8 @@
 // and selection, word wrapping, the scroll bars' wrappers, the selection
 // brush, the sizes of new windows, failures and Clone.
 
-#include <GuiFacadeScene.h>
-#include <ThrownException.h>
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -8,8 +8,8 @@
 #include "ControlMultipleInputListener.h"
 #include "CustomControlGraphicListener.h"
 
-#include <InputRecorder.h>
-#include <QueuedRawInputSource.h>
+#include "InputRecorder.h"
+#include "QueuedRawInputSource.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // single-device input; CEGUI's display follows the window; a project reset
 // and the end of the scene reach the GUI.
 #include <gtest/gtest.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <XDisplay.h>
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "XDisplay.h"
 
 #include <BaseControlManager.h>
 #include <ControlBinding.h>
@@ -20,7 +20,7 @@
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
-#include <TempFolder.h>
+#include "TempFolder.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>

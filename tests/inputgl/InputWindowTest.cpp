@@ -3,13 +3,13 @@
 // are told from single ones, and the screenshot key writes numbered files.
 
 #include <gtest/gtest.h>
-#include <EngineWindowTest.h>
-#include <GraphicsProject.h>
-#include <InputRecorder.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <TempFolder.h>
-#include <XDisplay.h>
+#include "EngineWindowTest.h"
+#include "GraphicsProject.h"
+#include "InputRecorder.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
 
 #include <BaseControlManager.h>
 #include <ControlActionListener.h>

@@ -4,10 +4,10 @@
 // mouse is exclusive or not, and the screenshot key numbers its files past
 // the ones an earlier run left, logging a file it cannot write.
 
-#include <GraphicsScene.h>
-#include <InputRecorder.h>
-#include <MemoryLog.h>
-#include <QueuedRawInputSource.h>
+#include "GraphicsScene.h"
+#include "InputRecorder.h"
+#include "MemoryLog.h"
+#include "QueuedRawInputSource.h"
 
 #include <BaseControlManager.h>
 #include <ControlActionListener.h>

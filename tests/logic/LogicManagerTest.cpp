@@ -18,8 +18,8 @@
 #include <Core/Persistent.h>
 
 #include <gtest/gtest.h>
-#include <MemoryLog.h>
-#include <ThrownException.h>
+#include "MemoryLog.h"
+#include "ThrownException.h"
 
 #include <algorithm>
 #include <functional>

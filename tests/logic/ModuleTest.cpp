@@ -31,9 +31,9 @@
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
-#include <MemoryLog.h>
-#include <physics/StubPhysicsInterface.h>
-#include <ThrownException.h>
+#include "MemoryLog.h"
+#include "physics/StubPhysicsInterface.h"
+#include "ThrownException.h"
 
 #include <gtest/gtest.h>
 

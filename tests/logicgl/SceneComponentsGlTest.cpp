@@ -5,11 +5,11 @@
 
 #include "FacadeScene.h"
 
-#include <LUABindInterpretor.h>
-#include <LogicAPIInterface.h>
-#include <LogicManager.h>
-#include <MeshFixtures.h>
-#include <module/BuiltInFactories.h>
+#include "LUABindInterpretor.h"
+#include "LogicAPIInterface.h"
+#include "LogicManager.h"
+#include "MeshFixtures.h"
+#include "module/BuiltInFactories.h"
 
 #include <TorvaneApi/Scripting.h>
 

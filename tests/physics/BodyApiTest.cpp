@@ -14,8 +14,8 @@
 #include <OdeRuntime.h>
 #include <World.h>
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -14,7 +14,7 @@
 #include <Geometry.h>
 #include <Space.h>
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 

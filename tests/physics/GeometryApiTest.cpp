@@ -15,9 +15,9 @@
 #include <BoxGeometry.h>
 #include <OdeRuntime.h>
 
-#include <HeadlessOgre.h>
-#include <StubGraphicsInterface.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "StubGraphicsInterface.h"
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

@@ -12,8 +12,8 @@
 #include <Geometry.h>
 #include <Space.h>
 
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

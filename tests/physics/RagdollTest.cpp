@@ -17,7 +17,7 @@
 #include <Joint.h>
 #include <Ragdoll.h>
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreMeshManager.h>

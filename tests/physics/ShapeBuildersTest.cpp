@@ -16,9 +16,9 @@
 #include <TriangleMeshGeometry.h>
 #include <World.h>
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreHardwareBufferManager.h>

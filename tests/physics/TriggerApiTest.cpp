@@ -12,7 +12,7 @@
 
 #include <Contact.h>
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 

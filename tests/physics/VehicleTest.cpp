@@ -13,8 +13,8 @@
 #include <Vehicle.h>
 #include <World.h>
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
 

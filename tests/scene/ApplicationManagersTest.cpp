@@ -6,8 +6,8 @@
 // critical section while holding the render one.
 
 #include <gtest/gtest.h>
-#include <GraphicsScene.h>
-#include <ProcessWatchdog.h>
+#include "GraphicsScene.h"
+#include "ProcessWatchdog.h"
 
 #include <AnimationsCollection.h>
 #include <ControlManager.h>

@@ -4,7 +4,7 @@
 // every tone mapper builds and renders, the built chain follows the settings,
 // and rebuilding or destroying leaves nothing behind in Ogre.
 
-#include <GraphicsScene.h>
+#include "GraphicsScene.h"
 
 #include <HDRCompositor.h>
 

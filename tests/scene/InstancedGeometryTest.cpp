@@ -2,8 +2,8 @@
 // on a template mesh's vertices and inside its triangles, read back from the
 // built geometry; the scene manager owns the result and resets destroy it.
 
-#include <GraphicsScene.h>
-#include <ThrownException.h>
+#include "GraphicsScene.h"
+#include "ThrownException.h"
 
 #include <InstancedGeometryManager.h>
 

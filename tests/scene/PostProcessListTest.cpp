@@ -4,7 +4,7 @@
 // name at run time.
 
 #include <gtest/gtest.h>
-#include <GraphicsScene.h>
+#include "GraphicsScene.h"
 
 #include <DOFManager.h>
 #include <HDRCompositor.h>

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <new>
 
-#include <AllocationCounter.h>
-#include <ReleaseProbe.h>
+#include "AllocationCounter.h"
+#include "ReleaseProbe.h"
 
 using namespace Prismane;
 

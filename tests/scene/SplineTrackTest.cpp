@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <OgreCompare.h>
+#include "OgreCompare.h"
 
 using namespace Prismane;
 using namespace SplineTrackCurve;

@@ -2,8 +2,8 @@
 // reflection and refraction textures show what they should, the water
 // shows only while switched on, and releases leave nothing behind in Ogre.
 
-#include <GraphicsScene.h>
-#include <ThrownException.h>
+#include "GraphicsScene.h"
+#include "ThrownException.h"
 
 #include <WaterEffectManager.h>
 

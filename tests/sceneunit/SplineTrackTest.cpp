@@ -15,9 +15,9 @@
 #include <new>
 #include <vector>
 
-#include <AllocationCounter.h>
-#include <OgreCompare.h>
-#include <ReleaseProbe.h>
+#include "AllocationCounter.h"
+#include "OgreCompare.h"
+#include "ReleaseProbe.h"
 
 using namespace Prismane;
 using namespace SplineTrackCurve;

@@ -9,7 +9,7 @@
 
 #include <OdeRuntime.h>
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <Core/os/CriticalSection.h>
 
