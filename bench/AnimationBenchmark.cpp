@@ -14,8 +14,8 @@
 // visible, looks at its fades and visits the states it is not playing. The
 // budget for that is twice the bare loop.
 
-#include <application/GraphicApplicationManager.h>
-#include <scene/AnimationManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "scene/AnimationManager.h"
 
 #include <Core/Log.h>
 #include <Core/os/CriticalSection.h>
@@ -25,7 +25,7 @@
 #include "BenchmarkApplication.h"
 #include "BenchmarkPairs.h"
 
-#include <GraphicsProject.h>
+#include "GraphicsProject.h"
 
 #include <OGRE/Ogre.h>
 

@@ -6,15 +6,15 @@
 // The facade runs over an application manager that was never set up, given
 // the headless Ogre's scene manager: no display is needed.
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <LogicManager.h>
-#include <objects/Node.h>
-#include <module/BuiltInFactories.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "LogicManager.h"
+#include "objects/Node.h"
+#include "module/BuiltInFactories.h"
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 

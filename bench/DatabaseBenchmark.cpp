@@ -7,11 +7,11 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessFacade.h>
-#include <MemoryLog.h>
+#include "HeadlessFacade.h"
+#include "MemoryLog.h"
 
-#include <DatabaseLog.h>
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "DatabaseLog.h"
+#include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -2,11 +2,11 @@
 // effect on, beside the same scene with it off, in milliseconds and as a
 // ratio. Needs an X display (Xvfb will do) and the sample's media.
 
-#include <application/GraphicApplicationManager.h>
-#include <effects/DOFManager.h>
-#include <effects/HDRCompositor.h>
-#include <effects/SSAOListener.h>
-#include <effects/WaterEffectManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "effects/DOFManager.h"
+#include "effects/HDRCompositor.h"
+#include "effects/SSAOListener.h"
+#include "effects/WaterEffectManager.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -34,11 +34,11 @@
 // two windows side by side, that it may grab the keyboard and mouse of;
 // without DISPLAY it skips.
 
-#include <application/GraphicApplicationManager.h>
-#include <gui/GUIGraphicApplicationManager.h>
-#include <gui/GUIManager.h>
-#include <gui/GuiGraphicListener.h>
-#include <input/ControlManager.h>
+#include "application/GraphicApplicationManager.h"
+#include "gui/GUIGraphicApplicationManager.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiGraphicListener.h"
+#include "input/ControlManager.h"
 
 #include <Core/os/CriticalSection.h>
 

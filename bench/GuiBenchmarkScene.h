@@ -8,8 +8,8 @@
 
 #include "BenchmarkApplication.h"
 
-#include <gui/GUIManager.h>
-#include <gui/GuiAPIInterface.h>
+#include "gui/GUIManager.h"
+#include "gui/GuiAPIInterface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include <gui/GUIManager.h>
+#include "gui/GUIManager.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -23,12 +23,12 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include <gui/GUIManager.h>
-#include <gui/GuiAPIInterface.h>
+#include "gui/GUIManager.h"
+#include "gui/GuiAPIInterface.h"
 
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMultiColumnLists.h>
-#include <gui/widgets/GUIWindowFactory.h>
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <benchmark/benchmark.h>
 

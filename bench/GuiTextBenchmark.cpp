@@ -17,8 +17,8 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include <gui/GUIManager.h>
-#include <gui/GuiAPIInterface.h>
+#include "gui/GUIManager.h"
+#include "gui/GuiAPIInterface.h"
 
 #include <TorvaneApi/GUIEditboxes.h>
 

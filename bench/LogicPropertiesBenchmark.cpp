@@ -9,8 +9,8 @@
 // std::unordered_map<std::string, std::string> holding the same names doing
 // the same work.
 
-#include <Actor.h>
-#include <Component.h>
+#include "Actor.h"
+#include "Component.h"
 
 #include <Core/PropertiesCollection.h>
 #include <Core/PropertyTable.h>

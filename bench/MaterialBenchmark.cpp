@@ -6,7 +6,7 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessFacade.h>
+#include "HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

@@ -10,11 +10,11 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
 
-#include <facade/MeshTriangleCache.h>
-#include <objects/SceneObjects.h>
+#include "facade/MeshTriangleCache.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 

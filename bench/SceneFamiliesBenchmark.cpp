@@ -15,7 +15,7 @@
 
 #include "BenchmarkPairs.h"
 
-#include <HeadlessFacade.h>
+#include "HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

@@ -23,10 +23,10 @@
 
 #include "BenchmarkPairs.h"
 
-#include <LUABindInterpretor.h>
-#include <LUAProcessFactory.h>
-#include <ScriptingAPIInterface.h>
-#include <ScriptingEventText.h>
+#include "LUABindInterpretor.h"
+#include "LUAProcessFactory.h"
+#include "ScriptingAPIInterface.h"
+#include "ScriptingEventText.h"
 
 #include <Core/os/CriticalSection.h>
 

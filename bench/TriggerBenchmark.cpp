@@ -10,8 +10,8 @@
 
 #include "BenchmarkPairs.h"
 
-#include <scene/AreaTriggerManager.h>
-#include <HeadlessOgre.h>
+#include "scene/AreaTriggerManager.h"
+#include "HeadlessOgre.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

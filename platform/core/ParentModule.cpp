@@ -9,7 +9,7 @@
 #include <Core/SerializableEvent.h>
 #include <Core/Threaded.h>
 #include <Core/os/Clock.h>
-#include <os/DynamicLibrary.h>
+#include "os/DynamicLibrary.h"
 #include <Core/os/Paths.h>
 
 #include "ExceptionText.h"

@@ -6,9 +6,9 @@
 
 #include <TorvaneApi/BaseApiInterface.h>
 
-#include "PropertiesCollection.h"
-#include "PropertyText.h"
-#include "Streamable.h"
+#include <Core/PropertiesCollection.h>
+#include <Core/PropertyText.h>
+#include <Core/Streamable.h>
 
 namespace Core
 {

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "DebugInformation.h"
-#include "Eventable.h"
-#include "InterfaceCollection.h"
-#include "Module.h"
-#include "PropertiesCollection.h"
-#include "Serializable.h"
+#include <Core/DebugInformation.h>
+#include <Core/Eventable.h>
+#include <Core/InterfaceCollection.h>
+#include <Core/Module.h>
+#include <Core/PropertiesCollection.h>
+#include <Core/Serializable.h>
 
 namespace Core
 {

@@ -1,8 +1,8 @@
 #ifndef CORE_COLLECTIONEX_H
 #define CORE_COLLECTIONEX_H
 
-#include "Collection.h"
-#include "CoreException.h"
+#include <Core/Collection.h>
+#include <Core/CoreException.h>
 
 namespace Core
 {

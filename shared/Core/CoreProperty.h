@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SerializableObject.h"
+#include <Core/SerializableObject.h>
 
 namespace Core
 {

@@ -1,7 +1,7 @@
 #ifndef CORE_DEBUGINFORMATION_H
 #define CORE_DEBUGINFORMATION_H
 
-#include "PropertiesCollection.h"
+#include <Core/PropertiesCollection.h>
 
 namespace Core
 {

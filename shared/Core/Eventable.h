@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Event.h"
+#include <Core/Event.h>
 
 namespace Core
 {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "Event.h"
+#include <Core/Event.h>
 
 namespace Core
 {

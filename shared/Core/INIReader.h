@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "NameIndex.h"
+#include <Core/NameIndex.h>
 
 namespace Core
 {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Collection.h"
-#include "Interface.h"
+#include <Core/Collection.h>
+#include <Core/Interface.h>
 
 namespace Core
 {

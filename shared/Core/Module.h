@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "INIReader.h"
-#include "InterfaceCollection.h"
+#include <Core/INIReader.h>
+#include <Core/InterfaceCollection.h>
 
 namespace Core
 {

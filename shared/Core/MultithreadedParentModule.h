@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "ParentModule.h"
+#include <Core/ParentModule.h>
 
 namespace Core
 {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ChildModule.h"
-#include "ResourceManager.h"
-#include "TimeManager.h"
+#include <Core/ChildModule.h>
+#include <Core/ResourceManager.h>
+#include <Core/TimeManager.h>
 
 namespace Core
 {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CoreProperty.h"
-#include "PropertyTable.h"
-#include "SerializableObject.h"
+#include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
+#include <Core/SerializableObject.h>
 
 namespace Core
 {

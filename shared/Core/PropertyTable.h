@@ -42,9 +42,9 @@
 // and writers of a sub-collection's rows receive the object that owns the
 // table (the lamp above), not the sub-collection.
 
-#include "CoreProperty.h"
-#include "NameIndex.h"
-#include "PropertyText.h"
+#include <Core/CoreProperty.h>
+#include <Core/NameIndex.h>
+#include <Core/PropertyText.h>
 
 #include <cstddef>
 #include <functional>

@@ -5,8 +5,8 @@
 // survive removals, a factory registry keyed by type name built on it, and
 // the small pieces that let an owner state its failures once.
 
-#include "Collection.h"
-#include "CoreException.h"
+#include <Core/Collection.h>
+#include <Core/CoreException.h>
 
 #include <list>
 #include <string>

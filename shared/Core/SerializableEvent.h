@@ -1,7 +1,7 @@
 #ifndef CORE_SERIALIZABLEEVENT_H
 #define CORE_SERIALIZABLEEVENT_H
 
-#include "Event.h"
+#include <Core/Event.h>
 
 namespace Core
 {

@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include "LogicState.h"
+#include <Core/LogicState.h>
 
 namespace Core
 {

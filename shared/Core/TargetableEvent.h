@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "Event.h"
+#include <Core/Event.h>
 
 namespace Core
 {

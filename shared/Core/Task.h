@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <list>
 
-#include "Event.h"
+#include <Core/Event.h>
 
 namespace Core
 {

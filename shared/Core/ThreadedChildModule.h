@@ -1,8 +1,8 @@
 #ifndef CORE_THREADEDCHILDMODULE_H
 #define CORE_THREADEDCHILDMODULE_H
 
-#include "ChildModule.h"
-#include "Threaded.h"
+#include <Core/ChildModule.h>
+#include <Core/Threaded.h>
 
 namespace Core
 {

@@ -4,8 +4,8 @@
 #include <deque>
 #include <string>
 
-#include "EventsQueue.h"
-#include "Log.h"
+#include <Core/EventsQueue.h>
+#include <Core/Log.h>
 
 namespace Core
 {

@@ -6,8 +6,8 @@
 
 #include <Core/Serializable.h>
 
-#include "Archetype.h"
-#include "Component.h"
+#include <TorvaneApi/Archetype.h>
+#include <TorvaneApi/Component.h>
 
 #include <list>
 #include <string>

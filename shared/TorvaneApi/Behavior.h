@@ -7,7 +7,7 @@
 #include <Core/Notifiable.h>
 #include <Core/Serializable.h>
 
-#include "Component.h"
+#include <TorvaneApi/Component.h>
 
 #include <string>
 

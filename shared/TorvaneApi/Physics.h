@@ -5,18 +5,18 @@
 // worlds and everything they hold. The physics module implements these;
 // other modules call them and never link the physics module.
 
-#include "PhysicsCollisionGroup.h"
-#include "PhysicsContact.h"
-#include "PhysicsDynamicShape.h"
-#include "PhysicsForce.h"
-#include "PhysicsInterface.h"
-#include "PhysicsJoint.h"
-#include "PhysicsRagdoll.h"
-#include "PhysicsRay.h"
-#include "PhysicsStaticShape.h"
-#include "PhysicsTrigger.h"
-#include "PhysicsVehicle.h"
-#include "PhysicsWorld.h"
+#include <TorvaneApi/PhysicsCollisionGroup.h>
+#include <TorvaneApi/PhysicsContact.h>
+#include <TorvaneApi/PhysicsDynamicShape.h>
+#include <TorvaneApi/PhysicsForce.h>
+#include <TorvaneApi/PhysicsInterface.h>
+#include <TorvaneApi/PhysicsJoint.h>
+#include <TorvaneApi/PhysicsRagdoll.h>
+#include <TorvaneApi/PhysicsRay.h>
+#include <TorvaneApi/PhysicsStaticShape.h>
+#include <TorvaneApi/PhysicsTrigger.h>
+#include <TorvaneApi/PhysicsVehicle.h>
+#include <TorvaneApi/PhysicsWorld.h>
 
 namespace TorvaneApi
 {

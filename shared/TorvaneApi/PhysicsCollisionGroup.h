@@ -3,7 +3,7 @@
 
 // A collision group (space) of a physics world.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Quaternion.h>

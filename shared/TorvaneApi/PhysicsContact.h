@@ -3,7 +3,7 @@
 
 // One contact between two shapes, and the listeners of collisions.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

@@ -3,7 +3,7 @@
 
 // The physics module's API object, its materials and object constructors.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

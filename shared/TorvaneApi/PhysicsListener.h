@@ -3,7 +3,7 @@
 
 // The listener a world consults and tells about contacts and steps.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 namespace TorvaneApi
 {

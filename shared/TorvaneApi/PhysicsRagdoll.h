@@ -3,7 +3,7 @@
 
 // A ragdoll: a skinned mesh whose bones follow bodies of a physics world.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

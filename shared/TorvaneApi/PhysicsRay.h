@@ -3,7 +3,7 @@
 
 // A ray cast through a physics world, and the receiver of its hits.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

@@ -5,7 +5,7 @@
 // shapes touching it instead of letting them collide, and the receiver of
 // its reports.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

@@ -8,7 +8,7 @@
 // left of a driver facing forward). Speeds of wheels and engine are in
 // revolutions per minute, forces in newtons, torques in newton metres.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Quaternion.h>

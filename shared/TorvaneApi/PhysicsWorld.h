@@ -3,7 +3,7 @@
 
 // A physics world as other modules and scripts see it.
 
-#include "PhysicsTypes.h"
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Quaternion.h>

@@ -17,8 +17,8 @@
 // Those the engine names constants for are listed; the others are numbered
 // by the sound module, and callers pass its numbers.
 
-#include "GraphicsTypes.h"
-#include "PhysicsTypes.h"
+#include <TorvaneApi/GraphicsTypes.h>
+#include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
 #include <TorvaneMath/Vector3.h>

@@ -1,7 +1,7 @@
 #ifndef TORVANEAPI_TORVANEAPIINTERFACE_H
 #define TORVANEAPI_TORVANEAPIINTERFACE_H
 
-#include "BaseApiInterface.h"
+#include <TorvaneApi/BaseApiInterface.h>
 
 /// The link from an engine object back to its API object, carried as a base
 /// by engine classes that have API objects. A facade that meets the engine

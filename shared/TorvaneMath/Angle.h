@@ -4,8 +4,8 @@
 // The three angle types live together: each converts from and mixes with the
 // others, so none of them is complete without the rest.
 
-#include "Constants.h"
-#include "MathExport.h"
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/MathExport.h>
 
 namespace TorvaneMath
 {
@@ -165,6 +165,6 @@ inline CRadian& CRadian::operator-=(const CDegree& d) { mRad -= d.valueRadians()
 
 // The angle-unit members are defined in Math.h, after CMath, which declares
 // the math library's conversions they call.
-#include "Math.h"
+#include <TorvaneMath/Math.h>
 
 #endif

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "Angle.h"
-#include "Constants.h"
-#include "MathExport.h"
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/MathExport.h>
 
 namespace TorvaneMath
 {

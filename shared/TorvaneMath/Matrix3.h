@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-#include "Angle.h"
-#include "Constants.h"
-#include "MathExport.h"
-#include "Vector3.h"
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/MathExport.h>
+#include <TorvaneMath/Vector3.h>
 
 namespace TorvaneMath
 {

@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
-#include "MathExport.h"
-#include "Matrix3.h"
-#include "Quaternion.h"
-#include "Vector3.h"
-#include "Vector4.h"
+#include <TorvaneMath/MathExport.h>
+#include <TorvaneMath/Matrix3.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Vector3.h>
+#include <TorvaneMath/Vector4.h>
 
 namespace TorvaneMath
 {

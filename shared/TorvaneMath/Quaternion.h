@@ -1,10 +1,10 @@
 #ifndef TORVANEMATH_QUATERNION_H
 #define TORVANEMATH_QUATERNION_H
 
-#include "Angle.h"
-#include "Constants.h"
-#include "Math.h"
-#include "MathExport.h"
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/Math.h>
+#include <TorvaneMath/MathExport.h>
 
 namespace TorvaneMath
 {

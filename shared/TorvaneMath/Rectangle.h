@@ -1,7 +1,7 @@
 #ifndef TORVANEMATH_RECTANGLE_H
 #define TORVANEMATH_RECTANGLE_H
 
-#include "MathExport.h"
+#include <TorvaneMath/MathExport.h>
 
 namespace TorvaneMath
 {

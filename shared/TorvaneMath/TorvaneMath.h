@@ -3,15 +3,15 @@
 
 // Every value type of the math library in one include.
 
-#include "Angle.h"
-#include "Constants.h"
-#include "Math.h"
-#include "Matrix3.h"
-#include "Matrix4.h"
-#include "Quaternion.h"
-#include "Rectangle.h"
-#include "Vector2.h"
-#include "Vector3.h"
-#include "Vector4.h"
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/Math.h>
+#include <TorvaneMath/Matrix3.h>
+#include <TorvaneMath/Matrix4.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Rectangle.h>
+#include <TorvaneMath/Vector2.h>
+#include <TorvaneMath/Vector3.h>
+#include <TorvaneMath/Vector4.h>
 
 #endif

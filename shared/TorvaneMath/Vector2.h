@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "MathExport.h"
+#include <TorvaneMath/MathExport.h>
 
 namespace TorvaneMath
 {

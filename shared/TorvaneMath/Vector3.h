@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "Angle.h"
-#include "Constants.h"
-#include "Math.h"
-#include "MathExport.h"
-#include "Quaternion.h"
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Constants.h>
+#include <TorvaneMath/Math.h>
+#include <TorvaneMath/MathExport.h>
+#include <TorvaneMath/Quaternion.h>
 
 namespace TorvaneMath
 {

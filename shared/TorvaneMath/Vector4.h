@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "MathExport.h"
-#include "Vector3.h"
+#include <TorvaneMath/MathExport.h>
+#include <TorvaneMath/Vector3.h>
 
 namespace TorvaneMath
 {

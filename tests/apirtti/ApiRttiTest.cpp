@@ -5,7 +5,7 @@
 
 #include "CastProbe.h"
 
-#include <os/DynamicLibrary.h>
+#include "os/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // file, the graphics and physics settings, the sound resources, the
 // placeholder files and the script texts.
 
-#include <DatabaseLog.h>
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "DatabaseLog.h"
+#include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -5,7 +5,7 @@
 // test's length: the log is handed back before the folder goes, so no
 // later test writes into a recorder that is gone.
 
-#include <DatabaseLog.h>
+#include "DatabaseLog.h"
 
 #include "MemoryLog.h"
 #include "TempFolder.h"

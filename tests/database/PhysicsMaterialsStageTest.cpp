@@ -1,7 +1,7 @@
 // The project's physics materials (pmaterials.xml) and the scene's physics
 // settings (physics.xml), kept through the physics module's own API object.
 
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "FileSystemDatabaseSerializerInterface.h"
 #include "api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>

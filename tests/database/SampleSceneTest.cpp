@@ -5,11 +5,11 @@
 // TORVANE_WRITE_SAMPLE_SCENE=1 to rewrite the checked-in files after a
 // change to the scene or to the writer.
 
-#include <HeadlessFacade.h>
+#include "HeadlessFacade.h"
 #include "LoggedFolder.h"
 
-#include <DatabaseLog.h>
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "DatabaseLog.h"
+#include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -3,12 +3,12 @@
 // (name filters, prefab marks, visibility), hand-made files the writer never
 // produces, per-object failures, and the calls made on an editor.
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
 #include "LoggedFolder.h"
 
-#include <DatabaseLog.h>
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "DatabaseLog.h"
+#include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/Editor.h>

@@ -6,7 +6,7 @@
 
 #include "HostRunner.h"
 
-#include <XDisplay.h>
+#include "XDisplay.h"
 
 #include <cstdint>
 #include <string>

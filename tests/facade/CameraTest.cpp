@@ -2,13 +2,13 @@
 // camera, screen projections and rays agree with Ogre's own, and the rest of
 // its operations reach the Ogre camera.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/DeprecatedOgreCalls.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/DeprecatedOgreCalls.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

@@ -2,13 +2,13 @@
 // a headless scene: a terrain that records the ray it is asked about, a
 // camera seen by the harness's null target.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
-#include <graphics/StubCamera.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
+#include "graphics/StubCamera.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // display: a texture manager whose textures hold no pixels, and the
 // program managers with programs that are never compiled.
 
-#include <HeadlessFacade.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

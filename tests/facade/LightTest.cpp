@@ -2,13 +2,13 @@
 // what it leaves alone on lights it finds, its shadow camera setup chosen by
 // name, and its zone operations outside the zone scene manager.
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Light.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Light.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

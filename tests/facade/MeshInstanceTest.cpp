@@ -3,15 +3,15 @@
 // its clone, the animation collection, and the API objects going with the
 // Ogre objects.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/MeshInstance.h>
-#include <objects/SceneObjects.h>
-#include <objects/SubEntity.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/MeshInstance.h"
+#include "objects/SceneObjects.h"
+#include "objects/SubEntity.h"
 
 #include <Core/CoreException.h>
 

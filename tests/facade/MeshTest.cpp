@@ -2,14 +2,14 @@
 // detail, tangents, edge lists, poses and animations, sub-meshes by index
 // and name, and the failures that leave the mesh as it was.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Mesh.h>
-#include <objects/SubMesh.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Mesh.h"
+#include "objects/SubMesh.h"
 
 #include <Core/CoreException.h>
 

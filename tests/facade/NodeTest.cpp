@@ -2,13 +2,13 @@
 // node property table, children, attached objects by kind and the zone
 // operations.
 
-#include <HeadlessOgre.h>
-#include <physics/StubDynamicShape.h>
+#include "HeadlessOgre.h"
+#include "physics/StubDynamicShape.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Node.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Node.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Physics.h>

@@ -3,9 +3,9 @@
 // behind, the enumerations' guards, tiling, look-ups across overlays and
 // clones that copy values.
 
-#include <HeadlessFacade.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
 #include <OGRE/Overlay/OgreOverlay.h>
 #include <OGRE/Overlay/OgreOverlayContainer.h>

@@ -2,13 +2,13 @@
 // on a headless scene; the particle systems' own registry is a row of the
 // family table in RegistriesTest.
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
-#include <objects/ParticleSystem.h>
-#include <objects/ParticleSystemEx.h>
-#include <scene/ParticleUniverseSystem.h>
+#include "objects/ParticleSystem.h"
+#include "objects/ParticleSystemEx.h"
+#include "scene/ParticleUniverseSystem.h"
 
 #include <Core/CoreException.h>
 

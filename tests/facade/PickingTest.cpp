@@ -2,16 +2,16 @@
 // from the origin through the null target's 320 x 240 viewport, at cubes of
 // edge 1 built in code (shared and own vertices, 16- and 32-bit indices).
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <bridge/OgreValues.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Mesh.h>
-#include <objects/MeshInstance.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "bridge/OgreValues.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Mesh.h"
+#include "objects/MeshInstance.h"
+#include "objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,14 +3,14 @@
 // every family is created, found, listed, attached and removed by name and
 // by API object.
 
-#include <HeadlessOgre.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <bridge/ApiLink.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/SceneObjects.h>
+#include "application/GraphicApplicationManager.h"
+#include "bridge/ApiLink.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

@@ -2,9 +2,9 @@
 // groups through the facade, on the headless root's render system; the
 // capability answers on capabilities objects made here.
 
-#include <HeadlessFacade.h>
-#include <objects/RenderSystemCapabilities.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "objects/RenderSystemCapabilities.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMaterial.h>

@@ -2,12 +2,12 @@
 // the dynamic-renderable manager, their points and vertex buffer, clones;
 // and manual objects turned into meshes.
 
-#include <HeadlessFacade.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
-#include <objects/ManualObject.h>
-#include <objects/RenderableLine.h>
+#include "objects/ManualObject.h"
+#include "objects/RenderableLine.h"
 
 #include <Core/CoreException.h>
 

@@ -1,10 +1,10 @@
 // The facade's scene settings and its scene property table on a headless
 // scene manager: what needs no render system.
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
 
 #include <Core/CoreException.h>
 

@@ -2,16 +2,16 @@
 // their API objects living exactly as long as Ogre keeps the setup, their
 // adjustments, and the scene properties that choose and adjust them.
 
-#include <HeadlessOgre.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Light.h>
-#include <objects/Plane.h>
-#include <objects/SceneObjects.h>
-#include <objects/ShadowCameraSetup.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Light.h"
+#include "objects/Plane.h"
+#include "objects/SceneObjects.h"
+#include "objects/ShadowCameraSetup.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

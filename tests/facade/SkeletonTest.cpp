@@ -2,18 +2,18 @@
 // objects, over the skinned fixture mesh (bones "Root" > "Arm", "Hand") on a
 // headless scene manager.
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ReleaseProbe.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ReleaseProbe.h"
+#include "ThrownException.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Bone.h>
-#include <objects/SceneObjects.h>
-#include <objects/Skeleton.h>
-#include <objects/SkeletonInstance.h>
-#include <objects/TagPoint.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Bone.h"
+#include "objects/SceneObjects.h"
+#include "objects/Skeleton.h"
+#include "objects/SkeletonInstance.h"
+#include "objects/TagPoint.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // what the kit is asked to build, the nodes and names the facade keeps,
 // taken and unknown names, and the page loaders' kinds.
 
-#include <HeadlessFacade.h>
-#include <objects/Image.h>
-#include <objects/Node.h>
-#include <objects/PagedGeometry.h>
-#include <scene/TerrainKit.h>
-#include <ThrownException.h>
+#include "HeadlessFacade.h"
+#include "objects/Image.h"
+#include "objects/Node.h"
+#include "objects/PagedGeometry.h"
+#include "scene/TerrainKit.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreSceneManager.h>

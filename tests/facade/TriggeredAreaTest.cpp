@@ -3,11 +3,11 @@
 // fields, the facade's rows, and watched nodes destroyed behind the
 // triggers' backs.
 
-#include <scene/AreaTriggerManager.h>
-#include <HeadlessFacade.h>
-#include <objects/Node.h>
-#include <ThrownException.h>
-#include <objects/TriggeredArea.h>
+#include "scene/AreaTriggerManager.h"
+#include "HeadlessFacade.h"
+#include "objects/Node.h"
+#include "ThrownException.h"
+#include "objects/TriggeredArea.h"
 
 #include <Core/Eventable.h>
 

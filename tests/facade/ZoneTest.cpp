@@ -1,13 +1,13 @@
 // The facade's portals, anti-portals and zones over the zone scene manager
 // of the headless root, and their refusal on every other scene manager.
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/AntiPortal.h>
-#include <HeadlessOgre.h>
-#include <objects/Portal.h>
-#include <ThrownException.h>
-#include <objects/Zone.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/AntiPortal.h"
+#include "HeadlessOgre.h"
+#include "objects/Portal.h"
+#include "ThrownException.h"
+#include "objects/Zone.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/OgreRoot.h>

@@ -2,10 +2,10 @@
 // facade alone: the frames the application renders advance its collection,
 // its fade and its frame tags.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include <facade/GraphicsAPIInterface.h>
-#include <MeshFixtures.h>
+#include "facade/GraphicsAPIInterface.h"
+#include "MeshFixtures.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -2,12 +2,12 @@
 // of field switched on, changed and off again with frames rendering, Fresnel
 // surfaces, the motion blur's refusal of GL and the scene-node display.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include "../support/ThrownException.h"
+#include "ThrownException.h"
 
-#include <effects/HDRCompositor.h>
-#include <facade/GraphicsAPIInterface.h>
+#include "effects/HDRCompositor.h"
+#include "facade/GraphicsAPIInterface.h"
 
 #include <Core/CoreException.h>
 

@@ -2,14 +2,14 @@
 // brought up one step at a time into a window the tool (here the test)
 // owns, then frames driven through the facade.
 
-#include "../support/GraphicsProject.h"
-#include "../support/MemoryLog.h"
-#include "../support/TempFolder.h"
-#include "../support/ThrownException.h"
-#include "../support/XDisplay.h"
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "TempFolder.h"
+#include "ThrownException.h"
+#include "XDisplay.h"
 
-#include <editor/EditorGraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
+#include "editor/EditorGraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 

@@ -2,15 +2,15 @@
 // the API object's setters and alignment, and captions outside ASCII
 // (Latin-1 and Greek) drawn over rendered frames.
 
-#include "../support/FacadeScene.h"
-#include "../support/ReleaseProbe.h"
-#include "../support/RenderTargetImage.h"
+#include "FacadeScene.h"
+#include "ReleaseProbe.h"
+#include "RenderTargetImage.h"
 
-#include "../support/ThrownException.h"
+#include "ThrownException.h"
 
-#include <bridge/ApiLink.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/ApiMovableText.h>
+#include "bridge/ApiLink.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/ApiMovableText.h"
 
 #include <Core/CoreException.h>
 

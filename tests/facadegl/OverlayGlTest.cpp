@@ -1,10 +1,10 @@
 // Overlays through the facade on a real GL application: a text area in a
 // panel of an overlay is drawn once the overlay is shown.
 
-#include "../support/FacadeScene.h"
-#include "../support/RenderTargetImage.h"
+#include "FacadeScene.h"
+#include "RenderTargetImage.h"
 
-#include <facade/GraphicsAPIInterface.h>
+#include "facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFontManager.h>

@@ -3,11 +3,11 @@
 // viewports that renders and closes, the main window kept open, statistics
 // and screenshots.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/RenderTexture.h>
-#include <ThrownException.h>
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/RenderTexture.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreViewport.h>

@@ -2,12 +2,12 @@
 // programs and compositors on a real GL application: what needs a render
 // system to make, compile and draw.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include <facade/GraphicsAPIInterface.h>
-#include <objects/Image.h>
-#include <ThrownException.h>
-#include <objects/Viewport.h>
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Image.h"
+#include "ThrownException.h"
+#include "objects/Viewport.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the graphics API object's context, while the graphics thread renders: the
 // next frames show them.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include <facade/GraphicsAPIInterface.h>
+#include "facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 

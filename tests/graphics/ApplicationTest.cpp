@@ -4,21 +4,21 @@
 // background, a failed frame or a closed window posts the quit event once,
 // and bad configuration fails the set-up with a log line naming the cause.
 #include <gtest/gtest.h>
-#include <ProcessWatchdog.h>
-#include <XDisplay.h>
+#include "ProcessWatchdog.h"
+#include "XDisplay.h"
 
-#include <application/GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <Core/Callback.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
 
-#include <GraphicsProject.h>
-#include <MemoryLog.h>
-#include <OgreCompare.h>
-#include <RenderTargetImage.h>
-#include <TempFolder.h>
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "OgreCompare.h"
+#include "RenderTargetImage.h"
+#include "TempFolder.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>

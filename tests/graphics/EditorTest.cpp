@@ -3,14 +3,14 @@
 // own plug-in list and media files, and frames shown in that window.
 
 #include <gtest/gtest.h>
-#include <GraphicsProject.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <TempFolder.h>
-#include <XDisplay.h>
+#include "GraphicsProject.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
 
-#include <editor/EditorGraphicApplicationManager.h>
-#include <module/GraphicEngineModule.h>
+#include "editor/EditorGraphicApplicationManager.h"
+#include "module/GraphicEngineModule.h"
 
 #include <OGRE/Ogre.h>
 

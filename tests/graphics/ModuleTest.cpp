@@ -7,15 +7,15 @@
 // XInitThreads before any other X call, synchronises the physics worlds
 // after each frame and logs X errors instead of letting Xlib end the process.
 #include <gtest/gtest.h>
-#include <MemoryLog.h>
-#include <physics/StubPhysicsInterface.h>
-#include <ProcessWatchdog.h>
-#include <XDisplay.h>
+#include "MemoryLog.h"
+#include "physics/StubPhysicsInterface.h"
+#include "ProcessWatchdog.h"
+#include "XDisplay.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
-#include <input/ControlManager.h>
-#include <module/GraphicEngineModule.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "input/ControlManager.h"
+#include "module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>
@@ -26,9 +26,9 @@
 
 #include <TorvaneApi/Physics.h>
 
-#include <GraphicsProject.h>
-#include <TempFolder.h>
-#include <ThrownException.h>
+#include "GraphicsProject.h"
+#include "TempFolder.h"
+#include "ThrownException.h"
 
 #include <CEGUI/System.h>
 #include <OGRE/Ogre.h>

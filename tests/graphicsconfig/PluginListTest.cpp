@@ -3,7 +3,7 @@
 
 #include "config/PluginList.h"
 
-#include <TempFolder.h>
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "config/ResourceLocations.h"
 
-#include <TempFolder.h>
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

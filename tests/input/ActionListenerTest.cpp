@@ -24,9 +24,9 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 
-#include <MemoryLog.h>
-#include <OgreCompare.h>
-#include <TempFolder.h>
+#include "MemoryLog.h"
+#include "OgreCompare.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

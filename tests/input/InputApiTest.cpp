@@ -17,10 +17,10 @@
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <gtest/gtest.h>
-#include <QueuedRawInputSource.h>
+#include "QueuedRawInputSource.h"
 
 #include <cstdint>
 #include <functional>

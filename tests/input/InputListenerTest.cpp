@@ -8,8 +8,8 @@
 #include "input/ControlMultipleInputListener.h"
 #include "input/CustomControlGraphicListener.h"
 
-#include <InputRecorder.h>
-#include <QueuedRawInputSource.h>
+#include "InputRecorder.h"
+#include "QueuedRawInputSource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,20 @@
 // are told from single ones, and the screenshot key writes numbered files.
 
 #include <gtest/gtest.h>
-#include <EngineWindowTest.h>
-#include <GraphicsProject.h>
-#include <InputRecorder.h>
-#include <MemoryLog.h>
-#include <ProcessWatchdog.h>
-#include <TempFolder.h>
-#include <XDisplay.h>
+#include "EngineWindowTest.h"
+#include "GraphicsProject.h"
+#include "InputRecorder.h"
+#include "MemoryLog.h"
+#include "ProcessWatchdog.h"
+#include "TempFolder.h"
+#include "XDisplay.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <input/BaseControlManager.h>
-#include <input/ControlActionListener.h>
-#include <input/ControlBinding.h>
-#include <input/ControlManager.h>
-#include <module/GraphicEngineModule.h>
+#include "application/GraphicApplicationManager.h"
+#include "input/BaseControlManager.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlManager.h"
+#include "module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/Log.h>

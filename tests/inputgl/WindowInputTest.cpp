@@ -4,18 +4,18 @@
 // mouse is exclusive or not, and the screenshot key numbers its files past
 // the ones an earlier run left, logging a file it cannot write.
 
-#include <GraphicsScene.h>
-#include <InputRecorder.h>
-#include <MemoryLog.h>
-#include <QueuedRawInputSource.h>
+#include "GraphicsScene.h"
+#include "InputRecorder.h"
+#include "MemoryLog.h"
+#include "QueuedRawInputSource.h"
 
-#include <application/GraphicApplicationOwner.h>
-#include <input/BaseControlManager.h>
-#include <input/ControlActionListener.h>
-#include <input/ControlBinding.h>
-#include <input/ControlExecutionInfo.h>
-#include <input/ControlManager.h>
-#include <input/ControlMultipleInputListener.h>
+#include "application/GraphicApplicationOwner.h"
+#include "input/BaseControlManager.h"
+#include "input/ControlActionListener.h"
+#include "input/ControlBinding.h"
+#include "input/ControlExecutionInfo.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
 
 #include <Core/ChildModule.h>
 

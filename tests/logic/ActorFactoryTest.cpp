@@ -40,7 +40,7 @@
 #include <Core/os/CriticalSection.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 #include <TorvaneApi/EventHandler.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include "Actor.h"
 #include "Behavior.h"

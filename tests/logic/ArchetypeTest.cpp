@@ -16,7 +16,7 @@
 #include <Core/SerializableEvent.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <cstdint>
 #include <functional>

@@ -10,7 +10,7 @@
 #include <TorvaneApi/ComponentsScene.h>
 #include <TorvaneApi/ComponentsSound.h>
 #include <TorvaneApi/ComponentsValues.h>
-#include <os/DynamicLibrary.h>
+#include "os/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <TorvaneApi/Actor.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <functional>
 #include <memory>

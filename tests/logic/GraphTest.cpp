@@ -18,7 +18,7 @@
 #include <Core/Event.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <algorithm>
 #include <functional>

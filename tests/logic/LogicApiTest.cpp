@@ -19,7 +19,7 @@
 #include <TorvaneApi/Physics.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <functional>
 #include <list>

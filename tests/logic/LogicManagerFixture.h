@@ -21,7 +21,7 @@
 #include <Core/Persistent.h>
 
 #include <gtest/gtest.h>
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <algorithm>
 #include <functional>

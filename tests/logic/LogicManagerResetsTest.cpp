@@ -3,7 +3,7 @@
 
 #include "LogicManagerFixture.h"
 
-#include <MemoryLog.h>
+#include "MemoryLog.h"
 
 namespace
 {

@@ -9,10 +9,10 @@
 #include "sound/StubSoundInterface.h"
 
 #include "Actor.h"
-#include "Axilane.h"
+#include "module/Axilane.h"
 #include "Behavior.h"
 #include "BehaviorFactory.h"
-#include "BuiltInFactories.h"
+#include "module/BuiltInFactories.h"
 #include "Component.h"
 #include "LogicAPIInterface.h"
 #include "LogicManager.h"
@@ -32,9 +32,9 @@
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
-#include <MemoryLog.h>
-#include <physics/StubPhysicsInterface.h>
-#include <ThrownException.h>
+#include "MemoryLog.h"
+#include "physics/StubPhysicsInterface.h"
+#include "ThrownException.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // shows the Ogre objects, and a script reaches a component through its
 // typed class.
 
-#include "../support/FacadeScene.h"
+#include "FacadeScene.h"
 
-#include <LUABindInterpretor.h>
-#include <LogicAPIInterface.h>
-#include <LogicManager.h>
-#include <MeshFixtures.h>
-#include <module/BuiltInFactories.h>
+#include "LUABindInterpretor.h"
+#include "LogicAPIInterface.h"
+#include "LogicManager.h"
+#include "MeshFixtures.h"
+#include "module/BuiltInFactories.h"
 
 #include <TorvaneApi/Scripting.h>
 

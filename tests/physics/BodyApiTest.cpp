@@ -14,9 +14,9 @@
 #include "ode/OdeRuntime.h"
 #include "ode/World.h"
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
-#include <graphics/StubNode.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
+#include "graphics/StubNode.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -14,8 +14,8 @@
 #include "ode/Geometry.h"
 #include "ode/Space.h"
 
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -10,7 +10,7 @@
 #include "api/Force.h"
 #include "api/World.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <gtest/gtest.h>
 

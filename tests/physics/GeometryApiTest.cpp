@@ -15,10 +15,10 @@
 #include "ode/BoxGeometry.h"
 #include "ode/OdeRuntime.h"
 
-#include <HeadlessOgre.h>
-#include <StubGraphicsInterface.h>
-#include <ThrownException.h>
-#include <graphics/StubNode.h>
+#include "HeadlessOgre.h"
+#include "StubGraphicsInterface.h"
+#include "ThrownException.h"
+#include "graphics/StubNode.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

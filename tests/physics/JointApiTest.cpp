@@ -9,7 +9,7 @@
 #include "ode/Joint.h"
 
 #include "PhysicsFacadeFixture.h"
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 

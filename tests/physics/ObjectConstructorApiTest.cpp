@@ -12,9 +12,9 @@
 #include "ode/Geometry.h"
 #include "ode/Space.h"
 
-#include <MeshFixtures.h>
-#include <ThrownException.h>
-#include <graphics/StubMeshInstance.h>
+#include "MeshFixtures.h"
+#include "ThrownException.h"
+#include "graphics/StubMeshInstance.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

@@ -7,7 +7,7 @@
 #include "api/ObjectConstructor.h"
 #include "api/World.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

@@ -8,7 +8,7 @@
 #include "api/Geometry.h"
 #include "api/PhysicsMaterial.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 namespace
 {

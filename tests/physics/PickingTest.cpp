@@ -5,7 +5,7 @@
 
 #include "api/World.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>

@@ -17,7 +17,7 @@
 #include "ode/Joint.h"
 #include "ode/Ragdoll.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreMeshManager.h>

@@ -8,7 +8,7 @@
 #include "api/Ray.h"
 #include "api/World.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 

@@ -16,9 +16,9 @@
 #include "ode/TriangleMeshGeometry.h"
 #include "ode/World.h"
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreHardwareBufferManager.h>

@@ -13,9 +13,9 @@
 #include "ode/Geometry.h"
 #include "ode/OdeRuntime.h"
 
-#include <HeadlessOgre.h>
-#include <MeshFixtures.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "MeshFixtures.h"
+#include "ThrownException.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

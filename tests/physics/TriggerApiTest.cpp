@@ -12,7 +12,7 @@
 
 #include "ode/Contact.h"
 
-#include <ThrownException.h>
+#include "ThrownException.h"
 
 #include <Core/CoreException.h>
 

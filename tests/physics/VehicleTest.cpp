@@ -13,8 +13,8 @@
 #include "ode/Vehicle.h"
 #include "ode/World.h"
 
-#include <HeadlessOgre.h>
-#include <ThrownException.h>
+#include "HeadlessOgre.h"
+#include "ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
 

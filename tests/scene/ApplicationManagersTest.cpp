@@ -6,17 +6,17 @@
 // critical section while holding the render one.
 
 #include <gtest/gtest.h>
-#include <GraphicsScene.h>
-#include <ProcessWatchdog.h>
+#include "GraphicsScene.h"
+#include "ProcessWatchdog.h"
 
-#include <facade/GraphicsAPIInterface.h>
-#include <input/ControlManager.h>
-#include <input/ControlMultipleInputListener.h>
-#include <input/RawInputSource.h>
-#include <objects/SceneObjects.h>
-#include <scene/AnimationsCollection.h>
-#include <scene/SplineTrack.h>
-#include <scene/SplineTrackFlow.h>
+#include "facade/GraphicsAPIInterface.h"
+#include "input/ControlManager.h"
+#include "input/ControlMultipleInputListener.h"
+#include "input/RawInputSource.h"
+#include "objects/SceneObjects.h"
+#include "scene/AnimationsCollection.h"
+#include "scene/SplineTrack.h"
+#include "scene/SplineTrackFlow.h"
 
 #include <Core/Callback.h>
 

@@ -1,9 +1,9 @@
 // Depth of field in a scene: the manager's focus and f-stop steps, and the
 // effect itself on a scene with a near and a far object.
 
-#include <effects/DOFLens.h>
-#include <effects/DOFManager.h>
-#include <effects/DepthOfFieldEffect.h>
+#include "effects/DOFLens.h"
+#include "effects/DOFManager.h"
+#include "effects/DepthOfFieldEffect.h"
 
 #include "GraphicsScene.h"
 

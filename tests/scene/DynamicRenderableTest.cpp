@@ -2,10 +2,10 @@
 // powers of two, lines drawn as strips, lists and points with bounds that
 // follow them, and the manager's ownership of what it registers.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
-#include <scene/DynamicLineRenderable.h>
-#include <scene/DynamicRenderableManager.h>
+#include "scene/DynamicLineRenderable.h"
+#include "scene/DynamicRenderableManager.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

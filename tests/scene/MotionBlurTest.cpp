@@ -1,11 +1,11 @@
 // Pixel motion blur on our GL window: its support test refuses the GL
 // render system, and the refusal leaves the viewport as it was.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
-#include <effects/PixelMotionBlur.h>
+#include "effects/PixelMotionBlur.h"
 
-#include "MotionBlurRefusal.h"
+#include "graphics/MotionBlurRefusal.h"
 
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreRenderSystem.h>

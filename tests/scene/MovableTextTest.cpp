@@ -2,10 +2,10 @@
 // TrueType font made here (DejaVu Sans with Latin-1 and Greek), one quad per
 // glyph the font has, rebuilds on change, and the manager's ownership.
 
-#include "../support/GraphicsScene.h"
+#include "GraphicsScene.h"
 
-#include <scene/MovableText.h>
-#include <scene/MovableTextManager.h>
+#include "scene/MovableText.h"
+#include "scene/MovableTextManager.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -1,8 +1,8 @@
 // Projectors: named orthographic frustums that the manager creates, finds and
 // destroys, frustum and API object included.
 
-#include <scene/Projector.h>
-#include <scene/ProjectorManager.h>
+#include "scene/Projector.h"
+#include "scene/ProjectorManager.h"
 
 #include "GraphicsScene.h"
 
@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <new>
 
-#include <AllocationCounter.h>
-#include <ReleaseProbe.h>
+#include "AllocationCounter.h"
+#include "ReleaseProbe.h"
 
 using namespace Prismane;
 

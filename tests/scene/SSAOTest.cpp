@@ -2,7 +2,7 @@
 // corner where a floor meets a wall, its listener feeds the occlusion pass
 // the camera's values, and the entry comes off a viewport without a trace.
 
-#include <effects/SSAOListener.h>
+#include "effects/SSAOListener.h"
 
 #include "GraphicsScene.h"
 

@@ -6,9 +6,9 @@
 
 #include "BindingsFixture.h"
 
-#include <TorvaneAPIApplication.h>
-#include <bindings/ApplicationConstants.h>
-#include <bindings/BindingSteps.h>
+#include "TorvaneAPIApplication.h"
+#include "bindings/ApplicationConstants.h"
+#include "bindings/BindingSteps.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/ComponentsScene.h>

@@ -5,8 +5,8 @@
 // and the table runner the binding tests share: each case is a short
 // expression and the text of its value, or "error: " and part of the error.
 
-#include <LUABindInterpretor.h>
-#include <ScriptingLog.h>
+#include "LUABindInterpretor.h"
+#include "ScriptingLog.h"
 
 #include "MemoryLog.h"
 
@@ -15,7 +15,7 @@
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/luabind.hpp>
 
-#include <bindings/LuaConverters.h>
+#include "bindings/LuaConverters.h"
 
 #include <string>
 #include <typeinfo>

@@ -3,10 +3,10 @@
 // under their own class, lists as arrays, and constants that outlive the
 // rebinding of their class's global.
 
-#include <LUABindInterpretor.h>
-#include <ScriptingLog.h>
-#include <bindings/BindingSupport.h>
-#include <bindings/LuaConverters.h>
+#include "LUABindInterpretor.h"
+#include "ScriptingLog.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/LuaConverters.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -2,11 +2,11 @@
 // them, the sandbox, reloading (also from inside a running script) and the
 // engine globals.
 
-#include <LUABindInterpretor.h>
-#include <LuaState.h>
-#include <ScriptingEventText.h>
-#include <ScriptingLog.h>
-#include <ScriptingObject.h>
+#include "LUABindInterpretor.h"
+#include "LuaState.h"
+#include "ScriptingEventText.h"
+#include "ScriptingLog.h"
+#include "ScriptingObject.h"
 #include <TorvaneMath/Matrix4.h>
 
 #include "MemoryLog.h"

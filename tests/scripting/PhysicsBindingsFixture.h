@@ -6,7 +6,7 @@
 
 #include "BindingsFixture.h"
 
-#include <physics/PhysicsFacadeRig.h>
+#include "physics/PhysicsFacadeRig.h"
 
 namespace TestSupport
 {

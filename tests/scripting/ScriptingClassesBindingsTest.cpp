@@ -6,9 +6,9 @@
 #include "BindingsFixture.h"
 #include "StubGraphicsInterface.h"
 
-#include <LUAProcessFactory.h>
-#include <ScriptingAPIInterface.h>
-#include <TorvaneAPIApplication.h>
+#include "LUAProcessFactory.h"
+#include "ScriptingAPIInterface.h"
+#include "TorvaneAPIApplication.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -21,9 +21,9 @@
 #include "TempFolder.h"
 #include "XDisplay.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <application/GraphicListenerManager.h>
-#include <module/GraphicEngineModule.h>
+#include "application/GraphicApplicationManager.h"
+#include "application/GraphicListenerManager.h"
+#include "module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

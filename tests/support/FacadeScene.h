@@ -8,7 +8,7 @@
 
 #include "GraphicsScene.h"
 
-#include <facade/GraphicsAPIInterface.h>
+#include "facade/GraphicsAPIInterface.h"
 
 #include <memory>
 

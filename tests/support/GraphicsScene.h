@@ -12,7 +12,7 @@
 #include "TempFolder.h"
 #include "XDisplay.h"
 
-#include <application/GraphicApplicationManager.h>
+#include "application/GraphicApplicationManager.h"
 
 #include <OGRE/Ogre.h>
 

@@ -16,10 +16,10 @@
 #include "XDisplay.h"
 
 #include <Core/CoreProperty.h>
-#include <application/GraphicApplicationManager.h>
-#include <gui/GUIManager.h>
-#include <gui/GuiAPIInterface.h>
-#include <gui/widgets/GUIWindowFactory.h>
+#include "application/GraphicApplicationManager.h"
+#include "gui/GUIManager.h"
+#include "gui/GuiAPIInterface.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>

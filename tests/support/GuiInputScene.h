@@ -11,8 +11,8 @@
 
 #include "EngineWindowTest.h"
 
-#include <gui/GuiAPIInterface.h>
-#include <gui/widgets/GUIWindowFactory.h>
+#include "gui/GuiAPIInterface.h"
+#include "gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/CEGUI.h>
 

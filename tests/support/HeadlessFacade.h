@@ -7,8 +7,8 @@
 
 #include "HeadlessOgre.h"
 
-#include <application/GraphicApplicationManager.h>
-#include <facade/GraphicsAPIInterface.h>
+#include "application/GraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
 
 namespace TestSupport
 {

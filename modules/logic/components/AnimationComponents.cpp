@@ -1,4 +1,4 @@
-#include "AnimationComponents.h"
+#include "components/AnimationComponents.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -5,8 +5,8 @@
 // collection, or one animation state of it whose frame tags reach the
 // component as events.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

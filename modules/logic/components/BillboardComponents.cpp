@@ -1,4 +1,4 @@
-#include "BillboardComponents.h"
+#include "components/BillboardComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneMath/Angle.h>

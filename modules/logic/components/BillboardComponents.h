@@ -7,8 +7,8 @@
 // index in that chain. The billboard and element kinds move, turn and size
 // their object through the transform operations.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "BoneCameraComponents.h"
+#include "components/BoneCameraComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

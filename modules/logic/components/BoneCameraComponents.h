@@ -4,8 +4,8 @@
 // Components that place and aim a bone of a mesh instance's skeleton or a
 // camera: their position and orientation operations move the object.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "LightNodeComponents.h"
+#include "components/LightNodeComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -4,8 +4,8 @@
 // Components that place a light or a scene node: their transform operations
 // move the object where it has a matching notion, the rest stay in the cache.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "LineTrailComponents.h"
+#include "components/LineTrailComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsSceneObjects.h>

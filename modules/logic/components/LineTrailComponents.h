@@ -4,8 +4,8 @@
 // Components that carry a renderable line or a ribbon trail. Their
 // transforms stay in the component; only the trail takes its visibility.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

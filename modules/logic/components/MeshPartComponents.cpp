@@ -1,4 +1,4 @@
-#include "MeshPartComponents.h"
+#include "components/MeshPartComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

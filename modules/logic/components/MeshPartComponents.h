@@ -4,8 +4,8 @@
 // Components for a part of a mesh instance: its skeleton instance or one of
 // its submesh instances. Their transforms stay in the component.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

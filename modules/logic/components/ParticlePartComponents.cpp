@@ -1,4 +1,4 @@
-#include "ParticlePartComponents.h"
+#include "components/ParticlePartComponents.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>

@@ -6,8 +6,8 @@
 // "System" names the particle system, "Object" gives the element's index
 // among the system's emitters or affectors.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

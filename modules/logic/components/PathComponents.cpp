@@ -1,4 +1,4 @@
-#include "PathComponents.h"
+#include "components/PathComponents.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/GraphicsParticles.h>

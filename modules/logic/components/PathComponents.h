@@ -5,8 +5,8 @@
 // flow travelling along a path (found by its index in the path). Both keep
 // their transform and visibility to themselves.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "SceneComponent.h"
+#include "components/SceneComponent.h"
 
 #include "EventDispatch.h"
 #include "EventHandlerBlueprint.h"

@@ -1,4 +1,4 @@
-#include "SceneComponentKinds.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

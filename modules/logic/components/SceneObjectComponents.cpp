@@ -1,4 +1,4 @@
-#include "SceneObjectComponents.h"
+#include "components/SceneObjectComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsParticles.h>

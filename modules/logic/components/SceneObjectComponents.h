@@ -6,8 +6,8 @@
 // cache (the node the object hangs on places it); only visibility reaches
 // the mesh instance and the particle system.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "StaticGeometryComponents.h"
+#include "components/StaticGeometryComponents.h"
 
 #include <TorvaneApi/GraphicsSceneObjects.h>
 

@@ -4,8 +4,8 @@
 // The component that carries a static geometry batch: its position is the
 // batch's origin, and it shows or hides the batch.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "TerrainComponents.h"
+#include "components/TerrainComponents.h"
 
 #include <TorvaneApi/GraphicsTerrain.h>
 

@@ -4,8 +4,8 @@
 // Components that carry a terrain or a terrain brush. Neither object takes
 // the component's transform or visibility: both stay in the component.
 
-#include "SceneComponent.h"
-#include "SceneComponentKinds.h"
+#include "components/SceneComponent.h"
+#include "components/SceneComponentKinds.h"
 
 namespace Axilane
 {

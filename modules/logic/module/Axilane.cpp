@@ -1,6 +1,6 @@
-#include "Axilane.h"
+#include "module/Axilane.h"
 
-#include "BuiltInFactories.h"
+#include "module/BuiltInFactories.h"
 #include "LogicAPIInterface.h"
 #include "LogicManager.h"
 

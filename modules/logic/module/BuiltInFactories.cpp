@@ -1,4 +1,4 @@
-#include "BuiltInFactories.h"
+#include "module/BuiltInFactories.h"
 
 #include "ActorFactory.h"
 #include "BehaviorFactory.h"

@@ -1,7 +1,7 @@
 // The entry point the core library calls after loading the logic module
 // library.
 
-#include "Axilane.h"
+#include "module/Axilane.h"
 
 #include <Core/ModuleCreationStruct.h>
 

@@ -1,6 +1,6 @@
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "ApplicationConstants.h"
+#include "bindings/ApplicationConstants.h"
 
 #include <iterator>
 

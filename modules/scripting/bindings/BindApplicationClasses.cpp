@@ -2,11 +2,11 @@
 // objects, the casts between the engine's object interfaces and the event
 // makers as functions of the class, and the enumeration constants.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "ApplicationConstants.h"
-#include "BindingSteps.h"
-#include "BindingSupport.h"
+#include "bindings/ApplicationConstants.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/BindingSupport.h"
 
 #include "TorvaneAPIApplication.h"
 

@@ -2,10 +2,10 @@
 // scene and resource kinds, the sound, physics and value kinds, and the GUI
 // widget kinds. Split from the first part to keep each unit light to compile.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingSteps.h"
-#include "ComponentClass.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/ComponentClass.h"
 
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/ComponentsPhysics.h>

@@ -2,12 +2,12 @@
 // related to each other, so a class lists every entry scripts may call on
 // it, inherited ones included.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingCasts.h"
-#include "BindingSteps.h"
-#include "BindingSupport.h"
-#include "CoreEntries.h"
+#include "bindings/BindingCasts.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/CoreEntries.h"
 
 #include <Core/Base.h>
 #include <Core/CoreProperty.h>

@@ -5,12 +5,12 @@
 // wherever a component or a core object is taken. A script's value for an
 // object removed since matches no entry (LuaConverters.h).
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingCasts.h"
-#include "BindingSteps.h"
-#include "CoreEntries.h"
-#include "BindingSupport.h"
+#include "bindings/BindingCasts.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/CoreEntries.h"
+#include "bindings/BindingSupport.h"
 
 #include <Core/Event.h>
 #include <Core/Notifiable.h>

@@ -3,11 +3,11 @@
 // and engines, and materials. Lua classes are not related to each other, so
 // a class lists every entry scripts may call on it.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingSteps.h"
-#include "CoreEntries.h"
-#include "BindingSupport.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/CoreEntries.h"
+#include "bindings/BindingSupport.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -4,11 +4,11 @@
 // their common base), a small adapter takes the script's form and calls the
 // operation; it adds nothing else.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingSteps.h"
-#include "CoreEntries.h"
-#include "BindingSupport.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/CoreEntries.h"
+#include "bindings/BindingSupport.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>

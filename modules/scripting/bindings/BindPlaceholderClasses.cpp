@@ -2,9 +2,9 @@
 // without members until their own bindings give them entries, so that such
 // objects can pass through scripts and `gapi` and `guiapi` are set.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingSteps.h"
+#include "bindings/BindingSteps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>

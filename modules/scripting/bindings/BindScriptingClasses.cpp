@@ -8,12 +8,12 @@
 // step registers `IScriptingFile` or `IProcessFactory`: a script could never
 // use such a result, and nil is the only factory it could pass.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingCasts.h"
-#include "BindingSteps.h"
-#include "BindingSupport.h"
-#include "CoreEntries.h"
+#include "bindings/BindingCasts.h"
+#include "bindings/BindingSteps.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/CoreEntries.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Scripting.h>

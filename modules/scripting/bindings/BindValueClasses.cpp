@@ -2,9 +2,9 @@
 // compute with. Unlike the engine's interfaces they have constructors and
 // operators, and a script's object holds its own copy of the value.
 
-#include "BindingPch.h"
+#include "bindings/BindingPch.h"
 
-#include "BindingSteps.h"
+#include "bindings/BindingSteps.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneMath/Angle.h>

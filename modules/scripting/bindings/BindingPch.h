@@ -4,5 +4,5 @@
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
-#include "BindingCasts.h"
-#include "LuaConverters.h"
+#include "bindings/BindingCasts.h"
+#include "bindings/LuaConverters.h"

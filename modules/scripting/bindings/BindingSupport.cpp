@@ -1,4 +1,4 @@
-#include "BindingSupport.h"
+#include "bindings/BindingSupport.h"
 
 #include <Core/CoreException.h>
 

@@ -4,7 +4,7 @@
 // The registration every typed component class shares, for the units that
 // register the component kinds between them.
 
-#include "BindingCasts.h"
+#include "bindings/BindingCasts.h"
 
 #include <TorvaneApi/Component.h>
 

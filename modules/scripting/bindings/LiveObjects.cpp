@@ -1,4 +1,4 @@
-#include "LiveObjects.h"
+#include "bindings/LiveObjects.h"
 
 #include <Core/Base.h>
 

@@ -13,7 +13,7 @@
 
 #include <Core/Base.h>
 
-#include "LiveObjects.h"
+#include "bindings/LiveObjects.h"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 // start-up order, the main loop's event delivery and updates, threads,
 // signals and the parent module's own members.
 
-#include "../testmodules/TestInterfaces.h"
+#include "testmodules/TestInterfaces.h"
 
 #include <Core/ChildModule.h>
 #include <Core/CoreException.h>

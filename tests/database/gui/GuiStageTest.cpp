@@ -2,14 +2,14 @@
 // GUI facade over CEGUI (TaharezLook on a GL window) and made again on load,
 // through the facade or through the editor's GUI workspace.
 
-#include <FileSystemDatabaseSerializerInterface.h>
+#include "FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GUI.h>
 
 #include "GuiFacadeScene.h"
-#include "../LoggedFolder.h"
+#include "LoggedFolder.h"
 
 #include <gtest/gtest.h>
 

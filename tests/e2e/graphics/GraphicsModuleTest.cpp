@@ -6,8 +6,8 @@
 
 #include "HostRunner.h"
 
-#include <GraphicsProject.h>
-#include <XDisplay.h>
+#include "GraphicsProject.h"
+#include "XDisplay.h"
 
 #include <cstdlib>
 

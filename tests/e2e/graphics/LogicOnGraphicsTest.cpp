@@ -8,7 +8,7 @@
 
 #include "HostRunner.h"
 
-#include <XDisplay.h>
+#include "XDisplay.h"
 
 #include <filesystem>
 #include <string>

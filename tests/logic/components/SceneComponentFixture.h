@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/LogicFakes.h"
-#include "../../support/StubGraphicsInterface.h"
+#include "LogicFakes.h"
+#include "StubGraphicsInterface.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>

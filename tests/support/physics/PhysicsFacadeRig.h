@@ -9,7 +9,7 @@
 
 #include "ode/OdeRuntime.h"
 
-#include <HeadlessOgre.h>
+#include "HeadlessOgre.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,10 +1,10 @@
-#ifndef TESTS_SCENE_MOTIONBLURREFUSAL_H
-#define TESTS_SCENE_MOTIONBLURREFUSAL_H
+#ifndef TESTS_SUPPORT_GRAPHICS_MOTIONBLURREFUSAL_H
+#define TESTS_SUPPORT_GRAPHICS_MOTIONBLURREFUSAL_H
 
 // The refusals of the pixel motion blur's support test, as the pure tests
 // and the one on our GL window both read them.
 
-#include <effects/PixelMotionBlur.h>
+#include "effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreException.h>
 

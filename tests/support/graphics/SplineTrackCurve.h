@@ -1,11 +1,11 @@
-#ifndef TESTS_SCENE_SPLINETRACKCURVE_H
-#define TESTS_SCENE_SPLINETRACKCURVE_H
+#ifndef TESTS_SUPPORT_GRAPHICS_SPLINETRACKCURVE_H
+#define TESTS_SUPPORT_GRAPHICS_SPLINETRACKCURVE_H
 
 // The curve the spline-track tests drive their tracks along, and the step
 // clock that all flows share, for the pure tests and those in a scene alike.
 
-#include <scene/SplineTrack.h>
-#include <scene/SplineTrackFlow.h>
+#include "scene/SplineTrack.h"
+#include "scene/SplineTrackFlow.h"
 
 #include <OGRE/OgreSimpleSpline.h>
 #include <OGRE/OgreVector.h>
