@@ -30,13 +30,13 @@ public:
     Core::Os::CCriticalSection* GetCriticalSection() override { return criticalSection; }
     /// Takes the text and does nothing with it.
     void Log(const std::string& text) override;
-    /// Registers `provider` under its name; a taken name throws code 6.
+    /// Registers `provider` under its name; a taken name throws E_ALREADY_EXISTS.
     bool AddDatabaseProvider(IDatabaseProvider* provider) override;
     /// Removes and deletes the provider; false when absent.
     bool RemoveDatabaseProvider(const std::string& name) override;
     /// Removes and deletes every provider.
     void RemoveAllDatabaseProviders() override;
-    /// The provider of `name`; code 6 when absent.
+    /// The provider of `name`; E_ALREADY_EXISTS when absent.
     IDatabaseProvider* GetDatabaseProvider(const std::string& name) override;
     /// The providers by name.
     DatabaseProviders& GetAllDatabaseProviders() override;

@@ -21,13 +21,13 @@ public:
     /// Forgets the serializers without deleting them.
     ~CDatabaseProvider() override = default;
 
-    /// Registers `serializer` under its name; a taken name throws code 6.
+    /// Registers `serializer` under its name; a taken name throws E_ALREADY_EXISTS.
     bool AddDatabaseSerializer(IDatabaseSerializer* serializer) override;
     /// Removes and deletes the serializer; false when absent.
     bool RemoveDatabaseSerializer(const std::string& name) override;
     /// Removes and deletes every serializer.
     void RemoveAllDatabaseSerializers() override;
-    /// The serializer of `name`; code 6 when absent.
+    /// The serializer of `name`; E_ALREADY_EXISTS when absent.
     IDatabaseSerializer* GetDatabaseSerializer(const std::string& name) override;
     /// The serializers by name.
     DatabaseSerializers& GetAllDatabaseSerializers() override;

@@ -1,5 +1,6 @@
 #include "DatabaseSerializer.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 
 namespace TorvaneApi
@@ -47,9 +48,9 @@ void CDatabaseSerializer::Serialize(void* archive, bool load, std::uint16_t data
     if (chosen == nullptr)
         chosen = interfaces.Find(defaultVersion);
     if (chosen == nullptr)
-        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND,
-                                   "There is no serialization version compatible with the project supplied one",
-                                   "TorvaneApi::CDatabaseSerializer::Serialize", kDatabaseSourceFile, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
+                            "There is no serialization version compatible with the project supplied one",
+                            "TorvaneApi::CDatabaseSerializer::Serialize", kDatabaseSourceFile, __LINE__);
     chosen->Serialize(archive, true, data, additional);
 }
 
@@ -57,8 +58,8 @@ IDatabaseSerializerInterface* CDatabaseSerializer::DefaultForSave(const char* fu
 {
     IDatabaseSerializerInterface* chosen = interfaces.Find(defaultVersion);
     if (chosen == nullptr)
-        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "The serialization interface we look for is not registered",
-                                   function, kDatabaseSourceFile, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The serialization interface we look for is not registered",
+                            function, kDatabaseSourceFile, __LINE__);
     return chosen;
 }
 

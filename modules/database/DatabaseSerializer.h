@@ -22,13 +22,13 @@ public:
     /// Forgets the interfaces without deleting them.
     ~CDatabaseSerializer() override = default;
 
-    /// Registers `serializerInterface` under its version; a taken version throws code 6.
+    /// Registers `serializerInterface` under its version; a taken version throws E_ALREADY_EXISTS.
     bool AddDatabaseSerializerInterface(IDatabaseSerializerInterface* serializerInterface) override;
     /// Removes and deletes; the latest version stays.
     bool RemoveDatabaseSerializerInterface(float version) override;
     /// Removes and deletes every interface; the latest version stays.
     void RemoveAllDatabaseSerializerInterfaces() override;
-    /// The interface of `version`; code 6 when absent.
+    /// The interface of `version`; E_ALREADY_EXISTS when absent.
     IDatabaseSerializerInterface* GetDatabaseSerializerInterface(float version) override;
     /// The interfaces by version.
     DatabaseSerializerInterfaces& GetAllDatabaseSerializerInterfaces() override;
@@ -36,7 +36,7 @@ public:
     void SetActive(bool isActive) override { active = isActive; }
     /// Active from construction until SetActive(false).
     bool GetActive() override { return active; }
-    /// Loads through the scene-defined, else the default version (code 5
+    /// Loads through the scene-defined, else the default version (E_ITEM_NOT_FOUND
     /// when neither is registered); saves through the latest.
     void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
     /// Saves through the default version; a load does nothing.
@@ -63,7 +63,7 @@ protected:
     const char* _PropertySourceFile() const override;
 
 private:
-    /// The interface of the default version for a save; code 5 from `function` when absent.
+    /// The interface of the default version for a save; E_ITEM_NOT_FOUND from `function` when absent.
     IDatabaseSerializerInterface* DefaultForSave(const char* function);
 
     bool active = true;

@@ -13,6 +13,7 @@
 #include "DatabaseLog.h"
 #include "StageDocument.h"
 
+#include <Core/ApiError.h>
 #include <Core/Collection.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
@@ -97,9 +98,8 @@ IGUIWindow* MakeSheetInEditor(IGUIWorkspace& workspace, const std::string& name)
     workspace.StartSheet();
     IGUIWindow* sheet = workspace.CreateSheet(name, 0, 0);
     if (sheet == nullptr)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "The editor did not create the sheet " + name,
-                                   "CFileSystemDatabaseSerializerInterface::SerializeGUIResources", __FILE__,
-                                   __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The editor did not create the sheet " + name,
+                            "CFileSystemDatabaseSerializerInterface::SerializeGUIResources", __FILE__, __LINE__);
     workspace.SelectWindow(name);
     return sheet;
 }
@@ -128,9 +128,9 @@ IGUIWindow* MakeWindowInEditor(IGUIInterface& gui, IGUIWorkspace& workspace, con
     workspace.SetCurrentParent(gui.WindowGet(parent), false);
     IGUIWindow* window = workspace.CreateGUIWindow(name, type, 0, 0, 0);
     if (window == nullptr)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "Cannot create GUI control type : " + type,
-                                   "CFileSystemDatabaseSerializerInterface::SerializeGUIWindowRecursive",
-                                   ".\\FileSystemDatabaseSerializerInterface", 2186);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Cannot create GUI control type : " + type,
+                            "CFileSystemDatabaseSerializerInterface::SerializeGUIWindowRecursive",
+                            ".\\FileSystemDatabaseSerializerInterface", 2186);
     workspace.SelectWindow(name);
     return window;
 }

@@ -7,6 +7,7 @@
 #include "DatabaseLog.h"
 #include "SceneStage.h"
 
+#include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/Editor.h>
@@ -47,8 +48,8 @@ template <class T>
 T* Made(T* object, const char* description)
 {
     if (object == nullptr)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, description,
-                                   "CFileSystemDatabaseSerializerInterface::RunSceneStage", __FILE__, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, description,
+                            "CFileSystemDatabaseSerializerInterface::RunSceneStage", __FILE__, __LINE__);
     return object;
 }
 
@@ -180,9 +181,9 @@ Core::CBase* NodeDirect(CSceneStageRun& run, TiXmlElement& element, const std::s
 int LightTypeNumber(const TiXmlElement& element)
 {
     if (element.Attribute("Type") == nullptr)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "Light without a type",
-                                   "CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances", __FILE__,
-                                   __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Light without a type",
+                            "CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances", __FILE__,
+                            __LINE__);
     return CFileSystemDatabaseSerializerInterface::GetLightTypeFromString(element.Attribute("Type"));
 }
 
@@ -248,9 +249,9 @@ void AddToStaticGeometryThroughEditor(CSceneStageRun& run, IMeshInstance& mesh, 
     if (geometry.empty() || mesh.GetParentNode() == nullptr || !run.Graphics().HasStaticGeometry(geometry))
         return;
     if (!run.MeshBuilder().AddToStaticGeometry(run.Graphics().StaticGeometryGet(geometry), &mesh))
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "Entity cannot be added as static",
-                                   "CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances", __FILE__,
-                                   __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Entity cannot be added as static",
+                            "CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances", __FILE__,
+                            __LINE__);
 }
 
 Core::CBase* MeshInstanceThroughEditor(CSceneStageRun& run, TiXmlElement& element, const std::string& savedParent)

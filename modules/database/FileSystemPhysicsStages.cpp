@@ -7,6 +7,7 @@
 #include "DatabaseLog.h"
 #include "StageDocument.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 #include <Core/os/Paths.h>
@@ -60,9 +61,9 @@ TorvaneApi::IPhysicsMaterial* MaterialFor(const std::string& name, TorvaneApi::I
     {
         if (TorvaneApi::IPhysicsMaterial* material = materials->CreateMaterial(name, false))
             return material;
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "The editor did not create the material",
-                                   "CFileSystemDatabaseSerializerInterface::SerializePhysicsMaterialsResources",
-                                   __FILE__, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The editor did not create the material",
+                            "CFileSystemDatabaseSerializerInterface::SerializePhysicsMaterialsResources", __FILE__,
+                            __LINE__);
     }
     return name == DefaultMaterialName ? physics.MaterialGetFromStock(name) : physics.MaterialAddToStock(name);
 }

@@ -4,6 +4,7 @@
 #include "FileSystemDatabaseSerializerInterface.h"
 #include "StageDocument.h"
 
+#include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <Core/os/Paths.h>
@@ -88,8 +89,8 @@ void Save(CSceneStageRun& run, const SSceneStageKind& kind, const std::string& p
 Core::CBase* Create(CSceneStageRun& run, const SSceneStageKind& kind, TiXmlElement& element)
 {
     if (element.Attribute("Name") == nullptr)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "Element without a name", "Vaultane::RunSceneStage",
-                                   __FILE__, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Element without a name", "Vaultane::RunSceneStage", __FILE__,
+                            __LINE__);
     const std::string parent = run.Serializer().ReadParentNode(&element);
     const bool throughEditor = run.Serializer().GetModuleInterfaces().editor != nullptr && IsNotInstanced(element);
     return throughEditor ? kind.throughEditor(run, element, parent) : kind.direct(run, element, parent);

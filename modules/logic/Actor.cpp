@@ -1,5 +1,6 @@
 #include "Actor.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
@@ -195,28 +196,27 @@ CActor::~CActor()
 int CActor::ComponentAdd(IComponent* component)
 {
     if (component == nullptr)
-        throw CCoreException(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd",
-                             SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd", SOURCE_FILE,
+                            __LINE__);
     if (complete)
-        throw CCoreException(CCoreException::E_INVALID_OPERATION,
-                             "This actor is complete and it doesn't allow other components to be attached to it",
-                             "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_OPERATION,
+                            "This actor is complete and it doesn't allow other components to be attached to it",
+                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
     if (component->GetParentActor() != nullptr)
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
-                             "This component already has a parent actor. Detach first", "CActor::ComponentAdd",
-                             SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "This component already has a parent actor. Detach first",
+                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
     // An actor inside itself would make every update and propagation walk
     // endless.
     for (IActor* ancestor = this; ancestor != nullptr; ancestor = ancestor->GetParentActor())
         if (static_cast<IComponent*>(ancestor) == component)
-            throw CCoreException(CCoreException::E_INVALID_OPERATION,
-                                 "An actor cannot be a component of itself or of its own components",
-                                 "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+            Core::ThrowApiError(CCoreException::E_INVALID_OPERATION,
+                                "An actor cannot be a component of itself or of its own components",
+                                "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
     const std::string name = component->GetName();
     if (components.GetInstance(name) != nullptr)
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
-                             "There is already a component part of this actor with the specified name",
-                             "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
+                            "There is already a component part of this actor with the specified name",
+                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
 
     components.AddInstance(name, component);
     updatedComponents.Join(name, component);
@@ -231,7 +231,8 @@ IComponent* CActor::ComponentGet(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentGet", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentGet", SOURCE_FILE,
+                            __LINE__);
     return component;
 }
 
@@ -239,7 +240,8 @@ void CActor::ComponentRemove(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
+                            __LINE__);
     _Detach(name, component);
 }
 
@@ -249,7 +251,8 @@ void CActor::ComponentRemove(IComponent* component)
     // added, and a different component of the same name must stay.
     const std::string key = component != nullptr ? components.GetKey(component) : std::string();
     if (component == nullptr || components.GetInstance(key) != component)
-        throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
+                            __LINE__);
     _Detach(key, component);
 }
 

@@ -51,15 +51,15 @@ public:
     // --- components -------------------------------------------------------
 
     /// Adds the component under its name and makes this actor its parent.
-    /// Throws code 7 when the actor is complete or the component is this
-    /// actor or one of its ancestors, code 6 when the component sits in an
-    /// actor already or the name is taken, code 2 for null.
+    /// Throws E_INVALID_OPERATION when the actor is complete or the component is this
+    /// actor or one of its ancestors, E_ALREADY_EXISTS when the component sits in an
+    /// actor already or the name is taken, E_INVALID_POINTER for null.
     int ComponentAdd(TorvaneApi::IComponent* component) override;
-    /// Throws code 1 when no component bears the name.
+    /// Throws E_FILE_NOT_FOUND when no component bears the name.
     TorvaneApi::IComponent* ComponentGet(const std::string& name) override;
-    /// Throws code 1 when no component bears the name.
+    /// Throws E_FILE_NOT_FOUND when no component bears the name.
     void ComponentRemove(const std::string& name) override;
-    /// Throws code 1 unless this very component is part of the actor.
+    /// Throws E_FILE_NOT_FOUND unless this very component is part of the actor.
     void ComponentRemove(TorvaneApi::IComponent* component) override;
     void ComponentRemoveAll() override;
     /// The components in the order they were added.

@@ -1,5 +1,6 @@
 #include "ActorFactory.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Graphics.h>
@@ -133,9 +134,8 @@ TorvaneApi::IArchetype* CActorFactory::CreateArchetype(const std::string& name, 
     // registry: nobody could find or remove it.
     CArchetypesManager::CArchetypes& registered = CLogicManager::GetInstance()->GetArchetypesManager().GetArchetypes();
     if (archetypes.GetInstance(name) != nullptr || registered.GetInstance(name) != nullptr)
-        throw Core::CCoreException(Core::CCoreException::E_ALREADY_EXISTS,
-                                   "There is already an archetype with the same name",
-                                   "CActorFactory::CreateArchetype", ".\\ActorFactory", __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_ALREADY_EXISTS, "There is already an archetype with the same name",
+                            "CActorFactory::CreateArchetype", ".\\ActorFactory", __LINE__);
     CArchetype* archetype = new CArchetype(name, actorName, this);
     archetypes.AddInstance(name, archetype);
     registered.AddInstance(name, archetype);

@@ -63,7 +63,7 @@ public:
     TorvaneApi::IActor* CreateArchetypeActor(TorvaneApi::IScriptingObject* scriptingObject, const std::string& name,
                                              bool unused = false) override;
     /// A new CArchetype kept under its name by this factory and by the logic
-    /// manager; a name either already holds throws code 6.
+    /// manager; a name either already holds throws E_ALREADY_EXISTS.
     TorvaneApi::IArchetype* CreateArchetype(const std::string& name, const std::string& actorName) override;
 
 protected:

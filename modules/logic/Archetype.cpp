@@ -1,5 +1,6 @@
 #include "Archetype.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
@@ -86,8 +87,8 @@ TorvaneApi::IActor* CArchetype::CreateActor(const std::string& name)
     static std::string request;
     request = path + ";" + GetName() + ";" + name + ";archetype" + ";PrefabTest" + ";" + GetName();
     if (RequestSerialization(&request, 1, ARCHETYPE_LOAD_DATA) != 0)
-        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
-                                   "CArchetype::CreateActor", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
+                            "CArchetype::CreateActor", SOURCE_FILE, __LINE__);
 
     // The loaded actor carries the requested name followed by the archetype's.
     CLogicManager* manager = CLogicManager::GetInstance();

@@ -22,7 +22,7 @@ public:
     CArchetype(const CArchetype&) = delete;
     CArchetype& operator=(const CArchetype&) = delete;
 
-    /// Throws code 7 "Serialization archetype failed" when the load fails;
+    /// Throws E_INVALID_OPERATION "Serialization archetype failed" when the load fails;
     /// the look-up of the loaded actor throws when it is missing. Not
     /// re-entrant: the request text is shared by every call.
     TorvaneApi::IActor* CreateActor(const std::string& name) override;

@@ -31,7 +31,7 @@ public:
     void Signal(Core::IEvent* event) override;
 
     // The property is looked up in `collection` when given, else in the
-    // handler; a missing one throws code 5 "Property not found".
+    // handler; a missing one throws E_ITEM_NOT_FOUND "Property not found".
 
     /// The handler's rows: name, ID, system flag, the six call flags, the
     /// scripting event and the signal type, all read from its fields.

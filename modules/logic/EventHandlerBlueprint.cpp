@@ -2,6 +2,7 @@
 
 #include "EventHandler.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/Component.h>
 
@@ -30,31 +31,29 @@ IEventHandler* CEventHandlerBlueprint::AddEventHandler(const std::string& name, 
     static const char* const function = "CEventHandlerBlueprint::AddEventHandler";
 
     if (system && index >= firstCustomHandlerIndex)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "System event handler is above specific handler range",
-                                   function, kSourceFile, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "System event handler is above specific handler range", function,
+                            kSourceFile, __LINE__);
     if (!system && index < firstCustomHandlerIndex && index != -1)
-        throw Core::CCoreException(Core::E_INVALID_OPERATION, "Custom event handler is below handler range",
-                                   function, kSourceFile, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Custom event handler is below handler range", function,
+                            kSourceFile, __LINE__);
 
     if (index == -1)
     {
         index = FindFreeHandlerIndex(system);
         if (index == -1)
-            throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Cannot add a new event handler. No valid index",
-                                       function, kSourceFile, __LINE__);
+            Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Cannot add a new event handler. No valid index", function,
+                                kSourceFile, __LINE__);
     }
     else if (index < 0 || index >= slotCount)
     {
         // Outside the table (a system index below -1, or past the last slot
         // when the first custom index was moved up).
-        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "Invalid event handler index", function, kSourceFile,
-                                   __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Invalid event handler index", function, kSourceFile, __LINE__);
     }
 
     const auto slot = FindSlot(index);
     if (slot != handlers.end() && slot->first == index)
-        throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Event handler already set up", function, kSourceFile,
-                                   __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Event handler already set up", function, kSourceFile, __LINE__);
 
     IEventHandler* handler = new CEventHandler(this, name, callConvention, scriptingEvent);
     handler->SetHandlerID(index);
@@ -67,8 +66,8 @@ void CEventHandlerBlueprint::AddEventHandler(const std::string&, uint16_t) {}
 void CEventHandlerBlueprint::RemoveEventHandler(int16_t index)
 {
     if (index < 0 || index >= slotCount)
-        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "Invalid event handler index",
-                                   "CEventHandlerBlueprint::RemoveEventHandler", kSourceFile, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Invalid event handler index",
+                            "CEventHandlerBlueprint::RemoveEventHandler", kSourceFile, __LINE__);
     const auto slot = FindSlot(index);
     if (slot == handlers.end() || slot->first != index)
         return;

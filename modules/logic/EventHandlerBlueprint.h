@@ -21,8 +21,8 @@ public:
     ~CEventHandlerBlueprint() override;
 
     /// Adds a handler at `index`, or at the first free slot of its range for
-    /// -1. Throws code 7 for an index in the other range, code 6 for a taken
-    /// slot or a full range, code 5 for an index outside the table.
+    /// -1. Throws E_INVALID_OPERATION for an index in the other range, E_ALREADY_EXISTS for a taken
+    /// slot or a full range, E_ITEM_NOT_FOUND for an index outside the table.
     TorvaneApi::IEventHandler* AddEventHandler(const std::string& name, uint16_t callConvention,
                                                TorvaneApi::IScriptingEvent* scriptingEvent, int16_t index,
                                                bool system) override;

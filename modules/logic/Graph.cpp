@@ -1,5 +1,6 @@
 #include "Graph.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
@@ -108,12 +109,12 @@ bool CGraph::_IsListed(IGraphNode* node) const
 void CGraph::AddNode(IGraphNode* node)
 {
     if (node == nullptr)
-        throw CCoreException(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode", SOURCE_FILE,
-                             __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode", SOURCE_FILE,
+                            __LINE__);
     if (_IsListed(node))
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
-                             "There is already a node with the same name registered within the graph",
-                             "CGraph::AddNode", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
+                            "There is already a node with the same name registered within the graph", "CGraph::AddNode",
+                            SOURCE_FILE, __LINE__);
     nodes.push_back(node);
 }
 
@@ -154,18 +155,18 @@ void CGraph::ForgetNode(IGraphNode* node)
 IGraphSegment* CGraph::LinkNodes(IGraphNode* first, IGraphNode* second)
 {
     if (first == nullptr || second == nullptr)
-        throw CCoreException(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes",
-                             SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes", SOURCE_FILE,
+                            __LINE__);
     // A node joined to itself would be linked with itself; refused before
     // anything is recorded on the node.
     if (first == second)
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
-                             "CGraph::LinkNodes", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
+                            "CGraph::LinkNodes", SOURCE_FILE, __LINE__);
     // Asked both ways, so that a one-sided link cannot fail half-way through.
     if (first->IsLinkedWithNode(second) || second->IsLinkedWithNode(first))
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
-                             "There is a link between the segments given as parameters", "CGraph::LinkNodes",
-                             SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
+                            "There is a link between the segments given as parameters", "CGraph::LinkNodes",
+                            SOURCE_FILE, __LINE__);
 
     std::unique_ptr<CGraphSegment> segment(new CGraphSegment(first, second, this));
     first->_LinkToNode(second, segment.get());
@@ -274,9 +275,9 @@ void CGraph::_InvalidateCycles(IGraphNode* node)
 IGraphCycle* CGraph::AddCycle(const std::string& name)
 {
     if (cycles.GetInstance(name) != nullptr)
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS,
-                             "There is already a cycle with the same name registered within the graph",
-                             "CGraph::AddCycle", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
+                            "There is already a cycle with the same name registered within the graph",
+                            "CGraph::AddCycle", SOURCE_FILE, __LINE__);
     IGraphCycle* cycle = new CGraphCycle(this, name);
     cycles.AddInstance(name, cycle);
     return cycle;

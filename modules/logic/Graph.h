@@ -31,11 +31,11 @@ public:
     CGraph& operator=(const CGraph&) = delete;
 
     void PublishScriptingVariables() override;
-    /// Throws code 6 for a node listed already, code 2 for null.
+    /// Throws E_ALREADY_EXISTS for a node listed already, E_INVALID_POINTER for null.
     void AddNode(TorvaneApi::IGraphNode* node) override;
     void RemoveNode(TorvaneApi::IGraphNode* node) override;
-    /// Throws code 6 when the nodes are linked already or are one node (before
-    /// anything changes), code 2 for null. The nodes need not be listed.
+    /// Throws E_ALREADY_EXISTS when the nodes are linked already or are one node (before
+    /// anything changes), E_INVALID_POINTER for null. The nodes need not be listed.
     TorvaneApi::IGraphSegment* LinkNodes(TorvaneApi::IGraphNode* first, TorvaneApi::IGraphNode* second) override;
     void UnlinkNodes(TorvaneApi::IGraphNode* first, TorvaneApi::IGraphNode* second) override;
     TorvaneApi::IGraphSegment* GetSegment(TorvaneApi::IGraphNode* first, TorvaneApi::IGraphNode* second) override;

@@ -1,5 +1,6 @@
 #include "GraphNode.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
@@ -68,8 +69,8 @@ bool CGraphNode::IsLinkedWithNode(IGraphNode* node)
 void CGraphNode::_UnlinkFromNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
 {
     if (!linkedNodes.ClearInstance(node))
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS, "There is no graph node linked with this node",
-                             "CGraphNode::_UnlinkFromNode", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is no graph node linked with this node",
+                            "CGraphNode::_UnlinkFromNode", SOURCE_FILE, __LINE__);
 }
 
 void CGraphNode::_LinkToNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
@@ -77,8 +78,8 @@ void CGraphNode::_LinkToNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
     // A node linked with itself would let a cycle step onto the node it
     // stands on, and its segment could never be destroyed cleanly.
     if (node == this || IsLinkedWithNode(node))
-        throw CCoreException(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
-                             "CGraphNode::_LinkToNode", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
+                            "CGraphNode::_LinkToNode", SOURCE_FILE, __LINE__);
     linkedNodes.AddInstance(node, node);
 }
 

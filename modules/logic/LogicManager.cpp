@@ -244,7 +244,8 @@ void CLogicManager::RemoveEach(Kind& kind, bool uninstance)
     }
 }
 
-void CLogicManager::CheckNameIsFree(const std::string& name, int errorCode, const std::string& function)
+void CLogicManager::CheckNameIsFree(const std::string& name, Core::CCoreException::ERROR_CODE errorCode,
+                                    const std::string& function)
 {
     if (components.objects.GetInstance(name) != nullptr || actors.objects.GetInstance(name) != nullptr ||
         behaviors.objects.GetInstance(name) != nullptr)

@@ -65,7 +65,7 @@ public:
     CLogicManager& operator=(const CLogicManager&) = delete;
 
     // --- factory registries ---------------------------------------------------
-    // Registering a taken type throws code 6; unregistering hands the factory
+    // Registering a taken type throws E_ALREADY_EXISTS; unregistering hands the factory
     // back (an unknown type does nothing); the remove-all operations delete
     // every registered factory.
 
@@ -98,7 +98,7 @@ public:
     void GraphFactoryRemoveAll();
 
     // --- objects ----------------------------------------------------------------
-    // Failures throw Core::CCoreException (code 5 unless stated) before
+    // Failures throw Core::CCoreException (E_ITEM_NOT_FOUND unless stated) before
     // anything changes. Removing an object also takes it out of the input and
     // collision lists, out of its parent actor, for an actor out of its
     // archetype links (the actors made from it lose their archetype parent)
@@ -109,7 +109,7 @@ public:
     /// A new actor of the type (CreateActor), registered and automatically updated.
     TorvaneApi::IActor* ActorAdd(const std::string& name, const std::string& typeName,
                                  TorvaneApi::IScriptingObject* scriptingObject);
-    /// As ActorAdd, made with CreateArchetypeActor; a taken name throws code 6.
+    /// As ActorAdd, made with CreateArchetypeActor; a taken name throws E_ALREADY_EXISTS.
     TorvaneApi::IActor* ActorCreate(const std::string& name, const std::string& typeName,
                                     TorvaneApi::IScriptingObject* scriptingObject);
     TorvaneApi::IActor* ActorGet(const std::string& name);
@@ -144,7 +144,7 @@ public:
     void ComponentRemoveAll();
     std::list<TorvaneApi::IComponent*> ComponentGetAll();
 
-    /// A new graph of the type; a taken name throws code 6.
+    /// A new graph of the type; a taken name throws E_ALREADY_EXISTS.
     TorvaneApi::IGraph* GraphAdd(const std::string& name, const std::string& typeName,
                                  TorvaneApi::IScriptingObject* scriptingObject);
     TorvaneApi::IGraph* GraphGet(const std::string& name);
@@ -159,10 +159,10 @@ public:
     // of every graph (segments, node lists, cycles) and unlinking them from
     // every other node, so that nothing keeps a pointer to a deleted node.
 
-    /// A new CGraphNode holding the logic interface; a taken name throws code 5.
+    /// A new CGraphNode holding the logic interface; a taken name throws E_ITEM_NOT_FOUND.
     TorvaneApi::IGraphNode* GraphNodeAdd(const std::string& name);
     TorvaneApi::IGraphNode* GraphNodeGet(const std::string& name);
-    /// Throws code 5 unless this very node is registered under its name;
+    /// Throws E_ITEM_NOT_FOUND unless this very node is registered under its name;
     /// nothing for null.
     void GraphNodeRemove(TorvaneApi::IGraphNode* node);
     void GraphNodeRemove(const std::string& name);
@@ -173,7 +173,7 @@ public:
     // An actor factory's CreateArchetype registers each archetype here too.
 
     /// Drops the archetype from its factory's archetypes and from the
-    /// manager's, then deletes it; nothing for null. Throws code 5 when no
+    /// manager's, then deletes it; nothing for null. Throws E_ITEM_NOT_FOUND when no
     /// actor factory of its type is registered.
     void ArchetypeRemove(TorvaneApi::IArchetype* archetype);
     /// Removes every archetype, in name order.
@@ -390,10 +390,11 @@ private:
     template <class Kind>
     void RemoveEach(Kind& kind, bool uninstance);
 
-    /// Throws code 5 when a component, actor or behavior already has the
-    /// name (code 6 for the create operations that make objects for an
+    /// Throws E_ITEM_NOT_FOUND when a component, actor or behavior already has the
+    /// name (E_ALREADY_EXISTS for the create operations that make objects for an
     /// instance).
-    void CheckNameIsFree(const std::string& name, int errorCode, const std::string& function);
+    void CheckNameIsFree(const std::string& name, Core::CCoreException::ERROR_CODE errorCode,
+                         const std::string& function);
     /// Takes the object out of every input and collision list.
     void ForgetInputRegistrations(TorvaneApi::IComponent* object);
     /// Takes the object out of what holds it in the logic module: its parent

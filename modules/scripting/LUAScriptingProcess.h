@@ -27,7 +27,7 @@ public:
 
     IScriptingInterpretor* InterpretorGet(const std::string& name) override;
     std::vector<IScriptingInterpretor*> InterpretorGetAll() override;
-    /// Throws code 6 when the name is taken: a second interpretor of one
+    /// Throws E_ALREADY_EXISTS when the name is taken: a second interpretor of one
     /// name could never be reached or removed.
     IScriptingInterpretor* InterpretorAdd(const std::string& name, const std::string& type) override;
     /// The interpretor leaves the registry at once; its destruction waits

@@ -5,6 +5,7 @@
 #include "ScriptingLog.h"
 #include "TorvaneAPIApplication.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
@@ -160,8 +161,8 @@ void CLuaState::Open()
     Close();
     state = luaL_newstate();
     if (state == nullptr)
-        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "LUA interpretor state cannot be created",
-                                   "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "LUA interpretor state cannot be created",
+                            "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
     ++openStates;
     serial = ++lastSerial;
     lua_atpanic(state, LogPanic);
@@ -261,8 +262,8 @@ void CLuaState::Sandbox()
         // state without its sandbox must not run project scripts.
         const std::string text = ErrorValueText(state);
         Close();
-        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "Lua sandbox cannot be set up: " + text,
-                                   "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "Lua sandbox cannot be set up: " + text,
+                            "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     /// Opens a new state, closing an open one first. Serialised process-wide
     /// (the binding library's class registry is shared by all states).
-    /// Throws code 7 when no state can be created; an exception from a
+    /// Throws E_INVALID_OPERATION when no state can be created; an exception from a
     /// registration step leaves the state as far as it got.
     void Open();
     /// Closes the state when one is open.

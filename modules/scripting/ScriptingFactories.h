@@ -91,11 +91,11 @@ public:
     virtual IScriptingProcess* Create(const std::string& name) = 0;
     /// Releases (removing its interpretors) and deletes the process.
     virtual void Destroy(IScriptingProcess* process) = 0;
-    /// Registers the factory under its type; throws code 5 when the type is taken.
+    /// Registers the factory under its type; throws E_ITEM_NOT_FOUND when the type is taken.
     virtual void RegisterInterpretorFactory(IInterpretorFactory* factory) = 0;
-    /// Registers the factory under its type; throws code 5 when the type is taken.
+    /// Registers the factory under its type; throws E_ITEM_NOT_FOUND when the type is taken.
     virtual void RegisterObjectFactory(IObjectFactory* factory) = 0;
-    /// Registers the factory under its type; throws code 5 when the type is taken.
+    /// Registers the factory under its type; throws E_ITEM_NOT_FOUND when the type is taken.
     virtual void RegisterEventFactory(IEventFactory* factory) = 0;
     /// The registered interpretor types, in order.
     virtual std::vector<std::string> InterpretorGetRegisteredTypes() = 0;

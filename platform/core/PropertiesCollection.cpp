@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 
@@ -307,8 +308,8 @@ bool CPropertiesCollection::_TrySetValue(const std::string& name, const std::str
 
 void CPropertiesCollection::_ThrowPropertyNotFound(const char* operation) const
 {
-    throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                         std::string(_PropertyOwnerClass()) + "::" + operation, _PropertySourceFile(), __LINE__);
+    Core::ThrowApiError(CCoreException::E_ITEM_NOT_FOUND, "Property not found",
+                        std::string(_PropertyOwnerClass()) + "::" + operation, _PropertySourceFile(), __LINE__);
 }
 
 CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(const std::string& name,

@@ -17,6 +17,13 @@ namespace Core
 /// The source every error of the graphics API names, whichever file throws it.
 constexpr const char* kGraphicsApiSource = "APIGraphicsInterface";
 
+/// The function an error of `operation` of the class `className` names
+/// ("TorvaneApi::CBody" and "SetMass": "TorvaneApi::CBody::SetMass").
+inline std::string ApiFunction(const char* className, const std::string& operation)
+{
+    return std::string(className) + "::" + operation;
+}
+
 /// Throws CCoreException(code, description, function, source, line).
 [[noreturn]] inline void ThrowApiError(CCoreException::ERROR_CODE code, const std::string& description,
                                        const std::string& function, const char* source, int line)
@@ -24,11 +31,12 @@ constexpr const char* kGraphicsApiSource = "APIGraphicsInterface";
     throw CCoreException(code, description, function, source, line);
 }
 
-/// Throws code 4 "Not yet implemented" from `function` at `line`: the answer
-/// of an operation its class declares but does not carry out yet. Only the
-/// graphics API has such operations, hence its source unless told otherwise.
-/// The modules spell the description out at each such operation instead, so
-/// that searching them for it lists every operation still to build.
+/// Throws E_FEATURE_NOT_SUPPORTED "Not yet implemented" from `function` at
+/// `line`: the answer of an operation its class declares but does not carry
+/// out yet. Only the graphics API has such operations, hence its source
+/// unless told otherwise. The modules spell the description out at each
+/// such operation instead, so that searching them for it lists every
+/// operation still to build.
 [[noreturn]] inline void ThrowNotBuilt(const std::string& function, int line, const char* source = kGraphicsApiSource)
 {
     ThrowApiError(E_FEATURE_NOT_SUPPORTED, "Not yet implemented", function, source, line);

@@ -9,8 +9,8 @@ namespace Core
 
 /// The throwing variant of CCollection, for registries that own their
 /// instances and treat a duplicate or a missing key as an error: adding a key
-/// that is present throws code 6, and removing or getting a missing key throws
-/// code 5 ("CCOLLECTION - Invalid Key"). The walks, Clear, Release,
+/// that is present throws E_ALREADY_EXISTS, and removing or getting a missing key throws
+/// E_ITEM_NOT_FOUND ("CCOLLECTION - Invalid Key"). The walks, Clear, Release,
 /// ClearInstance and GetKey are those of CCollection.
 template <class K, class V>
 class CCollectionEx : public CCollection<K, V>
@@ -28,7 +28,7 @@ public:
 
     /// Inserts the pair and places both cursors on the first entry. A null
     /// value is refused with false, as CCollection does. A key that is already
-    /// present throws code 6 and leaves the collection (and the new value,
+    /// present throws E_ALREADY_EXISTS and leaves the collection (and the new value,
     /// which stays the caller's) unchanged.
     bool AddInstance(K key, V* value) override
     {
@@ -41,7 +41,7 @@ public:
     }
 
     /// Deletes the instance under key and removes the entry; a missing key
-    /// throws code 5.
+    /// throws E_ITEM_NOT_FOUND.
     bool RemoveInstance(K key) override
     {
         typename Base::InstanceMap::iterator it = this->entries.find(key);
@@ -65,7 +65,7 @@ public:
     }
 
     /// The instance under key; a missing key (or an empty collection) throws
-    /// code 5.
+    /// E_ITEM_NOT_FOUND.
     V* GetInstance(K key) override
     {
         typename Base::InstanceMap::iterator it = this->entries.find(key);

@@ -61,7 +61,7 @@ public:
 
     // Value access. The collection argument names the collection to search
     // instead of this one; null means this one. A missing property throws
-    // CCoreException code 5 "Property not found". A declared row is read and
+    // E_ITEM_NOT_FOUND "Property not found". A declared row is read and
     // written through its class table; an added property keeps its text
     // (one added as linked is shown, never written: no field stands behind
     // it).

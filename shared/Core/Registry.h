@@ -5,6 +5,7 @@
 // survive removals, a factory registry keyed by type name built on it, and
 // the small pieces that let an owner state its failures once.
 
+#include <Core/ApiError.h>
 #include <Core/Collection.h>
 #include <Core/CoreException.h>
 
@@ -18,13 +19,13 @@ namespace Core
 /// A failure prepared once and thrown each time its check fails.
 struct CRefusal
 {
-    int code;
+    CCoreException::ERROR_CODE code;
     std::string description;
     std::string function;
     std::string sourceFile;
     int line;
 
-    [[noreturn]] void Throw() const { throw CCoreException(code, description, function, sourceFile, line); }
+    [[noreturn]] void Throw() const { ThrowApiError(code, description, function, sourceFile.c_str(), line); }
 };
 
 /// Where an owner's failures are reported from: its class, which starts the
@@ -36,18 +37,20 @@ public:
     constexpr CFailureSite(const char* owner, const char* sourceFile) : owner(owner), sourceFile(sourceFile) {}
 
     /// "Owner::operation".
-    std::string Function(const std::string& operation) const { return std::string(owner) + "::" + operation; }
+    std::string Function(const std::string& operation) const { return ApiFunction(owner, operation); }
 
     /// A failure of `operation` prepared for later throwing.
-    CRefusal Refusal(int code, std::string description, const std::string& operation, int line) const
+    CRefusal Refusal(CCoreException::ERROR_CODE code, std::string description, const std::string& operation,
+                     int line) const
     {
         return CRefusal{code, std::move(description), Function(operation), sourceFile, line};
     }
 
     /// Throws the failure; `function` comes from Function().
-    [[noreturn]] void Fail(int code, const std::string& description, const std::string& function, int line) const
+    [[noreturn]] void Fail(CCoreException::ERROR_CODE code, const std::string& description, const std::string& function,
+                           int line) const
     {
-        throw CCoreException(code, description, function, sourceFile, line);
+        ThrowApiError(code, description, function, sourceFile, line);
     }
 
 private:

@@ -57,26 +57,26 @@ typedef Core::CCollection<float, IDatabaseSerializerInterface> DatabaseSerialize
 class IDatabaseSerializer : public Core::CBase
 {
 public:
-    /// Registers an interface under its version; code 6 when the version is taken.
+    /// Registers an interface under its version; E_ALREADY_EXISTS when the version is taken.
     virtual bool AddDatabaseSerializerInterface(IDatabaseSerializerInterface* serializerInterface) = 0;
     /// Removes and destroys the interface of that version; false when absent.
     virtual bool RemoveDatabaseSerializerInterface(float version) = 0;
     /// Removes and destroys every interface.
     virtual void RemoveAllDatabaseSerializerInterfaces() = 0;
-    /// The interface of that version; code 6 when absent.
+    /// The interface of that version; E_ALREADY_EXISTS when absent.
     virtual IDatabaseSerializerInterface* GetDatabaseSerializerInterface(float version) = 0;
     /// The interfaces themselves.
     virtual DatabaseSerializerInterfaces& GetAllDatabaseSerializerInterfaces() = 0;
     /// Inactive serializers are skipped by their provider's calls.
     virtual void SetActive(bool active) = 0;
     virtual bool GetActive() = 0;
-    /// Loads through the scene-defined version, else the default one (code 5
+    /// Loads through the scene-defined version, else the default one (E_ITEM_NOT_FOUND
     /// when neither is registered); saves through the latest version.
     virtual void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
-    /// Saves through the default version (code 5 when absent); a load does nothing.
+    /// Saves through the default version (E_ITEM_NOT_FOUND when absent); a load does nothing.
     virtual void SerializeFiltered(void* archive, bool load, std::uint16_t data, DatabaseNameList first,
                                    DatabaseNameList second) = 0;
-    /// Saves through the default version (code 5 when absent); a load does nothing.
+    /// Saves through the default version (E_ITEM_NOT_FOUND when absent); a load does nothing.
     virtual void SerializeObject(Core::CBase* object, bool load, std::uint16_t data,
                                  Core::ISerializableAdditionalData* additional) = 0;
     virtual void SetDefaultVersion(float version) = 0;
@@ -96,12 +96,12 @@ typedef Core::CCollection<std::string, IDatabaseSerializer> DatabaseSerializers;
 class IDatabaseProvider : public Core::CBase
 {
 public:
-    /// Registers a serializer under its name; code 6 when the name is taken.
+    /// Registers a serializer under its name; E_ALREADY_EXISTS when the name is taken.
     virtual bool AddDatabaseSerializer(IDatabaseSerializer* serializer) = 0;
     /// Removes and destroys the serializer of that name; false when absent.
     virtual bool RemoveDatabaseSerializer(const std::string& name) = 0;
     virtual void RemoveAllDatabaseSerializers() = 0;
-    /// The serializer of that name; code 6 when absent.
+    /// The serializer of that name; E_ALREADY_EXISTS when absent.
     virtual IDatabaseSerializer* GetDatabaseSerializer(const std::string& name) = 0;
     virtual DatabaseSerializers& GetAllDatabaseSerializers() = 0;
     virtual void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
@@ -128,12 +128,12 @@ public:
     virtual Core::Os::CCriticalSection* GetCriticalSection() = 0;
     /// Takes the text and does nothing with it.
     virtual void Log(const std::string& text) = 0;
-    /// Registers a provider under its name; code 6 when the name is taken.
+    /// Registers a provider under its name; E_ALREADY_EXISTS when the name is taken.
     virtual bool AddDatabaseProvider(IDatabaseProvider* provider) = 0;
     /// Removes and destroys the provider of that name; false when absent.
     virtual bool RemoveDatabaseProvider(const std::string& name) = 0;
     virtual void RemoveAllDatabaseProviders() = 0;
-    /// The provider of that name; code 6 when absent.
+    /// The provider of that name; E_ALREADY_EXISTS when absent.
     virtual IDatabaseProvider* GetDatabaseProvider(const std::string& name) = 0;
     virtual DatabaseProviders& GetAllDatabaseProviders() = 0;
     /// Switch every serializer of every provider.

@@ -53,13 +53,13 @@ public:
     virtual CSheetCollection* GetSheets() = 0;
 
     // --- windows ---------------------------------------------------------------
-    /// A new window of that type and name; code 7 when the GUI library refuses it.
+    /// A new window of that type and name; E_INVALID_OPERATION when the GUI library refuses it.
     virtual IGUIWindow* WindowAdd(const std::string& type, const std::string& name, const std::string& extra) = 0;
     /// Destroys the window of that name.
     virtual void WindowRemove(const std::string& name) = 0;
     /// Destroys the window (its API object must not be used afterwards).
     virtual void WindowRemove(IGUIWindow* window) = 0;
-    /// The window of that name; code 7 when there is none.
+    /// The window of that name; E_INVALID_OPERATION when there is none.
     virtual IGUIWindow* WindowGet(const std::string& name) = 0;
     /// Whether a window of that name exists.
     virtual bool IsWindowPresent(const std::string& name) = 0;
@@ -204,7 +204,7 @@ public:
     virtual void SetDefaultMouseCursor(const std::string& imageSet, const std::string& image) = 0;
     /// Sets the default cursor image.
     virtual void SetDefaultMouseCursor(IGUIImage* image) = 0;
-    /// The window under the cursor; code 5 when there is none.
+    /// The window under the cursor; E_ITEM_NOT_FOUND when there is none.
     virtual IGUIWindow* GetWindowContainingMouse() = 0;
     /// The cursor's movement scaling.
     virtual float GetMouseMoveScaling() = 0;

@@ -75,7 +75,7 @@ public:
     virtual void SelectAllItems() = 0;
     /// The number of entries.
     virtual unsigned int GetItemCount() = 0;
-    /// The entry at `index` (code 5 for an index outside the list).
+    /// The entry at `index` (E_ITEM_NOT_FOUND for an index outside the list).
     virtual IGUIItemEntry* GetItemFromIndex(unsigned int index) = 0;
     /// The index of the item (the GUI library refuses an item the list does not hold).
     virtual unsigned int GetItemIndex(IGUIItemEntry* item) = 0;

@@ -6,7 +6,7 @@
 // widget or item: the wrappers read and write it there on each call. A list
 // hands out one item wrapper per item, the same one on every call; once the
 // GUI library deleted an item (removed from its list, list reset, list
-// destroyed) its wrapper refuses every operation on it (code 7).
+// destroyed) its wrapper refuses every operation on it (E_INVALID_OPERATION).
 
 #include <Core/Base.h>
 #include <TorvaneApi/ColourValue.h>
@@ -104,7 +104,7 @@ public:
     virtual IGUIListboxItem* GetFirstSelectedItem() = 0;
     /// The next selected item after `start` (null: from the first item), or null.
     virtual IGUIListboxItem* GetNextSelectedItem(IGUIListboxItem* start) = 0;
-    /// The item at `index`; code 5 past the last item.
+    /// The item at `index`; E_ITEM_NOT_FOUND past the last item.
     virtual IGUIListboxItem* GetItem(unsigned int index) = 0;
     /// The index of `item` in the list.
     virtual unsigned int GetItemIndex(IGUIListboxItem* item) = 0;

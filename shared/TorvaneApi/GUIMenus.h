@@ -39,7 +39,7 @@ public:
     virtual void SetAllowMultiplePopups(bool allow) = 0;
     /// The number of items.
     virtual unsigned int GetItemCount() = 0;
-    /// The item at `index` (code 5 for an index outside the menu).
+    /// The item at `index` (E_ITEM_NOT_FOUND for an index outside the menu).
     virtual IGUIItemEntry* GetItem(unsigned int index) = 0;
     /// The item's index (the GUI library refuses an item the menu does not hold).
     virtual unsigned int GetItemIndex(IGUIItemEntry* item) = 0;

@@ -55,7 +55,7 @@ public:
     virtual float GetColumnHeaderWidth(unsigned int column) = 0;
     /// The sort direction (GUI_SORTDIRECTION).
     virtual int GetSortDirection() = 0;
-    /// The header segment of a column, wrapped; code 5 for no such column.
+    /// The header segment of a column, wrapped; E_ITEM_NOT_FOUND for no such column.
     virtual IGUIListHeaderSegment* GetHeaderSegmentForColumn(unsigned int column) = 0;
     /// The row index of an item.
     virtual unsigned int GetItemRowIndex(IGUIListboxItem* item) = 0;
@@ -65,7 +65,7 @@ public:
     virtual short GetItemGridRow(IGUIListboxItem* item) = 0;
     /// The column of an item's cell.
     virtual short GetItemGridColumn(IGUIListboxItem* item) = 0;
-    /// The item in a cell, wrapped; null for an empty cell, code 5 outside the grid.
+    /// The item in a cell, wrapped; null for an empty cell, E_ITEM_NOT_FOUND outside the grid.
     virtual IGUIListboxItem* GetItemAtGridReference(short row, short column) = 0;
     /// Whether the item lies in that column.
     virtual bool IsListboxItemInColumn(IGUIListboxItem* item, unsigned int column) = 0;
@@ -196,11 +196,11 @@ class IGUIListHeader : public IGUIWindow
 public:
     /// The number of columns.
     virtual unsigned int GetColumnCount() = 0;
-    /// The segment of a column, wrapped; code 5 for no such column.
+    /// The segment of a column, wrapped; E_ITEM_NOT_FOUND for no such column.
     virtual IGUIListHeaderSegment* GetSegmentFromColumn(unsigned int column) = 0;
-    /// The segment of the column with that ID, wrapped; code 5 for none.
+    /// The segment of the column with that ID, wrapped; E_ITEM_NOT_FOUND for none.
     virtual IGUIListHeaderSegment* GetSegmentFromID(unsigned int id) = 0;
-    /// The segment sorted by, wrapped; code 5 for a header without columns.
+    /// The segment sorted by, wrapped; E_ITEM_NOT_FOUND for a header without columns.
     virtual IGUIListHeaderSegment* GetSortSegment() = 0;
     /// The column of a segment.
     virtual unsigned int GetColumnFromSegment(IGUIListHeaderSegment* segment) = 0;

@@ -54,13 +54,13 @@ public:
     virtual bool IsChildRecursive(unsigned int id) = 0;
     /// Whether the window is a direct child.
     virtual bool IsChild(IGUIWindow* window) = 0;
-    /// The child of that identifier; code 5 when there is none.
+    /// The child of that identifier; E_ITEM_NOT_FOUND when there is none.
     virtual IGUIWindow* GetChild(unsigned int id) = 0;
-    /// The child of that name (or name path); code 5 when there is none.
+    /// The child of that name (or name path); E_ITEM_NOT_FOUND when there is none.
     virtual IGUIWindow* GetChild(const std::string& name) = 0;
     /// The first window of that identifier anywhere below this one, or null.
     virtual IGUIWindow* GetChildRecursive(unsigned int id) = 0;
-    /// The child at that index; code 5 when out of range.
+    /// The child at that index; E_ITEM_NOT_FOUND when out of range.
     virtual IGUIWindow* GetChildAtIndex(short index) = 0;
     /// The active child, or null.
     virtual IGUIWindow* GetActiveChild() = 0;
@@ -182,15 +182,15 @@ public:
     virtual void SetFont(IGUIFont* font) = 0;
     /// Sets the font by name.
     virtual void SetFont(const std::string& name) = 0;
-    /// Adds a child window; code 5 when the GUI library refuses.
+    /// Adds a child window; E_ITEM_NOT_FOUND when the GUI library refuses.
     virtual void AddChildWindow(IGUIWindow* window) = 0;
-    /// Adds the window of that name as a child; code 6 when the GUI library refuses.
+    /// Adds the window of that name as a child; E_ALREADY_EXISTS when the GUI library refuses.
     virtual void AddChildWindow(const std::string& name) = 0;
-    /// Removes the child of that identifier; code 5 when the GUI library refuses.
+    /// Removes the child of that identifier; E_ITEM_NOT_FOUND when the GUI library refuses.
     virtual void RemoveChildWindow(unsigned int id) = 0;
-    /// Removes the child; code 5 when the GUI library refuses.
+    /// Removes the child; E_ITEM_NOT_FOUND when the GUI library refuses.
     virtual void RemoveChildWindow(IGUIWindow* window) = 0;
-    /// Removes the child of that name; code 5 when the GUI library refuses.
+    /// Removes the child of that name; E_ITEM_NOT_FOUND when the GUI library refuses.
     virtual void RemoveChildWindow(const std::string& name) = 0;
     /// Raises the window above its siblings.
     virtual void MoveToFront() = 0;

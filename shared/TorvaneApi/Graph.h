@@ -39,10 +39,10 @@ public:
 
     /// Whether the node is among this node's linked nodes.
     virtual bool IsLinkedWithNode(IGraphNode* node) = 0;
-    /// Forgets a linked node (this side only). Throws code 6 when the node is
+    /// Forgets a linked node (this side only). Throws E_ALREADY_EXISTS when the node is
     /// not linked with this one.
     virtual void _UnlinkFromNode(IGraphNode* node, IGraphSegment* segment) = 0;
-    /// Records a linked node (this side only). Throws code 6 when it is linked
+    /// Records a linked node (this side only). Throws E_ALREADY_EXISTS when it is linked
     /// already or is this node itself.
     virtual void _LinkToNode(IGraphNode* node, IGraphSegment* segment) = 0;
     /// The linked nodes in ascending address order, through the node's own
@@ -144,13 +144,13 @@ public:
 
     /// Publishes the graph as "_parent" to its scripting object's interpretor.
     virtual void PublishScriptingVariables() {}
-    /// Appends a node to the node list (the node is not told). Throws code 6
+    /// Appends a node to the node list (the node is not told). Throws E_ALREADY_EXISTS
     /// when that very node is listed already.
     virtual void AddNode(IGraphNode*) {}
     /// Destroys the node's segments, tells the cycles, drops it from the list;
     /// nothing for a node that is not listed. The node stays alive.
     virtual void RemoveNode(IGraphNode*) {}
-    /// Joins two nodes by a new both-way segment of weight 0. Throws code 6
+    /// Joins two nodes by a new both-way segment of weight 0. Throws E_ALREADY_EXISTS
     /// when they are linked already or are one node.
     virtual IGraphSegment* LinkNodes(IGraphNode*, IGraphNode*) { return nullptr; }
     /// Destroys the segment between the two nodes, if any.
@@ -175,7 +175,7 @@ public:
     virtual std::list<IGraphNode*> GetNodes() { return std::list<IGraphNode*>(); }
     /// Every segment, in ascending address order.
     virtual std::list<IGraphSegment*> GetSegments() { return std::list<IGraphSegment*>(); }
-    /// A new cycle standing on the first listed node. Throws code 6 when the
+    /// A new cycle standing on the first listed node. Throws E_ALREADY_EXISTS when the
     /// name is taken.
     virtual IGraphCycle* AddCycle(const std::string&) { return nullptr; }
     virtual IGraphCycle* GetCycle(const std::string&) { return nullptr; }

@@ -144,12 +144,12 @@ public:
     /// Does nothing (kept for callers that log through the facade).
     virtual void Log(const std::string& text) = 0;
 
-    /// The scene's render queue; a renderer failure throws code 7.
+    /// The scene's render queue; a renderer failure throws E_INVALID_OPERATION.
     virtual IRenderQueue* GetRenderQueue() = 0;
 
-    /// Creates a triggered area of that name; code 7 when none can be created.
+    /// Creates a triggered area of that name; E_INVALID_OPERATION when none can be created.
     virtual ITriggeredArea* TriggeredAreaAdd(std::string name) = 0;
-    /// The triggered area of that name; code 7 when there is none.
+    /// The triggered area of that name; E_INVALID_OPERATION when there is none.
     virtual ITriggeredArea* TriggeredAreaGet(std::string name) = 0;
     /// Removes the area; its API object must not be used afterwards.
     virtual void TriggeredAreaRemove(ITriggeredArea* area) = 0;
@@ -162,9 +162,10 @@ public:
     /// Every triggered area, in name order.
     virtual std::vector<ITriggeredArea*> TriggeredAreaGetAll() = 0;
 
-    /// Creates the HDR compositor for the window and camera unless one exists; a renderer failure throws code 7.
+    /// Creates the HDR compositor for the window and camera unless one exists; a renderer failure throws
+    /// E_INVALID_OPERATION.
     virtual void HdrCreate(IRenderWindow* window, ICamera* camera) = 0;
-    /// Destroys the HDR compositor if there is one; a renderer failure throws code 7.
+    /// Destroys the HDR compositor if there is one; a renderer failure throws E_INVALID_OPERATION.
     virtual void HdrDestroy() = 0;
     /// Whether the HDR compositor exists.
     virtual bool HdrIsCreated() = 0;
@@ -219,124 +220,127 @@ public:
     virtual IImage* ImageAdd(std::string name) = 0;
     /// Creates an empty image under the next free generated name (Image0, Image1, ...).
     virtual IImage* ImageAdd() = 0;
-    /// The image of that name; code 5 when there is none.
+    /// The image of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IImage* ImageGet(std::string name) = 0;
-    /// Deletes the image of that name; an unknown name does nothing, a renderer failure throws code 7.
+    /// Deletes the image of that name; an unknown name does nothing, a renderer failure throws E_INVALID_OPERATION.
     virtual void ImageRemove(std::string name) = 0;
-    /// Deletes every image; a renderer failure throws code 7.
+    /// Deletes every image; a renderer failure throws E_INVALID_OPERATION.
     virtual void ImageRemoveAll() = 0;
 
-    /// Creates a camera-facing text with that caption and font (white, height 1); code 6 on failure.
+    /// Creates a camera-facing text with that caption and font (white, height 1); E_ALREADY_EXISTS on failure.
     virtual IMovableText* MovableTextAdd(std::string name, std::string caption, std::string fontName) = 0;
-    /// Removes the text; its API object stays allocated but must not be used again; code 5 on failure.
+    /// Removes the text; its API object stays allocated but must not be used again; E_ITEM_NOT_FOUND on failure.
     virtual void MovableTextRemove(IMovableText* text) = 0;
-    /// Removes the text of that name; code 5 when there is none.
+    /// Removes the text of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void MovableTextRemove(std::string name) = 0;
-    /// Removes every movable text; code 7 on failure.
+    /// Removes every movable text; E_INVALID_OPERATION on failure.
     virtual void MovableTextRemoveAll() = 0;
-    /// The movable text of that name; code 5 when there is none.
+    /// The movable text of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IMovableText* MovableTextGet(std::string name) = 0;
-    /// Attaches the text to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the text to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void MovableTextAttachToNode(IMovableText* text, std::string nodeName) = 0;
 
-    /// Creates a flat terrain of size.x by size.y cells under the node (null: a new one under the root); code 7 on failure.
+    /// Creates a flat terrain of size.x by size.y cells under the node (null: a new one under the root);
+    /// E_INVALID_OPERATION on failure.
     virtual ITerrain* TerrainAdd(std::string name, TorvaneMath::CVector2& size, std::string resourcePrefix,
                                  TorvaneMath::CVector3& extents, INode* node) = 0;
-    /// The terrain of that name; code 5 when there is none.
+    /// The terrain of that name; E_ITEM_NOT_FOUND when there is none.
     virtual ITerrain* TerrainGet(std::string name) = 0;
-    /// Removes and deletes the terrain of that name; code 5 when there is none.
+    /// Removes and deletes the terrain of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void TerrainRemove(std::string name) = 0;
-    /// Removes and deletes every terrain; code 5 on failure.
+    /// Removes and deletes every terrain; E_ITEM_NOT_FOUND on failure.
     virtual void TerrainRemoveAll() = 0;
-    /// Creates a brush of that size shaped by the image file (resource group "Custom"); code 5 on failure.
+    /// Creates a brush of that size shaped by the image file (resource group "Custom"); E_ITEM_NOT_FOUND on failure.
     virtual ITerrainBrush* TerrainAddBrush(std::string name, std::string imageFile, short width, short height) = 0;
-    /// Creates a brush of that size shaped by the image; code 5 on failure.
+    /// Creates a brush of that size shaped by the image; E_ITEM_NOT_FOUND on failure.
     virtual ITerrainBrush* TerrainAddBrush(std::string name, IImage* image, short width, short height) = 0;
     /// Removes and deletes the brush, found by its name.
     virtual void TerrainRemoveBrush(ITerrainBrush* brush) = 0;
     /// Removes and deletes the brush of that name; an unknown name does nothing.
     virtual void TerrainRemoveBrush(std::string name) = 0;
-    /// Removes and deletes every brush; code 5 on failure.
+    /// Removes and deletes every brush; E_ITEM_NOT_FOUND on failure.
     virtual void TerrainRemoveAllBrushes() = 0;
-    /// The brush of that name; code 5 when there is none.
+    /// The brush of that name; E_ITEM_NOT_FOUND when there is none.
     virtual ITerrainBrush* TerrainGetBrush(std::string name) = 0;
     /// Whether a brush of that name exists.
     virtual bool HasBrush(std::string name) = 0;
     /// Whether a terrain of that name exists.
     virtual bool HasTerrain(std::string name) = 0;
-    /// Creates paged vegetation (null camera, page size 0, empty bounds: the defaults); code 7 on failure.
+    /// Creates paged vegetation (null camera, page size 0, empty bounds: the defaults); E_INVALID_OPERATION on failure.
     virtual IPagedGeometry* PagedGeometryAdd(std::string name, ICamera* camera, short pageSize,
                                              TorvaneMath::CRectangle bounds) = 0;
-    /// Removes and deletes the paged geometry, found by its name; code 5 when there is none.
+    /// Removes and deletes the paged geometry, found by its name; E_ITEM_NOT_FOUND when there is none.
     virtual void PagedGeometryRemove(IPagedGeometry* pagedGeometry) = 0;
-    /// Removes and deletes the paged geometry of that name; code 5 when there is none.
+    /// Removes and deletes the paged geometry of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void PagedGeometryRemove(std::string name) = 0;
     /// Removes and deletes every paged geometry.
     virtual void PagedGeometryRemoveAll() = 0;
-    /// The paged geometry of that name; code 5 when there is none.
+    /// The paged geometry of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IPagedGeometry* PagedGeometryGet(std::string name) = 0;
-    /// Adds a grass loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    /// Adds a grass loader of that name to the paged geometry, within the bounds; E_INVALID_OPERATION on failure.
     virtual IGrassLoader* PageLoaderAddGrassLoader(std::string name, IPagedGeometry* pagedGeometry,
                                                    TorvaneMath::CRectangle bounds) = 0;
-    /// Adds a 2-D tree loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    /// Adds a 2-D tree loader of that name to the paged geometry, within the bounds; E_INVALID_OPERATION on failure.
     virtual ITreeLoader2D* PageLoaderAddTreeLoader2D(std::string name, IPagedGeometry* pagedGeometry,
                                                      TorvaneMath::CRectangle bounds) = 0;
-    /// Adds a 3-D tree loader of that name to the paged geometry, within the bounds; code 7 on failure.
+    /// Adds a 3-D tree loader of that name to the paged geometry, within the bounds; E_INVALID_OPERATION on failure.
     virtual ITreeLoader3D* PageLoaderAddTreeLoader3D(std::string name, IPagedGeometry* pagedGeometry,
                                                      TorvaneMath::CRectangle bounds) = 0;
-    /// Removes the page loader of that name; code 5 when there is none.
+    /// Removes the page loader of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void PageLoaderRemove(std::string name) = 0;
     /// Removes every page loader.
     virtual void PageLoaderRemoveAll() = 0;
-    /// The grass loader of that name; code 5 when there is none, code 7 when it is another kind.
+    /// The grass loader of that name; E_ITEM_NOT_FOUND when there is none, E_INVALID_OPERATION when it is another kind.
     virtual IGrassLoader* PageLoaderGetGrassLoader(std::string name) = 0;
-    /// The 2-D tree loader of that name; code 5 when there is none, code 7 when it is another kind.
+    /// The 2-D tree loader of that name; E_ITEM_NOT_FOUND when there is none, E_INVALID_OPERATION when it is another
+    /// kind.
     virtual ITreeLoader2D* PageLoaderGetTreeLoader2D(std::string name) = 0;
-    /// The 3-D tree loader of that name; code 5 when there is none, code 7 when it is another kind.
+    /// The 3-D tree loader of that name; E_ITEM_NOT_FOUND when there is none, E_INVALID_OPERATION when it is another
+    /// kind.
     virtual ITreeLoader3D* PageLoaderGetTreeLoader3D(std::string name) = 0;
 
-    /// The active render system; a renderer failure throws code 7.
+    /// The active render system; a renderer failure throws E_INVALID_OPERATION.
     virtual IRenderSystem* RenderSystemGet() = 0;
     /// Every render system the renderer offers, in its order.
     virtual std::vector<IRenderSystem*> RenderSystemGetAll() = 0;
 
-    /// Creates an extended particle system from the template; code 6 on failure.
+    /// Creates an extended particle system from the template; E_ALREADY_EXISTS on failure.
     virtual IParticleSystemEx* ParticleSystemExAdd(std::string name, std::string templateName) = 0;
-    /// Destroys the extended particle system; code 6 on failure.
+    /// Destroys the extended particle system; E_ALREADY_EXISTS on failure.
     virtual void ParticleSystemExRemove(IParticleSystemEx* particleSystem) = 0;
-    /// Destroys the extended particle system of that name; code 6 on failure.
+    /// Destroys the extended particle system of that name; E_ALREADY_EXISTS on failure.
     virtual void ParticleSystemExRemove(std::string name) = 0;
-    /// The extended particle system of that name; code 6 on failure.
+    /// The extended particle system of that name; E_ALREADY_EXISTS on failure.
     virtual IParticleSystemEx* ParticleSystemExGet(std::string name) = 0;
     /// Does nothing: extended particle systems are removed one by one.
     virtual void ParticleSystemExRemoveAll() = 0;
     /// Always an empty list: extended particle systems are not listed.
     virtual std::vector<IParticleSystemEx*> ParticleSystemExGetAll() = 0;
-    /// Creates a particle system from the template, attached to no node; code 6 on failure.
+    /// Creates a particle system from the template, attached to no node; E_ALREADY_EXISTS on failure.
     virtual IParticleSystem* ParticleSystemAdd(std::string name, std::string templateName) = 0;
-    /// Destroys the particle system; code 5 on failure.
+    /// Destroys the particle system; E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemRemove(IParticleSystem* particleSystem) = 0;
-    /// Destroys the particle system of that name; code 5 when there is none.
+    /// Destroys the particle system of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void ParticleSystemRemove(std::string name) = 0;
-    /// Destroys every particle system; code 7 on failure.
+    /// Destroys every particle system; E_INVALID_OPERATION on failure.
     virtual void ParticleSystemRemoveAll() = 0;
-    /// The particle system of that name, null while it has no API object; code 5 when there is none.
+    /// The particle system of that name, null while it has no API object; E_ITEM_NOT_FOUND when there is none.
     virtual IParticleSystem* ParticleSystemGet(std::string name) = 0;
-    /// Attaches the particle system to the node, both found by name; code 5 on failure.
+    /// Attaches the particle system to the node, both found by name; E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName) = 0;
-    /// Attaches the particle system to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the particle system to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName) = 0;
-    /// Registers the particle system as a template of that name; code 5 on failure.
+    /// Registers the particle system as a template of that name; E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem) = 0;
-    /// Creates an empty template of that name in the resource group; code 5 on failure.
+    /// Creates an empty template of that name in the resource group; E_ITEM_NOT_FOUND on failure.
     virtual IParticleSystem* ParticleSystemCreateTemplate(std::string name, std::string resourceGroup) = 0;
-    /// The template of that name; code 5 on failure.
+    /// The template of that name; E_ITEM_NOT_FOUND on failure.
     virtual IParticleSystem* ParticleSystemGetTemplate(std::string name) = 0;
-    /// Removes and destroys the template named like the particle system; code 5 when there is none.
+    /// Removes and destroys the template named like the particle system; E_ITEM_NOT_FOUND when there is none.
     virtual void ParticleSystemRemoveTemplate(IParticleSystem* particleSystem) = 0;
-    /// Removes and destroys the template of that name; code 5 when there is none.
+    /// Removes and destroys the template of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void ParticleSystemRemoveTemplate(std::string name) = 0;
-    /// Removes and destroys every template; code 5 on failure.
+    /// Removes and destroys every template; E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemRemoveAllTemplates() = 0;
     /// The names of the particle emitter types, in name order.
     virtual std::vector<std::string> ParticleEmitterGetTypes() = 0;
@@ -344,147 +348,150 @@ public:
     virtual std::vector<std::string> ParticleAffectorGetTypes() = 0;
     /// The names of the particle renderer types, in name order.
     virtual std::vector<std::string> ParticleRendererGetTypes() = 0;
-    /// Creates an empty manual object of that name; code 6 on failure.
+    /// Creates an empty manual object of that name; E_ALREADY_EXISTS on failure.
     virtual IManualObject* ManualObjectAdd(std::string name) = 0;
-    /// The manual object of that name; code 5 when there is none.
+    /// The manual object of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IManualObject* ManualObjectGet(std::string name) = 0;
-    /// Destroys the manual object; code 5 on failure.
+    /// Destroys the manual object; E_ITEM_NOT_FOUND on failure.
     virtual void ManualObjectRemove(IManualObject* manualObject) = 0;
-    /// Destroys the manual object of that name; code 5 when there is none.
+    /// Destroys the manual object of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void ManualObjectRemove(std::string name) = 0;
-    /// Destroys every manual object; code 5 on failure.
+    /// Destroys every manual object; E_ITEM_NOT_FOUND on failure.
     virtual void ManualObjectRemoveAll() = 0;
-    /// Creates a line drawn as the type says (unknown: line list; empty material: default); code 6 on failure.
+    /// Creates a line drawn as the type says (unknown: line list; empty material: default); E_ALREADY_EXISTS on
+    /// failure.
     virtual IRenderableLine* RenderableLineAdd(std::string name, std::string materialName,
                                                RENDER_OPERATION_TYPE operationType) = 0;
-    /// The renderable line of that name; code 5 on failure.
+    /// The renderable line of that name; E_ITEM_NOT_FOUND on failure.
     virtual IRenderableLine* RenderableLineGet(std::string name) = 0;
-    /// Destroys the renderable line of that name; whether there was one; code 5 on failure.
+    /// Destroys the renderable line of that name; whether there was one; E_ITEM_NOT_FOUND on failure.
     virtual bool RenderableLineRemove(std::string name) = 0;
-    /// Destroys every renderable line; code 5 on failure.
+    /// Destroys every renderable line; E_ITEM_NOT_FOUND on failure.
     virtual void RenderableLineRemoveAll() = 0;
     /// Attaches the line of that name to the node of that name ("SceneRoot": the root).
     virtual void RenderableLineAttachToNode(std::string lineName, std::string nodeName) = 0;
     /// Attaches the line to the node of that name ("SceneRoot": the root).
     virtual void RenderableLineAttachToNode(IRenderableLine* line, std::string nodeName) = 0;
-    /// Creates a camera of that name ("MainCamera": wraps the start-up camera anew); code 6 on failure.
+    /// Creates a camera of that name ("MainCamera": wraps the start-up camera anew); E_ALREADY_EXISTS on failure.
     virtual ICamera* CameraAdd(std::string name) = 0;
-    /// Destroys the camera; code 5 on failure.
+    /// Destroys the camera; E_ITEM_NOT_FOUND on failure.
     virtual void CameraRemove(ICamera* camera) = 0;
-    /// Destroys the camera of that name; code 5 when there is none.
+    /// Destroys the camera of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void CameraRemove(std::string name) = 0;
-    /// Destroys every camera; code 7 on failure.
+    /// Destroys every camera; E_INVALID_OPERATION on failure.
     virtual void CameraRemoveAll() = 0;
-    /// The camera of that name; code 5 when there is none.
+    /// The camera of that name; E_ITEM_NOT_FOUND when there is none.
     virtual ICamera* CameraGet(std::string name) = 0;
-    /// Attaches the camera to the node, both found by name; code 5 on failure.
+    /// Attaches the camera to the node, both found by name; E_ITEM_NOT_FOUND on failure.
     virtual void CameraAttachToNode(std::string cameraName, std::string nodeName) = 0;
-    /// Attaches the camera to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the camera to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void CameraAttachToNode(ICamera* camera, std::string nodeName) = 0;
-    /// Creates a projector of that name; null when its API object cannot be made; code 6 on failure.
+    /// Creates a projector of that name; null when its API object cannot be made; E_ALREADY_EXISTS on failure.
     virtual IProjector* ProjectorAdd(std::string name) = 0;
-    /// Destroys the projector; code 5 on failure.
+    /// Destroys the projector; E_ITEM_NOT_FOUND on failure.
     virtual void ProjectorRemove(IProjector* projector) = 0;
-    /// Destroys the projector of that name; code 5 when there is none.
+    /// Destroys the projector of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void ProjectorRemove(std::string name) = 0;
-    /// Destroys every projector; code 7 on failure.
+    /// Destroys every projector; E_INVALID_OPERATION on failure.
     virtual void ProjectorRemoveAll() = 0;
-    /// The projector of that name, null while it has no API object; code 5 on failure.
+    /// The projector of that name, null while it has no API object; E_ITEM_NOT_FOUND on failure.
     virtual IProjector* ProjectorGet(std::string name) = 0;
-    /// Creates a light of that name, attached to no node; code 6 on failure.
+    /// Creates a light of that name, attached to no node; E_ALREADY_EXISTS on failure.
     virtual ILight* LightAdd(std::string name) = 0;
-    /// Destroys the light; code 5 on failure.
+    /// Destroys the light; E_ITEM_NOT_FOUND on failure.
     virtual void LightRemove(ILight* light) = 0;
-    /// Destroys the light of that name; code 5 when there is none.
+    /// Destroys the light of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void LightRemove(std::string name) = 0;
-    /// Destroys every light; code 7 on failure.
+    /// Destroys every light; E_INVALID_OPERATION on failure.
     virtual void LightRemoveAll() = 0;
-    /// The light of that name; code 5 when there is none.
+    /// The light of that name; E_ITEM_NOT_FOUND when there is none.
     virtual ILight* LightGet(std::string name) = 0;
-    /// Attaches the light to the node, both found by name; code 5 on failure.
+    /// Attaches the light to the node, both found by name; E_ITEM_NOT_FOUND on failure.
     virtual void LightAttachToNode(std::string lightName, std::string nodeName) = 0;
-    /// Attaches the light to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the light to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void LightAttachToNode(ILight* light, std::string nodeName) = 0;
-    /// Creates a scene node of that name with no parent ("SceneRoot": the root); code 6 on failure.
+    /// Creates a scene node of that name with no parent ("SceneRoot": the root); E_ALREADY_EXISTS on failure.
     virtual INode* NodeAdd(std::string name) = 0;
-    /// Creates a child node of that name under the parent ("SceneRoot": the root); code 5 on failure.
+    /// Creates a child node of that name under the parent ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual INode* NodeAddAsChild(std::string name, std::string parentName) = 0;
-    /// Destroys the scene node; code 5 on failure.
+    /// Destroys the scene node; E_ITEM_NOT_FOUND on failure.
     virtual void NodeRemove(INode* node) = 0;
-    /// Destroys the scene node of that name; code 5 when there is none.
+    /// Destroys the scene node of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void NodeRemove(std::string name) = 0;
-    /// Destroys every scene node below the root (the root stays); code 7 on failure.
+    /// Destroys every scene node below the root (the root stays); E_INVALID_OPERATION on failure.
     virtual void NodeRemoveAll() = 0;
-    /// The scene node of that name ("SceneRoot": the root); code 5 when there is none.
+    /// The scene node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND when there is none.
     virtual INode* NodeGet(std::string name) = 0;
-    /// Creates a mesh instance of the mesh, attached to no node; code 6 on failure.
+    /// Creates a mesh instance of the mesh, attached to no node; E_ALREADY_EXISTS on failure.
     virtual IMeshInstance* MeshInstanceAdd(std::string name, std::string meshName) = 0;
-    /// Destroys the mesh instance; code 5 on failure.
+    /// Destroys the mesh instance; E_ITEM_NOT_FOUND on failure.
     virtual void MeshInstanceRemove(IMeshInstance* meshInstance) = 0;
-    /// Destroys the mesh instance of that name; code 5 when there is none.
+    /// Destroys the mesh instance of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void MeshInstanceRemove(std::string name) = 0;
-    /// Destroys every mesh instance; code 7 on failure.
+    /// Destroys every mesh instance; E_INVALID_OPERATION on failure.
     virtual void MeshInstanceRemoveAll() = 0;
-    /// The mesh instance of that name; code 5 when there is none.
+    /// The mesh instance of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IMeshInstance* MeshInstanceGet(std::string name) = 0;
-    /// Attaches the mesh instance to the node, both found by name; code 5 on failure.
+    /// Attaches the mesh instance to the node, both found by name; E_ITEM_NOT_FOUND on failure.
     virtual void MeshInstanceAttachToNode(std::string meshInstanceName, std::string nodeName) = 0;
-    /// Attaches the mesh instance to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the mesh instance to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName) = 0;
 
     /// Loads the mesh and builds its tangents unless it has them; a failure while building is ignored.
     virtual void MeshGenerateTangents(std::string meshName) = 0;
 
-    /// Creates an empty billboard set (room for 20 billboards), attached to no node; code 7 on failure.
+    /// Creates an empty billboard set (room for 20 billboards), attached to no node; E_INVALID_OPERATION on failure.
     virtual IBillboardSet* BillboardSetAdd(std::string name) = 0;
-    /// Destroys the billboard set; code 7 on failure.
+    /// Destroys the billboard set; E_INVALID_OPERATION on failure.
     virtual void BillboardSetRemove(IBillboardSet* billboardSet) = 0;
-    /// Destroys the billboard set of that name; code 5 when there is none.
+    /// Destroys the billboard set of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void BillboardSetRemove(std::string name) = 0;
-    /// Destroys every billboard set; code 5 on failure.
+    /// Destroys every billboard set; E_ITEM_NOT_FOUND on failure.
     virtual void BillboardSetRemoveAll() = 0;
-    /// The billboard set of that name, null while it has no API object; code 5 when there is none.
+    /// The billboard set of that name, null while it has no API object; E_ITEM_NOT_FOUND when there is none.
     virtual IBillboardSet* BillboardSetGet(std::string name) = 0;
-    /// Attaches the billboard set to the node, both found by name; code 5 on failure.
+    /// Attaches the billboard set to the node, both found by name; E_ITEM_NOT_FOUND on failure.
     virtual void BillboardSetAttachToNode(std::string billboardSetName, std::string nodeName) = 0;
-    /// Attaches the billboard set to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the billboard set to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName) = 0;
-    /// Creates a ribbon trail of that name, attached to no node; code 7 on failure.
+    /// Creates a ribbon trail of that name, attached to no node; E_INVALID_OPERATION on failure.
     virtual IRibbonTrail* RibbonTrailAdd(std::string name) = 0;
-    /// Destroys the ribbon trail; code 7 on failure.
+    /// Destroys the ribbon trail; E_INVALID_OPERATION on failure.
     virtual void RibbonTrailRemove(IRibbonTrail* ribbonTrail) = 0;
-    /// Destroys the ribbon trail of that name; code 5 when there is none.
+    /// Destroys the ribbon trail of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void RibbonTrailRemove(std::string name) = 0;
-    /// Destroys every ribbon trail; code 5 on failure.
+    /// Destroys every ribbon trail; E_ITEM_NOT_FOUND on failure.
     virtual void RibbonTrailRemoveAll() = 0;
-    /// The ribbon trail of that name, null while it has no API object; code 5 when there is none.
+    /// The ribbon trail of that name, null while it has no API object; E_ITEM_NOT_FOUND when there is none.
     virtual IRibbonTrail* RibbonTrailGet(std::string name) = 0;
-    /// Attaches the ribbon trail to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the ribbon trail to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName) = 0;
-    /// Creates a billboard chain of that name, attached to no node; code 7 on failure.
+    /// Creates a billboard chain of that name, attached to no node; E_INVALID_OPERATION on failure.
     virtual IBillboardChain* BillboardChainAdd(std::string name) = 0;
-    /// Destroys the billboard chain; code 7 on failure.
+    /// Destroys the billboard chain; E_INVALID_OPERATION on failure.
     virtual void BillboardChainRemove(IBillboardChain* billboardChain) = 0;
-    /// Destroys the billboard chain of that name; code 5 when there is none.
+    /// Destroys the billboard chain of that name; E_ITEM_NOT_FOUND when there is none.
     virtual void BillboardChainRemove(std::string name) = 0;
-    /// Destroys every billboard chain; code 5 on failure.
+    /// Destroys every billboard chain; E_ITEM_NOT_FOUND on failure.
     virtual void BillboardChainRemoveAll() = 0;
-    /// The billboard chain of that name, null while it has no API object; code 5 when there is none.
+    /// The billboard chain of that name, null while it has no API object; E_ITEM_NOT_FOUND when there is none.
     virtual IBillboardChain* BillboardChainGet(std::string name) = 0;
-    /// Attaches the billboard chain to the node of that name ("SceneRoot": the root); code 5 on failure.
+    /// Attaches the billboard chain to the node of that name ("SceneRoot": the root); E_ITEM_NOT_FOUND on failure.
     virtual void BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName) = 0;
-    /// Creates an empty instanced geometry of that name; code 6 on failure.
+    /// Creates an empty instanced geometry of that name; E_ALREADY_EXISTS on failure.
     virtual IInstancedGeometry* InstancedGeometryAdd(std::string name, bool castShadows) = 0;
-    /// Destroys the instanced geometry of that name; code 7 on failure.
+    /// Destroys the instanced geometry of that name; E_INVALID_OPERATION on failure.
     virtual void InstancedGeometryRemove(std::string name) = 0;
-    /// Builds an instanced geometry of count copies of the mesh scattered at random around origin; code 7 on failure.
+    /// Builds an instanced geometry of count copies of the mesh scattered at random around origin; E_INVALID_OPERATION
+    /// on failure.
     virtual IInstancedGeometry* InstancedGeometryGenerateRandom(std::string name, std::string meshName,
                                                                 std::string materialName, unsigned int count,
                                                                 const TorvaneMath::CVector3& origin,
                                                                 const TorvaneMath::CVector3& size,
                                                                 const TorvaneMath::CVector3& upAxis,
                                                                 const TorvaneMath::CVector3& scale, bool castShadows) = 0;
-    /// Builds an instanced geometry of copies placed on the template mesh (non-zero flags); code 7 on failure.
+    /// Builds an instanced geometry of copies placed on the template mesh (non-zero flags); E_INVALID_OPERATION on
+    /// failure.
     virtual IInstancedGeometry* InstancedGeometryGenerateFromMeshTemplate(std::string name,
                                                                           std::string templateMeshName,
                                                                           std::string meshName,
@@ -495,11 +502,11 @@ public:
                                                                           unsigned int density,
                                                                           unsigned int alignToNormals,
                                                                           unsigned int castShadows) = 0;
-    /// The instanced geometry of that name; code 6 on failure.
+    /// The instanced geometry of that name; E_ALREADY_EXISTS on failure.
     virtual IInstancedGeometry* InstancedGeometryGet(std::string name) = 0;
     /// Creates an empty static geometry of that name (the type is not used yet).
     virtual IStaticGeometry* StaticGeometryAdd(std::string name, STATIC_GEOMETRY_TYPE type, bool castShadows) = 0;
-    /// Destroys the static geometry of that name; code 7 on failure.
+    /// Destroys the static geometry of that name; E_INVALID_OPERATION on failure.
     virtual void StaticGeometryRemove(std::string name) = 0;
     /// Not offered for static geometry: does nothing and returns null (fill it through its own object).
     virtual IStaticGeometry* StaticGeometryGenerateRandom(std::string name, std::string meshName,
@@ -525,35 +532,35 @@ public:
     virtual void StaticGeometryAddMesh(std::string name, std::string meshName, std::string materialName) = 0;
     /// Does nothing: a static geometry is enabled through its own object.
     virtual void StaticGeometryEnable(std::string name) = 0;
-    /// The static geometry of that name; code 5 when there is none.
+    /// The static geometry of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IStaticGeometry* StaticGeometryGet(std::string name) = 0;
 
-    /// Creates a resource group; a renderer failure throws code 6.
+    /// Creates a resource group; a renderer failure throws E_ALREADY_EXISTS.
     virtual void ResourceGroupAdd(std::string group) = 0;
-    /// Destroys a resource group; a renderer failure throws code 5.
+    /// Destroys a resource group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupRemove(std::string group) = 0;
-    /// Initialises a resource group; a renderer failure throws code 5.
+    /// Initialises a resource group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupInitialize(std::string group) = 0;
-    /// Initialises every resource group; a renderer failure throws code 7.
+    /// Initialises every resource group; a renderer failure throws E_INVALID_OPERATION.
     virtual void ResourceGroupInitializeAll() = 0;
-    /// Loads a resource group with its world geometry; a renderer failure throws code 5.
+    /// Loads a resource group with its world geometry; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupLoad(std::string group) = 0;
-    /// Unloads the reloadable resources of a group; a renderer failure throws code 5.
+    /// Unloads the reloadable resources of a group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupUnload(std::string group) = 0;
-    /// Unloads the group's reloadable resources nobody uses; a renderer failure throws code 5.
+    /// Unloads the group's reloadable resources nobody uses; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupUnloadUnreferencedResource(std::string group) = 0;
-    /// Empties a resource group; a renderer failure throws code 5.
+    /// Empties a resource group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupClear(std::string group) = 0;
-    /// Destroys a resource group, as ResourceGroupRemove; a renderer failure throws code 5.
+    /// Destroys a resource group, as ResourceGroupRemove; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupDestroy(std::string group) = 0;
-    /// Adds a location (of a type such as "FileSystem") to a group; a renderer failure throws code 6.
+    /// Adds a location (of a type such as "FileSystem") to a group; a renderer failure throws E_ALREADY_EXISTS.
     virtual void ResourceGroupAddResourceLocation(std::string location, std::string locationType, std::string group,
                                                   bool recursive) = 0;
-    /// Removes a location from a group; a renderer failure throws code 5.
+    /// Removes a location from a group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupRemoveResourceLocation(std::string location, std::string group) = 0;
-    /// Declares a resource of a type in a group; a renderer failure throws code 5.
+    /// Declares a resource of a type in a group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupDeclareResource(std::string name, std::string resourceType, std::string group) = 0;
-    /// Undeclares a resource of a group; a renderer failure throws code 5.
+    /// Undeclares a resource of a group; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void ResourceGroupUndeclareResource(std::string name, std::string group) = 0;
     /// Appends the names of the group's resources (or directories) to names, keeping what it holds.
     virtual void ResourceGroupListResourceNames(std::vector<std::string>& names, std::string group, bool directories) = 0;
@@ -570,24 +577,25 @@ public:
     virtual void AnimationUnregisterMeshInstance(IMeshInstance* meshInstance) = 0;
     /// Stops updating the animations of every mesh instance.
     virtual void AnimationUnregisterAllMeshInstances() = 0;
-    /// The animations of a registered mesh instance; code 5 when it is not registered.
+    /// The animations of a registered mesh instance; E_ITEM_NOT_FOUND when it is not registered.
     virtual IAnimationsCollection* AnimationGetCollection(IMeshInstance* meshInstance) = 0;
     /// Whether the mesh instance is registered for animation.
     virtual bool AnimationIsMeshInstanceRegistered(IMeshInstance* meshInstance) = 0;
-    /// Creates a node animation of that length in seconds; a renderer failure throws code 6.
+    /// Creates a node animation of that length in seconds; a renderer failure throws E_ALREADY_EXISTS.
     virtual IAnimation* CreateAnimation(std::string name, float length) = 0;
-    /// The node animation of that name; code 5 when there is none.
+    /// The node animation of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IAnimation* GetAnimation(std::string name) = 0;
-    /// Destroys the node animation; a renderer failure throws code 6.
+    /// Destroys the node animation; a renderer failure throws E_ALREADY_EXISTS.
     virtual void DestroyAnimation(IAnimation* animation) = 0;
-    /// Destroys the node animation of that name; a renderer failure throws code 6.
+    /// Destroys the node animation of that name; a renderer failure throws E_ALREADY_EXISTS.
     virtual void DestroyAnimation(std::string name) = 0;
-    /// Destroys every node animation; a renderer failure throws code 6.
+    /// Destroys every node animation; a renderer failure throws E_ALREADY_EXISTS.
     virtual void DestroyAllAnimations() = 0;
 
-    /// Runs the callback before and after every frame (it stays the caller's); a taken id or null throws code 6.
+    /// Runs the callback before and after every frame (it stays the caller's); a taken id or null throws
+    /// E_ALREADY_EXISTS.
     virtual void FrameCallbackAdd(int id, Core::ICallback* callback) = 0;
-    /// Takes the callback of the id out, also from inside a callback; an unknown id throws code 5.
+    /// Takes the callback of the id out, also from inside a callback; an unknown id throws E_ITEM_NOT_FOUND.
     virtual void FrameCallbackRemove(int id) = 0;
     /// Adds a surface that shows what the camera of that name films (a mirror when mirror is set).
     virtual void CameraSurfaceAdd(std::string name, std::string parentNode, std::string camera, bool enabled,
@@ -598,86 +606,88 @@ public:
     virtual void CameraSurfaceRemove(std::string name) = 0;
     /// Removes every camera surface.
     virtual void CameraSurfaceRemoveAll() = 0;
-    /// Adds a Fresnel water surface under the parent node; a plane that cannot be built throws code 7.
+    /// Adds a Fresnel water surface under the parent node; a plane that cannot be built throws E_INVALID_OPERATION.
     virtual IFresnelSurface* FresnelSurfaceAdd(std::string name, std::string parentNode, std::string material,
                                                TorvaneMath::CVector3 textureSize, TorvaneMath::CVector3 planeSize,
                                                unsigned int tiling, TorvaneMath::CVector3 up,
                                                TorvaneMath::CVector3 normal) = 0;
-    /// Removes the Fresnel surface of that name; an unknown name throws code 6.
+    /// Removes the Fresnel surface of that name; an unknown name throws E_ALREADY_EXISTS.
     virtual void FresnelSurfaceRemove(std::string name) = 0;
-    /// The Fresnel surface of that name; code 7 when there is none.
+    /// The Fresnel surface of that name; E_INVALID_OPERATION when there is none.
     virtual IFresnelSurface* GetFresnelSurface(std::string name) = 0;
     /// Removes every Fresnel surface.
     virtual void FresnelSurfaceRemoveAll() = 0;
 
-    /// Adds a plane with the default value under the next key (1, 2, 3, ...); code 7 on failure.
+    /// Adds a plane with the default value under the next key (1, 2, 3, ...); E_INVALID_OPERATION on failure.
     virtual IPlane* PlaneAdd() = 0;
-    /// Adds the plane through the point with that normal; code 7 on failure.
+    /// Adds the plane through the point with that normal; E_INVALID_OPERATION on failure.
     virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, const TorvaneMath::CVector3& point) = 0;
-    /// Adds the plane through the three points; code 7 on failure.
+    /// Adds the plane through the three points; E_INVALID_OPERATION on failure.
     virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& point1, const TorvaneMath::CVector3& point2,
                              const TorvaneMath::CVector3& point3) = 0;
-    /// Adds the plane with that normal at that distance from the origin; code 7 on failure.
+    /// Adds the plane with that normal at that distance from the origin; E_INVALID_OPERATION on failure.
     virtual IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, float distance) = 0;
-    /// Removes and deletes the plane; code 7 on failure.
+    /// Removes and deletes the plane; E_INVALID_OPERATION on failure.
     virtual void PlaneRemove(IPlane* plane) = 0;
 
-    /// Creates an overlay of that name; a taken name throws code 5.
+    /// Creates an overlay of that name; a taken name throws E_ITEM_NOT_FOUND.
     virtual IOverlay* OverlayAdd(const std::string& name) = 0;
-    /// The overlay of that name; code 5 when there is none.
+    /// The overlay of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IOverlay* OverlayGet(const std::string& name) = 0;
-    /// Creates a text area element (a template when isTemplate is set); a renderer failure throws code 6.
+    /// Creates a text area element (a template when isTemplate is set); a renderer failure throws E_ALREADY_EXISTS.
     virtual IOverlayTextAreaElement* CreateOverlayTextAreaElement(const std::string& name, bool isTemplate) = 0;
-    /// Creates a panel element (a template when isTemplate is set); a renderer failure throws code 6.
+    /// Creates a panel element (a template when isTemplate is set); a renderer failure throws E_ALREADY_EXISTS.
     virtual IOverlayPanelElement* CreateOverlayPanelElement(const std::string& name, bool isTemplate) = 0;
-    /// Creates a border panel element (a template when isTemplate is set); a renderer failure throws code 6.
+    /// Creates a border panel element (a template when isTemplate is set); a renderer failure throws E_ALREADY_EXISTS.
     virtual IOverlayBorderPanelElement* CreateOverlayBorderPanelElement(const std::string& name, bool isTemplate) = 0;
-    /// Not offered: always throws code 4.
+    /// Not offered: always throws E_FEATURE_NOT_SUPPORTED.
     virtual IOverlayElement* GetOverlayElement(const std::string& name, bool isTemplate) = 0;
-    /// The container element of that name (isTemplate is not read); code 5 when there is none.
+    /// The container element of that name (isTemplate is not read); E_ITEM_NOT_FOUND when there is none.
     virtual IOverlayContainer* GetOverlayContainer(const std::string& name, bool isTemplate) = 0;
-    /// The text area element of that name (isTemplate is not read); code 5 when there is none.
+    /// The text area element of that name (isTemplate is not read); E_ITEM_NOT_FOUND when there is none.
     virtual IOverlayTextAreaElement* GetOverlayTextAreaElement(const std::string& name, bool isTemplate) = 0;
-    /// The panel element of that name (isTemplate is not read); code 5 when there is none.
+    /// The panel element of that name (isTemplate is not read); E_ITEM_NOT_FOUND when there is none.
     virtual IOverlayPanelElement* GetOverlayPanelElement(const std::string& name, bool isTemplate) = 0;
-    /// The border panel element of that name (isTemplate is not read); code 5 when there is none.
+    /// The border panel element of that name (isTemplate is not read); E_ITEM_NOT_FOUND when there is none.
     virtual IOverlayBorderPanelElement* GetOverlayBorderPanelElement(const std::string& name, bool isTemplate) = 0;
-    /// Destroys the overlay element of that name; a renderer failure throws code 5.
+    /// Destroys the overlay element of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void DestroyOverlayElement(const std::string& name, bool isTemplate) = 0;
-    /// Destroys every overlay element (the templates when isTemplate is set); a renderer failure throws code 5.
+    /// Destroys every overlay element (the templates when isTemplate is set); a renderer failure throws
+    /// E_ITEM_NOT_FOUND.
     virtual void DestroyAllOverlayElements(bool isTemplate) = 0;
 
-    /// Adds the compositor to the viewport's chain at the position (null: the main camera's); code 6 on failure.
+    /// Adds the compositor to the viewport's chain at the position (null: the main camera's); E_ALREADY_EXISTS on
+    /// failure.
     virtual void CompositorAdd(IViewport* viewport, std::string compositor, short position) = 0;
-    /// Removes the compositor from the viewport's chain; a renderer failure throws code 5.
+    /// Removes the compositor from the viewport's chain; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void CompositorRemove(IViewport* viewport, std::string compositor) = 0;
-    /// Whether the viewport has a compositor chain; a renderer failure throws code 5.
+    /// Whether the viewport has a compositor chain; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual bool CompositorHasChain(IViewport* viewport) = 0;
-    /// Removes the viewport's compositor chain; a renderer failure throws code 5.
+    /// Removes the viewport's compositor chain; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void CompositorRemoveChain(IViewport* viewport) = 0;
-    /// Switches the compositor on the viewport on or off; a renderer failure throws code 5.
+    /// Switches the compositor on the viewport on or off; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void CompositorEnable(IViewport* viewport, std::string compositor, bool enable) = 0;
-    /// Removes every compositor; a renderer failure throws code 5.
+    /// Removes every compositor; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void CompositorRemoveAll() = 0;
-    /// Loads a GPU program from a file; a renderer failure throws code 6.
+    /// Loads a GPU program from a file; a renderer failure throws E_ALREADY_EXISTS.
     virtual IGPUProgram* GpuProgramLoadFromFile(std::string name, std::string group, std::string file,
                                                 GPU_PROGRAM_TYPE type, std::string syntaxCode) = 0;
-    /// Loads a GPU program from source text; a renderer failure throws code 6.
+    /// Loads a GPU program from source text; a renderer failure throws E_ALREADY_EXISTS.
     virtual IGPUProgram* GpuProgramLoadFromString(std::string name, std::string group, std::string source,
                                                   GPU_PROGRAM_TYPE type, std::string syntaxCode) = 0;
     /// The GPU program syntax codes the render system supports.
     virtual std::set<std::string> GetSupportedSyntax() = 0;
     /// Whether the render system supports the syntax code.
     virtual bool GpuProgramIsSyntaxSupported(std::string syntaxCode) = 0;
-    /// Creates a GPU program from a file without loading it; a renderer failure throws code 6.
+    /// Creates a GPU program from a file without loading it; a renderer failure throws E_ALREADY_EXISTS.
     virtual IGPUProgram* GpuProgramCreate(std::string name, std::string group, std::string file, GPU_PROGRAM_TYPE type,
                                           std::string syntaxCode) = 0;
-    /// Creates a GPU program from source text without loading it; a renderer failure throws code 6.
+    /// Creates a GPU program from source text without loading it; a renderer failure throws E_ALREADY_EXISTS.
     virtual IGPUProgram* GpuProgramCreateFromString(std::string name, std::string group, std::string source,
                                                     GPU_PROGRAM_TYPE type, std::string syntaxCode) = 0;
     /// Does nothing.
     virtual void GpuProgramPushSyntaxCode(const std::string& syntaxCode) = 0;
-    /// The GPU program of that name; code 6 when there is none.
+    /// The GPU program of that name; E_ALREADY_EXISTS when there is none.
     virtual IGPUProgram* GpuProgramGet(std::string name, bool preferHighLevel) = 0;
     /// Sets the memory budget of GPU programs in bytes.
     virtual void GpuProgramSetMemoryBudget(std::size_t bytes) = 0;
@@ -701,19 +711,19 @@ public:
     virtual void GpuProgramRemoveAll() = 0;
     /// Whether a low-level GPU program of that name exists.
     virtual bool GpuProgramResourceExists(std::string name) = 0;
-    /// Loads a mesh (unknown buffer usages become static); a renderer failure throws code 6.
+    /// Loads a mesh (unknown buffer usages become static); a renderer failure throws E_ALREADY_EXISTS.
     virtual IMesh* MeshLoadFromFile(std::string name, std::string group, HARDWARE_BUFFER_USAGE vertexBufferUsage,
                                     HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
                                     bool indexShadowBuffer) = 0;
-    /// Creates an empty mesh to fill by hand; a renderer failure throws code 6.
+    /// Creates an empty mesh to fill by hand; a renderer failure throws E_ALREADY_EXISTS.
     virtual IMesh* MeshCreateManual(std::string name, std::string group) = 0;
-    /// Creates a flat mesh on the plane; a renderer failure throws code 6.
+    /// Creates a flat mesh on the plane; a renderer failure throws E_ALREADY_EXISTS.
     virtual IMesh* MeshCreatePlane(std::string name, std::string group, IPlane* plane, float width, float height,
                                    int xSegments, int ySegments, bool normals, unsigned short texCoordSets, float uTile,
                                    float vTile, TorvaneMath::CVector3 up, HARDWARE_BUFFER_USAGE vertexBufferUsage,
                                    HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
                                    bool indexShadowBuffer) = 0;
-    /// Creates a plane mesh whose texture coordinates curve like a dome; a renderer failure throws code 6.
+    /// Creates a plane mesh whose texture coordinates curve like a dome; a renderer failure throws E_ALREADY_EXISTS.
     virtual IMesh* MeshCreateCurvedIllusionPlane(std::string name, std::string group, IPlane* plane, float width,
                                                  float height, float curvature, int xSegments, int ySegments,
                                                  bool normals, unsigned short texCoordSets, float uTile, float vTile,
@@ -721,7 +731,7 @@ public:
                                                  HARDWARE_BUFFER_USAGE vertexBufferUsage,
                                                  HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
                                                  bool indexShadowBuffer, int ySegmentsToKeep) = 0;
-    /// Creates a plane mesh bowed by bow; a renderer failure throws code 6.
+    /// Creates a plane mesh bowed by bow; a renderer failure throws E_ALREADY_EXISTS.
     virtual IMesh* MeshCreateCurvedPlane(std::string name, std::string group, IPlane* plane, float width, float height,
                                          float bow, int xSegments, int ySegments, bool normals,
                                          unsigned short texCoordSets, float uTile, float vTile,
@@ -758,19 +768,19 @@ public:
     virtual void MeshRemove(IMesh* mesh) = 0;
     /// Removes every mesh.
     virtual void MeshRemoveAll() = 0;
-    /// The mesh of that name; code 5 when there is none.
+    /// The mesh of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IMesh* MeshGetByName(std::string name) = 0;
     /// Whether a mesh of that name exists.
     virtual bool MeshExists(std::string name) = 0;
 
-    /// The render window of that name, null while it has no object yet; code 5 when there is no such window.
+    /// The render window of that name, null while it has no object yet; E_ITEM_NOT_FOUND when there is no such window.
     virtual IRenderWindow* RenderWindowGet(std::string name) = 0;
-    /// The main render window; a renderer failure throws code 5.
+    /// The main render window; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual IRenderWindow* RenderWindowGetMain() = 0;
-    /// Opens a further render window (handle 0: a window of its own); a renderer failure throws code 5.
+    /// Opens a further render window (handle 0: a window of its own); a renderer failure throws E_ITEM_NOT_FOUND.
     virtual IRenderWindow* RenderWindowAdd(std::string name, unsigned int width, unsigned int height, bool fullScreen,
                                            WindowHandle externalHandle, std::string border) = 0;
-    /// Closes the render window and deletes its object; a renderer failure throws code 5.
+    /// Closes the render window and deletes its object; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void RenderWindowRemove(IRenderWindow* window) = 0;
 
     /// Sets the scene's ambient light (all four components).
@@ -880,22 +890,22 @@ public:
     /// How far directional light shadow textures are offset into the view.
     virtual float ShadowsGetDirLightTextureOffset() = 0;
 
-    /// Creates an empty path of that name; code 6 when the name is taken.
+    /// Creates an empty path of that name; E_ALREADY_EXISTS when the name is taken.
     virtual IPath* PathAdd(std::string name, bool autoCalculateTangents) = 0;
-    /// Destroys the path of that name and its API object; code 6 when there is none.
+    /// Destroys the path of that name and its API object; E_ALREADY_EXISTS when there is none.
     virtual void PathRemove(std::string name) = 0;
-    /// The path of that name, null while it has no API object; code 6 when there is none.
+    /// The path of that name, null while it has no API object; E_ALREADY_EXISTS when there is none.
     virtual IPath* PathGet(std::string name) = 0;
 
     /// Parses the material script at the full path into the group "Custom".
     virtual void MaterialLoadFromFile(std::string path) = 0;
-    /// Creates a material without techniques; a renderer failure throws code 7.
+    /// Creates a material without techniques; a renderer failure throws E_INVALID_OPERATION.
     virtual IMaterial* MaterialAdd(std::string name, std::string group) = 0;
-    /// Removes the material; a renderer failure throws code 5.
+    /// Removes the material; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void MaterialRemove(IMaterial* material) = 0;
-    /// Removes the material of that name; a renderer failure throws code 5.
+    /// Removes the material of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void MaterialRemove(std::string name) = 0;
-    /// The material of that name; code 5 when there is none.
+    /// The material of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IMaterial* MaterialGet(std::string name) = 0;
     /// Sets the default filtering of one filter type (unknown options: none, unknown types: mip).
     virtual void MaterialSetDefaultTextureFiltering(FILTER_OPTIONS options, FILTER_TYPE type) = 0;
@@ -919,16 +929,16 @@ public:
     virtual void TextureUnload(std::string name) = 0;
     /// Unloads every reloadable texture.
     virtual void TextureUnloadAll() = 0;
-    /// Loads a texture; a renderer failure throws code 6.
+    /// Loads a texture; a renderer failure throws E_ALREADY_EXISTS.
     virtual ITexture* TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps, float gamma,
                                   bool isAlpha) = 0;
-    /// Loads a texture from the image; a renderer failure throws code 6.
+    /// Loads a texture from the image; a renderer failure throws E_ALREADY_EXISTS.
     virtual ITexture* TextureLoadImage(std::string name, std::string group, IImage* image, TEXTURE_TYPE type,
                                        int mipmaps, float gamma, bool isAlpha) = 0;
-    /// Creates an empty texture; a renderer failure throws code 6.
+    /// Creates an empty texture; a renderer failure throws E_ALREADY_EXISTS.
     virtual ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
                                           unsigned int height, int mipmaps, PIXEL_FORMAT format, int usage) = 0;
-    /// Creates an empty texture of that depth; a renderer failure throws code 6.
+    /// Creates an empty texture of that depth; a renderer failure throws E_ALREADY_EXISTS.
     virtual ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
                                           unsigned int height, unsigned int depth, int mipmaps, PIXEL_FORMAT format,
                                           int usage) = 0;
@@ -942,42 +952,42 @@ public:
     virtual bool TextureIsEquivalentFormatSupported(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) = 0;
     /// The format the render system would use for the asked one.
     virtual PIXEL_FORMAT TextureGetNativeFormat(TEXTURE_TYPE type, PIXEL_FORMAT format, int usage) = 0;
-    /// The texture of that name; code 5 when there is none.
+    /// The texture of that name; E_ITEM_NOT_FOUND when there is none.
     virtual ITexture* TextureGet(std::string name) = 0;
     /// Whether a texture of the texture's name exists; false on any failure.
     virtual bool TextureExists(ITexture* texture) = 0;
     /// Whether a texture of that name exists; false on any failure.
     virtual bool TextureExists(std::string name) = 0;
-    /// Removes the texture; a renderer failure throws code 5.
+    /// Removes the texture; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void TextureRemove(ITexture* texture) = 0;
-    /// Removes the texture of that name; a renderer failure throws code 5.
+    /// Removes the texture of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void TextureRemove(std::string name) = 0;
-    /// Removes every texture; a renderer failure throws code 7.
+    /// Removes every texture; a renderer failure throws E_INVALID_OPERATION.
     virtual void TextureRemoveAll() = 0;
-    /// Creates a two-dimensional render texture (type is not used); a renderer failure throws code 6.
+    /// Creates a two-dimensional render texture (type is not used); a renderer failure throws E_ALREADY_EXISTS.
     virtual IRenderTexture* RenderTextureCreate(std::string name, unsigned int width, unsigned int height,
                                                 TEXTURE_TYPE type, PIXEL_FORMAT format) = 0;
-    /// Destroys the render texture; a renderer failure throws code 5.
+    /// Destroys the render texture; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void RenderTextureRemove(IRenderTexture* renderTexture) = 0;
-    /// Destroys the render texture of that name; a renderer failure throws code 5.
+    /// Destroys the render texture of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void RenderTextureRemove(std::string name) = 0;
-    /// The render texture of that name; code 5 when there is none.
+    /// The render texture of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IRenderTexture* RenderTextureGet(std::string name) = 0;
-    /// Creates a multiple render target; a renderer failure throws code 6.
+    /// Creates a multiple render target; a renderer failure throws E_ALREADY_EXISTS.
     virtual IMultiRenderTarget* MultiRenderTargetCreate(std::string name) = 0;
-    /// Destroys the multiple render target; a renderer failure throws code 5.
+    /// Destroys the multiple render target; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void MultiRenderTargetRemove(IMultiRenderTarget* target) = 0;
-    /// Destroys the multiple render target of that name; a renderer failure throws code 5.
+    /// Destroys the multiple render target of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual void MultiRenderTargetRemove(std::string name) = 0;
-    /// The multiple render target of that name; code 5 when there is none.
+    /// The multiple render target of that name; E_ITEM_NOT_FOUND when there is none.
     virtual IMultiRenderTarget* MultiRenderTargetGet(std::string name) = 0;
-    /// The font of that name; a renderer failure throws code 5.
+    /// The font of that name; a renderer failure throws E_ITEM_NOT_FOUND.
     virtual IFont* FontGet(std::string name) = 0;
-    /// Removes the font; a renderer failure throws code 6.
+    /// Removes the font; a renderer failure throws E_ALREADY_EXISTS.
     virtual void FontRemove(IFont* font) = 0;
-    /// Removes the font of that name; a renderer failure throws code 6.
+    /// Removes the font of that name; a renderer failure throws E_ALREADY_EXISTS.
     virtual void FontRemove(std::string name) = 0;
-    /// Removes every font; a renderer failure throws code 6.
+    /// Removes every font; a renderer failure throws E_ALREADY_EXISTS.
     virtual void FontRemoveAll() = 0;
 
     /// Renders one frame; false when rendering should stop.
@@ -1005,7 +1015,7 @@ public:
     /// Bring-up step: declares the resource locations the file lists.
     virtual void ApplicationSetupResources(const std::string& file) = 0;
     /// Bring-up step: configures the renderer, then chooses the scene manager,
-    /// creates the camera and the viewports; code 7 when configuring fails.
+    /// creates the camera and the viewports; E_INVALID_OPERATION when configuring fails.
     virtual void Configure() = 0;
     /// Bring-up step: loads the resources.
     virtual void ApplicationLoadResources() = 0;
@@ -1070,7 +1080,7 @@ public:
     /// Every compositor.
     virtual std::vector<ICompositor*> CompositorGetAll() = 0;
 
-    /// Not offered: always code 4.
+    /// Not offered: always E_FEATURE_NOT_SUPPORTED.
     virtual std::vector<IInstancedGeometry*> InstancedGeometryGetAll() = 0;
     /// Every static geometry of the scene.
     virtual std::vector<IStaticGeometry*> StaticGeometryGetAll() = 0;
@@ -1134,56 +1144,64 @@ public:
     /// Sets whether the render target of that name updates every frame.
     virtual void SetAutoUpdateRenderWindow(const std::string& name, bool autoUpdate) = 0;
 
-    /// Creates a portal of that name and type (0 quad, 1 box, 2 sphere); code 7 without the zone scene manager or on failure.
+    /// Creates a portal of that name and type (0 quad, 1 box, 2 sphere); E_INVALID_OPERATION without the zone scene
+    /// manager or on failure.
     virtual IPortal* PortalAdd(const std::string& name, int type) = 0;
-    /// Destroys the portal of that name; code 7 without the zone scene manager or on failure.
+    /// Destroys the portal of that name; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void PortalRemove(const std::string& name) = 0;
-    /// Destroys the portal; code 7 without the zone scene manager or on failure.
+    /// Destroys the portal; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void PortalRemove(IPortal* portal) = 0;
-    /// Creates a zone of the type from the mesh file, under the node; code 7 without the zone scene manager or on failure.
+    /// Creates a zone of the type from the mesh file, under the node; E_INVALID_OPERATION without the zone scene
+    /// manager or on failure.
     virtual IZone* ZoneAddFromMesh(const std::string& zoneType, const std::string& zoneName, INode* parentNode,
                                    const std::string& fileName) = 0;
-    /// Gives the named zone the mesh file's geometry, under the node; code 7 without the zone scene manager or on failure.
+    /// Gives the named zone the mesh file's geometry, under the node; E_INVALID_OPERATION without the zone scene
+    /// manager or on failure.
     virtual void ZoneSetMesh(const std::string& zoneName, INode* parentNode, const std::string& fileName) = 0;
-    /// Switches the sky on or off; code 7 without the zone scene manager or on failure.
+    /// Switches the sky on or off; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void PortalEnableSky(bool enable) = 0;
-    /// Connects every portal to the zone its position lies in; code 7 without the zone scene manager or on failure.
+    /// Connects every portal to the zone its position lies in; E_INVALID_OPERATION without the zone scene manager or on
+    /// failure.
     virtual void ConnectPortalsToTargetZonesByLocation() = 0;
-    /// Makes the zone the sky zone; code 7 without the zone scene manager or on failure.
+    /// Makes the zone the sky zone; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void SetSkyZone(IZone* zone) = 0;
-    /// Creates a zone of the type and name; code 7 without the zone scene manager or on failure.
+    /// Creates a zone of the type and name; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual IZone* ZoneAdd(const std::string& zoneType, const std::string& zoneName) = 0;
-    /// Destroys the zone, with its scene nodes when asked; code 7 without the zone scene manager or on failure.
+    /// Destroys the zone, with its scene nodes when asked; E_INVALID_OPERATION without the zone scene manager or on
+    /// failure.
     virtual void ZoneRemove(IZone* zone, bool destroySceneNodes) = 0;
-    /// The zone that contains the point; code 7 without the zone scene manager or on failure.
+    /// The zone that contains the point; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual IZone* FindZoneForPoint(const TorvaneMath::CVector3& point) = 0;
-    /// The default zone; code 7 without the zone scene manager or on failure.
+    /// The default zone; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual IZone* ZoneGetDefault() = 0;
-    /// The zone of that name; code 7 without the zone scene manager or on failure.
+    /// The zone of that name; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual IZone* ZoneGet(const std::string& name) = 0;
-    /// The portal of that name; code 7 without the zone scene manager or on failure.
+    /// The portal of that name; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual IPortal* PortalGet(const std::string& name) = 0;
-    /// Shows or hides the portals' debug display; code 7 without the zone scene manager.
+    /// Shows or hides the portals' debug display; E_INVALID_OPERATION without the zone scene manager.
     virtual void PortalShow(bool show) = 0;
-    /// Sets the zone scene manager's option to the value; whether it took it; code 7 without the zone scene manager or on failure.
+    /// Sets the zone scene manager's option to the value; whether it took it; E_INVALID_OPERATION without the zone
+    /// scene manager or on failure.
     virtual bool PortalSetOption(const std::string& option, const void* value) = 0;
-    /// Copies the zone scene manager's option to the destination; whether it has it; code 7 without the zone scene manager or on failure.
+    /// Copies the zone scene manager's option to the destination; whether it has it; E_INVALID_OPERATION without the
+    /// zone scene manager or on failure.
     virtual bool PortalGetOption(const std::string& option, void* destination) = 0;
-    /// Every portal of the scene; code 7 without the zone scene manager.
+    /// Every portal of the scene; E_INVALID_OPERATION without the zone scene manager.
     virtual std::vector<IPortal*> PortalGetAll() = 0;
-    /// Every zone of the scene, in name order; code 7 without the zone scene manager.
+    /// Every zone of the scene, in name order; E_INVALID_OPERATION without the zone scene manager.
     virtual std::vector<IZone*> ZoneGetAll() = 0;
 
     /// The scene manager's kind: 0 generic, 1 octree, 2 portal-connected zones.
     virtual int SceneManagerGetType() = 0;
 
-    /// Creates an anti-portal of that name and type (0 quad, 1 box, 2 sphere); code 7 without the zone scene manager or on failure.
+    /// Creates an anti-portal of that name and type (0 quad, 1 box, 2 sphere); E_INVALID_OPERATION without the zone
+    /// scene manager or on failure.
     virtual IAntiPortal* AntiPortalAdd(const std::string& name, int type) = 0;
-    /// Destroys the anti-portal of that name; code 7 without the zone scene manager or on failure.
+    /// Destroys the anti-portal of that name; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void AntiPortalRemove(const std::string& name) = 0;
-    /// Destroys the anti-portal; code 7 without the zone scene manager or on failure.
+    /// Destroys the anti-portal; E_INVALID_OPERATION without the zone scene manager or on failure.
     virtual void AntiPortalRemove(IAntiPortal* antiPortal) = 0;
-    /// Every anti-portal of the scene; code 7 without the zone scene manager.
+    /// Every anti-portal of the scene; E_INVALID_OPERATION without the zone scene manager.
     virtual std::vector<IAntiPortal*> AntiPortalGetAll() = 0;
 
     /// The first free scene node name from name on (Node, Node1, Node2, ...).

@@ -63,7 +63,7 @@ public:
     virtual bool HasObjectAttached(const std::string& name) = 0;
     /// The API objects of the attached mesh instances, particle systems, ribbon trails, billboard chains, lights, cameras, manual objects, renderable lines and movable texts, in attachment order.
     virtual std::vector<Core::CBase*> GetAllAttachedObjects() = 0;
-    /// The first attached physics body; throws CCoreException 5 when none is attached.
+    /// The first attached physics body; throws E_ITEM_NOT_FOUND when none is attached.
     virtual IDynamicShape* GetAttachedDynamicShape() = 0;
     /// The attached extended particle system of that name; null when it has no API object.
     virtual IParticleSystemEx* GetAttachedParticleSystemEx(const std::string& name) = 0;
@@ -79,7 +79,7 @@ public:
     virtual IBillboardSet* GetAttachedBillboardSet(const std::string& name) = 0;
     /// The attached camera of that name; null when it has no API object.
     virtual ICamera* GetAttachedCamera(const std::string& name) = 0;
-    /// The projector of that name attached to the node; throws CCoreException 5 for a camera's name.
+    /// The projector of that name attached to the node; throws E_ITEM_NOT_FOUND for a camera's name.
     virtual IProjector* GetAttachedProjector(const std::string& name) = 0;
     /// The attached movable text of that name; null when it has no API object.
     virtual IMovableText* GetAttachedMovableText(const std::string& name) = 0;
@@ -356,9 +356,9 @@ public:
     virtual TorvaneMath::CVector3 GetAbsolutePosition() = 0;
     /// The world scale.
     virtual TorvaneMath::CVector3 GetAbsoluteScale() = 0;
-    /// The child tag point of that name; throws CCoreException 5 when there is none.
+    /// The child tag point of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual ITagPoint* GetTagPoint(std::string name) = 0;
-    /// The child tag point at that position; throws CCoreException 5 when there is none.
+    /// The child tag point at that position; throws E_ITEM_NOT_FOUND when there is none.
     virtual ITagPoint* GetTagPoint(unsigned short index) = 0;
     /// Takes the child tag point of that name out of the bone, without destroying it.
     virtual ITagPoint* RemoveTagPoint(std::string name) = 0;
@@ -368,9 +368,9 @@ public:
     virtual ITagPoint* RemoveTagPoint(unsigned short index) = 0;
     /// The number of child bones, tag points included.
     virtual unsigned short GetNumBones() = 0;
-    /// The child bone (or tag point) of that name; throws CCoreException 5 when there is none.
+    /// The child bone (or tag point) of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual IBone* GetBone(std::string name) = 0;
-    /// The child bone (or tag point) at that position; throws CCoreException 5 when there is none.
+    /// The child bone (or tag point) at that position; throws E_ITEM_NOT_FOUND when there is none.
     virtual IBone* GetBone(unsigned short index) = 0;
     /// Takes the child bone of that name out of the bone, without destroying it.
     virtual IBone* RemoveBone(std::string name) = 0;

@@ -56,9 +56,9 @@ public:
     virtual float GetScaleX() = 0;
     /// The vertical scale.
     virtual float GetScaleY() = 0;
-    /// Not supported: throws code 4.
+    /// Not supported: throws E_FEATURE_NOT_SUPPORTED.
     virtual IOverlayElement* GetElementAt(float x, float y) = 0;
-    /// Not supported: throws code 4.
+    /// Not supported: throws E_FEATURE_NOT_SUPPORTED.
     virtual IOverlayElement* OverlayGetElement(std::string name) = 0;
     /// The container of that name, looked up among every overlay's elements.
     virtual IOverlayContainer* OverlayGetContainer(std::string name) = 0;

@@ -29,7 +29,7 @@ class IBillboardSet : public Core::CBase
 public:
     /// The graphics interface that handed the set out, or null.
     virtual IGraphicsInterface* GetParent() = 0;
-    /// The billboard at that index from 0, its API object made on first use; an engine failure throws code 5.
+    /// The billboard at that index from 0, its API object made on first use; an engine failure throws E_ITEM_NOT_FOUND.
     virtual IBillboard* GetBillboard(int index) = 0;
     /// Shows or hides the set.
     virtual void SetVisible(bool visible) = 0;
@@ -57,9 +57,9 @@ public:
     virtual unsigned short GetNumEmiters() = 0;
     /// The number of the system's affectors.
     virtual unsigned short GetNumAffectors() = 0;
-    /// The emitter at that index, its API object made on first use; an engine failure throws code 6.
+    /// The emitter at that index, its API object made on first use; an engine failure throws E_ALREADY_EXISTS.
     virtual IParticleEmitter* GetEmitter(unsigned short index) = 0;
-    /// The affector at that index, its API object made on first use; an engine failure throws code 6.
+    /// The affector at that index, its API object made on first use; an engine failure throws E_ALREADY_EXISTS.
     virtual IParticleAffector* GetAffector(unsigned short index) = 0;
 };
 
@@ -198,7 +198,7 @@ public:
     virtual void ReleaseMarks() = 0;
     /// Adds a flow running from start to end by step per second, looping if asked.
     virtual IPathFlow* AddFlow(float start, float step, float end, bool loop) = 0;
-    /// The flow of that index; an index without a flow throws code 5 "Flow cannot be found".
+    /// The flow of that index; an index without a flow throws E_ITEM_NOT_FOUND "Flow cannot be found".
     virtual IPathFlow* GetFlow(int index) = 0;
 };
 

@@ -57,7 +57,7 @@ struct CConfigOption
     bool immutable = false;                   ///< true when the option cannot be changed
 };
 
-/// A render window. Has no properties: every property access throws code 5.
+/// A render window. Has no properties: every property access throws E_ITEM_NOT_FOUND.
 class IRenderWindow : public Core::CBase
 {
 public:
@@ -143,7 +143,7 @@ public:
 };
 
 /// A viewport: a camera's view on a rectangle of a render target. Has no
-/// properties: every property access throws code 5.
+/// properties: every property access throws E_ITEM_NOT_FOUND.
 class IViewport : public Core::CBase
 {
 public:
@@ -251,7 +251,7 @@ public:
     virtual bool HasCapability(RENDER_SYSTEM_CAPABILITIES capability) = 0;
 };
 
-/// The renderer's active back end. Has no properties: every property access throws code 5.
+/// The renderer's active back end. Has no properties: every property access throws E_ITEM_NOT_FOUND.
 class IRenderSystem : public Core::CBase
 {
 public:
@@ -266,7 +266,7 @@ public:
     virtual Core::CCollection<std::string, CConfigOption> GetConfigOptions() = 0;
 };
 
-/// The scene's render queue. Has no properties: every property access throws code 5.
+/// The scene's render queue. Has no properties: every property access throws E_ITEM_NOT_FOUND.
 class IRenderQueue : public Core::CBase
 {
 public:
@@ -290,7 +290,7 @@ public:
     virtual void SetShadowCastersCannotBeReceivers(bool cannotReceive) = 0;
 };
 
-/// One group of the render queue. Has no properties: every property access throws code 5.
+/// One group of the render queue. Has no properties: every property access throws E_ITEM_NOT_FOUND.
 class IRenderQueueGroup : public Core::CBase
 {
 public:

@@ -11,7 +11,7 @@
 // able to receive and refuse.
 //
 // Every operation is pure: a class that lacks one does not compile. An
-// operation the graphics module has not built yet answers CCoreException 4
+// operation the graphics module has not built yet answers E_FEATURE_NOT_SUPPORTED
 // "Not yet implemented" from its own override (Core::ThrowNotBuilt).
 
 #include <Core/CoreException.h>

@@ -76,12 +76,12 @@ public:
     virtual void LeaveContext() = 0;
     /// The render critical section.
     virtual Core::Os::CCriticalSection* GetContext() = 0;
-    /// A new keyboard control manager registered under name; code 7 when the
+    /// A new keyboard control manager registered under name; E_INVALID_OPERATION when the
     /// name is taken.
     virtual IKeyboardControlManager* KeyboardControlManagerAdd(const std::string& name) = 0;
     /// Destroys the manager of that name; false when there is none.
     virtual bool KeyboardControlManagerRemove(const std::string& name) = 0;
-    /// A new mouse control manager registered under name; code 7 when the
+    /// A new mouse control manager registered under name; E_INVALID_OPERATION when the
     /// name is taken.
     virtual IMouseControlManager* MouseControlManagerAdd(const std::string& name) = 0;
     /// Destroys the manager of that name; false when there is none.
@@ -134,10 +134,10 @@ public:
     /// A new shared key action listener of this manager, bound to no key yet
     /// (one never bound goes with the manager).
     virtual IKeyActionListener* KeyActionListenerAdd() = 0;
-    /// The action listener of the binding of code; code 7 when none.
+    /// The action listener of the binding of code; E_INVALID_OPERATION when none.
     virtual IKeyActionListener* KeyActionListenerGet(int code) = 0;
     /// The binding of code lets go of its action listener (it acts no more
-    /// but keeps its handler); code 7 when there is no binding.
+    /// but keeps its handler); E_INVALID_OPERATION when there is no binding.
     virtual void KeyActionListenerRemove(int code) = 0;
     /// A disabled manager runs no action.
     virtual void Disable() = 0;
@@ -155,9 +155,9 @@ public:
     /// A new shared mouse action listener of this manager, bound to nothing
     /// yet (one never bound goes with the manager).
     virtual IMouseActionListener* MouseActionListenerAdd() = 0;
-    /// The action listener of the binding of code; code 7 when none.
+    /// The action listener of the binding of code; E_INVALID_OPERATION when none.
     virtual IMouseActionListener* MouseActionListenerGet(int code) = 0;
-    /// The binding of code lets go of its action listener; code 7 when none.
+    /// The binding of code lets go of its action listener; E_INVALID_OPERATION when none.
     virtual void MouseActionListenerRemove(int code) = 0;
     /// A disabled manager runs no action.
     virtual void Disable() = 0;
@@ -176,7 +176,7 @@ public:
     /// The binding of code in this listener's manager; a new one running
     /// this listener when the code has none. Code 7 on failure.
     virtual IKeyBinding* KeyBindingAdd(int code) = 0;
-    /// The binding of code in this listener's manager; code 7 when none.
+    /// The binding of code in this listener's manager; E_INVALID_OPERATION when none.
     virtual IKeyBinding* KeyBindingGet(int code) = 0;
     /// Destroys the manager's binding of code; false when there is none.
     virtual bool KeyBindingRemove(int code) = 0;
@@ -195,7 +195,7 @@ public:
     /// The binding of code in this listener's manager; a new (repeating)
     /// one running this listener when the code has none. Code 7 on failure.
     virtual IMouseBinding* MouseBindingAdd(int code) = 0;
-    /// The binding of code in this listener's manager; code 7 when none.
+    /// The binding of code in this listener's manager; E_INVALID_OPERATION when none.
     virtual IMouseBinding* MouseBindingGet(int code) = 0;
     /// Destroys the manager's binding of code; false when there is none.
     virtual bool MouseBindingRemove(int code) = 0;

@@ -132,7 +132,7 @@ public:
     virtual std::list<IComponent*> ComponentGetAll() = 0;
 
     // --- factories ----------------------------------------------------------------
-    // Registering a taken type throws code 6; unregistering hands the factory
+    // Registering a taken type throws E_ALREADY_EXISTS; unregistering hands the factory
     // back to its owner; the remove-all operations delete the factories.
 
     virtual void ActorFactoryRegister(IActorFactory* factory) = 0;

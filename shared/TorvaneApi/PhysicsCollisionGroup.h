@@ -36,12 +36,12 @@ public:
     virtual unsigned long GetID() = 0;
     /// A group nested in this one: kind 1 hash table, 2 quad tree (centre,
     /// extents and depth used only there), anything else simple. A taken
-    /// name: code 7.
+    /// name: E_INVALID_OPERATION.
     virtual ICollisionGroup* AddCollisionGroup(const std::string& name, int kind, bool internalCollisions,
                                                const TorvaneMath::CVector3& centre,
                                                const TorvaneMath::CVector3& extents, int depth) = 0;
     /// The plane y = 1 in this group, whatever the position, orientation,
-    /// vector and plane object say; the material must be given (null: code 2).
+    /// vector and plane object say; the material must be given (null: E_INVALID_POINTER).
     virtual IStaticShape* AddStaticPlane(const std::string& name, const TorvaneMath::CVector3& position,
                                          const TorvaneMath::CQuaternion& orientation,
                                          const TorvaneMath::CVector3& unused, IPhysicsMaterial* material,
@@ -120,23 +120,23 @@ public:
     virtual std::vector<IStaticShape*> StaticShapeGetAll() = 0;
     /// Removes the world's static shape of that name, as the world does.
     virtual void RemoveStaticShape(const std::string& name) = 0;
-    /// Takes the shape out of this group; it stays in the world (null: code 2).
+    /// Takes the shape out of this group; it stays in the world (null: E_INVALID_POINTER).
     virtual void RemoveStaticShape(IStaticShape* shape) = 0;
-    /// Refused with code 4: groups are removed through the world.
+    /// Refused with E_FEATURE_NOT_SUPPORTED: groups are removed through the world.
     virtual void RemoveCollisionGroup(const std::string& name) = 0;
     /// Removes the world's dynamic shape of that name, as the world does.
     virtual void RemoveDynamicShape(const std::string& name) = 0;
-    /// The world's group of that name (made on first request); code 5 when absent.
+    /// The world's group of that name (made on first request); E_ITEM_NOT_FOUND when absent.
     virtual ICollisionGroup* GetCollisionGroup(const std::string& name) = 0;
     /// The API object of the world's body of that name; null when absent or unwrapped.
     virtual IDynamicShape* GetDynamicShape(const std::string& name) = 0;
     /// The API object of the world's geometry of that name; null when absent or unwrapped.
     virtual IStaticShape* GetStaticShape(const std::string& name) = 0;
-    /// Refused with code 4.
+    /// Refused with E_FEATURE_NOT_SUPPORTED.
     virtual bool ContainsStaticShape(IStaticShape* shape) = 0;
-    /// Refused with code 4: read the "Min_level" property.
+    /// Refused with E_FEATURE_NOT_SUPPORTED: read the "Min_level" property.
     virtual int GetMinimumLevel() = 0;
-    /// Refused with code 4: read the "Max_level" property.
+    /// Refused with E_FEATURE_NOT_SUPPORTED: read the "Max_level" property.
     virtual int GetMaximumLevel() = 0;
     /// The group this one is nested in (made on first request); null at the top.
     virtual ICollisionGroup* GetParentCollisionGroup() = 0;

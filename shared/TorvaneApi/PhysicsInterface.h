@@ -48,14 +48,14 @@ public:
     virtual void SetShowDebugContacts(bool show) = 0;
     /// Whether debug contacts are shown.
     virtual bool GetShowDebugContacts() = 0;
-    /// A new world of that name and settings; a taken name throws code 7.
+    /// A new world of that name and settings; a taken name throws E_INVALID_OPERATION.
     virtual IWorld* WorldAdd(const std::string& name, const TorvaneMath::CVector3& gravity, float cfm, float erp,
                              float contactCorrectionVelocity, float contactSurfaceLayer) = 0;
     /// Clears and destroys the world of that name; false when there is none.
     virtual bool WorldRemove(const std::string& name) = 0;
     /// Pauses (true) or resumes (false) every world's stepping.
     virtual void WorldsPause(bool pause) = 0;
-    /// The world of that name; an unknown name throws code 7.
+    /// The world of that name; an unknown name throws E_INVALID_OPERATION.
     virtual IWorld* WorldGet(const std::string& name) = 0;
     /// Whether a world of that name exists (empty name: whether any does).
     virtual bool HasWorld(const std::string& name) = 0;
@@ -63,17 +63,17 @@ public:
     virtual IObjectConstructor* ObjectConstructorAdd(Core::CBase* graphicsObject, IWorld* world) = 0;
     /// Frees the object constructor's mesh measurer; it must not be used afterwards.
     virtual void ObjectConstructorRemove(IObjectConstructor* constructor) = 0;
-    /// A new stock material of that name; a taken name throws code 6.
+    /// A new stock material of that name; a taken name throws E_ALREADY_EXISTS.
     virtual IPhysicsMaterial* MaterialAddToStock(const std::string& name) = 0;
     /// Removes that material from the stock; its shapes move to the default.
     virtual void MaterialRemoveFromStock(IPhysicsMaterial* material) = 0;
     /// Removes the material of that name from the stock (absent: nothing).
     virtual void MaterialRemoveFromStock(const std::string& name) = 0;
-    /// The stock material of that name; an unknown name throws code 5.
+    /// The stock material of that name; an unknown name throws E_ITEM_NOT_FOUND.
     virtual IPhysicsMaterial* MaterialGetFromStock(const std::string& name) = 0;
     /// Removes every stock material but the default, which takes their shapes.
     virtual void MaterialRemoveAllFromStock() = 0;
-    /// A new stock material with source's values; a taken name throws code 6.
+    /// A new stock material with source's values; a taken name throws E_ALREADY_EXISTS.
     virtual IPhysicsMaterial* MaterialNewCopy(const std::string& name, IPhysicsMaterial* source) = 0;
     /// Copies every value but the name from source to destination.
     virtual void MaterialCopy(IPhysicsMaterial* destination, IPhysicsMaterial* source) = 0;

@@ -57,16 +57,16 @@ class IScriptingProcess : public Core::CBase
 public:
     IScriptingProcess() : parent(nullptr), processFactory(nullptr) {}
 
-    /// The interpretor of that name; throws code 5 when there is none.
+    /// The interpretor of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual IScriptingInterpretor* InterpretorGet(const std::string& name) = 0;
     /// Every interpretor in ascending name order.
     virtual std::vector<IScriptingInterpretor*> InterpretorGetAll() = 0;
     /// A new interpretor made by the interpretor factory of the type; throws
-    /// code 5 when no factory serves the type.
+    /// E_ITEM_NOT_FOUND when no factory serves the type.
     virtual IScriptingInterpretor* InterpretorAdd(const std::string& name, const std::string& type) = 0;
     /// Destroys the interpretor through its factory and drops its entry.
     virtual void InterpretorRemove(IScriptingInterpretor* interpretor) = 0;
-    /// Removes the interpretor of that name; throws code 5 when there is none.
+    /// Removes the interpretor of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual void InterpretorRemove(const std::string& name) = 0;
     /// Removes every interpretor, in name order.
     virtual void InterpretorRemoveAll() = 0;
@@ -100,16 +100,16 @@ public:
     /// The process that holds this interpretor.
     IScriptingProcess* GetParentProcess() const { return parentProcess; }
 
-    /// The object of that name; throws code 5 when there is none.
+    /// The object of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual IScriptingObject* ObjectGet(const std::string& name) = 0;
     /// All objects in ascending name order (a copy of the list).
     virtual std::vector<IScriptingObject*> ObjectGetAll() = 0;
-    /// A new object made by the object factory of the type; throws code 6
-    /// when the name is taken, code 5 when no factory serves the type.
+    /// A new object made by the object factory of the type; throws E_ALREADY_EXISTS
+    /// when the name is taken, E_ITEM_NOT_FOUND when no factory serves the type.
     virtual IScriptingObject* ObjectAdd(const std::string& name, const std::string& type) = 0;
     /// Destroys the object through its factory and drops its entry.
     virtual void ObjectRemove(IScriptingObject* object) = 0;
-    /// Removes the object of that name; throws code 6 when there is none.
+    /// Removes the object of that name; throws E_ALREADY_EXISTS when there is none.
     virtual void ObjectRemove(const std::string& name) = 0;
     /// Removes every object, in name order.
     virtual void ObjectRemoveAll() = 0;
@@ -130,7 +130,7 @@ public:
     virtual bool CompileText(const std::string& text, CScriptingError_Struct* error) = 0;
     /// A new scripting file of that name, appended to the file list.
     virtual IScriptingFile* ScriptingFileAdd(const std::string& name) = 0;
-    /// The first file of that name; throws code 1 when there is none.
+    /// The first file of that name; throws E_FILE_NOT_FOUND when there is none.
     virtual IScriptingFile* ScriptingFileGet(const std::string& name) = 0;
     /// Takes the first file of that name out of the list without destroying it.
     virtual void ScriptingFileRemove(const std::string& name) = 0;
@@ -185,16 +185,16 @@ public:
     /// The type text of the factory that made the object ("Default").
     const std::string& GetType() const { return type; }
 
-    /// The event of that name; throws code 5 when there is none.
+    /// The event of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual IScriptingEvent* EventGet(const std::string& name) = 0;
     /// All events in ascending name order (a copy of the list).
     virtual std::vector<IScriptingEvent*> EventGetAll() = 0;
-    /// A new event made by the event factory of the type; throws code 6 when
+    /// A new event made by the event factory of the type; throws E_ALREADY_EXISTS when
     /// the name is taken or no factory serves the type.
     virtual IScriptingEvent* EventAdd(const std::string& name, const std::string& type) = 0;
     /// Destroys the event through its factory and drops its entry.
     virtual void EventRemove(IScriptingEvent* event) = 0;
-    /// Removes the event of that name; throws code 6 when there is none.
+    /// Removes the event of that name; throws E_ALREADY_EXISTS when there is none.
     virtual void EventRemove(const std::string& name) = 0;
     /// Removes every event, in name order.
     virtual void EventRemoveAll() = 0;
@@ -226,21 +226,21 @@ class IProcessFactory;
 class IScriptingInterface : public Core::CBase
 {
 public:
-    /// The process of that name; throws code 5 when there is none.
+    /// The process of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual IScriptingProcess* ProcessGet(const std::string& name) = 0;
     /// Every process in ascending name order (a copy of the registry).
     virtual std::vector<IScriptingProcess*> ProcessGetAll() = 0;
-    /// A new process made by the factory of the type; throws code 5 when no
-    /// factory serves the type and code 6 when the name is taken.
+    /// A new process made by the factory of the type; throws E_ITEM_NOT_FOUND when no
+    /// factory serves the type and E_ALREADY_EXISTS when the name is taken.
     virtual IScriptingProcess* ProcessAdd(const std::string& name, const std::string& type) = 0;
-    /// Destroys the process through the factory of its type; throws code 5
+    /// Destroys the process through the factory of its type; throws E_ITEM_NOT_FOUND
     /// when no factory serves the type.
     virtual void ProcessRemove(IScriptingProcess* process) = 0;
-    /// Removes the process of that name; throws code 5 when there is none.
+    /// Removes the process of that name; throws E_ITEM_NOT_FOUND when there is none.
     virtual void ProcessRemove(const std::string& name) = 0;
     /// Removes every process, in name order.
     virtual void ProcessRemoveAll() = 0;
-    /// Registers the factory under its type; throws code 5 when the type is
+    /// Registers the factory under its type; throws E_ITEM_NOT_FOUND when the type is
     /// taken. The factory stays the caller's.
     virtual void RegisterProcessFactory(IProcessFactory* factory) = 0;
     /// Forgets the factory of the factory's type, without destroying it.

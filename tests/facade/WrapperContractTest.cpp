@@ -152,9 +152,11 @@ TEST_F(WrapperContractTest, TheTableReleasesWhatIsStillLinkedWhenItGoes)
 TEST_F(WrapperContractTest, OgreFailuresBecomeCoreExceptionsWithTheOperationsCode)
 {
     const Core::CCoreException translated = TestSupport::Thrown([] {
-        Prismane::TranslateOgreErrors(6, "TorvaneApi::CGraphicsAPIInterface::CameraAdd", []() -> int {
-            OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "A camera of that name exists", "SceneManager::createCamera");
-        });
+        Prismane::TranslateOgreErrors(
+            Core::E_ALREADY_EXISTS, "TorvaneApi::CGraphicsAPIInterface::CameraAdd", []() -> int {
+                OGRE_EXCEPT(Ogre::Exception::ERR_DUPLICATE_ITEM, "A camera of that name exists",
+                            "SceneManager::createCamera");
+            });
     });
     EXPECT_EQ(6, translated.GetErrorCode());
     EXPECT_EQ("A camera of that name exists", translated.GetDescription());
@@ -163,7 +165,8 @@ TEST_F(WrapperContractTest, OgreFailuresBecomeCoreExceptionsWithTheOperationsCod
 
     // The engine's own failures pass unchanged.
     const Core::CCoreException own = TestSupport::Thrown([] {
-        Prismane::TranslateOgreErrors(6, "F", []() -> int { throw Core::CCoreException(5, "mine", "G", "H", 1); });
+        Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, "F",
+                                      []() -> int { throw Core::CCoreException(5, "mine", "G", "H", 1); });
     });
     EXPECT_EQ(5, own.GetErrorCode());
     EXPECT_EQ("G", own.GetSourceFunction());

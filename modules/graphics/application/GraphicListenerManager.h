@@ -61,14 +61,14 @@ public:
     bool RemoveListener(const std::string& name);
 
     /// Registers the callback under the id; an id already taken keeps its
-    /// first callback. A null callback raises code 6.
+    /// first callback. A null callback raises E_ALREADY_EXISTS.
     void AddCallback(int id, Core::ICallback* callback);
-    /// As AddCallback, but an id already taken raises code 6 too, so the
+    /// As AddCallback, but an id already taken raises E_ALREADY_EXISTS too, so the
     /// caller learns that its callback will never run.
     void AddNewCallback(int id, Core::ICallback* callback);
     /// True when a callback is registered under the id.
     bool HasCallback(int id) { return callbacks.GetInstance(id) != nullptr; }
-    /// Takes the callback out without deleting it; an unknown id raises code 5.
+    /// Takes the callback out without deleting it; an unknown id raises E_ITEM_NOT_FOUND.
     void RemoveCallback(int id);
     /// CallPre / CallPost of every callback in ascending id order. Callbacks
     /// may add and remove callbacks meanwhile (see the definition).

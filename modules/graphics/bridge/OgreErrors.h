@@ -7,6 +7,7 @@
 // name. Only Ogre's exception type is translated: a CCoreException the work
 // throws itself, and any other exception, pass unchanged.
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 
 #include <OGRE/OgreException.h>
@@ -16,27 +17,21 @@
 namespace Prismane
 {
 
-/// The source file every failure of the graphics API names.
-constexpr const char* kApiSourceFile = "APIGraphicsInterface";
-
-/// Throws CCoreException(code, description, function) from the graphics API.
-[[noreturn]] inline void ThrowApiError(int code, const std::string& description, const std::string& function,
-                                       int line)
-{
-    throw Core::CCoreException(code, description, function, kApiSourceFile, line);
-}
+/// The class every failure of the graphics API object names.
+constexpr const char* kFacadeClass = "TorvaneApi::CGraphicsAPIInterface";
 
 /// Throws CCoreException(code, description) from the graphics API object's
 /// operation (named "TorvaneApi::CGraphicsAPIInterface::" + operation).
-[[noreturn]] inline void ThrowFacadeError(int code, const std::string& description, const char* operation, int line)
+[[noreturn]] inline void ThrowFacadeError(Core::CCoreException::ERROR_CODE code, const std::string& description,
+                                          const char* operation, int line)
 {
-    ThrowApiError(code, description, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, line);
+    Core::ThrowApiError(code, description, Core::ApiFunction(kFacadeClass, operation), Core::kGraphicsApiSource, line);
 }
 
 /// Ogre's singleton manager M (made with the root or the render system);
 /// CCoreException `code` naming the facade's operation while there is none.
 template <class M>
-M& OgreManager(const char* operation, int code = 5)
+M& OgreManager(const char* operation, Core::CCoreException::ERROR_CODE code = Core::E_ITEM_NOT_FOUND)
 {
     M* manager = M::getSingletonPtr();
     if (manager == nullptr)
@@ -45,13 +40,14 @@ M& OgreManager(const char* operation, int code = 5)
 }
 
 /// The Ogre object behind an API object of this module (wrapper class W);
-/// code 5 naming the facade's operation for null or an object of another kind.
+/// E_ITEM_NOT_FOUND naming the facade's operation for null or an object of
+/// another kind.
 template <class W, class I>
 auto OgreObjectOf(I* api, const char* operation)
 {
     W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
-        ThrowFacadeError(5, "Not an object of the graphics module", operation, __LINE__);
+        ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module", operation, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -59,7 +55,8 @@ auto OgreObjectOf(I* api, const char* operation)
 /// description, naming the function `nameFunction()` gives. The name is made
 /// only on failure: lookups called per frame build no text.
 template <class NameFunction, class Work>
-auto TranslateOgreErrorsNaming(int code, NameFunction nameFunction, Work work) -> decltype(work())
+auto TranslateOgreErrorsNaming(Core::CCoreException::ERROR_CODE code, NameFunction nameFunction, Work work)
+    -> decltype(work())
 {
     try
     {
@@ -67,14 +64,15 @@ auto TranslateOgreErrorsNaming(int code, NameFunction nameFunction, Work work) -
     }
     catch (const Ogre::Exception& e)
     {
-        ThrowApiError(code, e.getDescription(), nameFunction(), __LINE__);
+        Core::ThrowApiError(code, e.getDescription(), nameFunction(), Core::kGraphicsApiSource, __LINE__);
     }
 }
 
 /// Runs work; an Ogre exception leaves as CCoreException `code` with its
 /// description, naming `function` ("TorvaneApi::CGraphicsAPIInterface::CameraAdd").
 template <class Work>
-auto TranslateOgreErrors(int code, const std::string& function, Work work) -> decltype(work())
+auto TranslateOgreErrors(Core::CCoreException::ERROR_CODE code, const std::string& function, Work work)
+    -> decltype(work())
 {
     return TranslateOgreErrorsNaming(code, [&function] { return function; }, work);
 }

@@ -28,7 +28,7 @@ namespace Prismane
 
 class CGraphicApplication;
 
-/// The error every flare operation raises: code 5, the description behind
+/// The error every flare operation raises: E_ITEM_NOT_FOUND, the description behind
 /// the flares manager's prefix.
 Core::CCoreException FlaresError(const std::string& description, const std::string& function,
                                  const std::string& file, int line);

@@ -37,16 +37,16 @@ public:
     CFlaresManager& operator=(const CFlaresManager&) = delete;
 
     /// Registers a new inactive flare of the kind (CFlare_::KIND) on the named
-    /// node; a glow above 0 shows the screen glow overlay first. Raises code 5
+    /// node; a glow above 0 shows the screen glow overlay first. Raises E_ITEM_NOT_FOUND
     /// when the name is taken or Ogre fails.
     CFlare_* AddFlare(const std::string& name, unsigned int kind, const std::string& parentNodeName, float glow);
     /// Adds one picture to the named flare (size = width, height, distance
-    /// scale); raises code 5 when there is no such flare or the flare refuses.
+    /// scale); raises E_ITEM_NOT_FOUND when there is no such flare or the flare refuses.
     void AddFlareMaterial(const std::string& flareName, const std::string& materialName, const Ogre::Vector3& size,
                           float unused, float rotationDivisor, float spacing);
-    /// Destroys the named flare with its Ogre objects; code 5 when absent.
+    /// Destroys the named flare with its Ogre objects; E_ITEM_NOT_FOUND when absent.
     void DeleteFlare(const std::string& name);
-    /// The named flare; code 5 when absent.
+    /// The named flare; E_ITEM_NOT_FOUND when absent.
     CFlare_* GetFlare(const std::string& name);
     /// The per-frame step: places every active flare and sets the glow.
     void Update(const Ogre::Vector3& eyePosition, const Ogre::Vector3& secondVector);

@@ -19,7 +19,8 @@ namespace
 const char* const sourceFile = ".\\WaterEffectManager";
 const std::string prefix = "! WATER MANAGER - ";
 
-[[noreturn]] void Raise(int code, const std::string& description, const char* function, int line)
+[[noreturn]] void Raise(Core::CCoreException::ERROR_CODE code, const std::string& description, const char* function,
+                        int line)
 {
     throw Core::CCoreException(code, prefix + description, function, sourceFile, line);
 }

@@ -35,19 +35,19 @@ public:
     void Init();
     /// Builds a complete surface: its render textures (texture size x and
     /// y), plane and entity, switched on or off. Null before Init. A taken
-    /// name raises code 6, a plane that cannot be built or an Ogre error
-    /// code 7; nothing of the failed surface stays.
+    /// name raises E_ALREADY_EXISTS, a plane that cannot be built or an Ogre error
+    /// E_INVALID_OPERATION; nothing of the failed surface stays.
     CWaterSurface* AddWaterSurface(const std::string& name, const std::string& parentNodeName,
                                    const std::string& materialName, bool refraction,
                                    const Ogre::Vector3& textureSize, const Ogre::Vector3& planeSize,
                                    unsigned int tiling, const Ogre::Vector3& upVector, const Ogre::Vector3& normal,
                                    const Ogre::Vector3& segments, bool enabled);
     /// Registers the surface under its name and creates its render
-    /// textures; nothing before Init. A taken name raises code 6, an Ogre
-    /// error code 5; the surface then stays the caller's.
+    /// textures; nothing before Init. A taken name raises E_ALREADY_EXISTS, an Ogre
+    /// error E_ITEM_NOT_FOUND; the surface then stays the caller's.
     void AddWaterSurface(CWaterSurface* surface);
     /// Switches off, removes and deletes the surface of that name; a
-    /// missing name raises code 6. Nothing before Init.
+    /// missing name raises E_ALREADY_EXISTS. Nothing before Init.
     void ReleaseWaterSurface(const std::string& name);
     /// The surface of that name; null when missing or before Init.
     CWaterSurface* GetWaterSurface(const std::string& name);

@@ -108,7 +108,7 @@ void CGraphicsAPIInterface::LeaveContext()
 Prismane::CGraphicApplicationManager& CGraphicsAPIInterface::Manager(const char* operation) const
 {
     if (manager == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *manager;
 }
 
@@ -116,7 +116,7 @@ Ogre::SceneManager& CGraphicsAPIInterface::Scene(const char* operation) const
 {
     Ogre::SceneManager* scene = Manager(operation).GetSceneManager();
     if (scene == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *scene;
 }
 

@@ -11,6 +11,7 @@
 // manager); a thread that was waiting to enter meanwhile ends up in the new
 // section, and LeaveContext always leaves the section EnterContext entered.
 
+#include <Core/ApiError.h>
 #include <Core/Interface.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
@@ -74,31 +75,31 @@ public:
     /// outlive the attachment (EnterContext is safe across Detach).
     Core::Os::CCriticalSection* GetCriticalSection() override { return context.load(); }
 
-    /// Registers a frame callback; a taken id throws code 6, and code 5
+    /// Registers a frame callback; a taken id throws E_ALREADY_EXISTS, and E_ITEM_NOT_FOUND
     /// once detached.
     void FrameCallbackAdd(int id, Core::ICallback* callback) override;
     /// Removes a frame callback; no frame calls it once this returns. An
-    /// unknown id throws code 5.
+    /// unknown id throws E_ITEM_NOT_FOUND.
     void FrameCallbackRemove(int id) override;
 
     // ---- registries of nodes, cameras, lights, mesh instances and manual
     //      objects (GraphicsSceneRegistries.cpp) ---------------------------
     // The scene manager keeps the objects by name; a name it does not know
-    // fails with code 5, as do Ogre's refusals, except where noted.
+    // fails with E_ITEM_NOT_FOUND, as do Ogre's refusals, except where noted.
     /// "SceneRoot" gives the scene's root node.
     INode* NodeGet(std::string name) override;
-    /// A new node with no parent ("SceneRoot": the root); code 6 on failure.
+    /// A new node with no parent ("SceneRoot": the root); E_ALREADY_EXISTS on failure.
     INode* NodeAdd(std::string name) override;
     INode* NodeAddAsChild(std::string name, std::string parentName) override;
-    /// The root cannot be removed (code 5).
+    /// The root cannot be removed (E_ITEM_NOT_FOUND).
     void NodeRemove(INode* node) override;
     void NodeRemove(std::string name) override;
-    /// Every node below the root (detached ones stay); code 7 on failure.
+    /// Every node below the root (detached ones stay); E_INVALID_OPERATION on failure.
     void NodeRemoveAll() override;
     std::vector<INode*> NodeGetAll() override;
     bool HasNode(std::string name) override;
 
-    /// "MainCamera" wraps the start-up camera anew; code 6 on failure.
+    /// "MainCamera" wraps the start-up camera anew; E_ALREADY_EXISTS on failure.
     ICamera* CameraAdd(std::string name) override;
     void CameraRemove(ICamera* camera) override;
     void CameraRemove(std::string name) override;
@@ -111,7 +112,7 @@ public:
     std::vector<ICamera*> CameraGetAll() override;
     bool HasCamera(std::string name) override;
 
-    /// A new light with attenuation range 10, constant 1, no falloff; code 6
+    /// A new light with attenuation range 10, constant 1, no falloff; E_ALREADY_EXISTS
     /// on failure. Finding a light never changes its attenuation.
     ILight* LightAdd(std::string name) override;
     void LightRemove(ILight* light) override;
@@ -124,7 +125,7 @@ public:
     std::vector<ILight*> LightGetAll() override;
     bool HasLight(std::string name) override;
 
-    /// An instance of the mesh; code 6 on failure.
+    /// An instance of the mesh; E_ALREADY_EXISTS on failure.
     IMeshInstance* MeshInstanceAdd(std::string name, std::string meshName) override;
     void MeshInstanceRemove(IMeshInstance* meshInstance) override;
     void MeshInstanceRemove(std::string name) override;
@@ -150,7 +151,7 @@ public:
     // ---- animation collections (GraphicsAnimations.cpp) --------------------
     // A collection has one API object however it is reached (here or through
     // its mesh instance); the collection owns it. The manager's failures
-    // (code 6 registered already, code 5 not registered) pass unchanged.
+    // (E_ALREADY_EXISTS registered already, E_ITEM_NOT_FOUND not registered) pass unchanged.
     /// The collection of the registered instance; null, and nothing
     /// registered, when its entity has no animation states.
     IAnimationsCollection* AnimationRegisterMeshInstance(IMeshInstance* meshInstance) override;
@@ -163,7 +164,7 @@ public:
 
     // Not built yet: making, finding and destroying the scene's own node
     // animations (they wait for the scene animation family; so far the
-    // facade only lists them). Each answers code 4.
+    // facade only lists them). Each answers E_FEATURE_NOT_SUPPORTED.
     IAnimation* CreateAnimation(std::string name, float length) override;
     IAnimation* GetAnimation(std::string name) override;
     void DestroyAnimation(IAnimation* animation) override;
@@ -176,9 +177,8 @@ private:
     std::shared_ptr<int> sceneAnimationsAlive = std::make_shared<int>(0);
 
 public:
-
     // ---- planes (GraphicsPlanes.cpp) ---------------------------------------
-    /// A plane with a zero normal and distance; code 7 "Cannot create plane"
+    /// A plane with a zero normal and distance; E_INVALID_OPERATION "Cannot create plane"
     /// on any failure, like the other forms.
     IPlane* PlaneAdd() override;
     /// The plane through the point with that normal.
@@ -188,7 +188,7 @@ public:
                      const TorvaneMath::CVector3& point3) override;
     /// The plane with that normal, `distance` from the origin along it (d = -distance).
     IPlane* PlaneAdd(const TorvaneMath::CVector3& normal, float distance) override;
-    /// Deletes a plane this facade added; code 7 "Cannot delete plane" for
+    /// Deletes a plane this facade added; E_INVALID_OPERATION "Cannot delete plane" for
     /// any other object.
     void PlaneRemove(IPlane* plane) override;
 
@@ -222,7 +222,7 @@ private:
     };
 
     /// Adds the plane that `makeValue` (an Ogre plane) gives under the next
-    /// number, inside the context; any failure is code 7 "Cannot create plane".
+    /// number, inside the context; any failure is E_INVALID_OPERATION "Cannot create plane".
     template <class MakeValue>
     IPlane* AddPlane(MakeValue makeValue);
 
@@ -234,7 +234,7 @@ public:
     // Each makes a new setup with Ogre's defaults and hands it to the scene
     // manager (or the light); Ogre then owns it and, through it, the API
     // object returned, which goes when Ogre drops the setup. Ogre's failures
-    // pass untranslated; a plane or light of another kind is code 5.
+    // pass untranslated; a plane or light of another kind is E_ITEM_NOT_FOUND.
     /// A uniform setup for the scene.
     IUniformCameraSetup* ShadowCameraSetupSetUniform() override;
     /// A focused setup for the scene.
@@ -509,13 +509,13 @@ public:
     unsigned int TextureGetDefaultMipmapsNum() override;
     void TextureUnload(std::string name) override;
     void TextureUnloadAll() override;
-    /// Pixel format left to the image, no hardware gamma; code 6.
+    /// Pixel format left to the image, no hardware gamma; E_ALREADY_EXISTS.
     ITexture* TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps, float gamma,
                           bool isAlpha) override;
-    /// From the image of an IImage of this module; code 6.
+    /// From the image of an IImage of this module; E_ALREADY_EXISTS.
     ITexture* TextureLoadImage(std::string name, std::string group, IImage* image, TEXTURE_TYPE type, int mipmaps,
                                float gamma, bool isAlpha) override;
-    /// Depth 1; code 6.
+    /// Depth 1; E_ALREADY_EXISTS.
     ITexture* TextureCreateManual(std::string name, std::string group, TEXTURE_TYPE type, unsigned int width,
                                   unsigned int height, int mipmaps, PIXEL_FORMAT format, int usage) override;
     /// Code 6.
@@ -532,7 +532,7 @@ public:
     ITexture* TextureGet(std::string name) override;
     bool TextureExists(ITexture* texture) override;
     bool TextureExists(std::string name) override;
-    /// Releases the texture's API objects; code 5.
+    /// Releases the texture's API objects; E_ITEM_NOT_FOUND.
     void TextureRemove(ITexture* texture) override;
     void TextureRemove(std::string name) override;
     /// Code 7.
@@ -543,7 +543,7 @@ public:
     /// missing), 5 mipmaps; its render target is wrapped. Code 6.
     IRenderTexture* RenderTextureCreate(std::string name, unsigned int width, unsigned int height, TEXTURE_TYPE type,
                                         PIXEL_FORMAT format) override;
-    /// Removes the texture and releases the target's API object; code 5.
+    /// Removes the texture and releases the target's API object; E_ITEM_NOT_FOUND.
     void RenderTextureRemove(IRenderTexture* renderTexture) override;
     void RenderTextureRemove(std::string name) override;
     /// Code 5 "Render texture with the specified name not found" for a name
@@ -551,14 +551,14 @@ public:
     IRenderTexture* RenderTextureGet(std::string name) override;
     /// Code 6.
     IMultiRenderTarget* MultiRenderTargetCreate(std::string name) override;
-    /// Destroys the target and releases its API object; code 5.
+    /// Destroys the target and releases its API object; E_ITEM_NOT_FOUND.
     void MultiRenderTargetRemove(IMultiRenderTarget* target) override;
     void MultiRenderTargetRemove(std::string name) override;
     /// Code 5 "Multi render target with the specified name not found".
     IMultiRenderTarget* MultiRenderTargetGet(std::string name) override;
 
     /// A null viewport is the one the main camera was rendered to last;
-    /// code 6 before it was rendered, or for an unknown compositor.
+    /// E_ALREADY_EXISTS before it was rendered, or for an unknown compositor.
     void CompositorAdd(IViewport* viewport, std::string compositor, short position) override;
     void CompositorRemove(IViewport* viewport, std::string compositor) override;
     bool CompositorHasChain(IViewport* viewport) override;
@@ -590,10 +590,9 @@ private:
     static Ogre::RenderTexture* RenderTargetOf(Ogre::Texture& texture);
 
 public:
-
     // ---- picking (GraphicsPicking.cpp) --------------------------------------
     // Picks cast the camera's ray through (x / width, y / height) of its
-    // viewport; a camera without a viewport, or a non-camera, is code 5.
+    // viewport; a camera without a viewport, or a non-camera, is E_ITEM_NOT_FOUND.
     // Distances are the ray's distances to the bounding boxes, truncated.
     // To the triangle, only front faces of the stored (not animated)
     // positions count, and a mesh instance without an API object is passed
@@ -638,13 +637,12 @@ private:
     std::unique_ptr<Prismane::CMeshTriangleCache> triangleCache;
 
 public:
-
     // ---- triggered areas (GraphicsTriggeredAreas.cpp) -----------------------
     // The area-trigger manager keeps the areas by name; none of these takes
     // a guarded block: they hold the render section and call no Ogre.
-    /// A new area; code 7 "Cannot create triggered area" when the name is taken.
+    /// A new area; E_INVALID_OPERATION "Cannot create triggered area" when the name is taken.
     ITriggeredArea* TriggeredAreaAdd(std::string name) override;
-    /// The area's API object (made on first use); code 7 for an unknown name.
+    /// The area's API object (made on first use); E_INVALID_OPERATION for an unknown name.
     ITriggeredArea* TriggeredAreaGet(std::string name) override;
     /// Removes the area of the API object's name; the API object goes with it.
     void TriggeredAreaRemove(ITriggeredArea* area) override;
@@ -659,21 +657,21 @@ public:
     // The projector manager and the movable-text manager keep these by
     // name; the API objects hang from the frustum's or the text's user
     // bindings, so they go with their objects however these are destroyed.
-    /// A new orthographic projector; code 6 when the name is taken.
+    /// A new orthographic projector; E_ALREADY_EXISTS when the name is taken.
     IProjector* ProjectorAdd(std::string name) override;
     void ProjectorRemove(IProjector* projector) override;
     /// Code 5 for an unknown name.
     void ProjectorRemove(std::string name) override;
     /// Code 7 on failure.
     void ProjectorRemoveAll() override;
-    /// The linked API object only (null when the projector has none); code 5
+    /// The linked API object only (null when the projector has none); E_ITEM_NOT_FOUND
     /// for an unknown name.
     IProjector* ProjectorGet(std::string name) override;
     /// The projectors that have an API object, in name order.
     std::vector<IProjector*> ProjectorGetAll() override;
     bool HasProjector(std::string name) override;
 
-    /// A white text of character height 1; code 6 when the name is taken or
+    /// A white text of character height 1; E_ALREADY_EXISTS when the name is taken or
     /// the text refuses its name, caption or font.
     IMovableText* MovableTextAdd(std::string name, std::string caption, std::string fontName) override;
     void MovableTextRemove(IMovableText* text) override;
@@ -683,7 +681,7 @@ public:
     void MovableTextRemoveAll() override;
     /// Code 5 for an unknown name.
     IMovableText* MovableTextGet(std::string name) override;
-    /// "SceneRoot" names the root; code 5 for an unknown node.
+    /// "SceneRoot" names the root; E_ITEM_NOT_FOUND for an unknown node.
     void MovableTextAttachToNode(IMovableText* text, std::string nodeName) override;
 
     // ---- renderable lines, billboard sets and chains, ribbon trails
@@ -692,10 +690,10 @@ public:
     // chains and trails in the scene manager. Get of the latter three hands
     // out only the API object the link already holds (null when none).
     /// A new line drawn as the type says (unknown types: a line list); the
-    /// material only when named; code 6 when the name is taken.
+    /// material only when named; E_ALREADY_EXISTS when the name is taken.
     IRenderableLine* RenderableLineAdd(std::string name, std::string materialName,
                                        RENDER_OPERATION_TYPE operationType) override;
-    /// The line's API object (made on first use); code 5 for an unknown name.
+    /// The line's API object (made on first use); E_ITEM_NOT_FOUND for an unknown name.
     IRenderableLine* RenderableLineGet(std::string name) override;
     /// Whether a line of that name was there and is gone now.
     bool RenderableLineRemove(std::string name) override;
@@ -707,7 +705,7 @@ public:
     std::vector<IRenderableLine*> RenderableLineGetAll() override;
     bool HasRenderableLine(std::string name) override;
 
-    /// A new set with a pool of 20 billboards; code 7 on failure.
+    /// A new set with a pool of 20 billboards; E_INVALID_OPERATION on failure.
     IBillboardSet* BillboardSetAdd(std::string name) override;
     void BillboardSetRemove(IBillboardSet* billboardSet) override;
     void BillboardSetRemove(std::string name) override;
@@ -742,12 +740,12 @@ public:
     // The scene manager keeps the particle systems, Ogre's particle-system
     // manager their templates, the extended particle manager (over the scene
     // manager) the extended systems, the spline-tracks manager the paths.
-    /// A system made from the template; code 6 for an unknown template or a taken name.
+    /// A system made from the template; E_ALREADY_EXISTS for an unknown template or a taken name.
     IParticleSystem* ParticleSystemAdd(std::string name, std::string templateName) override;
     void ParticleSystemRemove(IParticleSystem* particleSystem) override;
     void ParticleSystemRemove(std::string name) override;
     void ParticleSystemRemoveAll() override;
-    /// The API object the system's link holds (none made); code 5 for an unknown name.
+    /// The API object the system's link holds (none made); E_ITEM_NOT_FOUND for an unknown name.
     IParticleSystem* ParticleSystemGet(std::string name) override;
     /// By name the node is always looked up by name.
     void ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName) override;
@@ -773,23 +771,23 @@ public:
     std::vector<std::string> ParticleAffectorGetTypes() override;
     std::vector<std::string> ParticleRendererGetTypes() override;
 
-    /// An extended system made from a registered template; code 6 for an
+    /// An extended system made from a registered template; E_ALREADY_EXISTS for an
     /// unknown template or a taken name.
     IParticleSystemEx* ParticleSystemExAdd(std::string name, std::string templateName) override;
     void ParticleSystemExRemove(IParticleSystemEx* particleSystem) override;
     void ParticleSystemExRemove(std::string name) override;
-    /// The system's API object, made when missing; code 6 for an unknown name.
+    /// The system's API object, made when missing; E_ALREADY_EXISTS for an unknown name.
     IParticleSystemEx* ParticleSystemExGet(std::string name) override;
     /// Does nothing: the extended systems go with their scene.
     void ParticleSystemExRemoveAll() override;
     /// Always empty: the extended systems are reached by name only.
     std::vector<IParticleSystemEx*> ParticleSystemExGetAll() override;
 
-    /// A new path; code 6 "Path already present" for a taken name.
+    /// A new path; E_ALREADY_EXISTS "Path already present" for a taken name.
     IPath* PathAdd(std::string name, bool autoCalculateTangents) override;
     /// Code 6 "Path not found" for an unknown name.
     void PathRemove(std::string name) override;
-    /// The API object the track's link holds (null for none); code 6
+    /// The API object the track's link holds (null for none); E_ALREADY_EXISTS
     /// "Path cannot be found" for an unknown name.
     IPath* PathGet(std::string name) override;
 
@@ -842,7 +840,7 @@ public:
                                                                   unsigned int alignToNormals,
                                                                   unsigned int castShadows) override;
     IInstancedGeometry* InstancedGeometryGet(std::string name) override;
-    /// Not offered: code 4.
+    /// Not offered: E_FEATURE_NOT_SUPPORTED.
     std::vector<IInstancedGeometry*> InstancedGeometryGetAll() override;
     /// Always false.
     bool HasInstancedGeometry(std::string) override { return false; }
@@ -893,18 +891,18 @@ public:
     // The facade owns one API object per window it handed out, until the
     // window is removed here or the facade goes or detaches. Viewports link
     // through the side table; their objects drop the link when Ogre destroys
-    // the viewport. Ogre's failures are code 5.
+    // the viewport. Ogre's failures are E_ITEM_NOT_FOUND.
     /// The main window's object; null when the application has no window.
     IRenderWindow* RenderWindowGetMain() override;
     /// The object of the window of that name, null when none was handed out
-    /// yet; code 5 when no window has that name (a render texture's included).
+    /// yet; E_ITEM_NOT_FOUND when no window has that name (a render texture's included).
     IRenderWindow* RenderWindowGet(std::string name) override;
     /// A new window and its object; a handle other than 0 is the X window to
     /// render into.
     IRenderWindow* RenderWindowAdd(std::string name, unsigned int width, unsigned int height, bool fullScreen,
                                    WindowHandle externalHandle, std::string border) override;
-    /// Destroys the window and deletes its object; code 5 for an object this
-    /// facade did not hand out, code 7 for the main window, which the
+    /// Destroys the window and deletes its object; E_ITEM_NOT_FOUND for an object this
+    /// facade did not hand out, E_INVALID_OPERATION for the main window, which the
     /// graphics thread renders into.
     void RenderWindowRemove(IRenderWindow* window) override;
 
@@ -940,9 +938,9 @@ public:
     // Render systems, their capabilities, the render queue and its groups
     // carry no links of their own: their API objects hang in the side table,
     // one per object, until the facade lets go of Ogre.
-    /// The scene's render queue; code 7 on failure.
+    /// The scene's render queue; E_INVALID_OPERATION on failure.
     IRenderQueue* GetRenderQueue() override;
-    /// The root's active render system (null when none is chosen); code 7 on failure.
+    /// The root's active render system (null when none is chosen); E_INVALID_OPERATION on failure.
     IRenderSystem* RenderSystemGet() override;
     /// Every render system the root offers, in its order; Ogre's failures pass.
     std::vector<IRenderSystem*> RenderSystemGetAll() override;
@@ -960,19 +958,19 @@ public:
     // The overlay manager keeps overlays and elements by name. Their API
     // objects hang in the side table, each link kept valid by a handle per
     // overlay or element: the element removals release them, the rest go
-    // when the facade drops its links. Failures are code 5 unless noted.
+    // when the facade drops its links. Failures are E_ITEM_NOT_FOUND unless noted.
     /// A new overlay; a taken name is Ogre's refusal.
     IOverlay* OverlayAdd(const std::string& name) override;
     /// Code 5 "No overlay with the specified name registered to the system".
     IOverlay* OverlayGet(const std::string& name) override;
-    /// A new element of that kind; code 6 for a taken name.
+    /// A new element of that kind; E_ALREADY_EXISTS for a taken name.
     IOverlayTextAreaElement* CreateOverlayTextAreaElement(const std::string& name, bool isTemplate) override;
     IOverlayPanelElement* CreateOverlayPanelElement(const std::string& name, bool isTemplate) override;
     IOverlayBorderPanelElement* CreateOverlayBorderPanelElement(const std::string& name, bool isTemplate) override;
-    /// Not supported: code 4.
+    /// Not supported: E_FEATURE_NOT_SUPPORTED.
     IOverlayElement* GetOverlayElement(const std::string& name, bool isTemplate) override;
     // Among the elements that are no templates (the flag is not read); an
-    // element of another kind is code 5 too.
+    // element of another kind is E_ITEM_NOT_FOUND too.
     IOverlayContainer* GetOverlayContainer(const std::string& name, bool isTemplate) override;
     IOverlayTextAreaElement* GetOverlayTextAreaElement(const std::string& name, bool isTemplate) override;
     IOverlayPanelElement* GetOverlayPanelElement(const std::string& name, bool isTemplate) override;
@@ -1010,7 +1008,7 @@ private:
     template <class I, class W, class O>
     I* LinkedOverlayObject(O* object, const OverlayHandleKey& key);
     /// Get-or-wrap of the instance element of that name as interface I (W
-    /// when made); code 5 when it is missing or not an Ogre O.
+    /// when made); E_ITEM_NOT_FOUND when it is missing or not an Ogre O.
     template <class I, class W, class O>
     I* LinkedOverlayElement(const std::string& name, const char* operation);
     /// Drops the handle and the API objects of the element of that name going.
@@ -1023,7 +1021,7 @@ private:
 public:
     // ---- portals, anti-portals and zones (GraphicsZones.cpp) --------------
     // Only the zone scene manager has them: on any other scene manager every
-    // operation is code 7 before anything happens. Ogre's failures are code 7
+    // operation is E_INVALID_OPERATION before anything happens. Ogre's failures are E_INVALID_OPERATION
     // except for PortalShow and the listings, which let them through.
     IPortal* PortalAdd(const std::string& name, int type) override;
     /// Releases the portal's API object, then destroys it.
@@ -1064,7 +1062,7 @@ public:
     CZone* LinkedZone(Ogre::PCZone* zone);
 
 private:
-    /// The zone scene manager; code 7 naming `operation` for any other.
+    /// The zone scene manager; E_INVALID_OPERATION naming `operation` for any other.
     Ogre::PCZSceneManager& Zones(const char* operation) const;
     /// The zone's side link and its API object, made for `zone` (not yet linked).
     CZone* LinkZone(Ogre::PCZone* zone);
@@ -1078,10 +1076,10 @@ public:
     // The application manager keeps the effects: the HDR compositor and the
     // motion blur behind pointers (empty until created), the depth-of-field
     // manager, the camera-surface and water managers.
-    /// The HDR compositor for the window and camera unless one exists; code 7.
+    /// The HDR compositor for the window and camera unless one exists; E_INVALID_OPERATION.
     /// Its chain is built by the first setting that shapes it.
     void HdrCreate(IRenderWindow* window, ICamera* camera) override;
-    /// Deletes the compositor when there is one; code 7.
+    /// Deletes the compositor when there is one; E_INVALID_OPERATION.
     void HdrDestroy() override;
     bool HdrIsCreated() override;
     // Without a compositor the setters do nothing and the getters answer
@@ -1121,7 +1119,7 @@ public:
     void CameraSurfaceRemoveAll() override;
     /// A switched-on surface with refraction; its mesh instance is left out
     /// of scene saving (the surface rebuilds it). The water manager's
-    /// failures pass (code 6 for a taken name, 7 for a plane it cannot set).
+    /// failures pass (E_ALREADY_EXISTS for a taken name, 7 for a plane it cannot set).
     IFresnelSurface* FresnelSurfaceAdd(std::string name, std::string parentNode, std::string material,
                                        TorvaneMath::CVector3 textureSize, TorvaneMath::CVector3 planeSize,
                                        unsigned int tiling, TorvaneMath::CVector3 up,
@@ -1134,9 +1132,9 @@ public:
 
     // Reached only by code that holds the facade itself (not the interface).
     /// The motion blur for the window and camera unless one exists; render
-    /// systems that cannot run it (GL) refuse it: code 7.
+    /// systems that cannot run it (GL) refuse it: E_INVALID_OPERATION.
     virtual void MotionBlurCreate(IRenderWindow* window, ICamera* camera, std::string name);
-    /// Deletes the motion blur when there is one; code 7.
+    /// Deletes the motion blur when there is one; E_INVALID_OPERATION.
     virtual void MotionBlurDestroy();
     virtual bool MotionBlurIsCreated();
     // Without a motion blur these do nothing and answer false.
@@ -1147,7 +1145,7 @@ public:
     virtual void MotionBlurRemoveAllMeshInstances();
 
     /// A new effect and lens on the viewport for the camera (the previous
-    /// pair destroyed first); code 7.
+    /// pair destroyed first); E_INVALID_OPERATION.
     virtual void DepthOfFieldCreate(IViewport* viewport, ICamera* camera);
     /// Code 7.
     virtual void DepthOfFieldDestroy();
@@ -1199,25 +1197,24 @@ private:
     /// The handle of `geometry` (a new one when it is not the one held).
     const std::shared_ptr<Ogre::StaticGeometry>& GeometryHandle(Ogre::StaticGeometry* geometry, bool instanced);
     /// Destroys the geometry of that name with its API object; code `code`.
-    void DestroyGeometry(const std::string& name, int code, const char* operation);
+    void DestroyGeometry(const std::string& name, Core::CCoreException::ERROR_CODE code, const char* operation);
     /// Wraps a geometry the instanced-geometry manager made.
     IInstancedGeometry* LinkedInstancedGeometry(Ogre::StaticGeometry* geometry);
     /// A new brush of that size shaped by the image, kept under the name.
     CTerrainBrush* AddBrush(const std::string& name, const Ogre::Image& image, short width, short height);
-    /// Adds a page loader of that kind; code 7 with `refusal` when the name is taken.
+    /// Adds a page loader of that kind; E_INVALID_OPERATION with `refusal` when the name is taken.
     Prismane::CPageLoader& AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
                                          const TorvaneMath::CRectangle& bounds, int kind, const char* refusal,
                                          const char* operation);
-    /// The loader of that name when it is of that kind; code 7 with `refusal` otherwise.
+    /// The loader of that name when it is of that kind; E_INVALID_OPERATION with `refusal` otherwise.
     Prismane::CPageLoader& LoaderOfKind(const std::string& name, int kind, const char* refusal,
                                         const char* operation);
 
     std::map<std::string, CGeometryHandle> geometries;
 
 public:
-
     /// Forgets the manager before it goes: from then on the scene
-    /// operations throw code 5 and the context is the object's own section.
+    /// operations throw E_ITEM_NOT_FOUND and the context is the object's own section.
     /// The API objects linked through the side table go too: their Ogre
     /// objects go with the manager.
     /// Waits for the threads inside the render critical section to leave;
@@ -1255,20 +1252,20 @@ private:
     /// the context, before the manager takes Ogre down.
     void ReleaseOgreLinks();
 
-    /// The scene manager; throws CCoreException 5 naming `operation` before
+    /// The scene manager; throws E_ITEM_NOT_FOUND naming `operation` before
     /// the graphics are set up. Call inside the context.
     Ogre::SceneManager& Scene(const char* operation) const;
-    /// The manager; throws CCoreException 5 naming `operation` once
+    /// The manager; throws E_ITEM_NOT_FOUND naming `operation` once
     /// detached. Call inside the context.
     Prismane::CGraphicApplicationManager& Manager(const char* operation) const;
     /// Runs `work` inside the context; an Ogre failure leaves as code
     /// `code` naming the operation.
     template <class Work>
-    auto Guarded(int code, const char* operation, Work work) -> decltype(work())
+    auto Guarded(Core::CCoreException::ERROR_CODE code, const char* operation, Work work) -> decltype(work())
     {
         CHeldGraphicsContext held(this);
         return Prismane::TranslateOgreErrorsNaming(
-            code, [operation] { return std::string("TorvaneApi::CGraphicsAPIInterface::") + operation; }, work);
+            code, [operation] { return Core::ApiFunction(Prismane::kFacadeClass, operation); }, work);
     }
 
     /// Written by Detach only while it holds the render critical section,

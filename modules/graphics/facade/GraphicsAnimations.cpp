@@ -19,12 +19,13 @@ namespace TorvaneApi
 namespace
 {
 
-/// The entity behind a mesh instance of this module; code 5 for null or another object.
+/// The entity behind a mesh instance of this module; E_ITEM_NOT_FOUND for null or another object.
 Ogre::Entity* EntityOf(IMeshInstance* meshInstance, const char* operation)
 {
     auto* wrapper = dynamic_cast<CMeshInstance*>(meshInstance);
     if (wrapper == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a mesh instance of the graphics module", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a mesh instance of the graphics module", operation,
+                                   __LINE__);
     return wrapper->GetOgreObject();
 }
 

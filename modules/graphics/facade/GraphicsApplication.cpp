@@ -7,6 +7,8 @@
 #include "application/GraphicApplicationManager.h"
 #include "editor/EditorGraphicApplicationManager.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRenderTarget.h>
 #include <OGRE/OgreRoot.h>
@@ -28,12 +30,12 @@ using Prismane::ToOgre;
 const char* const kConfigureFailure =
     "Resources cannot be configured. In this case exit the application and check out the log file for errors";
 
-/// The application's root; code 5 before its Initialize made one.
+/// The application's root; E_ITEM_NOT_FOUND before its Initialize made one.
 Ogre::Root& RootOf(const Prismane::CGraphicApplicationManager& application, const char* operation)
 {
     Ogre::Root* root = application.GetRoot();
     if (root == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *root;
 }
 
@@ -148,7 +150,7 @@ void CGraphicsAPIInterface::Configure()
     Prismane::CGraphicApplicationManager& application = Manager("Configure");
     RootOf(application, "Configure");
     if (!application.Configure())
-        Prismane::ThrowFacadeError(7, kConfigureFailure, "Configure", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, kConfigureFailure, "Configure", __LINE__);
     application.ChooseSceneManager();
     application.CreateCamera();
     application.CreateViewports();
@@ -179,14 +181,16 @@ TorvaneMath::CVector3 CGraphicsAPIInterface::TerrainPick(ITerrain* terrain, ICam
     CHeldGraphicsContext held(this);
     const CCamera* wrapper = dynamic_cast<const CCamera*>(camera);
     if (wrapper == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a camera of the graphics module", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a camera of the graphics module", "TerrainPick",
+                                   __LINE__);
     if (terrain == nullptr)
-        Prismane::ThrowFacadeError(5, "No terrain to pick on", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No terrain to pick on", "TerrainPick", __LINE__);
     const Ogre::Camera* ogreCamera = wrapper->GetOgreObject();
     // A camera learns its viewport when it is first rendered: before that
     // there is no screen the point could lie on.
     if (ogreCamera->getViewport() == nullptr)
-        Prismane::ThrowFacadeError(7, "The camera has not been rendered to a viewport yet", "TerrainPick", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "The camera has not been rendered to a viewport yet",
+                                   "TerrainPick", __LINE__);
     // The point in viewport units: the viewport's own pixel size cancels out.
     const Ogre::Ray ray = ogreCamera->getCameraToViewportRay(x / width, y / height);
     const std::pair<bool, TorvaneMath::CVector3> hit =
@@ -203,12 +207,12 @@ void CGraphicsAPIInterface::SetAutoUpdateRenderWindow(const std::string& name, b
     // render target of the process is found through it.
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     if (root == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
-    Prismane::TranslateOgreErrors(5, std::string("TorvaneApi::CGraphicsAPIInterface::") + operation, [&] {
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Core::ApiFunction(Prismane::kFacadeClass, operation), [&] {
         Ogre::RenderTarget* target = root->getRenderTarget(name);
         // Ogre answers a name it does not know with no target, not an error.
         if (target == nullptr)
-            Prismane::ThrowFacadeError(5, "Render target not found", operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render target not found", operation, __LINE__);
         target->setAutoUpdated(autoUpdate);
     });
 }

@@ -45,7 +45,7 @@ Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& node
 
 IBillboardSet* CGraphicsAPIInterface::BillboardSetAdd(std::string name)
 {
-    return Guarded(7, "BillboardSetAdd", [&] {
+    return Guarded(Core::E_INVALID_OPERATION, "BillboardSetAdd", [&] {
         Ogre::BillboardSet* set = Scene("BillboardSetAdd").createBillboardSet(name, kBillboardPoolSize);
         return Prismane::LinkedObject<CBillboardSet>(set, facadeRef);
     });
@@ -53,7 +53,7 @@ IBillboardSet* CGraphicsAPIInterface::BillboardSetAdd(std::string name)
 
 void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 {
-    Guarded(7, "BillboardSetRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "BillboardSetRemove", [&] {
         Scene("BillboardSetRemove")
             .destroyBillboardSet(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetRemove"));
     });
@@ -61,7 +61,7 @@ void CGraphicsAPIInterface::BillboardSetRemove(IBillboardSet* billboardSet)
 
 void CGraphicsAPIInterface::BillboardSetRemove(std::string name)
 {
-    Guarded(5, "BillboardSetRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetRemove", [&] {
         Ogre::SceneManager& scene = Scene("BillboardSetRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyBillboardSet(scene.getBillboardSet(name));
@@ -70,18 +70,19 @@ void CGraphicsAPIInterface::BillboardSetRemove(std::string name)
 
 void CGraphicsAPIInterface::BillboardSetRemoveAll()
 {
-    Guarded(5, "BillboardSetRemoveAll", [&] { Scene("BillboardSetRemoveAll").destroyAllBillboardSets(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetRemoveAll",
+            [&] { Scene("BillboardSetRemoveAll").destroyAllBillboardSets(); });
 }
 
 IBillboardSet* CGraphicsAPIInterface::BillboardSetGet(std::string name)
 {
-    return Guarded(5, "BillboardSetGet",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetGet",
                    [&] { return LinkOnly<CBillboardSet>(Scene("BillboardSetGet").getBillboardSet(name)); });
 }
 
 void CGraphicsAPIInterface::BillboardSetAttachToNode(std::string billboardSetName, std::string nodeName)
 {
-    Guarded(5, "BillboardSetAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("BillboardSetAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getBillboardSet(billboardSetName));
     });
@@ -89,7 +90,7 @@ void CGraphicsAPIInterface::BillboardSetAttachToNode(std::string billboardSetNam
 
 void CGraphicsAPIInterface::BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName)
 {
-    Guarded(5, "BillboardSetAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetAttachToNode", [&] {
         AttachTarget(Scene("BillboardSetAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetAttachToNode"));
     });
@@ -97,7 +98,7 @@ void CGraphicsAPIInterface::BillboardSetAttachToNode(IBillboardSet* billboardSet
 
 std::vector<IBillboardSet*> CGraphicsAPIInterface::BillboardSetGetAll()
 {
-    return Guarded(5, "BillboardSetGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetGetAll", [&] {
         return Prismane::LinkedAll<CBillboardSet, IBillboardSet, Ogre::BillboardSet>(
             Scene("BillboardSetGetAll"), Ogre::BillboardSetFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -113,7 +114,7 @@ bool CGraphicsAPIInterface::HasBillboardSet(std::string name)
 
 IBillboardChain* CGraphicsAPIInterface::BillboardChainAdd(std::string name)
 {
-    return Guarded(7, "BillboardChainAdd", [&] {
+    return Guarded(Core::E_INVALID_OPERATION, "BillboardChainAdd", [&] {
         return Prismane::LinkedObject<CBillboardChain>(Scene("BillboardChainAdd").createBillboardChain(name),
                                                        facadeRef);
     });
@@ -121,7 +122,7 @@ IBillboardChain* CGraphicsAPIInterface::BillboardChainAdd(std::string name)
 
 void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain)
 {
-    Guarded(7, "BillboardChainRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "BillboardChainRemove", [&] {
         Scene("BillboardChainRemove")
             .destroyBillboardChain(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainRemove"));
     });
@@ -129,7 +130,7 @@ void CGraphicsAPIInterface::BillboardChainRemove(IBillboardChain* billboardChain
 
 void CGraphicsAPIInterface::BillboardChainRemove(std::string name)
 {
-    Guarded(5, "BillboardChainRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainRemove", [&] {
         Ogre::SceneManager& scene = Scene("BillboardChainRemove");
         scene.destroyBillboardChain(scene.getBillboardChain(name));
     });
@@ -137,18 +138,19 @@ void CGraphicsAPIInterface::BillboardChainRemove(std::string name)
 
 void CGraphicsAPIInterface::BillboardChainRemoveAll()
 {
-    Guarded(5, "BillboardChainRemoveAll", [&] { Scene("BillboardChainRemoveAll").destroyAllBillboardChains(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainRemoveAll",
+            [&] { Scene("BillboardChainRemoveAll").destroyAllBillboardChains(); });
 }
 
 IBillboardChain* CGraphicsAPIInterface::BillboardChainGet(std::string name)
 {
-    return Guarded(5, "BillboardChainGet",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainGet",
                    [&] { return LinkOnly<CBillboardChain>(Scene("BillboardChainGet").getBillboardChain(name)); });
 }
 
 void CGraphicsAPIInterface::BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName)
 {
-    Guarded(5, "BillboardChainAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainAttachToNode", [&] {
         AttachTarget(Scene("BillboardChainAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainAttachToNode"));
     });
@@ -156,7 +158,7 @@ void CGraphicsAPIInterface::BillboardChainAttachToNode(IBillboardChain* billboar
 
 std::vector<IBillboardChain*> CGraphicsAPIInterface::BillboardChainGetAll()
 {
-    return Guarded(5, "BillboardChainGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainGetAll", [&] {
         return Prismane::LinkedAll<CBillboardChain, IBillboardChain, Ogre::BillboardChain>(
             Scene("BillboardChainGetAll"), Ogre::BillboardChainFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -172,21 +174,21 @@ bool CGraphicsAPIInterface::HasBillboardChain(std::string name)
 
 IRibbonTrail* CGraphicsAPIInterface::RibbonTrailAdd(std::string name)
 {
-    return Guarded(7, "RibbonTrailAdd", [&] {
+    return Guarded(Core::E_INVALID_OPERATION, "RibbonTrailAdd", [&] {
         return Prismane::LinkedObject<CRibbonTrail>(Scene("RibbonTrailAdd").createRibbonTrail(name), facadeRef);
     });
 }
 
 void CGraphicsAPIInterface::RibbonTrailRemove(IRibbonTrail* ribbonTrail)
 {
-    Guarded(7, "RibbonTrailRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "RibbonTrailRemove", [&] {
         Scene("RibbonTrailRemove").destroyRibbonTrail(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailRemove"));
     });
 }
 
 void CGraphicsAPIInterface::RibbonTrailRemove(std::string name)
 {
-    Guarded(5, "RibbonTrailRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailRemove", [&] {
         Ogre::SceneManager& scene = Scene("RibbonTrailRemove");
         scene.destroyRibbonTrail(scene.getRibbonTrail(name));
     });
@@ -194,18 +196,19 @@ void CGraphicsAPIInterface::RibbonTrailRemove(std::string name)
 
 void CGraphicsAPIInterface::RibbonTrailRemoveAll()
 {
-    Guarded(5, "RibbonTrailRemoveAll", [&] { Scene("RibbonTrailRemoveAll").destroyAllRibbonTrails(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailRemoveAll",
+            [&] { Scene("RibbonTrailRemoveAll").destroyAllRibbonTrails(); });
 }
 
 IRibbonTrail* CGraphicsAPIInterface::RibbonTrailGet(std::string name)
 {
-    return Guarded(5, "RibbonTrailGet",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailGet",
                    [&] { return LinkOnly<CRibbonTrail>(Scene("RibbonTrailGet").getRibbonTrail(name)); });
 }
 
 void CGraphicsAPIInterface::RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName)
 {
-    Guarded(5, "RibbonTrailAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailAttachToNode", [&] {
         AttachTarget(Scene("RibbonTrailAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailAttachToNode"));
     });
@@ -213,7 +216,7 @@ void CGraphicsAPIInterface::RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, s
 
 std::vector<IRibbonTrail*> CGraphicsAPIInterface::RibbonTrailGetAll()
 {
-    return Guarded(5, "RibbonTrailGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailGetAll", [&] {
         return Prismane::LinkedAll<CRibbonTrail, IRibbonTrail, Ogre::RibbonTrail>(
             Scene("RibbonTrailGetAll"), Ogre::RibbonTrailFactory::FACTORY_TYPE_NAME, facadeRef);
     });

@@ -24,7 +24,7 @@ Ogre::CompositorManager& Compositors(const char* operation)
     return Prismane::OgreManager<Ogre::CompositorManager>(operation);
 }
 
-/// The Ogre viewport of an API viewport; code 5 for null or another object.
+/// The Ogre viewport of an API viewport; E_ITEM_NOT_FOUND for null or another object.
 Ogre::Viewport* OgreViewport(IViewport* viewport, const char* operation)
 {
     return Prismane::OgreObjectOf<CViewport>(viewport, operation);
@@ -35,7 +35,7 @@ Ogre::Viewport* OgreViewport(IViewport* viewport, const char* operation)
 void CGraphicsAPIInterface::CompositorAdd(IViewport* viewport, std::string compositor, short position)
 {
     const char* operation = "CompositorAdd";
-    Guarded(6, operation, [&] {
+    Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
         Ogre::Viewport* target = nullptr;
         if (viewport != nullptr)
         {
@@ -51,38 +51,40 @@ void CGraphicsAPIInterface::CompositorAdd(IViewport* viewport, std::string compo
                 camera = scene.getCamera("MainCamera");
             target = camera != nullptr ? camera->getViewport() : nullptr;
             if (target == nullptr)
-                Prismane::ThrowFacadeError(6, "The main camera has not been rendered to a viewport yet", operation,
+                Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS,
+                                           "The main camera has not been rendered to a viewport yet", operation,
                                            __LINE__);
         }
         if (Compositors(operation).addCompositor(target, compositor, position) == nullptr)
-            Prismane::ThrowFacadeError(6, "Compositor " + compositor + " cannot be added", operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Compositor " + compositor + " cannot be added",
+                                       operation, __LINE__);
     });
 }
 
 void CGraphicsAPIInterface::CompositorRemove(IViewport* viewport, std::string compositor)
 {
-    Guarded(5, "CompositorRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CompositorRemove", [&] {
         Compositors("CompositorRemove").removeCompositor(OgreViewport(viewport, "CompositorRemove"), compositor);
     });
 }
 
 bool CGraphicsAPIInterface::CompositorHasChain(IViewport* viewport)
 {
-    return Guarded(5, "CompositorHasChain", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "CompositorHasChain", [&] {
         return Compositors("CompositorHasChain").hasCompositorChain(OgreViewport(viewport, "CompositorHasChain"));
     });
 }
 
 void CGraphicsAPIInterface::CompositorRemoveChain(IViewport* viewport)
 {
-    Guarded(5, "CompositorRemoveChain", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CompositorRemoveChain", [&] {
         Compositors("CompositorRemoveChain").removeCompositorChain(OgreViewport(viewport, "CompositorRemoveChain"));
     });
 }
 
 void CGraphicsAPIInterface::CompositorEnable(IViewport* viewport, std::string compositor, bool enable)
 {
-    Guarded(5, "CompositorEnable", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CompositorEnable", [&] {
         Compositors("CompositorEnable")
             .setCompositorEnabled(OgreViewport(viewport, "CompositorEnable"), compositor, enable);
     });
@@ -90,7 +92,7 @@ void CGraphicsAPIInterface::CompositorEnable(IViewport* viewport, std::string co
 
 void CGraphicsAPIInterface::CompositorRemoveAll()
 {
-    Guarded(5, "CompositorRemoveAll", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CompositorRemoveAll", [&] {
         Ogre::CompositorManager& compositors = Compositors("CompositorRemoveAll");
         auto all = compositors.getResourceIterator();
         while (all.hasMoreElements())

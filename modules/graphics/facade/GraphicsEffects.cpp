@@ -54,7 +54,7 @@ const bool readPerFrame = false;
 
 void CGraphicsAPIInterface::HdrCreate(IRenderWindow* window, ICamera* camera)
 {
-    Guarded(7, "HdrCreate", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "HdrCreate", [&] {
         Manager("HdrCreate").CreateHdrEffect(Prismane::OgreObjectOf<CRenderWindow>(window, "HdrCreate"),
                                              Prismane::OgreObjectOf<CCamera>(camera, "HdrCreate"));
     });
@@ -62,7 +62,7 @@ void CGraphicsAPIInterface::HdrCreate(IRenderWindow* window, ICamera* camera)
 
 void CGraphicsAPIInterface::HdrDestroy()
 {
-    Guarded(7, "HdrDestroy", [&] { Manager("HdrDestroy").DestroyHdrEffect(); });
+    Guarded(Core::E_INVALID_OPERATION, "HdrDestroy", [&] { Manager("HdrDestroy").DestroyHdrEffect(); });
 }
 
 bool CGraphicsAPIInterface::HdrIsCreated()
@@ -307,7 +307,8 @@ IFresnelSurface* CGraphicsAPIInterface::GetFresnelSurface(std::string name)
         // Whatever failed on the way, callers learn only that there is no such surface.
     }
     if (!found)
-        Prismane::ThrowFacadeError(7, "Fresnel surface invalid operation", "GetFresnelSurface", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Fresnel surface invalid operation", "GetFresnelSurface",
+                                   __LINE__);
     return api;
 }
 
@@ -321,7 +322,7 @@ void CGraphicsAPIInterface::FresnelSurfaceRemoveAll()
 
 void CGraphicsAPIInterface::MotionBlurCreate(IRenderWindow* window, ICamera* camera, std::string name)
 {
-    Guarded(7, "MotionBlurCreate", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "MotionBlurCreate", [&] {
         Manager("MotionBlurCreate")
             .CreateMotionBlurEffect(Prismane::OgreObjectOf<CRenderWindow>(window, "MotionBlurCreate"),
                                     Prismane::OgreObjectOf<CCamera>(camera, "MotionBlurCreate"), name);
@@ -330,7 +331,8 @@ void CGraphicsAPIInterface::MotionBlurCreate(IRenderWindow* window, ICamera* cam
 
 void CGraphicsAPIInterface::MotionBlurDestroy()
 {
-    Guarded(7, "MotionBlurDestroy", [&] { Manager("MotionBlurDestroy").DestroyMotionBlurEffect(); });
+    Guarded(Core::E_INVALID_OPERATION, "MotionBlurDestroy",
+            [&] { Manager("MotionBlurDestroy").DestroyMotionBlurEffect(); });
 }
 
 bool CGraphicsAPIInterface::MotionBlurIsCreated()
@@ -412,7 +414,7 @@ void EnableDofEffect(Prismane::CDOFManager& dof, bool enable)
 
 void CGraphicsAPIInterface::DepthOfFieldCreate(IViewport* viewport, ICamera* camera)
 {
-    Guarded(7, "DepthOfFieldCreate", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "DepthOfFieldCreate", [&] {
         Manager("DepthOfFieldCreate")
             .GetDOFManager()
             .Create(&Scene("DepthOfFieldCreate"), Prismane::OgreObjectOf<CViewport>(viewport, "DepthOfFieldCreate"),
@@ -422,12 +424,14 @@ void CGraphicsAPIInterface::DepthOfFieldCreate(IViewport* viewport, ICamera* cam
 
 void CGraphicsAPIInterface::DepthOfFieldDestroy()
 {
-    Guarded(7, "DepthOfFieldDestroy", [&] { Manager("DepthOfFieldDestroy").GetDOFManager().Destroy(); });
+    Guarded(Core::E_INVALID_OPERATION, "DepthOfFieldDestroy",
+            [&] { Manager("DepthOfFieldDestroy").GetDOFManager().Destroy(); });
 }
 
 void CGraphicsAPIInterface::DepthOfFieldEnable(bool enable)
 {
-    Guarded(7, "DepthOfFieldEnable", [&] { EnableDofEffect(Manager("DepthOfFieldEnable").GetDOFManager(), enable); });
+    Guarded(Core::E_INVALID_OPERATION, "DepthOfFieldEnable",
+            [&] { EnableDofEffect(Manager("DepthOfFieldEnable").GetDOFManager(), enable); });
 }
 
 bool CGraphicsAPIInterface::DepthOfFieldIsEnabled()

@@ -18,7 +18,7 @@ namespace
 
 /// The font manager; code `code` naming the operation before the overlay
 /// system exists.
-Ogre::FontManager& Fonts(int code, const char* operation)
+Ogre::FontManager& Fonts(Core::CCoreException::ERROR_CODE code, const char* operation)
 {
     return Prismane::OgreManager<Ogre::FontManager>(operation, code);
 }
@@ -28,10 +28,11 @@ Ogre::FontManager& Fonts(int code, const char* operation)
 IFont* CGraphicsAPIInterface::FontGet(std::string name)
 {
     const char* operation = "FontGet";
-    return Guarded(5, operation, [&]() -> IFont* {
-        Ogre::FontPtr font = Fonts(5, operation).getByName(name, Prismane::AnyGroup());
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation, [&]() -> IFont* {
+        Ogre::FontPtr font = Fonts(Core::E_ITEM_NOT_FOUND, operation).getByName(name, Prismane::AnyGroup());
         if (!font)
-            Prismane::ThrowFacadeError(5, "Font " + name + " cannot be found", operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Font " + name + " cannot be found", operation,
+                                       __LINE__);
         CFont* wrapper = GetSideLinks().FindOrMake<CFont>(font, facadeRef);
         wrapper->AdoptFacade(facadeRef);
         return wrapper;
@@ -41,15 +42,15 @@ IFont* CGraphicsAPIInterface::FontGet(std::string name)
 void CGraphicsAPIInterface::FontRemove(IFont* font)
 {
     if (font == nullptr)
-        Prismane::ThrowFacadeError(6, "No font given", "FontRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "No font given", "FontRemove", __LINE__);
     FontRemove(font->GetName());
 }
 
 void CGraphicsAPIInterface::FontRemove(std::string name)
 {
     const char* operation = "FontRemove";
-    Guarded(6, operation, [&] {
-        Ogre::FontManager& fonts = Fonts(6, operation);
+    Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::FontManager& fonts = Fonts(Core::E_ALREADY_EXISTS, operation);
         // The removal watch releases the font's API object.
         if (Ogre::FontPtr font = fonts.getByName(name, Prismane::AnyGroup()))
             fonts.remove(font);
@@ -59,8 +60,8 @@ void CGraphicsAPIInterface::FontRemove(std::string name)
 void CGraphicsAPIInterface::FontRemoveAll()
 {
     const char* operation = "FontRemoveAll";
-    Guarded(6, operation, [&] {
-        Ogre::FontManager& fonts = Fonts(6, operation);
+    Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::FontManager& fonts = Fonts(Core::E_ALREADY_EXISTS, operation);
         Prismane::ForgetResources(fonts, GetSideLinks());
         fonts.removeAll();
     });

@@ -39,7 +39,8 @@ const std::shared_ptr<Ogre::StaticGeometry>& CGraphicsAPIInterface::GeometryHand
     return handle.geometry;
 }
 
-void CGraphicsAPIInterface::DestroyGeometry(const std::string& name, int code, const char* operation)
+void CGraphicsAPIInterface::DestroyGeometry(const std::string& name, Core::CCoreException::ERROR_CODE code,
+                                            const char* operation)
 {
     Guarded(code, operation, [&] {
         Ogre::SceneManager& scene = Scene(operation);
@@ -60,12 +61,12 @@ IStaticGeometry* CGraphicsAPIInterface::StaticGeometryAdd(std::string name, STAT
 
 void CGraphicsAPIInterface::StaticGeometryRemove(std::string name)
 {
-    DestroyGeometry(name, 7, "StaticGeometryRemove");
+    DestroyGeometry(name, Core::E_INVALID_OPERATION, "StaticGeometryRemove");
 }
 
 IStaticGeometry* CGraphicsAPIInterface::StaticGeometryGet(std::string name)
 {
-    return Guarded(5, "StaticGeometryGet", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "StaticGeometryGet", [&] {
         Ogre::StaticGeometry* const geometry = Scene("StaticGeometryGet").getStaticGeometry(name);
         return GetSideLinks().FindOrMake<CStaticGeometry>(GeometryHandle(geometry, false), facadeRef);
     });
@@ -119,7 +120,7 @@ IInstancedGeometry* CGraphicsAPIInterface::LinkedInstancedGeometry(Ogre::StaticG
 
 IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryAdd(std::string name, bool castShadows)
 {
-    return Guarded(6, "InstancedGeometryAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "InstancedGeometryAdd", [&] {
         Ogre::StaticGeometry* const geometry = Scene("InstancedGeometryAdd").createStaticGeometry(name);
         geometry->setCastShadows(castShadows);
         return LinkedInstancedGeometry(geometry);
@@ -128,7 +129,7 @@ IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryAdd(std::string name
 
 void CGraphicsAPIInterface::InstancedGeometryRemove(std::string name)
 {
-    DestroyGeometry(name, 7, "InstancedGeometryRemove");
+    DestroyGeometry(name, Core::E_INVALID_OPERATION, "InstancedGeometryRemove");
 }
 
 IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryGenerateRandom(
@@ -151,7 +152,7 @@ IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryGenerateFromMeshTemp
     const TorvaneMath::CVector3& scale, const TorvaneMath::CVector3& upVector, unsigned int useVertices,
     unsigned int density, unsigned int alignToNormals, unsigned int castShadows)
 {
-    return Guarded(7, "InstancedGeometryGenerateFromMeshTemplate", [&] {
+    return Guarded(Core::E_INVALID_OPERATION, "InstancedGeometryGenerateFromMeshTemplate", [&] {
         Ogre::StaticGeometry* const geometry =
             Manager("InstancedGeometryGenerateFromMeshTemplate")
                 .GetInstancedGeometryManager()
@@ -164,14 +165,14 @@ IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryGenerateFromMeshTemp
 
 IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryGet(std::string name)
 {
-    return Guarded(6, "InstancedGeometryGet", [&] {
-        return LinkedInstancedGeometry(Scene("InstancedGeometryGet").getStaticGeometry(name));
-    });
+    return Guarded(Core::E_ALREADY_EXISTS, "InstancedGeometryGet",
+                   [&] { return LinkedInstancedGeometry(Scene("InstancedGeometryGet").getStaticGeometry(name)); });
 }
 
 std::vector<IInstancedGeometry*> CGraphicsAPIInterface::InstancedGeometryGetAll()
 {
-    Prismane::ThrowFacadeError(4, "Feature not implemented yet", "InstancedGeometryGetAll", __LINE__);
+    Prismane::ThrowFacadeError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not implemented yet", "InstancedGeometryGetAll",
+                               __LINE__);
 }
 
 }

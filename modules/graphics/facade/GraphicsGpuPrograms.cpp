@@ -17,7 +17,7 @@ namespace
 {
 
 /// The program manager; the render system makes it, so there is none
-/// before the graphics are set up (code 5 naming the operation).
+/// before the graphics are set up (E_ITEM_NOT_FOUND naming the operation).
 Ogre::GpuProgramManager& Programs(const char* operation)
 {
     return Prismane::OgreManager<Ogre::GpuProgramManager>(operation);
@@ -102,7 +102,7 @@ IGPUProgram* CGraphicsAPIInterface::LinkNewProgram(const std::shared_ptr<Ogre::G
 IGPUProgram* CGraphicsAPIInterface::GpuProgramLoadFromFile(std::string name, std::string group, std::string file,
                                                            GPU_PROGRAM_TYPE type, std::string syntaxCode)
 {
-    return Guarded(6, "GpuProgramLoadFromFile", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "GpuProgramLoadFromFile", [&] {
         return LinkNewProgram(MakeProgram(Programs("GpuProgramLoadFromFile"), name, group, file, ESource::File, type,
                                           syntaxCode, true));
     });
@@ -111,7 +111,7 @@ IGPUProgram* CGraphicsAPIInterface::GpuProgramLoadFromFile(std::string name, std
 IGPUProgram* CGraphicsAPIInterface::GpuProgramLoadFromString(std::string name, std::string group, std::string source,
                                                              GPU_PROGRAM_TYPE type, std::string syntaxCode)
 {
-    return Guarded(6, "GpuProgramLoadFromString", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "GpuProgramLoadFromString", [&] {
         return LinkNewProgram(MakeProgram(Programs("GpuProgramLoadFromString"), name, group, source, ESource::Text,
                                           type, syntaxCode, true));
     });
@@ -133,7 +133,7 @@ bool CGraphicsAPIInterface::GpuProgramIsSyntaxSupported(std::string syntaxCode)
 IGPUProgram* CGraphicsAPIInterface::GpuProgramCreate(std::string name, std::string group, std::string file,
                                                      GPU_PROGRAM_TYPE type, std::string syntaxCode)
 {
-    return Guarded(6, "GpuProgramCreate", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "GpuProgramCreate", [&] {
         return LinkNewProgram(MakeProgram(Programs("GpuProgramCreate"), name, group, file, ESource::File, type,
                                           syntaxCode, false));
     });
@@ -143,7 +143,7 @@ IGPUProgram* CGraphicsAPIInterface::GpuProgramCreateFromString(std::string name,
                                                                std::string source, GPU_PROGRAM_TYPE type,
                                                                std::string syntaxCode)
 {
-    return Guarded(6, "GpuProgramCreateFromString", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "GpuProgramCreateFromString", [&] {
         return LinkNewProgram(MakeProgram(Programs("GpuProgramCreateFromString"), name, group, source,
                                           ESource::Text, type, syntaxCode, false));
     });
@@ -153,11 +153,12 @@ void CGraphicsAPIInterface::GpuProgramPushSyntaxCode(const std::string&) {}
 
 IGPUProgram* CGraphicsAPIInterface::GpuProgramGet(std::string name, bool preferHighLevel)
 {
-    return Guarded(6, "GpuProgramGet", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "GpuProgramGet", [&] {
         Ogre::GpuProgramPtr program =
             Programs("GpuProgramGet").getByName(name, Prismane::AnyGroup(), preferHighLevel);
         if (!program)
-            Prismane::ThrowFacadeError(6, "There is no shader with the specified name", "GpuProgramGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "There is no shader with the specified name",
+                                       "GpuProgramGet", __LINE__);
         return FoundOrMadeByKind(*sideLinks, program, facadeRef);
     });
 }

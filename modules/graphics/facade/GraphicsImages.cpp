@@ -47,17 +47,18 @@ IImage* CGraphicsAPIInterface::ImageAdd()
 
 IImage* CGraphicsAPIInterface::ImageGet(std::string name)
 {
-    return Guarded(5, "ImageGet", [&]() -> IImage* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ImageGet", [&]() -> IImage* {
         Ogre::Image* image = images.GetInstance(name);
         if (image == nullptr)
-            Prismane::ThrowFacadeError(5, "Image with the supplied name cannot be found", "ImageGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Image with the supplied name cannot be found",
+                                       "ImageGet", __LINE__);
         return dynamic_cast<IImage*>(GetSideLinks().Find(image, imagesAlive));
     });
 }
 
 void CGraphicsAPIInterface::ImageRemove(std::string name)
 {
-    Guarded(7, "ImageRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "ImageRemove", [&] {
         Ogre::Image* image = images.GetInstance(name);
         if (image == nullptr)
             return;
@@ -68,7 +69,7 @@ void CGraphicsAPIInterface::ImageRemove(std::string name)
 
 void CGraphicsAPIInterface::ImageRemoveAll()
 {
-    Guarded(7, "ImageRemoveAll", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "ImageRemoveAll", [&] {
         for (Ogre::Image* image = images.GetFirstInstance(); image != nullptr; image = images.GetNextInstance())
             GetSideLinks().Forget(image);
         images.Release();

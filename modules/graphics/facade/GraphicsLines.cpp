@@ -52,12 +52,12 @@ std::vector<std::string> Names(Prismane::CDynamicRenderableManager& lines)
 IRenderableLine* CGraphicsAPIInterface::RenderableLineAdd(std::string name, std::string materialName,
                                                           RENDER_OPERATION_TYPE operationType)
 {
-    return Guarded(6, "RenderableLineAdd", [&]() -> IRenderableLine* {
+    return Guarded(Core::E_ALREADY_EXISTS, "RenderableLineAdd", [&]() -> IRenderableLine* {
         Prismane::CDynamicRenderable* made = Manager("RenderableLineAdd")
                                                  .GetDynamicRenderableManager()
                                                  .AddRenderable(name, materialName, LineOperation(operationType));
         if (made == nullptr)
-            Prismane::ThrowFacadeError(6, "A renderable line named '" + name + "' exists already",
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "A renderable line named '" + name + "' exists already",
                                        "RenderableLineAdd", __LINE__);
         CRenderableLine* line = LinkedLine(made, facadeRef);
         line->SetName(name);
@@ -67,25 +67,26 @@ IRenderableLine* CGraphicsAPIInterface::RenderableLineAdd(std::string name, std:
 
 IRenderableLine* CGraphicsAPIInterface::RenderableLineGet(std::string name)
 {
-    return Guarded(5, "RenderableLineGet", [&]() -> IRenderableLine* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderableLineGet", [&]() -> IRenderableLine* {
         Prismane::CDynamicRenderable* found =
             Manager("RenderableLineGet").GetDynamicRenderableManager().GetRenderable(name);
         if (found == nullptr)
-            Prismane::ThrowFacadeError(5, "No renderable line named '" + name + "'", "RenderableLineGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No renderable line named '" + name + "'",
+                                       "RenderableLineGet", __LINE__);
         return LinkedLine(found, facadeRef);
     });
 }
 
 bool CGraphicsAPIInterface::RenderableLineRemove(std::string name)
 {
-    return Guarded(5, "RenderableLineRemove", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderableLineRemove", [&] {
         return Manager("RenderableLineRemove").GetDynamicRenderableManager().RemoveRenderable(name);
     });
 }
 
 void CGraphicsAPIInterface::RenderableLineRemoveAll()
 {
-    Guarded(5, "RenderableLineRemoveAll", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "RenderableLineRemoveAll", [&] {
         Prismane::CDynamicRenderableManager& lines = Manager("RenderableLineRemoveAll").GetDynamicRenderableManager();
         // Each by name, so that every line leaves its node before it goes.
         for (const std::string& name : Names(lines))

@@ -81,7 +81,7 @@ void CGraphicsAPIInterface::MaterialLoadFromFile(std::string path)
 
 IMaterial* CGraphicsAPIInterface::MaterialAdd(std::string name, std::string group)
 {
-    return Guarded(7, "MaterialAdd", [&]() -> IMaterial* {
+    return Guarded(Core::E_INVALID_OPERATION, "MaterialAdd", [&]() -> IMaterial* {
         Ogre::MaterialPtr material = Materials().create(name, group);
         material->removeAllTechniques();
         auto* made = new CMaterial(material.get(), facadeRef);
@@ -92,7 +92,7 @@ IMaterial* CGraphicsAPIInterface::MaterialAdd(std::string name, std::string grou
 
 void CGraphicsAPIInterface::MaterialRemove(IMaterial* material)
 {
-    Guarded(5, "MaterialRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MaterialRemove", [&] {
         const std::string name = Prismane::OgreObjectOf<CMaterial>(material, "MaterialRemove")->getName();
         MaterialRemove(name);
     });
@@ -100,7 +100,7 @@ void CGraphicsAPIInterface::MaterialRemove(IMaterial* material)
 
 void CGraphicsAPIInterface::MaterialRemove(std::string name)
 {
-    Guarded(5, "MaterialRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MaterialRemove", [&] {
         // The removal watch releases the material's API object.
         if (Ogre::MaterialPtr material = Materials().getByName(name, Prismane::AnyGroup()))
             Materials().remove(material);
@@ -109,10 +109,11 @@ void CGraphicsAPIInterface::MaterialRemove(std::string name)
 
 IMaterial* CGraphicsAPIInterface::MaterialGet(std::string name)
 {
-    return Guarded(5, "MaterialGet", [&]() -> IMaterial* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MaterialGet", [&]() -> IMaterial* {
         Ogre::MaterialPtr material = Materials().getByName(name, Prismane::AnyGroup());
         if (!material)
-            Prismane::ThrowFacadeError(5, "Specified material doesnt exist", "MaterialGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Specified material doesnt exist", "MaterialGet",
+                                       __LINE__);
         return LinkedMaterial(material, GetSideLinks(), facadeRef);
     });
 }

@@ -36,13 +36,13 @@ Ogre::HardwareBuffer::Usage LoadUsage(HARDWARE_BUFFER_USAGE usage)
     return Ogre::HardwareBuffer::HBU_STATIC;
 }
 
-/// The plane value behind a plane of this module; code 6 naming the
+/// The plane value behind a plane of this module; E_ALREADY_EXISTS naming the
 /// operation for null or another object.
 const Ogre::Plane& PlaneOf(IPlane* plane, const char* operation)
 {
     auto* wrapper = dynamic_cast<CPlane*>(plane);
     if (wrapper == nullptr)
-        Prismane::ThrowFacadeError(6, "Not a plane of the graphics module", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Not a plane of the graphics module", operation, __LINE__);
     return wrapper->GetOgrePlane();
 }
 
@@ -50,11 +50,12 @@ const Ogre::Plane& PlaneOf(IPlane* plane, const char* operation)
 
 IMesh* CGraphicsAPIInterface::MeshGetByName(std::string name)
 {
-    return Guarded(5, "MeshGetByName", [&]() -> IMesh* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MeshGetByName", [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().getByName(name, Prismane::AnyGroup());
         if (!mesh)
-            Prismane::ThrowFacadeError(5, "There is no mesh with that name registered to the system",
-                                       "MeshGetByName", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND,
+                                       "There is no mesh with that name registered to the system", "MeshGetByName",
+                                       __LINE__);
         return Prismane::LinkedMesh(mesh, GetSideLinks(), facadeRef);
     });
 }
@@ -74,7 +75,7 @@ IMesh* CGraphicsAPIInterface::MeshLoadFromFile(std::string name, std::string gro
                                                HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer,
                                                bool indexShadowBuffer)
 {
-    return Guarded(6, "MeshLoadFromFile", [&]() -> IMesh* {
+    return Guarded(Core::E_ALREADY_EXISTS, "MeshLoadFromFile", [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().load(name, group, LoadUsage(vertexBufferUsage), LoadUsage(indexBufferUsage),
                                            vertexShadowBuffer, indexShadowBuffer);
         auto* made = new CMesh(mesh.get(), facadeRef);
@@ -85,7 +86,7 @@ IMesh* CGraphicsAPIInterface::MeshLoadFromFile(std::string name, std::string gro
 
 IMesh* CGraphicsAPIInterface::MeshCreateManual(std::string name, std::string group)
 {
-    return Guarded(6, "MeshCreateManual", [&]() -> IMesh* {
+    return Guarded(Core::E_ALREADY_EXISTS, "MeshCreateManual", [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createManual(name, group);
         auto* made = new CMesh(mesh.get(), facadeRef);
         GetSideLinks().SetLink(mesh.get(), made, mesh);
@@ -101,7 +102,7 @@ IMesh* CGraphicsAPIInterface::MeshCreatePlane(std::string name, std::string grou
                                               bool indexShadowBuffer)
 {
     const char* operation = "MeshCreatePlane";
-    return Guarded(6, operation, [&]() -> IMesh* {
+    return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createPlane(name, group, PlaneOf(plane, operation), width, height, xSegments,
                                                   ySegments, normals, texCoordSets, uTile, vTile,
                                                   Prismane::ToOgre(up), vertexBufferUsage, indexBufferUsage,
@@ -119,7 +120,7 @@ IMesh* CGraphicsAPIInterface::MeshCreateCurvedIllusionPlane(
     HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer, bool indexShadowBuffer, int ySegmentsToKeep)
 {
     const char* operation = "MeshCreateCurvedIllusionPlane";
-    return Guarded(6, operation, [&]() -> IMesh* {
+    return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createCurvedIllusionPlane(
             name, group, PlaneOf(plane, operation), width, height, curvature, xSegments, ySegments, normals,
             texCoordSets, uTile, vTile, Prismane::ToOgre(up), Prismane::ToOgre(orientation), vertexBufferUsage,
@@ -139,7 +140,7 @@ IMesh* CGraphicsAPIInterface::MeshCreateCurvedPlane(std::string name, std::strin
                                                     bool indexShadowBuffer)
 {
     const char* operation = "MeshCreateCurvedPlane";
-    return Guarded(6, operation, [&]() -> IMesh* {
+    return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createCurvedPlane(name, group, PlaneOf(plane, operation), width, height, bow,
                                                         xSegments, ySegments, normals, texCoordSets, uTile, vTile,
                                                         Prismane::ToOgre(up), vertexBufferUsage, indexBufferUsage,

@@ -18,11 +18,11 @@ namespace TorvaneApi
 
 IMovableText* CGraphicsAPIInterface::MovableTextAdd(std::string name, std::string caption, std::string fontName)
 {
-    Prismane::CMovableText* text = Guarded(6, "MovableTextAdd", [&] {
+    Prismane::CMovableText* text = Guarded(Core::E_ALREADY_EXISTS, "MovableTextAdd", [&] {
         Prismane::CMovableText* made = Manager("MovableTextAdd").GetMovableTextManager().Create(name, caption, fontName);
         if (made == nullptr)
-            Prismane::ThrowFacadeError(6, "A movable text with the specified name already exists", "MovableTextAdd",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "A movable text with the specified name already exists",
+                                       "MovableTextAdd", __LINE__);
         return made;
     });
     CHeldGraphicsContext held(this);
@@ -31,7 +31,7 @@ IMovableText* CGraphicsAPIInterface::MovableTextAdd(std::string name, std::strin
 
 void CGraphicsAPIInterface::MovableTextRemove(IMovableText* text)
 {
-    Guarded(5, "MovableTextRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MovableTextRemove", [&] {
         const std::string name = Prismane::OgreObjectOf<CMovableText_>(text, "MovableTextRemove")->getName();
         Manager("MovableTextRemove").GetMovableTextManager().RemoveInstance(name);
     });
@@ -39,24 +39,26 @@ void CGraphicsAPIInterface::MovableTextRemove(IMovableText* text)
 
 void CGraphicsAPIInterface::MovableTextRemove(std::string name)
 {
-    Guarded(5, "MovableTextRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MovableTextRemove", [&] {
         if (!Manager("MovableTextRemove").GetMovableTextManager().RemoveInstance(name))
-            Prismane::ThrowFacadeError(5, "Not movable text with the specified name in the system",
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not movable text with the specified name in the system",
                                        "MovableTextRemove", __LINE__);
     });
 }
 
 void CGraphicsAPIInterface::MovableTextRemoveAll()
 {
-    Guarded(7, "MovableTextRemoveAll", [&] { Manager("MovableTextRemoveAll").GetMovableTextManager().Release(); });
+    Guarded(Core::E_INVALID_OPERATION, "MovableTextRemoveAll",
+            [&] { Manager("MovableTextRemoveAll").GetMovableTextManager().Release(); });
 }
 
 IMovableText* CGraphicsAPIInterface::MovableTextGet(std::string name)
 {
-    return Guarded(5, "MovableTextGet", [&]() -> IMovableText* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MovableTextGet", [&]() -> IMovableText* {
         Prismane::CMovableText* text = Manager("MovableTextGet").GetMovableTextManager().GetInstance(name);
         if (text == nullptr)
-            Prismane::ThrowFacadeError(5, "There is not movable text object with the specified name available",
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND,
+                                       "There is not movable text object with the specified name available",
                                        "MovableTextGet", __LINE__);
         return Prismane::LinkedObject<CMovableText_>(text, facadeRef);
     });
@@ -64,7 +66,7 @@ IMovableText* CGraphicsAPIInterface::MovableTextGet(std::string name)
 
 void CGraphicsAPIInterface::MovableTextAttachToNode(IMovableText* text, std::string nodeName)
 {
-    Guarded(5, "MovableTextAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MovableTextAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("MovableTextAttachToNode");
         // "SceneRoot" is the facade's name of the root node.
         Ogre::SceneNode* node = nodeName == "SceneRoot" ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);

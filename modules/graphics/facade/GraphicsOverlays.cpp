@@ -21,7 +21,7 @@ namespace
 /// Owns nothing: the overlay manager deletes its overlays and elements.
 void KeepOverlayObject(void*) {}
 
-Ogre::OverlayManager& Overlays(const char* operation, int code)
+Ogre::OverlayManager& Overlays(const char* operation, Core::CCoreException::ERROR_CODE code)
 {
     return Prismane::OgreManager<Ogre::OverlayManager>(operation, code);
 }
@@ -42,8 +42,9 @@ template <class W, class O>
 W* CGraphicsAPIInterface::CreateOverlayElement(const char* type, const std::string& name, bool isTemplate,
                                                const char* operation)
 {
-    return Guarded(6, operation, [&] {
-        Ogre::OverlayElement* element = Overlays(operation, 6).createOverlayElement(type, name, isTemplate);
+    return Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::OverlayElement* element =
+            Overlays(operation, Core::E_ALREADY_EXISTS).createOverlayElement(type, name, isTemplate);
         const OverlayHandleKey key = ElementKey(name, isTemplate);
         // A new element: a handle kept under its name stood for one gone.
         overlayHandles.erase(key);
@@ -62,11 +63,12 @@ I* CGraphicsAPIInterface::LinkedOverlayObject(O* object, const OverlayHandleKey&
 template <class I, class W, class O>
 I* CGraphicsAPIInterface::LinkedOverlayElement(const std::string& name, const char* operation)
 {
-    return Guarded(5, operation, [&]() -> I* {
-        Ogre::OverlayElement* element = Overlays(operation, 5).getOverlayElement(name, false);
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation, [&]() -> I* {
+        Ogre::OverlayElement* element = Overlays(operation, Core::E_ITEM_NOT_FOUND).getOverlayElement(name, false);
         auto* typed = dynamic_cast<O*>(element);
         if (typed == nullptr)
-            Prismane::ThrowFacadeError(5, "The overlay element is of another kind", operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The overlay element is of another kind", operation,
+                                       __LINE__);
         return LinkedOverlayObject<I, W>(typed, ElementKey(name, false));
     });
 }
@@ -79,8 +81,8 @@ void CGraphicsAPIInterface::ForgetOverlayElement(const void* element, const std:
 
 IOverlay* CGraphicsAPIInterface::OverlayAdd(const std::string& name)
 {
-    return Guarded(5, "OverlayAdd", [&] {
-        Ogre::Overlay* overlay = Overlays("OverlayAdd", 5).create(name);
+    return Guarded(Core::E_ITEM_NOT_FOUND, "OverlayAdd", [&] {
+        Ogre::Overlay* overlay = Overlays("OverlayAdd", Core::E_ITEM_NOT_FOUND).create(name);
         const OverlayHandleKey key(OHK_OVERLAY, name);
         overlayHandles.erase(key);
         auto* made = new COverlay(overlay, facadeRef);
@@ -91,11 +93,12 @@ IOverlay* CGraphicsAPIInterface::OverlayAdd(const std::string& name)
 
 IOverlay* CGraphicsAPIInterface::OverlayGet(const std::string& name)
 {
-    return Guarded(5, "OverlayGet", [&]() -> IOverlay* {
-        Ogre::Overlay* overlay = Overlays("OverlayGet", 5).getByName(name);
+    return Guarded(Core::E_ITEM_NOT_FOUND, "OverlayGet", [&]() -> IOverlay* {
+        Ogre::Overlay* overlay = Overlays("OverlayGet", Core::E_ITEM_NOT_FOUND).getByName(name);
         if (overlay == nullptr)
-            Prismane::ThrowFacadeError(5, "No overlay with the specified name registered to the system",
-                                       "OverlayGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND,
+                                       "No overlay with the specified name registered to the system", "OverlayGet",
+                                       __LINE__);
         return LinkedOverlayObject<IOverlay, COverlay>(overlay, OverlayHandleKey(OHK_OVERLAY, name));
     });
 }
@@ -121,7 +124,7 @@ IOverlayBorderPanelElement* CGraphicsAPIInterface::CreateOverlayBorderPanelEleme
 
 IOverlayElement* CGraphicsAPIInterface::GetOverlayElement(const std::string&, bool)
 {
-    Prismane::ThrowFacadeError(4, "Not yet implemented", "GetOverlayElement", __LINE__);
+    Prismane::ThrowFacadeError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "GetOverlayElement", __LINE__);
 }
 
 IOverlayContainer* CGraphicsAPIInterface::GetOverlayContainer(const std::string& name, bool)
@@ -150,8 +153,8 @@ IOverlayBorderPanelElement* CGraphicsAPIInterface::GetOverlayBorderPanelElement(
 
 void CGraphicsAPIInterface::DestroyOverlayElement(const std::string& name, bool isTemplate)
 {
-    Guarded(5, "DestroyOverlayElement", [&] {
-        Ogre::OverlayManager& overlays = Overlays("DestroyOverlayElement", 5);
+    Guarded(Core::E_ITEM_NOT_FOUND, "DestroyOverlayElement", [&] {
+        Ogre::OverlayManager& overlays = Overlays("DestroyOverlayElement", Core::E_ITEM_NOT_FOUND);
         Ogre::OverlayElement* element = overlays.getOverlayElement(name, isTemplate);
         ForgetOverlayElement(element, name, isTemplate);
         overlays.destroyOverlayElement(element, isTemplate);
@@ -160,8 +163,8 @@ void CGraphicsAPIInterface::DestroyOverlayElement(const std::string& name, bool 
 
 void CGraphicsAPIInterface::DestroyAllOverlayElements(bool isTemplate)
 {
-    Guarded(5, "DestroyAllOverlayElements", [&] {
-        Ogre::OverlayManager& overlays = Overlays("DestroyAllOverlayElements", 5);
+    Guarded(Core::E_ITEM_NOT_FOUND, "DestroyAllOverlayElements", [&] {
+        Ogre::OverlayManager& overlays = Overlays("DestroyAllOverlayElements", Core::E_ITEM_NOT_FOUND);
         const OVERLAY_HANDLE_KIND kind = isTemplate ? OHK_TEMPLATE_ELEMENT : OHK_ELEMENT;
         for (auto it = overlayHandles.begin(); it != overlayHandles.end();)
         {

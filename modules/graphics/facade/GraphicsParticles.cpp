@@ -58,7 +58,7 @@ ParticleUniverse::ParticleSystemManager& ExtendedSystems()
 
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std::string templateName)
 {
-    return Guarded(6, "ParticleSystemAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemAdd", [&] {
         return Prismane::LinkedObject<CParticleSystem>(Scene("ParticleSystemAdd").createParticleSystem(name, templateName),
                                                        facadeRef);
     });
@@ -66,7 +66,7 @@ IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std:
 
 void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem)
 {
-    Guarded(5, "ParticleSystemRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemRemove", [&] {
         Scene("ParticleSystemRemove")
             .destroyParticleSystem(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemove"));
     });
@@ -74,7 +74,7 @@ void CGraphicsAPIInterface::ParticleSystemRemove(IParticleSystem* particleSystem
 
 void CGraphicsAPIInterface::ParticleSystemRemove(std::string name)
 {
-    Guarded(5, "ParticleSystemRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemRemove", [&] {
         Ogre::SceneManager& scene = Scene("ParticleSystemRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyParticleSystem(scene.getParticleSystem(name));
@@ -83,18 +83,19 @@ void CGraphicsAPIInterface::ParticleSystemRemove(std::string name)
 
 void CGraphicsAPIInterface::ParticleSystemRemoveAll()
 {
-    Guarded(7, "ParticleSystemRemoveAll", [&] { Scene("ParticleSystemRemoveAll").destroyAllParticleSystems(); });
+    Guarded(Core::E_INVALID_OPERATION, "ParticleSystemRemoveAll",
+            [&] { Scene("ParticleSystemRemoveAll").destroyAllParticleSystems(); });
 }
 
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemGet(std::string name)
 {
-    return Guarded(5, "ParticleSystemGet",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemGet",
                    [&] { return LinkedSystem(Scene("ParticleSystemGet").getParticleSystem(name)); });
 }
 
 void CGraphicsAPIInterface::ParticleSystemAttachToNode(std::string particleSystemName, std::string nodeName)
 {
-    Guarded(5, "ParticleSystemAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("ParticleSystemAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getParticleSystem(particleSystemName));
     });
@@ -102,7 +103,7 @@ void CGraphicsAPIInterface::ParticleSystemAttachToNode(std::string particleSyste
 
 void CGraphicsAPIInterface::ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName)
 {
-    Guarded(5, "ParticleSystemAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("ParticleSystemAttachToNode");
         Ogre::SceneNode* node = nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
         node->attachObject(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemAttachToNode"));
@@ -111,7 +112,7 @@ void CGraphicsAPIInterface::ParticleSystemAttachToNode(IParticleSystem* particle
 
 std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAll()
 {
-    return Guarded(5, "ParticleSystemGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemGetAll", [&] {
         return Prismane::LinkedAll<CParticleSystem, IParticleSystem, Ogre::ParticleSystem>(
             Scene("ParticleSystemGetAll"), Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -127,7 +128,7 @@ bool CGraphicsAPIInterface::HasParticleSystem(std::string name)
 
 void CGraphicsAPIInterface::ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem)
 {
-    Guarded(5, "ParticleSystemAddTemplate", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemAddTemplate", [&] {
         Ogre::ParticleSystem* system = Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemAddTemplate");
         // The manager deletes its templates: handing it the scene's system
         // itself would delete that twice.
@@ -137,7 +138,7 @@ void CGraphicsAPIInterface::ParticleSystemAddTemplate(std::string name, IParticl
 
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemCreateTemplate(std::string name, std::string resourceGroup)
 {
-    return Guarded(5, "ParticleSystemCreateTemplate", [&]() -> IParticleSystem* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemCreateTemplate", [&]() -> IParticleSystem* {
         Ogre::ParticleSystem* made = Templates().createTemplate(name, resourceGroup);
         CParticleSystem* api = new CParticleSystem(made, facadeRef);
         Prismane::SetApiLink(made->getUserObjectBindings(), api);
@@ -147,14 +148,13 @@ IParticleSystem* CGraphicsAPIInterface::ParticleSystemCreateTemplate(std::string
 
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemGetTemplate(std::string name)
 {
-    return Guarded(5, "ParticleSystemGetTemplate", [&] {
-        return Prismane::LinkedObject<CParticleSystem>(Templates().getTemplate(name), facadeRef);
-    });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemGetTemplate",
+                   [&] { return Prismane::LinkedObject<CParticleSystem>(Templates().getTemplate(name), facadeRef); });
 }
 
 void CGraphicsAPIInterface::ParticleSystemRemoveTemplate(IParticleSystem* particleSystem)
 {
-    Guarded(5, "ParticleSystemRemoveTemplate", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemRemoveTemplate", [&] {
         Templates().removeTemplate(
             Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemRemoveTemplate")->getName());
     });
@@ -162,12 +162,12 @@ void CGraphicsAPIInterface::ParticleSystemRemoveTemplate(IParticleSystem* partic
 
 void CGraphicsAPIInterface::ParticleSystemRemoveTemplate(std::string name)
 {
-    Guarded(5, "ParticleSystemRemoveTemplate", [&] { Templates().removeTemplate(name); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemRemoveTemplate", [&] { Templates().removeTemplate(name); });
 }
 
 void CGraphicsAPIInterface::ParticleSystemRemoveAllTemplates()
 {
-    Guarded(5, "ParticleSystemRemoveAllTemplates", [&] { Templates().removeAllTemplates(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemRemoveAllTemplates", [&] { Templates().removeAllTemplates(); });
 }
 
 std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAllTemplates()
@@ -202,7 +202,7 @@ std::vector<std::string> CGraphicsAPIInterface::ParticleRendererGetTypes()
 
 IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExAdd(std::string name, std::string templateName)
 {
-    return Guarded(6, "ParticleSystemExAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExAdd", [&] {
         return Prismane::LinkedObject<CParticleSystemEx>(
             ExtendedSystems().createParticleSystem(name, templateName, &Scene("ParticleSystemExAdd")), facadeRef);
     });
@@ -210,7 +210,7 @@ IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExAdd(std::string name, 
 
 void CGraphicsAPIInterface::ParticleSystemExRemove(IParticleSystemEx* particleSystem)
 {
-    Guarded(6, "ParticleSystemExRemove", [&] {
+    Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExRemove", [&] {
         ExtendedSystems().destroyParticleSystem(
             Prismane::OgreObjectOf<CParticleSystemEx>(particleSystem, "ParticleSystemExRemove"),
             &Scene("ParticleSystemExRemove"));
@@ -219,13 +219,13 @@ void CGraphicsAPIInterface::ParticleSystemExRemove(IParticleSystemEx* particleSy
 
 void CGraphicsAPIInterface::ParticleSystemExRemove(std::string name)
 {
-    Guarded(6, "ParticleSystemExRemove",
+    Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExRemove",
             [&] { ExtendedSystems().destroyParticleSystem(name, &Scene("ParticleSystemExRemove")); });
 }
 
 IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExGet(std::string name)
 {
-    return Guarded(6, "ParticleSystemExGet", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExGet", [&] {
         return Prismane::LinkedObject<CParticleSystemEx>(
             ExtendedSystems().getParticleSystem(name, &Scene("ParticleSystemExGet")), facadeRef);
     });

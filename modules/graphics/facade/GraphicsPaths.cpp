@@ -17,7 +17,7 @@ IPath* CGraphicsAPIInterface::PathAdd(std::string name, bool autoCalculateTangen
     Prismane::CSplineTrack* track =
         Manager("PathAdd").GetSplineTraksManager().AddSplineTrack(name, autoCalculateTangents ? 1 : 0);
     if (track == nullptr)
-        Prismane::ThrowFacadeError(6, "Path already present", "PathAdd", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Path already present", "PathAdd", __LINE__);
     CPath* path = new CPath(track, name);
     track->SetInterface(path);
     return path;
@@ -27,7 +27,7 @@ void CGraphicsAPIInterface::PathRemove(std::string name)
 {
     CHeldGraphicsContext held(this);
     if (Manager("PathRemove").GetSplineTraksManager().RemoveSplineTrack(name) == 0)
-        Prismane::ThrowFacadeError(6, "Path not found", "PathRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Path not found", "PathRemove", __LINE__);
 }
 
 IPath* CGraphicsAPIInterface::PathGet(std::string name)
@@ -35,7 +35,7 @@ IPath* CGraphicsAPIInterface::PathGet(std::string name)
     CHeldGraphicsContext held(this);
     Prismane::CSplineTrack* track = Manager("PathGet").GetSplineTraksManager().GetSplineTrack(name);
     if (track == nullptr)
-        Prismane::ThrowFacadeError(6, "Path cannot be found", "PathGet", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Path cannot be found", "PathGet", __LINE__);
     return dynamic_cast<IPath*>(track->GetInterface());
 }
 

@@ -80,7 +80,7 @@ SView ViewOf(ICamera* camera, const char* operation)
     // The screen point is read in the viewport's units: without one there
     // is no screen to point at.
     if (viewport == nullptr)
-        Prismane::ThrowFacadeError(5, "The camera is shown by no viewport", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The camera is shown by no viewport", operation, __LINE__);
     return {ogreCamera, ogreCamera->getDerivedPosition(), viewport->getVisibilityMask()};
 }
 
@@ -338,8 +338,8 @@ void CGraphicsAPIInterface::GetSubMeshInformation(IMesh* mesh, unsigned short in
     CHeldGraphicsContext held(this);
     const Ogre::Mesh* ogreMesh = Prismane::OgreObjectOf<CMesh>(mesh, "GetSubMeshInformation");
     if (index >= ogreMesh->getNumSubMeshes())
-        Prismane::ThrowFacadeError(5, "The mesh has no sub-mesh " + std::to_string(index), "GetSubMeshInformation",
-                                   __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The mesh has no sub-mesh " + std::to_string(index),
+                                   "GetSubMeshInformation", __LINE__);
     SLocalMesh uncached;
     SPlacedTriangles& placed = triangleCache->Scratch();
     Prismane::PlaceSubMesh(LocalGeometry(*triangleCache, *ogreMesh, uncached), index,

@@ -51,7 +51,7 @@ IPlane* CGraphicsAPIInterface::AddPlane(MakeValue makeValue)
     }
     catch (...)
     {
-        Prismane::ThrowFacadeError(7, "Cannot create plane", "PlaneAdd", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot create plane", "PlaneAdd", __LINE__);
     }
 }
 
@@ -83,7 +83,7 @@ void CGraphicsAPIInterface::PlaneRemove(IPlane* plane)
 {
     CHeldGraphicsContext held(this);
     if (!planes->Remove(plane))
-        Prismane::ThrowFacadeError(7, "Cannot delete plane", "PlaneRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot delete plane", "PlaneRemove", __LINE__);
 }
 
 }

@@ -25,13 +25,13 @@ CProjector* LinkedProjector(Prismane::CProjector_& projector)
         [](Core::IBaseApiInterface* api) { return dynamic_cast<CProjector*>(api) != nullptr; }));
 }
 
-/// The projector of that name; code 5 naming `operation` when there is none.
+/// The projector of that name; E_ITEM_NOT_FOUND naming `operation` when there is none.
 Prismane::CProjector_& KnownProjector(Prismane::CProjectorManager& projectors, const std::string& name,
                                       const char* operation)
 {
     Prismane::CProjector_* projector = projectors.GetInstance(name);
     if (projector == nullptr)
-        Prismane::ThrowFacadeError(5, "No projector with the specified name", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No projector with the specified name", operation, __LINE__);
     return *projector;
 }
 
@@ -39,11 +39,11 @@ Prismane::CProjector_& KnownProjector(Prismane::CProjectorManager& projectors, c
 
 IProjector* CGraphicsAPIInterface::ProjectorAdd(std::string name)
 {
-    return Guarded(6, "ProjectorAdd", [&]() -> IProjector* {
+    return Guarded(Core::E_ALREADY_EXISTS, "ProjectorAdd", [&]() -> IProjector* {
         Prismane::CProjector_* projector = Manager("ProjectorAdd").GetProjectorManager().CreateProjector(name);
         if (projector == nullptr)
-            Prismane::ThrowFacadeError(6, "A projector with the specified name already exists", "ProjectorAdd",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "A projector with the specified name already exists",
+                                       "ProjectorAdd", __LINE__);
         CProjector* made = new CProjector(projector, facadeRef);
         Prismane::SetApiLink(Prismane::LinkBindingsOf(projector->frustum.get()), made);
         return made;
@@ -52,18 +52,19 @@ IProjector* CGraphicsAPIInterface::ProjectorAdd(std::string name)
 
 void CGraphicsAPIInterface::ProjectorRemove(IProjector* projector)
 {
-    Guarded(5, "ProjectorRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ProjectorRemove", [&] {
         Prismane::CProjectorManager& projectors = Manager("ProjectorRemove").GetProjectorManager();
         CProjector* own = dynamic_cast<CProjector*>(projector);
         if (own == nullptr)
-            Prismane::ThrowFacadeError(5, "Not an object of the graphics module", "ProjectorRemove", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module",
+                                       "ProjectorRemove", __LINE__);
         projectors.RemoveProjector(own->GetItem());
     });
 }
 
 void CGraphicsAPIInterface::ProjectorRemove(std::string name)
 {
-    Guarded(5, "ProjectorRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ProjectorRemove", [&] {
         Prismane::CProjectorManager& projectors = Manager("ProjectorRemove").GetProjectorManager();
         projectors.RemoveProjector(&KnownProjector(projectors, name, "ProjectorRemove"));
     });
@@ -71,12 +72,13 @@ void CGraphicsAPIInterface::ProjectorRemove(std::string name)
 
 void CGraphicsAPIInterface::ProjectorRemoveAll()
 {
-    Guarded(7, "ProjectorRemoveAll", [&] { Manager("ProjectorRemoveAll").GetProjectorManager().Release(); });
+    Guarded(Core::E_INVALID_OPERATION, "ProjectorRemoveAll",
+            [&] { Manager("ProjectorRemoveAll").GetProjectorManager().Release(); });
 }
 
 IProjector* CGraphicsAPIInterface::ProjectorGet(std::string name)
 {
-    return Guarded(5, "ProjectorGet", [&]() -> IProjector* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ProjectorGet", [&]() -> IProjector* {
         return LinkedProjector(KnownProjector(Manager("ProjectorGet").GetProjectorManager(), name, "ProjectorGet"));
     });
 }

@@ -16,12 +16,12 @@ namespace TorvaneApi
 namespace
 {
 
-/// The root; code 5 naming the operation before there is one.
+/// The root; E_ITEM_NOT_FOUND naming the operation before there is one.
 Ogre::Root& Root(const char* operation)
 {
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     if (root == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *root;
 }
 
@@ -34,7 +34,7 @@ IRenderSystem* CGraphicsAPIInterface::LinkedRenderSystem(Ogre::RenderSystem* sys
 
 IRenderQueue* CGraphicsAPIInterface::GetRenderQueue()
 {
-    return Guarded(7, "GetRenderQueue", [this]() -> IRenderQueue* {
+    return Guarded(Core::E_INVALID_OPERATION, "GetRenderQueue", [this]() -> IRenderQueue* {
         Ogre::RenderQueue* queue = Scene("GetRenderQueue").getRenderQueue();
         return sideLinks->FindOrLink<CRenderQueue>(queue, renderBackEndAlive, facadeRef,
                                                   renderBackEndAlive);
@@ -43,7 +43,7 @@ IRenderQueue* CGraphicsAPIInterface::GetRenderQueue()
 
 IRenderSystem* CGraphicsAPIInterface::RenderSystemGet()
 {
-    return Guarded(7, "RenderSystemGet",
+    return Guarded(Core::E_INVALID_OPERATION, "RenderSystemGet",
                    [this] { return LinkedRenderSystem(Root("RenderSystemGet").getRenderSystem()); });
 }
 

@@ -26,13 +26,13 @@ namespace
 /// The group render textures are made in.
 const char* const kRenderTextureGroup = "Custom";
 
-/// The render system; code 5 naming the operation before there is one.
+/// The render system; E_ITEM_NOT_FOUND naming the operation before there is one.
 Ogre::RenderSystem& RenderSystem(const char* operation)
 {
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     Ogre::RenderSystem* system = root != nullptr ? root->getRenderSystem() : nullptr;
     if (system == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *system;
 }
 
@@ -65,17 +65,18 @@ namespace
 IRenderTexture* CGraphicsAPIInterface::RenderTextureCreate(std::string name, unsigned int width, unsigned int height,
                                                            TEXTURE_TYPE, PIXEL_FORMAT format)
 {
-    return Guarded(6, "RenderTextureCreate", [&]() -> IRenderTexture* {
+    return Guarded(Core::E_ALREADY_EXISTS, "RenderTextureCreate", [&]() -> IRenderTexture* {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         if (!groups.resourceGroupExists(kRenderTextureGroup))
             groups.createResourceGroup(kRenderTextureGroup, true);
-        Ogre::TextureManager& textures = Prismane::OgreManager<Ogre::TextureManager>("RenderTextureCreate", 6);
+        Ogre::TextureManager& textures =
+            Prismane::OgreManager<Ogre::TextureManager>("RenderTextureCreate", Core::E_ALREADY_EXISTS);
         Ogre::TexturePtr texture =
             textures.createManual(name, kRenderTextureGroup, Ogre::TEX_TYPE_2D, width, height, 1, 5,
                                    Prismane::OgreFormat(format), Ogre::TU_RENDERTARGET);
         if (!texture)
-            Prismane::ThrowFacadeError(6, "The render system cannot render into textures", "RenderTextureCreate",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "The render system cannot render into textures",
+                                       "RenderTextureCreate", __LINE__);
         Ogre::RenderTexture* target = RenderTargetOf(*texture);
         auto* made = new CRenderTexture(target, facadeRef, texture->getName());
         sideLinks->SetLink(target, made, texture);
@@ -86,20 +87,20 @@ IRenderTexture* CGraphicsAPIInterface::RenderTextureCreate(std::string name, uns
 void CGraphicsAPIInterface::RenderTextureRemove(IRenderTexture* renderTexture)
 {
     if (renderTexture == nullptr)
-        Prismane::ThrowFacadeError(5, "No render texture given", "RenderTextureRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No render texture given", "RenderTextureRemove", __LINE__);
     RenderTextureRemove(renderTexture->GetName());
 }
 
 void CGraphicsAPIInterface::RenderTextureRemove(std::string name)
 {
-    Guarded(5, "RenderTextureRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "RenderTextureRemove", [&] {
         // Only a texture made for rendering into: destroying the target of
         // another (a window, a texture's surface) by name would leave its
         // owner dangling.
         Ogre::TexturePtr texture = RenderTextureOwner(name);
         if (!texture)
-            Prismane::ThrowFacadeError(5, "Render texture with the specified name not found", "RenderTextureRemove",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render texture with the specified name not found",
+                                       "RenderTextureRemove", __LINE__);
         ForgetTexture(*texture);
         Ogre::TextureManager::getSingleton().remove(texture);
     });
@@ -107,11 +108,11 @@ void CGraphicsAPIInterface::RenderTextureRemove(std::string name)
 
 IRenderTexture* CGraphicsAPIInterface::RenderTextureGet(std::string name)
 {
-    return Guarded(5, "RenderTextureGet", [&]() -> IRenderTexture* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderTextureGet", [&]() -> IRenderTexture* {
         Ogre::TexturePtr texture = RenderTextureOwner(name);
         if (!texture)
-            Prismane::ThrowFacadeError(5, "Render texture with the specified name not found", "RenderTextureGet",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render texture with the specified name not found",
+                                       "RenderTextureGet", __LINE__);
         Ogre::RenderTexture* target = RenderTargetOf(*texture);
         if (auto* linked = dynamic_cast<CRenderTexture*>(sideLinks->Find(target, texture)))
             return linked;
@@ -123,7 +124,7 @@ IRenderTexture* CGraphicsAPIInterface::RenderTextureGet(std::string name)
 
 IMultiRenderTarget* CGraphicsAPIInterface::MultiRenderTargetCreate(std::string name)
 {
-    return Guarded(6, "MultiRenderTargetCreate", [&]() -> IMultiRenderTarget* {
+    return Guarded(Core::E_ALREADY_EXISTS, "MultiRenderTargetCreate", [&]() -> IMultiRenderTarget* {
         Ogre::MultiRenderTarget* target = RenderSystem("MultiRenderTargetCreate").createMultiRenderTarget(name);
         auto* made = new CMultiRenderTarget(target, facadeRef);
         sideLinks->SetLink(target, made, renderTargetsAlive);
@@ -134,13 +135,14 @@ IMultiRenderTarget* CGraphicsAPIInterface::MultiRenderTargetCreate(std::string n
 void CGraphicsAPIInterface::MultiRenderTargetRemove(IMultiRenderTarget* target)
 {
     if (target == nullptr)
-        Prismane::ThrowFacadeError(5, "No multiple render target given", "MultiRenderTargetRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No multiple render target given", "MultiRenderTargetRemove",
+                                   __LINE__);
     MultiRenderTargetRemove(target->GetName());
 }
 
 void CGraphicsAPIInterface::MultiRenderTargetRemove(std::string name)
 {
-    Guarded(5, "MultiRenderTargetRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MultiRenderTargetRemove", [&] {
         Ogre::RenderSystem& system = RenderSystem("MultiRenderTargetRemove");
         if (auto* target = dynamic_cast<Ogre::MultiRenderTarget*>(system.getRenderTarget(name)))
             sideLinks->Forget(target);
@@ -150,11 +152,11 @@ void CGraphicsAPIInterface::MultiRenderTargetRemove(std::string name)
 
 IMultiRenderTarget* CGraphicsAPIInterface::MultiRenderTargetGet(std::string name)
 {
-    return Guarded(5, "MultiRenderTargetGet", [&]() -> IMultiRenderTarget* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MultiRenderTargetGet", [&]() -> IMultiRenderTarget* {
         Ogre::RenderTarget* named = RenderSystem("MultiRenderTargetGet").getRenderTarget(name);
         auto* target = dynamic_cast<Ogre::MultiRenderTarget*>(named);
         if (target == nullptr)
-            Prismane::ThrowFacadeError(5, "Multi render target with the specified name not found",
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Multi render target with the specified name not found",
                                        "MultiRenderTargetGet", __LINE__);
         // A link left by a target destroyed outside the facade may name
         // another target that took its address: only a link to this one counts.

@@ -20,13 +20,13 @@ namespace TorvaneApi
 namespace
 {
 
-/// The render system; code 5 naming the operation before there is one.
+/// The render system; E_ITEM_NOT_FOUND naming the operation before there is one.
 Ogre::RenderSystem& WindowSystem(const char* operation)
 {
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     Ogre::RenderSystem* system = root != nullptr ? root->getRenderSystem() : nullptr;
     if (system == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *system;
 }
 
@@ -58,7 +58,7 @@ IRenderWindow* CGraphicsAPIInterface::RegisteredWindow(Ogre::RenderWindow* windo
 
 IRenderWindow* CGraphicsAPIInterface::RenderWindowGetMain()
 {
-    return Guarded(5, "RenderWindowGetMain", [&]() -> IRenderWindow* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderWindowGetMain", [&]() -> IRenderWindow* {
         Ogre::RenderWindow* window = Manager("RenderWindowGetMain").GetWindow();
         return window != nullptr ? RegisteredWindow(window) : nullptr;
     });
@@ -66,11 +66,11 @@ IRenderWindow* CGraphicsAPIInterface::RenderWindowGetMain()
 
 IRenderWindow* CGraphicsAPIInterface::RenderWindowGet(std::string name)
 {
-    return Guarded(5, "RenderWindowGet", [&]() -> IRenderWindow* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderWindowGet", [&]() -> IRenderWindow* {
         auto* window = dynamic_cast<Ogre::RenderWindow*>(WindowSystem("RenderWindowGet").getRenderTarget(name));
         if (window == nullptr)
-            Prismane::ThrowFacadeError(5, "Render window with the specified name not found", "RenderWindowGet",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render window with the specified name not found",
+                                       "RenderWindowGet", __LINE__);
         return renderWindows->GetInstance(window);
     });
 }
@@ -78,7 +78,7 @@ IRenderWindow* CGraphicsAPIInterface::RenderWindowGet(std::string name)
 IRenderWindow* CGraphicsAPIInterface::RenderWindowAdd(std::string name, unsigned int width, unsigned int height,
                                                       bool fullScreen, WindowHandle externalHandle, std::string border)
 {
-    return Guarded(5, "RenderWindowAdd", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "RenderWindowAdd", [&] {
         Manager("RenderWindowAdd");
         const Ogre::NameValuePairList parameters = WindowParameters(width, height, externalHandle, border);
         Ogre::RenderWindow* window =
@@ -89,17 +89,17 @@ IRenderWindow* CGraphicsAPIInterface::RenderWindowAdd(std::string name, unsigned
 
 void CGraphicsAPIInterface::RenderWindowRemove(IRenderWindow* window)
 {
-    Guarded(5, "RenderWindowRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "RenderWindowRemove", [&] {
         // Found by the object's address alone: an object handed out by
         // another facade, or already removed, is never followed.
         Ogre::RenderWindow* ogreWindow = window != nullptr ? renderWindows->GetKey(window) : nullptr;
         if (ogreWindow == nullptr)
-            Prismane::ThrowFacadeError(5, "Render window with the specified name not found", "RenderWindowRemove",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render window with the specified name not found",
+                                       "RenderWindowRemove", __LINE__);
         // The graphics thread renders the next frame into the main window.
         if (ogreWindow == Manager("RenderWindowRemove").GetWindow())
-            Prismane::ThrowFacadeError(7, "The main render window cannot be removed", "RenderWindowRemove",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "The main render window cannot be removed",
+                                       "RenderWindowRemove", __LINE__);
         // The window's viewports drop their links as Ogre destroys them.
         WindowSystem("RenderWindowRemove").destroyRenderWindow(ogreWindow->getName());
         renderWindows->RemoveInstance(ogreWindow);

@@ -37,72 +37,73 @@ void CGraphicsAPIInterface::ResourceGroupAdd(std::string group)
 {
     // In the global pool, as every group was before Ogre grew strict groups:
     // scripts find resources by name whatever group holds them.
-    Guarded(6, "ResourceGroupAdd", [&] { Groups().createResourceGroup(group, true); });
+    Guarded(Core::E_ALREADY_EXISTS, "ResourceGroupAdd", [&] { Groups().createResourceGroup(group, true); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupRemove(std::string group)
 {
-    Guarded(5, "ResourceGroupRemove", [&] { Groups().destroyResourceGroup(group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupRemove", [&] { Groups().destroyResourceGroup(group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupInitialize(std::string group)
 {
-    Guarded(5, "ResourceGroupInitialize", [&] { Groups().initialiseResourceGroup(group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupInitialize", [&] { Groups().initialiseResourceGroup(group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupInitializeAll()
 {
-    Guarded(7, "ResourceGroupInitializeAll", [&] { Groups().initialiseAllResourceGroups(); });
+    Guarded(Core::E_INVALID_OPERATION, "ResourceGroupInitializeAll", [&] { Groups().initialiseAllResourceGroups(); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupLoad(std::string group)
 {
-    Guarded(5, "ResourceGroupLoad", [&] { Groups().loadResourceGroup(group, true, true); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupLoad", [&] { Groups().loadResourceGroup(group, true, true); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupUnload(std::string group)
 {
-    Guarded(5, "ResourceGroupUnload", [&] { Groups().unloadResourceGroup(group, true); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupUnload", [&] { Groups().unloadResourceGroup(group, true); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupUnloadUnreferencedResource(std::string group)
 {
-    Guarded(5, "ResourceGroupUnloadUnreferencedResource",
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupUnloadUnreferencedResource",
             [&] { Groups().unloadUnreferencedResourcesInGroup(group, true); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupClear(std::string group)
 {
-    Guarded(5, "ResourceGroupClear", [&] { Groups().clearResourceGroup(group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupClear", [&] { Groups().clearResourceGroup(group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupDestroy(std::string group)
 {
-    Guarded(5, "ResourceGroupDestroy", [&] { Groups().destroyResourceGroup(group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupDestroy", [&] { Groups().destroyResourceGroup(group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupAddResourceLocation(std::string location, std::string locationType,
                                                              std::string group, bool recursive)
 {
-    Guarded(6, "ResourceGroupAddResourceLocation",
+    Guarded(Core::E_ALREADY_EXISTS, "ResourceGroupAddResourceLocation",
             [&] { Groups().addResourceLocation(location, locationType, group, recursive); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupRemoveResourceLocation(std::string location, std::string group)
 {
-    Guarded(5, "ResourceGroupRemoveResourceLocation", [&] { Groups().removeResourceLocation(location, group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupRemoveResourceLocation",
+            [&] { Groups().removeResourceLocation(location, group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupDeclareResource(std::string name, std::string resourceType,
                                                          std::string group)
 {
-    Guarded(5, "ResourceGroupDeclareResource",
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupDeclareResource",
             [&] { Groups().declareResource(name, resourceType, group, Ogre::NameValuePairList()); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupUndeclareResource(std::string name, std::string group)
 {
-    Guarded(5, "ResourceGroupUndeclareResource", [&] { Groups().undeclareResource(name, group); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ResourceGroupUndeclareResource", [&] { Groups().undeclareResource(name, group); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupListResourceNames(std::vector<std::string>& names, std::string group,

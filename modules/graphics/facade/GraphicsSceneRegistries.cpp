@@ -43,7 +43,7 @@ Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& node
 void DestroyNode(Ogre::SceneManager& scene, Ogre::SceneNode* node, const char* operation)
 {
     if (node == scene.getRootSceneNode())
-        Prismane::ThrowFacadeError(5, "The root node cannot be removed", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The root node cannot be removed", operation, __LINE__);
     scene.destroySceneNode(node);
 }
 
@@ -93,7 +93,7 @@ void CollectNodes(Ogre::SceneNode* node, const FacadeRef& facade, std::vector<IN
 
 INode* CGraphicsAPIInterface::NodeGet(std::string name)
 {
-    return Guarded(5, "NodeGet", [&]() -> INode* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
         if (name == kRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
@@ -101,14 +101,15 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
         // of the game's most frequent call.
         Ogre::SceneNode* node = scene.getSceneNode(name, false);
         if (node == nullptr)
-            Prismane::ThrowFacadeError(5, "No scene node named '" + name + "'", "NodeGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No scene node named '" + name + "'", "NodeGet",
+                                       __LINE__);
         return Prismane::LinkedNode(node, facadeRef);
     });
 }
 
 INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 {
-    return Guarded(6, "NodeAdd", [&]() -> INode* {
+    return Guarded(Core::E_ALREADY_EXISTS, "NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == kRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
@@ -119,7 +120,7 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 
 INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string parentName)
 {
-    return Guarded(5, "NodeAddAsChild", [&]() -> INode* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "NodeAddAsChild", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAddAsChild");
         Ogre::SceneNode* parent = AttachTarget(scene, parentName);
         const bool zoned = Manager("NodeAddAsChild").GetSceneManagerType() == Prismane::SMT_PCZ;
@@ -129,13 +130,13 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
 
 void CGraphicsAPIInterface::NodeRemove(INode* node)
 {
-    Guarded(5, "NodeRemove",
-         [&] { DestroyNode(Scene("NodeRemove"), Prismane::OgreObjectOf<CNode>(node, "NodeRemove"), "NodeRemove"); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "NodeRemove",
+            [&] { DestroyNode(Scene("NodeRemove"), Prismane::OgreObjectOf<CNode>(node, "NodeRemove"), "NodeRemove"); });
 }
 
 void CGraphicsAPIInterface::NodeRemove(std::string name)
 {
-    Guarded(5, "NodeRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "NodeRemove", [&] {
         Ogre::SceneManager& scene = Scene("NodeRemove");
         DestroyNode(scene, scene.getSceneNode(name), "NodeRemove");
     });
@@ -145,13 +146,13 @@ void CGraphicsAPIInterface::NodeRemoveAll()
 {
     // Only what hangs from the root: detached nodes include the renderer's
     // own (the sky's), which it cannot lose.
-    Guarded(7, "NodeRemoveAll",
-         [&] { Scene("NodeRemoveAll").getRootSceneNode()->removeAndDestroyAllChildren(); });
+    Guarded(Core::E_INVALID_OPERATION, "NodeRemoveAll",
+            [&] { Scene("NodeRemoveAll").getRootSceneNode()->removeAndDestroyAllChildren(); });
 }
 
 std::vector<INode*> CGraphicsAPIInterface::NodeGetAll()
 {
-    return Guarded(5, "NodeGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "NodeGetAll", [&] {
         std::vector<INode*> list;
         CollectNodes(Scene("NodeGetAll").getRootSceneNode(), facadeRef, list);
         return list;
@@ -168,7 +169,7 @@ bool CGraphicsAPIInterface::HasNode(std::string name)
 
 ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 {
-    return Guarded(6, "CameraAdd", [&]() -> ICamera* {
+    return Guarded(Core::E_ALREADY_EXISTS, "CameraAdd", [&]() -> ICamera* {
         Ogre::SceneManager& scene = Scene("CameraAdd");
         Ogre::Camera* camera = name == kMainCameraName ? scene.getCamera(name) : scene.createCamera(name);
         // Always a new API object, even for the main camera: an earlier one
@@ -181,13 +182,13 @@ ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 
 void CGraphicsAPIInterface::CameraRemove(ICamera* camera)
 {
-    Guarded(5, "CameraRemove",
-         [&] { Scene("CameraRemove").destroyCamera(Prismane::OgreObjectOf<CCamera>(camera, "CameraRemove")); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "CameraRemove",
+            [&] { Scene("CameraRemove").destroyCamera(Prismane::OgreObjectOf<CCamera>(camera, "CameraRemove")); });
 }
 
 void CGraphicsAPIInterface::CameraRemove(std::string name)
 {
-    Guarded(5, "CameraRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CameraRemove", [&] {
         Ogre::SceneManager& scene = Scene("CameraRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyCamera(scene.getCamera(name));
@@ -196,7 +197,7 @@ void CGraphicsAPIInterface::CameraRemove(std::string name)
 
 void CGraphicsAPIInterface::CameraRemoveAll()
 {
-    Guarded(7, "CameraRemoveAll", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "CameraRemoveAll", [&] {
         Ogre::SceneManager& scene = Scene("CameraRemoveAll");
         // The next frame draws through the main camera and every camera a
         // viewport shows (the texture shadows' too): those stay.
@@ -212,13 +213,13 @@ void CGraphicsAPIInterface::CameraRemoveAll()
 
 ICamera* CGraphicsAPIInterface::CameraGet(std::string name)
 {
-    return Guarded(5, "CameraGet",
-                [&] { return Prismane::LinkedObject<CCamera>(Scene("CameraGet").getCamera(name), facadeRef); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "CameraGet",
+                   [&] { return Prismane::LinkedObject<CCamera>(Scene("CameraGet").getCamera(name), facadeRef); });
 }
 
 void CGraphicsAPIInterface::CameraAttachToNode(std::string cameraName, std::string nodeName)
 {
-    Guarded(5, "CameraAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CameraAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("CameraAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getCamera(cameraName));
     });
@@ -226,7 +227,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(std::string cameraName, std::stri
 
 void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string nodeName)
 {
-    Guarded(5, "CameraAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "CameraAttachToNode", [&] {
         AttachTarget(Scene("CameraAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CCamera>(camera, "CameraAttachToNode"));
     });
@@ -234,7 +235,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string node
 
 std::vector<ICamera*> CGraphicsAPIInterface::CameraGetAll()
 {
-    return Guarded(5, "CameraGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "CameraGetAll", [&] {
         std::vector<ICamera*> list;
         for (const auto& entry : Scene("CameraGetAll").getCameras())
             list.push_back(Prismane::LinkedObject<CCamera>(entry.second, facadeRef));
@@ -252,7 +253,7 @@ bool CGraphicsAPIInterface::HasCamera(std::string name)
 
 ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 {
-    return Guarded(6, "LightAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "LightAdd", [&] {
         Ogre::Light* light = Scene("LightAdd").createLight(name);
         // A new light reaches range 10 at full strength; lights found later
         // keep what the scene gave them.
@@ -263,13 +264,13 @@ ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 
 void CGraphicsAPIInterface::LightRemove(ILight* light)
 {
-    Guarded(5, "LightRemove",
-         [&] { Scene("LightRemove").destroyLight(Prismane::OgreObjectOf<CLight>(light, "LightRemove")); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "LightRemove",
+            [&] { Scene("LightRemove").destroyLight(Prismane::OgreObjectOf<CLight>(light, "LightRemove")); });
 }
 
 void CGraphicsAPIInterface::LightRemove(std::string name)
 {
-    Guarded(5, "LightRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "LightRemove", [&] {
         Ogre::SceneManager& scene = Scene("LightRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyLight(scene.getLight(name));
@@ -278,18 +279,18 @@ void CGraphicsAPIInterface::LightRemove(std::string name)
 
 void CGraphicsAPIInterface::LightRemoveAll()
 {
-    Guarded(7, "LightRemoveAll", [&] { Scene("LightRemoveAll").destroyAllLights(); });
+    Guarded(Core::E_INVALID_OPERATION, "LightRemoveAll", [&] { Scene("LightRemoveAll").destroyAllLights(); });
 }
 
 ILight* CGraphicsAPIInterface::LightGet(std::string name)
 {
-    return Guarded(5, "LightGet",
-                [&] { return Prismane::LinkedObject<CLight>(Scene("LightGet").getLight(name), facadeRef); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "LightGet",
+                   [&] { return Prismane::LinkedObject<CLight>(Scene("LightGet").getLight(name), facadeRef); });
 }
 
 void CGraphicsAPIInterface::LightAttachToNode(std::string lightName, std::string nodeName)
 {
-    Guarded(5, "LightAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "LightAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("LightAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getLight(lightName));
     });
@@ -297,7 +298,7 @@ void CGraphicsAPIInterface::LightAttachToNode(std::string lightName, std::string
 
 void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeName)
 {
-    Guarded(5, "LightAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "LightAttachToNode", [&] {
         AttachTarget(Scene("LightAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CLight>(light, "LightAttachToNode"));
     });
@@ -305,7 +306,7 @@ void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeNam
 
 std::vector<ILight*> CGraphicsAPIInterface::LightGetAll()
 {
-    return Guarded(5, "LightGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "LightGetAll", [&] {
         return Prismane::LinkedAll<CLight, ILight, Ogre::Light>(Scene("LightGetAll"),
                                                                 Ogre::LightFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -321,7 +322,7 @@ bool CGraphicsAPIInterface::HasLight(std::string name)
 
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::string meshName)
 {
-    return Guarded(6, "MeshInstanceAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "MeshInstanceAdd", [&] {
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceAdd").createEntity(name, meshName),
                                                      facadeRef);
     });
@@ -329,14 +330,14 @@ IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::str
 
 void CGraphicsAPIInterface::MeshInstanceRemove(IMeshInstance* meshInstance)
 {
-    Guarded(5, "MeshInstanceRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceRemove", [&] {
         Scene("MeshInstanceRemove").destroyEntity(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceRemove(std::string name)
 {
-    Guarded(5, "MeshInstanceRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceRemove", [&] {
         Ogre::SceneManager& scene = Scene("MeshInstanceRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyEntity(scene.getEntity(name));
@@ -345,19 +346,20 @@ void CGraphicsAPIInterface::MeshInstanceRemove(std::string name)
 
 void CGraphicsAPIInterface::MeshInstanceRemoveAll()
 {
-    Guarded(7, "MeshInstanceRemoveAll", [&] { Scene("MeshInstanceRemoveAll").destroyAllEntities(); });
+    Guarded(Core::E_INVALID_OPERATION, "MeshInstanceRemoveAll",
+            [&] { Scene("MeshInstanceRemoveAll").destroyAllEntities(); });
 }
 
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceGet(std::string name)
 {
-    return Guarded(5, "MeshInstanceGet", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceGet", [&] {
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceGet").getEntity(name), facadeRef);
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceAttachToNode(std::string meshInstanceName, std::string nodeName)
 {
-    Guarded(5, "MeshInstanceAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("MeshInstanceAttachToNode");
         scene.getSceneNode(nodeName)->attachObject(scene.getEntity(meshInstanceName));
     });
@@ -365,7 +367,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(std::string meshInstanceNam
 
 void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName)
 {
-    Guarded(5, "MeshInstanceAttachToNode", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceAttachToNode", [&] {
         AttachTarget(Scene("MeshInstanceAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceAttachToNode"));
     });
@@ -373,7 +375,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance
 
 std::vector<IMeshInstance*> CGraphicsAPIInterface::MeshInstanceGetAll()
 {
-    return Guarded(5, "MeshInstanceGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceGetAll", [&] {
         return Prismane::LinkedAll<CMeshInstance, IMeshInstance, Ogre::Entity>(
             Scene("MeshInstanceGetAll"), Ogre::EntityFactory::FACTORY_TYPE_NAME, facadeRef);
     });
@@ -389,21 +391,21 @@ bool CGraphicsAPIInterface::HasMeshInstance(std::string name)
 
 IManualObject* CGraphicsAPIInterface::ManualObjectAdd(std::string name)
 {
-    return Guarded(6, "ManualObjectAdd", [&] {
+    return Guarded(Core::E_ALREADY_EXISTS, "ManualObjectAdd", [&] {
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectAdd").createManualObject(name), facadeRef);
     });
 }
 
 IManualObject* CGraphicsAPIInterface::ManualObjectGet(std::string name)
 {
-    return Guarded(5, "ManualObjectGet", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ManualObjectGet", [&] {
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectGet").getManualObject(name), facadeRef);
     });
 }
 
 void CGraphicsAPIInterface::ManualObjectRemove(IManualObject* manualObject)
 {
-    Guarded(5, "ManualObjectRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ManualObjectRemove", [&] {
         Scene("ManualObjectRemove")
             .destroyManualObject(Prismane::OgreObjectOf<CManualObject>(manualObject, "ManualObjectRemove"));
     });
@@ -411,7 +413,7 @@ void CGraphicsAPIInterface::ManualObjectRemove(IManualObject* manualObject)
 
 void CGraphicsAPIInterface::ManualObjectRemove(std::string name)
 {
-    Guarded(5, "ManualObjectRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "ManualObjectRemove", [&] {
         Ogre::SceneManager& scene = Scene("ManualObjectRemove");
         // Ogre ignores an unknown name here; the API reports it.
         scene.destroyManualObject(scene.getManualObject(name));
@@ -420,12 +422,13 @@ void CGraphicsAPIInterface::ManualObjectRemove(std::string name)
 
 void CGraphicsAPIInterface::ManualObjectRemoveAll()
 {
-    Guarded(5, "ManualObjectRemoveAll", [&] { Scene("ManualObjectRemoveAll").destroyAllManualObjects(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "ManualObjectRemoveAll",
+            [&] { Scene("ManualObjectRemoveAll").destroyAllManualObjects(); });
 }
 
 std::vector<IManualObject*> CGraphicsAPIInterface::ManualObjectGetAll()
 {
-    return Guarded(5, "ManualObjectGetAll", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "ManualObjectGetAll", [&] {
         return Prismane::LinkedAll<CManualObject, IManualObject, Ogre::ManualObject>(
             Scene("ManualObjectGetAll"), Ogre::ManualObjectFactory::FACTORY_TYPE_NAME, facadeRef);
     });

@@ -47,21 +47,21 @@ bool IsShadowTechnique(int technique)
     }
 }
 
-/// The render system of the manager's root; code 5 before one is chosen.
+/// The render system of the manager's root; E_ITEM_NOT_FOUND before one is chosen.
 Ogre::RenderSystem& RenderSystemOf(const Prismane::CGraphicApplicationManager& manager, const char* operation)
 {
     Ogre::Root* root = manager.GetRoot();
     if (root == nullptr || root->getRenderSystem() == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *root->getRenderSystem();
 }
 
-/// The main render window; code 5 before it is open.
+/// The main render window; E_ITEM_NOT_FOUND before it is open.
 Ogre::RenderWindow& WindowOf(const Prismane::CGraphicApplicationManager& manager, const char* operation)
 {
     Ogre::RenderWindow* window = manager.GetWindow();
     if (window == nullptr)
-        Prismane::ThrowFacadeError(5, "The graphics are not set up", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "The graphics are not set up", operation, __LINE__);
     return *window;
 }
 
@@ -124,7 +124,8 @@ void CGraphicsAPIInterface::SkyPlaneSet(bool enable, IPlane* plane, const std::s
 {
     const CPlane* held = dynamic_cast<const CPlane*>(plane);
     if (held == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a plane of the graphics module", "SkyPlaneSet", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a plane of the graphics module", "SkyPlaneSet",
+                                   __LINE__);
     CHeldGraphicsContext context(this);
     Scene("SkyPlaneSet")
         .setSkyPlane(enable, held->GetOgrePlane(), material, scale, tiling, drawFirst, bow, xSegments, ySegments,
@@ -271,12 +272,14 @@ ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
 {
     CHeldGraphicsContext held(this);
     Ogre::SceneManager& scene = Scene("ShadowGetTexture");
-    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CGraphicsAPIInterface::ShadowGetTexture", [&] {
-        // Ogre asserts on an index past the last shadow texture.
-        if (index < 0 || static_cast<size_t>(index) >= scene.getShadowTextureConfigList().size())
-            Prismane::ThrowFacadeError(5, "No shadow texture " + std::to_string(index), "ShadowGetTexture", __LINE__);
-        return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), facadeRef);
-    });
+    return Prismane::TranslateOgreErrors(
+        Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGraphicsAPIInterface::ShadowGetTexture", [&] {
+            // Ogre asserts on an index past the last shadow texture.
+            if (index < 0 || static_cast<size_t>(index) >= scene.getShadowTextureConfigList().size())
+                Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No shadow texture " + std::to_string(index),
+                                           "ShadowGetTexture", __LINE__);
+            return sideLinks->FindOrMake<CTexture>(scene.getShadowTexture(static_cast<size_t>(index)), facadeRef);
+        });
 }
 
 void CGraphicsAPIInterface::ShadowsSetTextureCountPerLightType(int lightType, short count)

@@ -17,21 +17,21 @@ namespace TorvaneApi
 namespace
 {
 
-/// The Ogre light of a light API object; code 5 for null or another kind.
+/// The Ogre light of a light API object; E_ITEM_NOT_FOUND for null or another kind.
 Ogre::Light& OgreLightOf(ILight* light, const char* operation)
 {
     CLight* ours = dynamic_cast<CLight*>(light);
     if (ours == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a light of the graphics module", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a light of the graphics module", operation, __LINE__);
     return *ours->GetOgreObject();
 }
 
-/// The value of a plane API object; code 5 for null or another kind.
+/// The value of a plane API object; E_ITEM_NOT_FOUND for null or another kind.
 const Ogre::Plane& OgrePlaneOf(IPlane* plane, const char* operation)
 {
     const CPlane* ours = dynamic_cast<const CPlane*>(plane);
     if (ours == nullptr)
-        Prismane::ThrowFacadeError(5, "Not a plane of the graphics module", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a plane of the graphics module", operation, __LINE__);
     return ours->GetOgrePlane();
 }
 

@@ -82,13 +82,13 @@ ITerrain* CGraphicsAPIInterface::TerrainAdd(std::string name, TorvaneMath::CVect
                                            std::string resourcePrefix, TorvaneMath::CVector3& extents,
                                            INode* node)
 {
-    return Guarded(7, "TerrainAdd", [&]() -> ITerrain* {
+    return Guarded(Core::E_INVALID_OPERATION, "TerrainAdd", [&]() -> ITerrain* {
         Prismane::CGraphicApplicationManager& application = Manager("TerrainAdd");
         Prismane::CTerrainsManager& terrains = application.GetTerrainsManager();
         // A terrain the manager would not keep must not be built at all.
         if (terrains.GetInstance(name) != nullptr)
-            Prismane::ThrowFacadeError(7, "There is already a terrain with the supplied name", "TerrainAdd",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "There is already a terrain with the supplied name",
+                                       "TerrainAdd", __LINE__);
         if (node == nullptr)
         {
             node = NodeAdd(name + kTerrainNodeSuffix);
@@ -115,7 +115,8 @@ ITerrain* CGraphicsAPIInterface::TerrainGet(std::string name)
     CHeldGraphicsContext held(this);
     Prismane::CEditableTerrain* const terrain = Manager("TerrainGet").GetTerrainsManager().GetInstance(name);
     if (terrain == nullptr)
-        Prismane::ThrowFacadeError(5, "There is no terrain with the supplied name", "TerrainGet", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is no terrain with the supplied name", "TerrainGet",
+                                   __LINE__);
     return LinkedApiObject<ITerrain>(*terrain);
 }
 
@@ -123,21 +124,23 @@ void CGraphicsAPIInterface::TerrainRemove(std::string name)
 {
     CHeldGraphicsContext held(this);
     if (!Manager("TerrainRemove").GetTerrainsManager().RemoveInstance(name))
-        Prismane::ThrowFacadeError(5, "There is no terrain with the supplied name", "TerrainRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is no terrain with the supplied name",
+                                   "TerrainRemove", __LINE__);
 }
 
 void CGraphicsAPIInterface::TerrainRemoveAll()
 {
-    Guarded(5, "TerrainRemoveAll", [this] { Manager("TerrainRemoveAll").GetTerrainsManager().RemoveAllTerrains(); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "TerrainRemoveAll",
+            [this] { Manager("TerrainRemoveAll").GetTerrainsManager().RemoveAllTerrains(); });
 }
 
 ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, std::string imageFile, short width,
                                                      short height)
 {
-    return Guarded(5, "TerrainAddBrush", [&] {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "TerrainAddBrush", [&] {
         if (HasBrush(name))
-            Prismane::ThrowFacadeError(5, "There is already a brush with the supplied name", "TerrainAddBrush",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is already a brush with the supplied name",
+                                       "TerrainAddBrush", __LINE__);
         Ogre::Image image;
         image.load(imageFile, kBrushGroup);
         CTerrainBrush* const brush = AddBrush(name, image, width, height);
@@ -148,10 +151,10 @@ ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, std::str
 
 ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, IImage* image, short width, short height)
 {
-    return Guarded(5, "TerrainAddBrush", [&]() -> ITerrainBrush* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "TerrainAddBrush", [&]() -> ITerrainBrush* {
         if (HasBrush(name))
-            Prismane::ThrowFacadeError(5, "There is already a brush with the supplied name", "TerrainAddBrush",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is already a brush with the supplied name",
+                                       "TerrainAddBrush", __LINE__);
         return AddBrush(name, *Prismane::OgreObjectOf<CImage>(image, "TerrainAddBrush"), width, height);
     });
 }
@@ -179,13 +182,13 @@ void CGraphicsAPIInterface::TerrainRemoveBrush(ITerrainBrush* brush)
 
 void CGraphicsAPIInterface::TerrainRemoveBrush(std::string name)
 {
-    Guarded(5, "TerrainRemoveBrush",
+    Guarded(Core::E_ITEM_NOT_FOUND, "TerrainRemoveBrush",
             [&] { Manager("TerrainRemoveBrush").GetTerrainsManager().GetBrushes().RemoveInstance(name); });
 }
 
 void CGraphicsAPIInterface::TerrainRemoveAllBrushes()
 {
-    Guarded(5, "TerrainRemoveAllBrushes",
+    Guarded(Core::E_ITEM_NOT_FOUND, "TerrainRemoveAllBrushes",
             [this] { Manager("TerrainRemoveAllBrushes").GetTerrainsManager().GetBrushes().Release(); });
 }
 
@@ -195,7 +198,7 @@ ITerrainBrush* CGraphicsAPIInterface::TerrainGetBrush(std::string name)
     Prismane::CTerrainBrushShape* const brush =
         Manager("TerrainGetBrush").GetTerrainsManager().GetBrushes().GetInstance(name);
     if (brush == nullptr)
-        Prismane::ThrowFacadeError(5, "Cannot find specified brush", "TerrainGetBrush", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Cannot find specified brush", "TerrainGetBrush", __LINE__);
     return LinkedApiObject<ITerrainBrush>(*brush);
 }
 
@@ -226,14 +229,14 @@ std::vector<ITerrainBrush*> CGraphicsAPIInterface::TerrainBrushesGetAll()
 IPagedGeometry* CGraphicsAPIInterface::PagedGeometryAdd(std::string name, ICamera* camera, short pageSize,
                                                        TorvaneMath::CRectangle bounds)
 {
-    return Guarded(7, "PagedGeometryAdd", [&]() -> IPagedGeometry* {
+    return Guarded(Core::E_INVALID_OPERATION, "PagedGeometryAdd", [&]() -> IPagedGeometry* {
         Ogre::Camera* const ogreCamera =
             camera != nullptr ? Prismane::OgreObjectOf<CCamera>(camera, "PagedGeometryAdd") : nullptr;
         Prismane::CPagedVegetation* const geometry =
             Manager("PagedGeometryAdd").GetPagedGeometryManager().AddPagedGeometry(name);
         if (geometry == nullptr)
-            Prismane::ThrowFacadeError(7, "Cannot add paged geometry with the supplied name", "PagedGeometryAdd",
-                                       __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot add paged geometry with the supplied name",
+                                       "PagedGeometryAdd", __LINE__);
         if (ogreCamera != nullptr)
             geometry->SetCamera(ogreCamera);
         if (pageSize != 0)
@@ -276,16 +279,17 @@ Prismane::CPageLoader& CGraphicsAPIInterface::AddPageLoader(const std::string& n
                                                             const TorvaneMath::CRectangle& bounds, int kind,
                                                             const char* refusal, const char* operation)
 {
-    return Guarded(7, operation, [&]() -> Prismane::CPageLoader& {
+    return Guarded(Core::E_INVALID_OPERATION, operation, [&]() -> Prismane::CPageLoader& {
         CPagedGeometry* const wrapper = dynamic_cast<CPagedGeometry*>(pagedGeometry);
         if (wrapper == nullptr)
-            Prismane::ThrowFacadeError(5, "Not an object of the graphics module", operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module", operation,
+                                       __LINE__);
         Prismane::CGraphicApplicationManager& application = Manager(operation);
         Prismane::CPageLoader* const loader = application.GetPagedGeometryManager().AddPageLoader(
             application.GetTerrainKit(), name, static_cast<Prismane::CPageLoader::KIND>(kind),
             *wrapper->GetEngineObject(), ToBounds(bounds));
         if (loader == nullptr)
-            Prismane::ThrowFacadeError(7, refusal, operation, __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, refusal, operation, __LINE__);
         return *loader;
     });
 }
@@ -338,7 +342,7 @@ Prismane::CPageLoader& CGraphicsAPIInterface::LoaderOfKind(const std::string& na
 {
     Prismane::CPageLoader& loader = Manager(operation).GetPagedGeometryManager().GetPageLoader(name);
     if (loader.GetKind() != kind)
-        Prismane::ThrowFacadeError(7, refusal, operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, refusal, operation, __LINE__);
     return loader;
 }
 

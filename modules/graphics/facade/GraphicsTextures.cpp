@@ -20,7 +20,7 @@ namespace
 {
 
 /// The texture manager; the render system makes it, so there is none
-/// before the graphics are set up (code 5 naming the operation).
+/// before the graphics are set up (E_ITEM_NOT_FOUND naming the operation).
 Ogre::TextureManager& Textures(const char* operation)
 {
     return Prismane::OgreManager<Ogre::TextureManager>(operation);
@@ -58,7 +58,8 @@ int OgreTextureUsage(int usage)
 Ogre::TexturePtr Made(Ogre::TexturePtr texture, const char* operation)
 {
     if (!texture)
-        Prismane::ThrowFacadeError(6, "The render system does not support this kind of texture", operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "The render system does not support this kind of texture",
+                                   operation, __LINE__);
     return texture;
 }
 
@@ -98,7 +99,7 @@ void CGraphicsAPIInterface::TextureUnloadAll()
 ITexture* CGraphicsAPIInterface::TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps,
                                              float gamma, bool isAlpha)
 {
-    return Guarded(6, "TextureLoad", [&]() -> ITexture* {
+    return Guarded(Core::E_ALREADY_EXISTS, "TextureLoad", [&]() -> ITexture* {
         // What the deprecated load with the alpha flag did, without it.
         Ogre::TextureManager& textures = Textures("TextureLoad");
         Ogre::ResourceManager::ResourceCreateOrRetrieveResult made = textures.createOrRetrieve(
@@ -122,7 +123,7 @@ ITexture* CGraphicsAPIInterface::TextureLoad(std::string name, std::string group
 ITexture* CGraphicsAPIInterface::TextureLoadImage(std::string name, std::string group, IImage* image,
                                                   TEXTURE_TYPE type, int mipmaps, float gamma, bool isAlpha)
 {
-    return Guarded(6, "TextureLoadImage", [&]() -> ITexture* {
+    return Guarded(Core::E_ALREADY_EXISTS, "TextureLoadImage", [&]() -> ITexture* {
         const Ogre::Image& source = *Prismane::OgreObjectOf<CImage>(image, "TextureLoadImage");
         return LinkNew<CTexture>(Textures("TextureLoadImage")
                                      .loadImage(name, group, source, OgreTextureType(type), mipmaps, gamma, isAlpha));
@@ -133,7 +134,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
                                                      unsigned int width, unsigned int height, int mipmaps,
                                                      PIXEL_FORMAT format, int usage)
 {
-    return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
+    return Guarded(Core::E_ALREADY_EXISTS, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, mipmaps,
                                                    Prismane::OgreFormat(format), OgreTextureUsage(usage)),
@@ -145,7 +146,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
                                                      unsigned int width, unsigned int height, unsigned int depth,
                                                      int mipmaps, PIXEL_FORMAT format, int usage)
 {
-    return Guarded(6, "TextureCreateManual", [&]() -> ITexture* {
+    return Guarded(Core::E_ALREADY_EXISTS, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, depth, mipmaps,
                                                    Prismane::OgreFormat(format), OgreTextureUsage(usage)),
@@ -190,10 +191,11 @@ PIXEL_FORMAT CGraphicsAPIInterface::TextureGetNativeFormat(TEXTURE_TYPE type, PI
 
 ITexture* CGraphicsAPIInterface::TextureGet(std::string name)
 {
-    return Guarded(5, "TextureGet", [&]() -> ITexture* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "TextureGet", [&]() -> ITexture* {
         Ogre::TexturePtr texture = Textures("TextureGet").getByName(name, Prismane::AnyGroup());
         if (!texture)
-            Prismane::ThrowFacadeError(5, "Texture " + name + " cannot be found!", "TextureGet", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Texture " + name + " cannot be found!", "TextureGet",
+                                       __LINE__);
         return sideLinks->FindOrMake<CTexture>(texture, facadeRef);
     });
 }
@@ -221,13 +223,13 @@ bool CGraphicsAPIInterface::TextureExists(std::string name)
 void CGraphicsAPIInterface::TextureRemove(ITexture* texture)
 {
     if (texture == nullptr)
-        Prismane::ThrowFacadeError(5, "No texture given", "TextureRemove", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No texture given", "TextureRemove", __LINE__);
     TextureRemove(texture->GetName());
 }
 
 void CGraphicsAPIInterface::TextureRemove(std::string name)
 {
-    Guarded(5, "TextureRemove", [&] {
+    Guarded(Core::E_ITEM_NOT_FOUND, "TextureRemove", [&] {
         Ogre::TextureManager& textures = Textures("TextureRemove");
         if (Ogre::TexturePtr texture = textures.getByName(name, Prismane::AnyGroup()))
         {
@@ -244,7 +246,7 @@ void CGraphicsAPIInterface::TextureRemove(std::string name)
 
 void CGraphicsAPIInterface::TextureRemoveAll()
 {
-    Guarded(7, "TextureRemoveAll", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "TextureRemoveAll", [&] {
         Ogre::TextureManager& textures = Textures("TextureRemoveAll");
         auto all = textures.getResourceIterator();
         while (all.hasMoreElements())

@@ -32,7 +32,8 @@ ITriggeredArea* CGraphicsAPIInterface::TriggeredAreaAdd(std::string name)
     CHeldGraphicsContext held(this);
     Prismane::CAreaTrigger* const area = Manager("TriggeredAreaAdd").GetAreaTriggerManager().AddAreaTrigger(name);
     if (area == nullptr)
-        Prismane::ThrowFacadeError(7, "Cannot create triggered area", "TriggeredAreaAdd", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot create triggered area", "TriggeredAreaAdd",
+                                   __LINE__);
     return LinkedArea(*area);
 }
 
@@ -41,7 +42,8 @@ ITriggeredArea* CGraphicsAPIInterface::TriggeredAreaGet(std::string name)
     CHeldGraphicsContext held(this);
     Prismane::CAreaTrigger* const area = Manager("TriggeredAreaGet").GetAreaTriggerManager().GetAreaTrigger(name);
     if (area == nullptr)
-        Prismane::ThrowFacadeError(7, "Cannot create triggered area", "TriggeredAreaGet", __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot create triggered area", "TriggeredAreaGet",
+                                   __LINE__);
     return LinkedArea(*area);
 }
 

@@ -66,8 +66,9 @@ void Unlink(Ogre::PortalBase* portal) { portal->getUserObjectBindings().clear();
 Ogre::PCZSceneManager& CGraphicsAPIInterface::Zones(const char* operation) const
 {
     if (Manager(operation).GetSceneManagerType() != Prismane::SMT_PCZ)
-        Prismane::ThrowFacadeError(7, "The current project deosn't use a Portal connected zone scene manager",
-                                   operation, __LINE__);
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION,
+                                   "The current project deosn't use a Portal connected zone scene manager", operation,
+                                   __LINE__);
     return static_cast<Ogre::PCZSceneManager&>(Scene(operation));
 }
 
@@ -98,7 +99,7 @@ CZone* CGraphicsAPIInterface::LinkedZone(Ogre::PCZone* zone)
 
 IPortal* CGraphicsAPIInterface::PortalAdd(const std::string& name, int type)
 {
-    return Guarded(7, "PortalAdd", [&]() -> IPortal* {
+    return Guarded(Core::E_INVALID_OPERATION, "PortalAdd", [&]() -> IPortal* {
         Ogre::Portal* portal = Zones("PortalAdd").createPortal(name, Ogre::PortalBase::PORTAL_TYPE(type));
         return Prismane::LinkedObject<CPortal>(portal, facadeRef);
     });
@@ -106,11 +107,12 @@ IPortal* CGraphicsAPIInterface::PortalAdd(const std::string& name, int type)
 
 void CGraphicsAPIInterface::PortalRemove(const std::string& name)
 {
-    Guarded(7, "PortalRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "PortalRemove", [&] {
         Ogre::PCZSceneManager& zones = Zones("PortalRemove");
         Ogre::Portal* portal = Named(CPortalLists::Portals(zones), name);
         if (portal == nullptr)
-            Prismane::ThrowFacadeError(7, "Portal " + name + " not found", "PortalRemove", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Portal " + name + " not found", "PortalRemove",
+                                       __LINE__);
         Unlink(portal);
         zones.destroyPortal(portal);
     });
@@ -118,7 +120,7 @@ void CGraphicsAPIInterface::PortalRemove(const std::string& name)
 
 void CGraphicsAPIInterface::PortalRemove(IPortal* portal)
 {
-    Guarded(7, "PortalRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "PortalRemove", [&] {
         Ogre::PCZSceneManager& zones = Zones("PortalRemove");
         Ogre::Portal* removed = Prismane::OgreObjectOf<CPortal>(portal, "PortalRemove");
         Unlink(removed);
@@ -129,7 +131,7 @@ void CGraphicsAPIInterface::PortalRemove(IPortal* portal)
 IZone* CGraphicsAPIInterface::ZoneAddFromMesh(const std::string& zoneType, const std::string& zoneName,
                                               INode* parentNode, const std::string& fileName)
 {
-    return Guarded(7, "ZoneAddFromMesh", [&]() -> IZone* {
+    return Guarded(Core::E_INVALID_OPERATION, "ZoneAddFromMesh", [&]() -> IZone* {
         Ogre::PCZSceneManager& zones = Zones("ZoneAddFromMesh");
         auto* parent = static_cast<Ogre::PCZSceneNode*>(Prismane::OgreObjectOf<CNode>(parentNode, "ZoneAddFromMesh"));
         return LinkedZone(zones.createZoneFromFile(zoneType, zoneName, parent, fileName));
@@ -138,7 +140,7 @@ IZone* CGraphicsAPIInterface::ZoneAddFromMesh(const std::string& zoneType, const
 
 void CGraphicsAPIInterface::ZoneSetMesh(const std::string& zoneName, INode* parentNode, const std::string& fileName)
 {
-    Guarded(7, "ZoneSetMesh", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "ZoneSetMesh", [&] {
         Ogre::PCZSceneManager& zones = Zones("ZoneSetMesh");
         auto* parent = static_cast<Ogre::PCZSceneNode*>(Prismane::OgreObjectOf<CNode>(parentNode, "ZoneSetMesh"));
         zones.setZoneGeometry(zoneName, parent, fileName);
@@ -147,34 +149,37 @@ void CGraphicsAPIInterface::ZoneSetMesh(const std::string& zoneName, INode* pare
 
 void CGraphicsAPIInterface::PortalEnableSky(bool enable)
 {
-    Guarded(7, "PortalEnableSky", [&] { Zones("PortalEnableSky").enableSky(enable); });
+    Guarded(Core::E_INVALID_OPERATION, "PortalEnableSky", [&] { Zones("PortalEnableSky").enableSky(enable); });
 }
 
 void CGraphicsAPIInterface::ConnectPortalsToTargetZonesByLocation()
 {
-    Guarded(7, "ConnectPortalsToTargetZonesByLocation",
+    Guarded(Core::E_INVALID_OPERATION, "ConnectPortalsToTargetZonesByLocation",
             [&] { Zones("ConnectPortalsToTargetZonesByLocation").connectPortalsToTargetZonesByLocation(); });
 }
 
 void CGraphicsAPIInterface::SetSkyZone(IZone* zone)
 {
-    Guarded(7, "SetSkyZone", [&] { Zones("SetSkyZone").setSkyZone(Prismane::OgreZoneOf(zone)); });
+    Guarded(Core::E_INVALID_OPERATION, "SetSkyZone",
+            [&] { Zones("SetSkyZone").setSkyZone(Prismane::OgreZoneOf(zone)); });
 }
 
 IZone* CGraphicsAPIInterface::ZoneAdd(const std::string& zoneType, const std::string& zoneName)
 {
-    return Guarded(7, "ZoneAdd", [&]() -> IZone* { return LinkedZone(Zones("ZoneAdd").createZone(zoneType, zoneName)); });
+    return Guarded(Core::E_INVALID_OPERATION, "ZoneAdd",
+                   [&]() -> IZone* { return LinkedZone(Zones("ZoneAdd").createZone(zoneType, zoneName)); });
 }
 
 void CGraphicsAPIInterface::ZoneRemove(IZone* zone, bool destroySceneNodes)
 {
-    Guarded(7, "ZoneRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "ZoneRemove", [&] {
         Ogre::PCZSceneManager& zones = Zones("ZoneRemove");
         Ogre::PCZone* removed = Prismane::OgreObjectOf<CZone>(zone, "ZoneRemove");
         // The scene manager keeps its default zone to the end and reads it on
         // every frame: destroying it would leave the manager a dangling zone.
         if (removed == zones.getDefaultZone())
-            Prismane::ThrowFacadeError(7, "The default zone cannot be removed", "ZoneRemove", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "The default zone cannot be removed", "ZoneRemove",
+                                       __LINE__);
         GetSideLinks().Forget(removed);
         zones.destroyZone(removed, destroySceneNodes);
     });
@@ -182,7 +187,7 @@ void CGraphicsAPIInterface::ZoneRemove(IZone* zone, bool destroySceneNodes)
 
 IZone* CGraphicsAPIInterface::FindZoneForPoint(const TorvaneMath::CVector3& point)
 {
-    return Guarded(7, "FindZoneForPoint", [&]() -> IZone* {
+    return Guarded(Core::E_INVALID_OPERATION, "FindZoneForPoint", [&]() -> IZone* {
         Ogre::Vector3 where = Prismane::ToOgre(point);
         return LinkedZone(Zones("FindZoneForPoint").findZoneForPoint(where));
     });
@@ -190,17 +195,19 @@ IZone* CGraphicsAPIInterface::FindZoneForPoint(const TorvaneMath::CVector3& poin
 
 IZone* CGraphicsAPIInterface::ZoneGetDefault()
 {
-    return Guarded(7, "ZoneGetDefault", [&]() -> IZone* { return LinkedZone(Zones("ZoneGetDefault").getDefaultZone()); });
+    return Guarded(Core::E_INVALID_OPERATION, "ZoneGetDefault",
+                   [&]() -> IZone* { return LinkedZone(Zones("ZoneGetDefault").getDefaultZone()); });
 }
 
 IZone* CGraphicsAPIInterface::ZoneGet(const std::string& name)
 {
-    return Guarded(7, "ZoneGet", [&]() -> IZone* { return LinkedZone(Zones("ZoneGet").getZoneByName(name)); });
+    return Guarded(Core::E_INVALID_OPERATION, "ZoneGet",
+                   [&]() -> IZone* { return LinkedZone(Zones("ZoneGet").getZoneByName(name)); });
 }
 
 IPortal* CGraphicsAPIInterface::PortalGet(const std::string& name)
 {
-    return Guarded(7, "PortalGet", [&]() -> IPortal* {
+    return Guarded(Core::E_INVALID_OPERATION, "PortalGet", [&]() -> IPortal* {
         Ogre::Portal* portal = Named(CPortalLists::Portals(Zones("PortalGet")), name);
         return Prismane::LinkedObject<CPortal>(portal, facadeRef);
     });
@@ -214,12 +221,14 @@ void CGraphicsAPIInterface::PortalShow(bool show)
 
 bool CGraphicsAPIInterface::PortalSetOption(const std::string& option, const void* value)
 {
-    return Guarded(7, "PortalSetOption", [&] { return Zones("PortalSetOption").setOption(option, value); });
+    return Guarded(Core::E_INVALID_OPERATION, "PortalSetOption",
+                   [&] { return Zones("PortalSetOption").setOption(option, value); });
 }
 
 bool CGraphicsAPIInterface::PortalGetOption(const std::string& option, void* destination)
 {
-    return Guarded(7, "PortalGetOption", [&] { return Zones("PortalGetOption").getOption(option, destination); });
+    return Guarded(Core::E_INVALID_OPERATION, "PortalGetOption",
+                   [&] { return Zones("PortalGetOption").getOption(option, destination); });
 }
 
 std::vector<IPortal*> CGraphicsAPIInterface::PortalGetAll()
@@ -244,7 +253,7 @@ std::vector<IZone*> CGraphicsAPIInterface::ZoneGetAll()
 
 IAntiPortal* CGraphicsAPIInterface::AntiPortalAdd(const std::string& name, int type)
 {
-    return Guarded(7, "AntiPortalAdd", [&]() -> IAntiPortal* {
+    return Guarded(Core::E_INVALID_OPERATION, "AntiPortalAdd", [&]() -> IAntiPortal* {
         Ogre::AntiPortal* antiPortal =
             Zones("AntiPortalAdd").createAntiPortal(name, Ogre::PortalBase::PORTAL_TYPE(type));
         return Prismane::LinkedObject<CAntiPortal>(antiPortal, facadeRef);
@@ -253,11 +262,12 @@ IAntiPortal* CGraphicsAPIInterface::AntiPortalAdd(const std::string& name, int t
 
 void CGraphicsAPIInterface::AntiPortalRemove(const std::string& name)
 {
-    Guarded(7, "AntiPortalRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "AntiPortalRemove", [&] {
         Ogre::PCZSceneManager& zones = Zones("AntiPortalRemove");
         Ogre::AntiPortal* antiPortal = Named(CPortalLists::AntiPortals(zones), name);
         if (antiPortal == nullptr)
-            Prismane::ThrowFacadeError(7, "Anti-portal " + name + " not found", "AntiPortalRemove", __LINE__);
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Anti-portal " + name + " not found",
+                                       "AntiPortalRemove", __LINE__);
         Unlink(antiPortal);
         zones.destroyAntiPortal(antiPortal);
     });
@@ -265,7 +275,7 @@ void CGraphicsAPIInterface::AntiPortalRemove(const std::string& name)
 
 void CGraphicsAPIInterface::AntiPortalRemove(IAntiPortal* antiPortal)
 {
-    Guarded(7, "AntiPortalRemove", [&] {
+    Guarded(Core::E_INVALID_OPERATION, "AntiPortalRemove", [&] {
         Ogre::PCZSceneManager& zones = Zones("AntiPortalRemove");
         Ogre::AntiPortal* removed = Prismane::OgreObjectOf<CAntiPortal>(antiPortal, "AntiPortalRemove");
         Unlink(removed);

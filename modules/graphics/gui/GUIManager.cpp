@@ -55,7 +55,7 @@ CEGUI::String FromBytes(const std::string& text)
 }
 
 /// Runs CEGUI calls, turning CEGUI's and Ogre's exceptions into the engine's
-/// (code 7, the original message); anything else passes unchanged.
+/// (E_INVALID_OPERATION, the original message); anything else passes unchanged.
 template <class Calls>
 void Guarded(const char* function, Calls calls)
 {

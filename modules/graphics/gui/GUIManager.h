@@ -83,7 +83,7 @@ public:
     virtual void CreateFrameListener();
     /// Starts CEGUI on the application's render window. Loads nothing.
     /// CEGUI's own exceptions pass unchanged; without a render window it
-    /// throws code 2 (E_INVALID_POINTER).
+    /// throws E_INVALID_POINTER (E_INVALID_POINTER).
     virtual void Initialize();
     /// Loads a scheme file (empty: the configured one); an already loaded
     /// scheme is kept.
@@ -111,7 +111,7 @@ public:
     /// Subscribes a window to a kind (0 .. EVENT_KIND_COUNT - 1): its events
     /// of the kind then reach the receiver, in place of an earlier one. A
     /// null receiver ends the window's subscription, if any. A window of
-    /// the wrong class, a null one or a CEGUI failure throws code 7.
+    /// the wrong class, a null one or a CEGUI failure throws E_INVALID_OPERATION.
     void SubscribeTo(int kind, CEGUI::Window* window, Core::IEventable* receiver);
     /// The id a kind's events carry.
     std::int16_t GetEventId(int kind) const { return subscriptions[kind].eventId; }
@@ -192,7 +192,7 @@ private:
     /// window at its address starts with none.
     bool HandleWindowDestroyed(const CEGUI::EventArgs& args);
 
-    /// Refuses a loading operation before Initialize (code 7): CEGUI's
+    /// Refuses a loading operation before Initialize (E_INVALID_OPERATION): CEGUI's
     /// managers do not exist yet.
     void RequireStarted(const char* function) const;
 

@@ -51,7 +51,7 @@ void WriteSchemeName(CGUIAPIInterface& facade, const std::string& name)
 {
     if (name.empty())
         return;
-    Converting<CEGUI::Exception>(7, kSetPropertyFunction, [&] {
+    Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, kSetPropertyFunction, [&] {
         facade.LoadScheme(name + ".scheme", kSchemePropertyGroup);
         facade.SetDefaultMouseCursor(name, kSchemeCursorImage);
     });
@@ -63,7 +63,7 @@ void WriteFontName(CGUIAPIInterface& facade, const std::string& name)
 {
     if (name.empty())
         return;
-    Converting<CEGUI::Exception>(7, kSetPropertyFunction,
+    Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, kSetPropertyFunction,
                                  [&] { facade.CreateAndSetDefaultFont(name + ".font", name); });
 }
 
@@ -140,7 +140,7 @@ void CGUIAPIInterface::SetPropertyValue(const std::string& name, const std::stri
     // Callers learn which name was wrong; the base class does not say.
     const Core::CPropertiesCollection* searched = collection != nullptr ? collection : this;
     if (searched->GetProperty(name) == nullptr)
-        Throw(5, "Property not found - " + name, kSetPropertyFunction);
+        Throw(Core::E_ITEM_NOT_FOUND, "Property not found - " + name, kSetPropertyFunction);
     CBase::SetPropertyValue(name, value, collection);
 }
 

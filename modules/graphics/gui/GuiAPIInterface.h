@@ -58,7 +58,7 @@ public:
     /// The GUI manager; null once detached.
     Prismane::CGUIManager* GetGUIManager() const { return manager; }
     /// Lets go of the GUI manager the graphics thread is about to destroy:
-    /// from then on every operation that needs the GUI answers code 7,
+    /// from then on every operation that needs the GUI answers E_INVALID_OPERATION,
     /// since other modules may still hold the object until the module
     /// deletes it.
     void Detach() { manager = nullptr; }
@@ -194,7 +194,7 @@ protected:
 
 private:
     static const Core::CPropertyTable& ClassProperties();
-    /// The GUI manager of a running GUI; code 7 once the facade is detached.
+    /// The GUI manager of a running GUI; E_INVALID_OPERATION once the facade is detached.
     Prismane::CGUIManager& Gui() const;
     /// Drops the sheets whose window CEGUI destroys, however it goes (a
     /// parent's removal, a layout's end), so the collection never holds a

@@ -35,8 +35,8 @@ namespace ImageSets = Prismane::GuiImageSets;
 namespace
 {
 
-const int kNotFound = Core::CCoreException::E_ITEM_NOT_FOUND;
-const int kInvalid = Core::CCoreException::E_INVALID_OPERATION;
+const Core::CCoreException::ERROR_CODE kNotFound = Core::CCoreException::E_ITEM_NOT_FOUND;
+const Core::CCoreException::ERROR_CODE kInvalid = Core::CCoreException::E_INVALID_OPERATION;
 
 const char* const kTextureAdd = "TorvaneApi::CGUIAPIInterface::TextureAdd";
 const char* const kTextureRemove = "TorvaneApi::CGUIAPIInterface::TextureRemove";
@@ -62,7 +62,7 @@ CEGUI::String NewTextureName()
     return ToCegui("TorvaneApi/Texture/" + IntText(static_cast<long long>(++count)));
 }
 
-/// The texture a wrapper stands for; code 5 for a null wrapper.
+/// The texture a wrapper stands for; E_ITEM_NOT_FOUND for a null wrapper.
 CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 {
     CEGUI::Texture* cegui = CeguiTextureOf(texture);

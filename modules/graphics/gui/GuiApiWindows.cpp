@@ -87,7 +87,7 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
     if (GuiWindowRegistry::Named(name) != nullptr)
         ThrowTakenName(name, function);
     CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
-    CEGUI::Window* window = Converting<CEGUI::Exception>(7, function, [&] {
+    CEGUI::Window* window = Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function, [&] {
         return windows.createWindow(Prismane::GuiText::ToCegui(type), Prismane::GuiText::ToCegui(name));
     });
     IGUIWindow* wrapper = nullptr;
@@ -119,7 +119,8 @@ void CGUIAPIInterface::WindowRemove(const std::string& name)
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
     if (window == nullptr)
         ThrowUnknownName(name, function);
-    Converting<CEGUI::Exception>(7, function, [&] { CEGUI::WindowManager::getSingleton().destroyWindow(window); });
+    Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function,
+                                 [&] { CEGUI::WindowManager::getSingleton().destroyWindow(window); });
 }
 
 void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
@@ -134,7 +135,8 @@ void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
                                  function);
     if (dynamic_cast<IGUISheet*>(window) != nullptr)
         sheets.ClearInstance(window->GetName());
-    Converting<CEGUI::Exception>(7, function, [&] { CEGUI::WindowManager::getSingleton().destroyWindow(ceguiWindow); });
+    Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function,
+                                 [&] { CEGUI::WindowManager::getSingleton().destroyWindow(ceguiWindow); });
 }
 
 IGUIWindow* CGUIAPIInterface::WindowGet(const std::string& name)
@@ -155,7 +157,7 @@ bool CGUIAPIInterface::IsWindowPresent(const std::string& name)
 void CGUIAPIInterface::WindowRemoveAll()
 {
     Gui();
-    Converting<CEGUI::Exception>(7, "TorvaneApi::CGUIAPIInterface::WindowRemoveAll",
+    Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, "TorvaneApi::CGUIAPIInterface::WindowRemoveAll",
                                  [] { CEGUI::WindowManager::getSingleton().destroyAllWindows(); });
     sheets.Clear();
 }
@@ -173,14 +175,14 @@ IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, cons
     CEGUI::Window* root = nullptr;
     try
     {
-        root = Converting<CEGUI::Exception>(7, function, [&] {
+        root = Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function, [&] {
             return CEGUI::WindowManager::getSingleton().loadLayoutFromFile(Prismane::GuiText::ToCegui(fileName));
         });
     }
     catch (const Ogre::Exception& failure)
     {
         // Ogre, as CEGUI's resource provider, reports the missing file.
-        Prismane::GuiText::Throw(7, failure.getDescription(), function);
+        Prismane::GuiText::Throw(Core::E_INVALID_OPERATION, failure.getDescription(), function);
     }
     AdoptLayout(root, namePrefix, function);
     IGUIWindow* wrapper = nullptr;
@@ -206,7 +208,7 @@ void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet)
 IGUIWindow* CGUIAPIInterface::GetRootSheet()
 {
     Gui();
-    return Converting<CEGUI::Exception>(5, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
         CEGUI::Window* root = Context().getRootWindow();
         return root != nullptr ? FindWindowWrapper(root, this) : nullptr;
     });
@@ -216,7 +218,7 @@ IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 {
     Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse";
-    return Converting<CEGUI::Exception>(5, function, [this, function] {
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, function, [this, function] {
         CEGUI::Window* window = Context().getWindowContainingMouse();
         if (window == nullptr)
             Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "GUI window cannot be find", function);

@@ -1,6 +1,6 @@
 #include "gui/GuiText.h"
 
-#include <Core/CoreException.h>
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 
 #include <CEGUI/Exceptions.h>
@@ -114,14 +114,16 @@ double ToDouble(const std::string& text) { return Core::PropertyText::ToFloating
 
 int ToInt(const std::string& text) { return Core::PropertyText::ToInteger<int>(text); }
 
-void ThrowFromCegui(const CEGUI::Exception& failure, int code, const std::string& function, const char* sourceFile)
+void ThrowFromCegui(const CEGUI::Exception& failure, Core::CCoreException::ERROR_CODE code, const std::string& function,
+                    const char* sourceFile)
 {
-    throw Core::CCoreException(code, FromCegui(failure.getMessage()), function, sourceFile, __LINE__);
+    Core::ThrowApiError(code, FromCegui(failure.getMessage()), function, sourceFile, __LINE__);
 }
 
-void Throw(int code, const std::string& description, const std::string& function, const char* sourceFile)
+void Throw(Core::CCoreException::ERROR_CODE code, const std::string& description, const std::string& function,
+           const char* sourceFile)
 {
-    throw Core::CCoreException(code, description, function, sourceFile, __LINE__);
+    Core::ThrowApiError(code, description, function, sourceFile, __LINE__);
 }
 
 }

@@ -10,6 +10,8 @@
 // UTF-8. Numbers are written "%f" (six decimals) and "%d", and read as atof
 // and atoi read them, in the C locale whatever locale the process runs in.
 
+#include <Core/CoreException.h>
+
 #include <CEGUI/String.h>
 
 #include <string>
@@ -53,16 +55,16 @@ int ToInt(const std::string& text);
 
 /// Throws the core exception that stands for a CEGUI failure: `code`,
 /// CEGUI's message as UTF-8, `function` and the API source file.
-[[noreturn]] void ThrowFromCegui(const CEGUI::Exception& failure, int code, const std::string& function,
-                                 const char* sourceFile = kApiSourceFile);
+[[noreturn]] void ThrowFromCegui(const CEGUI::Exception& failure, Core::CCoreException::ERROR_CODE code,
+                                 const std::string& function, const char* sourceFile = kApiSourceFile);
 /// Throws a core exception of `code` with `description`, `function` and the API source file.
-[[noreturn]] void Throw(int code, const std::string& description, const std::string& function,
-                        const char* sourceFile = kApiSourceFile);
+[[noreturn]] void Throw(Core::CCoreException::ERROR_CODE code, const std::string& description,
+                        const std::string& function, const char* sourceFile = kApiSourceFile);
 
 /// Runs `body`, turning a CEGUI exception of class `Caught` into the core
 /// exception of `code` and `function`; other exceptions go on unchanged.
 template <class Caught, class Body>
-auto Converting(int code, const char* function, Body&& body) -> decltype(body())
+auto Converting(Core::CCoreException::ERROR_CODE code, const char* function, Body&& body) -> decltype(body())
 {
     try
     {

@@ -66,7 +66,7 @@ protected:
 
 private:
     /// Makes, initialises and registers a manager of the kind named name and
-    /// hands out its wrapper; the kind's code 7 failure when the registry
+    /// hands out its wrapper; the kind's E_INVALID_OPERATION failure when the registry
     /// refuses it (the manager is then destroyed).
     template <class Kind>
     typename Kind::ManagerApi* AddManager(const std::string& name);

@@ -5,6 +5,7 @@
 #include "input/ControlGraphicListener.h"
 #include "input/ControlMultipleInputListener.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/Module.h>
 
@@ -54,8 +55,7 @@ const SInputErrorSite SMouseKind::BINDING_GET = {"TorvaneApi::CMouseActionListen
 
 void ThrowInputError(const SInputErrorSite& site)
 {
-    throw Core::CCoreException(Core::E_INVALID_OPERATION, site.description, site.function, INPUT_API_SOURCE,
-                               site.line);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, site.description, site.function, INPUT_API_SOURCE, site.line);
 }
 
 namespace

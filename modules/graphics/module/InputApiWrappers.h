@@ -56,10 +56,10 @@ struct SInputErrorSite
     const char* description;
 };
 
-/// Throws the code 7 failure of site.
+/// Throws the E_INVALID_OPERATION failure of site.
 [[noreturn]] void ThrowInputError(const SInputErrorSite& site);
 
-/// Runs work; any failure inside it becomes site's code 7 failure, so that
+/// Runs work; any failure inside it becomes site's E_INVALID_OPERATION failure, so that
 /// callers in other modules meet one documented exception per operation.
 template <class Work>
 auto RunOrThrow(const SInputErrorSite& site, Work work) -> decltype(work())

@@ -3,6 +3,7 @@
 #include "bridge/OgreErrors.h"
 #include "objects/MeshInstance.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 
 #include <OGRE/OgreSkeleton.h>
@@ -18,7 +19,8 @@ Ogre::Skeleton* OgreSkeletonOf(ISkeleton* skeleton)
 {
     auto* wrapper = dynamic_cast<CWrapper<ISkeleton, Ogre::Skeleton>*>(skeleton);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(2, "Invalid skeleton", "TorvaneApi::CAnimation::Apply", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid skeleton", "TorvaneApi::CAnimation::Apply",
+                            Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -30,7 +32,7 @@ const Core::CPropertyTable& CAnimation::ClassProperties()
     // Every row is shown as linked but answers with its own text: the
     // animation's values are read through the operations.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CAnimation>("TorvaneApi::CAnimation", Prismane::kApiSourceFile)
+        Core::CPropertyTableBuilder<CAnimation>("TorvaneApi::CAnimation", Core::kGraphicsApiSource)
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "", nullptr, nullptr)
             .Linked("Node_tracks_number", Core::CPT_INT, T::READ_ONLY, "", nullptr, nullptr)
             .Linked("Vertex_tracks_number", Core::CPT_INT, T::READ_ONLY, "", nullptr, nullptr)
@@ -54,7 +56,8 @@ void CAnimation::Apply(IMeshInstance* meshInstance, float timePosition, float we
 {
     auto* wrapper = dynamic_cast<CMeshInstance*>(meshInstance);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(2, "Invalid mesh instance", "TorvaneApi::CAnimation::Apply", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance", "TorvaneApi::CAnimation::Apply",
+                            Core::kGraphicsApiSource, __LINE__);
     GetOgreObject()->apply(wrapper->GetOgreObject(), timePosition, weight, software, hardware);
 }
 

@@ -42,12 +42,12 @@ public:
     void DestroyAllNodeTracks() override { GetOgreObject()->destroyAllNodeTracks(); }
     void DestroyAllNumericTracks() override { GetOgreObject()->destroyAllNumericTracks(); }
     void DestroyAllVertexTracks() override { GetOgreObject()->destroyAllVertexTracks(); }
-    /// Poses the entity the mesh instance wraps; code 2 for another object.
+    /// Poses the entity the mesh instance wraps; E_INVALID_POINTER for another object.
     void Apply(IMeshInstance* meshInstance, float timePosition, float weight, bool software, bool hardware) override;
-    /// Poses the skeleton with one more weight per bone; code 2 for a skeleton of another module.
+    /// Poses the skeleton with one more weight per bone; E_INVALID_POINTER for a skeleton of another module.
     void Apply(ISkeleton* skeleton, float timePosition, float weight, const std::vector<float>* blendMask,
                float scale) override;
-    /// Poses the skeleton; code 2 for a skeleton of another module.
+    /// Poses the skeleton; E_INVALID_POINTER for a skeleton of another module.
     void Apply(ISkeleton* skeleton, float timePosition, float weight, float scale) override;
     void Apply(float timePosition, float weight, float scale) override;
     /// Values other than linear and spline leave the mode as it is.

@@ -4,6 +4,7 @@
 #include "bridge/OgreValues.h"
 #include "objects/AnimationsCollection.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -55,7 +56,7 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
     using Prismane::FixedText;
     // Writes go through even on the read-only rows: the flag is for editors.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<S>("TorvaneApi::CAnimationState_", Prismane::kApiSourceFile)
+        Core::CPropertyTableBuilder<S>("TorvaneApi::CAnimationState_", Core::kGraphicsApiSource)
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the animation state",
                     [](S& s) { return s.GetAnimationName(); }, nullptr)
             .Linked("Enabled", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation is enabled or not",
@@ -124,8 +125,8 @@ float CAnimationState_::GetBlendMaskEntry(unsigned int boneIndex) { return GetOg
 void CAnimationState_::InsertFrameTag(int tag)
 {
     if (!record->InsertFrameTag(tag))
-        Prismane::ThrowApiError(7, "The animation frame tag cannot be added",
-                                "TorvaneApi::CAnimationState_::InsertFrameTag", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The animation frame tag cannot be added",
+                            "TorvaneApi::CAnimationState_::InsertFrameTag", Core::kGraphicsApiSource, __LINE__);
 }
 
 std::list<int>* CAnimationState_::GetFrameTagList()

@@ -2,6 +2,8 @@
 
 #include "bridge/OgreErrors.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreAnimationState.h>
 #include <OGRE/OgreEntity.h>
 
@@ -11,13 +13,14 @@ namespace TorvaneApi
 namespace
 {
 
-/// The engine record behind a state object of this module; code 2 for any other object.
+/// The engine record behind a state object of this module; E_INVALID_POINTER for any other object.
 Prismane::CAnimationState* RecordOf(IAnimationState* state, const char* operation)
 {
     auto* own = dynamic_cast<CAnimationState_*>(state);
     if (own == nullptr)
-        Prismane::ThrowApiError(2, "Invalid animation state",
-                                std::string("TorvaneApi::CAnimationsCollection_::") + operation, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid animation state",
+                            std::string("TorvaneApi::CAnimationsCollection_::") + operation, Core::kGraphicsApiSource,
+                            __LINE__);
     return own->GetRecord();
 }
 
@@ -64,8 +67,9 @@ IAnimationState* CAnimationsCollection_::AnimationStateGet(std::string name)
 {
     Prismane::CAnimationState* record = collection->GetAnimationState(name);
     if (record == nullptr)
-        Prismane::ThrowApiError(5, "The animation state with the supplied name is not registered",
-                                "TorvaneApi::CAnimationsCollection_::AnimationStateGet", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The animation state with the supplied name is not registered",
+                            "TorvaneApi::CAnimationsCollection_::AnimationStateGet", Core::kGraphicsApiSource,
+                            __LINE__);
     return _StateObject(*record);
 }
 
@@ -157,8 +161,7 @@ std::vector<IAnimationState*> CAnimationsCollection_::AnimationStateGetAll()
     return list;
 }
 
-const char* CAnimationsCollection_::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
-
+const char* CAnimationsCollection_::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 }
 
 namespace Prismane

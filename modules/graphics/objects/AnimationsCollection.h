@@ -28,11 +28,11 @@ public:
 
     IMeshInstance* GetParent() override { return meshInstance; }
     /// A new record for the renderer state the argument wraps; the
-    /// collection's code 6 when it has one already.
+    /// collection's E_ALREADY_EXISTS when it has one already.
     IAnimationState* AnimationStateRegister(IAnimationState* state) override;
-    /// Destroys the record and with it the argument; code 5 from the collection when it holds no such record.
+    /// Destroys the record and with it the argument; E_ITEM_NOT_FOUND from the collection when it holds no such record.
     void AnimationStateUnregister(IAnimationState* state) override;
-    /// The registered state of that name; code 5 when the mesh has it but
+    /// The registered state of that name; E_ITEM_NOT_FOUND when the mesh has it but
     /// it is not registered (Ogre's own failure for a name the mesh lacks).
     IAnimationState* AnimationStateGet(std::string name) override;
     /// Whether the mesh has an animation of that name and it is registered here.

@@ -4,6 +4,7 @@
 #include "bridge/OgreValues.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 
 #include <OGRE/OgreSceneNode.h>
@@ -78,7 +79,7 @@ const Core::CPropertyTable* CMovableText_::_GetPropertyTable() const
 {
     // No properties: every name is unknown, reported under this class's name.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CMovableText_>("TorvaneApi::CMovableText_", Prismane::kApiSourceFile).Build();
+        Core::CPropertyTableBuilder<CMovableText_>("TorvaneApi::CMovableText_", Core::kGraphicsApiSource).Build();
     return &table;
 }
 

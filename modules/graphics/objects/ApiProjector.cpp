@@ -6,6 +6,7 @@
 #include "objects/Plane.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -39,7 +40,7 @@ CProjector::CProjector(Prismane::CProjector_* item, const FacadeRef& facade)
 const Core::CPropertyTable& CProjector::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Core::CPropertyTableBuilder<C> builder("TorvaneApi::CProjector", Prismane::kApiSourceFile);
+        Core::CPropertyTableBuilder<C> builder("TorvaneApi::CProjector", Core::kGraphicsApiSource);
         builder
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the Projector",
                     [](C& c) { return c.GetOgreObject()->getName(); }, nullptr)

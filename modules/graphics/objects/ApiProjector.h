@@ -37,7 +37,7 @@ public:
     void SetFov(const TorvaneMath::CRadian& angle) override;
     /// Shows or hides the frustum.
     void SetVisible(bool visible) override;
-    /// Mirrors the frustum in the plane; code 2 for a plane this module did not make.
+    /// Mirrors the frustum in the plane; E_INVALID_POINTER for a plane this module did not make.
     void EnableReflection(IPlane* plane) override;
     /// The node the frustum hangs from (a tag point's: the mesh instance's), or null.
     INode* GetParentNode() override;
@@ -53,7 +53,7 @@ public:
     unsigned int GetVisibilityFlags() override;
     /// View matrix.
     TorvaneMath::CMatrix4 GetViewMatrix() override;
-    /// Clips at the plane; code 2 for a plane this module did not make.
+    /// Clips at the plane; E_INVALID_POINTER for a plane this module did not make.
     void EnableCustomNearClipPlane(IPlane* plane) override;
     /// Field of view 45 degrees, near clip distance size.y, orthographic
     /// window size.x by size.y.

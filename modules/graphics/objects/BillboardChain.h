@@ -27,7 +27,7 @@ public:
     void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
 
     // Not built yet: the chain's elements (they wait for API objects of chain
-    // elements). Answers code 4.
+    // elements). Answers E_FEATURE_NOT_SUPPORTED.
     IBillboardChainElement* GetChainElement(int chain, int element) override;
 };
 

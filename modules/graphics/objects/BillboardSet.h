@@ -24,7 +24,7 @@ public:
     void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }
 
     // Not built yet: the billboards themselves (they wait for API objects of
-    // billboards). Answers code 4.
+    // billboards). Answers E_FEATURE_NOT_SUPPORTED.
     IBillboard* GetBillboard(int index) override;
 };
 

@@ -7,6 +7,7 @@
 #include "objects/SkeletonInstance.h"
 #include "objects/TagPoint.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 
 #include <OGRE/OgreTagPoint.h>
@@ -153,8 +154,9 @@ void CBoneOperations<I, O>::AddChild(INode* child)
 {
     CNode* node = dynamic_cast<CNode*>(child);
     if (node == nullptr)
-        Prismane::ThrowApiError(6, "Not a node of the graphics module", Function("AddChild"), __LINE__);
-    Prismane::TranslateOgreErrors(6, Function("AddChild"),
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Not a node of the graphics module", Function("AddChild"),
+                            Core::kGraphicsApiSource, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("AddChild"),
                                   [&] { this->GetOgreObject()->addChild(node->GetOgreObject()); });
 }
 
@@ -299,7 +301,7 @@ CBone::CBone(Ogre::Bone* bone, CSkeletonInstance* skeleton)
 const Core::CPropertyTable& CBone::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CBone", Prismane::kApiSourceFile);
+        Builder builder("TorvaneApi::CBone", Core::kGraphicsApiSource);
         NameRow(builder, "The name of the bone");
         HandleRow(builder, T::READ_ONLY, "The internal handle defining this bone");
         ManualRow(builder, "Tells whether or not this bone is manually controlled by code. If this is true then the "
@@ -315,7 +317,7 @@ ISkeletonInstance* CBone::GetParent() { return skeleton; }
 
 IBone* CBone::GetParentBone()
 {
-    Ogre::Node* parent = Prismane::TranslateOgreErrors(5, Function("GetParentBone"),
+    Ogre::Node* parent = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("GetParentBone"),
                                                        [&] { return GetOgreObject()->getParent(); });
     Ogre::Bone* bone = dynamic_cast<Ogre::Bone*>(parent);
     return bone != nullptr ? BoneApi(bone) : nullptr;
@@ -324,7 +326,7 @@ IBone* CBone::GetParentBone()
 IBone* CBone::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                           const TorvaneMath::CQuaternion& rotate)
 {
-    Ogre::Bone* child = Prismane::TranslateOgreErrors(5, Function("CreateChild"), [&] {
+    Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
         return GetOgreObject()->createChild(handle, ToOgre(translate), ToOgre(rotate));
     });
     CBone* made = new CBone(child, skeleton);
@@ -348,10 +350,11 @@ unsigned short CBone::GetNumBones() { return CountChildren<Ogre::Bone>(); }
 
 Ogre::Bone* CBone::NamedChild(const std::string& name, const CChildKind& kind, const char* operation) const
 {
-    Ogre::Node* child =
-        Prismane::TranslateOgreErrors(5, Function(operation), [&] { return GetOgreObject()->getChild(name); });
+    Ogre::Node* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function(operation),
+                                                      [&] { return GetOgreObject()->getChild(name); });
     if (!kind.accepts(child))
-        Prismane::ThrowApiError(5, kind.noName, Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, kind.noName, Function(operation), Core::kGraphicsApiSource,
+                            __LINE__);
     return static_cast<Ogre::Bone*>(child);
 }
 
@@ -360,7 +363,8 @@ Ogre::Bone* CBone::ChildAt(unsigned short index, const CChildKind& kind, const c
     // Ogre answers null past the last child.
     Ogre::Node* child = index < GetOgreObject()->numChildren() ? GetOgreObject()->getChild(index) : nullptr;
     if (child == nullptr || !kind.accepts(child))
-        Prismane::ThrowApiError(5, kind.noIndex, Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, kind.noIndex, Function(operation), Core::kGraphicsApiSource,
+                            __LINE__);
     return static_cast<Ogre::Bone*>(child);
 }
 

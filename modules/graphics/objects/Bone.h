@@ -7,6 +7,7 @@
 
 #include "bridge/Wrapper.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 
 #include <OGRE/OgreBone.h>
@@ -104,7 +105,7 @@ public:
                 TRANSFORM_SPACE relativeTo) override;
 
     // ---- children and world transform -----------------------------------------
-    /// Hangs the scene node below; code 6 when it has a parent already.
+    /// Hangs the scene node below; E_ALREADY_EXISTS when it has a parent already.
     void AddChild(INode* child) override;
     /// Unhooks every child; none is destroyed.
     void RemoveAllChildren() override { this->GetOgreObject()->removeAllChildren(); }
@@ -134,7 +135,7 @@ protected:
                            Ogre::Vector3 (*get)(const O&), void (*set)(O&, const Ogre::Vector3&));
 
     /// The failure text of one of this class's operations.
-    std::string Function(const char* operation) const { return std::string(className) + "::" + operation; }
+    std::string Function(const char* operation) const { return Core::ApiFunction(className, operation); }
 
 private:
     const char* className;
@@ -156,11 +157,11 @@ public:
     ISkeletonInstance* GetParent() override;
     /// The parent bone's API object; null when the parent is none or no bone.
     IBone* GetParentBone() override;
-    /// A new child bone; code 5 when Ogre refuses (a handle in use).
+    /// A new child bone; E_ITEM_NOT_FOUND when Ogre refuses (a handle in use).
     IBone* CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                        const TorvaneMath::CQuaternion& rotate) override;
 
-    // ---- children by kind: code 5 for none of the asked kind ------------------
+    // ---- children by kind: E_ITEM_NOT_FOUND for none of the asked kind ------------------
     /// The number of children that are tag points.
     unsigned short GetNumTagPoints() override;
     /// The number of children that are bones, tag points included.

@@ -10,6 +10,7 @@
 #include "objects/Plane.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -92,7 +93,7 @@ const Core::CPropertyTable& CCamera::ClassProperties()
 {
     typedef CCamera C;
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CCamera", Prismane::kApiSourceFile);
+        Builder builder("TorvaneApi::CCamera", Core::kGraphicsApiSource);
         builder
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the camera",
                     [](C& c) { return c.GetOgreObject()->getName(); }, nullptr)
@@ -320,7 +321,8 @@ float CCamera::GetSquaredViewDepth(const ICamera* camera)
 {
     const CCamera* viewer = dynamic_cast<const CCamera*>(camera);
     if (viewer == nullptr)
-        Prismane::ThrowApiError(2, "Invalid camera", "TorvaneApi::CCamera::GetSquaredViewDepth", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid camera", "TorvaneApi::CCamera::GetSquaredViewDepth",
+                            Core::kGraphicsApiSource, __LINE__);
     return GetOgreObject()->getSquaredViewDepth(viewer->GetOgreObject());
 }
 
@@ -337,7 +339,8 @@ float CCamera::GetPointExtrusionDistance(const ILight* light)
 {
     const CLight* own = dynamic_cast<const CLight*>(light);
     if (own == nullptr)
-        Prismane::ThrowApiError(2, "Invalid light", "TorvaneApi::CCamera::GetPointExtrusionDistance", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid light", "TorvaneApi::CCamera::GetPointExtrusionDistance",
+                            Core::kGraphicsApiSource, __LINE__);
     return GetOgreObject()->getPointExtrusionDistance(own->GetOgreObject());
 }
 
@@ -378,7 +381,7 @@ IViewport* CCamera::GetViewport()
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (facade == nullptr)
         return nullptr;
-    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CCamera::GetViewport",
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CCamera::GetViewport",
                                          [&] { return facade->ViewportObject(GetOgreObject()->getViewport()); });
 }
 
@@ -388,8 +391,8 @@ void CCamera::GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& or
     const Ogre::Viewport* viewport = GetOgreObject()->getViewport();
     // Ogre knows a camera's viewport only once it has rendered into one.
     if (viewport == nullptr)
-        Prismane::ThrowApiError(7, "The camera has not rendered into a viewport yet",
-                                "TorvaneApi::CCamera::GetCameraToViewportRay", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The camera has not rendered into a viewport yet",
+                            "TorvaneApi::CCamera::GetCameraToViewportRay", Core::kGraphicsApiSource, __LINE__);
     const float viewportWidth = static_cast<float>(viewport->getActualWidth());
     const float viewportHeight = static_cast<float>(viewport->getActualHeight());
     if (width == 0.0f || height == 0.0f)

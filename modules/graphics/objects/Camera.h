@@ -88,11 +88,11 @@ public:
     bool IsWindowSet() override;
     /// The object of the viewport the camera last rendered into (made when
     /// missing); null before it rendered into one, or without a facade to
-    /// link it. Ogre's failures are code 5.
+    /// link it. Ogre's failures are E_ITEM_NOT_FOUND.
     IViewport* GetViewport() override;
     /// Vertical field of view.
     void SetFov(const TorvaneMath::CRadian& angle) override;
-    /// Mirrors the view in the plane; throws code 2 for a plane this module did not make.
+    /// Mirrors the view in the plane; throws E_INVALID_POINTER for a plane this module did not make.
     void EnableReflection(IPlane* plane) override;
     /// World up vector.
     TorvaneMath::CVector3 GetRealUp() override;
@@ -120,15 +120,15 @@ public:
     TorvaneMath::CMatrix4 GetViewMatrix(bool ownFrustumOnly) override;
     /// View matrix.
     TorvaneMath::CMatrix4 GetViewMatrix() override;
-    /// Squared distance as seen from the other camera; code 2 for a camera this module did not make.
+    /// Squared distance as seen from the other camera; E_INVALID_POINTER for a camera this module did not make.
     float GetSquaredViewDepth(const ICamera* camera) override;
     /// Lights of the camera's renderable (null for a light without an API object).
     std::vector<ILight*> GetLights() override;
-    /// Clips at the plane; throws code 2 for a plane this module did not make.
+    /// Clips at the plane; throws E_INVALID_POINTER for a plane this module did not make.
     void EnableCustomNearClipPlane(IPlane* plane) override;
     /// Lights that affect the camera (null for a light without an API object).
     std::vector<ILight*> QueryLights() override;
-    /// Stencil extrusion distance of the light; code 2 for a light this module did not make.
+    /// Stencil extrusion distance of the light; E_INVALID_POINTER for a light this module did not make.
     float GetPointExtrusionDistance(const ILight* light) override;
     /// Ogre's type flags of a frustum.
     unsigned int GetTypeFlags() override;
@@ -155,7 +155,7 @@ public:
     /// Height of the orthographic view.
     float GetOrthoWindowHeight() override;
     /// The world ray through (x, y) of a screen width by height (0 by 0: the
-    /// viewport's own size); throws code 7 before the camera has a viewport.
+    /// viewport's own size); throws E_INVALID_OPERATION before the camera has a viewport.
     void GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction,
                                 float width, float height) override;
 

@@ -23,7 +23,7 @@ public:
 
     // Not built yet: the surface's own operations (they wait for the water
     // surface family; so far the facade only makes, finds and removes
-    // surfaces). Each answers code 4.
+    // surfaces). Each answers E_FEATURE_NOT_SUPPORTED.
     INode* GetParentNode() override;
     void SetMaterialName(const std::string& name) override;
     std::string GetMaterialName() override;

@@ -3,6 +3,8 @@
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
@@ -69,7 +71,8 @@ const Core::CPropertyTable& CInstancedGeometry::ClassProperties()
 
 void CInstancedGeometry::AddBatchInstance()
 {
-    Prismane::ThrowApiError(4, "Not yet implemented", "TorvaneApi::CInstancedGeometry::AddBatchInstance", __LINE__);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
+                        "TorvaneApi::CInstancedGeometry::AddBatchInstance", Core::kGraphicsApiSource, __LINE__);
 }
 
 Core::CBase* CInstancedGeometry::Clone(const std::string& name, Core::CBase*)

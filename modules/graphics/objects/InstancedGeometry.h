@@ -4,7 +4,7 @@
 // The API object of an instanced geometry. The renderer in use has no
 // hardware-instanced batches of this kind, so the geometry is a static
 // geometry standing in: the cell grid plays the batch instances, and adding
-// one more batch instance is not offered (code 4). The scene manager owns
+// one more batch instance is not offered (E_FEATURE_NOT_SUPPORTED). The scene manager owns
 // the geometry; the facade's removal releases this object.
 
 #include "objects/StaticGeometry.h"
@@ -31,7 +31,7 @@ public:
     /// one's cast-shadows flag and stored values, its "Component" "False".
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
-    /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
+    /// Queues the instance's entity at that transform; Ogre's refusal is E_INVALID_OPERATION.
     void AddEntity(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
     /// The cell size of the stand-in's grid.
@@ -40,7 +40,7 @@ public:
     TorvaneMath::CVector3 GetBatchInstanceDimensions() override;
     void SetOrigin(TorvaneMath::CVector3 origin) override;
     TorvaneMath::CVector3 GetOrigin() override;
-    /// Not offered by the stand-in: code 4.
+    /// Not offered by the stand-in: E_FEATURE_NOT_SUPPORTED.
     void AddBatchInstance() override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "objects/DeprecatedOgreCalls.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -458,7 +459,8 @@ Ogre::PCZLight& CLight::ZoneLight(const char* operation) const
 {
     auto* light = dynamic_cast<Ogre::PCZLight*>(GetOgreObject());
     if (light == nullptr)
-        Prismane::ThrowApiError(7, kNoZones, std::string("TorvaneApi::CLight::") + operation, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, kNoZones, std::string("TorvaneApi::CLight::") + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     return *light;
 }
 
@@ -468,7 +470,8 @@ Ogre::PCZone* CLight::ZoneOf(IZone* zone, const char* operation) const
     auto* scene = dynamic_cast<Ogre::PCZSceneManager*>(GetOgreObject()->_getManager());
     Ogre::PCZone* found = zone != nullptr && scene != nullptr ? scene->getZoneByName(zone->GetName()) : nullptr;
     if (found == nullptr)
-        Prismane::ThrowApiError(5, "Zone not found", std::string("TorvaneApi::CLight::") + operation, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Zone not found", std::string("TorvaneApi::CLight::") + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     return found;
 }
 

@@ -84,8 +84,8 @@ public:
     void ResetShadowFarDistance() override { GetOgreObject()->resetShadowFarDistance(); }
 
     // Zones exist only under the portal-connected-zone scene manager: on any
-    // other these throw CCoreException 7. A zone is found by its name; an
-    // unknown one throws CCoreException 5.
+    // other these throw E_INVALID_OPERATION. A zone is found by its name; an
+    // unknown one throws E_ITEM_NOT_FOUND.
     void ClearAffectedZones() override;
     void AddZoneToAffectedZonesList(IZone* zone) override;
     bool AffectsZone(IZone* zone) override;
@@ -102,9 +102,9 @@ private:
     static Core::CPropertyTable BuildPropertyTable();
     /// Remembers the setup name and installs the setup it names, if any.
     void SelectShadowCameraSetup(const std::string& name);
-    /// The zone light, or CCoreException 7 naming `operation`.
+    /// The zone light, or E_INVALID_OPERATION naming `operation`.
     Ogre::PCZLight& ZoneLight(const char* operation) const;
-    /// The renderer zone of the same name, or CCoreException 5 naming `operation`.
+    /// The renderer zone of the same name, or E_ITEM_NOT_FOUND naming `operation`.
     Ogre::PCZone* ZoneOf(IZone* zone, const char* operation) const;
 
     /// The shadow camera setup last chosen by name.

@@ -6,6 +6,8 @@
 #include "bridge/OgreErrors.h"
 #include "bridge/Wrapper.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreManualObject.h>
 
 #include <string>
@@ -27,7 +29,7 @@ public:
 
     // Not built yet: building sections and every movable-object operation (they
     // wait for the manual object family; so far a manual object is made, found
-    // and turned into a mesh, nothing more). Each answers code 4.
+    // and turned into a mesh, nothing more). Each answers E_FEATURE_NOT_SUPPORTED.
     void Clear() override;
     void EstimateVertexCount(unsigned int count) override;
     void EstimateIndexCount(unsigned int count) override;
@@ -90,7 +92,7 @@ protected:
     /// The class a "Property not found" failure names.
     const char* _PropertyOwnerClass() const override { return "TorvaneApi::CManualObject"; }
     /// The source file a "Property not found" failure names.
-    const char* _PropertySourceFile() const override { return Prismane::kApiSourceFile; }
+    const char* _PropertySourceFile() const override { return Core::kGraphicsApiSource; }
 };
 
 }

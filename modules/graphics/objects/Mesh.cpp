@@ -7,6 +7,7 @@
 #include "objects/Skeleton.h"
 #include "objects/SubMesh.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 
 #include <OGRE/OgreLodStrategy.h>
@@ -46,7 +47,7 @@ const Core::CPropertyTable& CMesh::ClassProperties()
     typedef CMesh M;
     const auto mesh = [](M& m) -> Ogre::Mesh& { return *m.GetOgreObject(); };
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<M>("TorvaneApi::CMesh", Prismane::kApiSourceFile)
+        Core::CPropertyTableBuilder<M>("TorvaneApi::CMesh", Core::kGraphicsApiSource)
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the mesh resource",
                     [mesh](M& m) { return mesh(m).getName(); }, nullptr)
             .Linked("Origin", Core::CPT_STRING, T::READ_ONLY, "The origin of the mesh resource",
@@ -132,24 +133,25 @@ std::string CMesh::TangentsText(const std::string& kept)
     }
 }
 
-Prismane::CApiSideLinks& CMesh::Links(int code, const char* function) const
+Prismane::CApiSideLinks& CMesh::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(code, "The graphics API object is gone", function, __LINE__);
+        Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
     return facade->GetSideLinks();
 }
 
 ISubMesh* CMesh::CreateSubMesh(const std::string& name)
 {
     static const char* const function = "TorvaneApi::CMesh::CreateSubMesh";
-    Prismane::CApiSideLinks& links = Links(7, function);
+    Prismane::CApiSideLinks& links = Links(Core::E_INVALID_OPERATION, function);
     // Ogre would make the sub-mesh and move the name over to it, leaving the
     // sub-mesh that had it nameless.
     if (GetOgreObject()->getSubMeshNameMap().count(name) != 0)
-        Prismane::ThrowApiError(7, "A submesh named " + name + " already exists", function, __LINE__);
-    Ogre::SubMesh* subMesh =
-        Prismane::TranslateOgreErrors(7, function, [&] { return GetOgreObject()->createSubMesh(name); });
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "A submesh named " + name + " already exists", function,
+                            Core::kGraphicsApiSource, __LINE__);
+    Ogre::SubMesh* subMesh = Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, function,
+                                                           [&] { return GetOgreObject()->createSubMesh(name); });
     auto* made = new CSubMesh(subMesh);
     links.SetLink(subMesh, made, Prismane::SharedMesh(*GetOgreObject()));
     return made;
@@ -157,7 +159,7 @@ ISubMesh* CMesh::CreateSubMesh(const std::string& name)
 
 ISubMesh* CMesh::CreateSubMesh()
 {
-    Prismane::CApiSideLinks& links = Links(7, "TorvaneApi::CMesh::CreateSubMesh");
+    Prismane::CApiSideLinks& links = Links(Core::E_INVALID_OPERATION, "TorvaneApi::CMesh::CreateSubMesh");
     Ogre::SubMesh* subMesh = GetOgreObject()->createSubMesh();
     auto* made = new CSubMesh(subMesh);
     links.SetLink(subMesh, made, Prismane::SharedMesh(*GetOgreObject()));
@@ -173,9 +175,10 @@ unsigned short CMesh::GetNumSubMeshes() { return static_cast<unsigned short>(Get
 ISubMesh* CMesh::GetSubMesh(const std::string& name)
 {
     static const char* const function = "TorvaneApi::CMesh::GetSubMesh";
-    Prismane::CApiSideLinks& links = Links(5, function);
-    return Prismane::TranslateOgreErrors(
-        5, function, [&] { return Prismane::LinkedSubMesh(GetOgreObject()->getSubMesh(name), links); });
+    Prismane::CApiSideLinks& links = Links(Core::E_ITEM_NOT_FOUND, function);
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, function, [&] {
+        return Prismane::LinkedSubMesh(GetOgreObject()->getSubMesh(name), links);
+    });
 }
 
 ISubMesh* CMesh::GetSubMesh(unsigned short index)
@@ -183,15 +186,16 @@ ISubMesh* CMesh::GetSubMesh(unsigned short index)
     static const char* const function = "TorvaneApi::CMesh::GetSubMesh";
     // Ogre reads past the end of its list unchecked.
     if (index >= GetOgreObject()->getNumSubMeshes())
-        Prismane::ThrowApiError(5, "There is no submesh at index " + std::to_string(index), function, __LINE__);
-    return Prismane::LinkedSubMesh(GetOgreObject()->getSubMesh(index), Links(5, function));
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no submesh at index " + std::to_string(index), function,
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::LinkedSubMesh(GetOgreObject()->getSubMesh(index), Links(Core::E_ITEM_NOT_FOUND, function));
 }
 
 IMesh* CMesh::Clone(const std::string& newName, const std::string& newGroup)
 {
     static const char* const function = "TorvaneApi::CMesh::Clone";
-    Prismane::CApiSideLinks& links = Links(6, function);
-    CMesh* copy = Prismane::TranslateOgreErrors(6, function, [&] {
+    Prismane::CApiSideLinks& links = Links(Core::E_ALREADY_EXISTS, function);
+    CMesh* copy = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, function, [&] {
         return Prismane::LinkedMesh(GetOgreObject()->clone(newName, newGroup), links, GetFacadeRef());
     });
     // The copy's properties start as a new mesh's: only the flags go over.
@@ -205,8 +209,9 @@ ISkeleton* CMesh::GetSkeleton()
     static const char* const function = "TorvaneApi::CMesh::GetSkeleton";
     const Ogre::SkeletonPtr& skeleton = GetOgreObject()->getSkeleton();
     if (!skeleton)
-        Prismane::ThrowApiError(5, "The mesh " + GetOgreObject()->getName() + " has no skeleton", function, __LINE__);
-    return Links(5, function).FindOrMake<CSkeleton>(skeleton, GetFacadeRef());
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The mesh " + GetOgreObject()->getName() + " has no skeleton",
+                            function, Core::kGraphicsApiSource, __LINE__);
+    return Links(Core::E_ITEM_NOT_FOUND, function).FindOrMake<CSkeleton>(skeleton, GetFacadeRef());
 }
 
 void CMesh::CreateManualLodLevel(float fromDepth, const std::string& meshName)
@@ -228,8 +233,8 @@ void CMesh::UpdateManualLodLevel(unsigned short index, const std::string& meshNa
     Ogre::Mesh& mesh = *GetOgreObject();
     // Ogre only asserts these; level 0 is the mesh itself.
     if (index == 0 || index >= mesh.getNumLodLevels() || !mesh._isManualLodLevel(index))
-        Prismane::ThrowApiError(5, "There is no manual LOD level at index " + std::to_string(index),
-                                "TorvaneApi::CMesh::UpdateManualLodLevel", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no manual LOD level at index " + std::to_string(index),
+                            "TorvaneApi::CMesh::UpdateManualLodLevel", Core::kGraphicsApiSource, __LINE__);
     // Ogre deletes the level's edge list although a manual level borrows it
     // from its mesh: with the lists freed first there is none to delete.
     ChangeLodLevels(mesh, [&] { mesh.updateManualLodLevel(index, meshName); });
@@ -247,8 +252,8 @@ void CMesh::SetLodInfo(unsigned short numLevels, bool)
 {
     // Ogre only asserts this; without its full detail level a mesh breaks.
     if (numLevels == 0)
-        Prismane::ThrowApiError(7, "A mesh keeps at least its full detail level", "TorvaneApi::CMesh::SetLodInfo",
-                                __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "A mesh keeps at least its full detail level",
+                            "TorvaneApi::CMesh::SetLodInfo", Core::kGraphicsApiSource, __LINE__);
     Ogre::Mesh& mesh = *GetOgreObject();
     ChangeLodLevels(mesh, [&] { mesh._setLodInfo(numLevels); });
 }
@@ -266,9 +271,9 @@ bool CMesh::SuggestTangentVectorBuildParams(unsigned short& outSourceCoordSet, u
 IAnimation* CMesh::CreateAnimation(const std::string& name, float length)
 {
     static const char* const function = "TorvaneApi::CMesh::CreateAnimation";
-    Prismane::CApiSideLinks& links = Links(6, function);
-    Ogre::Animation* animation =
-        Prismane::TranslateOgreErrors(6, function, [&] { return GetOgreObject()->createAnimation(name, length); });
+    Prismane::CApiSideLinks& links = Links(Core::E_ALREADY_EXISTS, function);
+    Ogre::Animation* animation = Prismane::TranslateOgreErrors(
+        Core::E_ALREADY_EXISTS, function, [&] { return GetOgreObject()->createAnimation(name, length); });
     auto* made = new CAnimation(animation, GetFacadeRef());
     links.SetLink(animation, made, Prismane::SharedMesh(*GetOgreObject()));
     return made;
@@ -279,16 +284,17 @@ IAnimation* CMesh::GetAnimation(unsigned short index)
     static const char* const function = "TorvaneApi::CMesh::GetAnimation";
     // Ogre reads past the end of its list unchecked.
     if (index >= GetOgreObject()->getNumAnimations())
-        Prismane::ThrowApiError(6, "There is no animation at index " + std::to_string(index), function, __LINE__);
-    return Prismane::LinkedAnimation(GetOgreObject()->getAnimation(index), Links(6, function), GetFacadeRef(),
-                                     Prismane::SharedMesh(*GetOgreObject()));
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "There is no animation at index " + std::to_string(index), function,
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::LinkedAnimation(GetOgreObject()->getAnimation(index), Links(Core::E_ALREADY_EXISTS, function),
+                                     GetFacadeRef(), Prismane::SharedMesh(*GetOgreObject()));
 }
 
 IAnimation* CMesh::GetAnimation(const std::string& name)
 {
     static const char* const function = "TorvaneApi::CMesh::GetAnimation";
-    Prismane::CApiSideLinks& links = Links(6, function);
-    return Prismane::TranslateOgreErrors(6, function, [&] {
+    Prismane::CApiSideLinks& links = Links(Core::E_ALREADY_EXISTS, function);
+    return Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, function, [&] {
         return Prismane::LinkedAnimation(GetOgreObject()->getAnimation(name), links, GetFacadeRef(),
                                          Prismane::SharedMesh(*GetOgreObject()));
     });

@@ -32,7 +32,7 @@ public:
     void Load() override { GetOgreObject()->load(); }
     /// Where the mesh was loaded from.
     std::string GetOrigin() override { return GetOgreObject()->getOrigin(); }
-    /// A new named sub-mesh; code 7 when Ogre refuses (a name in use).
+    /// A new named sub-mesh; E_INVALID_OPERATION when Ogre refuses (a name in use).
     ISubMesh* CreateSubMesh(const std::string& name) override;
     /// A new unnamed sub-mesh.
     ISubMesh* CreateSubMesh() override;
@@ -42,13 +42,13 @@ public:
     unsigned short GetSubMeshIndex(const std::string& name) override;
     /// The number of sub-meshes.
     unsigned short GetNumSubMeshes() override;
-    /// The named sub-mesh's API object; code 5 when there is none.
+    /// The named sub-mesh's API object; E_ITEM_NOT_FOUND when there is none.
     ISubMesh* GetSubMesh(const std::string& name) override;
-    /// The API object of the sub-mesh at index; code 5 past the last one.
+    /// The API object of the sub-mesh at index; E_ITEM_NOT_FOUND past the last one.
     ISubMesh* GetSubMesh(unsigned short index) override;
     using IMesh::Clone;
     /// A copy of the mesh kept by the mesh manager, with a new API object
-    /// that takes over only the owner and access flags; code 6 on failure.
+    /// that takes over only the owner and access flags; E_ALREADY_EXISTS on failure.
     IMesh* Clone(const std::string& newName, const std::string& newGroup) override;
     /// The radius of the enclosing sphere.
     float GetBoundingSphereRadius() override { return GetOgreObject()->getBoundingSphereRadius(); }
@@ -60,7 +60,7 @@ public:
     bool HasSkeleton() override { return GetOgreObject()->hasSkeleton(); }
     /// Whether the mesh has vertex animation.
     bool HasVertexAnimation() override { return GetOgreObject()->hasVertexAnimation(); }
-    /// The linked skeleton's API object; code 5 when the mesh has none.
+    /// The linked skeleton's API object; E_ITEM_NOT_FOUND when the mesh has none.
     ISkeleton* GetSkeleton() override;
     /// The linked skeleton's name.
     std::string GetSkeletonName() override { return GetOgreObject()->getSkeletonName(); }
@@ -113,11 +113,11 @@ public:
     bool GetAutoBuildEdgeLists() override { return GetOgreObject()->getAutoBuildEdgeLists(); }
 
     // ---- animations and poses ---------------------------------------------
-    /// A new vertex animation's API object; code 6 when Ogre refuses.
+    /// A new vertex animation's API object; E_ALREADY_EXISTS when Ogre refuses.
     IAnimation* CreateAnimation(const std::string& name, float length) override;
-    /// The API object of the animation at index; code 6 past the last one.
+    /// The API object of the animation at index; E_ALREADY_EXISTS past the last one.
     IAnimation* GetAnimation(unsigned short index) override;
-    /// The named animation's API object; code 6 when there is none.
+    /// The named animation's API object; E_ALREADY_EXISTS when there is none.
     IAnimation* GetAnimation(const std::string& name) override;
     /// Whether there is a vertex animation of that name.
     bool HasAnimation(const std::string& name) override { return GetOgreObject()->hasAnimation(name); }
@@ -162,7 +162,7 @@ protected:
 private:
     /// The facade's side table; code `code` naming `function` once the
     /// facade has gone (nothing is left to keep the links).
-    Prismane::CApiSideLinks& Links(int code, const char* function) const;
+    Prismane::CApiSideLinks& Links(Core::CCoreException::ERROR_CODE code, const char* function) const;
     /// "True" when the mesh has tangents, "False" when not, as Ogre reports.
     std::string TangentsText(const std::string& kept);
 };

@@ -77,13 +77,14 @@ bool IsRibbonTrail(const Ogre::MovableObject& o)
 bool IsProjectorFrustum(const Ogre::MovableObject& o) { return o.getMovableType() == "Frustum"; }
 
 /// The Ogre object behind an API object of this module; another module's
-/// object throws CCoreException 5 naming the operation.
+/// object throws E_ITEM_NOT_FOUND naming the operation.
 template <class W, class I>
 auto OgreOf(I* api, const char* operation)
 {
     W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(5, "Not a scene object of the graphics module", kClass + operation, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module", kClass + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -126,7 +127,7 @@ const Core::CPropertyTable& CMeshInstance::ClassProperties()
 Core::CPropertyTable CMeshInstance::BuildPropertyTable()
 {
     typedef CMeshInstance M;
-    Core::CPropertyTableBuilder<M> builder("TorvaneApi::CEntity", Prismane::kApiSourceFile);
+    Core::CPropertyTableBuilder<M> builder("TorvaneApi::CEntity", Core::kGraphicsApiSource);
     builder
         .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the mesh instance",
                 [](M& m) { return m.GetOgreObject()->getName(); }, nullptr)
@@ -273,7 +274,8 @@ Core::CBase* CMeshInstance::Clone(const std::string& name, Core::CBase*)
     }
     catch (const Ogre::Exception& e)
     {
-        Prismane::ThrowApiError(6, "CGraphicsAPIInterface - " + e.getDescription(), kClass + "Clone", __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "CGraphicsAPIInterface - " + e.getDescription(), kClass + "Clone",
+                            Core::kGraphicsApiSource, __LINE__);
     }
     CMeshInstance* api = Prismane::LinkedObject<CMeshInstance>(copy, GetFacadeRef());
     Prismane::CopyCloneValues(*this, *api);
@@ -286,7 +288,8 @@ IMesh* CMeshInstance::GetMesh()
 {
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(5, "The graphics API object has gone", kClass + "GetMesh", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kClass + "GetMesh",
+                            Core::kGraphicsApiSource, __LINE__);
     return Prismane::LinkedMesh(GetOgreObject()->getMesh(), facade->GetSideLinks(), GetFacadeRef());
 }
 
@@ -296,7 +299,8 @@ namespace
 /// Ogre's refusal to give a sub-entity, as the mesh instance reports it.
 [[noreturn]] void ThrowSubEntityError(const std::string& description, int line)
 {
-    Prismane::ThrowApiError(6, "CGraphicsAPIInterface - " + description, "CEntity::GetSubEntity", line);
+    Core::ThrowApiError(Core::E_ALREADY_EXISTS, "CGraphicsAPIInterface - " + description, "CEntity::GetSubEntity",
+                        Core::kGraphicsApiSource, line);
 }
 
 }
@@ -364,8 +368,8 @@ Ogre::MovableObject* CMeshInstance::ParticleSystemExObject(IParticleSystemEx* ob
     // Their API objects belong to another family: the scene finds the
     // system by its name.
     if (object == nullptr)
-        Prismane::ThrowApiError(5, "Not a scene object of the graphics module", kClass + "ParticleSystemEx",
-                                __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module",
+                            kClass + "ParticleSystemEx", Core::kGraphicsApiSource, __LINE__);
     return GetOgreObject()->_getManager()->getMovableObject(object->GetName(), kParticleSystemExType);
 }
 
@@ -498,8 +502,9 @@ IProjector* CMeshInstance::DetachProjectorFromBone(const std::string& name)
     GetOgreObject()->detachObjectFromBone(name);
     IProjector* projector = ProjectorNamed(GetFacade(), name);
     if (projector == nullptr)
-        Prismane::ThrowApiError(5, "No projector with the specified name attached to a bone of this entity",
-                                kClass + "DetachProjectorFromBone", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
+                            "No projector with the specified name attached to a bone of this entity",
+                            kClass + "DetachProjectorFromBone", Core::kGraphicsApiSource, __LINE__);
     return projector;
 }
 
@@ -526,8 +531,8 @@ void CMeshInstance::DetachObjectFromBone(IBillboardChain* object)
 void CMeshInstance::DetachObjectFromBone(IProjector* object)
 {
     if (object == nullptr)
-        Prismane::ThrowApiError(5, "Not a scene object of the graphics module", kClass + "DetachObjectFromBone",
-                                __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module",
+                            kClass + "DetachObjectFromBone", Core::kGraphicsApiSource, __LINE__);
     GetOgreObject()->detachObjectFromBone(object->GetName());
 }
 
@@ -649,8 +654,9 @@ IMeshInstance* CMeshInstance::GetManualLODLevel(short index)
 {
     // Checked here: Ogre only asserts the index in some builds.
     if (index < 0 || static_cast<size_t>(index) >= GetOgreObject()->getNumManualLodLevels())
-        Prismane::ThrowApiError(5, "Manual LOD level index out of bounds", kClass + "GetManualLODLevel", __LINE__);
-    return Prismane::TranslateOgreErrors(5, kClass + "GetManualLODLevel", [&] {
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Manual LOD level index out of bounds",
+                            kClass + "GetManualLODLevel", Core::kGraphicsApiSource, __LINE__);
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, kClass + "GetManualLODLevel", [&] {
         return Prismane::LinkedObject<CMeshInstance>(GetOgreObject()->getManualLodLevel(static_cast<size_t>(index)),
                                                      GetFacadeRef());
     });
@@ -660,7 +666,8 @@ ISkeletonInstance* CMeshInstance::GetSkeleton()
 {
     Ogre::SkeletonInstance* skeleton = GetOgreObject()->getSkeleton();
     if (skeleton == nullptr)
-        Prismane::ThrowApiError(5, "The mesh instance has no skeleton", kClass + "GetSkeleton", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The mesh instance has no skeleton", kClass + "GetSkeleton",
+                            Core::kGraphicsApiSource, __LINE__);
     for (const std::unique_ptr<CSkeletonInstance>& made : skeletons)
         if (made->GetOgreObject() == skeleton)
             return made.get();
@@ -693,8 +700,9 @@ IAnimationsCollection* CMeshInstance::GetAnimationsCollection()
         collection = facade->AnimationIsMeshInstanceRegistered(this) ? facade->AnimationGetCollection(this)
                                                                       : facade->AnimationRegisterMeshInstance(this);
     if (collection == nullptr)
-        Prismane::ThrowApiError(5, "The specified entity is not animated thus it cannot have an animation collection",
-                                kClass + "GetAnimationsCollection", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
+                            "The specified entity is not animated thus it cannot have an animation collection",
+                            kClass + "GetAnimationsCollection", Core::kGraphicsApiSource, __LINE__);
     return collection;
 }
 

@@ -39,11 +39,11 @@ public:
     /// values and "Component" "False" (the second argument is not used).
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
-    /// The mesh's API object, through the facade's side table; CCoreException 5 without a facade.
+    /// The mesh's API object, through the facade's side table; E_ITEM_NOT_FOUND without a facade.
     IMesh* GetMesh() override;
-    /// An unknown name throws CCoreException 6.
+    /// An unknown name throws E_ALREADY_EXISTS.
     ISubmeshInstance* GetSubMeshInstance(const std::string& name) override;
-    /// An index out of range throws CCoreException 6.
+    /// An index out of range throws E_ALREADY_EXISTS.
     ISubmeshInstance* GetSubMeshInstance(unsigned short index) override;
     /// The number of sub-entities.
     unsigned short GetSubMeshInstancesCount() override;
@@ -93,7 +93,7 @@ public:
                                        const TorvaneMath::CVector3& position) override;
 
     // Not built yet: hanging a projector on a bone (it waits for a way to hang
-    // a projector's frustum on a tag point). Answers code 4.
+    // a projector's frustum on a tag point). Answers E_FEATURE_NOT_SUPPORTED.
     ITagPoint* AttachProjectorToBone(const std::string& bone, IProjector* object,
                                      const TorvaneMath::CQuaternion& orientation,
                                      const TorvaneMath::CVector3& position) override;
@@ -108,7 +108,7 @@ public:
     IBillboardSet* DetachBillboardSetFromBone(const std::string& name) override;
     ILight* DetachLightFromBone(const std::string& name) override;
     ICamera* DetachCameraFromBone(const std::string& name) override;
-    /// The facade's projector of that name; none throws CCoreException 5
+    /// The facade's projector of that name; none throws E_ITEM_NOT_FOUND
     /// (the frustum stays detached).
     IProjector* DetachProjectorFromBone(const std::string& name) override;
     IBillboardChain* DetachBillboardChainFromBone(const std::string& name) override;
@@ -146,7 +146,7 @@ public:
 
     /// True when the entity has a skeleton instance.
     bool HasSkeleton() override { return GetOgreObject()->hasSkeleton(); }
-    /// The skeleton instance's API object; none throws CCoreException 5.
+    /// The skeleton instance's API object; none throws E_ITEM_NOT_FOUND.
     ISkeletonInstance* GetSkeleton() override;
     /// Whether Ogre shows the entity.
     bool IsVisible() override { return GetOgreObject()->isVisible(); }
@@ -154,7 +154,7 @@ public:
     bool IsAttached() override { return GetOgreObject()->isAttached(); }
     /// Builds tangents for the named mesh (loaded with shadowed buffers) when it has none.
     void SetGenerateTangents(const std::string& mesh) override;
-    /// The entity of the manual LOD level; Ogre's refusal is CCoreException 5.
+    /// The entity of the manual LOD level; Ogre's refusal is E_ITEM_NOT_FOUND.
     IMeshInstance* GetManualLODLevel(short index) override;
     /// The number of manual LOD levels.
     short GetManualLODLevelsNumber() override { return static_cast<short>(GetOgreObject()->getNumManualLodLevels()); }
@@ -172,7 +172,7 @@ public:
     void AddSoftwareAnimationRequest(bool normalsAlso) override;
     /// Withdraws a software animation request.
     void RemoveSoftwareAnimationRequest(bool normalsAlso) override;
-    /// Shares the skeleton instance with the other entity; a foreign object throws CCoreException 5.
+    /// Shares the skeleton instance with the other entity; a foreign object throws E_ITEM_NOT_FOUND.
     void ShareSkeletonInstanceWith(IMeshInstance* other) override;
     /// Whether the mesh has vertex animation.
     bool HasVertexAnimation() override { return GetOgreObject()->hasVertexAnimation(); }
@@ -181,7 +181,7 @@ public:
     /// Whether the skeleton instance is shared.
     bool SharesSkeletonInstance() override { return GetOgreObject()->sharesSkeletonInstance(); }
     /// The collection the animation manager keeps for the entity, registered
-    /// on first request; an entity without animations throws CCoreException 5.
+    /// on first request; an entity without animations throws E_ITEM_NOT_FOUND.
     IAnimationsCollection* GetAnimationsCollection() override;
     /// Ogre keeps the low 8 bits.
     void SetRenderQueueGroup(unsigned short group) override;

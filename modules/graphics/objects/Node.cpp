@@ -9,6 +9,7 @@
 #include "scene/DynamicLineRenderable.h"
 #include "scene/MovableText.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 #include <TorvaneApi/Physics.h>
 
@@ -43,7 +44,7 @@ typedef Core::CPropertyTableBuilder<CNode> Builder;
 /// The movable type of the extended (ParticleUniverse) particle systems.
 const char* const kParticleSystemExMovableType = "ePUParticleSystem";
 
-std::string Function(const char* operation) { return std::string("TorvaneApi::CNode::") + operation; }
+std::string Function(const char* operation) { return Core::ApiFunction("TorvaneApi::CNode", operation); }
 
 // ---- values between the engine's math types and Ogre's --------------------
 
@@ -89,7 +90,8 @@ Ogre::PCZSceneNode& ZoneNode(Ogre::SceneNode* node, const char* operation)
 {
     Ogre::PCZSceneNode* zoneNode = dynamic_cast<Ogre::PCZSceneNode*>(node);
     if (zoneNode == nullptr)
-        Prismane::ThrowApiError(7, "The node does not belong to a zone scene manager", Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The node does not belong to a zone scene manager",
+                            Function(operation), Core::kGraphicsApiSource, __LINE__);
     return *zoneNode;
 }
 
@@ -98,7 +100,8 @@ Ogre::PCZone* RendererZone(IZone* zone, const char* operation)
 {
     CWrapper<IZone, Ogre::PCZone>* wrapper = dynamic_cast<CWrapper<IZone, Ogre::PCZone>*>(zone);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(7, "Not a zone of the graphics module", Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a zone of the graphics module", Function(operation),
+                            Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -287,7 +290,7 @@ void LinkAndTailRows(Builder& builder)
 const Core::CPropertyTable& CNode::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CNode", Prismane::kApiSourceFile);
+        Builder builder("TorvaneApi::CNode", Core::kGraphicsApiSource);
         TransformCollections(builder);
         NodeRows(builder);
         LinkAndTailRows(builder);
@@ -310,7 +313,7 @@ Core::CBase* CNode::Clone(const std::string& name, Core::CBase*)
 
 Ogre::MovableObject* CNode::AttachedNamed(const std::string& name, const char* operation) const
 {
-    return Prismane::TranslateOgreErrors(5, Function(operation),
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function(operation),
                                          [&] { return GetOgreObject()->getAttachedObject(name); });
 }
 
@@ -372,7 +375,7 @@ bool CNode::HasObjectAttached(const std::string& name)
 // logic module finds them when it walks a node tree.
 std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 {
-    return Prismane::TranslateOgreErrors(5, Function("GetAllAttachedObjects"), [&] {
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("GetAllAttachedObjects"), [&] {
         std::vector<Core::CBase*> objects;
         for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
         {
@@ -398,8 +401,8 @@ IDynamicShape* CNode::GetAttachedDynamicShape()
             auto* carrier = dynamic_cast<IDynamicShapeCarrier*>(object);
             return carrier != nullptr ? carrier->GetDynamicShape() : nullptr;
         }
-    Prismane::ThrowApiError(5, "There is no registered body for this node", Function("GetAttachedDynamicShape"),
-                            __LINE__);
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no registered body for this node",
+                        Function("GetAttachedDynamicShape"), Core::kGraphicsApiSource, __LINE__);
 }
 
 IParticleSystemEx* CNode::GetAttachedParticleSystemEx(const std::string& name)
@@ -443,8 +446,8 @@ IProjector* CNode::GetAttachedProjector(const std::string& name)
     Ogre::MovableObject* object = AttachedNamed(name, "GetAttachedProjector");
     IProjector* projector = IsProjector(object) ? LinkedApi<IProjector>(object) : nullptr;
     if (projector == nullptr)
-        Prismane::ThrowApiError(5, "There is no projector with the specified name into the system",
-                                Function("GetAttachedProjector"), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no projector with the specified name into the system",
+                            Function("GetAttachedProjector"), Core::kGraphicsApiSource, __LINE__);
     return projector;
 }
 
@@ -475,7 +478,8 @@ void CNode::AttachWrapped(I* api, const char* operation)
 {
     CWrapper<I, O>* wrapper = dynamic_cast<CWrapper<I, O>*>(api);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(5, "Not a scene object of the graphics module", Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module", Function(operation),
+                            Core::kGraphicsApiSource, __LINE__);
     GetOgreObject()->attachObject(wrapper->GetOgreObject());
 }
 
@@ -529,8 +533,8 @@ void CNode::DetachObject(const std::string& name) { GetOgreObject()->detachObjec
 void CNode::DetachObject(unsigned short index)
 {
     if (index >= GetOgreObject()->getAttachedObjects().size())
-        Prismane::ThrowApiError(5, "No attached object " + std::to_string(index), Function("DetachObject"),
-                                __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No attached object " + std::to_string(index),
+                            Function("DetachObject"), Core::kGraphicsApiSource, __LINE__);
     GetOgreObject()->detachObject(index);
 }
 
@@ -542,7 +546,8 @@ Ogre::SceneNode* CNode::ChildAt(unsigned short index, const char* operation) con
 {
     const Ogre::Node::ChildNodeMap& children = GetOgreObject()->getChildren();
     if (index >= children.size())
-        Prismane::ThrowApiError(5, "No child node " + std::to_string(index), Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No child node " + std::to_string(index), Function(operation),
+                            Core::kGraphicsApiSource, __LINE__);
     return static_cast<Ogre::SceneNode*>(children[index]);
 }
 
@@ -555,7 +560,7 @@ INode* CNode::GetChildNode(unsigned short index)
 
 INode* CNode::GetChildNode(const std::string& name)
 {
-    Ogre::Node* child = Prismane::TranslateOgreErrors(5, Function("GetChildNode"),
+    Ogre::Node* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("GetChildNode"),
                                                       [&] { return GetOgreObject()->getChild(name); });
     return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(child), GetFacadeRef());
 }
@@ -569,7 +574,7 @@ INode* CNode::RemoveChild(unsigned short index)
 
 INode* CNode::RemoveChild(const std::string& name)
 {
-    Ogre::Node* child = Prismane::TranslateOgreErrors(5, Function("RemoveChild"),
+    Ogre::Node* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("RemoveChild"),
                                                       [&] { return GetOgreObject()->removeChild(name); });
     return Prismane::LinkedNode(static_cast<Ogre::SceneNode*>(child), GetFacadeRef());
 }
@@ -587,8 +592,9 @@ void CNode::AddChildNode(INode* child)
 {
     CNode* node = dynamic_cast<CNode*>(child);
     if (node == nullptr)
-        Prismane::ThrowApiError(5, "Not a node of the graphics module", Function("AddChildNode"), __LINE__);
-    Prismane::TranslateOgreErrors(5, Function("AddChildNode"),
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a node of the graphics module", Function("AddChildNode"),
+                            Core::kGraphicsApiSource, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("AddChildNode"),
                                   [&] { GetOgreObject()->addChild(node->GetOgreObject()); });
 }
 
@@ -601,7 +607,7 @@ INode* CNode::GetParentNode()
 INode* CNode::MakeChild(const std::string& name, const TorvaneMath::CVector3& translate,
                         const TorvaneMath::CQuaternion& rotate)
 {
-    Ogre::SceneNode* made = Prismane::TranslateOgreErrors(6, Function("CreateChildNode"), [&] {
+    Ogre::SceneNode* made = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateChildNode"), [&] {
         return GetOgreObject()->createChildSceneNode(name, ToOgre(translate), ToOgre(rotate));
     });
     CNode* api = Prismane::LinkedNode(made, GetFacadeRef());
@@ -787,8 +793,9 @@ IZone* CNode::GetHomeZone()
     Ogre::PCZSceneNode& node = ZoneNode(GetOgreObject(), "GetHomeZone");
     IGraphicsInterface* facade = GetFacade();
     if (facade == nullptr)
-        Prismane::ThrowApiError(7, "The node has no graphics interface", Function("GetHomeZone"), __LINE__);
-    return Prismane::TranslateOgreErrors(7, Function("GetHomeZone"), [&]() -> IZone* {
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The node has no graphics interface", Function("GetHomeZone"),
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("GetHomeZone"), [&]() -> IZone* {
         Ogre::PCZone* zone = node.getHomeZone();
         return zone != nullptr ? facade->ZoneGet(zone->getName()) : nullptr;
     });

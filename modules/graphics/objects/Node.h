@@ -64,7 +64,7 @@ public:
     /// The API objects of the attached objects of the kinds the logic
     /// module walks, in attachment order.
     std::vector<Core::CBase*> GetAllAttachedObjects() override;
-    /// The first attached physics body; code 5 when there is none.
+    /// The first attached physics body; E_ITEM_NOT_FOUND when there is none.
     IDynamicShape* GetAttachedDynamicShape() override;
     /// The attached extended particle system's API object, or null.
     IParticleSystemEx* GetAttachedParticleSystemEx(const std::string& name) override;
@@ -80,7 +80,7 @@ public:
     IBillboardSet* GetAttachedBillboardSet(const std::string& name) override;
     /// The attached camera's API object, or null.
     ICamera* GetAttachedCamera(const std::string& name) override;
-    /// The attached projector's API object; code 5 for a camera's name or
+    /// The attached projector's API object; E_ITEM_NOT_FOUND for a camera's name or
     /// a frustum without one.
     IProjector* GetAttachedProjector(const std::string& name) override;
     /// The attached movable text's API object, or null.
@@ -113,9 +113,9 @@ public:
     void AttachRenderableLine(IRenderableLine* renderableLine) override;
     /// Hangs the movable text on the node.
     void AttachMovableText(IMovableText* movableText) override;
-    /// Attaches the extended particle system; code 5 for one of another module.
+    /// Attaches the extended particle system; E_ITEM_NOT_FOUND for one of another module.
     void AttachParticleSystemEx(IParticleSystemEx* particleSystem) override;
-    /// Attaches the projector's frustum; code 5 for one of another module.
+    /// Attaches the projector's frustum; E_ITEM_NOT_FOUND for one of another module.
     void AttachProjector(IProjector* projector) override;
     /// Takes the object of that name off the node; it lives on.
     void DetachObject(const std::string& name) override;
@@ -125,28 +125,28 @@ public:
     void DetachAllObjects() override;
 
     // ---- children ---------------------------------------------------------
-    /// Unhooks the child at that position; code 5 past the last child.
+    /// Unhooks the child at that position; E_ITEM_NOT_FOUND past the last child.
     INode* RemoveChild(unsigned short index) override;
-    /// Unhooks the child of that name; code 5 when there is none.
+    /// Unhooks the child of that name; E_ITEM_NOT_FOUND when there is none.
     INode* RemoveChild(const std::string& name) override;
     /// Unhooks every child; none is destroyed.
     void RemoveAllChildren() override;
     /// A new child under a name nobody has yet, so that NodeGet finds it.
     INode* CreateChildNode(const TorvaneMath::CVector3& translate, const TorvaneMath::CQuaternion& rotate) override;
-    /// A new child of that name; code 6 when the name is taken.
+    /// A new child of that name; E_ALREADY_EXISTS when the name is taken.
     INode* CreateChildNode(const std::string& name, const TorvaneMath::CVector3& translate,
                            const TorvaneMath::CQuaternion& rotate) override;
     /// The parent node's API object (none is made), or null.
     INode* GetParentNode() override;
-    /// Makes the node a child of this one; code 5 when it has a parent.
+    /// Makes the node a child of this one; E_ITEM_NOT_FOUND when it has a parent.
     void AddChildNode(INode* child) override;
-    /// The child of that name; code 5 when there is none.
+    /// The child of that name; E_ITEM_NOT_FOUND when there is none.
     INode* GetChildNode(const std::string& name) override;
-    /// The child at that position; code 5 past the last child.
+    /// The child at that position; E_ITEM_NOT_FOUND past the last child.
     INode* GetChildNode(unsigned short index) override;
     /// The number of children.
     unsigned short GetNodesCount() override;
-    /// Destroys the child at that position with its descendants; code 5
+    /// Destroys the child at that position with its descendants; E_ITEM_NOT_FOUND
     /// past the last child.
     void RemoveAndDestroyChild(unsigned short index) override;
     /// Destroys the child of that name with its descendants.
@@ -252,7 +252,7 @@ public:
     /// The world transform without scale.
     TorvaneMath::CMatrix4 GetUnscaledWorldTransform() override;
 
-    // ---- zones: code 7 on a node of any other scene manager -----------------
+    // ---- zones: E_INVALID_OPERATION on a node of any other scene manager -----------------
     /// The home zone's API object, through the facade's zones.
     IZone* GetHomeZone() override;
     /// Sets the home zone.
@@ -290,23 +290,23 @@ private:
     typedef bool (*KindTest)(Ogre::MovableObject* object);
 
     /// The attached object of that name; Ogre's failure for an unknown name
-    /// as code 5 naming `operation`.
+    /// as E_ITEM_NOT_FOUND naming `operation`.
     Ogre::MovableObject* AttachedNamed(const std::string& name, const char* operation) const;
     /// Has-attached: false for an unknown name or another kind.
     bool HasOfKind(const std::string& name, KindTest isKind) const;
     /// Get-attached: the API object linked to the object of that name when
-    /// it is of the kind (none is made), else null; code 5 naming
+    /// it is of the kind (none is made), else null; E_ITEM_NOT_FOUND naming
     /// `operation` for an unknown name.
     template <class I>
     I* LinkedOfKind(const std::string& name, KindTest isKind, const char* operation) const;
     /// Attach: hangs the API object's Ogre object (an O) on the node.
     template <class O, class I>
     void AttachWrapped(I* api, const char* operation);
-    /// A child made under that name (Ogre's failures as code 6), linked and
+    /// A child made under that name (Ogre's failures as E_ALREADY_EXISTS), linked and
     /// placed in the default zone on a zone scene.
     INode* MakeChild(const std::string& name, const TorvaneMath::CVector3& translate,
                      const TorvaneMath::CQuaternion& rotate);
-    /// The child node at index; code 5 naming `operation` past the last one.
+    /// The child node at index; E_ITEM_NOT_FOUND naming `operation` past the last one.
     Ogre::SceneNode* ChildAt(unsigned short index, const char* operation) const;
 };
 

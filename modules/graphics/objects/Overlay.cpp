@@ -7,6 +7,7 @@
 #include "objects/OverlayPanelElement.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 
 #include <OGRE/Overlay/OgreOverlayManager.h>
@@ -21,15 +22,15 @@ typedef Core::CPropertyTable T;
 
 const std::string kClass = "TorvaneApi::COverlay::";
 
-/// Runs a layer change; Ogre's refusal leaves as code 7 naming the operation.
+/// Runs a layer change; Ogre's refusal leaves as E_INVALID_OPERATION naming the operation.
 template <class Work>
 void LayerChange(const char* operation, Work work)
 {
-    Prismane::TranslateOgreErrors(7, kClass + operation, work);
+    Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, kClass + operation, work);
 }
 
 /// The renderer container behind any container API object of this module;
-/// code 7 naming the operation for null or a foreign object.
+/// E_INVALID_OPERATION naming the operation for null or a foreign object.
 Ogre::OverlayContainer* OgreContainerOf(IOverlayContainer* container, const char* operation)
 {
     if (auto* plain = dynamic_cast<COverlayContainer*>(container))
@@ -38,15 +39,17 @@ Ogre::OverlayContainer* OgreContainerOf(IOverlayContainer* container, const char
         return panel->GetOgreObject();
     if (auto* border = dynamic_cast<COverlayBorderPanelElement*>(container))
         return border->GetOgreObject();
-    Prismane::ThrowApiError(7, "Not an overlay container of the graphics module", kClass + operation, __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not an overlay container of the graphics module",
+                        kClass + operation, Core::kGraphicsApiSource, __LINE__);
 }
 
-/// The renderer scene node behind a node API object; code 7 as above.
+/// The renderer scene node behind a node API object; E_INVALID_OPERATION as above.
 Ogre::SceneNode* OgreNodeOf(INode* node, const char* operation)
 {
     auto* wrapper = dynamic_cast<CNode*>(node);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(7, "Not a scene node of the graphics module", kClass + operation, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a scene node of the graphics module", kClass + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -101,12 +104,14 @@ void COverlay::Rotate(TorvaneMath::CRadian angle)
 
 IOverlayElement* COverlay::GetElementAt(float, float)
 {
-    Prismane::ThrowApiError(4, "Feature not supported", kClass + "GetElementAt", __LINE__);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kClass + "GetElementAt",
+                        Core::kGraphicsApiSource, __LINE__);
 }
 
 IOverlayElement* COverlay::OverlayGetElement(std::string)
 {
-    Prismane::ThrowApiError(4, "Feature not supported", kClass + "OverlayGetElement", __LINE__);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kClass + "OverlayGetElement",
+                        Core::kGraphicsApiSource, __LINE__);
 }
 
 template <class R>
@@ -115,14 +120,16 @@ R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool
 {
     IGraphicsInterface* facade = GetFacade();
     if (facade == nullptr)
-        Prismane::ThrowApiError(5, "The graphics API object has gone", kClass + operation, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kClass + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     try
     {
         return (facade->*find)(name, false);
     }
     catch (const Core::CCoreException& e)
     {
-        Prismane::ThrowApiError(5, e.GetDescription(), kClass + operation, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, e.GetDescription(), kClass + operation, Core::kGraphicsApiSource,
+                            __LINE__);
     }
 }
 
@@ -148,7 +155,7 @@ IOverlayBorderPanelElement* COverlay::OverlayGetBorderPanelElement(std::string n
 
 void COverlay::SetElementText(std::string elementName, std::string text)
 {
-    Prismane::TranslateOgreErrors(5, kClass + "SetElementText", [&] {
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, kClass + "SetElementText", [&] {
         Ogre::OverlayManager::getSingleton().getOverlayElement(elementName)->setCaption(Ogre::DisplayString(text));
     });
 }

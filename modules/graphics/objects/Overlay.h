@@ -47,19 +47,19 @@ public:
     void SetScale(float x, float y) override { GetOgreObject()->setScale(x, y); }
     float GetScaleX() override { return GetOgreObject()->getScaleX(); }
     float GetScaleY() override { return GetOgreObject()->getScaleY(); }
-    /// Not supported: code 4.
+    /// Not supported: E_FEATURE_NOT_SUPPORTED.
     IOverlayElement* GetElementAt(float x, float y) override;
-    /// Not supported: code 4.
+    /// Not supported: E_FEATURE_NOT_SUPPORTED.
     IOverlayElement* OverlayGetElement(std::string name) override;
     // The element look-ups search every overlay's elements, as the facade's
-    // do; a missing element, one of another kind or a gone facade is code 5.
+    // do; a missing element, one of another kind or a gone facade is E_ITEM_NOT_FOUND.
     IOverlayContainer* OverlayGetContainer(std::string name) override;
     IOverlayTextAreaElement* OverlayGetTextAreaElement(std::string name) override;
     IOverlayPanelElement* OverlayGetPanelElement(std::string name) override;
     IOverlayBorderPanelElement* OverlayGetBorderPanelElement(std::string name) override;
     /// Code 5 when no element of that name exists.
     void SetElementText(std::string elementName, std::string text) override;
-    // The layer changes: Ogre's refusals and foreign objects are code 7.
+    // The layer changes: Ogre's refusals and foreign objects are E_INVALID_OPERATION.
     void Add2dElement(IOverlayContainer* container) override;
     void Remove2dElement(IOverlayContainer* container) override;
     void Add3dElement(INode* node) override;

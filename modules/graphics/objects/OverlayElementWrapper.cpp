@@ -5,6 +5,8 @@
 #include "objects/OverlayPanelElement.h"
 #include "objects/OverlayTextAreaElement.h"
 
+#include <Core/ApiError.h>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -118,7 +120,8 @@ Ogre::OverlayElement& ElementOf(I* api, const std::string& function)
 {
     W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(5, "Not an overlay element of the graphics module", function, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not an overlay element of the graphics module", function,
+                            Core::kGraphicsApiSource, __LINE__);
     return *wrapper->GetOgreObject();
 }
 

@@ -49,7 +49,7 @@ void SetOverlayVerticalAlignment(Ogre::OverlayElement& element, VERTICAL_ALLIGNE
 /// The vertical alignment; a renderer value the enumeration lacks reads as top.
 VERTICAL_ALLIGNEMENT GetOverlayVerticalAlignment(const Ogre::OverlayElement& element);
 
-/// The renderer element behind an element API object of this module; code 5
+/// The renderer element behind an element API object of this module; E_ITEM_NOT_FOUND
 /// naming `function` for null or a foreign object.
 Ogre::OverlayElement& OgreElementOf(IOverlayTextAreaElement* element, const std::string& function);
 Ogre::OverlayElement& OgreElementOf(IOverlayPanelElement* element, const std::string& function);
@@ -131,7 +131,7 @@ public:
     void SetTransparent(bool transparent) override { this->GetOgreObject()->setTransparent(transparent); }
     /// Always false, whatever SetTransparent set.
     bool GetTransparent() override { return false; }
-    /// A null or foreign child is code 5.
+    /// A null or foreign child is E_ITEM_NOT_FOUND.
     void AddChild(IOverlayTextAreaElement* element) override { AddOgreChild(element); }
     void AddChild(IOverlayPanelElement* element) override { AddOgreChild(element); }
     void AddChild(IOverlayBorderPanelElement* element) override { AddOgreChild(element); }

@@ -27,7 +27,7 @@ public:
     unsigned short GetNumAffectors() override { return GetOgreObject()->getNumAffectors(); }
 
     // Not built yet: the emitters and affectors themselves (they wait for API
-    // objects of emitters and affectors). Each answers code 4.
+    // objects of emitters and affectors). Each answers E_FEATURE_NOT_SUPPORTED.
     IParticleEmitter* GetEmitter(unsigned short index) override;
     IParticleAffector* GetAffector(unsigned short index) override;
 };

@@ -2,6 +2,7 @@
 
 #include "objects/PathFlow.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 
 #include <new>
@@ -39,8 +40,8 @@ IPathFlow* CPath::GetFlow(int index)
     for (const std::unique_ptr<CPathFlow>& flow : flows)
         if (flow->GetIndex() == index)
             return flow.get();
-    throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND, "Flow cannot be found",
-                               "TorvaneApi::CPath::GetFlow", ".\\Path.cpp", __LINE__);
+    Core::ThrowApiError(Core::CCoreException::E_ITEM_NOT_FOUND, "Flow cannot be found", "TorvaneApi::CPath::GetFlow",
+                        ".\\Path.cpp", __LINE__);
 }
 
 IPathFlow* CPath::AddFlow(float start, float step, float end, bool loop)

@@ -38,7 +38,7 @@ public:
     /// A new flow of the track and its API object (null, and linked to
     /// none, when the API object cannot be made).
     IPathFlow* AddFlow(float start, float step, float end, bool loop) override;
-    /// The flow of that index; none throws code 5 "Flow cannot be found".
+    /// The flow of that index; none throws E_ITEM_NOT_FOUND "Flow cannot be found".
     IPathFlow* GetFlow(int index) override;
 
     /// The track's link calls this when the track goes.

@@ -3,6 +3,8 @@
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
@@ -38,8 +40,7 @@ TorvaneMath::CVector3 CPlane::ProjectVector(TorvaneMath::CVector3 vector)
     return TorvaneMath::CVector3(projected.x, projected.y, projected.z);
 }
 
-const char* CPlane::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
-
+const char* CPlane::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 }
 
 namespace Prismane
@@ -49,7 +50,7 @@ const Ogre::Plane& OgrePlaneOf(TorvaneApi::IPlane* plane, const char* function)
 {
     const TorvaneApi::CPlane* own = dynamic_cast<const TorvaneApi::CPlane*>(plane);
     if (own == nullptr)
-        ThrowApiError(2, "Invalid plane", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid plane", function, Core::kGraphicsApiSource, __LINE__);
     return own->GetOgrePlane();
 }
 

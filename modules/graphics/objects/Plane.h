@@ -60,7 +60,7 @@ private:
 namespace Prismane
 {
 
-/// The renderer's plane held by a plane API object; code 2 "Invalid plane"
+/// The renderer's plane held by a plane API object; E_INVALID_POINTER "Invalid plane"
 /// naming `function` for null or a plane of another kind.
 const Ogre::Plane& OgrePlaneOf(TorvaneApi::IPlane* plane, const char* function);
 

@@ -8,6 +8,8 @@
 #include "objects/SceneObjects.h"
 #include "objects/Zone.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 
 namespace TorvaneApi
@@ -33,17 +35,19 @@ std::string CPortalWrapper<I, O>::Function(const char* operation) const
 template <class I, class O>
 const char* CPortalWrapper<I, O>::_PropertySourceFile() const
 {
-    return Prismane::kApiSourceFile;
+    return Core::kGraphicsApiSource;
 }
 
 template <class I, class O>
-IZone* CPortalWrapper<I, O>::ZoneObject(Ogre::PCZone* zone, int code, const char* operation) const
+IZone* CPortalWrapper<I, O>::ZoneObject(Ogre::PCZone* zone, Core::CCoreException::ERROR_CODE code,
+                                        const char* operation) const
 {
     if (zone == nullptr)
         return nullptr;
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(code, "The graphics API object is gone", Function(operation), __LINE__);
+        Core::ThrowApiError(code, "The graphics API object is gone", Function(operation), Core::kGraphicsApiSource,
+                            __LINE__);
     return facade->LinkedZone(zone);
 }
 
@@ -51,7 +55,8 @@ template <class I, class O>
 void CPortalWrapper<I, O>::CheckCorner(int index, const char* operation) const
 {
     if (index < 0 || index >= CornerCount(this->GetOgreObject()->getType()))
-        Prismane::ThrowApiError(5, "Corner index out of range", Function(operation), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Corner index out of range", Function(operation),
+                            Core::kGraphicsApiSource, __LINE__);
 }
 
 template <class I, class O>
@@ -102,20 +107,21 @@ INode* CPortalWrapper<I, O>::GetNode()
 {
     Ogre::SceneNode* node = this->GetOgreObject()->getParentSceneNode();
     if (node == nullptr)
-        Prismane::ThrowApiError(5, "This portal is not attached to a scene node", Function("GetNode"), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "This portal is not attached to a scene node", Function("GetNode"),
+                            Core::kGraphicsApiSource, __LINE__);
     return Prismane::LinkedNode(node, this->GetFacadeRef());
 }
 
 template <class I, class O>
 IZone* CPortalWrapper<I, O>::GetCurrentHomeZone()
 {
-    return ZoneObject(this->GetOgreObject()->getCurrentHomeZone(), 5, "GetCurrentHomeZone");
+    return ZoneObject(this->GetOgreObject()->getCurrentHomeZone(), Core::E_ITEM_NOT_FOUND, "GetCurrentHomeZone");
 }
 
 template <class I, class O>
 IZone* CPortalWrapper<I, O>::GetNewHomeZone()
 {
-    return ZoneObject(this->GetOgreObject()->getNewHomeZone(), 5, "GetNewHomeZone");
+    return ZoneObject(this->GetOgreObject()->getNewHomeZone(), Core::E_ITEM_NOT_FOUND, "GetNewHomeZone");
 }
 
 template <class I, class O>
@@ -183,7 +189,10 @@ void CPortal::SetTargetPortal(IPortal* portal)
     GetOgreObject()->setTargetPortal(target != nullptr ? target->GetOgreObject() : nullptr);
 }
 
-IZone* CPortal::GetTargetZone() { return ZoneObject(GetOgreObject()->getTargetZone(), 5, "GetTargetZone"); }
+IZone* CPortal::GetTargetZone()
+{
+    return ZoneObject(GetOgreObject()->getTargetZone(), Core::E_ITEM_NOT_FOUND, "GetTargetZone");
+}
 
 IPortal* CPortal::GetTargetPortal()
 {

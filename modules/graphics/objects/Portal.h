@@ -68,7 +68,7 @@ protected:
     std::string Function(const char* operation) const;
     /// The zone's API object from the facade's side table; code `code` once
     /// the facade has gone. Null for null.
-    IZone* ZoneObject(Ogre::PCZone* zone, int code, const char* operation) const;
+    IZone* ZoneObject(Ogre::PCZone* zone, Core::CCoreException::ERROR_CODE code, const char* operation) const;
     /// Code 5 unless the index names one of the portal's corners.
     void CheckCorner(int index, const char* operation) const;
 };

@@ -4,6 +4,8 @@
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/RenderQueueGroup.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
@@ -12,7 +14,7 @@ CRenderQueue::CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, co
 {
 }
 
-const char* CRenderQueue::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderQueue::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CRenderQueue::Clear(bool destroyPassMaps) { queue->clear(destroyPassMaps); }
 
@@ -23,9 +25,10 @@ IRenderQueueGroup* CRenderQueue::GetQueueGroup(unsigned short groupId)
     CHeldGraphicsContext held(graphics);
     auto* owner = dynamic_cast<CGraphicsAPIInterface*>(graphics);
     if (owner == nullptr)
-        Prismane::ThrowApiError(5, "The graphics API object is gone", function, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object is gone", function,
+                            Core::kGraphicsApiSource, __LINE__);
     Prismane::CApiSideLinks& links = owner->GetSideLinks();
-    return Prismane::TranslateOgreErrors(5, function, [&] {
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, function, [&] {
         return links.FindOrLink<CRenderQueueGroup>(queue->getQueueGroup(Ogre::uint8(groupId)), alive);
     });
 }

@@ -27,7 +27,7 @@ public:
     /// Clears every group, destroying their pass maps if asked.
     void Clear(bool destroyPassMaps) override;
     /// The group of that id (its low 8 bits; Ogre makes a missing one), one
-    /// API object per group; code 5 on failure.
+    /// API object per group; E_ITEM_NOT_FOUND on failure.
     IRenderQueueGroup* GetQueueGroup(unsigned short groupId) override;
     /// The group new objects go to (0-255).
     unsigned short GetDefaultQueueGroup() override;

@@ -2,16 +2,19 @@
 
 #include "bridge/OgreErrors.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
 CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* group) : group(group) {}
 
-const char* CRenderQueueGroup::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderQueueGroup::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CRenderQueueGroup::Clear(bool)
 {
-    Prismane::TranslateOgreErrors(5, "TorvaneApi::CRenderQueueGroup::Clear", [this] { group->clear(false); });
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CRenderQueueGroup::Clear",
+                                  [this] { group->clear(false); });
 }
 
 void CRenderQueueGroup::SetShadowsEnabled(bool enabled) { group->setShadowsEnabled(enabled); }

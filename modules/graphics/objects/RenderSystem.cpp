@@ -4,6 +4,8 @@
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/RenderSystemCapabilities.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
@@ -12,13 +14,13 @@ CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade
 {
 }
 
-const char* CRenderSystem::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderSystem::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
-Prismane::CApiSideLinks& CRenderSystem::Links(int code, const char* function) const
+Prismane::CApiSideLinks& CRenderSystem::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(code, "The graphics API object is gone", function, __LINE__);
+        Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
     return facade->GetSideLinks();
 }
 
@@ -26,8 +28,8 @@ IRenderSystemCapabilities* CRenderSystem::GetCapabilities()
 {
     static const char* const function = "TorvaneApi::CRenderSystem::GetCapabilities";
     CHeldGraphicsContext held(GetFacade());
-    Prismane::CApiSideLinks& links = Links(7, function);
-    return Prismane::TranslateOgreErrors(7, function, [&] {
+    Prismane::CApiSideLinks& links = Links(Core::E_INVALID_OPERATION, function);
+    return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, function, [&] {
         return links.FindOrLink<CRenderSystemCapabilities>(GetOgreObject()->getCapabilities(), alive);
     });
 }

@@ -29,7 +29,7 @@ public:
     CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade, const std::weak_ptr<void>& alive);
 
     /// The current capabilities' API object, one per capabilities object;
-    /// code 7 on failure.
+    /// E_INVALID_OPERATION on failure.
     IRenderSystemCapabilities* GetCapabilities() override;
     /// Reinitialises the render system; the capabilities' API object goes
     /// first, since the render system may make its capabilities anew.
@@ -48,7 +48,7 @@ protected:
 
 private:
     /// The facade's side table; code `code` naming `function` once the facade is gone.
-    Prismane::CApiSideLinks& Links(int code, const char* function) const;
+    Prismane::CApiSideLinks& Links(Core::CCoreException::ERROR_CODE code, const char* function) const;
     /// Drops the link of the current capabilities, releasing their API object.
     void ForgetCapabilities();
 

@@ -4,6 +4,8 @@
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Camera.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreViewport.h>
 
 namespace TorvaneApi
@@ -19,13 +21,14 @@ const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
 
 CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade) : CWrapper(window, facade) {}
 
-const char* CRenderWindow::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderWindow::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
 {
     auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (owner == nullptr)
-        Prismane::ThrowApiError(6, "The graphics API object has gone", operation, __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "The graphics API object has gone", operation,
+                            Core::kGraphicsApiSource, __LINE__);
     return owner->ViewportObject(viewport);
 }
 
@@ -75,10 +78,11 @@ IViewport* CRenderWindow::AddViewport(ICamera* camera, int zOrder, float left, f
     {
         auto* own = dynamic_cast<CCamera*>(camera);
         if (own == nullptr)
-            Prismane::ThrowApiError(6, "Not an object of the graphics module", kAddViewport, __LINE__);
+            Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Not an object of the graphics module", kAddViewport,
+                                Core::kGraphicsApiSource, __LINE__);
         shown = own->GetOgreObject();
     }
-    return Prismane::TranslateOgreErrors(6, kAddViewport, [&] {
+    return Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, kAddViewport, [&] {
         return ViewportObject(GetOgreObject()->addViewport(shown, zOrder, left, top, width, height), kAddViewport);
     });
 }
@@ -89,9 +93,11 @@ IViewport* CRenderWindow::GetViewport(unsigned short index)
 {
     // Ogre asserts on an index past the last instead of refusing it.
     if (index >= GetOgreObject()->getNumViewports())
-        Prismane::ThrowApiError(6, "Viewport index out of range", kGetViewport, __LINE__);
-    return Prismane::TranslateOgreErrors(
-        6, kGetViewport, [&] { return ViewportObject(GetOgreObject()->getViewport(index), kGetViewport); });
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Viewport index out of range", kGetViewport,
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, kGetViewport, [&] {
+        return ViewportObject(GetOgreObject()->getViewport(index), kGetViewport);
+    });
 }
 
 void CRenderWindow::RemoveViewport(int zOrder) { GetOgreObject()->removeViewport(zOrder); }

@@ -56,11 +56,11 @@ public:
     unsigned int GetHeight() override;
     /// Colour depth in bits.
     unsigned int GetColourDepth() override;
-    /// A new viewport showing the camera (none for null); Ogre's failures are code 6.
+    /// A new viewport showing the camera (none for null); Ogre's failures are E_ALREADY_EXISTS.
     IViewport* AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height) override;
     /// The number of viewports.
     unsigned short GetNumViewports() override;
-    /// The viewport's object (made when missing); code 6 for an index past the last.
+    /// The viewport's object (made when missing); E_ALREADY_EXISTS for an index past the last.
     IViewport* GetViewport(unsigned short index) override;
     /// Removes the viewport of that z-order, if any.
     void RemoveViewport(int zOrder) override;
@@ -107,7 +107,7 @@ protected:
     const char* _PropertySourceFile() const override;
 
 private:
-    /// The facade's viewport object for `viewport`; code 6 naming `operation`
+    /// The facade's viewport object for `viewport`; E_ALREADY_EXISTS naming `operation`
     /// when no facade is left to link it.
     IViewport* ViewportObject(Ogre::Viewport* viewport, const char* operation);
 };

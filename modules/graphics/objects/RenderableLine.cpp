@@ -6,6 +6,8 @@
 #include "objects/Material.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreMovableObject.h>
 #include <OGRE/OgreTagPoint.h>
 
@@ -34,7 +36,8 @@ void CRenderableLine::AddPoint(TorvaneMath::CVector3 point) { GetOgreObject()->A
 TorvaneMath::CVector3 CRenderableLine::GetPoint(unsigned short index)
 {
     if (index >= GetOgreObject()->GetNumPoints())
-        Prismane::ThrowApiError(5, "No point at that index", "TorvaneApi::CRenderableLine::GetPoint", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No point at that index", "TorvaneApi::CRenderableLine::GetPoint",
+                            Core::kGraphicsApiSource, __LINE__);
     return Prismane::FromOgre(GetOgreObject()->GetPoint(index));
 }
 

@@ -9,6 +9,7 @@
 
 #include "scene/DynamicLineRenderable.h"
 
+#include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <string>
@@ -31,7 +32,7 @@ public:
     void AddPoint(float x, float y, float z) override;
     /// Appends a point; the next Update rebuilds the buffer.
     void AddPoint(TorvaneMath::CVector3 point) override;
-    /// The point at index; code 5 at or past the number of points.
+    /// The point at index; E_ITEM_NOT_FOUND at or past the number of points.
     TorvaneMath::CVector3 GetPoint(unsigned short index) override;
     /// The number of points, changes not yet drawn included.
     unsigned short GetNumPoints() override;
@@ -80,7 +81,7 @@ protected:
     /// The class a "Property not found" failure names.
     const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderableLine"; }
     /// The source file a "Property not found" failure names.
-    const char* _PropertySourceFile() const override { return Prismane::kApiSourceFile; }
+    const char* _PropertySourceFile() const override { return Core::kGraphicsApiSource; }
 };
 
 }

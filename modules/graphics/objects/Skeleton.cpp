@@ -4,6 +4,8 @@
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Animation.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreSkeletonInstance.h>
 #include <OGRE/OgreSkeletonManager.h>
 
@@ -19,12 +21,13 @@ typedef Core::CPropertyTable T;
 
 template <class I, class O>
 template <class Make>
-IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation, int code, const char* operation,
-                                                     Make make)
+IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation, Core::CCoreException::ERROR_CODE code,
+                                                     const char* operation, Make make)
 {
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(code, "The graphics interface has gone", Function(operation), __LINE__);
+        Core::ThrowApiError(code, "The graphics interface has gone", Function(operation), Core::kGraphicsApiSource,
+                            __LINE__);
     // An instance answers its master's handle: the animations are the master's.
     const Ogre::ResourcePtr master =
         Ogre::SkeletonManager::getSingleton().getByHandle(this->GetOgreObject()->getHandle());
@@ -34,9 +37,10 @@ IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation,
 template <class I, class O>
 IAnimation* CSkeletonOperations<I, O>::CreateAnimation(const std::string& name, float length)
 {
-    Ogre::Animation* animation = Prismane::TranslateOgreErrors(
-        6, Function("CreateAnimation"), [&] { return this->GetOgreObject()->createAnimation(name, length); });
-    return LinkAnimation(animation, 6, "CreateAnimation",
+    Ogre::Animation* animation =
+        Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateAnimation"),
+                                      [&] { return this->GetOgreObject()->createAnimation(name, length); });
+    return LinkAnimation(animation, Core::E_ALREADY_EXISTS, "CreateAnimation",
                          [](Ogre::Animation* made, Prismane::CApiSideLinks& links, const std::weak_ptr<void>& alive) {
                              auto* api = new CAnimation(made, FacadeRef());
                              links.SetLink(made, api, alive);
@@ -49,11 +53,11 @@ IAnimation* CSkeletonOperations<I, O>::GetAnimation(unsigned short index)
 {
     // Ogre only asserts the index.
     if (index >= this->GetOgreObject()->getNumAnimations())
-        Prismane::ThrowApiError(5, "There is no animation with the specified index", Function("GetAnimation"),
-                                __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no animation with the specified index",
+                            Function("GetAnimation"), Core::kGraphicsApiSource, __LINE__);
     Ogre::Animation* animation = Prismane::TranslateOgreErrors(
-        5, Function("GetAnimation"), [&] { return this->GetOgreObject()->getAnimation(index); });
-    return LinkAnimation(animation, 5, "GetAnimation",
+        Core::E_ITEM_NOT_FOUND, Function("GetAnimation"), [&] { return this->GetOgreObject()->getAnimation(index); });
+    return LinkAnimation(animation, Core::E_ITEM_NOT_FOUND, "GetAnimation",
                          [](Ogre::Animation* found, Prismane::CApiSideLinks& links, const std::weak_ptr<void>& alive) {
                              return Prismane::LinkedAnimation(found, links, FacadeRef(), alive);
                          });
@@ -67,7 +71,7 @@ const Core::CPropertyTable& CSkeleton::ClassProperties()
     // Plain texts: a null reader answers the text the property holds and a
     // null writer ignores the write, so none reaches Ogre's skeleton.
     static const Core::CPropertyTable table = [] {
-        Core::CPropertyTableBuilder<CSkeleton> builder("TorvaneApi::CSkeleton", Prismane::kApiSourceFile);
+        Core::CPropertyTableBuilder<CSkeleton> builder("TorvaneApi::CSkeleton", Core::kGraphicsApiSource);
         const auto row = [&builder](const char* name, Core::COREPROPERTY_TYPE type, unsigned int flags) {
             return &builder.Linked(name, type, flags, "", nullptr, nullptr);
         };

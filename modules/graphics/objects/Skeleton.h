@@ -7,6 +7,7 @@
 
 #include "bridge/Wrapper.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 
 #include <OGRE/OgreSkeleton.h>
@@ -29,9 +30,9 @@ public:
     {
     }
 
-    /// A new skeletal animation; code 6 when Ogre refuses.
+    /// A new skeletal animation; E_ALREADY_EXISTS when Ogre refuses.
     IAnimation* CreateAnimation(const std::string& name, float length) override;
-    /// The animation at index, found or made; code 5 when there is none.
+    /// The animation at index, found or made; E_ITEM_NOT_FOUND when there is none.
     IAnimation* GetAnimation(unsigned short index) override;
 
     /// The number of bones.
@@ -95,7 +96,7 @@ public:
 
 protected:
     /// The failure text of one of this class's operations.
-    std::string Function(const char* operation) const { return std::string(className) + "::" + operation; }
+    std::string Function(const char* operation) const { return Core::ApiFunction(className, operation); }
 
 private:
     /// Links the animation's API object in the side table of the facade
@@ -103,7 +104,8 @@ private:
     /// (an instance's animations are its master's). A new one gets no
     /// facade. Code `code` naming `operation` without a facade.
     template <class Make>
-    IAnimation* LinkAnimation(Ogre::Animation* animation, int code, const char* operation, Make make);
+    IAnimation* LinkAnimation(Ogre::Animation* animation, Core::CCoreException::ERROR_CODE code, const char* operation,
+                              Make make);
 
     const char* className;
 };

@@ -7,6 +7,7 @@
 #include "objects/Bone.h"
 #include "objects/TagPoint.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 
 #include <OGRE/OgreTagPoint.h>
@@ -43,7 +44,7 @@ void FlagRow(Builder& builder, const char* name, R read)
 const Core::CPropertyTable& CSkeletonInstance::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CSkeletonInstance", Prismane::kApiSourceFile);
+        Builder builder("TorvaneApi::CSkeletonInstance", Core::kGraphicsApiSource);
         ReadRow(builder, "Name", Core::CPT_STRING,
                 [](CSkeletonInstance& skeleton) { return skeleton.GetOgreObject()->getName(); });
         ReadRow(builder, "Group", Core::CPT_STRING,
@@ -74,12 +75,13 @@ const Core::CPropertyTable& CSkeletonInstance::ClassProperties()
 
 void CSkeletonInstance::RemoveAnimation(const std::string& name)
 {
-    Prismane::TranslateOgreErrors(5, Function("RemoveAnimation"), [&] { GetOgreObject()->removeAnimation(name); });
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("RemoveAnimation"),
+                                  [&] { GetOgreObject()->removeAnimation(name); });
 }
 
 void CSkeletonInstance::AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale)
 {
-    Prismane::TranslateOgreErrors(5, Function("AddLinkedSkeletonAnimationSource"),
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("AddLinkedSkeletonAnimationSource"),
                                   [&] { GetOgreObject()->addLinkedSkeletonAnimationSource(skeletonName, scale); });
 }
 
@@ -88,11 +90,13 @@ ITagPoint* CSkeletonInstance::CreateTagPointOnBone(IBone* bone, const TorvaneMat
 {
     CBone* boneApi = dynamic_cast<CBone*>(bone);
     if (boneApi == nullptr)
-        Prismane::ThrowApiError(7, "Not a bone of the graphics module", Function("CreateTagPointOnBone"), __LINE__);
-    Ogre::TagPoint* tagPoint = Prismane::TranslateOgreErrors(7, Function("CreateTagPointOnBone"), [&] {
-        return GetOgreObject()->createTagPointOnBone(boneApi->GetOgreObject(), Prismane::ToOgre(orientation),
-                                                     Prismane::ToOgre(position));
-    });
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a bone of the graphics module",
+                            Function("CreateTagPointOnBone"), Core::kGraphicsApiSource, __LINE__);
+    Ogre::TagPoint* tagPoint =
+        Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("CreateTagPointOnBone"), [&] {
+            return GetOgreObject()->createTagPointOnBone(boneApi->GetOgreObject(), Prismane::ToOgre(orientation),
+                                                         Prismane::ToOgre(position));
+        });
     CTagPoint* made = new CTagPoint(tagPoint, GetFacadeRef());
     Prismane::SetApiLink(tagPoint->getUserObjectBindings(), made);
     return made;
@@ -102,9 +106,11 @@ void CSkeletonInstance::FreeTagPoint(ITagPoint* tagPoint)
 {
     CTagPoint* tagPointApi = dynamic_cast<CTagPoint*>(tagPoint);
     if (tagPointApi == nullptr)
-        Prismane::ThrowApiError(5, "Not a tag point of the graphics module", Function("FreeTagPoint"), __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a tag point of the graphics module", Function("FreeTagPoint"),
+                            Core::kGraphicsApiSource, __LINE__);
     Ogre::TagPoint* freed = tagPointApi->GetOgreObject();
-    Prismane::TranslateOgreErrors(5, Function("FreeTagPoint"), [&] { GetOgreObject()->freeTagPoint(freed); });
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("FreeTagPoint"),
+                                  [&] { GetOgreObject()->freeTagPoint(freed); });
     // Ogre keeps a freed tag point to hand out again: dropping its bindings
     // releases the API object now, so the next tag point starts bare.
     freed->getUserObjectBindings().clear();
@@ -121,49 +127,51 @@ IBone* CSkeletonInstance::FoundBone(Ogre::Bone* bone) { return Prismane::FindOrM
 
 IBone* CSkeletonInstance::CreateBone(const std::string& name, unsigned short handle)
 {
-    return MadeBone(Prismane::TranslateOgreErrors(6, Function("CreateBone"),
+    return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(name, handle); }));
 }
 
 IBone* CSkeletonInstance::CreateBone(const std::string& name)
 {
-    return MadeBone(
-        Prismane::TranslateOgreErrors(6, Function("CreateBone"), [&] { return GetOgreObject()->createBone(name); }));
+    return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
+                                                  [&] { return GetOgreObject()->createBone(name); }));
 }
 
 IBone* CSkeletonInstance::CreateBone(unsigned short handle)
 {
-    return MadeBone(Prismane::TranslateOgreErrors(6, Function("CreateBone"),
+    return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(handle); }));
 }
 
 IBone* CSkeletonInstance::CreateBone()
 {
-    return MadeBone(
-        Prismane::TranslateOgreErrors(7, Function("CreateBone"), [&] { return GetOgreObject()->createBone(); }));
+    return MadeBone(Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("CreateBone"),
+                                                  [&] { return GetOgreObject()->createBone(); }));
 }
 
 IBone* CSkeletonInstance::GetRootBone()
 {
     const Ogre::Skeleton::BoneList& roots = GetOgreObject()->getRootBones();
     if (roots.empty())
-        Prismane::ThrowApiError(6, "The skeleton has no bones", Function("GetRootBone"), __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "The skeleton has no bones", Function("GetRootBone"),
+                            Core::kGraphicsApiSource, __LINE__);
     return FoundBone(roots.front());
 }
 
 IBone* CSkeletonInstance::GetBone(const std::string& name)
 {
-    return FoundBone(
-        Prismane::TranslateOgreErrors(6, Function("GetBone"), [&] { return GetOgreObject()->getBone(name); }));
+    return FoundBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("GetBone"),
+                                                   [&] { return GetOgreObject()->getBone(name); }));
 }
 
 IBone* CSkeletonInstance::GetBone(unsigned short handle)
 {
     // Ogre only asserts the handle.
     if (handle >= GetOgreObject()->getNumBones())
-        Prismane::ThrowApiError(6, "There is no bone with the specified handle", Function("GetBone"), __LINE__);
-    return FoundBone(
-        Prismane::TranslateOgreErrors(6, Function("GetBone"), [&] { return GetOgreObject()->getBone(handle); }));
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "There is no bone with the specified handle", Function("GetBone"),
+                            Core::kGraphicsApiSource, __LINE__);
+    return FoundBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("GetBone"),
+                                                   [&] { return GetOgreObject()->getBone(handle); }));
 }
 
 }

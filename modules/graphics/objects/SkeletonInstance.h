@@ -35,11 +35,11 @@ public:
     /// The mesh instance that made this object.
     IMeshInstance* GetParentEntity() override { return owner; }
 
-    /// Removes the animation of that name; code 5 when Ogre refuses.
+    /// Removes the animation of that name; E_ITEM_NOT_FOUND when Ogre refuses.
     void RemoveAnimation(const std::string& name) override;
-    /// Borrows the named skeleton's animations, scaled; code 5 when Ogre refuses.
+    /// Borrows the named skeleton's animations, scaled; E_ITEM_NOT_FOUND when Ogre refuses.
     void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) override;
-    /// A new tag point on the bone at the offset; code 7 when Ogre refuses.
+    /// A new tag point on the bone at the offset; E_INVALID_OPERATION when Ogre refuses.
     ITagPoint* CreateTagPointOnBone(IBone* bone, const TorvaneMath::CQuaternion& orientation,
                                     const TorvaneMath::CVector3& position) override;
     /// Gives the tag point back to Ogre; its API object goes with it. Code 5
@@ -47,19 +47,19 @@ public:
     void FreeTagPoint(ITagPoint* tagPoint) override;
 
     // ---- bones: creations make a new API object, lookups find or make it --
-    /// A new bone of that name and handle; code 6 when Ogre refuses.
+    /// A new bone of that name and handle; E_ALREADY_EXISTS when Ogre refuses.
     IBone* CreateBone(const std::string& name, unsigned short handle) override;
-    /// A new bone of that name; code 6 when Ogre refuses.
+    /// A new bone of that name; E_ALREADY_EXISTS when Ogre refuses.
     IBone* CreateBone(const std::string& name) override;
-    /// A new bone of that handle; code 6 when Ogre refuses.
+    /// A new bone of that handle; E_ALREADY_EXISTS when Ogre refuses.
     IBone* CreateBone(unsigned short handle) override;
-    /// A new bone with the next free handle; code 7 when Ogre refuses.
+    /// A new bone with the next free handle; E_INVALID_OPERATION when Ogre refuses.
     IBone* CreateBone() override;
-    /// The first root bone; code 6 when there is none.
+    /// The first root bone; E_ALREADY_EXISTS when there is none.
     IBone* GetRootBone() override;
-    /// The bone of that name; code 6 when there is none.
+    /// The bone of that name; E_ALREADY_EXISTS when there is none.
     IBone* GetBone(const std::string& name) override;
-    /// The bone of that handle; code 6 when there is none.
+    /// The bone of that handle; E_ALREADY_EXISTS when there is none.
     IBone* GetBone(unsigned short handle) override;
 
     /// Brings the bones' derived transforms up to date.

@@ -8,6 +8,8 @@
 #include "objects/Node.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
+
 namespace TorvaneApi
 {
 
@@ -190,7 +192,8 @@ namespace Prismane
 
 void RunGeometryOperation(const char* owner, const char* operation, const std::function<void()>& work)
 {
-    TranslateOgreErrorsNaming(7, [owner, operation] { return std::string(owner) + "::" + operation; }, work);
+    TranslateOgreErrorsNaming(
+        Core::E_INVALID_OPERATION, [owner, operation] { return Core::ApiFunction(owner, operation); }, work);
 }
 
 void QueueMeshInstance(Ogre::StaticGeometry& geometry, const char* owner, const char* operation,

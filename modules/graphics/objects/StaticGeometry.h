@@ -36,7 +36,7 @@ public:
     /// flag and stored values, its "Component" "False"; null without a facade.
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
-    /// Queues the instance's entity at that transform; Ogre's refusal is code 7.
+    /// Queues the instance's entity at that transform; Ogre's refusal is E_INVALID_OPERATION.
     void AddMeshInstance(IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                          const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale) override;
     void SetRegionDimensions(const TorvaneMath::CVector3& dimensions) override;

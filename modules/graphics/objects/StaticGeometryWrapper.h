@@ -4,7 +4,7 @@
 // What the API objects over an Ogre static geometry share: the static
 // geometry itself and the instanced geometry standing in on one queue,
 // build and show their geometry the same way. An Ogre refusal leaves as
-// code 7 naming the class and the operation.
+// E_INVALID_OPERATION naming the class and the operation.
 
 #include "bridge/Wrapper.h"
 
@@ -16,7 +16,7 @@
 namespace Prismane
 {
 
-/// Runs `work`, an Ogre refusal leaving as code 7 naming "<owner>::<operation>".
+/// Runs `work`, an Ogre refusal leaving as E_INVALID_OPERATION naming "<owner>::<operation>".
 void RunGeometryOperation(const char* owner, const char* operation, const std::function<void()>& work);
 
 /// Queues the mesh instance's entity in `geometry` at that transform.
@@ -42,13 +42,13 @@ public:
     {
     }
 
-    /// Queues every entity under the node; Ogre's refusal is code 7.
+    /// Queues every entity under the node; Ogre's refusal is E_INVALID_OPERATION.
     void AddSceneNode(const INode* node) override { Prismane::QueueSceneNode(*Geometry(), owner, node); }
-    /// Builds the batches; Ogre's refusal is code 7.
+    /// Builds the batches; Ogre's refusal is E_INVALID_OPERATION.
     void Build() override { Run("Build", &Ogre::StaticGeometry::build); }
-    /// Drops the batches, keeps the queue; Ogre's refusal is code 7.
+    /// Drops the batches, keeps the queue; Ogre's refusal is E_INVALID_OPERATION.
     void Destroy() override { Run("Destroy", &Ogre::StaticGeometry::destroy); }
-    /// Drops the batches and the queue; Ogre's refusal is code 7.
+    /// Drops the batches and the queue; Ogre's refusal is E_INVALID_OPERATION.
     void Reset() override { Run("Reset", &Ogre::StaticGeometry::reset); }
     void SetRenderingDistance(float distance) override { Geometry()->setRenderingDistance(distance); }
     float GetRenderingDistance() override { return Geometry()->getRenderingDistance(); }

@@ -5,6 +5,7 @@
 #include "objects/MeshInstance.h"
 #include "objects/SubMesh.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
 
@@ -29,7 +30,7 @@ const Core::CPropertyTable& CSubEntity::ClassProperties()
 Core::CPropertyTable CSubEntity::BuildPropertyTable()
 {
     typedef CSubEntity S;
-    Core::CPropertyTableBuilder<S> builder("TorvaneApi::CSubEntity", Prismane::kApiSourceFile);
+    Core::CPropertyTableBuilder<S> builder("TorvaneApi::CSubEntity", Core::kGraphicsApiSource);
     builder
         .Linked("Material_name", Core::CPT_MATERIAL, T::WRITABLE,
                 "The name of the material used by this submesh instace",
@@ -78,9 +79,11 @@ ISubMesh* CSubEntity::GetSubMesh()
     const char* const function = "TorvaneApi::CSubEntity::GetSubMesh";
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(owner->GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(5, "The graphics API object has gone", function, __LINE__);
-    return Prismane::TranslateOgreErrors(
-        5, function, [&] { return Prismane::LinkedSubMesh(subEntity->getSubMesh(), facade->GetSideLinks()); });
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", function,
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, function, [&] {
+        return Prismane::LinkedSubMesh(subEntity->getSubMesh(), facade->GetSideLinks());
+    });
 }
 
 void CSubEntity::SetPolygonModeOverrideable(bool overrideable)

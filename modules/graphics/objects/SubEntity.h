@@ -51,7 +51,7 @@ public:
     /// The custom parameter at index; one never set throws Ogre's exception.
     TorvaneMath::CVector4 GetCustomParameter(unsigned int index) override;
     /// The sub-mesh's API object, through the facade's side table;
-    /// CCoreException 5 when there is none to keep it.
+    /// E_ITEM_NOT_FOUND when there is none to keep it.
     ISubMesh* GetSubMesh() override;
     /// Whether the camera may override the polygon mode.
     void SetPolygonModeOverrideable(bool overrideable) override;

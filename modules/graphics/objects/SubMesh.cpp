@@ -6,6 +6,8 @@
 #include "objects/DeprecatedOgreCalls.h"
 #include "objects/Mesh.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreMesh.h>
 
@@ -32,7 +34,7 @@ const Core::CPropertyTable& CSubMesh::ClassProperties()
 {
     typedef Core::CPropertyTable T;
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CSubMesh>("TorvaneApi::CSubMesh", Prismane::kApiSourceFile)
+        Core::CPropertyTableBuilder<CSubMesh>("TorvaneApi::CSubMesh", Core::kGraphicsApiSource)
             .Linked("Material_name", Core::CPT_MATERIAL, T::WRITABLE, "The name of the submesh resources",
                     [](CSubMesh& s) { return s.GetMaterialName(); },
                     [](CSubMesh& s, const std::string& text) { s.SetMaterialName(text); })

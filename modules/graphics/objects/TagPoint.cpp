@@ -40,7 +40,7 @@ CTagPoint::CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade)
 const Core::CPropertyTable& CTagPoint::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CTagPoint", Prismane::kApiSourceFile);
+        Builder builder("TorvaneApi::CTagPoint", Core::kGraphicsApiSource);
         UnsetRow(builder, "Parent_mesh_instance", Core::CPT_STRING, "The parent mesh instance of this tagpoint");
         HandleRow(builder, T::WRITABLE, "The internal handle internally defining this tagpoint");
         NameRow(builder, "The name of this tagpoint");
@@ -65,7 +65,7 @@ TorvaneMath::CMatrix4 CTagPoint::GetFullLocalTransform()
 
 IMeshInstance* CTagPoint::GetParentEntity()
 {
-    Ogre::Entity* entity = Prismane::TranslateOgreErrors(5, Function("GetParentEntity"),
+    Ogre::Entity* entity = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("GetParentEntity"),
                                                          [&] { return GetOgreObject()->getParentEntity(); });
     if (entity == nullptr)
         return nullptr;
@@ -76,9 +76,9 @@ void CTagPoint::SetParentEntity(IMeshInstance* meshInstance)
 {
     auto* wrapper = dynamic_cast<CWrapper<IMeshInstance, Ogre::Entity>*>(meshInstance);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(5, "Not a mesh instance of the graphics module", Function("SetParentEntity"),
-                                __LINE__);
-    Prismane::TranslateOgreErrors(5, Function("SetParentEntity"),
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a mesh instance of the graphics module",
+                            Function("SetParentEntity"), Core::kGraphicsApiSource, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("SetParentEntity"),
                                   [&] { GetOgreObject()->setParentEntity(wrapper->GetOgreObject()); });
 }
 
@@ -87,8 +87,9 @@ void CTagPoint::CarryObject(A* api)
 {
     W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(5, "Not an object of the graphics module", Function("SetChildObject"), __LINE__);
-    Prismane::TranslateOgreErrors(5, Function("SetChildObject"),
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module", Function("SetChildObject"),
+                            Core::kGraphicsApiSource, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("SetChildObject"),
                                   [&] { GetOgreObject()->setChildObject(wrapper->GetOgreObject()); });
 }
 
@@ -136,7 +137,7 @@ void CTagPoint::SetChildObject(IProjector*)
 IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                               const TorvaneMath::CQuaternion& rotate)
 {
-    Ogre::Bone* child = Prismane::TranslateOgreErrors(5, Function("CreateChild"), [&] {
+    Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
         return GetOgreObject()->createChild(handle, Prismane::ToOgre(translate), Prismane::ToOgre(rotate));
     });
     // The new bone belongs to the skeleton of the mesh instance carrying

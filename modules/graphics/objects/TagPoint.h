@@ -47,13 +47,13 @@ public:
 
     // Not built yet: carrying an extended particle system or a projector
     // (they wait for a tag point to reach the movables behind those two kinds
-    // of API object). Each answers code 4.
+    // of API object). Each answers E_FEATURE_NOT_SUPPORTED.
     void SetChildObject(IParticleSystemEx* particleSystem) override;
     void SetChildObject(IProjector* projector) override;
 
     /// Recomputes the world transform from the parent's.
     void UpdateFromParent() override { GetOgreObject()->_update(false, true); }
-    /// A new child bone, of the parent mesh instance's skeleton; code 5 when
+    /// A new child bone, of the parent mesh instance's skeleton; E_ITEM_NOT_FOUND when
     /// Ogre refuses (a handle in use).
     IBone* CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                        const TorvaneMath::CQuaternion& rotate) override;
@@ -62,7 +62,7 @@ public:
 
 private:
     /// Makes the tag point carry `object` (of a wrapper W of this module);
-    /// code 5 when Ogre refuses.
+    /// E_ITEM_NOT_FOUND when Ogre refuses.
     template <class W, class A>
     void CarryObject(A* api);
 };

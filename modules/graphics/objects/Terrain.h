@@ -17,7 +17,7 @@ public:
     CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& facade);
 
     // Not built yet: picking the terrain with a ray (it waits for the terrain
-    // kit). Answers code 4.
+    // kit). Answers E_FEATURE_NOT_SUPPORTED.
     std::pair<bool, TorvaneMath::CVector3> RayIntersects(const TorvaneMath::CVector3& origin,
                                                         const TorvaneMath::CVector3& direction) override;
 };

@@ -6,6 +6,8 @@
 
 #include "scene/AreaTrigger.h"
 
+#include <Core/ApiError.h>
+
 #include <string>
 
 namespace TorvaneApi
@@ -21,8 +23,9 @@ Ogre::SceneNode* SceneNodeOf(INode* node, const char* operation)
 {
     CNode* const wrapper = dynamic_cast<CNode*>(node);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(2, "Not a node of the graphics module",
-                                std::string("TorvaneApi::CTriggeredArea::") + operation, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Not a node of the graphics module",
+                            std::string("TorvaneApi::CTriggeredArea::") + operation, Core::kGraphicsApiSource,
+                            __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -33,7 +36,7 @@ CTriggeredArea::CTriggeredArea(Prismane::CAreaTrigger* area) : area(area)
     SetName(area->GetName());
 }
 
-const char* CTriggeredArea::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CTriggeredArea::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CTriggeredArea::SetShape(AREATRIGGER_SHAPE shape) { area->SetShape(shape); }
 

@@ -46,16 +46,16 @@ public:
     /// The position.
     TorvaneMath::CVector3 GetPosition() override;
     /// Watches the node's scene node with the volume; a null or foreign node
-    /// throws code 2 (invalid pointer).
+    /// throws E_INVALID_POINTER (invalid pointer).
     void AddNodeToCheck(INode* node, OBJECT_BOUNDINGAREA_TYPE boundingType,
                         const TorvaneMath::CVector3& bounds) override;
-    /// Stops watching the node; code 2 for a null or foreign node.
+    /// Stops watching the node; E_INVALID_POINTER for a null or foreign node.
     void RemoveNodeFromChecking(INode* node) override;
     /// Stops watching every node.
     void RemoveAllNodesFromChecking() override;
-    /// Whether the node is watched; code 2 for a null or foreign node.
+    /// Whether the node is watched; E_INVALID_POINTER for a null or foreign node.
     bool IsNodeRegisteredToCheck(INode* node) override;
-    /// Whether the last check found the node inside; code 2 for a null or foreign node.
+    /// Whether the last check found the node inside; E_INVALID_POINTER for a null or foreign node.
     bool IsNodeInTriggerArea(INode* node) override;
     /// Reports to the callback (null: none).
     void SetCallback(ITriggeredAreaCallback* callback) override;

@@ -6,6 +6,8 @@
 #include "objects/Camera.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/OgreCamera.h>
 
 namespace TorvaneApi
@@ -30,7 +32,7 @@ void CViewport::viewportDestroyed(Ogre::Viewport* going)
         owner->ForgetViewport(going);   // releases this object
 }
 
-const char* CViewport::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CViewport::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 IRenderWindow* CViewport::GetRenderWindow()
 {
@@ -43,13 +45,13 @@ IRenderTexture* CViewport::GetRenderTexture()
     auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (owner == nullptr)
         return nullptr;
-    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CViewport::GetRenderTexture",
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CViewport::GetRenderTexture",
                                          [&] { return owner->RenderTextureObject(viewport->getTarget()); });
 }
 
 ICamera* CViewport::GetCamera()
 {
-    return Prismane::TranslateOgreErrors(5, "TorvaneApi::CViewport::GetCamera", [&]() -> ICamera* {
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CViewport::GetCamera", [&]() -> ICamera* {
         Ogre::Camera* camera = viewport->getCamera();
         return camera != nullptr ? Prismane::LinkedObject<CCamera>(camera, facade) : nullptr;
     });
@@ -62,8 +64,8 @@ void CViewport::SetCamera(ICamera* camera)
     {
         auto* own = dynamic_cast<CCamera*>(camera);
         if (own == nullptr)
-            Prismane::ThrowApiError(5, "Not an object of the graphics module", "TorvaneApi::CViewport::SetCamera",
-                                    __LINE__);
+            Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module",
+                                "TorvaneApi::CViewport::SetCamera", Core::kGraphicsApiSource, __LINE__);
         shown = own->GetOgreObject();
     }
     viewport->setCamera(shown);

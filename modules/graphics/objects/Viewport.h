@@ -43,12 +43,12 @@ public:
     /// when the application has no main window (or no facade is left).
     IRenderWindow* GetRenderWindow() override;
     /// The target's object when it is a texture made for rendering into;
-    /// null for any other target. Ogre's failures are code 5.
+    /// null for any other target. Ogre's failures are E_ITEM_NOT_FOUND.
     IRenderTexture* GetRenderTexture() override;
     /// The shown camera's object (made when missing); null when the
-    /// viewport shows no camera. Ogre's failures are code 5.
+    /// viewport shows no camera. Ogre's failures are E_ITEM_NOT_FOUND.
     ICamera* GetCamera() override;
-    /// Shows that camera, or none for null; code 5 for an object of another module.
+    /// Shows that camera, or none for null; E_ITEM_NOT_FOUND for an object of another module.
     void SetCamera(ICamera* camera) override;
     /// Z-order on the target.
     int GetZOrder() override;

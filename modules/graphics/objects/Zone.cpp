@@ -8,6 +8,8 @@
 #include "objects/Portal.h"
 #include "objects/SceneObjects.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>
 
 namespace TorvaneApi
@@ -17,15 +19,14 @@ namespace
 {
 
 /// "TorvaneApi::CZone::<operation>", as the failures name it.
-std::string ZoneFunction(const char* operation) { return std::string("TorvaneApi::CZone::") + operation; }
-
+std::string ZoneFunction(const char* operation) { return Core::ApiFunction("TorvaneApi::CZone", operation); }
 }
 
-const char* CZone::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CZone::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 INode* CZone::GetEnclosureNode()
 {
-    return Prismane::TranslateOgreErrors(7, ZoneFunction("GetEnclosureNode"), [&]() -> INode* {
+    return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, ZoneFunction("GetEnclosureNode"), [&]() -> INode* {
         return Prismane::LinkedNode(GetOgreObject()->getEnclosureNode(), GetFacadeRef());
     });
 }
@@ -39,10 +40,11 @@ IPortal* CZone::FindMatchingPortal(IPortal* portal)
     auto* wrapper = dynamic_cast<CPortal*>(portal);
     if (wrapper == nullptr)
         return nullptr;
-    return Prismane::TranslateOgreErrors(7, ZoneFunction("FindMatchingPortal"), [&]() -> IPortal* {
-        return Prismane::LinkedObject<CPortal>(GetOgreObject()->findMatchingPortal(wrapper->GetOgreObject()),
-                                               GetFacadeRef());
-    });
+    return Prismane::TranslateOgreErrors(
+        Core::E_INVALID_OPERATION, ZoneFunction("FindMatchingPortal"), [&]() -> IPortal* {
+            return Prismane::LinkedObject<CPortal>(GetOgreObject()->findMatchingPortal(wrapper->GetOgreObject()),
+                                                   GetFacadeRef());
+        });
 }
 
 void CZone::AddPortal(IPortal* portal)
@@ -83,11 +85,13 @@ IZone* CZone::UpdateNodeHomeZone(INode* node, bool allowBackTouches)
     static const char* const operation = "UpdateNodeHomeZone";
     Ogre::PCZSceneNode* zoneNode = Prismane::OgreZoneNodeOf(node);
     if (zoneNode == nullptr)
-        Prismane::ThrowApiError(7, "Not a node of the zone scene", ZoneFunction(operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a node of the zone scene", ZoneFunction(operation),
+                            Core::kGraphicsApiSource, __LINE__);
     auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     if (facade == nullptr)
-        Prismane::ThrowApiError(7, "The graphics API object is gone", ZoneFunction(operation), __LINE__);
-    return Prismane::TranslateOgreErrors(7, ZoneFunction(operation), [&]() -> IZone* {
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The graphics API object is gone", ZoneFunction(operation),
+                            Core::kGraphicsApiSource, __LINE__);
+    return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, ZoneFunction(operation), [&]() -> IZone* {
         return facade->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
     });
 }

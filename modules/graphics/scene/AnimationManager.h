@@ -35,15 +35,15 @@ public:
     Ogre::SceneManager* GetSceneManager() const { return sceneManager; }
 
     /// Registers the entity with every animation state it has; null (and
-    /// nothing registered) when it has none; code 6 when it is registered already.
+    /// nothing registered) when it has none; E_ALREADY_EXISTS when it is registered already.
     CAnimationsCollection* RegisterEntity(Ogre::Entity* entity);
-    /// Removes and deletes the entity's collection; code 5 when it is not registered.
+    /// Removes and deletes the entity's collection; E_ITEM_NOT_FOUND when it is not registered.
     void UnregisterEntity(Ogre::Entity* entity);
     /// Deletes every collection.
     void UnregisterAllEntities();
     /// Whether the entity has a collection here.
     bool IsEntityRegistered(Ogre::Entity* entity);
-    /// The entity's collection; code 5 when it is not registered.
+    /// The entity's collection; E_ITEM_NOT_FOUND when it is not registered.
     CAnimationsCollection* GetAnimationsCollection(Ogre::Entity* entity);
     /// The registry itself.
     Core::CCollection<Ogre::Entity*, CAnimationsCollection>* GetAllAnimationCollections() { return this; }

@@ -44,11 +44,11 @@ public:
     /// Deletes the states, then releases the link to the API object.
     ~CAnimationsCollection() override;
 
-    /// Wraps and registers an Ogre state (auto-updated); code 6 when it is registered already.
+    /// Wraps and registers an Ogre state (auto-updated); E_ALREADY_EXISTS when it is registered already.
     CAnimationState* RegisterAnimationState(Ogre::AnimationState* ogreState);
-    /// Removes and deletes one of its states; code 5 when it is not registered.
+    /// Removes and deletes one of its states; E_ITEM_NOT_FOUND when it is not registered.
     void UnregisterAnimationState(CAnimationState* state);
-    /// The state wrapping the Ogre state; code 5 when none does.
+    /// The state wrapping the Ogre state; E_ITEM_NOT_FOUND when none does.
     CAnimationState* GetAnimationState(Ogre::AnimationState* ogreState);
     /// The state wrapping the entity's animation of that name, or null when
     /// none is registered (Ogre throws for a name the entity lacks).

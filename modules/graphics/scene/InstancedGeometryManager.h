@@ -36,7 +36,7 @@ public:
     /// A built geometry of count copies of the mesh, each turned at random
     /// about the up axis. When the up axis is +X, +Y or +Z the copies are
     /// scattered in the box of that size around origin, otherwise they all
-    /// sit at origin. An Ogre error raises code 7. Null without a scene
+    /// sit at origin. An Ogre error raises E_INVALID_OPERATION. Null without a scene
     /// manager.
     Ogre::StaticGeometry* GenerateRandomInstancedGeometry(const std::string& name, const std::string& meshName,
                                                           const std::string& materialName, unsigned int count,

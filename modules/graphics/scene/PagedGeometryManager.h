@@ -135,9 +135,9 @@ public:
     /// A new paged geometry under `name`; null, and nothing made, when the
     /// name is taken.
     CPagedVegetation* AddPagedGeometry(const std::string& name);
-    /// The paged geometry of that name; code 5 when there is none.
+    /// The paged geometry of that name; E_ITEM_NOT_FOUND when there is none.
     CPagedVegetation& GetPagedGeometry(const std::string& name);
-    /// Deletes the paged geometry of that name with its loaders; code 5
+    /// Deletes the paged geometry of that name with its loaders; E_ITEM_NOT_FOUND
     /// when there is none.
     void RemovePagedGeometry(const std::string& name);
     /// Whether a paged geometry of that name is held.
@@ -147,9 +147,9 @@ public:
     /// when the name is taken.
     CPageLoader* AddPageLoader(ITerrainKit& kit, const std::string& name, CPageLoader::KIND kind,
                                CPagedVegetation& geometry, const CPageBounds& bounds);
-    /// The page loader of that name; code 5 when there is none.
+    /// The page loader of that name; E_ITEM_NOT_FOUND when there is none.
     CPageLoader& GetPageLoader(const std::string& name);
-    /// Deletes the page loader of that name; code 5 when there is none.
+    /// Deletes the page loader of that name; E_ITEM_NOT_FOUND when there is none.
     void RemovePageLoader(const std::string& name);
     /// Deletes every page loader.
     void RemoveAllPageLoaders() { loaders.Release(); }

@@ -33,7 +33,7 @@ public:
     /// "MainCamera" when mirror is true), switches it on or off and
     /// registers it under its name (the material name when one is given).
     /// A taken name is refused before anything is built: null. An Ogre error
-    /// (such as an unknown camera) raises code 5.
+    /// (such as an unknown camera) raises E_ITEM_NOT_FOUND.
     CSurfaceCamera* AddCameraSurface(const std::string& name, const std::string& parentNodeName,
                                      const std::string& cameraName, int enabled, const Ogre::Vector3& upVector,
                                      const Ogre::Vector3& normal, const Ogre::Vector3& size,

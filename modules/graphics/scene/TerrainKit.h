@@ -4,7 +4,7 @@
 // The one seam between the module's terrain and vegetation registries and
 // the kits that build the actual height fields, brushes' shapes and
 // vegetation pages. The application manager holds one kit; until the real
-// kits are wired in, the default one refuses every step with code 4, and
+// kits are wired in, the default one refuses every step with E_FEATURE_NOT_SUPPORTED, and
 // tests install a recording kit of their own.
 
 #include <OGRE/OgreVector.h>
@@ -75,17 +75,17 @@ public:
     virtual std::unique_ptr<ITerrainKitParts> CreatePageLoader(const CPageLoader& loader) = 0;
 };
 
-/// The kit until the real ones are wired in: every step throws code 4.
+/// The kit until the real ones are wired in: every step throws E_FEATURE_NOT_SUPPORTED.
 class CUnbuiltTerrainKit : public ITerrainKit
 {
 public:
-    /// Throws code 4.
+    /// Throws E_FEATURE_NOT_SUPPORTED.
     std::unique_ptr<ITerrainKitParts> CreateTerrain(const std::string& name, Ogre::SceneNode* node,
                                                     const CHeightArray& heights, const std::string& resourcePrefix,
                                                     const Ogre::Vector3& extents) override;
-    /// Throws code 4.
+    /// Throws E_FEATURE_NOT_SUPPORTED.
     CHeightArray ImageToArray(const Ogre::Image& image) override;
-    /// Throws code 4.
+    /// Throws E_FEATURE_NOT_SUPPORTED.
     std::unique_ptr<ITerrainKitParts> CreatePageLoader(const CPageLoader& loader) override;
 };
 

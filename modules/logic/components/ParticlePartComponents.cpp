@@ -1,5 +1,6 @@
 #include "components/ParticlePartComponents.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 #include <TorvaneApi/GraphicsParticles.h>
@@ -43,11 +44,11 @@ Element* ElementAt(IParticleSystem& system, const std::string& text, const SSyst
     const int index = Core::PropertyText::ToInteger<int>(text);
     const int count = (system.*elements.count)();
     if (index < 0 || index >= count)
-        throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND,
-                                   std::string(elements.outOfRange) + ": " + SceneComponents::NumberText(index) +
-                                       ", the particle system '" + system.GetName() + "' holds " +
-                                       SceneComponents::NumberText(count),
-                                   elements.source, elements.file, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_ITEM_NOT_FOUND,
+                            std::string(elements.outOfRange) + ": " + SceneComponents::NumberText(index) +
+                                ", the particle system '" + system.GetName() + "' holds " +
+                                SceneComponents::NumberText(count),
+                            elements.source, elements.file, __LINE__);
     return (system.*elements.at)(static_cast<unsigned short>(index));
 }
 

@@ -19,7 +19,8 @@ namespace Api
 /// what a lookup by name found; a null `engine` fails with `code` and
 /// `message`, reported by `function`.
 template <class I, class W, class E, class... A>
-I* FoundApiObject(int code, E* engine, const char* message, const char* function, int line, A... args)
+I* FoundApiObject(Core::CCoreException::ERROR_CODE code, E* engine, const char* message, const char* function, int line,
+                  A... args)
 {
     return Translated(code, message, function, line, [&] {
         if (engine == nullptr)

@@ -2,10 +2,10 @@
 #define KINETAR_API_APITABLES_H
 
 // What the physics API's sources write their property tables and failures
-// with: the value and failure helpers under their bare names, the table as
-// T, a class's table builder, the name a failure of an operation reports,
-// and the rows several classes' tables share. Included by the API's
-// sources only, never by a header.
+// with: the value and failure helpers and the source their failures name
+// under their bare names, the table as T, a class's table builder, and the
+// rows several classes' tables share. Included by the API's sources only,
+// never by a header.
 
 #include "api/ApiValues.h"
 #include "api/PhysicsApiCommon.h"
@@ -25,11 +25,11 @@ namespace TorvaneApi
 using Kinetar::Api::FormatBool;
 using Kinetar::Api::FormatFloat;
 using Kinetar::Api::FormatInt;
+using Kinetar::Api::kApiSourceFile;
 using Kinetar::Api::kAxes;
 using Kinetar::Api::ReadBool;
 using Kinetar::Api::ReadFloat;
 using Kinetar::Api::ReadInt;
-using Kinetar::Api::ThrowApiError;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
 using Kinetar::Api::Translated;
@@ -40,13 +40,6 @@ using T = Core::CPropertyTable;
 /// The builder of API class C's property table.
 template <class C>
 using Builder = Core::CPropertyTableBuilder<C>;
-
-/// The name a failure of `operation` of the API class `className` reports
-/// ("TorvaneApi::CBody" and "SetMass": "TorvaneApi::CBody::SetMass").
-inline std::string Function(const char* className, const char* operation)
-{
-    return std::string(className) + "::" + operation;
-}
 
 /// The description of one component row, from the axis's name ("X").
 using AxisDescription = std::function<std::string(const char* axis)>;

@@ -15,6 +15,7 @@
 #include "ode/Joint.h"
 #include "ode/OdeMath.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GraphicsNodes.h>
 
@@ -79,8 +80,8 @@ std::vector<Kinetar::Ode::CGeometry*> GeometriesOf(const OdeBody& body)
 Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape",
-                                    Function("TorvaneApi::CBody", operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape",
+                            Core::ApiFunction("TorvaneApi::CBody", operation), kApiSourceFile, __LINE__);
     const CGeometry* wrapper = dynamic_cast<const CGeometry*>(shape);
     return wrapper != nullptr ? wrapper->GetGeometry() : nullptr;
 }

@@ -19,6 +19,7 @@
 #include "ode/QuadTreeSpace.h"
 #include "ode/Space.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
@@ -38,8 +39,8 @@ using Kinetar::Api::SShapeArguments;
 
 [[noreturn]] void Refused(const char* operation, int line)
 {
-    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "not implemented",
-                                Function("TorvaneApi::CSpace", operation), line);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "not implemented",
+                        Core::ApiFunction("TorvaneApi::CSpace", operation), kApiSourceFile, line);
 }
 
 /// The hash-table space, or null for another kind.
@@ -285,7 +286,7 @@ void CSpace::RemoveStaticShape(IStaticShape* shape)
     static const char* const function = "TorvaneApi::CSpace::RemoveStaticShape";
     auto* ours = dynamic_cast<CGeometry*>(shape);
     if (shape == nullptr || ours == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", function, kApiSourceFile, __LINE__);
     Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "Unable to find geometry", function, __LINE__, [&] {
         Core::Os::CScopedLock guard(application->GetLock());
         space->RemoveGeometry(*ours->GetGeometry());
@@ -314,8 +315,8 @@ IStaticShape* CSpace::AddStaticPlane(const std::string& name, const TorvaneMath:
     // A plane of a group always carries a material: the surface it stands for.
     const auto* ours = dynamic_cast<CPhysicsMaterial*>(material);
     if (ours == nullptr || ours->GetRecord() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material",
-                                    "TorvaneApi::CSpace::AddStaticPlane", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material", "TorvaneApi::CSpace::AddStaticPlane",
+                            kApiSourceFile, __LINE__);
     return CreateStaticShape(Owner(), EShapeKind::STATIC_PLANE,
                              SShapeArguments::Placed(name, position, orientation, unused, material, nullptr));
 }

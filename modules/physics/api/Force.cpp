@@ -13,6 +13,7 @@
 #include "ode/Body.h"
 #include "ode/Geometry.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 
 #include <functional>
@@ -31,8 +32,8 @@ typedef Kinetar::CForce_ EngineForce;
 Kinetar::Ode::CBody* EngineBody(IDynamicShape* shape, const char* operation)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
-                                    Function("TorvaneApi::CForce", operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
+                            Core::ApiFunction("TorvaneApi::CForce", operation), kApiSourceFile, __LINE__);
     const CBody* wrapper = dynamic_cast<const CBody*>(shape);
     return wrapper != nullptr ? wrapper->GetBody() : nullptr;
 }

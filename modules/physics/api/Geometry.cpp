@@ -16,6 +16,7 @@
 #include "ode/Body.h"
 #include "ode/Space.h"
 
+#include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreMeshManager.h>
@@ -157,7 +158,7 @@ IStaticShape* CGeometry::CloneShape(const std::string& name, ICollisionGroup* gr
 {
     static const char* const function = "TorvaneApi::CGeometry::Clone";
     if (world == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Not yet implemented", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not yet implemented", function, kApiSourceFile, __LINE__);
     const TorvaneMath::CVector3 position = GetPosition();
     const TorvaneMath::CQuaternion orientation = GetOrientation();
     const TorvaneMath::CVector3 one(1.0f, 1.0f, 1.0f);
@@ -178,7 +179,7 @@ IStaticShape* CGeometry::CloneShape(const std::string& name, ICollisionGroup* gr
         break;
     default: break;
     }
-    Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Not yet implemented", function, __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not yet implemented", function, kApiSourceFile, __LINE__);
 }
 
 IStaticShape* CGeometry::CloneTrimesh(const std::string& name, ICollisionGroup* group)
@@ -214,8 +215,8 @@ void CGeometry::SetMaterial(IPhysicsMaterial* material)
 {
     auto* own = dynamic_cast<CPhysicsMaterial*>(material);
     if (own == nullptr || own->GetRecord() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material",
-                                    "TorvaneApi::CGeometry::SetMaterial", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material", "TorvaneApi::CGeometry::SetMaterial",
+                            kApiSourceFile, __LINE__);
     Kinetar::CPhysicalMaterial* record = own->GetRecord();
     CWorldGuard guard(world);
     geometry->SetMaterial(record);
@@ -234,8 +235,8 @@ void CGeometry::SetDynamicShape(IDynamicShape* body)
 {
     auto* own = dynamic_cast<CBody*>(body);
     if (own == nullptr || own->GetBody() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
-                                    "TorvaneApi::CGeometry::SetDynamicShape", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape", "TorvaneApi::CGeometry::SetDynamicShape",
+                            kApiSourceFile, __LINE__);
     // The body keeps its mass: attaching only makes the shape move with it.
     CWorldGuard guard(world);
     geometry->SetBody(own->GetBody());

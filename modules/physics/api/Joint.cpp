@@ -12,6 +12,8 @@
 #include "ode/Body.h"
 #include "ode/Joint.h"
 
+#include <Core/ApiError.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,8 +58,8 @@ OdeBody* BodyOf(IDynamicShape* shape, const char* operation)
 {
     const CBody* body = dynamic_cast<const CBody*>(shape);
     if (body == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
-                                    Function("TorvaneApi::CJoint", operation), __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid dynamic shape",
+                            Core::ApiFunction("TorvaneApi::CJoint", operation), kApiSourceFile, __LINE__);
     return body->GetBody();
 }
 
@@ -66,8 +68,8 @@ OdeBody* BodyOf(IDynamicShape* shape, const char* operation)
 OdeBody* NamedBody(CJoint& joint, const std::string& name)
 {
     if (joint.GetWorldObject() == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to fnd body",
-                                    "TorvaneApi::CWorld::GetDynamicShape", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to fnd body", "TorvaneApi::CWorld::GetDynamicShape",
+                            kApiSourceFile, __LINE__);
     return BodyOf(joint.GetWorldObject()->GetDynamicShape(name), "SetPropertyValue");
 }
 

@@ -15,6 +15,7 @@
 #include "ode/EntityInformer.h"
 #include "ode/Space.h"
 
+#include <Core/ApiError.h>
 #include <Core/NameNumber.h>
 #include <Core/PropertyTable.h>
 #include <Core/os/CriticalSection.h>
@@ -72,7 +73,7 @@ std::string FreeName(const Kinetar::CPhysicsApplication& application, const std:
 void RequireWorld(const IWorld* target, const char* function)
 {
     if (target == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid world", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid world", function, kApiSourceFile, __LINE__);
 }
 
 IGraphicsInterface* GraphicsOf(IWorld* world) { return TorvaneApi::GraphicsOf(dynamic_cast<const CWorld*>(world)); }
@@ -211,8 +212,8 @@ IStaticShape* CObjectConstructor::CreateAlignedBox(unsigned char bone, IWorld* t
 void CObjectConstructor::Assign(IMeshInstance* instance)
 {
     if (instance == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance",
-                                    "TorvaneApi::CObjectConstructor::Assign", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance", "TorvaneApi::CObjectConstructor::Assign",
+                            kApiSourceFile, __LINE__);
     if (!informer)
         return;
     Kinetar::Api::CGraphicsSection section(GraphicsOf(world));

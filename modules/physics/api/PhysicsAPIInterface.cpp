@@ -11,6 +11,7 @@
 
 #include "ode/EntityInformer.h"
 
+#include <Core/ApiError.h>
 #include <Core/NameNumber.h>
 #include <Core/os/CriticalSection.h>
 
@@ -23,7 +24,6 @@ namespace TorvaneApi
 
 using Kinetar::Api::CGraphicsSection;
 using Kinetar::Api::FindOrMake;
-using Kinetar::Api::ThrowApiError;
 using Kinetar::Api::Translated;
 using Kinetar::CPhysicsApplication;
 using Kinetar::CPhysicsApplicationManager;
@@ -92,7 +92,7 @@ Kinetar::CPhysicalMaterial& RecordOf(IPhysicsMaterial* material, const char* fun
 {
     CPhysicsMaterial* own = dynamic_cast<CPhysicsMaterial*>(material);
     if (own == nullptr)
-        ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material", function, line);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid physics material", function, kApiSourceFile, line);
     return *own->GetRecord();
 }
 
@@ -185,7 +185,8 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
                                          contactCorrectionVelocity, contactSurfaceLayer);
         });
     if (application == nullptr)
-        ThrowApiError(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to create physic world", function, kApiSourceFile,
+                            __LINE__);
     CWorld* world = FindOrMake<CWorld>(application, this);
     world->SetName(name);
     return world;
@@ -250,8 +251,8 @@ IPhysicsMaterial* CPhysicsAPIInterface::MaterialAddToStock(const std::string& na
     CScopedLock guard(Manager().GetLock());
     Kinetar::CPhysicalMaterial* record = Manager().GetMaterialManager().NewMaterial(name);
     if (record == nullptr)
-        ThrowApiError(Core::E_ALREADY_EXISTS, "Unable to create a new material with the supplied name",
-                      "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Unable to create a new material with the supplied name",
+                            "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kApiSourceFile, __LINE__);
     return FindOrMake<CPhysicsMaterial>(record, this);
 }
 
@@ -275,8 +276,8 @@ IPhysicsMaterial* CPhysicsAPIInterface::MaterialGetFromStock(const std::string& 
     CScopedLock guard(Manager().GetLock());
     Kinetar::CPhysicalMaterial* record = Manager().GetMaterialManager().GetInstance(name);
     if (record == nullptr)
-        ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to get the material with the supplied name",
-                      "TorvaneApi::CPhysicsAPIInterface::MaterialGetFromStock", __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Unable to get the material with the supplied name",
+                            "TorvaneApi::CPhysicsAPIInterface::MaterialGetFromStock", kApiSourceFile, __LINE__);
     return FindOrMake<CPhysicsMaterial>(record, this);
 }
 
@@ -301,8 +302,8 @@ IPhysicsMaterial* CPhysicsAPIInterface::MaterialNewCopy(const std::string& name,
     CScopedLock guard(Manager().GetLock());
     Kinetar::CPhysicalMaterial* record = Manager().GetMaterialManager().NewCopy(name, values);
     if (record == nullptr)
-        ThrowApiError(Core::E_ALREADY_EXISTS, "Unable to create a new material with the supplied name", function,
-                      __LINE__);
+        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Unable to create a new material with the supplied name", function,
+                            kApiSourceFile, __LINE__);
     return FindOrMake<CPhysicsMaterial>(record, this);
 }
 

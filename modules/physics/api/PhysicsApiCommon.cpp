@@ -1,5 +1,6 @@
 #include "api/PhysicsApiCommon.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyText.h>
 #include <TorvaneApi/Graphics.h>
 
@@ -10,14 +11,9 @@ namespace Kinetar
 namespace Api
 {
 
-void ThrowApiError(int code, const std::string& description, const std::string& function, int line)
-{
-    throw Core::CCoreException(code, description, function, kApiSourceFile, line);
-}
-
 void ThrowPropertyNotFound(const std::string& function, int line)
 {
-    ThrowApiError(Core::E_ITEM_NOT_FOUND, "Property not found", function, line);
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Property not found", function, kApiSourceFile, line);
 }
 
 CGraphicsSection::CGraphicsSection(TorvaneApi::IGraphicsInterface* graphics) : graphics(graphics)

@@ -5,6 +5,7 @@
 // values, free names, and the find-or-make step that hands out one API object
 // per engine object.
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/BaseApiInterface.h>
 
@@ -24,9 +25,6 @@ namespace Api
 /// The source file every failure of the physics API names.
 constexpr const char* kApiSourceFile = ".\\PhysicsAPIInterface";
 
-/// Throws CCoreException(code, description, function) from the physics API.
-[[noreturn]] void ThrowApiError(int code, const std::string& description, const std::string& function, int line);
-
 /// Throws E_ITEM_NOT_FOUND "Property not found" from `function`.
 [[noreturn]] void ThrowPropertyNotFound(const std::string& function, int line);
 
@@ -34,8 +32,8 @@ constexpr const char* kApiSourceFile = ".\\PhysicsAPIInterface";
 /// description, function). For operations whose failures the API reports
 /// with its own fixed message whatever went wrong underneath.
 template <class Work>
-auto Translated(int code, const char* description, const char* function, int line, Work&& work)
-    -> decltype(work())
+auto Translated(Core::CCoreException::ERROR_CODE code, const char* description, const char* function, int line,
+                Work&& work) -> decltype(work())
 {
     try
     {
@@ -43,7 +41,7 @@ auto Translated(int code, const char* description, const char* function, int lin
     }
     catch (...)
     {
-        ThrowApiError(code, description, function, line);
+        Core::ThrowApiError(code, description, function, kApiSourceFile, line);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include "world/PhysicalMaterial.h"
 
+#include <Core/ApiError.h>
+
 #include <cmath>
 #include <cstdio>
 
@@ -186,8 +188,8 @@ std::string& CPhysicsMaterial::GetName() { return Core::CBase::GetName(); }
 Core::CBase* CPhysicsMaterial::Clone(const std::string& name, Core::CBase*)
 {
     if (facade == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to clone the material",
-                                    "TorvaneApi::CPhysicsMaterial::Clone", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to clone the material",
+                            "TorvaneApi::CPhysicsMaterial::Clone", kApiSourceFile, __LINE__);
     IPhysicsMaterial* copy = facade->MaterialAddToStock(name);
     copy->Core::CPropertiesCollection::operator=(static_cast<const Core::CPropertiesCollection*>(this));
     copy->SetOwnerFlags(GetOwnerFlags());

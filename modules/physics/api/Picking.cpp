@@ -8,6 +8,7 @@
 #include "ode/Contact.h"
 #include "ode/RayGeometry.h"
 
+#include <Core/ApiError.h>
 #include <TorvaneApi/Physics.h>
 
 #include <OGRE/OgreCamera.h>
@@ -81,10 +82,10 @@ TorvaneApi::IStaticShape* ShapeOf(const SPickHit& hit)
 SPickRay CameraRay(const SPickRequest& request, const char* function)
 {
     if (request.camera == nullptr)
-        ThrowApiError(Core::E_INVALID_POINTER, "No camera to pick from", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "No camera to pick from", function, kApiSourceFile, __LINE__);
     Ogre::SceneManager* scene = CPhysicsApplicationManager::GetSingleton().GetSceneManager();
     if (scene == nullptr)
-        ThrowApiError(Core::E_INVALID_OPERATION, "No scene to pick in", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "No scene to pick in", function, kApiSourceFile, __LINE__);
     // The viewport's size is not needed: the ray goes through the view's
     // relative point, and a camera without a viewport is as good.
     const Ogre::Camera* camera = scene->getCamera(request.camera->GetName());

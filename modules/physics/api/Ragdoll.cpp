@@ -25,6 +25,7 @@
 #include <OGRE/OgreSkeletonInstance.h>
 #include <OGRE/OgreSubEntity.h>
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/RenderQueueGroups.h>
 
@@ -81,7 +82,7 @@ dSpaceID RagdollSpace(Kinetar::CPhysicsApplication& world, ICollisionGroup* grou
 
 [[noreturn]] void ThrowNullArgument(const char* function, int line)
 {
-    Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid null argument", function, line);
+    Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid null argument", function, kApiSourceFile, line);
 }
 
 }

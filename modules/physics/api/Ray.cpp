@@ -13,6 +13,7 @@
 #include "world/PhysicsEnumerations.h"
 #include "ode/RayGeometry.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreCamera.h>
@@ -32,7 +33,7 @@ Kinetar::Ode::CGeometry& GeometryOf(IStaticShape* shape, const char* function, i
 {
     auto* wrapper = dynamic_cast<CGeometry*>(shape);
     if (wrapper == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", function, line);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", function, kApiSourceFile, line);
     return *wrapper->GetGeometry();
 }
 
@@ -251,14 +252,15 @@ void CRay::SyncWith(const std::string& camera)
     Kinetar::Api::CGraphicsSection section(facade != nullptr ? facade->GetGraphicsInterface() : nullptr);
     Ogre::SceneManager* scene = Kinetar::CPhysicsApplicationManager::GetSingleton().GetSceneManager();
     if (scene == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No scene to find the camera in", function, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No scene to find the camera in", function, kApiSourceFile,
+                            __LINE__);
     try
     {
         scene->getCamera(camera);
     }
     catch (const Ogre::Exception& e)
     {
-        Kinetar::Api::ThrowApiError(Core::E_ITEM_NOT_FOUND, e.getDescription(), function, __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, e.getDescription(), function, kApiSourceFile, __LINE__);
     }
     cameraName = camera;
 }

@@ -9,6 +9,7 @@
 #include "world/PhysicsApplication.h"
 #include "world/PhysicsApplicationManager.h"
 
+#include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
@@ -147,7 +148,7 @@ struct SFailure
 
     [[noreturn]] void Throw(int line) const
     {
-        ThrowApiError(Core::E_INVALID_OPERATION, message, function, line);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, message, function, kApiSourceFile, line);
     }
 };
 
@@ -160,14 +161,14 @@ const SCreationRow& RowOf(EShapeKind kind, bool dynamic)
     for (const SCreationRow& row : kRows)
         if (row.kind == kind && IsDynamic(kind) == dynamic)
             return row;
-    throw Core::CCoreException(Core::E_INVALID_OPERATION, "no creating operation of that kind",
-                               "Kinetar::Api::RowOf", kApiSourceFile, __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, "no creating operation of that kind", "Kinetar::Api::RowOf",
+                        kApiSourceFile, __LINE__);
 }
 
 SFailure FailureOf(const SShapeOwner& owner, const SCreationRow& row)
 {
     const char* message = owner.group && row.groupMessage != nullptr ? row.groupMessage : row.message;
-    return {std::string(owner.className) + "::" + row.operation, message};
+    return {Core::ApiFunction(owner.className, row.operation), message};
 }
 
 Ogre::Vector3 ToOgre(const TorvaneMath::CVector3& v) { return Ogre::Vector3(v.x, v.y, v.z); }

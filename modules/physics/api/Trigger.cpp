@@ -12,6 +12,7 @@
 #include "ode/Body.h"
 #include "ode/Geometry.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 
 namespace TorvaneApi
@@ -158,8 +159,8 @@ void CTrigger::SetCollisionObject(IStaticShape* shape)
 {
     auto* wrapper = dynamic_cast<CGeometry*>(shape);
     if (wrapper == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape",
-                                    "TorvaneApi::CTrigger::SetCollisionObject", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid static shape", "TorvaneApi::CTrigger::SetCollisionObject",
+                            kApiSourceFile, __LINE__);
     Core::Os::CScopedLock lock(world->GetApplication()->GetLock());
     trigger->Link(wrapper->GetGeometry());
 }

@@ -12,6 +12,7 @@
 
 #include "ode/Vehicle.h"
 
+#include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreEntity.h>
@@ -63,8 +64,8 @@ const Core::CPropertyTable& EmptyTable(const char* className)
 void RequirePointer(const void* pointer, const char* what, const char* function)
 {
     if (pointer == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, std::string("Invalid ") + what, function,
-                                    __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, std::string("Invalid ") + what, function, kApiSourceFile,
+                            __LINE__);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "ode/ForwardFixedStepHandler.h"
 #include "ode/World.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreRoot.h>
@@ -38,9 +39,9 @@ constexpr double kDefaultStepSize = 0.005;
 // engine objects, in a later version.
 [[noreturn]] void Unsupported(const char* operation, int line)
 {
-    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
-                                std::string(operation) + " is not supported by this version of the physics module",
-                                Function("TorvaneApi::CWorld", operation), line);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
+                        std::string(operation) + " is not supported by this version of the physics module",
+                        Core::ApiFunction("TorvaneApi::CWorld", operation), kApiSourceFile, line);
 }
 
 Kinetar::Ode::CWorld& Simulation(const CWorld& world)
@@ -48,7 +49,8 @@ Kinetar::Ode::CWorld& Simulation(const CWorld& world)
     Kinetar::Ode::CWorld* simulation = world.GetApplication()->GetWorld();
     // A cleared world has no simulation until it is initialised again.
     if (simulation == nullptr)
-        ThrowApiError(Core::E_INVALID_OPERATION, "The world has no simulation", "TorvaneApi::CWorld", __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The world has no simulation", "TorvaneApi::CWorld",
+                            kApiSourceFile, __LINE__);
     return *simulation;
 }
 
@@ -301,10 +303,10 @@ void* CWorld::CreateStepper(float stepSize, bool separateThread)
 
 void CWorld::SetStepperStepValue(float)
 {
-    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
-                                "This value is not settable at runtime yet due to inaccuracies in the world "
-                                "simulation. Use the variable from the .ini file to start with a custom value",
-                                "TorvaneApi::CWorld::SetStepperStepValue", __LINE__);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
+                        "This value is not settable at runtime yet due to inaccuracies in the world "
+                        "simulation. Use the variable from the .ini file to start with a custom value",
+                        "TorvaneApi::CWorld::SetStepperStepValue", kApiSourceFile, __LINE__);
 }
 
 void CWorld::SetGravity(float x, float y, float z) { world->SetGravity(Ogre::Vector3(x, y, z)); }
@@ -510,10 +512,10 @@ void CWorld::Synchronise()
 
 void CWorld::RegisterListener()
 {
-    Kinetar::Api::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
-                                "Use callbacks to get control over the physics interactions. New versions will "
-                                "implement this method to give a compact way of listening the physical application",
-                                "TorvaneApi::CWorld::RegisterListener", __LINE__);
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
+                        "Use callbacks to get control over the physics interactions. New versions will "
+                        "implement this method to give a compact way of listening the physical application",
+                        "TorvaneApi::CWorld::RegisterListener", kApiSourceFile, __LINE__);
 }
 
 void CWorld::SetShowDebugObjects(bool show) { Simulation(*this).SetShowDebugGeometries(show); }

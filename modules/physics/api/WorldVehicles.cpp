@@ -16,6 +16,7 @@
 
 #include "ode/Geometry.h"
 
+#include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>
 
 #include <stdexcept>
@@ -31,7 +32,7 @@ namespace
 void RequireShape(const void* shape, const char* function)
 {
     if (shape == nullptr)
-        Kinetar::Api::ThrowApiError(Core::E_INVALID_POINTER, "Invalid shape", function, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid shape", function, kApiSourceFile, __LINE__);
 }
 
 /// The manager answers no vehicle for a taken name.
@@ -75,8 +76,8 @@ IVehicle* CWorld::VehicleAdd(const std::string& vehicleName, const std::string& 
 
 IVehicle* CWorld::VehicleAdd(const std::string&, const std::string&)
 {
-    Kinetar::Api::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
-                                __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd",
+                        kApiSourceFile, __LINE__);
 }
 
 void CWorld::VehicleRemove(const std::string& vehicleName)

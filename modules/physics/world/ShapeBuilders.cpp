@@ -180,7 +180,7 @@ const SKindRow kKinds[] = {
     {EShapeKind::DYNAMIC_CONVEX, EShape::CONVEX, ESource::MESH, true, MakeConvex, nullptr},
 };
 
-[[noreturn]] void Fail(int code, const std::string& text)
+[[noreturn]] void Fail(Core::CCoreException::ERROR_CODE code, const std::string& text)
 {
     throw Core::CCoreException(code, "Physics - " + text, "CShapeBuilders::Build", "ShapeBuilders", __LINE__);
 }

@@ -15,6 +15,7 @@
 #include "bindings/BindingSupport.h"
 #include "bindings/CoreEntries.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/Scripting.h>
 
@@ -42,8 +43,8 @@ template <class Owner, class Item, void (Owner::*Remove)(Item*)>
 void RemoveRefusingNil(Owner& owner, Item* item)
 {
     if (item == nullptr)
-        throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, "Nothing to remove",
-                                   "RemoveRefusingNil", __FILE__, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "Nothing to remove", "RemoveRefusingNil",
+                            __FILE__, __LINE__);
     (owner.*Remove)(item);
 }
 

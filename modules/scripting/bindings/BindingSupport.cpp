@@ -1,5 +1,6 @@
 #include "bindings/BindingSupport.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 
 #include <luabind/detail/class_registry.hpp>
@@ -11,13 +12,14 @@
 #include <mutex>
 #include <string>
 
-#define SOURCE_FILE "LuaBindingSupport"
-
 namespace Quillex
 {
 
 namespace
 {
+
+/// The source the binding support's failures name.
+constexpr const char* kSourceFile = "LuaBindingSupport";
 
 /// The name the running bound function was called by, as Lua saw the call.
 std::string CalledName(lua_State* state)
@@ -63,8 +65,7 @@ bool IsBoundClass(lua_State* state, int index)
 
 [[noreturn]] void ThrowNotFound(const std::string& description)
 {
-    throw Core::CCoreException(Core::CCoreException::E_ITEM_NOT_FOUND, description,
-                               "Quillex::CopyStaticsToInstances", SOURCE_FILE, __LINE__);
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, description, "Quillex::CopyStaticsToInstances", kSourceFile, __LINE__);
 }
 
 }

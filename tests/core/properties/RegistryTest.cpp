@@ -223,8 +223,8 @@ protected:
     int deaths = 0;
     std::vector<std::unique_ptr<Item>> made;
     Core::CFactoryRegistry<Item> registry{
-        kSite.Refusal(6, "There is already a thing factory registered with the specified type", "ThingFactoryRegister",
-                      42)};
+        kSite.Refusal(Core::E_ALREADY_EXISTS, "There is already a thing factory registered with the specified type",
+                      "ThingFactoryRegister", 42)};
 };
 
 TEST_F(FactoryRegistry, KeepsOneFactoryPerTypeAndRefusesASecondWithItsPreparedFailure)
@@ -270,7 +270,7 @@ TEST_F(FactoryRegistry, UnregisteringHandsBackAndDeleteAllDeletesWhatIsLeft)
 
     // A destroyed registry forgets its factories.
     {
-        Core::CFactoryRegistry<Item> shortLived(kSite.Refusal(6, "", "Register", 0));
+        Core::CFactoryRegistry<Item> shortLived(kSite.Refusal(Core::E_ALREADY_EXISTS, "", "Register", 0));
         shortLived.Register(kept);
     }
     EXPECT_EQ(deaths, 2);

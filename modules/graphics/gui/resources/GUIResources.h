@@ -7,7 +7,7 @@
 // it: destroying either side leaves the other alone. Wrappers are made and
 // found through GUIResourceLinks.h.
 //
-// Reading or writing a property that a wrapper lacks fails with code 5,
+// Reading or writing a property that a wrapper lacks fails with E_ITEM_NOT_FOUND,
 // "Property not found - " and the name when asked by name.
 
 #include "gui/GuiWrapperKeeper.h"
@@ -37,16 +37,16 @@ class CGUIResource : public Interface
 public:
     using Interface::GetPropertyValue;
     using Interface::SetPropertyValue;
-    /// Writes the row of that name; code 5 naming it when there is none.
+    /// Writes the row of that name; E_ITEM_NOT_FOUND naming it when there is none.
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* collection = nullptr) override;
-    /// Reads the row of that name; code 5 naming it when there is none.
+    /// Reads the row of that name; E_ITEM_NOT_FOUND naming it when there is none.
     std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
     /// Frees the wrapper (what a released back-link asks for); the CEGUI object stays.
     void ReleaseApiObject() override { Prismane::GuiWrappers::Release(this); }
 
 protected:
-    /// Throws code 5 "Property not found - name" for `operation` of this class.
+    /// Throws E_ITEM_NOT_FOUND "Property not found - name" for `operation` of this class.
     [[noreturn]] void _ThrowNotFound(const std::string& name, const char* operation) const;
 };
 

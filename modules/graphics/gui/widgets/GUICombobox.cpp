@@ -63,7 +63,8 @@ CGUICombobox::CGUICombobox(CEGUI::Window* window, CGUIAPIInterface* facade) : CG
 template <class Find>
 IGUIListboxItem* CGUICombobox::ItemAs(const char* operation, Find&& find) const
 {
-    return Guarded(5, operation, [&] { return FindListboxItemWrapper(find(), facade, Function(operation)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation,
+                   [&] { return FindListboxItemWrapper(find(), facade, Function(operation)); });
 }
 
 template <class Place>

@@ -106,7 +106,7 @@ public:
     void UpdateListItemData() override;
 
 private:
-    /// The wrapper of the item `find` gives; null for none, code 5 naming
+    /// The wrapper of the item `find` gives; null for none, E_ITEM_NOT_FOUND naming
     /// `operation` when CEGUI fails.
     template <class Find>
     IGUIListboxItem* ItemAs(const char* operation, Find&& find) const;

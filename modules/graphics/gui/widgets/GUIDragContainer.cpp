@@ -33,7 +33,8 @@ void CGUIDragContainer::SetDragAlpha(float alpha) { Drag(Live()).setDragAlpha(al
 
 IGUIImage* CGUIDragContainer::GetDragCursorImage()
 {
-    return Guarded(5, "GetDragCursorImage", [this] { return FindImageWrapper(Drag(Live()).getDragCursorImage()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetDragCursorImage",
+                   [this] { return FindImageWrapper(Drag(Live()).getDragCursorImage()); });
 }
 
 void CGUIDragContainer::SetDragCursorImage(const std::string& imageSet, const std::string& image)

@@ -72,25 +72,25 @@ void CGUIFrameWindow::SetDragMovingEnabled(bool value) { Frame(Live()).setDragMo
 
 IGUIImage* CGUIFrameWindow::GetNSSizingCursorImage()
 {
-    return Guarded(5, "GetNSSizingCursorImage",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetNSSizingCursorImage",
                    [&] { return FindImageWrapper(Frame(Live()).getNSSizingCursorImage()); });
 }
 
 IGUIImage* CGUIFrameWindow::GetEWSizingCursorImage()
 {
-    return Guarded(5, "GetEWSizingCursorImage",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetEWSizingCursorImage",
                    [&] { return FindImageWrapper(Frame(Live()).getEWSizingCursorImage()); });
 }
 
 IGUIImage* CGUIFrameWindow::GetNWSESizingCursorImage()
 {
-    return Guarded(5, "GetNWSESizingCursorImage",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetNWSESizingCursorImage",
                    [&] { return FindImageWrapper(Frame(Live()).getNWSESizingCursorImage()); });
 }
 
 IGUIImage* CGUIFrameWindow::GetNESWSizingCursorImage()
 {
-    return Guarded(5, "GetNESWSizingCursorImage",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetNESWSizingCursorImage",
                    [&] { return FindImageWrapper(Frame(Live()).getNESWSizingCursorImage()); });
 }
 

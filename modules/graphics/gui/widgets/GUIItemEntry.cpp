@@ -24,7 +24,7 @@ float CGUIItemEntry::GetItemPixelSizeY() { return ItemListOperations::GetItemPix
 
 IGUIItemList* CGUIItemEntry::GetOwnerList()
 {
-    return Guarded(7, "GetOwnerList",
+    return Guarded(Core::E_INVALID_OPERATION, "GetOwnerList",
                    [this] { return ItemListOperations::WrapList(Entry(Live()).getOwnerList(), facade); });
 }
 

@@ -35,7 +35,7 @@ public:
     float GetItemPixelSizeY() override;
     /// The holding list's linked wrapper when it is an item list's; else a
     /// new item list wrapper, which the list is linked to from then on.
-    /// CEGUI's failures become code 7.
+    /// CEGUI's failures become E_INVALID_OPERATION.
     IGUIItemList* GetOwnerList() override;
     bool IsSelected() override;
     bool IsSelectable() override;

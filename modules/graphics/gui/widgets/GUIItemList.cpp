@@ -24,14 +24,14 @@ unsigned int CGUIItemList::GetItemCount() { return Items::GetItemCount(List(Live
 
 IGUIItemEntry* CGUIItemList::GetItem(unsigned int index)
 {
-    return Guarded(5, "GetItem", [&] { return Items::GetItem(List(Live()), index, facade); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetItem", [&] { return Items::GetItem(List(Live()), index, facade); });
 }
 
 unsigned int CGUIItemList::GetItemIndex(IGUIItemEntry* item) { return Items::GetItemIndex(List(Live()), item); }
 
 IGUIItemEntry* CGUIItemList::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
 {
-    return Guarded(5, "FindItemWithText",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "FindItemWithText",
                    [&] { return Items::FindItemWithText(List(Live()), text, startItem, facade); });
 }
 
@@ -59,7 +59,8 @@ TorvaneMath::CRectangle CGUIItemList::GetItemRenderArea() { return Items::GetIte
 IGUIWindow* CGUIItemList::GetContentPane()
 {
     // A pane without a wrapper class is the factory's refusal, which passes as it is.
-    return Guarded(5, "GetContentPane", [&] { return Items::GetContentPane(List(Live()), this, facade); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetContentPane",
+                   [&] { return Items::GetContentPane(List(Live()), this, facade); });
 }
 
 void CGUIItemList::NotifyItemClicked(IGUIItemEntry* item) { Items::NotifyItemClicked(List(Live()), item); }

@@ -39,11 +39,12 @@ public:
 
     /// The number of items.
     virtual unsigned int GetItemCount();
-    /// The item at `index`, always the same wrapper for one entry; code 5 for an index outside the list.
+    /// The item at `index`, always the same wrapper for one entry; E_ITEM_NOT_FOUND for an index outside the list.
     virtual IGUIItemEntry* GetItem(unsigned int index);
     /// The item's index (CEGUI refuses an item the list does not hold).
     virtual unsigned int GetItemIndex(IGUIItemEntry* item);
-    /// The first item after `startItem` (null: from the first) whose text is `text`, or null; code 5 on CEGUI's refusal.
+    /// The first item after `startItem` (null: from the first) whose text is `text`, or null; E_ITEM_NOT_FOUND on
+    /// CEGUI's refusal.
     virtual IGUIItemEntry* FindItemWithText(const std::string& text, IGUIItemEntry* startItem);
     /// Whether the list holds the item.
     virtual bool IsItemInList(IGUIItemEntry* item);
@@ -75,7 +76,8 @@ public:
     virtual void PerformChildWindowLayout();
     /// The area the items are drawn in, in pixels.
     virtual TorvaneMath::CRectangle GetItemRenderArea();
-    /// The window that holds the items, as its wrapper (this one when the list holds them itself); code 5 on CEGUI's refusal.
+    /// The window that holds the items, as its wrapper (this one when the list holds them itself); E_ITEM_NOT_FOUND on
+    /// CEGUI's refusal.
     virtual IGUIWindow* GetContentPane();
     /// Tells the list the item was clicked.
     virtual void NotifyItemClicked(IGUIItemEntry* item);

@@ -28,7 +28,8 @@ CGUIItemListbox::CGUIItemListbox(CEGUI::Window* window, CGUIAPIInterface* facade
 template <class Find>
 IGUIItemEntry* CGUIItemListbox::Entry(const char* operation, Find&& find)
 {
-    return Guarded(5, operation, [&] { return Items::WrapEntry(find(ItemListboxOf(Live())), facade); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation,
+                   [&] { return Items::WrapEntry(find(ItemListboxOf(Live())), facade); });
 }
 
 unsigned int CGUIItemListbox::GetSelectedCount() { return static_cast<unsigned int>(ItemListboxOf(Live()).getSelectedCount()); }
@@ -73,7 +74,7 @@ unsigned int CGUIItemListbox::GetItemIndex(IGUIItemEntry* item) { return Items::
 
 IGUIItemEntry* CGUIItemListbox::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
 {
-    return Guarded(5, "FindItemWithText",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "FindItemWithText",
                    [&] { return Items::FindItemWithText(ItemListboxOf(Live()), text, startItem, facade); });
 }
 

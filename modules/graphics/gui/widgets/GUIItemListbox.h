@@ -33,7 +33,7 @@ struct CGUIItemListboxTraits : CGUIWindowTraits
 };
 
 /// The wrapper of one of CEGUI's item list boxes. The operations that hand
-/// out entries turn CEGUI's failures into code 5; the others let them pass.
+/// out entries turn CEGUI's failures into E_ITEM_NOT_FOUND; the others let them pass.
 class CGUIItemListbox : public CGUIWindowFamily<IGUIItemListbox, CGUIItemListboxTraits>
 {
 public:
@@ -70,7 +70,7 @@ public:
     void SetSortMode(int mode) override;
 
 private:
-    /// The wrapper of the entry `find` gives (null for none); code 5 naming `operation` when CEGUI fails.
+    /// The wrapper of the entry `find` gives (null for none); E_ITEM_NOT_FOUND naming `operation` when CEGUI fails.
     template <class Find>
     IGUIItemEntry* Entry(const char* operation, Find&& find);
 };

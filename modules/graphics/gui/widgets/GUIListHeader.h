@@ -88,7 +88,7 @@ public:
 
 private:
     CEGUI::ListHeader& Header() const;
-    /// The CEGUI segment of a segment argument (code 7 naming `operation` for none).
+    /// The CEGUI segment of a segment argument (E_INVALID_OPERATION naming `operation` for none).
     CEGUI::ListHeaderSegment& SegmentArgument(IGUIListHeaderSegment* segment, const char* operation) const;
 };
 

@@ -72,16 +72,18 @@ bool CGUIListHeaderSegment::IsSplitterHovering() { return Segment().isSplitterHo
 bool CGUIListHeaderSegment::IsBeingDragMoved() { return Segment().isBeingDragMoved(); }
 bool CGUIListHeaderSegment::IsBeingDragSized() { return Segment().isBeingDragSized(); }
 
-// Every CEGUI failure becomes code 5, not only its generic exception: a
+// Every CEGUI failure becomes E_ITEM_NOT_FOUND, not only its generic exception: a
 // caller cannot tell CEGUI's exception classes apart through the API.
 IGUIImage* CGUIListHeaderSegment::GetSizingCursorImage()
 {
-    return Guarded(5, "GetSizingCursorImage", [&] { return FindImageWrapper(Segment().getSizingCursorImage()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetSizingCursorImage",
+                   [&] { return FindImageWrapper(Segment().getSizingCursorImage()); });
 }
 
 IGUIImage* CGUIListHeaderSegment::GetMovingCursorImage()
 {
-    return Guarded(5, "GetMovingCursorImage", [&] { return FindImageWrapper(Segment().getMovingCursorImage()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetMovingCursorImage",
+                   [&] { return FindImageWrapper(Segment().getMovingCursorImage()); });
 }
 
 void CGUIListHeaderSegment::SetSizingEnabled(bool setting) { Segment().setSizingEnabled(setting); }

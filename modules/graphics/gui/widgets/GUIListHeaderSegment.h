@@ -24,7 +24,7 @@ int CeguiSortDirection(int direction);
 /// CEGUI does not define.
 int SortDirectionOf(int ceguiDirection);
 
-/// The CEGUI segment a wrapper stands for; code 7 for null or a wrapper
+/// The CEGUI segment a wrapper stands for; E_INVALID_OPERATION for null or a wrapper
 /// whose window is gone, naming `function`.
 CEGUI::ListHeaderSegment& CeguiSegmentOf(IGUIListHeaderSegment* segment, const std::string& function);
 

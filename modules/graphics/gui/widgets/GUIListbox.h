@@ -69,11 +69,11 @@ public:
     float GetWidestItemWidth() override;
 
 protected:
-    /// The wrapped list; code 7 once CEGUI destroyed it.
+    /// The wrapped list; E_INVALID_OPERATION once CEGUI destroyed it.
     CEGUI::Listbox& List() const;
 
 private:
-    /// The wrapper of the item `find` gives; null for none, code 5 naming
+    /// The wrapper of the item `find` gives; null for none, E_ITEM_NOT_FOUND naming
     /// `operation` when CEGUI fails.
     template <class Find>
     IGUIListboxItem* ItemAs(const char* operation, Find&& find) const;

@@ -35,7 +35,7 @@ PRISMANE_LIST
 template <class Find>
 IGUIListboxItem* PRISMANE_LIST_SELF::ItemAs(const char* operation, Find&& find) const
 {
-    return this->Guarded(5, operation,
+    return this->Guarded(Core::E_ITEM_NOT_FOUND, operation,
                          [&] { return FindListboxItemWrapper(find(), this->facade, this->Function(operation)); });
 }
 

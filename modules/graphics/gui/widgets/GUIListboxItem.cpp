@@ -8,6 +8,7 @@
 #include "gui/resources/GUIImageSets.h"
 #include "gui/resources/GUIResourceLinks.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyTable.h>
 
@@ -28,7 +29,7 @@ namespace
 
 const char* const kClassName = "TorvaneApi::CGUIListboxItem";
 
-std::string Function(const char* operation) { return std::string(kClassName) + "::" + operation; }
+std::string Function(const char* operation) { return Core::ApiFunction(kClassName, operation); }
 
 CEGUI::Colour ToCegui(const CColourValue& colour) { return CEGUI::Colour(colour.r, colour.g, colour.b, colour.a); }
 
@@ -121,9 +122,9 @@ bool CGUIListboxItem::IsAutoDeleted() { return Live().isAutoDeleted(); }
 IGUIWindow* CGUIListboxItem::GetOwnerWindow()
 {
     CEGUI::Window* owner = const_cast<CEGUI::Window*>(Live().getOwnerWindow());
-    return Converting<CEGUI::Exception>(5, Function("GetOwnerWindow").c_str(), [&]() -> IGUIWindow* {
-        return owner != nullptr ? FindWindowWrapper(owner, gui) : nullptr;
-    });
+    return Converting<CEGUI::Exception>(
+        Core::E_ITEM_NOT_FOUND, Function("GetOwnerWindow").c_str(),
+        [&]() -> IGUIWindow* { return owner != nullptr ? FindWindowWrapper(owner, gui) : nullptr; });
 }
 
 CColourValue CGUIListboxItem::GetSelectionColours()
@@ -134,7 +135,7 @@ CColourValue CGUIListboxItem::GetSelectionColours()
 IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
 {
     const CEGUI::Image* image = Live().getSelectionBrushImage();
-    return Converting<CEGUI::Exception>(5, Function("GetSelectionBrushImage").c_str(),
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, Function("GetSelectionBrushImage").c_str(),
                                         [&] { return FindImageWrapper(image); });
 }
 
@@ -170,7 +171,8 @@ void CGUIListboxItem::SetFont(IGUIFont* font) { Live().setFont(CeguiFontOf(font)
 IGUIFont* CGUIListboxItem::GetFont()
 {
     const CEGUI::Font* font = Live().getFont();
-    return Converting<CEGUI::Exception>(5, Function("GetFont").c_str(), [&] { return FindFontWrapper(font); });
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, Function("GetFont").c_str(),
+                                        [&] { return FindFontWrapper(font); });
 }
 
 void CGUIListboxItem::SetTextColours(const CColourValue& topLeft, const CColourValue& topRight,

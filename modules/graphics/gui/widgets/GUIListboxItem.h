@@ -9,7 +9,7 @@
 // deletes its items itself (removal with auto-delete, reset, its own
 // destruction), which nobody is told of: the item's destructor therefore
 // clears the link and tells the wrapper, which from then on refuses every
-// operation on the item (code 7) instead of reaching freed memory. Wrappers
+// operation on the item (E_INVALID_OPERATION) instead of reaching freed memory. Wrappers
 // are kept (GuiWrapperKeeper.h) until their release hook asks, so a holder
 // never meets a freed wrapper either.
 
@@ -56,16 +56,16 @@ public:
     CGUIListboxTextItem* GetCeguiItem() const { return item; }
     /// Lets go of the item CEGUI is deleting (see the file's comment).
     void ForgetItem() { item = nullptr; }
-    /// The wrapped item; code 7 once CEGUI deleted it.
+    /// The wrapped item; E_INVALID_OPERATION once CEGUI deleted it.
     CGUIListboxTextItem& Live() const;
 
     // --- Core::CBase ------------------------------------------------------------------
     using IGUIListboxItem::GetPropertyValue;
     using IGUIListboxItem::SetPropertyValue;
-    /// Writes the row of that name; code 5 naming it when there is none.
+    /// Writes the row of that name; E_ITEM_NOT_FOUND naming it when there is none.
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* collection = nullptr) override;
-    /// Reads the row of that name; code 5 naming it when there is none.
+    /// Reads the row of that name; E_ITEM_NOT_FOUND naming it when there is none.
     std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override;
     /// Items cannot be copied on their own: always null.
     Core::CBase* Clone(const std::string& name, Core::CBase* base) override;
@@ -118,7 +118,7 @@ private:
 };
 
 /// The wrapper of a list's item (linked, else made and linked); null for
-/// null. An item the engine did not make has no link to keep: code 7
+/// null. An item the engine did not make has no link to keep: E_INVALID_OPERATION
 /// naming `function`.
 IGUIListboxItem* FindListboxItemWrapper(CEGUI::ListboxItem* item, CGUIAPIInterface* facade,
                                         const std::string& function);
@@ -127,7 +127,7 @@ IGUIListboxItem* FindListboxItemWrapper(CEGUI::ListboxItem* item, CGUIAPIInterfa
 /// to a list (which then owns it) or deletes it.
 CGUIListboxTextItem* NewListboxItem(const std::string& text, unsigned int id, CGUIAPIInterface* facade);
 
-/// The CEGUI item a wrapper stands for; null for null; code 7 once CEGUI
+/// The CEGUI item a wrapper stands for; null for null; E_INVALID_OPERATION once CEGUI
 /// deleted it.
 CEGUI::ListboxItem* CeguiItemOf(IGUIListboxItem* wrapper);
 

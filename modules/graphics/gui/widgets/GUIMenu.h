@@ -44,7 +44,7 @@ public:
     float GetItemSpacing() override;
     bool IsMultiplePopupsAllowed() override;
     /// The open popup's item as a menu item wrapper (the linked one, else a
-    /// new one linked from then on); null when none is open; code 5 on CEGUI's refusal.
+    /// new one linked from then on); null when none is open; E_ITEM_NOT_FOUND on CEGUI's refusal.
     IGUIMenuItem* GetPopupMenuItem() override;
     void SetItemSpacing(float spacing) override;
     void ChangePopupMenuItem(IGUIMenuItem* item) override;

@@ -53,7 +53,7 @@ bool PRISMANE_MENU::IsMultiplePopupsAllowed() { return MenuOperations::Menu(this
 PRISMANE_MENU_FAMILY
 IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
 {
-    return Base::Guarded(5, "GetPopupMenuItem", [&] {
+    return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetPopupMenuItem", [&] {
         return MenuOperations::WrapMenuItem(MenuOperations::Menu(this->Live()).getPopupMenuItem(), this->facade);
     });
 }
@@ -79,7 +79,7 @@ unsigned int PRISMANE_MENU::GetItemCount() { return ItemListOperations::GetItemC
 PRISMANE_MENU_FAMILY
 IGUIItemEntry* PRISMANE_MENU::GetItem(unsigned int index)
 {
-    return Base::Guarded(5, "GetItem", [&] {
+    return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetItem", [&] {
         return ItemListOperations::GetItem(MenuOperations::Menu(this->Live()), index, this->facade);
     });
 }
@@ -93,7 +93,7 @@ unsigned int PRISMANE_MENU::GetItemIndex(IGUIItemEntry* item)
 PRISMANE_MENU_FAMILY
 IGUIItemEntry* PRISMANE_MENU::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
 {
-    return Base::Guarded(5, "FindItemWithText", [&] {
+    return Base::Guarded(Core::E_ITEM_NOT_FOUND, "FindItemWithText", [&] {
         return ItemListOperations::FindItemWithText(MenuOperations::Menu(this->Live()), text, startItem, this->facade);
     });
 }
@@ -202,7 +202,7 @@ TorvaneMath::CRectangle PRISMANE_MENU::GetItemRenderArea()
 PRISMANE_MENU_FAMILY
 IGUIWindow* PRISMANE_MENU::GetContentPane()
 {
-    return Base::Guarded(5, "GetContentPane", [&] {
+    return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetContentPane", [&] {
         return ItemListOperations::GetContentPane(MenuOperations::Menu(this->Live()), this, this->facade);
     });
 }

@@ -55,7 +55,7 @@ float CGUIMenuItem::GetItemPixelSizeY() { return ItemListOperations::GetItemPixe
 
 IGUIItemList* CGUIMenuItem::GetOwnerList()
 {
-    return Guarded(7, "GetOwnerList",
+    return Guarded(Core::E_INVALID_OPERATION, "GetOwnerList",
                    [this] { return ItemListOperations::WrapList(Item(Live()).getOwnerList(), facade); });
 }
 
@@ -72,7 +72,7 @@ bool CGUIMenuItem::IsOpened() { return Item(Live()).isOpened(); }
 
 IGUIPopupMenu* CGUIMenuItem::GetPopupMenu()
 {
-    return Guarded(5, "GetPopupMenu", [this]() -> IGUIPopupMenu* {
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetPopupMenu", [this]() -> IGUIPopupMenu* {
         CEGUI::PopupMenu* popup = Item(Live()).getPopupMenu();
         if (popup == nullptr)
             return nullptr;

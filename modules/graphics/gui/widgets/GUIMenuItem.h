@@ -33,7 +33,7 @@ struct CGUIMenuItemTraits : CGUIWindowTraits
     static std::string PopupName(IGUIWindow& item);
     /// Makes the window the facade knows by `name` the item's popup menu (a
     /// window that is no popup menu leaves the item without one); "" changes
-    /// nothing; code 5, nothing changed, for a name no window has.
+    /// nothing; E_ITEM_NOT_FOUND, nothing changed, for a name no window has.
     static void SetPopupByName(IGUIWindow& item, const std::string& name);
 };
 
@@ -47,7 +47,7 @@ public:
     float GetItemPixelSizeX() override;
     float GetItemPixelSizeY() override;
     /// The holding menu's linked wrapper when it is an item list's; else a
-    /// new item list wrapper, linked from then on. CEGUI's failures become code 7.
+    /// new item list wrapper, linked from then on. CEGUI's failures become E_INVALID_OPERATION.
     IGUIItemList* GetOwnerList() override;
     bool IsSelected() override;
     bool IsSelectable() override;
@@ -60,7 +60,7 @@ public:
     bool IsPushed() override;
     bool IsOpened() override;
     /// The popup's linked wrapper when it is a popup menu's, else a new popup
-    /// menu wrapper linked from then on; null for none; code 5 on CEGUI's refusal.
+    /// menu wrapper linked from then on; null for none; E_ITEM_NOT_FOUND on CEGUI's refusal.
     IGUIPopupMenu* GetPopupMenu() override;
     /// Null leaves the item without a popup menu.
     void SetPopupMenu(IGUIPopupMenu* popup) override;

@@ -56,7 +56,8 @@ CEGUI::MultiColumnList& CGUIMultiColumnList::List() const { return *static_cast<
 template <class Find>
 IGUIListboxItem* CGUIMultiColumnList::ItemAs(const char* operation, Find&& find) const
 {
-    return Guarded(5, operation, [&] { return FindListboxItemWrapper(find(), facade, Function(operation)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation,
+                   [&] { return FindListboxItemWrapper(find(), facade, Function(operation)); });
 }
 
 template <class Place>

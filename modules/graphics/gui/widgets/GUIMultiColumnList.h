@@ -155,7 +155,7 @@ private:
     CEGUI::MultiColumnList& List() const;
     /// The cell at (row, column) when it holds `text`; null for an empty or other cell.
     CEGUI::ListboxItem* MatchingCell(unsigned int row, unsigned int column, const std::string& text) const;
-    /// The wrapper of the item `find` gives; null for none, code 5 naming
+    /// The wrapper of the item `find` gives; null for none, E_ITEM_NOT_FOUND naming
     /// `operation` when CEGUI fails.
     template <class Find>
     IGUIListboxItem* ItemAs(const char* operation, Find&& find) const;

@@ -92,7 +92,7 @@ void CGUIMultilineEditbox::SetSelectionBrushImage(IGUIImage* image)
 
 IGUIImage* CGUIMultilineEditbox::GetSelectionBrushImage()
 {
-    return Guarded(5, "GetSelectionBrushImage",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetSelectionBrushImage",
                    [this] { return FindImageWrapper(MultiLineEditboxOf(Live()).getSelectionBrushImage()); });
 }
 

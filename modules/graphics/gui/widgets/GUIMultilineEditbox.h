@@ -44,9 +44,9 @@ public:
     unsigned int GetSelectionLength() override;
     unsigned int GetMaxTextLength() override;
     bool IsWordWrapped() override;
-    /// The scroll bar's one wrapper; code 5 with CEGUI's message when the box has lost it.
+    /// The scroll bar's one wrapper; E_ITEM_NOT_FOUND with CEGUI's message when the box has lost it.
     IGUIScrollbar* GetVertScrollbar() override;
-    /// The scroll bar's one wrapper; code 5 with CEGUI's message when the box has lost it.
+    /// The scroll bar's one wrapper; E_ITEM_NOT_FOUND with CEGUI's message when the box has lost it.
     IGUIScrollbar* GetHorzScrollbar() override;
     TorvaneMath::CRectangle GetTextRenderArea() override;
     unsigned int GetLineNumberFromIndex(unsigned int index) override;
@@ -58,7 +58,7 @@ public:
     void EnsureCaratIsVisible() override;
     void SetWordWrapping(bool value) override;
     void SetSelectionBrushImage(IGUIImage* image) override;
-    /// The image's one wrapper; code 5 with CEGUI's message when CEGUI fails.
+    /// The image's one wrapper; E_ITEM_NOT_FOUND with CEGUI's message when CEGUI fails.
     IGUIImage* GetSelectionBrushImage() override;
 };
 

@@ -43,7 +43,8 @@ void CGUIPushButtonTraits::SetImageSet(IGUIWindow& button, const std::string& va
     if (value.empty())
         return;
     CEGUI::Window& window = WindowOf(button);
-    Prismane::GuiText::Converting<CEGUI::Exception>(5, "TorvaneApi::CGUIPushButton::SetPropertyValue", [&] {
+    Prismane::GuiText::Converting<
+        CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUIPushButton::SetPropertyValue", [&] {
         for (const auto& state : kStateImages)
         {
             const CEGUI::String image = WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(value, state.image));

@@ -37,7 +37,7 @@ struct CGUIPushButtonTraits : CGUIButtonTraits
     /// The image set of the button's normal image ("" when it has none).
     static std::string ImageSet(IGUIWindow& button);
     /// Sets the four state images to those of set `value`; "" changes
-    /// nothing. A set without one of them fails with code 5, the images set
+    /// nothing. A set without one of them fails with E_ITEM_NOT_FOUND, the images set
     /// before it staying set.
     static void SetImageSet(IGUIWindow& button, const std::string& value);
 };

@@ -25,9 +25,9 @@ void CGUISheetTraits::SetBackground(IGUIWindow& sheet, const std::string& value)
 {
     CEGUI::Window& window = WindowOf(sheet);
     if (window.isPropertyPresent("BackgroundEnabled"))
-        Prismane::GuiText::Converting<CEGUI::Exception>(5, "TorvaneApi::CGUISheet::SetPropertyValue", [&] {
-            window.setProperty("BackgroundEnabled", WindowFamilyDetail::Text(value));
-        });
+        Prismane::GuiText::Converting<CEGUI::Exception>(
+            Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUISheet::SetPropertyValue",
+            [&] { window.setProperty("BackgroundEnabled", WindowFamilyDetail::Text(value)); });
 }
 
 CGUISheet::CGUISheet(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}

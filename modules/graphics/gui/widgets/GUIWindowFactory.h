@@ -25,8 +25,8 @@ class CGUIAPIInterface;
 class IGUIWindow;
 
 /// A new wrapper of the class that fits the window's most derived CEGUI
-/// class; code 5 "Invalid GUI window class factory trying to get allocated
-/// to the system" for null or a class without a wrapper (code 7 for a class
+/// class; E_ITEM_NOT_FOUND "Invalid GUI window class factory trying to get allocated
+/// to the system" for null or a class without a wrapper (E_INVALID_OPERATION for a class
 /// whose wrapper is not built yet). Reads and writes no link.
 IGUIWindow* AllocWindowClass(CEGUI::Window* window, CGUIAPIInterface* facade);
 

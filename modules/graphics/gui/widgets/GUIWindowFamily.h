@@ -70,7 +70,7 @@ struct CGUIWindowTraits
     /// The sizes most classes start with: `width` by `height` (pixels),
     /// limits 10 by 10 to 1024 by 1024.
     static void StartingSizes(IGUIWindow& wrapper, float width, float height);
-    /// The window a wrapper of the family wraps; code 7 once CEGUI destroyed it.
+    /// The window a wrapper of the family wraps; E_INVALID_OPERATION once CEGUI destroyed it.
     static CEGUI::Window& WindowOf(IGUIWindow& wrapper);
 
     /// A row without description over a flag the widget keeps: read with
@@ -105,7 +105,7 @@ public:
     /// The wrapped CEGUI window; null once CEGUI destroyed it.
     CEGUI::Window* GetCeguiWindow() const { return window; }
     /// Lets go of the window CEGUI is destroying: the wrapper then refuses
-    /// every operation on it (code 7) instead of reaching freed memory.
+    /// every operation on it (E_INVALID_OPERATION) instead of reaching freed memory.
     void ForgetWindow() { window = nullptr; }
     /// The facade that made the wrapper, or null.
     CGUIAPIInterface* GetFacade() const { return facade; }
@@ -134,7 +134,7 @@ protected:
 
     /// The wrapper of `found` (linked, else made and linked); null for null.
     IGUIWindow* Wrap(CEGUI::Window* found) const;
-    /// The wrapped window; code 7 once CEGUI destroyed it.
+    /// The wrapped window; E_INVALID_OPERATION once CEGUI destroyed it.
     CEGUI::Window* Live() const;
     /// The class name failures carry ("CGUIButton").
     virtual const char* ClassName() const = 0;
@@ -303,13 +303,13 @@ protected:
     static std::string Function(const char* operation);
     /// Runs `body`, turning a CEGUI failure into a core exception of `code` naming `operation`.
     template <class Body>
-    static auto Guarded(int code, const char* operation, Body&& body) -> decltype(body());
+    static auto Guarded(Core::CCoreException::ERROR_CODE code, const char* operation, Body&& body) -> decltype(body());
     /// The wrapper, as `Wanted`, of the window `find` gives (found or made
-    /// through its link); null for none, code 5 naming `operation` when CEGUI fails.
+    /// through its link); null for none, E_ITEM_NOT_FOUND naming `operation` when CEGUI fails.
     template <class Wanted, class Find>
     Wanted* WrapAs(const char* operation, Find&& find) const
     {
-        return Guarded(5, operation, [&] { return dynamic_cast<Wanted*>(Wrap(find())); });
+        return Guarded(Core::E_ITEM_NOT_FOUND, operation, [&] { return dynamic_cast<Wanted*>(Wrap(find())); });
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "gui/GuiText.h"
 #include "gui/resources/GUIResourceLinks.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>
 
@@ -63,11 +64,12 @@ PRISMANE_FAMILY
 void PRISMANE_SELF::ApplyDefaultSizes() { Traits::DefaultSizes(*this); }
 
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::Function(const char* operation) { return std::string(Traits::kClassName) + "::" + operation; }
+std::string PRISMANE_SELF::Function(const char* operation) { return Core::ApiFunction(Traits::kClassName, operation); }
 
 PRISMANE_FAMILY
 template <class Body>
-auto PRISMANE_SELF::Guarded(int code, const char* operation, Body&& body) -> decltype(body())
+auto PRISMANE_SELF::Guarded(Core::CCoreException::ERROR_CODE code, const char* operation, Body&& body)
+    -> decltype(body())
 {
     try
     {
@@ -93,7 +95,7 @@ auto PRISMANE_SELF::NamingMissing(const std::string& name, Body&& body) -> declt
                              failure.GetDescription() == "Property not found";
         if (!missing)
             throw;
-        Prismane::GuiText::Throw(failure.GetErrorCode(), "Property not found - " + name, failure.GetSourceFunction());
+        Prismane::GuiText::Throw(Core::E_ITEM_NOT_FOUND, "Property not found - " + name, failure.GetSourceFunction());
     }
 }
 
@@ -367,7 +369,7 @@ IGUIInterface* PRISMANE_SELF::GetGUIInterface() { return facade; }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetParent()
 {
-    return Guarded(5, "GetParent", [&] { return Wrap(Live()->getParent()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetParent", [&] { return Wrap(Live()->getParent()); });
 }
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetType() { return WindowFamilyDetail::Text(Live()->getType()); }
@@ -394,17 +396,18 @@ bool PRISMANE_SELF::IsChild(IGUIWindow* other) { return Live()->isChild(CeguiWin
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetChild(unsigned int id)
 {
-    return Guarded(5, "GetChild", [&] { return Wrap(Live()->getChild(id)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChild", [&] { return Wrap(Live()->getChild(id)); });
 }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetChild(const std::string& name)
 {
-    return Guarded(5, "GetChild", [&] { return Wrap(Live()->getChild(WindowFamilyDetail::Text(name))); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChild",
+                   [&] { return Wrap(Live()->getChild(WindowFamilyDetail::Text(name))); });
 }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetChildRecursive(unsigned int id)
 {
-    return Guarded(5, "GetChildRecursive", [&] { return Wrap(Live()->getChildRecursive(id)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildRecursive", [&] { return Wrap(Live()->getChildRecursive(id)); });
 }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetChildAtIndex(short index)
@@ -414,12 +417,13 @@ IGUIWindow* PRISMANE_SELF::GetChildAtIndex(short index)
         Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
                                  "Child index " + std::to_string(index) + " is out of range",
                                  Function("GetChildAtIndex"));
-    return Guarded(5, "GetChildAtIndex", [&] { return Wrap(Live()->getChildAtIdx(static_cast<size_t>(index))); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildAtIndex",
+                   [&] { return Wrap(Live()->getChildAtIdx(static_cast<size_t>(index))); });
 }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetActiveChild()
 {
-    return Guarded(5, "GetActiveChild", [&] { return Wrap(Live()->getActiveChild()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetActiveChild", [&] { return Wrap(Live()->getActiveChild()); });
 }
 PRISMANE_FAMILY
 bool PRISMANE_SELF::IsAncestor(IGUIWindow* other)
@@ -433,7 +437,7 @@ bool PRISMANE_SELF::IsAncestor(const std::string& name) { return Live()->isAnces
 PRISMANE_FAMILY
 IGUIFont* PRISMANE_SELF::GetFont(bool)
 {
-    return Guarded(5, "GetFont", [&] { return FindFontWrapper(Live()->getFont(true)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetFont", [&] { return FindFontWrapper(Live()->getFont(true)); });
 }
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetText() { return WindowFamilyDetail::Text(Live()->getText()); }
@@ -463,7 +467,8 @@ TorvaneMath::CRectangle PRISMANE_SELF::GetUnclippedInnerRect()
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetCaptureWindow()
 {
-    return Guarded(5, "GetCaptureWindow", [&] { return Wrap(WindowFamilyDetail::Context().getInputCaptureWindow()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetCaptureWindow",
+                   [&] { return Wrap(WindowFamilyDetail::Context().getInputCaptureWindow()); });
 }
 PRISMANE_FAMILY
 bool PRISMANE_SELF::IsCapturedByThis() { return WindowFamilyDetail::Context().getInputCaptureWindow() == Live(); }
@@ -484,18 +489,20 @@ bool PRISMANE_SELF::IsHit(float x, float y) { return Live()->isHit(CEGUI::Vector
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetChildAtPosition(float x, float y)
 {
-    return Guarded(5, "GetChildAtPosition", [&] { return Wrap(Live()->getChildAtPosition(CEGUI::Vector2f(x, y))); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildAtPosition",
+                   [&] { return Wrap(Live()->getChildAtPosition(CEGUI::Vector2f(x, y))); });
 }
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetTargetChildAtPosition(float x, float y)
 {
-    return Guarded(5, "GetTargetChildAtPosition",
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetTargetChildAtPosition",
                    [&] { return Wrap(Live()->getTargetChildAtPosition(CEGUI::Vector2f(x, y), false)); });
 }
 PRISMANE_FAMILY
 IGUIImage* PRISMANE_SELF::GetMouseCursor()
 {
-    return Guarded(5, "GetMouseCursor", [&] { return FindImageWrapper(Live()->getMouseCursor(true)); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetMouseCursor",
+                   [&] { return FindImageWrapper(Live()->getMouseCursor(true)); });
 }
 PRISMANE_FAMILY
 float PRISMANE_SELF::GetPixelSizeX() { return Live()->getPixelSize().d_width; }
@@ -520,7 +527,8 @@ bool PRISMANE_SELF::IsUsingDefaultTooltip() { return Live()->isUsingDefaultToolt
 PRISMANE_FAMILY
 IGUITooltip* PRISMANE_SELF::GetTooltip()
 {
-    return Guarded(5, "GetTooltip", [&] { return dynamic_cast<IGUITooltip*>(Wrap(Live()->getTooltip())); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetTooltip",
+                   [&] { return dynamic_cast<IGUITooltip*>(Wrap(Live()->getTooltip())); });
 }
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetTooltipType() { return WindowFamilyDetail::Text(Live()->getTooltipType()); }
@@ -551,7 +559,7 @@ bool PRISMANE_SELF::GetModalState() { return WindowFamilyDetail::Context().getMo
 PRISMANE_FAMILY
 IGUIWindow* PRISMANE_SELF::GetActiveSibling()
 {
-    return Guarded(5, "GetActiveSibling", [&] { return Wrap(Live()->getActiveSibling()); });
+    return Guarded(Core::E_ITEM_NOT_FOUND, "GetActiveSibling", [&] { return Wrap(Live()->getActiveSibling()); });
 }
 PRISMANE_FAMILY
 bool PRISMANE_SELF::IsMousePassTroughEnabled() { return Live()->isMousePassThroughEnabled(); }
@@ -598,7 +606,7 @@ void PRISMANE_SELF::SetFont(const std::string& name) { Live()->setFont(WindowFam
 PRISMANE_FAMILY
 void PRISMANE_SELF::AddChildWindow(IGUIWindow* child)
 {
-    Guarded(5, "AddChildWindow", [&] { Live()->addChild(CeguiWindowOf(child)); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "AddChildWindow", [&] { Live()->addChild(CeguiWindowOf(child)); });
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::AddChildWindow(const std::string& name)
@@ -606,24 +614,25 @@ void PRISMANE_SELF::AddChildWindow(const std::string& name)
     // CEGUI 0.8 finds no window by a global name: the registry does.
     CEGUI::Window* child = GuiWindowRegistry::Named(name);
     if (child == nullptr)
-        Prismane::GuiText::Throw(6, "A Window object named '" + name + "' does not exist within the system",
+        Prismane::GuiText::Throw(Core::E_ALREADY_EXISTS,
+                                 "A Window object named '" + name + "' does not exist within the system",
                                  Function("AddChildWindow"));
-    Guarded(6, "AddChildWindow", [&] { Live()->addChild(child); });
+    Guarded(Core::E_ALREADY_EXISTS, "AddChildWindow", [&] { Live()->addChild(child); });
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::RemoveChildWindow(unsigned int id)
 {
-    Guarded(5, "RemoveChildWindow", [&] { Live()->removeChild(id); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(id); });
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::RemoveChildWindow(IGUIWindow* child)
 {
-    Guarded(5, "RemoveChildWindow", [&] { Live()->removeChild(CeguiWindowOf(child)); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(CeguiWindowOf(child)); });
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::RemoveChildWindow(const std::string& name)
 {
-    Guarded(5, "RemoveChildWindow", [&] { Live()->removeChild(WindowFamilyDetail::Text(name)); });
+    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(WindowFamilyDetail::Text(name)); });
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::MoveToFront() { Live()->moveToFront(); }
