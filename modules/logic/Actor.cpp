@@ -132,7 +132,7 @@ const Core::CPropertyTable& IActor::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* IActor::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* IActor::GetClassPropertyTable() const { return &ClassProperties(); }
 
 IActor::~IActor() { LeaveArchetypeLinks(); }
 
@@ -240,7 +240,7 @@ void CActor::ComponentRemove(const std::string& name)
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
         throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
-    _Detach(name, component);
+    DetachComponent(name, component);
 }
 
 void CActor::ComponentRemove(IComponent* component)
@@ -250,7 +250,7 @@ void CActor::ComponentRemove(IComponent* component)
     const std::string key = component != nullptr ? components.GetKey(component) : std::string();
     if (component == nullptr || components.GetInstance(key) != component)
         throw CCoreException(1, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE, __LINE__);
-    _Detach(key, component);
+    DetachComponent(key, component);
 }
 
 void CActor::ComponentRemoveAll()
@@ -313,7 +313,7 @@ std::vector<IComponent*> CActor::ComponentsInNameOrder()
     return std::vector<IComponent*>(all.begin(), all.end());
 }
 
-void CActor::_Detach(const std::string& key, IComponent* component)
+void CActor::DetachComponent(const std::string& key, IComponent* component)
 {
     OnComponentDetached(component, &components);
     if (IActor* parent = component->GetParentActor())
@@ -483,6 +483,6 @@ const Core::CPropertyTable& CActor::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CActor::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CActor::GetClassPropertyTable() const { return &ClassProperties(); }
 
 }

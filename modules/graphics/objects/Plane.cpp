@@ -38,7 +38,7 @@ TorvaneMath::CVector3 CPlane::ProjectVector(TorvaneMath::CVector3 vector)
     return TorvaneMath::CVector3(projected.x, projected.y, projected.z);
 }
 
-const char* CPlane::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CPlane::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 }
 

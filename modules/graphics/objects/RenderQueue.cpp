@@ -12,7 +12,7 @@ CRenderQueue::CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, co
 {
 }
 
-const char* CRenderQueue::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderQueue::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 void CRenderQueue::Clear(bool destroyPassMaps) { queue->clear(destroyPassMaps); }
 

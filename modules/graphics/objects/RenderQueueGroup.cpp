@@ -7,7 +7,7 @@ namespace TorvaneApi
 
 CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* group) : group(group) {}
 
-const char* CRenderQueueGroup::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderQueueGroup::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 void CRenderQueueGroup::Clear(bool)
 {

@@ -12,7 +12,7 @@ CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade
 {
 }
 
-const char* CRenderSystem::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderSystem::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 Prismane::CApiSideLinks& CRenderSystem::Links(int code, const char* function) const
 {

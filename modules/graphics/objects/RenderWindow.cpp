@@ -19,7 +19,7 @@ const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
 
 CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade) : CWrapper(window, facade) {}
 
-const char* CRenderWindow::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CRenderWindow::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
 {

@@ -33,7 +33,7 @@ CTriggeredArea::CTriggeredArea(Prismane::CAreaTrigger* area) : area(area)
     SetName(area->GetName());
 }
 
-const char* CTriggeredArea::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CTriggeredArea::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 void CTriggeredArea::SetShape(AREATRIGGER_SHAPE shape) { area->SetShape(shape); }
 

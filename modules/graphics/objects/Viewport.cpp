@@ -30,7 +30,7 @@ void CViewport::viewportDestroyed(Ogre::Viewport* going)
         owner->ForgetViewport(going);   // releases this object
 }
 
-const char* CViewport::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CViewport::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 IRenderWindow* CViewport::GetRenderWindow()
 {

@@ -21,7 +21,7 @@ std::string ZoneFunction(const char* operation) { return std::string("TorvaneApi
 
 }
 
-const char* CZone::_PropertySourceFile() const { return Prismane::kApiSourceFile; }
+const char* CZone::PropertySourceFile() const { return Prismane::kApiSourceFile; }
 
 INode* CZone::GetEnclosureNode()
 {
