@@ -167,9 +167,9 @@ bool CMain::TakeQuitSignal()
     return true;
 }
 
-void CMain::_OnMainLoopTick()
+void CMain::OnMainLoopTick()
 {
-    Core::CMultithreadedParentModule::_OnMainLoopTick();
+    Core::CMultithreadedParentModule::OnMainLoopTick();
     if (TakeQuitSignal())
     {
         _LogMessage("Quit requested by signal", Core::LMT_INFO);

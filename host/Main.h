@@ -63,7 +63,7 @@ public:
 protected:
     /// Turns a quit signal caught just before the main loop took the
     /// signals over into the quit event.
-    void _OnMainLoopTick() override;
+    void OnMainLoopTick() override;
 
 private:
     void WriteBanner(const char* state);

@@ -44,8 +44,8 @@ void CDatabaseAPIInterface::UseLatestSerializationVersion()
     providers.ForEach([](IDatabaseProvider* provider) { provider->UseLatestSerializationVersion(); });
 }
 
-const char* CDatabaseAPIInterface::_PropertyOwnerClass() const { return "TorvaneApi::CDatabaseAPIInterface"; }
+const char* CDatabaseAPIInterface::PropertyOwnerClass() const { return "TorvaneApi::CDatabaseAPIInterface"; }
 
-const char* CDatabaseAPIInterface::_PropertySourceFile() const { return kDatabaseSourceFile; }
+const char* CDatabaseAPIInterface::PropertySourceFile() const { return kDatabaseSourceFile; }
 
 }

@@ -48,8 +48,8 @@ public:
     void UseLatestSerializationVersion() override;
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Core::Os::CCriticalSection* criticalSection;   ///< the module's; not owned

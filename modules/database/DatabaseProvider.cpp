@@ -64,8 +64,8 @@ void CDatabaseProvider::SerializeObject(Core::CBase* object, bool load, std::uin
     ForEachActive([&](IDatabaseSerializer* serializer) { serializer->SerializeObject(object, load, data, additional); });
 }
 
-const char* CDatabaseProvider::_PropertyOwnerClass() const { return "TorvaneApi::CDatabaseProvider"; }
+const char* CDatabaseProvider::PropertyOwnerClass() const { return "TorvaneApi::CDatabaseProvider"; }
 
-const char* CDatabaseProvider::_PropertySourceFile() const { return kDatabaseSourceFile; }
+const char* CDatabaseProvider::PropertySourceFile() const { return kDatabaseSourceFile; }
 
 }

@@ -47,8 +47,8 @@ public:
                          Core::ISerializableAdditionalData* additional) override;
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// Calls `act` on every active serializer, in name order.

@@ -80,8 +80,8 @@ void CDatabaseSerializer::SerializeObject(Core::CBase* object, bool load, std::u
     DefaultForSave("TorvaneApi::CDatabaseSerializer::SerializeObject")->SerializeObject(object, false, data, additional);
 }
 
-const char* CDatabaseSerializer::_PropertyOwnerClass() const { return "TorvaneApi::CDatabaseSerializer"; }
+const char* CDatabaseSerializer::PropertyOwnerClass() const { return "TorvaneApi::CDatabaseSerializer"; }
 
-const char* CDatabaseSerializer::_PropertySourceFile() const { return kDatabaseSourceFile; }
+const char* CDatabaseSerializer::PropertySourceFile() const { return kDatabaseSourceFile; }
 
 }

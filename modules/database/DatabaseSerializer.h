@@ -59,8 +59,8 @@ public:
     float GetLatestVersion() override { return latestVersion; }
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// The interface of the default version for a save; E_ITEM_NOT_FOUND from `function` when absent.

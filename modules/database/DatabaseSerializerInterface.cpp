@@ -13,11 +13,11 @@ void CDatabaseSerializerInterface::SerializeObject(Core::CBase*, bool, std::uint
 {
 }
 
-const char* CDatabaseSerializerInterface::_PropertyOwnerClass() const
+const char* CDatabaseSerializerInterface::PropertyOwnerClass() const
 {
     return "TorvaneApi::CDatabaseSerializerInterface";
 }
 
-const char* CDatabaseSerializerInterface::_PropertySourceFile() const { return kDatabaseSourceFile; }
+const char* CDatabaseSerializerInterface::PropertySourceFile() const { return kDatabaseSourceFile; }
 
 }

@@ -27,8 +27,8 @@ public:
                          Core::ISerializableAdditionalData* additional) override;
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     float version;

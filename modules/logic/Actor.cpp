@@ -133,7 +133,7 @@ const Core::CPropertyTable& IActor::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* IActor::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* IActor::GetClassPropertyTable() const { return &ClassProperties(); }
 
 IActor::~IActor() { LeaveArchetypeLinks(); }
 
@@ -242,7 +242,7 @@ void CActor::ComponentRemove(const std::string& name)
     if (component == nullptr)
         Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
                             __LINE__);
-    _Detach(name, component);
+    DetachComponent(name, component);
 }
 
 void CActor::ComponentRemove(IComponent* component)
@@ -253,7 +253,7 @@ void CActor::ComponentRemove(IComponent* component)
     if (component == nullptr || components.GetInstance(key) != component)
         Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
                             __LINE__);
-    _Detach(key, component);
+    DetachComponent(key, component);
 }
 
 void CActor::ComponentRemoveAll()
@@ -316,7 +316,7 @@ std::vector<IComponent*> CActor::ComponentsInNameOrder()
     return std::vector<IComponent*>(all.begin(), all.end());
 }
 
-void CActor::_Detach(const std::string& key, IComponent* component)
+void CActor::DetachComponent(const std::string& key, IComponent* component)
 {
     OnComponentDetached(component, &components);
     if (IActor* parent = component->GetParentActor())
@@ -486,6 +486,6 @@ const Core::CPropertyTable& CActor::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CActor::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CActor::GetClassPropertyTable() const { return &ClassProperties(); }
 
 }

@@ -126,8 +126,8 @@ protected:
 
 private:
     /// Takes one component out (the steps every removal shares).
-    void _Detach(const std::string& key, TorvaneApi::IComponent* component);
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    void DetachComponent(const std::string& key, TorvaneApi::IComponent* component);
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 };
 
 }

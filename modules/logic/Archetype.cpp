@@ -64,7 +64,7 @@ const Core::CPropertyTable& IArchetype::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* IArchetype::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* IArchetype::GetClassPropertyTable() const { return &ClassProperties(); }
 
 }
 

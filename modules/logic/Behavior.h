@@ -60,8 +60,8 @@ public:
     // "Type_ID" answer the texts they were declared with.
 
 private:
-    const char* _PropertyOwnerClass() const override { return "CBehavior"; }
-    const char* _PropertySourceFile() const override { return ".\\Behavior"; }
+    const char* PropertyOwnerClass() const override { return "CBehavior"; }
+    const char* PropertySourceFile() const override { return ".\\Behavior"; }
 };
 
 }

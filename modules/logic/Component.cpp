@@ -179,7 +179,7 @@ const Core::CPropertyTable& IComponent::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* IComponent::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* IComponent::GetClassPropertyTable() const { return &ClassProperties(); }
 
 std::string IComponent::ScriptingLinkText(IScriptingObject* object, int which)
 {

@@ -264,6 +264,6 @@ const Core::CPropertyTable& CEventHandler::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CEventHandler::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CEventHandler::GetClassPropertyTable() const { return &ClassProperties(); }
 
 }

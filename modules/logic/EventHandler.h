@@ -56,7 +56,7 @@ private:
         bool handlerGone = false;   ///< the handler was deleted during the signal
     };
 
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
     /// Empties the targets, their side of each link and every signal in
     /// progress, telling no one; returns the targets taken.
     std::list<TorvaneApi::IComponent*> TakeAllTargets();

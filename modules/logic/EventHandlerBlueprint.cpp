@@ -74,7 +74,7 @@ void CEventHandlerBlueprint::RemoveEventHandler(int16_t index)
     IEventHandler* handler = slot->second;
     // The slot is emptied first, so the listeners' hooks see a consistent table.
     handlers.erase(slot);
-    _DetachAndDelete(handler);
+    DetachAndDelete(handler);
 }
 
 void CEventHandlerBlueprint::RemoveEventHandler(const std::string& name)
@@ -87,7 +87,7 @@ void CEventHandlerBlueprint::RemoveEventHandler(const std::string& name)
         {
             IEventHandler* handler = slot->second;
             handlers.erase(slot);
-            _DetachAndDelete(handler);
+            DetachAndDelete(handler);
             return;
         }
     }
@@ -98,7 +98,7 @@ void CEventHandlerBlueprint::RemoveAllEventHandlers()
     CSlots removed;
     removed.swap(handlers);
     for (const auto& slot : removed)
-        _DetachAndDelete(slot.second);
+        DetachAndDelete(slot.second);
 }
 
 void CEventHandlerBlueprint::Reserved() {}
@@ -119,7 +119,7 @@ int16_t CEventHandlerBlueprint::FindFreeHandlerIndex(bool system)
     return candidate < end ? static_cast<int16_t>(candidate) : static_cast<int16_t>(-1);
 }
 
-void CEventHandlerBlueprint::_DetachAndDelete(IEventHandler* handler)
+void CEventHandlerBlueprint::DetachAndDelete(IEventHandler* handler)
 {
     // Listeners that came through ListenToHandler drop the handler on their
     // side too (once per time they listed it); whatever was added as a bare

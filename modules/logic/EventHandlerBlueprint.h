@@ -42,7 +42,7 @@ public:
 private:
     /// Takes the handler's listeners off it on both sides, then deletes it:
     /// a component must never keep a deleted handler among those it listens to.
-    static void _DetachAndDelete(TorvaneApi::IEventHandler* handler);
+    static void DetachAndDelete(TorvaneApi::IEventHandler* handler);
 };
 
 /// A system event that the objects of a factory answer: the handler's name

@@ -65,7 +65,7 @@ const Core::CPropertyTable& CGraph::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGraph::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGraph::GetClassPropertyTable() const { return &ClassProperties(); }
 
 // ---- scripting and events ---------------------------------------------------------
 
@@ -101,7 +101,7 @@ void CGraph::ReleaseApiObject() { ClearSegments(); }
 
 // ---- nodes ------------------------------------------------------------------------
 
-bool CGraph::_IsListed(IGraphNode* node) const
+bool CGraph::IsListed(IGraphNode* node) const
 {
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
@@ -111,7 +111,7 @@ void CGraph::AddNode(IGraphNode* node)
     if (node == nullptr)
         Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode", SOURCE_FILE,
                             __LINE__);
-    if (_IsListed(node))
+    if (IsListed(node))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is already a node with the same name registered within the graph", "CGraph::AddNode",
                             SOURCE_FILE, __LINE__);
@@ -120,10 +120,10 @@ void CGraph::AddNode(IGraphNode* node)
 
 void CGraph::RemoveNode(IGraphNode* node)
 {
-    if (node == nullptr || !_IsListed(node))
+    if (node == nullptr || !IsListed(node))
         return;
-    _DestroySegmentsOf(node);
-    _InvalidateCycles(node);
+    DestroySegmentsOf(node);
+    InvalidateCycles(node);
     nodes.remove(node);
 }
 
@@ -133,8 +133,8 @@ void CGraph::RemoveNodes()
     // stands on it can still step away.
     for (IGraphNode* node : std::list<IGraphNode*>(nodes))
     {
-        _InvalidateCycles(node);
-        _DestroySegmentsOf(node);
+        InvalidateCycles(node);
+        DestroySegmentsOf(node);
     }
     nodes.clear();
 }
@@ -145,8 +145,8 @@ void CGraph::ForgetNode(IGraphNode* node)
 {
     if (node == nullptr)
         return;
-    _InvalidateCycles(node);
-    _DestroySegmentsOf(node);
+    InvalidateCycles(node);
+    DestroySegmentsOf(node);
     nodes.remove(node);
 }
 
@@ -220,7 +220,7 @@ void CGraph::ClearSegments()
         DestroySegment(segment);
 }
 
-void CGraph::_DestroySegmentsOf(IGraphNode* node)
+void CGraph::DestroySegmentsOf(IGraphNode* node)
 {
     for (IGraphSegment* segment : segments.Values())
         if (Touches(segment, node))
@@ -266,7 +266,7 @@ TorvaneApi::IGraph::BUILD_RESULT CGraph::Build(std::string& error)
 
 // ---- cycles -----------------------------------------------------------------------
 
-void CGraph::_InvalidateCycles(IGraphNode* node)
+void CGraph::InvalidateCycles(IGraphNode* node)
 {
     for (IGraphCycle* cycle : cycles.Values())
         cycle->Invalidate(node);

@@ -63,7 +63,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// A collection that lets the graph see what it holds.
@@ -93,10 +93,10 @@ private:
     };
 
     /// Destroys every segment that starts or ends at the node.
-    void _DestroySegmentsOf(TorvaneApi::IGraphNode* node);
+    void DestroySegmentsOf(TorvaneApi::IGraphNode* node);
     /// Tells every cycle that the node is going.
-    void _InvalidateCycles(TorvaneApi::IGraphNode* node);
-    bool _IsListed(TorvaneApi::IGraphNode* node) const;
+    void InvalidateCycles(TorvaneApi::IGraphNode* node);
+    bool IsListed(TorvaneApi::IGraphNode* node) const;
 
 
     std::list<TorvaneApi::IGraphNode*> nodes;   ///< insertion order; not owned

@@ -12,12 +12,12 @@ CGraphCycle::CGraphCycle(TorvaneApi::IGraph* graph, const std::string& name)
     : graph(graph), targetNode(nullptr), lastDirection(IGraphSegment::SD_START_TO_END)
 {
     SetName(name);
-    targetNode = _FirstNodeOfGraph();
+    targetNode = FirstNodeOfGraph();
 }
 
 CGraphCycle::~CGraphCycle() {}
 
-IGraphNode* CGraphCycle::_FirstNodeOfGraph() const
+IGraphNode* CGraphCycle::FirstNodeOfGraph() const
 {
     if (graph == nullptr)
         return nullptr;
@@ -43,7 +43,7 @@ void CGraphCycle::Invalidate(IGraphNode* node)
 {
     if (node == nullptr)
     {
-        targetNode = _FirstNodeOfGraph();
+        targetNode = FirstNodeOfGraph();
         lastDirection = IGraphSegment::SD_START_TO_END;
         return;
     }

@@ -46,7 +46,7 @@ private:
     /// when no segment allows the step.
     void _MoveToNextTarget(TorvaneApi::IGraphSegment::SEGMENT_DIRECTION travel);
     /// The graph's first node, or null.
-    TorvaneApi::IGraphNode* _FirstNodeOfGraph() const;
+    TorvaneApi::IGraphNode* FirstNodeOfGraph() const;
 
     TorvaneApi::IGraph* graph;
     TorvaneApi::IGraphNode* targetNode;

@@ -57,7 +57,7 @@ const Core::CPropertyTable& CGraphNode::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGraphNode::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGraphNode::GetClassPropertyTable() const { return &ClassProperties(); }
 
 // ---- links ----------------------------------------------------------------------
 

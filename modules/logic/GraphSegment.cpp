@@ -70,6 +70,6 @@ const Core::CPropertyTable& CGraphSegment::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGraphSegment::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGraphSegment::GetClassPropertyTable() const { return &ClassProperties(); }
 
 }

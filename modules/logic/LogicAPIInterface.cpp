@@ -480,12 +480,12 @@ std::string CLogicAPIInterface::ComponentGetUniqueName(const std::string& name)
 
 // --- properties --------------------------------------------------------------------------
 
-const char* CLogicAPIInterface::_PropertyOwnerClass() const
+const char* CLogicAPIInterface::PropertyOwnerClass() const
 {
     return "TorvaneApi::CLogicAPIInterface";
 }
 
-const char* CLogicAPIInterface::_PropertySourceFile() const
+const char* CLogicAPIInterface::PropertySourceFile() const
 {
     return ".\\LogicAPIInterface.cpp";
 }

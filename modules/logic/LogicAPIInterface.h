@@ -140,8 +140,8 @@ public:
 protected:
     // The API object declares no properties: a look-up without a collection
     // always fails, with this class's names in the failure.
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// Whether an actor, a behavior or a component bears the name.

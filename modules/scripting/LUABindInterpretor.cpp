@@ -28,7 +28,7 @@ CLUABindInterpretor::CLUABindInterpretor(IScriptingProcess* parent, const std::s
 CLUABindInterpretor::~CLUABindInterpretor()
 {
     Quillex::CScriptCallGuard::Forget(this);
-    _Release();
+    RemoveAllAndClose();
 }
 
 const Core::CPropertyTable& CLUABindInterpretor::ClassProperties()
@@ -87,7 +87,7 @@ bool CLUABindInterpretor::ExecuteEvent(IScriptingEvent* event, CScriptingError_S
     Quillex::CScriptCallGuard guard;
     if (!event->IsActive())
         return false;
-    if (_RunEvent(event, true, error))
+    if (RunEventScript(event, true, error))
         return true;
     event->SetActive(false);
     return false;
@@ -95,43 +95,44 @@ bool CLUABindInterpretor::ExecuteEvent(IScriptingEvent* event, CScriptingError_S
 
 bool CLUABindInterpretor::CompileEvent(IScriptingEvent* event, CScriptingError_Struct* error)
 {
-    return _RunEvent(event, false, error);
+    return RunEventScript(event, false, error);
 }
 
 bool CLUABindInterpretor::ExecuteText(std::string text, CScriptingError_Struct* error)
 {
-    return _Run(text.c_str(), text.size(), true, error);
+    return RunText(text.c_str(), text.size(), true, error);
 }
 
 bool CLUABindInterpretor::ExecuteBuffer(const char* buffer, int length, CScriptingError_Struct* error)
 {
     if (buffer == nullptr || length < 0)
         return false;
-    return _Run(buffer, static_cast<std::size_t>(length), true, error);
+    return RunText(buffer, static_cast<std::size_t>(length), true, error);
 }
 
 bool CLUABindInterpretor::CompileText(const std::string& text, CScriptingError_Struct* error)
 {
-    return _Run(text.c_str(), text.size(), false, error);
+    return RunText(text.c_str(), text.size(), false, error);
 }
 
-void CLUABindInterpretor::ReleaseApiObject() { _Release(); }
+void CLUABindInterpretor::ReleaseApiObject() { RemoveAllAndClose(); }
 
-bool CLUABindInterpretor::_RunEvent(IScriptingEvent* event, bool execute, CScriptingError_Struct* error)
+bool CLUABindInterpretor::RunEventScript(IScriptingEvent* event, bool execute, CScriptingError_Struct* error)
 {
     IScriptingEventText* text = dynamic_cast<IScriptingEventText*>(event);
     if (event->GetEventTypeID() != 1 || text == nullptr)
         return true;
     if (lua->Get() == nullptr)
-        return _Run(nullptr, 0, execute, error);
+        return RunText(nullptr, 0, execute, error);
     // A text event keeps its compiled chunk from one run to the next.
     if (CScriptingEventText* kept = dynamic_cast<CScriptingEventText*>(text))
         return lua->Load([kept](lua_State* state) { return kept->LoadChunk(state); }, execute, error);
     const std::string& source = text->GetScriptingText();
-    return _Run(source.c_str(), source.size(), execute, error);
+    return RunText(source.c_str(), source.size(), execute, error);
 }
 
-bool CLUABindInterpretor::_Run(const char* text, std::size_t length, bool execute, CScriptingError_Struct* error) const
+bool CLUABindInterpretor::RunText(const char* text, std::size_t length, bool execute,
+                                  CScriptingError_Struct* error) const
 {
     if (lua->Get() == nullptr)
     {
@@ -145,7 +146,7 @@ bool CLUABindInterpretor::_Run(const char* text, std::size_t length, bool execut
     return lua->Load(text, length, execute, error);
 }
 
-void CLUABindInterpretor::_Release()
+void CLUABindInterpretor::RemoveAllAndClose()
 {
     ObjectRemoveAll();
     ScriptingFileRemoveAll();

@@ -101,16 +101,16 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// Compiles (and when `execute` runs) a text event's script; true for
     /// events that are not Lua text.
-    bool _RunEvent(IScriptingEvent* event, bool execute, CScriptingError_Struct* error);
+    bool RunEventScript(IScriptingEvent* event, bool execute, CScriptingError_Struct* error);
     /// Compiles (and runs) the text, when a state is open.
-    bool _Run(const char* text, std::size_t length, bool execute, CScriptingError_Struct* error) const;
+    bool RunText(const char* text, std::size_t length, bool execute, CScriptingError_Struct* error) const;
     /// Removes objects and files and closes the state (release and destruction).
-    void _Release();
+    void RemoveAllAndClose();
 
     std::unique_ptr<Quillex::CLuaState> lua;
     Core::CCollection<std::string, IScriptingObject> objects;   ///< owned, made by their factories

@@ -347,7 +347,7 @@ bool CLUABindInterpretor::RaiseEvent(CScriptingEventText& event, CScriptingError
         return false;
     CEventRaise raise{lua.get(), &event, nullptr, false};
     const bool done = lua->Get() != nullptr ? lua->Call(RaiseEventCall, &raise, error)
-                                            : _Run(nullptr, 0, true, error);
+                                            : RunText(nullptr, 0, true, error);
     if (raise.failure)
         std::rethrow_exception(raise.failure);
     if (raise.skipped)

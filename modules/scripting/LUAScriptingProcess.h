@@ -48,7 +48,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Core::CNamedFamily<IScriptingInterpretor> interpretors;   ///< owned

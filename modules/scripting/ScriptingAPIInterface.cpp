@@ -172,8 +172,8 @@ std::string CScriptingAPIInterface::NextNumberedName(const std::string& name)
     return name.substr(0, digits) + number.substr(firstSignificant);
 }
 
-const char* CScriptingAPIInterface::_PropertyOwnerClass() const { return "TorvaneApi::CScriptingAPIInterface"; }
+const char* CScriptingAPIInterface::PropertyOwnerClass() const { return "TorvaneApi::CScriptingAPIInterface"; }
 
-const char* CScriptingAPIInterface::_PropertySourceFile() const { return kSourceFile; }
+const char* CScriptingAPIInterface::PropertySourceFile() const { return kSourceFile; }
 
 }

@@ -68,8 +68,8 @@ public:
     static std::string NextNumberedName(const std::string& name);
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Core::Os::CCriticalSection* criticalSection;   ///< the module's; not owned

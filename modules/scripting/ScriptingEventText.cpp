@@ -105,7 +105,7 @@ int CScriptingEventText::LoadChunk(lua_State* state, std::uint64_t serial)
     return Quillex::CEventChunks::Load(state, serial, chunkRef, this, chunkRevision, scriptingText);
 }
 
-void CScriptingEventText::_PublishGlobals(IScriptingInterpretor& interpretor)
+void CScriptingEventText::PublishGlobals(IScriptingInterpretor& interpretor)
 {
     interpretor.SetGlobal("_event", static_cast<Core::CBase&>(*this));
     if (parameters == nullptr)
@@ -117,11 +117,11 @@ void CScriptingEventText::_PublishGlobals(IScriptingInterpretor& interpretor)
     }
 }
 
-bool CScriptingEventText::_Raise(IScriptingInterpretor& interpretor, CScriptingError_Struct& error)
+bool CScriptingEventText::RaiseIn(IScriptingInterpretor& interpretor, CScriptingError_Struct& error)
 {
     if (&interpretor == parentInterpretor && luaInterpretor != nullptr)
         return luaInterpretor->RaiseEvent(*this, &error);
-    _PublishGlobals(interpretor);
+    PublishGlobals(interpretor);
     return interpretor.ExecuteEvent(this, &error);
 }
 
@@ -130,17 +130,17 @@ void CScriptingEventText::Execute(CScriptingError_Struct* error)
     // The script may remove this event, its object or its process: their
     // destruction waits for this guard, so `this` stays valid to the end.
     Quillex::CScriptCallGuard guard;
-    _Execute(error);
+    ExecuteGuarded(error);
 }
 
-void CScriptingEventText::_Execute(CScriptingError_Struct* error)
+void CScriptingEventText::ExecuteGuarded(CScriptingError_Struct* error)
 {
     if (!active)
         return;
     IScriptingInterpretor* interpretor = parentObject->GetParentInterpretor();
     CScriptingError_Struct local;
     CScriptingError_Struct& record = error != nullptr ? *error : local;
-    if (!_Raise(*interpretor, record))
+    if (!RaiseIn(*interpretor, record))
         Quillex::LogScriptingError("Scripting event '" + GetName() + "' of '" + parentObject->GetName() +
                                    "' failed at line " + std::to_string(record.line) + ": " + record.errorText);
 }
@@ -164,7 +164,7 @@ int CScriptingEventText::Run(const char*)
     Quillex::CScriptCallGuard guard;
     if (!active)
         return 1;
-    _Execute(nullptr);
+    ExecuteGuarded(nullptr);
     return active ? 0 : 1;
 }
 

@@ -66,15 +66,15 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// Sets `_event` and the parameter globals in `interpretor`.
-    void _PublishGlobals(IScriptingInterpretor& interpretor);
+    void PublishGlobals(IScriptingInterpretor& interpretor);
     /// Execute under the caller's script call guard.
-    void _Execute(CScriptingError_Struct* error);
+    void ExecuteGuarded(CScriptingError_Struct* error);
     /// Sets the globals and runs the script in `interpretor`; false when it failed.
-    bool _Raise(IScriptingInterpretor& interpretor, CScriptingError_Struct& error);
+    bool RaiseIn(IScriptingInterpretor& interpretor, CScriptingError_Struct& error);
 
     int64_t chunkRevision;   ///< the revision the compiled function must carry
     /// The parent interpretor when it is a Lua one (found once: a raise

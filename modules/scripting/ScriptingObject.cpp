@@ -48,7 +48,7 @@ const Core::CPropertyTable& CScriptingObject::ClassProperties()
     return table;
 }
 
-IEventFactory* CScriptingObject::_EventFactory(const std::string& eventType) const
+IEventFactory* CScriptingObject::EventFactoryFor(const std::string& eventType) const
 {
     IScriptingProcess* process = parentInterpretor != nullptr ? parentInterpretor->GetParentProcess() : nullptr;
     IProcessFactory* factory = process != nullptr ? process->GetProcessFactory() : nullptr;
@@ -75,7 +75,7 @@ IScriptingEvent* CScriptingObject::EventAdd(const std::string& name, const std::
     if (events.GetInstance(name) != nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, "An event with the supplied name already exists",
                        kFailures.Function("EventAdd"), __LINE__);
-    IEventFactory* factory = _EventFactory(eventType);
+    IEventFactory* factory = EventFactoryFor(eventType);
     if (factory == nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, kNoFactory, kFailures.Function("EventAdd"), __LINE__);
     IScriptingEvent* event = factory->Create(this, name, eventType);
@@ -85,7 +85,7 @@ IScriptingEvent* CScriptingObject::EventAdd(const std::string& name, const std::
 
 void CScriptingObject::EventRemove(IScriptingEvent* event)
 {
-    IEventFactory* factory = _EventFactory(event->GetType());
+    IEventFactory* factory = EventFactoryFor(event->GetType());
     if (factory == nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, kNoFactory, kFailures.Function("EventRemove"), __LINE__);
     events.ClearValue(event);

@@ -47,11 +47,11 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The event factory registered for `type`, or null.
-    IEventFactory* _EventFactory(const std::string& type) const;
+    IEventFactory* EventFactoryFor(const std::string& type) const;
 
     Core::CNamedFamily<IScriptingEvent> events;   ///< owned
 };

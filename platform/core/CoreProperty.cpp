@@ -125,7 +125,7 @@ std::string CCoreProperty::GetStringFromType(COREPROPERTY_TYPE type)
     return number < static_cast<unsigned int>(TYPE_COUNT) ? typeNames[number] : typeNames[CPT_NONE];
 }
 
-void CCoreProperty::_StoreText(std::string text)
+void CCoreProperty::StoreText(std::string text)
 {
     value = std::move(text);
     baseValue = nullptr;
@@ -140,25 +140,25 @@ void CCoreProperty::SetValue(const std::string& text)
     baseValue = nullptr;
 }
 
-void CCoreProperty::SetValueAsInt(int number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsInt(int number) { StoreText(PropertyText::FromNumber(number)); }
 
-void CCoreProperty::SetValueAsUnsignedInt(unsigned int number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsUnsignedInt(unsigned int number) { StoreText(PropertyText::FromNumber(number)); }
 
-void CCoreProperty::SetValueAsBool(bool flag) { _StoreText(PropertyText::FromBool(flag)); }
+void CCoreProperty::SetValueAsBool(bool flag) { StoreText(PropertyText::FromBool(flag)); }
 
-void CCoreProperty::SetValueAsFloat(float number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsFloat(float number) { StoreText(PropertyText::FromNumber(number)); }
 
 void CCoreProperty::SetValueAsString(const std::string& text) { SetValue(text); }
 
-void CCoreProperty::SetValueAsDouble(double number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsDouble(double number) { StoreText(PropertyText::FromNumber(number)); }
 
-void CCoreProperty::SetValueAsLong(long number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsLong(long number) { StoreText(PropertyText::FromNumber(number)); }
 
-void CCoreProperty::SetValueAsUnsignedLong(unsigned long number) { _StoreText(PropertyText::FromNumber(number)); }
+void CCoreProperty::SetValueAsUnsignedLong(unsigned long number) { StoreText(PropertyText::FromNumber(number)); }
 
 void CCoreProperty::SetValueAsBase(CBase* object)
 {
-    _StoreText(object != nullptr ? object->GetName() : std::string());
+    StoreText(object != nullptr ? object->GetName() : std::string());
     baseValue = object;
 }
 
@@ -172,7 +172,7 @@ void CCoreProperty::SetName(const std::string& newName)
     oldName.swap(name);
     name = newName;
     if (ownedByParent && parent != nullptr)
-        parent->_OnPropertyRenamed(this, oldName);
+        parent->OnPropertyRenamed(this, oldName);
 }
 
 void CCoreProperty::SetReadonly(bool flag) { readonly = flag; }

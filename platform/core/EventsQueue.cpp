@@ -22,19 +22,19 @@ void DestroyEvents(std::vector<IEvent*>& taken)
 
 }
 
-ILog* IEventsQueue::_GetOwnerLog() const
+ILog* IEventsQueue::GetOwnerLog() const
 {
     return ownerModule != nullptr ? ownerModule->GetLog() : nullptr;
 }
 
 void IEventsQueue::_LogMessage(const std::string& message, int type)
 {
-    ILog* log = _GetOwnerLog();
+    ILog* log = GetOwnerLog();
     if (log != nullptr)
         log->Write("Core - Queue '" + queueName + "' " + message + "\n", type);
 }
 
-bool IEventsQueue::_AcceptEvent(IEvent* event, INotifiable* handler)
+bool IEventsQueue::AcceptEvent(IEvent* event, INotifiable* handler)
 {
     if (event == nullptr)
     {
@@ -46,12 +46,12 @@ bool IEventsQueue::_AcceptEvent(IEvent* event, INotifiable* handler)
     return true;
 }
 
-short IEventsQueue::_ClampCount(std::size_t count)
+short IEventsQueue::ClampCount(std::size_t count)
 {
     return count > static_cast<std::size_t>(SHRT_MAX) ? SHRT_MAX : static_cast<short>(count);
 }
 
-bool IEventsQueue::_PositionOf(int index, unsigned int& position)
+bool IEventsQueue::PositionOf(int index, unsigned int& position)
 {
     if (index < -1)
         return false;
@@ -101,7 +101,7 @@ int CEventsQueue::ClearEventsQueue()
 
 int CEventsQueue::AddQueueEvent(IEvent* event, INotifiable* handler)
 {
-    if (!_AcceptEvent(event, handler))
+    if (!AcceptEvent(event, handler))
         return 1;
     bool wasEmpty;
     {
@@ -118,7 +118,7 @@ int CEventsQueue::AddQueueEvent(IEvent* event, INotifiable* handler)
 IEvent* CEventsQueue::GetEventFromQueue(int index)
 {
     unsigned int position = 0;
-    return _PositionOf(index, position) ? GetEventFromQueue(position) : nullptr;
+    return PositionOf(index, position) ? GetEventFromQueue(position) : nullptr;
 }
 
 IEvent* CEventsQueue::GetEventFromQueue(unsigned int index)
@@ -149,7 +149,7 @@ int CEventsQueue::DestroyUnprocessedQueueEvents()
 short CEventsQueue::GetEventsNumber()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return _ClampCount(events.size());
+    return ClampCount(events.size());
 }
 
 bool CEventsQueue::WaitForEvent(unsigned int timeoutMs)

@@ -125,7 +125,7 @@ int CINIReader::_ParseIniFile()
     return result;
 }
 
-int CINIReader::_ParseIniSectionLines(const std::string& section, std::vector<std::string>& lines)
+int CINIReader::ParseIniSectionLines(const std::string& section, std::vector<std::string>& lines)
 {
     return ReadSectionLines(section, lines);
 }

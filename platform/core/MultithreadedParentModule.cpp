@@ -112,7 +112,7 @@ int CMultithreadedParentModule::DestroyThreadedQueues()
     return 0;
 }
 
-void CMultithreadedParentModule::_OnMainLoopTick()
+void CMultithreadedParentModule::OnMainLoopTick()
 {
     FeedTasksToQueues();
 }

@@ -341,7 +341,7 @@ int CParentModule::CreateChildModules(int mode)
     std::vector<std::string> lines;
     CINIReader list;
     list.fileName = listPath;
-    const int listResult = list._ParseIniSectionLines("modules", lines);
+    const int listResult = list.ParseIniSectionLines("modules", lines);
     if (listResult == CINIReader::PARSE_SECTION_NOT_FOUND)
     {
         _LogMessage("Module list '" + loadedCfgFileName + "' has no section [modules]", LMT_ERROR);
@@ -808,7 +808,7 @@ int CParentModule::RunModule(void*)
         const int64_t now = Os::GetTickCount();
         engineTime.Update();
         UpdateChildren(now);
-        _OnMainLoopTick();
+        OnMainLoopTick();
         Guarded(*this, "UpdateDebugInformation", [&] { return UpdateDebugInformation(); });
 
         // Sleep until the next update is due or an event arrives.
@@ -832,7 +832,7 @@ int CParentModule::RunModule(void*)
     return 0;
 }
 
-void CParentModule::_OnMainLoopTick()
+void CParentModule::OnMainLoopTick()
 {
 }
 

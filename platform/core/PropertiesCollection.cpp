@@ -83,7 +83,7 @@ CPropertiesCollection::CPropertiesCollection(const CPropertiesCollection& other)
     // The object being built is not yet of its final class, so it cannot
     // take a class table: it holds plain copies.
     tableResolved = true;
-    _CopyPlain(other);
+    CopyPlain(other);
 }
 
 CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollection& other)
@@ -97,20 +97,20 @@ CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollect
         parentCollection = other.parentCollection;
     destroyable = other.destroyable;
     SetCollectionName(other.collectionName);
-    _CopyEntriesOf(other);
+    CopyEntriesOf(other);
     return *this;
 }
 
 CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollection* other)
 {
     if (other != nullptr && other != this)
-        _CopyEntriesOf(*other);
+        CopyEntriesOf(*other);
     return *this;
 }
 
-CPropertiesCollection::~CPropertiesCollection() { _DeleteEntries(); }
+CPropertiesCollection::~CPropertiesCollection() { DeleteEntries(); }
 
-void CPropertiesCollection::_DeleteEntries()
+void CPropertiesCollection::DeleteEntries()
 {
     // Out of the member first, so that nothing deleted below can reach a
     // half-destroyed store through this collection.
@@ -125,25 +125,25 @@ const CPropertyTable& CPropertiesCollection::ClassProperties()
     return empty;
 }
 
-const CPropertyTable* CPropertiesCollection::_GetPropertyTable() const { return nullptr; }
+const CPropertyTable* CPropertiesCollection::GetClassPropertyTable() const { return nullptr; }
 
-const CPropertyTable* CPropertiesCollection::_ResolveTable() const
+const CPropertyTable* CPropertiesCollection::ResolveClassTable() const
 {
     tableResolved = true;
-    table = _GetPropertyTable();
+    table = GetClassPropertyTable();
     return table;
 }
 
-CPropertiesCollection::CStore& CPropertiesCollection::_Store() const
+CPropertiesCollection::CStore& CPropertiesCollection::EnsureStore() const
 {
     if (!store)
         store = std::make_unique<CStore>();
     return *store;
 }
 
-int CPropertiesCollection::_NumRowsFromTable() const { return _RowsFromTable() ? table->GetNumRows() : 0; }
+int CPropertiesCollection::NumRowsFromTable() const { return RowsFromTable() ? table->GetNumRows() : 0; }
 
-CPropertiesCollection& CPropertiesCollection::_Owner()
+CPropertiesCollection& CPropertiesCollection::TableOwner()
 {
     CPropertiesCollection* owner = this;
     while (owner->declaredByParent && owner->parentCollection != nullptr)
@@ -151,22 +151,22 @@ CPropertiesCollection& CPropertiesCollection::_Owner()
     return *owner;
 }
 
-const char* CPropertiesCollection::_PropertyOwnerClass() const
+const char* CPropertiesCollection::PropertyOwnerClass() const
 {
-    return _Table() != nullptr ? table->GetClassName() : "CPropertiesCollection";
+    return ClassTable() != nullptr ? table->GetClassName() : "CPropertiesCollection";
 }
 
-const char* CPropertiesCollection::_PropertySourceFile() const
+const char* CPropertiesCollection::PropertySourceFile() const
 {
-    return _Table() != nullptr ? table->GetSourceFile() : ".\\PropertiesCollection";
+    return ClassTable() != nullptr ? table->GetSourceFile() : ".\\PropertiesCollection";
 }
 
 // ---- finding ------------------------------------------------------------------
 
-CPropertiesCollection::CSlot CPropertiesCollection::_Find(const std::string& name) const
+CPropertiesCollection::CSlot CPropertiesCollection::FindPropertySlot(const std::string& name) const
 {
     CSlot slot;
-    if (_RowsFromTable())
+    if (RowsFromTable())
     {
         slot.row = table->FindRow(name);
         if (slot.row >= 0)
@@ -186,12 +186,12 @@ CPropertiesCollection::CSlot CPropertiesCollection::_Find(const std::string& nam
     return slot;
 }
 
-CPropertiesCollection::CSlot CPropertiesCollection::_Find(int index) const
+CPropertiesCollection::CSlot CPropertiesCollection::FindPropertySlot(int index) const
 {
     CSlot slot;
     if (index < 0)
         return slot;
-    const int rows = _NumRowsFromTable();
+    const int rows = NumRowsFromTable();
     if (index < rows)
     {
         slot.row = index;
@@ -205,17 +205,17 @@ CPropertiesCollection::CSlot CPropertiesCollection::_Find(int index) const
     return slot;
 }
 
-const CPropertyTable::CRow* CPropertiesCollection::_RowOf(const CSlot& slot) const
+const CPropertyTable::CRow* CPropertiesCollection::DeclaredRowOf(const CSlot& slot) const
 {
     const int row = slot.row >= 0 ? slot.row : (slot.property != nullptr ? slot.property->declaredRow : -1);
-    if (row < 0 || _Table() == nullptr || row >= table->GetNumRows())
+    if (row < 0 || ClassTable() == nullptr || row >= table->GetNumRows())
         return nullptr;
     return &table->GetRow(row);
 }
 
 // ---- values -------------------------------------------------------------------
 
-std::string* CPropertiesCollection::_OwnText(const CSlot& slot) const
+std::string* CPropertiesCollection::OwnText(const CSlot& slot) const
 {
     if (slot.property != nullptr)
         return &slot.property->value;
@@ -225,41 +225,41 @@ std::string* CPropertiesCollection::_OwnText(const CSlot& slot) const
     return &store->storedTexts[static_cast<size_t>(row.storedSlot)];
 }
 
-std::string CPropertiesCollection::_ReadValue(const CSlot& slot)
+std::string CPropertiesCollection::ReadSlotValue(const CSlot& slot)
 {
-    const CPropertyTable::CRow* row = _RowOf(slot);
+    const CPropertyTable::CRow* row = DeclaredRowOf(slot);
     if (row != nullptr && row->read)
-        return row->read(_Owner());
-    const std::string* text = _OwnText(slot);
+        return row->read(TableOwner());
+    const std::string* text = OwnText(slot);
     const std::string& kept = text != nullptr ? *text : row->prototype.GetValue();
     if (row != nullptr && row->readKept)
-        return row->readKept(_Owner(), kept);
+        return row->readKept(TableOwner(), kept);
     return kept;
 }
 
-void CPropertiesCollection::_WriteValue(const CSlot& slot, const std::string& value)
+void CPropertiesCollection::WriteSlotValue(const CSlot& slot, const std::string& value)
 {
-    const CPropertyTable::CRow* row = _RowOf(slot);
+    const CPropertyTable::CRow* row = DeclaredRowOf(slot);
     if (row != nullptr && !row->IsStored())
     {
         // Linked: the value lives in the object; without a writer it is
         // shown, never written.
         if (row->write)
-            row->write(_Owner(), value);
+            row->write(TableOwner(), value);
         return;
     }
     // A property added as linked has no field behind it here: whoever added
     // it keeps its text up to date.
     if (row == nullptr && slot.property->GetLinked())
         return;
-    _WriteOwnText(slot, value);
+    WriteOwnText(slot, value);
     // A kept linked row applies the text once it is kept, so that its writer
     // may read it (and its neighbours) back.
     if (row != nullptr && row->write)
-        row->write(_Owner(), value);
+        row->write(TableOwner(), value);
 }
 
-void CPropertiesCollection::_WriteOwnText(const CSlot& slot, const std::string& value)
+void CPropertiesCollection::WriteOwnText(const CSlot& slot, const std::string& value)
 {
     if (slot.property != nullptr)
     {
@@ -270,10 +270,10 @@ void CPropertiesCollection::_WriteOwnText(const CSlot& slot, const std::string& 
     if (!row.IsStored())
     {
         // A linked row keeps a text only in this object's copy of it.
-        _CopyRowOut(slot.row)->SetValue(value);
+        CopyRowOut(slot.row)->SetValue(value);
         return;
     }
-    CStore& own = _Store();
+    CStore& own = EnsureStore();
     if (own.storedTexts.empty())
     {
         own.storedTexts.resize(static_cast<size_t>(table->GetNumStored()));
@@ -287,47 +287,48 @@ void CPropertiesCollection::_WriteOwnText(const CSlot& slot, const std::string& 
     own.storedTexts[static_cast<size_t>(row.storedSlot)] = value;
 }
 
-bool CPropertiesCollection::_TryGetValue(const std::string& name, std::string& value) const
+bool CPropertiesCollection::TryGetPropertyValue(const std::string& name, std::string& value) const
 {
-    const CSlot slot = _Find(name);
+    const CSlot slot = FindPropertySlot(name);
     if (!slot.Found())
         return false;
     // Readers take the object as it is; reading changes nothing it shows.
-    value = const_cast<CPropertiesCollection*>(this)->_ReadValue(slot);
+    value = const_cast<CPropertiesCollection*>(this)->ReadSlotValue(slot);
     return true;
 }
 
-bool CPropertiesCollection::_TrySetValue(const std::string& name, const std::string& value)
+bool CPropertiesCollection::TrySetPropertyValue(const std::string& name, const std::string& value)
 {
-    const CSlot slot = _Find(name);
+    const CSlot slot = FindPropertySlot(name);
     if (!slot.Found())
         return false;
-    _WriteValue(slot, value);
+    WriteSlotValue(slot, value);
     return true;
 }
 
-void CPropertiesCollection::_ThrowPropertyNotFound(const char* operation) const
+void CPropertiesCollection::ThrowMissingProperty(const char* operation) const
 {
     Core::ThrowApiError(CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                        std::string(_PropertyOwnerClass()) + "::" + operation, _PropertySourceFile(), __LINE__);
+                        std::string(PropertyOwnerClass()) + "::" + operation, PropertySourceFile(), __LINE__);
 }
 
-CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(const std::string& name,
-                                                                  CPropertiesCollection* collection,
-                                                                  const char* operation)
+CPropertiesCollection::CSlot CPropertiesCollection::FindPropertySlotForValue(const std::string& name,
+                                                                          CPropertiesCollection* collection,
+                                                                          const char* operation)
 {
-    const CSlot slot = (collection != nullptr ? collection : this)->_Find(name);
+    const CSlot slot = (collection != nullptr ? collection : this)->FindPropertySlot(name);
     if (!slot.Found())
-        _ThrowPropertyNotFound(operation);
+        ThrowMissingProperty(operation);
     return slot;
 }
 
-CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(int index, CPropertiesCollection* collection,
-                                                                  const char* operation)
+CPropertiesCollection::CSlot CPropertiesCollection::FindPropertySlotForValue(int index,
+                                                                          CPropertiesCollection* collection,
+                                                                          const char* operation)
 {
-    const CSlot slot = (collection != nullptr ? collection : this)->_Find(index);
+    const CSlot slot = (collection != nullptr ? collection : this)->FindPropertySlot(index);
     if (!slot.Found())
-        _ThrowPropertyNotFound(operation);
+        ThrowMissingProperty(operation);
     return slot;
 }
 
@@ -336,14 +337,14 @@ CPropertiesCollection::CSlot CPropertiesCollection::_FindForValue(int index, CPr
 void CPropertiesCollection::SetPropertyValue(int index, const std::string& value, CPropertiesCollection* collection)
 {
     CPropertiesCollection& target = collection != nullptr ? *collection : *this;
-    target._WriteValue(_FindForValue(index, collection, "SetPropertyValue"), value);
+    target.WriteSlotValue(FindPropertySlotForValue(index, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValue(const std::string& name, const std::string& value,
                                              CPropertiesCollection* collection)
 {
     CPropertiesCollection& target = collection != nullptr ? *collection : *this;
-    target._WriteValue(_FindForValue(name, collection, "SetPropertyValue"), value);
+    target.WriteSlotValue(FindPropertySlotForValue(name, collection, "SetPropertyValue"), value);
 }
 
 void CPropertiesCollection::SetPropertyValueAsBool(int index, bool value)
@@ -389,13 +390,13 @@ void CPropertiesCollection::SetPropertyValueAsDouble(const std::string& name, do
 std::string CPropertiesCollection::GetPropertyValue(int index, CPropertiesCollection* collection)
 {
     CPropertiesCollection& target = collection != nullptr ? *collection : *this;
-    return target._ReadValue(_FindForValue(index, collection, "GetPropertyValue"));
+    return target.ReadSlotValue(FindPropertySlotForValue(index, collection, "GetPropertyValue"));
 }
 
 std::string CPropertiesCollection::GetPropertyValue(const std::string& name, CPropertiesCollection* collection)
 {
     CPropertiesCollection& target = collection != nullptr ? *collection : *this;
-    return target._ReadValue(_FindForValue(name, collection, "GetPropertyValue"));
+    return target.ReadSlotValue(FindPropertySlotForValue(name, collection, "GetPropertyValue"));
 }
 
 bool CPropertiesCollection::GetPropertyValueAsBool(int index)
@@ -462,13 +463,13 @@ void CPropertiesCollection::SetCollectionName(const std::string& name)
     collectionName = name;
 }
 
-void CPropertiesCollection::_EnsureCollections() const
+void CPropertiesCollection::EnsureCollections() const
 {
     if (store && store->collectionsMade)
         return;
-    if (_Table() == nullptr || table->GetNumCollections() == 0)
+    if (ClassTable() == nullptr || table->GetNumCollections() == 0)
         return;   // nothing declared: the store waits for an added one
-    CStore& own = _Store();
+    CStore& own = EnsureStore();
     own.collectionsMade = true;
     for (int i = 0; i < table->GetNumCollections(); ++i)
     {
@@ -487,8 +488,8 @@ void CPropertiesCollection::_EnsureCollections() const
 
 CPropertiesCollection* CPropertiesCollection::AddCollection(const std::string& name)
 {
-    _EnsureCollections();
-    CStore& own = _Store();
+    EnsureCollections();
+    CStore& own = EnsureStore();
     own.collectionsMade = true;
     if (CPropertiesCollection* existing = own.FindCollection(name))
         return existing;
@@ -501,7 +502,7 @@ CPropertiesCollection* CPropertiesCollection::AddCollection(const std::string& n
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(const std::string& name) const
 {
-    _EnsureCollections();
+    EnsureCollections();
     if (!store)
         return nullptr;
     return store->FindCollection(name);
@@ -509,7 +510,7 @@ CPropertiesCollection* CPropertiesCollection::GetCollection(const std::string& n
 
 CPropertiesCollection* CPropertiesCollection::GetCollection(int index) const
 {
-    _EnsureCollections();
+    EnsureCollections();
     if (!store || index < 0 || static_cast<size_t>(index) >= store->collections.size())
         return nullptr;
     return store->collections[static_cast<size_t>(index)].get();
@@ -517,7 +518,7 @@ CPropertiesCollection* CPropertiesCollection::GetCollection(int index) const
 
 void CPropertiesCollection::RemoveCollection(const std::string& name)
 {
-    _EnsureCollections();
+    EnsureCollections();
     if (!store)
         return;
     if (store->FindCollection(name) == nullptr)
@@ -530,7 +531,7 @@ void CPropertiesCollection::RemoveCollection(const std::string& name)
 
 void CPropertiesCollection::ReleaseCollections()
 {
-    _EnsureCollections();
+    EnsureCollections();
     if (!store)
         return;
     std::vector<std::unique_ptr<CPropertiesCollection>> old;
@@ -540,15 +541,15 @@ void CPropertiesCollection::ReleaseCollections()
 
 int CPropertiesCollection::GetNumCollections() const
 {
-    _EnsureCollections();
+    EnsureCollections();
     return store ? static_cast<int>(store->collections.size()) : 0;
 }
 
 // ---- properties ---------------------------------------------------------------
 
-CCoreProperty* CPropertiesCollection::_CopyRowOut(int row) const
+CCoreProperty* CPropertiesCollection::CopyRowOut(int row) const
 {
-    CStore& own = _Store();
+    CStore& own = EnsureStore();
     if (own.rowCopies.size() < static_cast<size_t>(table->GetNumRows()))
         own.rowCopies.resize(static_cast<size_t>(table->GetNumRows()));
     std::unique_ptr<CCoreProperty>& copy = own.rowCopies[static_cast<size_t>(row)];
@@ -563,20 +564,20 @@ CCoreProperty* CPropertiesCollection::_CopyRowOut(int row) const
     if (declared.IsStored() && !own.storedTexts.empty())
         copy->value = own.storedTexts[static_cast<size_t>(declared.storedSlot)];
     else if (declared.read)
-        copy->value = declared.read(const_cast<CPropertiesCollection*>(this)->_Owner());   // what it shows now
+        copy->value = declared.read(const_cast<CPropertiesCollection*>(this)->TableOwner());   // what it shows now
     return copy.get();
 }
 
-void CPropertiesCollection::_DetachRows()
+void CPropertiesCollection::DetachRows()
 {
-    if (!_RowsFromTable())
+    if (!RowsFromTable())
         return;
-    CStore& own = _Store();
+    CStore& own = EnsureStore();
     std::vector<std::unique_ptr<CCoreProperty>> list;
     list.reserve(static_cast<size_t>(table->GetNumRows()) + own.owned.size());
     for (int row = 0; row < table->GetNumRows(); ++row)
     {
-        _CopyRowOut(row);
+        CopyRowOut(row);
         list.push_back(std::move(own.rowCopies[static_cast<size_t>(row)]));
     }
     for (std::unique_ptr<CCoreProperty>& property : own.owned)
@@ -590,11 +591,11 @@ void CPropertiesCollection::_DetachRows()
     own.Reindex();
 }
 
-CCoreProperty* CPropertiesCollection::_AppendOwned(std::unique_ptr<CCoreProperty> property)
+CCoreProperty* CPropertiesCollection::AppendOwned(std::unique_ptr<CCoreProperty> property)
 {
-    CStore& own = _Store();
+    CStore& own = EnsureStore();
     property->parent = this;
-    property->index = _NumRowsFromTable() + static_cast<int>(own.owned.size());
+    property->index = NumRowsFromTable() + static_cast<int>(own.owned.size());
     property->ownedByParent = true;
     CCoreProperty* added = property.get();
     own.owned.push_back(std::move(property));
@@ -606,7 +607,7 @@ CCoreProperty* CPropertiesCollection::_AppendOwned(std::unique_ptr<CCoreProperty
 
 CCoreProperty* CPropertiesCollection::AddProperty(const std::string& name)
 {
-    return _AppendOwned(std::make_unique<CCoreProperty>(name, this, 0));
+    return AppendOwned(std::make_unique<CCoreProperty>(name, this, 0));
 }
 
 CCoreProperty* CPropertiesCollection::DeclareProperty(const std::string& name, COREPROPERTY_TYPE type, bool readOnly,
@@ -631,49 +632,49 @@ CCoreProperty* CPropertiesCollection::DeclareBoolProperty(const std::string& nam
 
 CCoreProperty* CPropertiesCollection::GetProperty(const std::string& name) const
 {
-    const CSlot slot = _Find(name);
+    const CSlot slot = FindPropertySlot(name);
     if (slot.property != nullptr || !slot.Found())
         return slot.property;
-    return _CopyRowOut(slot.row);
+    return CopyRowOut(slot.row);
 }
 
 CCoreProperty* CPropertiesCollection::GetProperty(int index) const
 {
-    const CSlot slot = _Find(index);
+    const CSlot slot = FindPropertySlot(index);
     if (slot.property != nullptr || !slot.Found())
         return slot.property;
-    return _CopyRowOut(slot.row);
+    return CopyRowOut(slot.row);
 }
 
 int CPropertiesCollection::GetNumProperties() const
 {
-    return _NumRowsFromTable() + (store ? static_cast<int>(store->owned.size()) : 0);
+    return NumRowsFromTable() + (store ? static_cast<int>(store->owned.size()) : 0);
 }
 
 void CPropertiesCollection::RemoveProperty(const std::string& name)
 {
-    CSlot slot = _Find(name);
+    CSlot slot = FindPropertySlot(name);
     if (!slot.Found())
         return;
     if (slot.row >= 0)
     {
         // The shared table cannot lose a row for one object: this object
         // takes its own list first.
-        _DetachRows();
-        slot = _Find(name);
+        DetachRows();
+        slot = FindPropertySlot(name);
     }
     CStore& own = *store;
-    const int position = _PositionOf(slot.property);
+    const int position = PositionOf(slot.property);
     std::unique_ptr<CCoreProperty> removed = std::move(own.owned[static_cast<size_t>(position)]);
     own.owned.erase(own.owned.begin() + position);
-    _Renumber();
+    RenumberOwned();
     own.Reindex();
 }
 
 void CPropertiesCollection::ReleaseProperties()
 {
-    _Table();
-    CStore& own = _Store();
+    ClassTable();
+    CStore& own = EnsureStore();
     std::vector<std::unique_ptr<CCoreProperty>> oldCopies, oldOwned;
     oldCopies.swap(own.rowCopies);
     oldOwned.swap(own.owned);
@@ -688,12 +689,12 @@ bool CPropertiesCollection::GetDestroyable() const { return destroyable; }
 
 // ---- copies -------------------------------------------------------------------
 
-void CPropertiesCollection::_CopyEntriesOf(const CPropertiesCollection& other)
+void CPropertiesCollection::CopyEntriesOf(const CPropertiesCollection& other)
 {
-    if (_Table() != nullptr && _Table() == other._Table())
-        _CopySameTable(other);
+    if (ClassTable() != nullptr && ClassTable() == other.ClassTable())
+        CopySameTable(other);
     else
-        _CopyPlain(other);
+        CopyPlain(other);
 }
 
 namespace
@@ -710,7 +711,7 @@ std::unique_ptr<CPropertiesCollection> NewChild(const CPropertiesCollection& mod
 
 }
 
-void CPropertiesCollection::_CopySameTable(const CPropertiesCollection& other)
+void CPropertiesCollection::CopySameTable(const CPropertiesCollection& other)
 {
     // Built beside the current entries and swapped in at the end: other
     // may be one of our own sub-collections, and a failed allocation must
@@ -738,18 +739,18 @@ void CPropertiesCollection::_CopySameTable(const CPropertiesCollection& other)
             child->declaredByParent = sub.declaredByParent;
             child->table = sub.declaredByParent ? sub.table : nullptr;
             child->tableResolved = true;
-            child->_CopyEntriesOf(sub);
+            child->CopyEntriesOf(sub);
             fresh->collections.push_back(std::move(child));   // already in name order
         }
     }
 
-    _DeleteEntries();
+    DeleteEntries();
     store = std::move(fresh);
     rowsDetached = other.rowsDetached;
-    _AdoptEntries();
+    AdoptEntries();
 }
 
-void CPropertiesCollection::_AdoptEntries()
+void CPropertiesCollection::AdoptEntries()
 {
     if (!store)
         return;
@@ -765,12 +766,12 @@ void CPropertiesCollection::_AdoptEntries()
         property->ownedByParent = true;
     }
     store->Reindex();
-    _Renumber();
+    RenumberOwned();
     for (std::unique_ptr<CPropertiesCollection>& entry : store->collections)
         entry->parentCollection = this;
 }
 
-void CPropertiesCollection::_CopyPlain(const CPropertiesCollection& other)
+void CPropertiesCollection::CopyPlain(const CPropertiesCollection& other)
 {
     // Values are read through the other's accessors: the copy holds what
     // the other shows. Making the other's declared sub-collections changes
@@ -781,16 +782,16 @@ void CPropertiesCollection::_CopyPlain(const CPropertiesCollection& other)
     const int count = source.GetNumProperties();
     for (int i = 0; i < count; ++i)
     {
-        const CSlot slot = source._Find(i);
+        const CSlot slot = source.FindPropertySlot(i);
         auto copy = std::make_unique<CCoreProperty>(slot.property != nullptr ? *slot.property
                                                                               : source.table->GetRow(slot.row).prototype);
         copy->declaredRow = -1;
-        std::string text = source._ReadValue(slot);
+        std::string text = source.ReadSlotValue(slot);
         if (text != copy->value)
             copy->SetValue(text);
         fresh->owned.push_back(std::move(copy));
     }
-    source._EnsureCollections();
+    source.EnsureCollections();
     if (source.store)
         for (const std::unique_ptr<CPropertiesCollection>& entry : source.store->collections)
         {
@@ -798,37 +799,37 @@ void CPropertiesCollection::_CopyPlain(const CPropertiesCollection& other)
             child->parentCollection = this;
             child->ownedByParent = true;
             child->tableResolved = true;
-            child->_CopyPlain(*entry);
+            child->CopyPlain(*entry);
             fresh->collections.push_back(std::move(child));   // already in name order
         }
 
-    _DeleteEntries();
+    DeleteEntries();
     table = nullptr;
     tableResolved = true;
     declaredByParent = false;
     rowsDetached = false;
     store = std::move(fresh);
-    _AdoptEntries();
+    AdoptEntries();
 }
 
 // ---- name index of the own list -------------------------------------------------
 
-void CPropertiesCollection::_Renumber()
+void CPropertiesCollection::RenumberOwned()
 {
     if (!store)
         return;
-    const int offset = _NumRowsFromTable();
+    const int offset = NumRowsFromTable();
     for (size_t i = 0; i < store->owned.size(); ++i)
         store->owned[i]->index = offset + static_cast<int>(i);
 }
 
-int CPropertiesCollection::_PositionOf(const CCoreProperty* property) const
+int CPropertiesCollection::PositionOf(const CCoreProperty* property) const
 {
     if (!store)
         return -1;
     const std::vector<std::unique_ptr<CCoreProperty>>& owned = store->owned;
     // The index field gives the place unless someone called SetIndex.
-    const int hint = property->index - _NumRowsFromTable();
+    const int hint = property->index - NumRowsFromTable();
     if (hint >= 0 && static_cast<size_t>(hint) < owned.size() && owned[static_cast<size_t>(hint)].get() == property)
         return hint;
     for (size_t i = 0; i < owned.size(); ++i)
@@ -837,18 +838,18 @@ int CPropertiesCollection::_PositionOf(const CCoreProperty* property) const
     return -1;
 }
 
-void CPropertiesCollection::_OnPropertyRenamed(CCoreProperty* property, const std::string& oldName)
+void CPropertiesCollection::OnPropertyRenamed(CCoreProperty* property, const std::string& oldName)
 {
-    if (_RowsFromTable() && property->declaredRow >= 0 && store &&
+    if (RowsFromTable() && property->declaredRow >= 0 && store &&
         static_cast<size_t>(property->declaredRow) < store->rowCopies.size() &&
         store->rowCopies[static_cast<size_t>(property->declaredRow)].get() == property)
     {
         // The shared table still knows the row by its old name: this object
         // takes its own list, indexed by the names as they are now.
-        _DetachRows();
+        DetachRows();
         return;
     }
-    if (_PositionOf(property) >= 0)
+    if (PositionOf(property) >= 0)
         store->Reindex();
 }
 

@@ -23,7 +23,7 @@ int CPropertyTable::FindRow(const std::string& name) const
     return rowsByName.Find(name, [this](int row) -> const std::string& { return rows[static_cast<size_t>(row)].prototype.name; });
 }
 
-CPropertyTable::CRow& CPropertyTable::_AddRow(const std::string& name)
+CPropertyTable::CRow& CPropertyTable::AppendRow(const std::string& name)
 {
     rows.emplace_back(name);
     CRow& row = rows.back();
@@ -31,7 +31,7 @@ CPropertyTable::CRow& CPropertyTable::_AddRow(const std::string& name)
     return row;
 }
 
-CPropertyTable::CRow& CPropertyTable::_FindOwnRow(const std::string& name)
+CPropertyTable::CRow& CPropertyTable::FindOwnRow(const std::string& name)
 {
     for (CRow& row : rows)
         if (row.prototype.GetName() == name)
@@ -41,7 +41,7 @@ CPropertyTable::CRow& CPropertyTable::_FindOwnRow(const std::string& name)
     throw std::logic_error("property table of " + std::string(className) + " has no row \"" + name + "\"");
 }
 
-CPropertyTable& CPropertyTable::_Collection(const std::string& name)
+CPropertyTable& CPropertyTable::SubTable(const std::string& name)
 {
     auto place = std::lower_bound(collections.begin(), collections.end(), name,
                                   [](const auto& entry, const std::string& key) { return entry.first < key; });
@@ -54,14 +54,14 @@ CPropertyTable& CPropertyTable::_Collection(const std::string& name)
     return *place->second;
 }
 
-void CPropertyTable::_Index()
+void CPropertyTable::BuildIndex()
 {
     rowsByName.Clear();
     for (size_t i = 0; i < rows.size(); ++i)   // the first of a name answers
         rowsByName.Add(rows[i].prototype.name, static_cast<int>(i),
                        [this](int row) -> const std::string& { return rows[static_cast<size_t>(row)].prototype.name; });
     for (auto& entry : collections)
-        entry.second->_Index();
+        entry.second->BuildIndex();
 }
 
 }

@@ -55,7 +55,7 @@ int CUnsynkedEventsQueue::ClearEventsQueue()
 
 int CUnsynkedEventsQueue::AddQueueEvent(IEvent* event, INotifiable* handler)
 {
-    if (!_AcceptEvent(event, handler))
+    if (!AcceptEvent(event, handler))
         return 1;
     events.push_back(event);
     return 0;
@@ -64,7 +64,7 @@ int CUnsynkedEventsQueue::AddQueueEvent(IEvent* event, INotifiable* handler)
 IEvent* CUnsynkedEventsQueue::GetEventFromQueue(int index)
 {
     unsigned int position = 0;
-    return _PositionOf(index, position) ? GetEventFromQueue(position) : nullptr;
+    return PositionOf(index, position) ? GetEventFromQueue(position) : nullptr;
 }
 
 IEvent* CUnsynkedEventsQueue::GetEventFromQueue(unsigned int index)
@@ -95,7 +95,7 @@ int CUnsynkedEventsQueue::DestroyUnprocessedQueueEvents()
 
 short CUnsynkedEventsQueue::GetEventsNumber()
 {
-    return _ClampCount(events.size());
+    return ClampCount(events.size());
 }
 
 }

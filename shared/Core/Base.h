@@ -70,7 +70,7 @@ public:
 
     /// Sets the object's property "Instanced" (made at run time) when the
     /// object declares one; does nothing otherwise.
-    virtual void SetInstanced(bool instanced) { _TrySetValue("Instanced", PropertyText::FromBool(instanced)); }
+    virtual void SetInstanced(bool instanced) { TrySetPropertyValue("Instanced", PropertyText::FromBool(instanced)); }
 
     /// The API release hook: nothing to do for a plain object. API classes
     /// that must react (delete themselves, detach) override it.
@@ -80,7 +80,7 @@ public:
     bool IsInstanced() const
     {
         std::string text;
-        return _TryGetValue("Instanced", text) && PropertyText::ToBool(text);
+        return TryGetPropertyValue("Instanced", text) && PropertyText::ToBool(text);
     }
 
     void SetObjectType(BASE_OBJECT_TYPE type) { objectType = type; }

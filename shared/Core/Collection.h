@@ -75,7 +75,7 @@ public:
         typename InstanceMap::iterator it = entries.find(key);
         if (it == entries.end())
             return false;
-        delete _Erase(it);
+        delete EraseEntry(it);
         return true;
     }
 
@@ -85,7 +85,7 @@ public:
         typename InstanceMap::iterator it = entries.find(key);
         if (it == entries.end())
             return false;
-        _Erase(it);
+        EraseEntry(it);
         return true;
     }
 
@@ -179,7 +179,7 @@ public:
 protected:
     /// Moves a cursor standing on it past the entry, erases the entry and
     /// answers the value it held.
-    V* _Erase(typename InstanceMap::iterator it)
+    V* EraseEntry(typename InstanceMap::iterator it)
     {
         if (instanceCursor == it)
             ++instanceCursor;

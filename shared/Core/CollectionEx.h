@@ -48,7 +48,7 @@ public:
         if (it == this->entries.end())
             throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "CCOLLECTION - Invalid Key",
                                  "CCollectionEx::RemoveInstance", "../../Core/interfaces\\CollectionEx", 88);
-        delete this->_Erase(it);
+        delete this->EraseEntry(it);
         return true;
     }
 
@@ -60,7 +60,7 @@ public:
             throw CCoreException(CCoreException::E_ITEM_NOT_FOUND, "CCOLLECTION - Invalid Key",
                                  "CCollectionEx::RemoveCasualInstance", "../../Core/interfaces\\CollectionEx",
                                  117);
-        this->_Erase(it);
+        this->EraseEntry(it);
         return true;
     }
 

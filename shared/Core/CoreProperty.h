@@ -215,7 +215,7 @@ private:
     friend class CPropertyTable;
 
     /// Stores a value text and forgets the object of SetValueAsBase.
-    void _StoreText(std::string text);
+    void StoreText(std::string text);
 
     int index;
     CPropertiesCollection* parent;

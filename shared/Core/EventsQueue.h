@@ -63,18 +63,18 @@ public:
 
 protected:
     /// The owner module's log, or null when there is no owner or it has no log.
-    ILog* _GetOwnerLog() const;
+    ILog* GetOwnerLog() const;
     /// Writes "Core - Queue '" + name + "' " + message + "\n" with the given
     /// type through the owner module's log; nothing without owner or log.
     void _LogMessage(const std::string& message, int type);
     /// The checks every queue makes before it takes an event: a null event
     /// is refused with a log line; a given handler becomes the event's.
-    bool _AcceptEvent(IEvent* event, INotifiable* handler);
+    bool AcceptEvent(IEvent* event, INotifiable* handler);
     /// The 16-bit count of `count` events (capped so it never turns negative).
-    static short _ClampCount(std::size_t count);
+    static short ClampCount(std::size_t count);
     /// Turns the signed index of GetEventFromQueue (-1 for the oldest) into a
     /// position; false for indices below -1.
-    static bool _PositionOf(int index, unsigned int& position);
+    static bool PositionOf(int index, unsigned int& position);
 
     std::string queueName;
     IModule* ownerModule; ///< not owned; may be null

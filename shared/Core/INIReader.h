@@ -151,7 +151,7 @@ public:
     /// values such as the plug-in list of "main.cfg" ("[graphics_plugins]" ...
     /// "[/graphics_plugins]"). Same result codes as _ParseIniFile; iniPairs
     /// is not touched.
-    int _ParseIniSectionLines(const std::string& section, std::vector<std::string>& lines);
+    int ParseIniSectionLines(const std::string& section, std::vector<std::string>& lines);
 
     /// The number of pairs read.
     unsigned int _GetIniPairMapSize() const;

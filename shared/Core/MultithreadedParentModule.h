@@ -46,7 +46,7 @@ public:
 
 protected:
     /// Feeds the due tasks to the worker.
-    void _OnMainLoopTick() override;
+    void OnMainLoopTick() override;
 
 private:
     void WorkerMain();

@@ -63,10 +63,10 @@ public:
     bool Add(const std::string& name, int position, const NameAt& nameAt)
     {
         if ((count + 1) * 2 > slots.size())
-            _Grow();
+            Grow();
         const uint64_t hash = Hash(name.data(), name.size());
         const size_t mask = slots.size() - 1;
-        for (size_t i = _Home(hash);; i = (i + 1) & mask)
+        for (size_t i = HomeSlot(hash);; i = (i + 1) & mask)
         {
             Slot& slot = slots[i];
             if (slot.position < 0)
@@ -89,7 +89,7 @@ public:
             return -1;
         const uint64_t hash = Hash(name.data(), name.size());
         const size_t mask = slots.size() - 1;
-        for (size_t i = _Home(hash);; i = (i + 1) & mask)
+        for (size_t i = HomeSlot(hash);; i = (i + 1) & mask)
         {
             const Slot& slot = slots[i];
             if (slot.position < 0)
@@ -109,11 +109,11 @@ private:
     };
 
     /// The first slot to try: the hash's top bits, its best mixed ones.
-    size_t _Home(uint64_t hash) const { return static_cast<size_t>(hash >> shift); }
+    size_t HomeSlot(uint64_t hash) const { return static_cast<size_t>(hash >> shift); }
 
     /// Doubles the table (at least 8 slots) and places every entry again;
     /// at most half the slots are used, so probes stay short.
-    void _Grow()
+    void Grow()
     {
         std::vector<Slot> old;
         old.swap(slots);
@@ -126,7 +126,7 @@ private:
         {
             if (entry.position < 0)
                 continue;
-            size_t i = _Home(entry.hash);
+            size_t i = HomeSlot(entry.hash);
             while (slots[i].position >= 0)
                 i = (i + 1) & mask;
             slots[i] = entry;

@@ -130,7 +130,7 @@ public:
 
 protected:
     /// Called once per pass of the main loop, after the updates.
-    virtual void _OnMainLoopTick();
+    virtual void OnMainLoopTick();
 
     std::map<unsigned int, IEventable*> externalEventables; ///< every child's receiver by ID; not owned
     std::map<int, INotifiable*> internalHandlers;          ///< each child's notifiable by module ID; not owned

@@ -18,7 +18,7 @@ namespace Core
 /// order). Every engine object is one.
 ///
 /// A class declares its properties once, in its class table (see
-/// PropertyTable.h), and returns it from _GetPropertyTable: those rows come
+/// PropertyTable.h), and returns it from GetClassPropertyTable: those rows come
 /// first, in table order, and every object of the class shares them.
 /// Properties and sub-collections added to one object (AddProperty,
 /// AddCollection) follow and belong to that object alone.
@@ -140,20 +140,20 @@ protected:
     /// The class's property table, or null for a class that declares none.
     /// Asked once per object, on the first use of its properties (never from
     /// a constructor, where the object is not yet of its final class).
-    virtual const CPropertyTable* _GetPropertyTable() const;
+    virtual const CPropertyTable* GetClassPropertyTable() const;
 
     /// The class a "Property not found" failure names ("CActor"); by default
     /// the class table's.
-    virtual const char* _PropertyOwnerClass() const;
+    virtual const char* PropertyOwnerClass() const;
     /// The source file a "Property not found" failure names (".\\Actor").
-    virtual const char* _PropertySourceFile() const;
+    virtual const char* PropertySourceFile() const;
 
     /// Reads the value of the property of that name as GetPropertyValue
     /// does, without throwing: false when there is none.
-    bool _TryGetValue(const std::string& name, std::string& value) const;
+    bool TryGetPropertyValue(const std::string& name, std::string& value) const;
     /// Writes the value of the property of that name as SetPropertyValue
     /// does, without throwing: false when there is none.
-    bool _TrySetValue(const std::string& name, const std::string& value);
+    bool TrySetPropertyValue(const std::string& name, const std::string& value);
 
 private:
     friend class CCoreProperty;
@@ -168,41 +168,41 @@ private:
         bool Found() const { return row >= 0 || property != nullptr; }
     };
 
-    const CPropertyTable* _Table() const { return tableResolved ? table : _ResolveTable(); }
-    const CPropertyTable* _ResolveTable() const;
-    CStore& _Store() const;
+    const CPropertyTable* ClassTable() const { return tableResolved ? table : ResolveClassTable(); }
+    const CPropertyTable* ResolveClassTable() const;
+    CStore& EnsureStore() const;
     /// True while the declared rows come from the table (no removal, release
     /// or rename has given the object its own list yet).
-    bool _RowsFromTable() const { return _Table() != nullptr && !rowsDetached; }
-    int _NumRowsFromTable() const;
-    CSlot _Find(const std::string& name) const;
-    CSlot _Find(int index) const;
-    CSlot _FindForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
-    CSlot _FindForValue(int index, CPropertiesCollection* collection, const char* operation);
-    [[noreturn]] void _ThrowPropertyNotFound(const char* operation) const;
+    bool RowsFromTable() const { return ClassTable() != nullptr && !rowsDetached; }
+    int NumRowsFromTable() const;
+    CSlot FindPropertySlot(const std::string& name) const;
+    CSlot FindPropertySlot(int index) const;
+    CSlot FindPropertySlotForValue(const std::string& name, CPropertiesCollection* collection, const char* operation);
+    CSlot FindPropertySlotForValue(int index, CPropertiesCollection* collection, const char* operation);
+    [[noreturn]] void ThrowMissingProperty(const char* operation) const;
     /// The object whose table serves this collection: itself, or for a
     /// declared sub-collection the object that declared it.
-    CPropertiesCollection& _Owner();
-    const CPropertyTable::CRow* _RowOf(const CSlot& slot) const;
-    std::string _ReadValue(const CSlot& slot);
-    void _WriteValue(const CSlot& slot, const std::string& value);
+    CPropertiesCollection& TableOwner();
+    const CPropertyTable::CRow* DeclaredRowOf(const CSlot& slot) const;
+    std::string ReadSlotValue(const CSlot& slot);
+    void WriteSlotValue(const CSlot& slot, const std::string& value);
     /// Writes the text the property holds in itself, bypassing any writer.
-    void _WriteOwnText(const CSlot& slot, const std::string& value);
-    std::string* _OwnText(const CSlot& slot) const;
-    CCoreProperty* _CopyRowOut(int row) const;
-    void _DetachRows();
-    void _EnsureCollections() const;
-    void _DeleteEntries();
-    void _CopyEntriesOf(const CPropertiesCollection& other);
-    void _CopySameTable(const CPropertiesCollection& other);
-    void _CopyPlain(const CPropertiesCollection& other);
+    void WriteOwnText(const CSlot& slot, const std::string& value);
+    std::string* OwnText(const CSlot& slot) const;
+    CCoreProperty* CopyRowOut(int row) const;
+    void DetachRows();
+    void EnsureCollections() const;
+    void DeleteEntries();
+    void CopyEntriesOf(const CPropertiesCollection& other);
+    void CopySameTable(const CPropertiesCollection& other);
+    void CopyPlain(const CPropertiesCollection& other);
     /// Makes this collection the parent of everything its store holds and
     /// indexes it (after a copy swapped a new store in).
-    void _AdoptEntries();
-    CCoreProperty* _AppendOwned(std::unique_ptr<CCoreProperty> property);
-    int _PositionOf(const CCoreProperty* property) const;
-    void _OnPropertyRenamed(CCoreProperty* property, const std::string& oldName);
-    void _Renumber();
+    void AdoptEntries();
+    CCoreProperty* AppendOwned(std::unique_ptr<CCoreProperty> property);
+    int PositionOf(const CCoreProperty* property) const;
+    void OnPropertyRenamed(CCoreProperty* property, const std::string& oldName);
+    void RenumberOwned();
 
     CPropertiesCollection* parentCollection;   ///< not owned
     std::string collectionName;
@@ -213,7 +213,7 @@ private:
     bool destroyable;
     bool ownedByParent;                        ///< true while the parent holds (and will delete) this one
     bool declaredByParent = false;             ///< a sub-collection of the parent's class table
-    mutable bool tableResolved = false;        ///< _GetPropertyTable has been asked (or a copy settled it)
+    mutable bool tableResolved = false;        ///< GetClassPropertyTable has been asked (or a copy settled it)
     /// The declared rows live in the store's own list (a removal, release or
     /// rename of one gave this object its own list).
     bool rowsDetached = false;

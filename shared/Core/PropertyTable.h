@@ -34,7 +34,7 @@
 //       return table;
 //   }
 //
-//   const Core::CPropertyTable* CLamp::_GetPropertyTable() const { return &ClassProperties(); }
+//   const Core::CPropertyTable* CLamp::GetClassPropertyTable() const { return &ClassProperties(); }
 //
 // A derived class passes its base class's table to the builder: the base's
 // rows come first, in their order, and `Access` gives an inherited row other
@@ -132,10 +132,10 @@ private:
     template <class T>
     friend class CPropertyTableBuilder;
 
-    CRow& _AddRow(const std::string& name);
-    CRow& _FindOwnRow(const std::string& name);
-    CPropertyTable& _Collection(const std::string& name);
-    void _Index();
+    CRow& AppendRow(const std::string& name);
+    CRow& FindOwnRow(const std::string& name);
+    CPropertyTable& SubTable(const std::string& name);
+    void BuildIndex();
 
     std::vector<CRow> rows;
     CNameIndex rowsByName;
@@ -166,7 +166,7 @@ public:
     CPropertyTableBuilder& Stored(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
                                   const std::string& description, const std::string& initial = std::string())
     {
-        CPropertyTable::CRow& row = _Declare(name, type, flags, description, false);
+        CPropertyTable::CRow& row = DeclareRow(name, type, flags, description, false);
         row.prototype.SetValue(initial);
         row.storedSlot = current->storedCount++;
         return *this;
@@ -179,8 +179,8 @@ public:
     CPropertyTableBuilder& Linked(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
                                   const std::string& description, R read, W write)
     {
-        CPropertyTable::CRow& row = _Declare(name, type, flags, description, true);
-        _SetAccessors(row, read, write);
+        CPropertyTable::CRow& row = DeclareRow(name, type, flags, description, true);
+        SetAccessors(row, read, write);
         return *this;
     }
 
@@ -192,9 +192,9 @@ public:
     CPropertyTableBuilder& Kept(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
                                 const std::string& description, R read, W write)
     {
-        CPropertyTable::CRow& row = _Declare(name, type, flags, description, true);
+        CPropertyTable::CRow& row = DeclareRow(name, type, flags, description, true);
         row.storedSlot = current->storedCount++;
-        _SetAccessors(row, nullptr, write);
+        SetAccessors(row, nullptr, write);
         if constexpr (!std::is_same<R, std::nullptr_t>::value)
             row.readKept = [read](CPropertiesCollection& owner, const std::string& kept) {
                 return std::string(read(static_cast<T&>(owner), kept));
@@ -210,10 +210,10 @@ public:
     {
         static_assert(std::is_base_of<C, T>::value, "the field must belong to the class or a base");
         static_assert(std::is_integral<F>::value, "fields of other types need a reader and a writer");
-        CPropertyTable::CRow& row = _Declare(name, type, flags, description, true);
-        row.read = [field](CPropertiesCollection& owner) { return _FieldText(static_cast<T&>(owner).*field); };
+        CPropertyTable::CRow& row = DeclareRow(name, type, flags, description, true);
+        row.read = [field](CPropertiesCollection& owner) { return FieldText(static_cast<T&>(owner).*field); };
         row.write = [field](CPropertiesCollection& owner, const std::string& text) {
-            _ReadField(text, static_cast<T&>(owner).*field);
+            ReadField(text, static_cast<T&>(owner).*field);
         };
         return *this;
     }
@@ -222,17 +222,17 @@ public:
     template <class R, class W>
     CPropertyTableBuilder& Access(const std::string& name, R read, W write)
     {
-        CPropertyTable::CRow& row = current->_FindOwnRow(name);
+        CPropertyTable::CRow& row = current->FindOwnRow(name);
         row.storedSlot = -1;   // its slot stays unused in this class's objects
         row.prototype.SetLinked(true);
-        _SetAccessors(row, read, write);
+        SetAccessors(row, read, write);
         return *this;
     }
 
     /// The default option of the last row (for editors).
     CPropertyTableBuilder& DefaultOption(short index)
     {
-        _Last().prototype.SetDefaultOptionIndex(index);
+        LastRow().prototype.SetDefaultOptionIndex(index);
         return *this;
     }
 
@@ -240,14 +240,14 @@ public:
     CPropertyTableBuilder& Options(std::initializer_list<const char*> options)
     {
         for (const char* option : options)
-            _Last().prototype.AddOption(option);
+            LastRow().prototype.AddOption(option);
         return *this;
     }
 
     /// The text the last row's property holds before anyone writes it.
     CPropertyTableBuilder& Initial(const std::string& text)
     {
-        _Last().prototype.SetValue(text);
+        LastRow().prototype.SetValue(text);
         return *this;
     }
 
@@ -255,7 +255,7 @@ public:
     /// until EndCollection. Naming one the base declared adds to it.
     CPropertyTableBuilder& Collection(const std::string& name)
     {
-        current = &table._Collection(name);
+        current = &table.SubTable(name);
         return *this;
     }
 
@@ -269,16 +269,16 @@ public:
     /// The finished table.
     CPropertyTable Build()
     {
-        table._Index();
+        table.BuildIndex();
         current = &table;
         return std::move(table);
     }
 
 private:
-    CPropertyTable::CRow& _Declare(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
-                                   const std::string& description, bool linked)
+    CPropertyTable::CRow& DeclareRow(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
+                                     const std::string& description, bool linked)
     {
-        CPropertyTable::CRow& row = current->_AddRow(name);
+        CPropertyTable::CRow& row = current->AppendRow(name);
         CCoreProperty& property = row.prototype;
         property.SetType(type);
         property.SetReadonly((flags & CPropertyTable::READ_ONLY) != 0);
@@ -294,10 +294,10 @@ private:
         return row;
     }
 
-    CPropertyTable::CRow& _Last() { return current->rows.back(); }
+    CPropertyTable::CRow& LastRow() { return current->rows.back(); }
 
     template <class R, class W>
-    static void _SetAccessors(CPropertyTable::CRow& row, R read, W write)
+    static void SetAccessors(CPropertyTable::CRow& row, R read, W write)
     {
         row.read = nullptr;
         row.write = nullptr;
@@ -309,15 +309,15 @@ private:
             };
     }
 
-    static std::string _FieldText(bool value) { return PropertyText::FromBool(value); }
+    static std::string FieldText(bool value) { return PropertyText::FromBool(value); }
     template <class F>
-    static std::string _FieldText(F value)
+    static std::string FieldText(F value)
     {
         return PropertyText::FromNumber(value);
     }
-    static void _ReadField(const std::string& text, bool& field) { field = PropertyText::ToBool(text); }
+    static void ReadField(const std::string& text, bool& field) { field = PropertyText::ToBool(text); }
     template <class F>
-    static void _ReadField(const std::string& text, F& field)
+    static void ReadField(const std::string& text, F& field)
     {
         field = PropertyText::ToInteger<F>(text);
     }

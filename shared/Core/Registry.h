@@ -238,7 +238,7 @@ private:
         for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
             if (walk->next == it)
                 ++walk->next;
-        return this->_Erase(it);
+        return this->EraseEntry(it);
     }
 
     void EndWalks()

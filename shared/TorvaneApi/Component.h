@@ -180,7 +180,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
     /// Publishes "_a_behavior0", "_a_behavior1", ... in the interpretor.
     void PublishAttachedBehaviors(IScriptingInterpretor* interpretor);
     /// The name of `object` (which = 0), of its interpretor (1) or of that

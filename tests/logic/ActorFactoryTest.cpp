@@ -108,7 +108,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     bool instanced;
 };
@@ -249,7 +249,7 @@ public:
 
 protected:
     /// A shape made without a node link has no "Node_link" row at all.
-    const Core::CPropertyTable* _GetPropertyTable() const override
+    const Core::CPropertyTable* GetClassPropertyTable() const override
     {
         return nodeLink != nullptr ? &ClassProperties() : &FakeInWorld::ClassProperties();
     }
@@ -284,7 +284,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     std::string node;
 };

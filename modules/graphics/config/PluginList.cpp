@@ -23,7 +23,7 @@ bool CPluginList::Read(const std::string& configFile, const std::string& pluginF
     Core::CINIReader reader;
     reader.fileName = configFile;
     std::vector<std::string> names;
-    int result = reader._ParseIniSectionLines(SECTION, names);
+    int result = reader.ParseIniSectionLines(SECTION, names);
     // openedPath too: the reader can report a missing file as a missing
     // section, and only a file it opened had its sections searched.
     if (result == Core::CINIReader::PARSE_FILE_NOT_FOUND || reader.openedPath.empty())

@@ -1244,7 +1244,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// Drops everything that refers to Ogre's objects (the side links and

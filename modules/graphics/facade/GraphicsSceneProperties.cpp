@@ -542,7 +542,7 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGraphicsAPIInterface::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGraphicsAPIInterface::GetClassPropertyTable() const { return &ClassProperties(); }
 
 namespace
 {

@@ -118,7 +118,7 @@ const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGUIAPIInterface::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGUIAPIInterface::GetClassPropertyTable() const { return &ClassProperties(); }
 
 Prismane::CGUIManager& CGUIAPIInterface::Gui() const
 {

@@ -190,7 +190,7 @@ public:
     // --- looks ----------------------------------------------------------------------
     void ParseLookNFeelSpecification(const std::string& fileName, const std::string& resourceGroup) override;
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     static const Core::CPropertyTable& ClassProperties();

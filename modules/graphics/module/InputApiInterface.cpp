@@ -207,12 +207,12 @@ bool CInputApiInterface::GetJoystickBuffered()
     return listener != nullptr && IsBuffered(listener->GetJoystick());
 }
 
-const char* CInputApiInterface::_PropertyOwnerClass() const
+const char* CInputApiInterface::PropertyOwnerClass() const
 {
     return "TorvaneApi::CInputApiInterface";
 }
 
-const char* CInputApiInterface::_PropertySourceFile() const
+const char* CInputApiInterface::PropertySourceFile() const
 {
     return INPUT_API_SOURCE;
 }

@@ -61,8 +61,8 @@ public:
     bool GetJoystickBuffered() override;
 
 protected:
-    const char* _PropertyOwnerClass() const override;
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// Makes, initialises and registers a manager of the kind named name and

@@ -168,8 +168,8 @@ public:
     void ReleaseApiObject() override { delete this; }
 
 protected:
-    const char* _PropertyOwnerClass() const override { return className; }
-    const char* _PropertySourceFile() const override { return Prismane::INPUT_API_SOURCE; }
+    const char* PropertyOwnerClass() const override { return className; }
+    const char* PropertySourceFile() const override { return Prismane::INPUT_API_SOURCE; }
 
     Object& wrapped;
     const char* const className;

@@ -60,7 +60,7 @@ public:
     void Optimise() override { GetOgreObject()->optimise(true); }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// What GetName hands out by reference, refreshed on each call.

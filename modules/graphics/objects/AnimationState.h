@@ -82,7 +82,7 @@ public:
     void ReleaseApiObject() override { delete this; }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Prismane::CAnimationState* record;

@@ -43,7 +43,7 @@ CAnimationsCollection_::CAnimationsCollection_(Prismane::CAnimationsCollection* 
     SetName(collection->GetEntity()->getName());
 }
 
-CAnimationState_* CAnimationsCollection_::_StateObject(Prismane::CAnimationState& record)
+CAnimationState_* CAnimationsCollection_::StateObject(Prismane::CAnimationState& record)
 {
     if (auto* linked = dynamic_cast<CAnimationState_*>(record.GetInterface()))
         return linked;
@@ -55,7 +55,7 @@ CAnimationState_* CAnimationsCollection_::_StateObject(Prismane::CAnimationState
 IAnimationState* CAnimationsCollection_::AnimationStateRegister(IAnimationState* state)
 {
     Ogre::AnimationState* ogreState = RecordOf(state, "AnimationStateRegister")->GetOgreAnimationState();
-    return _StateObject(*collection->RegisterAnimationState(ogreState));
+    return StateObject(*collection->RegisterAnimationState(ogreState));
 }
 
 void CAnimationsCollection_::AnimationStateUnregister(IAnimationState* state)
@@ -70,7 +70,7 @@ IAnimationState* CAnimationsCollection_::AnimationStateGet(std::string name)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The animation state with the supplied name is not registered",
                             "TorvaneApi::CAnimationsCollection_::AnimationStateGet", Core::kGraphicsApiSource,
                             __LINE__);
-    return _StateObject(*record);
+    return StateObject(*record);
 }
 
 bool CAnimationsCollection_::AnimationStateIsRegistered(std::string name)
@@ -156,12 +156,12 @@ std::vector<IAnimationState*> CAnimationsCollection_::AnimationStateGetAll()
         Prismane::CAnimationState* record = collection->GetInstance(entry.second);
         if (record == nullptr)
             record = collection->RegisterAnimationState(entry.second);
-        list.push_back(_StateObject(*record));
+        list.push_back(StateObject(*record));
     }
     return list;
 }
 
-const char* CAnimationsCollection_::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CAnimationsCollection_::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 }
 
 namespace Prismane

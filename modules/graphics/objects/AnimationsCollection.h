@@ -68,13 +68,13 @@ public:
 
 protected:
     /// A collection has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CAnimationsCollection_"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CAnimationsCollection_"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// The API object of the record, linked to it.
-    CAnimationState_* _StateObject(Prismane::CAnimationState& record);
+    CAnimationState_* StateObject(Prismane::CAnimationState& record);
 
     Prismane::CAnimationsCollection* collection;
     IMeshInstance* meshInstance;

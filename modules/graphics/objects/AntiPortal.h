@@ -26,7 +26,7 @@ public:
     IPortal* GetTargetPortal() override { return nullptr; }
 
 protected:
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CAntiPortal"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CAntiPortal"; }
 };
 
 }

@@ -75,7 +75,7 @@ int EngineVertical(VERTICAL_ALLIGNEMENT vertical)
 
 CMovableText_::CMovableText_(Prismane::CMovableText* text, const FacadeRef& facade) : CWrapper(text, facade) {}
 
-const Core::CPropertyTable* CMovableText_::_GetPropertyTable() const
+const Core::CPropertyTable* CMovableText_::GetClassPropertyTable() const
 {
     // No properties: every name is unknown, reported under this class's name.
     static const Core::CPropertyTable table =

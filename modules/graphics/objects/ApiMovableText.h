@@ -106,7 +106,7 @@ public:
     const std::wstring& GetWideCaption() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// The caller's flag, kept inverted so a new object answers true.

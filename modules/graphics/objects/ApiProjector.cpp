@@ -56,7 +56,7 @@ const Core::CPropertyTable& CProjector::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CProjector::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CProjector::GetClassPropertyTable() const { return &ClassProperties(); }
 
 Core::CBase* CProjector::Clone(const std::string& name, Core::CBase*)
 {

@@ -63,7 +63,7 @@ public:
     Prismane::CProjector_* GetItem() const { return item; }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// The projector manager's item (borrowed): it owns the frustum.

@@ -151,7 +151,7 @@ public:
 
     /// The bone property table.
     static const Core::CPropertyTable& ClassProperties();
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     /// The skeleton instance the bone came from.
     ISkeletonInstance* GetParent() override;

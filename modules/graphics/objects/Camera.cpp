@@ -138,7 +138,7 @@ const Core::CPropertyTable& CCamera::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CCamera::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CCamera::GetClassPropertyTable() const { return &ClassProperties(); }
 
 Core::CBase* CCamera::Clone(const std::string& name, Core::CBase*)
 {

@@ -167,7 +167,7 @@ public:
     void SetDirectionComponent(int axis, float value);
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// What the orientation rows asked for, unnormalised, and the direction

@@ -44,7 +44,7 @@ public:
     void AddBatchInstance() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 }

@@ -95,7 +95,7 @@ public:
     void RemoveZoneFromAffectedZonesList(IZone* zone) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The rows of ClassProperties, built once.

@@ -90,9 +90,9 @@ public:
 
 protected:
     /// The class a "Property not found" failure names.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CManualObject"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CManualObject"; }
     /// The source file a "Property not found" failure names.
-    const char* _PropertySourceFile() const override { return Core::kGraphicsApiSource; }
+    const char* PropertySourceFile() const override { return Core::kGraphicsApiSource; }
 };
 
 }

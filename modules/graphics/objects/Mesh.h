@@ -157,7 +157,7 @@ public:
     void ChangeGroupOwnership(const std::string& group) override { GetOgreObject()->changeGroupOwnership(group); }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The facade's side table; code `code` naming `function` once the

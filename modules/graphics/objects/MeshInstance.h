@@ -193,7 +193,7 @@ public:
     bool GetPolygonModeOverrideable() override { return false; }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// Whether an Ogre movable object is of the kind an operation handles.

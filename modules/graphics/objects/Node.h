@@ -283,7 +283,7 @@ public:
     bool IsEnabled() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// Tells whether an attached object is of one kind.

@@ -67,7 +67,7 @@ public:
     void Clear() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The facade's look-up `find` (a member of the facade) as this

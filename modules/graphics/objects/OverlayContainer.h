@@ -29,7 +29,7 @@ public:
     // Clone: CBase's, null: a container of no kind cannot be made anew.
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 }

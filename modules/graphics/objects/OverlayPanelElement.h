@@ -30,7 +30,7 @@ public:
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 }

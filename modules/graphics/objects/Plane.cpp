@@ -40,7 +40,7 @@ TorvaneMath::CVector3 CPlane::ProjectVector(TorvaneMath::CVector3 vector)
     return TorvaneMath::CVector3(projected.x, projected.y, projected.z);
 }
 
-const char* CPlane::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CPlane::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 }
 
 namespace Prismane

@@ -46,9 +46,9 @@ public:
 
 protected:
     /// A plane has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CPlane"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CPlane"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Ogre::Plane plane;

@@ -29,11 +29,11 @@ int CornerCount(Ogre::PortalBase::PORTAL_TYPE type)
 template <class I, class O>
 std::string CPortalWrapper<I, O>::Function(const char* operation) const
 {
-    return std::string(this->_PropertyOwnerClass()) + "::" + operation;
+    return std::string(this->PropertyOwnerClass()) + "::" + operation;
 }
 
 template <class I, class O>
-const char* CPortalWrapper<I, O>::_PropertySourceFile() const
+const char* CPortalWrapper<I, O>::PropertySourceFile() const
 {
     return Core::kGraphicsApiSource;
 }

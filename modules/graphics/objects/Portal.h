@@ -62,7 +62,7 @@ public:
 
 protected:
     /// A portal has no properties: any name is "Property not found" of its class.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
     /// "<class>::<operation>", as the failures name it.
     std::string Function(const char* operation) const;
@@ -88,7 +88,7 @@ public:
     IPortal* GetTargetPortal() override;
 
 protected:
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CPortal"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CPortal"; }
 };
 
 }

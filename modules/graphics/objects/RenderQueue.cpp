@@ -14,7 +14,7 @@ CRenderQueue::CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, co
 {
 }
 
-const char* CRenderQueue::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CRenderQueue::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CRenderQueue::Clear(bool destroyPassMaps) { queue->clear(destroyPassMaps); }
 

@@ -49,9 +49,9 @@ public:
 
 protected:
     /// A queue has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderQueue"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CRenderQueue"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Ogre::RenderQueue* queue;

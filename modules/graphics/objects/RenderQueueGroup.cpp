@@ -9,7 +9,7 @@ namespace TorvaneApi
 
 CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* group) : group(group) {}
 
-const char* CRenderQueueGroup::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CRenderQueueGroup::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CRenderQueueGroup::Clear(bool)
 {

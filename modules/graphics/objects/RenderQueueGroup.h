@@ -39,9 +39,9 @@ public:
 
 protected:
     /// A group has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderQueueGroup"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CRenderQueueGroup"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Ogre::RenderQueueGroup* group;

@@ -14,7 +14,7 @@ CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade
 {
 }
 
-const char* CRenderSystem::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CRenderSystem::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 Prismane::CApiSideLinks& CRenderSystem::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {

@@ -42,9 +42,9 @@ public:
 
 protected:
     /// A render system has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderSystem"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CRenderSystem"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     /// The facade's side table; code `code` naming `function` once the facade is gone.

@@ -21,7 +21,7 @@ const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
 
 CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade) : CWrapper(window, facade) {}
 
-const char* CRenderWindow::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CRenderWindow::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
 {

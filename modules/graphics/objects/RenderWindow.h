@@ -103,8 +103,8 @@ public:
 
 protected:
     /// Windows have no properties: every access is "Property not found".
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderWindow"; }
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CRenderWindow"; }
+    const char* PropertySourceFile() const override;
 
 private:
     /// The facade's viewport object for `viewport`; E_ALREADY_EXISTS naming `operation`

@@ -79,9 +79,9 @@ public:
 
 protected:
     /// The class a "Property not found" failure names.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CRenderableLine"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CRenderableLine"; }
     /// The source file a "Property not found" failure names.
-    const char* _PropertySourceFile() const override { return Core::kGraphicsApiSource; }
+    const char* PropertySourceFile() const override { return Core::kGraphicsApiSource; }
 };
 
 }

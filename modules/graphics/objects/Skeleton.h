@@ -125,7 +125,7 @@ public:
 
     /// The skeleton property table.
     static const Core::CPropertyTable& ClassProperties();
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     /// Borrows the named skeleton's animations, scaled; Ogre's failures pass unchanged.
     void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) override

@@ -30,7 +30,7 @@ public:
 
     /// The skeleton instance property table.
     static const Core::CPropertyTable& ClassProperties();
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     /// The mesh instance that made this object.
     IMeshInstance* GetParentEntity() override { return owner; }

@@ -53,7 +53,7 @@ public:
     void RemoveVisibilityFlags(unsigned int flags) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The rows of ClassProperties, built once.

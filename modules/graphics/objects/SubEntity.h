@@ -62,7 +62,7 @@ public:
     void ReleaseApiObject() override { delete this; }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The rows of ClassProperties, built once.

@@ -19,7 +19,7 @@ public:
 
     /// The tag point property table.
     static const Core::CPropertyTable& ClassProperties();
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
     /// The world transform of the mesh instance the tag point belongs to.
     TorvaneMath::CMatrix4 GetParentEntityTransform() override;

@@ -36,7 +36,7 @@ CTriggeredArea::CTriggeredArea(Prismane::CAreaTrigger* area) : area(area)
     SetName(area->GetName());
 }
 
-const char* CTriggeredArea::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CTriggeredArea::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 void CTriggeredArea::SetShape(AREATRIGGER_SHAPE shape) { area->SetShape(shape); }
 

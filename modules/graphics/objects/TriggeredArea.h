@@ -80,9 +80,9 @@ public:
 
 protected:
     /// An area has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CTriggeredArea"; }
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CTriggeredArea"; }
     /// The graphics API's source file, as in its other failures.
-    const char* _PropertySourceFile() const override;
+    const char* PropertySourceFile() const override;
 
 private:
     Prismane::CAreaTrigger* area;

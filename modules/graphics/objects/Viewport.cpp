@@ -32,7 +32,7 @@ void CViewport::viewportDestroyed(Ogre::Viewport* going)
         owner->ForgetViewport(going);   // releases this object
 }
 
-const char* CViewport::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CViewport::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 IRenderWindow* CViewport::GetRenderWindow()
 {

@@ -107,8 +107,8 @@ public:
 
 protected:
     /// Viewports have no properties: every access is "Property not found".
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CViewport"; }
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CViewport"; }
+    const char* PropertySourceFile() const override;
 
 private:
     /// The viewport is going: its link (and with it this object) goes too.

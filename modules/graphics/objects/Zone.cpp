@@ -22,7 +22,7 @@ namespace
 std::string ZoneFunction(const char* operation) { return Core::ApiFunction("TorvaneApi::CZone", operation); }
 }
 
-const char* CZone::_PropertySourceFile() const { return Core::kGraphicsApiSource; }
+const char* CZone::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 
 INode* CZone::GetEnclosureNode()
 {

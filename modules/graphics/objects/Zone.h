@@ -46,8 +46,8 @@ public:
 
 protected:
     /// A zone has no properties: any name is "Property not found" of this class.
-    const char* _PropertyOwnerClass() const override { return "TorvaneApi::CZone"; }
-    const char* _PropertySourceFile() const override;
+    const char* PropertyOwnerClass() const override { return "TorvaneApi::CZone"; }
+    const char* PropertySourceFile() const override;
 };
 
 }

@@ -76,7 +76,7 @@ void CAnimationState::Start()
 {
     paused = false;
     tagCursor = frameTags.begin();
-    lengthInTagUnits = _AnimationLengthInTagUnits();
+    lengthInTagUnits = AnimationLengthInTagUnits();
     ogreState->setEnabled(true);
     ogreState->setTimePosition(0);
 }
@@ -88,11 +88,11 @@ void CAnimationState::Stop()
     tagCursor = frameTags.begin();
 }
 
-void CAnimationState::_AddTimeSendingTags(float advance)
+void CAnimationState::AddTimeSendingTags(float advance)
 {
     const float before = ogreState->getTimePosition();
     ogreState->addTime(advance);
-    _SendReachedTags(before, advance);
+    SendReachedTags(before, advance);
 }
 
 void CAnimationState::SendEvent(int tag)
@@ -108,7 +108,7 @@ void CAnimationState::SendEvent(int tag)
 
 bool CAnimationState::InsertFrameTag(int tag)
 {
-    if (tag < 0 || tag > _AnimationLengthInTagUnits())
+    if (tag < 0 || tag > AnimationLengthInTagUnits())
         return false;
     FrameTagList::iterator place = frameTags.begin();
     while (place != frameTags.end() && *place <= tag)
@@ -117,7 +117,7 @@ bool CAnimationState::InsertFrameTag(int tag)
     const FrameTagList::iterator inserted = frameTags.insert(place, tag);
     // A tag placed just before the next one and not yet passed in this lap is
     // the next one now; otherwise it waits for the next lap.
-    if (beforeCursor && tag >= _ToTagUnits(ogreState->getTimePosition()))
+    if (beforeCursor && tag >= ToTagUnits(ogreState->getTimePosition()))
         tagCursor = inserted;
     return true;
 }
@@ -153,17 +153,17 @@ void CAnimationState::SetFade(float time, float step)
     fadeTime = time;
 }
 
-float CAnimationState::_ToTagUnits(float seconds) const
+float CAnimationState::ToTagUnits(float seconds) const
 {
     return seconds * 1000.0f / frameRateReference;
 }
 
-int CAnimationState::_AnimationLengthInTagUnits() const
+int CAnimationState::AnimationLengthInTagUnits() const
 {
-    return static_cast<int>(_ToTagUnits(ogreState->getLength()));
+    return static_cast<int>(ToTagUnits(ogreState->getLength()));
 }
 
-void CAnimationState::_SendReachedTags(float before, float advance)
+void CAnimationState::SendReachedTags(float before, float advance)
 {
     if (advance <= 0 || !ogreState->getEnabled())
         return;
@@ -174,7 +174,7 @@ void CAnimationState::_SendReachedTags(float before, float advance)
     float reached = loop ? before + advance : ogreState->getTimePosition();
     for (;;)
     {
-        if (!_SendTagsUpTo(_ToTagUnits(reached)))
+        if (!SendTagsUpTo(ToTagUnits(reached)))
             return;
         if (!loop || length <= 0 || reached < length)
             return;
@@ -183,7 +183,7 @@ void CAnimationState::_SendReachedTags(float before, float advance)
     }
 }
 
-bool CAnimationState::_SendTagsUpTo(float units)
+bool CAnimationState::SendTagsUpTo(float units)
 {
     while (tagCursor != frameTags.end() && *tagCursor <= units)
     {

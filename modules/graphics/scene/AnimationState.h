@@ -57,7 +57,7 @@ public:
         if (frameTags.empty())
             ogreState->addTime(speed * seconds);
         else
-            _AddTimeSendingTags(speed * seconds);
+            AddTimeSendingTags(speed * seconds);
     }
     /// Sends one frame-tag event (ID = event id, data = tag) to the event target, if any.
     void SendEvent(int tag);
@@ -113,16 +113,16 @@ public:
 
 private:
     /// Advances the Ogre state and sends the tags reached.
-    void _AddTimeSendingTags(float advance);
+    void AddTimeSendingTags(float advance);
     /// Seconds expressed in tag units.
-    float _ToTagUnits(float seconds) const;
+    float ToTagUnits(float seconds) const;
     /// The whole animation in tag units, truncated.
-    int _AnimationLengthInTagUnits() const;
+    int AnimationLengthInTagUnits() const;
     /// Sends the tags reached after advancing from the time position before.
-    void _SendReachedTags(float before, float advance);
+    void SendReachedTags(float before, float advance);
     /// Sends the pending tags up to units; false when a receiver moved the
     /// cursor or destroyed the state.
-    bool _SendTagsUpTo(float units);
+    bool SendTagsUpTo(float units);
 
     float speed;
     bool autoUpdate;

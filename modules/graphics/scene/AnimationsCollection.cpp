@@ -162,9 +162,9 @@ void CAnimationsCollection::Update(float seconds)
     if (!entity->isVisible())
         return;
     if (!fadingOut.empty())
-        _StepFadesOut(seconds);
+        StepFadesOut(seconds);
     if (!fadingIn.empty())
-        _StepFadesIn(seconds);
+        StepFadesIn(seconds);
     // The walk skips the states that frame-tag receivers remove and ends
     // when they have the collection deleted: after a state's AddTime, only
     // the walk, which lives here on the stack, is touched.
@@ -188,7 +188,7 @@ bool CAnimationsCollection::RemoveInstance(Ogre::AnimationState* key)
     CAnimationState* state = GetInstance(key);
     if (state == nullptr)
         return false;
-    _Forget(state);
+    ForgetState(state);
     return Base::RemoveInstance(key);
 }
 
@@ -197,7 +197,7 @@ bool CAnimationsCollection::ClearInstance(Ogre::AnimationState* key)
     CAnimationState* state = GetInstance(key);
     if (state == nullptr)
         return false;
-    _Forget(state);
+    ForgetState(state);
     return Base::ClearInstance(key);
 }
 
@@ -217,7 +217,7 @@ void CAnimationsCollection::Clear()
     Base::Clear();
 }
 
-void CAnimationsCollection::_Forget(CAnimationState* state)
+void CAnimationsCollection::ForgetState(CAnimationState* state)
 {
     // The fade lists and the walk only point at the state: they must not outlive it.
     Take(fadingIn, state);
@@ -225,7 +225,7 @@ void CAnimationsCollection::_Forget(CAnimationState* state)
     walked.Leave(state);
 }
 
-void CAnimationsCollection::_StepFadesOut(float seconds)
+void CAnimationsCollection::StepFadesOut(float seconds)
 {
     AnimationStateList::iterator it = fadingOut.begin();
     while (it != fadingOut.end())
@@ -245,7 +245,7 @@ void CAnimationsCollection::_StepFadesOut(float seconds)
     }
 }
 
-void CAnimationsCollection::_StepFadesIn(float seconds)
+void CAnimationsCollection::StepFadesIn(float seconds)
 {
     AnimationStateList::iterator it = fadingIn.begin();
     while (it != fadingIn.end())

@@ -116,11 +116,11 @@ private:
     typedef Core::CUpdateList<CAnimationState, Ogre::AnimationState*> StateWalk;
 
     /// Takes the state out of the fades and the frame's walk.
-    void _Forget(CAnimationState* state);
+    void ForgetState(CAnimationState* state);
     /// Moves the fading-out states' weights down; stops those reaching 0.
-    void _StepFadesOut(float seconds);
+    void StepFadesOut(float seconds);
     /// Moves the fading-in states' weights up; drops those reaching 1.
-    void _StepFadesIn(float seconds);
+    void StepFadesIn(float seconds);
 
     Ogre::Entity* entity;
     int paused;

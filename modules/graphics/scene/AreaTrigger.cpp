@@ -146,7 +146,7 @@ bool CAreaTrigger::Contains(int shape, const Ogre::Vector3& areaPosition, const 
     return false;
 }
 
-bool CAreaTrigger::_SetInside(Ogre::SceneNode* node, CWatchedNode& watched, bool inside)
+bool CAreaTrigger::SetInside(Ogre::SceneNode* node, CWatchedNode& watched, bool inside)
 {
     const bool wasInside = watched.inside;
     if (inside == wasInside)
@@ -165,7 +165,7 @@ bool CAreaTrigger::_SetInside(Ogre::SceneNode* node, CWatchedNode& watched, bool
     return wasInside;
 }
 
-void CAreaTrigger::_Report(int what, Ogre::SceneNode* node, float distance, Core::CEvent& event)
+void CAreaTrigger::ReportNode(int what, Ogre::SceneNode* node, float distance, Core::CEvent& event)
 {
     TorvaneApi::INode* const api = NodeApiObject(node);
     if (callback != nullptr)
@@ -186,7 +186,7 @@ void CAreaTrigger::_Report(int what, Ogre::SceneNode* node, float distance, Core
     receiver->RaiseEvent(&event);
 }
 
-void CAreaTrigger::_RefreshWalk()
+void CAreaTrigger::RefreshWalk()
 {
     if (walkChanges == watchedChanges)
         return;
@@ -201,7 +201,7 @@ void CAreaTrigger::Update(Core::CEvent& event)
     // A report may change the watched set (a receiver removing or
     // destroying a node, adding one): the walk is then built again and goes
     // on after the node it reported.
-    _RefreshWalk();
+    RefreshWalk();
     std::size_t next = 0;
     while (next < walk.size() && !removed)
     {
@@ -209,15 +209,15 @@ void CAreaTrigger::Update(Core::CEvent& event)
         CWatchedNode& watched = *walk[next].second;
         const Ogre::Vector3& nodePosition = node->_getDerivedPosition();
         const bool inside = Contains(shape, position, size, nodePosition, watched.volume);
-        const bool wasInside = _SetInside(node, watched, inside);
+        const bool wasInside = SetInside(node, watched, inside);
         ++next;
         if (callback == nullptr && receiver == nullptr)
             continue;
         const std::uint32_t changes = watchedChanges;
-        _Report(inside ? (wasInside ? R_INSIDE : R_ENTER) : R_OUTSIDE, node, position.distance(nodePosition), event);
+        ReportNode(inside ? (wasInside ? R_INSIDE : R_ENTER) : R_OUTSIDE, node, position.distance(nodePosition), event);
         if (changes == watchedChanges)
             continue;
-        _RefreshWalk();
+        RefreshWalk();
         const auto after = std::upper_bound(walk.begin(), walk.end(), node,
                                             [](Ogre::SceneNode* key, const std::pair<Ogre::SceneNode*, CWatchedNode*>& entry) {
                                                 return std::less<Ogre::SceneNode*>()(key, entry.first);

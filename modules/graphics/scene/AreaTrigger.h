@@ -146,11 +146,11 @@ private:
 
     /// Marks the node inside (or not), keeping its destruction in view
     /// while any set holds it; answers whether it was inside before.
-    bool _SetInside(Ogre::SceneNode* node, CWatchedNode& watched, bool inside);
+    bool SetInside(Ogre::SceneNode* node, CWatchedNode& watched, bool inside);
     /// Brings the walk up to date with the watched set.
-    void _RefreshWalk();
+    void RefreshWalk();
     /// Calls the callback and raises the event for one node.
-    void _Report(int what, Ogre::SceneNode* node, float distance, Core::CEvent& event);
+    void ReportNode(int what, Ogre::SceneNode* node, float distance, Core::CEvent& event);
 
     CTorvaneAPIInterface link;
     /// The watched nodes found inside by their last check; the byte means nothing.

@@ -31,7 +31,7 @@ public:
     {
         // The manager deletes this guard: keep what is needed afterwards.
         Ogre::Node::Listener* const own = previous;
-        manager._NodeDestroyed(node);
+        manager.OnNodeDestroyed(node);
         if (own)
             own->nodeDestroyed(n);
     }
@@ -77,10 +77,10 @@ CAreaTrigger* CAreaTriggerManager::AddAreaTrigger(const std::string& name)
 void CAreaTriggerManager::RemoveAreaTrigger(const std::string& name)
 {
     if (CAreaTrigger* const trigger = GetInstance(name))
-        _Discard(trigger);
+        Discard(trigger);
 }
 
-void CAreaTriggerManager::_Discard(CAreaTrigger* trigger)
+void CAreaTriggerManager::Discard(CAreaTrigger* trigger)
 {
     ClearInstance(trigger->GetName());
     ++changes;
@@ -96,7 +96,7 @@ void CAreaTriggerManager::_Discard(CAreaTrigger* trigger)
 void CAreaTriggerManager::Release()
 {
     while (CAreaTrigger* const trigger = GetFirstInstance())
-        _Discard(trigger);
+        Discard(trigger);
 }
 
 void CAreaTriggerManager::UpdateTriggers()
@@ -139,7 +139,7 @@ void CAreaTriggerManager::DropNode(Ogre::SceneNode* node)
     guards.erase(found);
 }
 
-void CAreaTriggerManager::_NodeDestroyed(Ogre::SceneNode* node)
+void CAreaTriggerManager::OnNodeDestroyed(Ogre::SceneNode* node)
 {
     for (const InstanceMap::value_type& entry : entries)
         entry.second->ForgetNode(node);

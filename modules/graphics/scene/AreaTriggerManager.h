@@ -66,10 +66,10 @@ private:
     class CNodeGuard;
 
     /// The node is being destroyed: every trigger forgets it.
-    void _NodeDestroyed(Ogre::SceneNode* node);
+    void OnNodeDestroyed(Ogre::SceneNode* node);
     /// Takes the trigger out of the collection; deletes it unless a check
     /// is running, which deletes it at its end.
-    void _Discard(CAreaTrigger* trigger);
+    void Discard(CAreaTrigger* trigger);
 
     /// Node -> the listener that watches its destruction.
     std::map<Ogre::SceneNode*, std::unique_ptr<CNodeGuard>> guards;

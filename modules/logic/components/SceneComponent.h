@@ -156,7 +156,7 @@ protected:
         return Builder(className, sourceFile, &TorvaneApi::IComponent::ClassProperties());
     }
 
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &Kind::ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &Kind::ClassProperties(); }
 
     /// Starts a kind's table: the common rows, with "Automatic_update",
     /// "Persistent" and "Type_ID" read from the component and, for placeable

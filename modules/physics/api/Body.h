@@ -133,7 +133,7 @@ public:
     unsigned int GetUserData() override { return userWord; }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::Ode::CBody* body;

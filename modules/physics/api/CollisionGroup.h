@@ -184,7 +184,7 @@ public:
     IStaticShape* AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The kind code: 0 simple, 1 hash table, 2 quad tree.

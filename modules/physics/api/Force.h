@@ -81,7 +81,7 @@ public:
     void SetParentStaticShapeName(const std::string& name);
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::CForce_* force;

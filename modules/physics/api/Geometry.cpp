@@ -38,7 +38,7 @@ CGeometry::CGeometry(Kinetar::Ode::CGeometry* geometry, CWorld* world) : geometr
     SetObjectType(Core::BOT_STATICSHAPE);
 }
 
-const Core::CPropertyTable* CGeometry::_GetPropertyTable() const
+const Core::CPropertyTable* CGeometry::GetClassPropertyTable() const
 {
     return &ClassProperties(geometry->GetClass());
 }
@@ -185,7 +185,7 @@ IStaticShape* CGeometry::CloneShape(const std::string& name, ICollisionGroup* gr
 IStaticShape* CGeometry::CloneTrimesh(const std::string& name, ICollisionGroup* group)
 {
     std::string meshName;
-    if (!_TryGetValue("Mesh_template", meshName) || meshName.empty())
+    if (!TryGetPropertyValue("Mesh_template", meshName) || meshName.empty())
         return nullptr;
     {
         Kinetar::Api::CGraphicsSection section(Graphics());

@@ -223,7 +223,7 @@ public:
 
 protected:
     /// The table of the wrapped geometry's kind.
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     class CRows;

@@ -110,7 +110,7 @@ public:
     void EnableFeedback() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return table; }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return table; }
 
 private:
     /// The joint as an angular motor; null for other kinds, whose motor

@@ -65,7 +65,7 @@ public:
     void UnAssign() override {}
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// What one creating operation names in its failure.

@@ -102,7 +102,7 @@ public:
     std::string GetFreeJointName(IWorld* world, const std::string& base) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// The module's world manager.

@@ -170,7 +170,7 @@ public:
     IDynamicShape* GetDynamicShape(const std::string& boneName) override;
 
     /// The shared table.
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     class CRows;

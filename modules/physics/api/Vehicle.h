@@ -71,7 +71,7 @@ public:
     void Load(const std::string& fileName, const std::string& group) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::Ode::CVehicle* vehicle;
@@ -122,7 +122,7 @@ public:
     void SnapOff() override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::Ode::CVehicleWheel* wheel;
@@ -171,7 +171,7 @@ public:
     void SetAutoBox(bool automatic) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::Ode::CVehicleEngine* engine;

@@ -326,7 +326,7 @@ public:
                                    ICollisionGroup* group) override;
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     Kinetar::CPhysicsApplication* world;

@@ -367,7 +367,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// A derived class: one more row, and an inherited row kept elsewhere.
@@ -389,7 +389,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 }
@@ -617,7 +617,7 @@ public:
     }
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     static void Apply(CHeater& h, const std::string&)

@@ -159,12 +159,12 @@ TEST_F(IniReaderTest, SectionLinesOfAPluginList)
                             "[/graphics_plugins]\n"
                             "Ignored_After_The_Section\n");
     std::vector<std::string> lines{"stale"};
-    EXPECT_EQ(0, reader._ParseIniSectionLines("graphics_plugins", lines));
+    EXPECT_EQ(0, reader.ParseIniSectionLines("graphics_plugins", lines));
     EXPECT_EQ((std::vector<std::string>{"RenderSystem_GL", "Plugin_ParticleFX", "Plugin_OctreeSceneManager"}),
               lines);
     EXPECT_TRUE(reader.iniPairs.empty());
 
-    EXPECT_NE(0, reader._ParseIniSectionLines("other_plugins", lines));
+    EXPECT_NE(0, reader.ParseIniSectionLines("other_plugins", lines));
     EXPECT_TRUE(lines.empty());
 }
 
@@ -209,5 +209,5 @@ TEST_F(IniReaderTest, AFolderIsNoReadableFile)
     EXPECT_TRUE(reader.openedPath.empty());
 
     std::vector<std::string> lines;
-    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader._ParseIniSectionLines("modules", lines));
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader.ParseIniSectionLines("modules", lines));
 }

@@ -26,7 +26,7 @@ void CGUIResource<Interface>::SetPropertyValue(const std::string& name, const st
                                                Core::CPropertiesCollection* collection)
 {
     if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
-        _ThrowNotFound(name, "SetPropertyValue");
+        ThrowMissingNamedProperty(name, "SetPropertyValue");
     Interface::SetPropertyValue(name, value, collection);
 }
 
@@ -34,15 +34,15 @@ template <class Interface>
 std::string CGUIResource<Interface>::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
 {
     if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
-        _ThrowNotFound(name, "GetPropertyValue");
+        ThrowMissingNamedProperty(name, "GetPropertyValue");
     return Interface::GetPropertyValue(name, collection);
 }
 
 template <class Interface>
-void CGUIResource<Interface>::_ThrowNotFound(const std::string& name, const char* operation) const
+void CGUIResource<Interface>::ThrowMissingNamedProperty(const std::string& name, const char* operation) const
 {
     Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name,
-          std::string(this->_PropertyOwnerClass()) + "::" + operation);
+          std::string(this->PropertyOwnerClass()) + "::" + operation);
 }
 
 template class CGUIResource<IGUITexture>;
@@ -185,31 +185,31 @@ const Core::CPropertyTable& CGUIImage::ClassProperties()
                     [](CGUIImage& wrapper, const std::string& text) {
                         // The right edge stays: the width changes.
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper._SetArea(ToFloat(text), area.top(), area.right(), area.bottom());
+                        wrapper.SetArea(ToFloat(text), area.top(), area.right(), area.bottom());
                     })
             .Linked("Top", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).top()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper._SetArea(area.left(), ToFloat(text), area.right(), area.bottom());
+                        wrapper.SetArea(area.left(), ToFloat(text), area.right(), area.bottom());
                     })
             .Linked("Width", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getWidth()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper._SetArea(area.left(), area.top(), area.left() + ToFloat(text), area.bottom());
+                        wrapper.SetArea(area.left(), area.top(), area.left() + ToFloat(text), area.bottom());
                     })
             .Linked("Height", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getHeight()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper._SetArea(area.left(), area.top(), area.right(), area.top() + ToFloat(text));
+                        wrapper.SetArea(area.left(), area.top(), area.right(), area.top() + ToFloat(text));
                     })
             .Build();
     return table;
 }
 
-void CGUIImage::_SetArea(float left, float top, float right, float bottom) const
+void CGUIImage::SetArea(float left, float top, float right, float bottom) const
 {
     // The image manager owns its images as changeable objects; wrappers
     // hold them const only because CEGUI hands out images that way.

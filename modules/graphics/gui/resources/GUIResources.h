@@ -47,7 +47,7 @@ public:
 
 protected:
     /// Throws E_ITEM_NOT_FOUND "Property not found - name" for `operation` of this class.
-    [[noreturn]] void _ThrowNotFound(const std::string& name, const char* operation) const;
+    [[noreturn]] void ThrowMissingNamedProperty(const std::string& name, const char* operation) const;
 };
 
 /// A CEGUI texture's wrapper.
@@ -71,7 +71,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     CEGUI::Texture& texture;
@@ -152,7 +152,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     CEGUI::Font& font;
@@ -205,11 +205,11 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     /// Moves the image's area on its texture; the image keeps its name and place.
-    void _SetArea(float left, float top, float right, float bottom) const;
+    void SetArea(float left, float top, float right, float bottom) const;
 
     const CEGUI::Image& image;
 };
@@ -243,7 +243,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     const std::string setName;
@@ -270,7 +270,7 @@ public:
     static const Core::CPropertyTable& ClassProperties();
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override { return &ClassProperties(); }
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     CEGUI::Scheme& scheme;

@@ -82,7 +82,7 @@ const Core::CPropertyTable& CGUIListboxItem::ClassProperties()
     return table;
 }
 
-const Core::CPropertyTable* CGUIListboxItem::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* CGUIListboxItem::GetClassPropertyTable() const { return &ClassProperties(); }
 
 void CGUIListboxItem::SetPropertyValue(const std::string& name, const std::string& value,
                                        Core::CPropertiesCollection* collection)

@@ -108,7 +108,7 @@ public:
     void SetWideText(const std::wstring&) override {}
 
 protected:
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     static const Core::CPropertyTable& ClassProperties();

@@ -297,7 +297,7 @@ public:
 
 protected:
     /// The class's property table: the common rows with the traits' differences.
-    const Core::CPropertyTable* _GetPropertyTable() const override;
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
 
     /// "TorvaneApi::CGUIButton::<operation>".
     static std::string Function(const char* operation);

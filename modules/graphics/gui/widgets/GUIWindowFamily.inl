@@ -232,7 +232,7 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
 }
 
 PRISMANE_FAMILY
-const Core::CPropertyTable* PRISMANE_SELF::_GetPropertyTable() const { return &ClassProperties(); }
+const Core::CPropertyTable* PRISMANE_SELF::GetClassPropertyTable() const { return &ClassProperties(); }
 
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetMaxWidthKeepingHeight(float width)
