@@ -19,13 +19,13 @@ namespace
 
 typedef Core::CPropertyTable T;
 
-const std::string kClass = "TorvaneApi::COverlay::";
+const std::string kOverlayClass = "TorvaneApi::COverlay::";
 
 /// Runs a layer change; Ogre's refusal leaves as code 7 naming the operation.
 template <class Work>
 void LayerChange(const char* operation, Work work)
 {
-    Prismane::TranslateOgreErrors(7, kClass + operation, work);
+    Prismane::TranslateOgreErrors(7, kOverlayClass + operation, work);
 }
 
 /// The renderer container behind any container API object of this module;
@@ -38,7 +38,7 @@ Ogre::OverlayContainer* OgreContainerOf(IOverlayContainer* container, const char
         return panel->GetOgreObject();
     if (auto* border = dynamic_cast<COverlayBorderPanelElement*>(container))
         return border->GetOgreObject();
-    Prismane::ThrowApiError(7, "Not an overlay container of the graphics module", kClass + operation, __LINE__);
+    Prismane::ThrowApiError(7, "Not an overlay container of the graphics module", kOverlayClass + operation, __LINE__);
 }
 
 /// The renderer scene node behind a node API object; code 7 as above.
@@ -46,7 +46,7 @@ Ogre::SceneNode* OgreNodeOf(INode* node, const char* operation)
 {
     auto* wrapper = dynamic_cast<CNode*>(node);
     if (wrapper == nullptr)
-        Prismane::ThrowApiError(7, "Not a scene node of the graphics module", kClass + operation, __LINE__);
+        Prismane::ThrowApiError(7, "Not a scene node of the graphics module", kOverlayClass + operation, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -101,12 +101,12 @@ void COverlay::Rotate(TorvaneMath::CRadian angle)
 
 IOverlayElement* COverlay::GetElementAt(float, float)
 {
-    Prismane::ThrowApiError(4, "Feature not supported", kClass + "GetElementAt", __LINE__);
+    Prismane::ThrowApiError(4, "Feature not supported", kOverlayClass + "GetElementAt", __LINE__);
 }
 
 IOverlayElement* COverlay::OverlayGetElement(std::string)
 {
-    Prismane::ThrowApiError(4, "Feature not supported", kClass + "OverlayGetElement", __LINE__);
+    Prismane::ThrowApiError(4, "Feature not supported", kOverlayClass + "OverlayGetElement", __LINE__);
 }
 
 template <class R>
@@ -115,14 +115,14 @@ R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool
 {
     IGraphicsInterface* facade = GetFacade();
     if (facade == nullptr)
-        Prismane::ThrowApiError(5, "The graphics API object has gone", kClass + operation, __LINE__);
+        Prismane::ThrowApiError(5, "The graphics API object has gone", kOverlayClass + operation, __LINE__);
     try
     {
         return (facade->*find)(name, false);
     }
     catch (const Core::CCoreException& e)
     {
-        Prismane::ThrowApiError(5, e.GetDescription(), kClass + operation, __LINE__);
+        Prismane::ThrowApiError(5, e.GetDescription(), kOverlayClass + operation, __LINE__);
     }
 }
 
@@ -148,7 +148,7 @@ IOverlayBorderPanelElement* COverlay::OverlayGetBorderPanelElement(std::string n
 
 void COverlay::SetElementText(std::string elementName, std::string text)
 {
-    Prismane::TranslateOgreErrors(5, kClass + "SetElementText", [&] {
+    Prismane::TranslateOgreErrors(5, kOverlayClass + "SetElementText", [&] {
         Ogre::OverlayManager::getSingleton().getOverlayElement(elementName)->setCaption(Ogre::DisplayString(text));
     });
 }
