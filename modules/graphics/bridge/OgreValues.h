@@ -96,6 +96,10 @@ inline Ogre::Node::TransformSpace ToOgre(TorvaneApi::TRANSFORM_SPACE space)
     return space == TorvaneApi::GTS_WORLD ? Ogre::Node::TS_WORLD : Ogre::Node::TS_LOCAL;
 }
 
+/// The names of a vector's components in order, which are also the rows of
+/// a vector property's collection.
+inline constexpr const char* kVectorAxes[] = {"X", "Y", "Z"};
+
 /// A real number with `decimals` fixed decimals, right-aligned in `width`
 /// characters, as "%f" ("%10.5f" with 5 and 10) writes it, whatever the
 /// process locale.

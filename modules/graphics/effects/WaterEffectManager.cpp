@@ -16,13 +16,13 @@ namespace Prismane
 namespace
 {
 
-const char* const sourceFile = ".\\WaterEffectManager";
-const std::string prefix = "! WATER MANAGER - ";
+const char* const kWaterSourceFile = ".\\WaterEffectManager";
+const std::string kWaterPrefix = "! WATER MANAGER - ";
 
 [[noreturn]] void Raise(Core::CCoreException::ERROR_CODE code, const std::string& description, const char* function,
                         int line)
 {
-    throw Core::CCoreException(code, prefix + description, function, sourceFile, line);
+    throw Core::CCoreException(code, kWaterPrefix + description, function, kWaterSourceFile, line);
 }
 
 }

@@ -19,7 +19,6 @@ namespace TorvaneApi
 namespace
 {
 
-const char* const kRootName = "SceneRoot";
 /// The billboards a new set starts with room for.
 const unsigned int kBillboardPoolSize = 20;
 
@@ -30,13 +29,6 @@ W* LinkOnly(O* object)
     Core::IBaseApiInterface* linked = Prismane::FindApiLink(
         Prismane::LinkBindingsOf(object), [](Core::IBaseApiInterface* api) { return dynamic_cast<W*>(api) != nullptr; });
     return dynamic_cast<W*>(linked);
-}
-
-/// Where an object handed over as an API object is attached: the root for
-/// "SceneRoot", otherwise the node of that name (Ogre throws for none).
-Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
-{
-    return nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
 }
 
 }
@@ -91,7 +83,7 @@ void CGraphicsAPIInterface::BillboardSetAttachToNode(std::string billboardSetNam
 void CGraphicsAPIInterface::BillboardSetAttachToNode(IBillboardSet* billboardSet, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "BillboardSetAttachToNode", [&] {
-        AttachTarget(Scene("BillboardSetAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("BillboardSetAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CBillboardSet>(billboardSet, "BillboardSetAttachToNode"));
     });
 }
@@ -151,7 +143,7 @@ IBillboardChain* CGraphicsAPIInterface::BillboardChainGet(std::string name)
 void CGraphicsAPIInterface::BillboardChainAttachToNode(IBillboardChain* billboardChain, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "BillboardChainAttachToNode", [&] {
-        AttachTarget(Scene("BillboardChainAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("BillboardChainAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CBillboardChain>(billboardChain, "BillboardChainAttachToNode"));
     });
 }
@@ -209,7 +201,7 @@ IRibbonTrail* CGraphicsAPIInterface::RibbonTrailGet(std::string name)
 void CGraphicsAPIInterface::RibbonTrailAttachToNode(IRibbonTrail* ribbonTrail, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "RibbonTrailAttachToNode", [&] {
-        AttachTarget(Scene("RibbonTrailAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("RibbonTrailAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CRibbonTrail>(ribbonTrail, "RibbonTrailAttachToNode"));
     });
 }

@@ -21,8 +21,6 @@ namespace TorvaneApi
 namespace
 {
 
-const char* const kRootName = "SceneRoot";
-
 /// The API object the system's link holds, none made.
 IParticleSystem* LinkedSystem(Ogre::ParticleSystem* system)
 {
@@ -31,7 +29,7 @@ IParticleSystem* LinkedSystem(Ogre::ParticleSystem* system)
 
 /// The names of a factory map of the particle-system manager, in its (name) order.
 template <class Iterator>
-std::vector<std::string> Names(Iterator factories)
+std::vector<std::string> FactoryNames(Iterator factories)
 {
     std::vector<std::string> names;
     while (factories.hasMoreElements())
@@ -105,7 +103,7 @@ void CGraphicsAPIInterface::ParticleSystemAttachToNode(IParticleSystem* particle
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemAttachToNode", [&] {
         Ogre::SceneManager& scene = Scene("ParticleSystemAttachToNode");
-        Ogre::SceneNode* node = nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
+        Ogre::SceneNode* node = Prismane::AttachTarget(scene, nodeName);
         node->attachObject(Prismane::OgreObjectOf<CParticleSystem>(particleSystem, "ParticleSystemAttachToNode"));
     });
 }
@@ -183,19 +181,19 @@ std::vector<IParticleSystem*> CGraphicsAPIInterface::ParticleSystemGetAllTemplat
 std::vector<std::string> CGraphicsAPIInterface::ParticleEmitterGetTypes()
 {
     CHeldGraphicsContext held(this);
-    return Names(Templates().getEmitterFactoryIterator());
+    return FactoryNames(Templates().getEmitterFactoryIterator());
 }
 
 std::vector<std::string> CGraphicsAPIInterface::ParticleAffectorGetTypes()
 {
     CHeldGraphicsContext held(this);
-    return Names(Templates().getAffectorFactoryIterator());
+    return FactoryNames(Templates().getAffectorFactoryIterator());
 }
 
 std::vector<std::string> CGraphicsAPIInterface::ParticleRendererGetTypes()
 {
     CHeldGraphicsContext held(this);
-    return Names(Templates().getRendererFactoryIterator());
+    return FactoryNames(Templates().getRendererFactoryIterator());
 }
 
 // ---- extended particle systems -----------------------------------------------

@@ -29,15 +29,7 @@ namespace TorvaneApi
 namespace
 {
 
-const char* const kRootName = "SceneRoot";
 const char* const kMainCameraName = "MainCamera";
-
-/// Where an object handed over as an API object is attached: the root for
-/// "SceneRoot", otherwise the node of that name (Ogre throws for none).
-Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
-{
-    return nodeName == kRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
-}
 
 /// Destroys a node other than the root, which the scene cannot lose.
 void DestroyNode(Ogre::SceneManager& scene, Ogre::SceneNode* node, const char* operation)
@@ -95,7 +87,7 @@ INode* CGraphicsAPIInterface::NodeGet(std::string name)
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "NodeGet", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeGet");
-        if (name == kRootName)
+        if (name == Prismane::kSceneRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
         // One look-up: a second one for the presence test doubles the cost
         // of the game's most frequent call.
@@ -111,7 +103,7 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "NodeAdd", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAdd");
-        if (name == kRootName)
+        if (name == Prismane::kSceneRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
         const bool zoned = Manager("NodeAdd").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, scene.createSceneNode(name), zoned, facadeRef);
@@ -122,7 +114,7 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "NodeAddAsChild", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAddAsChild");
-        Ogre::SceneNode* parent = AttachTarget(scene, parentName);
+        Ogre::SceneNode* parent = Prismane::AttachTarget(scene, parentName);
         const bool zoned = Manager("NodeAddAsChild").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, parent->createChildSceneNode(name), zoned, facadeRef);
     });
@@ -228,7 +220,7 @@ void CGraphicsAPIInterface::CameraAttachToNode(std::string cameraName, std::stri
 void CGraphicsAPIInterface::CameraAttachToNode(ICamera* camera, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "CameraAttachToNode", [&] {
-        AttachTarget(Scene("CameraAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("CameraAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CCamera>(camera, "CameraAttachToNode"));
     });
 }
@@ -299,7 +291,7 @@ void CGraphicsAPIInterface::LightAttachToNode(std::string lightName, std::string
 void CGraphicsAPIInterface::LightAttachToNode(ILight* light, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "LightAttachToNode", [&] {
-        AttachTarget(Scene("LightAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("LightAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CLight>(light, "LightAttachToNode"));
     });
 }
@@ -368,7 +360,7 @@ void CGraphicsAPIInterface::MeshInstanceAttachToNode(std::string meshInstanceNam
 void CGraphicsAPIInterface::MeshInstanceAttachToNode(IMeshInstance* meshInstance, std::string nodeName)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceAttachToNode", [&] {
-        AttachTarget(Scene("MeshInstanceAttachToNode"), nodeName)
+        Prismane::AttachTarget(Scene("MeshInstanceAttachToNode"), nodeName)
             ->attachObject(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceAttachToNode"));
     });
 }

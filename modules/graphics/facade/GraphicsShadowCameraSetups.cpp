@@ -27,7 +27,7 @@ Ogre::Light& OgreLightOf(ILight* light, const char* operation)
 }
 
 /// The value of a plane API object; E_ITEM_NOT_FOUND for null or another kind.
-const Ogre::Plane& OgrePlaneOf(IPlane* plane, const char* operation)
+const Ogre::Plane& PlaneValueOf(IPlane* plane, const char* operation)
 {
     const CPlane* ours = dynamic_cast<const CPlane*>(plane);
     if (ours == nullptr)
@@ -73,7 +73,7 @@ IPlaneOptimalCameraSetup* CGraphicsAPIInterface::ShadowCameraSetupSetPlaneOptima
 {
     const char* const operation = "ShadowCameraSetupSetPlaneOptimal";
     CHeldGraphicsContext held(this);
-    return InstallForScene<CPlaneOptimalCameraSetup>(Scene(operation), OgrePlaneOf(plane, operation));
+    return InstallForScene<CPlaneOptimalCameraSetup>(Scene(operation), PlaneValueOf(plane, operation));
 }
 
 ILISPSMCameraSetup* CGraphicsAPIInterface::ShadowCameraSetupSetLISPSM()
@@ -112,7 +112,7 @@ IPlaneOptimalCameraSetup* CGraphicsAPIInterface::ShadowCameraSetupSetPlaneOptima
 {
     const char* const operation = "ShadowCameraSetupSetPlaneOptimalForLight";
     CHeldGraphicsContext held(this);
-    return InstallForLight<CPlaneOptimalCameraSetup>(OgreLightOf(light, operation), OgrePlaneOf(plane, operation));
+    return InstallForLight<CPlaneOptimalCameraSetup>(OgreLightOf(light, operation), PlaneValueOf(plane, operation));
 }
 
 ILISPSMCameraSetup* CGraphicsAPIInterface::ShadowCameraSetupSetLISPSMForLight(ILight* light)

@@ -10,6 +10,7 @@
 #include "gui/GuiAPIInterface.h"
 #include "input/ControlManager.h"
 #include "module/InputApiInterface.h"
+#include "module/XServer.h"
 #include "scene/AnimationState.h"
 #include "scene/AnimationsCollection.h"
 
@@ -26,13 +27,8 @@
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreSceneManager.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <vector>
-
-// Xlib's macros clash with other headers, so it comes last.
-#include <X11/Xlib.h>
 
 namespace Prismane
 {
@@ -61,83 +57,6 @@ bool IsProjectLoad(std::uintptr_t flags)
     return (flags & kLoadProject) != 0;
 }
 
-/// The size of the default screen, for the resolution "Default"; false
-/// without a display. Runs after XInitThreads, like every X call here.
-bool DefaultScreenSize(int& width, int& height)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    const int screen = DefaultScreen(display);
-    width = DisplayWidth(display, screen);
-    height = DisplayHeight(display, screen);
-    XCloseDisplay(display);
-    return true;
-}
-
-/// The log the X error handlers write to: the last module's that registered
-/// one. Xlib's handlers are process-wide and take no context.
-std::atomic<Core::ILog*> xErrorLog{nullptr};
-/// Counts the X errors of the process, so that a set-up sees one of its own.
-std::atomic<unsigned> xErrorCount{0};
-
-/// An X error on any connection of the process: one Error line; Xlib goes
-/// on when the handler returns, and the set-up it happened in fails.
-int OnXError(Display* display, XErrorEvent* error)
-{
-    ++xErrorCount;
-    char text[256] = "";
-    XGetErrorText(display, error->error_code, text, sizeof(text));
-    if (Core::ILog* log = xErrorLog.load())
-        log->Write("Graphics - X error: " + std::string(text) + " (request " + std::to_string(error->request_code) +
-                       "." + std::to_string(error->minor_code) + ", resource " +
-                       std::to_string(error->resourceid) + ")\n",
-                   Core::LMT_ERROR);
-    return 0;
-}
-
-/// The connection to the X server is gone (the server ended or dropped the
-/// client). Xlib ends the process when this returns, so it does not: one
-/// Error line, then _Exit(1). Nothing else runs, on purpose: static
-/// destructors and atexit handlers (Ogre's, CEGUI's, the GL driver's) would
-/// run while other threads still render and may use the dead connection.
-int OnXIOError(Display*)
-{
-    if (Core::ILog* log = xErrorLog.load())
-        log->Write("Graphics - the connection to the X server is lost; the process ends\n", Core::LMT_ERROR);
-    else
-        std::fputs("Graphics - the connection to the X server is lost; the process ends\n", stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-/// Makes Xlib safe for several threads before anything touches X, then
-/// installs the handlers above in place of Xlib's, which print and exit.
-void PrepareX()
-{
-    XInitThreads();
-    XSetErrorHandler(OnXError);
-    XSetIOErrorHandler(OnXIOError);
-}
-
-/// Waits until the X server has answered every request of the render
-/// window's connection, so that the errors they cause have been handled.
-void SyncWithXServer(Ogre::RenderWindow* window)
-{
-    if (window == nullptr)
-        return;
-    Display* display = nullptr;
-    try
-    {
-        window->getCustomAttribute("XDISPLAY", &display);
-    }
-    catch (const Ogre::Exception&)
-    {
-        // A render system without an X connection of its own.
-        return;
-    }
-    if (display != nullptr)
-        XSync(display, False);
-}
 
 }
 
@@ -172,8 +91,7 @@ CGraphicEngineModule::~CGraphicEngineModule()
         DestroyInterfaces();
     DestroyManager();
     // The X handlers outlive the module; they must not write to its log.
-    Core::ILog* ownLog = log;
-    xErrorLog.compare_exchange_strong(ownLog, nullptr);
+    ForgetXErrorLog(log);
 }
 
 void CGraphicEngineModule::WriteLog(const std::string& text)
@@ -192,7 +110,7 @@ int CGraphicEngineModule::RegisterLogHandler(Core::ILog* newLog)
 {
     log = newLog;
     if (newLog != nullptr)
-        xErrorLog = newLog;
+        SetXErrorLog(newLog);
     return 0;
 }
 
@@ -305,7 +223,7 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
 
 bool CGraphicEngineModule::RunManagerSetup()
 {
-    const unsigned xErrorsBefore = xErrorCount;
+    const unsigned xErrorsBefore = XErrorCount();
     bool ok = false;
     try
     {
@@ -323,7 +241,7 @@ bool CGraphicEngineModule::RunManagerSetup()
     }
     // X reports errors after the requests that caused them.
     SyncWithXServer(manager->GetWindow());
-    if (ok && xErrorCount != xErrorsBefore)
+    if (ok && XErrorCount() != xErrorsBefore)
     {
         ok = false;
         WriteError("Graphics - the graphics set-up failed: the X server reported an error");

@@ -21,14 +21,13 @@ namespace
 {
 
 using Prismane::FixedText;
+using Prismane::kVectorAxes;
 using Prismane::FromOgre;
 using Prismane::ToOgre;
 
 typedef Core::CPropertyTable T;
 
 float BoneReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
-
-const char* const kAxes[] = {"X", "Y", "Z"};
 
 }
 
@@ -216,7 +215,8 @@ void CBoneOperations<I, O>::VectorRows(Builder& builder, const char* collection,
     builder.Collection(collection);
     for (int axis = 0; axis < 3; ++axis)
         builder.Linked(
-            kAxes[axis], Core::CPT_FLOAT, T::WRITABLE, std::string("The ") + kAxes[axis] + " axis value of the " + what,
+            kVectorAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
+            std::string("The ") + kVectorAxes[axis] + " axis value of the " + what,
             [get, axis](CBoneOperations& bone) { return FixedText(get(*bone.GetOgreObject())[axis]); },
             [get, set, axis](CBoneOperations& bone, const std::string& text) {
                 Ogre::Vector3 value = get(*bone.GetOgreObject());

@@ -27,6 +27,7 @@ namespace
 using Prismane::FromOgre;
 using Prismane::ToOgre;
 using Prismane::FixedText;
+using Prismane::kVectorAxes;
 using Prismane::OgrePlaneOf;
 
 typedef Core::CPropertyTable T;
@@ -54,14 +55,14 @@ typedef void (*VectorWrite)(Ogre::Camera&, const Ogre::Vector3&);
 void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWrite write, unsigned int flags,
                    void (CCamera::*writeComponent)(int, float) = nullptr)
 {
-    static const char* const axes[] = {"X", "Y", "Z"};
     for (int axis = 0; axis < 3; ++axis)
     {
-        const std::string description = std::string("The ") + axes[axis] + " axis coordinate for the camera " + what;
+        const std::string description =
+            std::string("The ") + kVectorAxes[axis] + " axis coordinate for the camera " + what;
         const auto reader = [read, axis](CCamera& camera) { return FixedText(read(*camera.GetOgreObject())[axis]); };
         if (writeComponent != nullptr)
         {
-            builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
+            builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags, description, reader,
                            [writeComponent, axis](CCamera& camera, const std::string& text) {
                                (camera.*writeComponent)(axis, CameraReal(text));
                            });
@@ -69,10 +70,10 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
         }
         if (write == nullptr)
         {
-            builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader, nullptr);
+            builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags, description, reader, nullptr);
             continue;
         }
-        builder.Linked(axes[axis], Core::CPT_FLOAT, flags, description, reader,
+        builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags, description, reader,
                        [read, write, axis](CCamera& camera, const std::string& text) {
                            Ogre::Vector3 value = read(*camera.GetOgreObject());
                            value[axis] = CameraReal(text);

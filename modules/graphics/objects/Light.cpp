@@ -26,6 +26,7 @@ namespace
 using Prismane::FromOgre;
 using Prismane::ToOgre;
 using Prismane::FixedText;
+using Prismane::kVectorAxes;
 
 typedef Core::CPropertyTable T;
 
@@ -106,12 +107,11 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                                Ogre::Vector3 (*get)(const Ogre::Light&),
                                void (*set)(Ogre::Light&, const Ogre::Vector3&), const char* what) {
         builder.Collection(collection);
-        const char* axes[] = {"X", "Y", "Z"};
         for (int axis = 0; axis < 3; ++axis)
         {
             const CVectorPart part{get, set, axis};
-            builder.Linked(axes[axis], Core::CPT_FLOAT, T::WRITABLE,
-                           std::string("The ") + axes[axis] + " axis value of the light " + what,
+            builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
+                           std::string("The ") + kVectorAxes[axis] + " axis value of the light " + what,
                            [part](L& light) { return part.Read(light); },
                            [part](L& light, const std::string& text) { part.Write(light, text); });
         }

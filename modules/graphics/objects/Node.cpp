@@ -37,9 +37,10 @@ namespace
 using Prismane::FromOgre;
 using Prismane::ToOgre;
 using Prismane::FixedText;
+using Prismane::kVectorAxes;
 
 typedef Core::CPropertyTable T;
-typedef Core::CPropertyTableBuilder<CNode> Builder;
+typedef Core::CPropertyTableBuilder<CNode> NodeTableBuilder;
 
 /// The movable type of the extended (ParticleUniverse) particle systems.
 const char* const kParticleSystemExMovableType = "ePUParticleSystem";
@@ -133,8 +134,6 @@ std::string VisibleText(const Ogre::SceneNode& node)
     return NodeBool(ShowsAnything(node, hasObjects) || !hasObjects);
 }
 
-const char* const kAxes[] = {"X", "Y", "Z"};
-
 /// The writer of one vector component: the other two stay as they are.
 template <class Get, class Set>
 auto ComponentWriter(Get get, Set set, int axis)
@@ -151,19 +150,19 @@ auto ComponentWriter(Get get, Set set, int axis)
 
 /// A collection "X", "Y", "Z" over one vector of the node.
 template <class Get, class Set>
-void VectorCollection(Builder& builder, const char* collection, const std::string& what, unsigned int flags, Get get,
-                      Set set)
+void VectorCollection(NodeTableBuilder& builder, const char* collection, const std::string& what, unsigned int flags,
+                      Get get, Set set)
 {
     builder.Collection(collection);
     for (int axis = 0; axis < 3; ++axis)
-        builder.Linked(kAxes[axis], Core::CPT_FLOAT, flags,
-                       std::string("The ") + kAxes[axis] + " axis value of the node " + what,
+        builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags,
+                       std::string("The ") + kVectorAxes[axis] + " axis value of the node " + what,
                        [get, axis](CNode& node) { return FixedText(get(*node.GetOgreObject())[axis]); },
                        ComponentWriter(get, set, axis));
     builder.EndCollection();
 }
 
-void OrientationCollection(Builder& builder)
+void OrientationCollection(NodeTableBuilder& builder)
 {
     static const struct
     {
@@ -191,7 +190,7 @@ void OrientationCollection(Builder& builder)
     builder.EndCollection();
 }
 
-void WorldOrientationCollection(Builder& builder)
+void WorldOrientationCollection(NodeTableBuilder& builder)
 {
     typedef Ogre::Radian (Ogre::Quaternion::*Angle)(bool) const;
     static const struct
@@ -217,7 +216,7 @@ void WorldOrientationCollection(Builder& builder)
     builder.EndCollection();
 }
 
-void TransformCollections(Builder& builder)
+void TransformCollections(NodeTableBuilder& builder)
 {
     const auto position = [](const Ogre::SceneNode& node) { return node.getPosition(); };
     const auto scale = [](const Ogre::SceneNode& node) { return node.getScale(); };
@@ -233,7 +232,7 @@ void TransformCollections(Builder& builder)
                      [](const Ogre::SceneNode& node) { return node._getDerivedScale(); }, nullptr);
 }
 
-void NodeRows(Builder& builder)
+void NodeRows(NodeTableBuilder& builder)
 {
     builder
         .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the node",
@@ -260,7 +259,7 @@ void NodeRows(Builder& builder)
                 });
 }
 
-void LinkAndTailRows(Builder& builder)
+void LinkAndTailRows(NodeTableBuilder& builder)
 {
     builder.Stored("World_static_shape_link", Core::CPT_GEOMETRY, T::READ_ONLY | T::HIDDEN, "")
         .Stored("Static_shape_link", Core::CPT_GEOMETRY, T::READ_ONLY,
@@ -290,7 +289,7 @@ void LinkAndTailRows(Builder& builder)
 const Core::CPropertyTable& CNode::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CNode", Core::kGraphicsApiSource);
+        NodeTableBuilder builder("TorvaneApi::CNode", Core::kGraphicsApiSource);
         TransformCollections(builder);
         NodeRows(builder);
         LinkAndTailRows(builder);

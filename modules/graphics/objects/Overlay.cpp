@@ -20,13 +20,13 @@ namespace
 
 typedef Core::CPropertyTable T;
 
-const std::string kClass = "TorvaneApi::COverlay::";
+const std::string kOverlayClass = "TorvaneApi::COverlay::";
 
 /// Runs a layer change; Ogre's refusal leaves as E_INVALID_OPERATION naming the operation.
 template <class Work>
 void LayerChange(const char* operation, Work work)
 {
-    Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, kClass + operation, work);
+    Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, kOverlayClass + operation, work);
 }
 
 /// The renderer container behind any container API object of this module;
@@ -40,7 +40,7 @@ Ogre::OverlayContainer* OgreContainerOf(IOverlayContainer* container, const char
     if (auto* border = dynamic_cast<COverlayBorderPanelElement*>(container))
         return border->GetOgreObject();
     Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not an overlay container of the graphics module",
-                        kClass + operation, Core::kGraphicsApiSource, __LINE__);
+                        kOverlayClass + operation, Core::kGraphicsApiSource, __LINE__);
 }
 
 /// The renderer scene node behind a node API object; E_INVALID_OPERATION as above.
@@ -48,8 +48,8 @@ Ogre::SceneNode* OgreNodeOf(INode* node, const char* operation)
 {
     auto* wrapper = dynamic_cast<CNode*>(node);
     if (wrapper == nullptr)
-        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a scene node of the graphics module", kClass + operation,
-                            Core::kGraphicsApiSource, __LINE__);
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a scene node of the graphics module",
+                            kOverlayClass + operation, Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
 }
 
@@ -104,13 +104,13 @@ void COverlay::Rotate(TorvaneMath::CRadian angle)
 
 IOverlayElement* COverlay::GetElementAt(float, float)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kClass + "GetElementAt",
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kOverlayClass + "GetElementAt",
                         Core::kGraphicsApiSource, __LINE__);
 }
 
 IOverlayElement* COverlay::OverlayGetElement(std::string)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kClass + "OverlayGetElement",
+    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Feature not supported", kOverlayClass + "OverlayGetElement",
                         Core::kGraphicsApiSource, __LINE__);
 }
 
@@ -120,7 +120,7 @@ R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool
 {
     IGraphicsInterface* facade = GetFacade();
     if (facade == nullptr)
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kClass + operation,
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kOverlayClass + operation,
                             Core::kGraphicsApiSource, __LINE__);
     try
     {
@@ -128,8 +128,8 @@ R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool
     }
     catch (const Core::CCoreException& e)
     {
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, e.GetDescription(), kClass + operation, Core::kGraphicsApiSource,
-                            __LINE__);
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, e.GetDescription(), kOverlayClass + operation,
+                            Core::kGraphicsApiSource, __LINE__);
     }
 }
 
@@ -155,7 +155,7 @@ IOverlayBorderPanelElement* COverlay::OverlayGetBorderPanelElement(std::string n
 
 void COverlay::SetElementText(std::string elementName, std::string text)
 {
-    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, kClass + "SetElementText", [&] {
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, kOverlayClass + "SetElementText", [&] {
         Ogre::OverlayManager::getSingleton().getOverlayElement(elementName)->setCaption(Ogre::DisplayString(text));
     });
 }

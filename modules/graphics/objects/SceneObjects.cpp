@@ -66,6 +66,11 @@ TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, const TorvaneApi::Fa
     return LinkedNode(scene.getRootSceneNode(), facade);
 }
 
+Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName)
+{
+    return nodeName == kSceneRootName ? scene.getRootSceneNode() : scene.getSceneNode(nodeName);
+}
+
 void CopyCloneValues(Core::CBase& original, Core::CBase& copy)
 {
     // Entries only, each copied as a value: the copy keeps its own name and

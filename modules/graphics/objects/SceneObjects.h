@@ -25,6 +25,7 @@
 
 #include <OGRE/OgreSceneManager.h>
 
+#include <string>
 #include <vector>
 
 namespace TorvaneApi
@@ -75,9 +76,14 @@ bool IsTemplateObject(Ogre::MovableObject* object);
 /// True when the object's API object exists and is serializable (a scene
 /// file made it).
 bool HasSerializableApiObject(Ogre::MovableObject* object);
+/// The name the facade gives the scene's root node.
+inline constexpr const char* kSceneRootName = "SceneRoot";
 /// The facade's "SceneRoot": the scene manager's root node, linked to its
 /// API object (made on first use).
 TorvaneApi::CNode* SceneRootNode(Ogre::SceneManager& scene, const TorvaneApi::FacadeRef& facade = nullptr);
+/// Where an object handed over by name is attached: the root for
+/// kSceneRootName, otherwise the node of that name (Ogre throws for none).
+Ogre::SceneNode* AttachTarget(Ogre::SceneManager& scene, const std::string& nodeName);
 /// Copies what a clone takes over from `original` into `copy`, a new object
 /// of the same family: the texts of the stored properties (each its own
 /// copy: linked values are the new Ogre object's), the owner and

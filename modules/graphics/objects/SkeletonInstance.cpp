@@ -21,18 +21,18 @@ namespace
 {
 
 typedef Core::CPropertyTable T;
-typedef Core::CPropertyTableBuilder<CSkeletonInstance> Builder;
+typedef Core::CPropertyTableBuilder<CSkeletonInstance> SkeletonTableBuilder;
 
 /// A read-only row answering `read` of the skeleton instance.
 template <class R>
-Builder& ReadRow(Builder& builder, const char* name, Core::COREPROPERTY_TYPE type, R read)
+SkeletonTableBuilder& ReadRow(SkeletonTableBuilder& builder, const char* name, Core::COREPROPERTY_TYPE type, R read)
 {
     return builder.Linked(name, type, T::READ_ONLY, "", read, nullptr);
 }
 
 /// A read-only "True"/"False" row answering `read` of the skeleton instance.
 template <class R>
-void FlagRow(Builder& builder, const char* name, R read)
+void FlagRow(SkeletonTableBuilder& builder, const char* name, R read)
 {
     ReadRow(builder, name, Core::CPT_BOOL,
             [read](CSkeletonInstance& skeleton) { return Core::PropertyText::FromBool(read(skeleton)); })
@@ -44,7 +44,7 @@ void FlagRow(Builder& builder, const char* name, R read)
 const Core::CPropertyTable& CSkeletonInstance::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Builder builder("TorvaneApi::CSkeletonInstance", Core::kGraphicsApiSource);
+        SkeletonTableBuilder builder("TorvaneApi::CSkeletonInstance", Core::kGraphicsApiSource);
         ReadRow(builder, "Name", Core::CPT_STRING,
                 [](CSkeletonInstance& skeleton) { return skeleton.GetOgreObject()->getName(); });
         ReadRow(builder, "Group", Core::CPT_STRING,

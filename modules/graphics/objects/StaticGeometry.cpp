@@ -22,7 +22,7 @@ typedef CStaticGeometry G;
 float StaticGeometryReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
 
 /// One component (0 x, 1 y, 2 z) of the region dimensions or of the origin.
-struct CVectorPart
+struct CGeometryVectorPart
 {
     const Ogre::Vector3& (Ogre::StaticGeometry::*get)() const;
     void (Ogre::StaticGeometry::*set)(const Ogre::Vector3&);
@@ -37,8 +37,6 @@ struct CVectorPart
     }
 };
 
-const char* const kAxes[] = {"X", "Y", "Z"};
-
 }
 
 const Core::CPropertyTable& CStaticGeometry::ClassProperties()
@@ -49,13 +47,14 @@ const Core::CPropertyTable& CStaticGeometry::ClassProperties()
 
 Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
 {
-    const auto vectorRows = [](Core::CPropertyTableBuilder<G>& builder, const char* collection, CVectorPart part,
-                               const std::vector<std::string>& descriptions) {
+    const auto vectorRows = [](Core::CPropertyTableBuilder<G>& builder, const char* collection,
+                               CGeometryVectorPart part, const std::vector<std::string>& descriptions)
+    {
         builder.Collection(collection);
         for (int axis = 0; axis < 3; ++axis)
         {
             part.axis = axis;
-            builder.Linked(kAxes[axis], Core::CPT_FLOAT, T::WRITABLE, descriptions[axis],
+            builder.Linked(Prismane::kVectorAxes[axis], Core::CPT_FLOAT, T::WRITABLE, descriptions[axis],
                            [part](G& g) { return part.Read(g); },
                            [part](G& g, const std::string& text) { part.Write(g, text); });
         }
@@ -99,10 +98,12 @@ Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
                     g.GetOgreObject()->setCastShadows(Core::PropertyText::ToBool(text));
                 })
         .Options({"False", "True"});
-    vectorRows(builder, "Region",
-               CVectorPart{&Ogre::StaticGeometry::getRegionDimensions, &Ogre::StaticGeometry::setRegionDimensions, 0},
-               {"The width" + cell, "The height" + cell, "The depth" + cell});
-    vectorRows(builder, "Position", CVectorPart{&Ogre::StaticGeometry::getOrigin, &Ogre::StaticGeometry::setOrigin, 0},
+    vectorRows(
+        builder, "Region",
+        CGeometryVectorPart{&Ogre::StaticGeometry::getRegionDimensions, &Ogre::StaticGeometry::setRegionDimensions, 0},
+        {"The width" + cell, "The height" + cell, "The depth" + cell});
+    vectorRows(builder, "Position",
+               CGeometryVectorPart{&Ogre::StaticGeometry::getOrigin, &Ogre::StaticGeometry::setOrigin, 0},
                {"The X axis value of the static mesh position", "The Y axis value of the static mesh position",
                 "The Z axis value of the static mesh position"});
     builder

@@ -75,16 +75,16 @@ private:
 
 // Textures by address: they are destroyed only through the facade, which
 // drops their links.
-CLinkTable<const CEGUI::Texture*, CEGUI::Texture, CGUITexture> textures;
+CLinkTable<const CEGUI::Texture*, CEGUI::Texture, CGUITexture> textureLinks;
 // Images by name: the image manager reports no destruction; the facade and
 // the image set wrappers drop the links of the images they destroy, and a
 // link left over from an image destroyed elsewhere fails the address check.
-CLinkTable<std::string, CEGUI::Image, CGUIImage> images;
+CLinkTable<std::string, CEGUI::Image, CGUIImage> imageLinks;
 // Fonts and schemes by name: their managers report destruction by name.
-CLinkTable<std::string, CEGUI::Font, CGUIFont> fonts;
-CLinkTable<std::string, CEGUI::Scheme, CGUIScheme> schemes;
+CLinkTable<std::string, CEGUI::Font, CGUIFont> fontLinks;
+CLinkTable<std::string, CEGUI::Scheme, CGUIScheme> schemeLinks;
 // Image sets are only names.
-CLinkTable<std::string, void, CGUIImageSet> imageSets;
+CLinkTable<std::string, void, CGUIImageSet> imageSetLinks;
 
 /// Keeps a name-keyed table purged by a CEGUI resource manager's destruction
 /// event; subscribes again when CEGUI was restarted (the old manager's end
@@ -106,13 +106,13 @@ void WatchDestruction(CEGUI::EventSet& manager, CEGUI::Event::Connection& connec
 void WatchFonts()
 {
     static CEGUI::Event::Connection connection;
-    WatchDestruction(CEGUI::FontManager::getSingleton(), connection, fonts);
+    WatchDestruction(CEGUI::FontManager::getSingleton(), connection, fontLinks);
 }
 
 void WatchSchemes()
 {
     static CEGUI::Event::Connection connection;
-    WatchDestruction(CEGUI::SchemeManager::getSingleton(), connection, schemes);
+    WatchDestruction(CEGUI::SchemeManager::getSingleton(), connection, schemeLinks);
 }
 
 }
@@ -122,22 +122,23 @@ IGUIFont* FindFontWrapper(const CEGUI::Font* font)
     if (font == nullptr)
         return nullptr;
     WatchFonts();
-    return fonts.Find(FromCegui(font->getName()), font,
-                      [font] { return Keep(std::make_unique<CGUIFont>(const_cast<CEGUI::Font&>(*font))); });
+    return fontLinks.Find(FromCegui(font->getName()), font,
+                          [font] { return Keep(std::make_unique<CGUIFont>(const_cast<CEGUI::Font&>(*font))); });
 }
 
 IGUIImage* FindImageWrapper(const CEGUI::Image* image)
 {
     if (image == nullptr)
         return nullptr;
-    return images.Find(FromCegui(image->getName()), image, [image] { return Keep(std::make_unique<CGUIImage>(*image)); });
+    return imageLinks.Find(FromCegui(image->getName()), image,
+                           [image] { return Keep(std::make_unique<CGUIImage>(*image)); });
 }
 
 IGUITexture* FindTextureWrapper(CEGUI::Texture* texture)
 {
     if (texture == nullptr)
         return nullptr;
-    return textures.Find(texture, texture, [texture] { return Keep(std::make_unique<CGUITexture>(*texture)); });
+    return textureLinks.Find(texture, texture, [texture] { return Keep(std::make_unique<CGUITexture>(*texture)); });
 }
 
 IGUIScheme* FindSchemeWrapper(CEGUI::Scheme* scheme)
@@ -145,53 +146,54 @@ IGUIScheme* FindSchemeWrapper(CEGUI::Scheme* scheme)
     if (scheme == nullptr)
         return nullptr;
     WatchSchemes();
-    return schemes.Find(FromCegui(scheme->getName()), scheme, [scheme] { return Keep(std::make_unique<CGUIScheme>(*scheme)); });
+    return schemeLinks.Find(FromCegui(scheme->getName()), scheme,
+                            [scheme] { return Keep(std::make_unique<CGUIScheme>(*scheme)); });
 }
 
 IGUIImageSet* FindImageSetWrapper(const std::string& name)
 {
-    return imageSets.Find(name, nullptr, [&name] { return Keep(std::make_unique<CGUIImageSet>(name)); });
+    return imageSetLinks.Find(name, nullptr, [&name] { return Keep(std::make_unique<CGUIImageSet>(name)); });
 }
 
 IGUIFont* NewFontWrapper(CEGUI::Font& font)
 {
     WatchFonts();
-    return fonts.Link(FromCegui(font.getName()), &font, Keep(std::make_unique<CGUIFont>(font)));
+    return fontLinks.Link(FromCegui(font.getName()), &font, Keep(std::make_unique<CGUIFont>(font)));
 }
 
 IGUITexture* NewTextureWrapper(CEGUI::Texture& texture)
 {
-    return textures.Link(&texture, &texture, Keep(std::make_unique<CGUITexture>(texture)));
+    return textureLinks.Link(&texture, &texture, Keep(std::make_unique<CGUITexture>(texture)));
 }
 
 IGUIScheme* NewSchemeWrapper(CEGUI::Scheme& scheme)
 {
     WatchSchemes();
-    return schemes.Link(FromCegui(scheme.getName()), &scheme, Keep(std::make_unique<CGUIScheme>(scheme)));
+    return schemeLinks.Link(FromCegui(scheme.getName()), &scheme, Keep(std::make_unique<CGUIScheme>(scheme)));
 }
 
 IGUIImageSet* NewImageSetWrapper(const std::string& name)
 {
-    return imageSets.Link(name, nullptr, Keep(std::make_unique<CGUIImageSet>(name)));
+    return imageSetLinks.Link(name, nullptr, Keep(std::make_unique<CGUIImageSet>(name)));
 }
 
-void ForgetTextureWrapper(const CEGUI::Texture* texture) { textures.Forget(texture); }
+void ForgetTextureWrapper(const CEGUI::Texture* texture) { textureLinks.Forget(texture); }
 
-void ForgetAllTextureWrappers() { textures.ForgetAll(); }
+void ForgetAllTextureWrappers() { textureLinks.ForgetAll(); }
 
-void ForgetImageSetWrapper(const std::string& name) { imageSets.Forget(name); }
+void ForgetImageSetWrapper(const std::string& name) { imageSetLinks.Forget(name); }
 
-void ForgetAllImageSetWrappers() { imageSets.ForgetAll(); }
+void ForgetAllImageSetWrappers() { imageSetLinks.ForgetAll(); }
 
-void ForgetImageWrapper(const std::string& imageName) { images.Forget(imageName); }
+void ForgetImageWrapper(const std::string& imageName) { imageLinks.Forget(imageName); }
 
 void ForgetImageWrappers(const std::string& setName)
 {
     const std::string prefix = setName + "/";
-    images.ForgetIf([&prefix](const std::string& name) { return name.compare(0, prefix.size(), prefix) == 0; });
+    imageLinks.ForgetIf([&prefix](const std::string& name) { return name.compare(0, prefix.size(), prefix) == 0; });
 }
 
-void ForgetAllImageWrappers() { images.ForgetAll(); }
+void ForgetAllImageWrappers() { imageLinks.ForgetAll(); }
 
 CEGUI::Font* CeguiFontOf(IGUIFont* font)
 {

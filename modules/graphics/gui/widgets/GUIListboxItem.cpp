@@ -29,11 +29,14 @@ namespace
 
 const char* const kClassName = "TorvaneApi::CGUIListboxItem";
 
-std::string Function(const char* operation) { return Core::ApiFunction(kClassName, operation); }
+std::string ItemFunction(const char* operation) { return Core::ApiFunction(kClassName, operation); }
 
-CEGUI::Colour ToCegui(const CColourValue& colour) { return CEGUI::Colour(colour.r, colour.g, colour.b, colour.a); }
+CEGUI::Colour CeguiColourOf(const CColourValue& colour)
+{
+    return CEGUI::Colour(colour.r, colour.g, colour.b, colour.a);
+}
 
-CColourValue FromCegui(const CEGUI::Colour& colour)
+CColourValue ColourValueOf(const CEGUI::Colour& colour)
 {
     return CColourValue(colour.getRed(), colour.getGreen(), colour.getBlue(), colour.getAlpha());
 }
@@ -88,14 +91,14 @@ void CGUIListboxItem::SetPropertyValue(const std::string& name, const std::strin
                                        Core::CPropertiesCollection* collection)
 {
     if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
-        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, Function("SetPropertyValue"));
+        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, ItemFunction("SetPropertyValue"));
     IGUIListboxItem::SetPropertyValue(name, value, collection);
 }
 
 std::string CGUIListboxItem::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
 {
     if ((collection != nullptr ? collection : this)->GetProperty(name) == nullptr)
-        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, Function("GetPropertyValue"));
+        Throw(Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - " + name, ItemFunction("GetPropertyValue"));
     return IGUIListboxItem::GetPropertyValue(name, collection);
 }
 
@@ -107,7 +110,7 @@ CGUIListboxTextItem& CGUIListboxItem::Live() const
 {
     if (item == nullptr)
         Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI list item of this object was deleted",
-              Function("Item"));
+              ItemFunction("Item"));
     return *item;
 }
 
@@ -123,19 +126,19 @@ IGUIWindow* CGUIListboxItem::GetOwnerWindow()
 {
     CEGUI::Window* owner = const_cast<CEGUI::Window*>(Live().getOwnerWindow());
     return Converting<CEGUI::Exception>(
-        Core::E_ITEM_NOT_FOUND, Function("GetOwnerWindow").c_str(),
+        Core::E_ITEM_NOT_FOUND, ItemFunction("GetOwnerWindow").c_str(),
         [&]() -> IGUIWindow* { return owner != nullptr ? FindWindowWrapper(owner, gui) : nullptr; });
 }
 
 CColourValue CGUIListboxItem::GetSelectionColours()
 {
-    return FromCegui(Live().getSelectionColours().getColourAtPoint(0.0f, 0.0f));
+    return ColourValueOf(Live().getSelectionColours().getColourAtPoint(0.0f, 0.0f));
 }
 
 IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
 {
     const CEGUI::Image* image = Live().getSelectionBrushImage();
-    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, Function("GetSelectionBrushImage").c_str(),
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, ItemFunction("GetSelectionBrushImage").c_str(),
                                         [&] { return FindImageWrapper(image); });
 }
 
@@ -153,10 +156,14 @@ void CGUIListboxItem::SetAutoDeleted(bool autoDeleted) { Live().setAutoDeleted(a
 void CGUIListboxItem::SetSelectionColours(const CColourValue& topLeft, const CColourValue& topRight,
                                           const CColourValue& bottomLeft, const CColourValue& bottomRight)
 {
-    Live().setSelectionColours(ToCegui(topLeft), ToCegui(topRight), ToCegui(bottomLeft), ToCegui(bottomRight));
+    Live().setSelectionColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
+                               CeguiColourOf(bottomRight));
 }
 
-void CGUIListboxItem::SetSelectionColours(const CColourValue& colour) { Live().setSelectionColours(ToCegui(colour)); }
+void CGUIListboxItem::SetSelectionColours(const CColourValue& colour)
+{
+    Live().setSelectionColours(CeguiColourOf(colour));
+}
 
 // CEGUI 0.8 names images "set/image" in its image manager.
 void CGUIListboxItem::SetSelectionBrushImage(const std::string& imageSet, const std::string& image)
@@ -171,26 +178,27 @@ void CGUIListboxItem::SetFont(IGUIFont* font) { Live().setFont(CeguiFontOf(font)
 IGUIFont* CGUIListboxItem::GetFont()
 {
     const CEGUI::Font* font = Live().getFont();
-    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, Function("GetFont").c_str(),
+    return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, ItemFunction("GetFont").c_str(),
                                         [&] { return FindFontWrapper(font); });
 }
 
 void CGUIListboxItem::SetTextColours(const CColourValue& topLeft, const CColourValue& topRight,
                                      const CColourValue& bottomLeft, const CColourValue& bottomRight)
 {
-    Live().setTextColours(ToCegui(topLeft), ToCegui(topRight), ToCegui(bottomLeft), ToCegui(bottomRight));
+    Live().setTextColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
+                          CeguiColourOf(bottomRight));
 }
 
-void CGUIListboxItem::SetTextColours(const CColourValue& colour) { Live().setTextColours(ToCegui(colour)); }
+void CGUIListboxItem::SetTextColours(const CColourValue& colour) { Live().setTextColours(CeguiColourOf(colour)); }
 
 void CGUIListboxItem::GetTextColours(CColourValue& topLeft, CColourValue& topRight, CColourValue& bottomLeft,
                                      CColourValue& bottomRight)
 {
     const CEGUI::ColourRect colours = Live().getTextColours();
-    topLeft = FromCegui(colours.d_top_left);
-    topRight = FromCegui(colours.d_top_right);
-    bottomLeft = FromCegui(colours.d_bottom_left);
-    bottomRight = FromCegui(colours.d_bottom_right);
+    topLeft = ColourValueOf(colours.d_top_left);
+    topRight = ColourValueOf(colours.d_top_right);
+    bottomLeft = ColourValueOf(colours.d_bottom_left);
+    bottomRight = ColourValueOf(colours.d_bottom_right);
 }
 
 IGUIInterface* CGUIListboxItem::GetGUIInterface() { return gui; }
@@ -225,7 +233,8 @@ CEGUI::ListboxItem* CeguiItemOf(IGUIListboxItem* wrapper)
         return nullptr;
     auto* own = dynamic_cast<CGUIListboxItem*>(wrapper);
     if (own == nullptr)
-        Throw(Core::CCoreException::E_INVALID_OPERATION, "The list item is not one of the GUI API's", Function("Item"));
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The list item is not one of the GUI API's",
+              ItemFunction("Item"));
     return &own->Live();
 }
 
