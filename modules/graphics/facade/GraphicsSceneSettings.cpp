@@ -125,7 +125,7 @@ void CGraphicsAPIInterface::SkyPlaneSet(bool enable, IPlane* plane, const std::s
     const CPlane* held = dynamic_cast<const CPlane*>(plane);
     if (held == nullptr)
         Prismane::ThrowFacadeError(5, "Not a plane of the graphics module", "SkyPlaneSet", __LINE__);
-    CHeldGraphicsContext context(this);
+    CHeldGraphicsContext heldContext(this);
     Scene("SkyPlaneSet")
         .setSkyPlane(enable, held->GetOgrePlane(), material, scale, tiling, drawFirst, bow, xSegments, ySegments,
                      Ogre::RGN_DEFAULT);

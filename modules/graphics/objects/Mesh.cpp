@@ -134,10 +134,10 @@ std::string CMesh::TangentsText(const std::string& kept)
 
 Prismane::CApiSideLinks& CMesh::Links(int code, const char* function) const
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Prismane::ThrowApiError(code, "The graphics API object is gone", function, __LINE__);
-    return facade->GetSideLinks();
+    return graphics->GetSideLinks();
 }
 
 ISubMesh* CMesh::CreateSubMesh(const std::string& name)

@@ -41,10 +41,10 @@ IZone* CPortalWrapper<I, O>::ZoneObject(Ogre::PCZone* zone, int code, const char
 {
     if (zone == nullptr)
         return nullptr;
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
+    if (graphics == nullptr)
         Prismane::ThrowApiError(code, "The graphics API object is gone", Function(operation), __LINE__);
-    return facade->LinkedZone(zone);
+    return graphics->LinkedZone(zone);
 }
 
 template <class I, class O>

@@ -84,11 +84,11 @@ IZone* CZone::UpdateNodeHomeZone(INode* node, bool allowBackTouches)
     Ogre::PCZSceneNode* zoneNode = Prismane::OgreZoneNodeOf(node);
     if (zoneNode == nullptr)
         Prismane::ThrowApiError(7, "Not a node of the zone scene", ZoneFunction(operation), __LINE__);
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Prismane::ThrowApiError(7, "The graphics API object is gone", ZoneFunction(operation), __LINE__);
     return Prismane::TranslateOgreErrors(7, ZoneFunction(operation), [&]() -> IZone* {
-        return facade->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
+        return graphics->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
     });
 }
 
