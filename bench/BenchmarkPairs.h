@@ -89,7 +89,7 @@ class RoundReporter : public LogReporter
 {
 public:
     /// `nameWidth`: the longest row name of all the runs to come.
-    explicit RoundReporter(std::size_t nameWidth) : nameWidth(nameWidth) {}
+    explicit RoundReporter(std::size_t theNameWidth) : nameWidth(theNameWidth) {}
 
     bool ReportContext(const Context& context) override
     {

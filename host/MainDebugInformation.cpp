@@ -59,7 +59,7 @@ int CMain::CreateDebugInformationInterface()
     queued->SetType(Core::CCoreProperty::CPT_INT);
 
     short threaded = 0;
-    short running = 0;
+    short runningCount = 0;
     std::vector<std::string> moduleNames;
     for (Core::IModule* child : GetChildModules())
     {
@@ -68,12 +68,12 @@ int CMain::CreateDebugInformationInterface()
         {
             ++threaded;
             if (thread->IsThreadRunning())
-                ++running;
+                ++runningCount;
         }
     }
     Core::CPropertiesCollection* threading = tree->AddCollection("Threading");
     AddInteger(threading, "Native threads", static_cast<short>(2 + threaded), false);
-    AddInteger(threading, "Running worker threads", running, false)->SetLinked(true);
+    AddInteger(threading, "Running worker threads", runningCount, false)->SetLinked(true);
 
     AddNumberedTexts(tree->AddCollection("Libraries"), "Library", GetModuleLibraryNames());
     AddNumberedTexts(tree->AddCollection("Modules"), "Module", moduleNames);
@@ -91,15 +91,15 @@ int CMain::UpdateDebugInformation()
             threading != nullptr ? threading->GetProperty("Running worker threads") : nullptr;
         if (runningProperty != nullptr)
         {
-            short running = 0;
+            short runningCount = 0;
             for (Core::IModule* child : GetChildModules())
             {
                 Core::IThreaded* thread = dynamic_cast<Core::IThreaded*>(child);
                 if (thread != nullptr && thread->IsThreadRunning())
-                    ++running;
+                    ++runningCount;
             }
             runningProperty->SetLinked(false);
-            runningProperty->SetValueAsInt(running);
+            runningProperty->SetValueAsInt(runningCount);
             runningProperty->SetLinked(true);
         }
 

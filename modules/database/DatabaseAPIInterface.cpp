@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CDatabaseAPIInterface::CDatabaseAPIInterface(Core::Os::CCriticalSection* criticalSection)
-    : criticalSection(criticalSection)
+CDatabaseAPIInterface::CDatabaseAPIInterface(Core::Os::CCriticalSection* theCriticalSection)
+    : criticalSection(theCriticalSection)
 {
 }
 
@@ -29,14 +29,14 @@ IDatabaseProvider* CDatabaseAPIInterface::GetDatabaseProvider(const std::string&
 
 DatabaseProviders& CDatabaseAPIInterface::GetAllDatabaseProviders() { return providers.GetEntries(); }
 
-void CDatabaseAPIInterface::SetDefaultSerializationVersion(float version)
+void CDatabaseAPIInterface::SetDefaultSerializationVersion(float newVersion)
 {
-    providers.ForEach([&](IDatabaseProvider* provider) { provider->SetDefaultSerializationVersion(version); });
+    providers.ForEach([&](IDatabaseProvider* provider) { provider->SetDefaultSerializationVersion(newVersion); });
 }
 
-void CDatabaseAPIInterface::SetSceneSerializationVersion(float version)
+void CDatabaseAPIInterface::SetSceneSerializationVersion(float newVersion)
 {
-    providers.ForEach([&](IDatabaseProvider* provider) { provider->SetSceneSerializationVersion(version); });
+    providers.ForEach([&](IDatabaseProvider* provider) { provider->SetSceneSerializationVersion(newVersion); });
 }
 
 void CDatabaseAPIInterface::UseLatestSerializationVersion()

@@ -18,7 +18,7 @@ class CDatabaseAPIInterface : public Core::CInterface, public IDatabaseInterface
 {
 public:
     /// Borrows the module's `criticalSection` (not owned).
-    explicit CDatabaseAPIInterface(Core::Os::CCriticalSection* criticalSection);
+    explicit CDatabaseAPIInterface(Core::Os::CCriticalSection* theCriticalSection);
     /// Forgets the providers without deleting them.
     ~CDatabaseAPIInterface() override = default;
 
@@ -41,9 +41,9 @@ public:
     /// The providers by name.
     DatabaseProviders& GetAllDatabaseProviders() override;
     /// Sets the default version of every serializer of every provider.
-    void SetDefaultSerializationVersion(float version) override;
+    void SetDefaultSerializationVersion(float newVersion) override;
     /// Sets the scene-defined version of every serializer of every provider.
-    void SetSceneSerializationVersion(float version) override;
+    void SetSceneSerializationVersion(float newVersion) override;
     /// Every serializer of every provider loads through its latest version first.
     void UseLatestSerializationVersion() override;
 

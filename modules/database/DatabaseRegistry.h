@@ -35,7 +35,7 @@ class CDatabaseRegistry
 public:
     typedef Core::CCollection<K, V> Entries;
 
-    explicit CDatabaseRegistry(DATABASE_REGISTRY kind) : kind(kind) {}
+    explicit CDatabaseRegistry(DATABASE_REGISTRY theKind) : kind(theKind) {}
     CDatabaseRegistry(const CDatabaseRegistry&) = delete;
     CDatabaseRegistry& operator=(const CDatabaseRegistry&) = delete;
 

@@ -13,7 +13,7 @@ class CDatabaseSerializerInterface : public IDatabaseSerializerInterface
 {
 public:
     /// A format of `version`, compared exactly when a serializer chooses one.
-    explicit CDatabaseSerializerInterface(float version) : version(version) {}
+    explicit CDatabaseSerializerInterface(float theVersion) : version(theVersion) {}
 
     /// Does nothing: the base format stores nothing.
     void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;

@@ -128,9 +128,9 @@ void Load(CSceneStageRun& run, const SSceneStageKind& kind, const std::string& p
 
 }
 
-CSceneStageRun::CSceneStageRun(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind,
-                               TorvaneApi::IGraphicsInterface& graphics)
-    : serializer(serializer), kind(kind), graphics(graphics)
+CSceneStageRun::CSceneStageRun(CFileSystemDatabaseSerializerInterface& theSerializer, const SSceneStageKind& theKind,
+                               TorvaneApi::IGraphicsInterface& theGraphics)
+    : serializer(theSerializer), kind(theKind), graphics(theGraphics)
 {
 }
 

@@ -51,8 +51,8 @@ class CSceneStageRun
 {
 public:
     /// A run of `kind` on the serializer's current state; graphics must be present.
-    CSceneStageRun(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind,
-                   TorvaneApi::IGraphicsInterface& graphics);
+    CSceneStageRun(CFileSystemDatabaseSerializerInterface& theSerializer, const SSceneStageKind& theKind,
+                   TorvaneApi::IGraphicsInterface& theGraphics);
 
     /// The serializer whose state and row operations the stage uses.
     CFileSystemDatabaseSerializerInterface& Serializer() const { return serializer; }

@@ -24,7 +24,7 @@ bool FileExists(const std::string& path)
 
 }
 
-CStageDocument::CStageDocument(std::string path) : path(std::move(path)), document(new TiXmlDocument()) {}
+CStageDocument::CStageDocument(std::string thePath) : path(std::move(thePath)), document(new TiXmlDocument()) {}
 
 CStageDocument::~CStageDocument() = default;
 

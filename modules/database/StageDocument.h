@@ -32,7 +32,7 @@ class CStageDocument
 {
 public:
     /// An empty document for the file at `path`.
-    explicit CStageDocument(std::string path);
+    explicit CStageDocument(std::string thePath);
     ~CStageDocument();
     CStageDocument(const CStageDocument&) = delete;
     CStageDocument& operator=(const CStageDocument&) = delete;

@@ -89,9 +89,9 @@ namespace TorvaneApi
 
 using namespace Axilane;
 
-IActor::IActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-               IComponentFactory* factory)
-    : IComponent(name, scriptingObject, typeName, factory),
+IActor::IActor(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+               IComponentFactory* theFactory)
+    : IComponent(name, theScriptingObject, theTypeName, theFactory),
       archetypeParent(nullptr),
       archetype(false),
       acceptGeneralColliderCallback(false),
@@ -168,9 +168,9 @@ namespace Axilane
 
 // ---- CActor: construction -----------------------------------------------------
 
-CActor::CActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-               TorvaneApi::IComponentFactory* factory)
-    : IActor(name, scriptingObject, typeName, factory), attachCounter(-1)
+CActor::CActor(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+               TorvaneApi::IComponentFactory* theFactory)
+    : IActor(name, theScriptingObject, theTypeName, theFactory), attachCounter(-1)
 {
     blueprint = std::make_unique<CEventHandlerBlueprint>(this);
 }

@@ -39,8 +39,8 @@ public:
     /// The components of an actor; walks over it survive removals and nest.
     typedef CLogicCollection<TorvaneApi::IComponent> CComponents;
 
-    CActor(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
-           TorvaneApi::IComponentFactory* factory);
+    CActor(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject, const std::string& theTypeName,
+           TorvaneApi::IComponentFactory* theFactory);
     /// Deletes the blueprint; the components are only forgotten, each
     /// without its parent actor from then on.
     ~CActor() override;

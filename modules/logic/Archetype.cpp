@@ -36,8 +36,8 @@ namespace TorvaneApi
 
 using namespace Axilane;
 
-IArchetype::IArchetype(const std::string& name, const std::string& actorName, IActorFactory* factory)
-    : factory(factory), actorName(actorName)
+IArchetype::IArchetype(const std::string& name, const std::string& theActorName, IActorFactory* theFactory)
+    : factory(theFactory), actorName(theActorName)
 {
     SetName(name);
 }
@@ -73,8 +73,8 @@ namespace Axilane
 
 // ---- CArchetype -------------------------------------------------------------------
 
-CArchetype::CArchetype(const std::string& name, const std::string& actorName, TorvaneApi::IActorFactory* factory)
-    : IArchetype(name, actorName, factory)
+CArchetype::CArchetype(const std::string& name, const std::string& theActorName, TorvaneApi::IActorFactory* theFactory)
+    : IArchetype(name, theActorName, theFactory)
 {
 }
 

@@ -16,7 +16,7 @@ namespace Axilane
 class CArchetype : public TorvaneApi::IArchetype
 {
 public:
-    CArchetype(const std::string& name, const std::string& actorName, TorvaneApi::IActorFactory* factory);
+    CArchetype(const std::string& name, const std::string& theActorName, TorvaneApi::IActorFactory* theFactory);
     ~CArchetype() override;
 
     CArchetype(const CArchetype&) = delete;

@@ -45,9 +45,11 @@ namespace TorvaneApi
 
 using namespace Axilane;
 
-IBehavior::IBehavior(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-                     IComponentFactory* factory)
-    : IComponent(name, scriptingObject, typeName, factory), initialized(false), acceptingMultipleComponents(true)
+IBehavior::IBehavior(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+                     IComponentFactory* theFactory)
+    : IComponent(name, theScriptingObject, theTypeName, theFactory),
+      initialized(false),
+      acceptingMultipleComponents(true)
 {
     typeID = CTID_BEHAVIOR;
     SetIEventableName(std::string());
@@ -63,9 +65,9 @@ namespace Axilane
 
 // ---- CBehavior ------------------------------------------------------------------
 
-CBehavior::CBehavior(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-                     TorvaneApi::IComponentFactory* factory)
-    : IBehavior(name, scriptingObject, typeName, factory)
+CBehavior::CBehavior(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+                     TorvaneApi::IComponentFactory* theFactory)
+    : IBehavior(name, theScriptingObject, theTypeName, theFactory)
 {
     enabled = true;
     blueprint = std::make_unique<CEventHandlerBlueprint>(this);

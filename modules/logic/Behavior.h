@@ -17,8 +17,8 @@ class CBehavior : public TorvaneApi::IBehavior
 {
 public:
     /// Enabled, with its own blueprint.
-    CBehavior(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
-              TorvaneApi::IComponentFactory* factory);
+    CBehavior(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject, const std::string& theTypeName,
+              TorvaneApi::IComponentFactory* theFactory);
     /// Deletes the blueprint.
     ~CBehavior() override;
 

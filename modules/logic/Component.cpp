@@ -47,11 +47,11 @@ std::string ScriptingLinkName(IScriptingObject* object, int which)
 
 // ---- IComponent ---------------------------------------------------------------
 
-IComponent::IComponent(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-                       IComponentFactory* factory)
-    : typeName(typeName),
+IComponent::IComponent(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+                       IComponentFactory* theFactory)
+    : typeName(theTypeName),
       parentActor(nullptr),
-      factory(factory),
+      factory(theFactory),
       enabled(true),
       placeable(false),
       notifiable(nullptr),
@@ -78,7 +78,7 @@ IComponent::IComponent(const std::string& name, IScriptingObject* scriptingObjec
       locked(false)
 {
     SetName(name);
-    SetScriptingObject(scriptingObject);
+    SetScriptingObject(theScriptingObject);
 }
 
 const Core::CPropertyTable& IComponent::ClassProperties()
@@ -371,9 +371,9 @@ namespace Axilane
 
 // ---- CComponent ---------------------------------------------------------------
 
-CComponent::CComponent(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-                       IComponentFactory* factory)
-    : IComponent(name, scriptingObject, typeName, factory)
+CComponent::CComponent(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+                       IComponentFactory* theFactory)
+    : IComponent(name, theScriptingObject, theTypeName, theFactory)
 {
     blueprint = std::make_unique<CEventHandlerBlueprint>(this);
 }

@@ -16,8 +16,8 @@ namespace Axilane
 class CComponent : public TorvaneApi::IComponent
 {
 public:
-    CComponent(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
-               TorvaneApi::IComponentFactory* factory);
+    CComponent(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+               const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory);
     ~CComponent() override;
 
     /// Kept free for later use; null.

@@ -91,9 +91,9 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 }
 
-CEventHandler::CEventHandler(TorvaneApi::IEventHandlerBlueprint* owner, const std::string& name,
-                             uint16_t callConvention, TorvaneApi::IScriptingEvent* scriptingEvent)
-    : IEventHandler(owner, callConvention, scriptingEvent)
+CEventHandler::CEventHandler(TorvaneApi::IEventHandlerBlueprint* theOwner, const std::string& name,
+                             uint16_t theCallConvention, TorvaneApi::IScriptingEvent* theScriptingEvent)
+    : IEventHandler(theOwner, theCallConvention, theScriptingEvent)
 {
     SetName(name);
 }
@@ -151,9 +151,9 @@ std::list<IComponent*> CEventHandler::TakeAllTargets()
     return removed;
 }
 
-CEventHandler::CRaise::CRaise(CEventHandler& handler) : handler(handler), waiting(handler.targets), outer(handler.raises)
+CEventHandler::CRaise::CRaise(CEventHandler& theHandler) : handler(theHandler), waiting(theHandler.targets), outer(theHandler.raises)
 {
-    handler.raises = this;
+    theHandler.raises = this;
 }
 
 CEventHandler::CRaise::~CRaise()

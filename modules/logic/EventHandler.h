@@ -17,8 +17,8 @@ class CEventHandler : public TorvaneApi::IEventHandler
 {
 public:
     /// ID 0 and signal type Post until the blueprint sets the ID.
-    CEventHandler(TorvaneApi::IEventHandlerBlueprint* owner, const std::string& name, uint16_t callConvention,
-                  TorvaneApi::IScriptingEvent* scriptingEvent);
+    CEventHandler(TorvaneApi::IEventHandlerBlueprint* theOwner, const std::string& name, uint16_t theCallConvention,
+                  TorvaneApi::IScriptingEvent* theScriptingEvent);
     /// Targets still left (the blueprint detaches them before it deletes a
     /// handler) forget the handler on their side; their hooks are not called.
     ~CEventHandler() override;
@@ -44,7 +44,7 @@ private:
     struct CRaise
     {
         /// Joins the handler's signals in progress, waiting for every target.
-        explicit CRaise(CEventHandler& handler);
+        explicit CRaise(CEventHandler& theHandler);
         /// Leaves them (when the handler is still there), thrown out or not.
         ~CRaise();
         CRaise(const CRaise&) = delete;

@@ -20,7 +20,7 @@ namespace
 const char* const kSourceFile = ".\\EventHandlerBlueprint";
 }
 
-CEventHandlerBlueprint::CEventHandlerBlueprint(IComponent* owner) : IEventHandlerBlueprint(owner) {}
+CEventHandlerBlueprint::CEventHandlerBlueprint(IComponent* theOwner) : IEventHandlerBlueprint(theOwner) {}
 
 CEventHandlerBlueprint::~CEventHandlerBlueprint() { RemoveAllEventHandlers(); }
 

@@ -16,7 +16,7 @@ namespace Axilane
 class CEventHandlerBlueprint : public TorvaneApi::IEventHandlerBlueprint
 {
 public:
-    explicit CEventHandlerBlueprint(TorvaneApi::IComponent* owner);
+    explicit CEventHandlerBlueprint(TorvaneApi::IComponent* theOwner);
     /// Deletes every handler (their listeners are detached first).
     ~CEventHandlerBlueprint() override;
 

@@ -35,13 +35,13 @@ bool Touches(const IGraphSegment* segment, const IGraphNode* node)
 
 }
 
-CGraph::CGraph(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& type,
+CGraph::CGraph(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject, const std::string& type,
                TorvaneApi::IGraphFactory* maker)
 {
     SetName(name);
     typeName = type;
     factory = maker;
-    SetScriptingObject(scriptingObject);
+    SetScriptingObject(theScriptingObject);
 }
 
 CGraph::~CGraph()

@@ -20,7 +20,7 @@ namespace Axilane
 class CGraph : public TorvaneApi::IGraph
 {
 public:
-    CGraph(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject, const std::string& typeName,
+    CGraph(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject, const std::string& typeName,
            TorvaneApi::IGraphFactory* factory);
     /// Destroys the cycles and the segments; the segments' nodes are unlinked
     /// as by ClearSegments, so that no node stays linked through a segment

@@ -8,8 +8,8 @@ using TorvaneApi::IGraphSegment;
 namespace Axilane
 {
 
-CGraphCycle::CGraphCycle(TorvaneApi::IGraph* graph, const std::string& name)
-    : graph(graph), targetNode(nullptr), lastDirection(IGraphSegment::SD_START_TO_END)
+CGraphCycle::CGraphCycle(TorvaneApi::IGraph* theGraph, const std::string& name)
+    : graph(theGraph), targetNode(nullptr), lastDirection(IGraphSegment::SD_START_TO_END)
 {
     SetName(name);
     targetNode = FirstNodeOfGraph();

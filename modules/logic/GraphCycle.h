@@ -18,7 +18,7 @@ class CGraphCycle : public TorvaneApi::IGraphCycle
 public:
     /// Stands on the graph's first node (none when the graph has no node),
     /// travelling forward.
-    CGraphCycle(TorvaneApi::IGraph* graph, const std::string& name);
+    CGraphCycle(TorvaneApi::IGraph* theGraph, const std::string& name);
     ~CGraphCycle() override;
 
     CGraphCycle(const CGraphCycle&) = delete;

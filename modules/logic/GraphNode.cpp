@@ -23,8 +23,8 @@ const char* const SOURCE_FILE = ".\\GraphNode";
 
 }
 
-CGraphNode::CGraphNode(const std::string& name, TorvaneApi::ILogicInterface* logicInterface)
-    : logicInterface(logicInterface)
+CGraphNode::CGraphNode(const std::string& name, TorvaneApi::ILogicInterface* theLogicInterface)
+    : logicInterface(theLogicInterface)
 {
     SetName(name);
 }

@@ -23,7 +23,7 @@ class CGraphNode : public TorvaneApi::IGraphNode
 public:
     /// The logic interface is where Clone makes the copy; it may be null
     /// (the node then cannot be cloned).
-    CGraphNode(const std::string& name, TorvaneApi::ILogicInterface* logicInterface);
+    CGraphNode(const std::string& name, TorvaneApi::ILogicInterface* theLogicInterface);
     ~CGraphNode() override;
 
     CGraphNode(const CGraphNode&) = delete;

@@ -58,10 +58,10 @@ Core::CBase* SceneObjectOf(IComponent* component)
 class CHeldSection
 {
 public:
-    explicit CHeldSection(Core::Os::CCriticalSection* section) : section(section)
+    explicit CHeldSection(Core::Os::CCriticalSection* theSection) : section(theSection)
     {
-        if (section != nullptr)
-            section->Enter();
+        if (theSection != nullptr)
+            theSection->Enter();
     }
     CHeldSection(const CHeldSection&) = delete;
     CHeldSection& operator=(const CHeldSection&) = delete;

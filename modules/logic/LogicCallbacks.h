@@ -21,7 +21,7 @@ namespace Axilane
 class CLogicKeyboardInputCallback : public Core::ISimpleCallback
 {
 public:
-    explicit CLogicKeyboardInputCallback(TorvaneApi::ILogicInterface* logic) : logic(logic) {}
+    explicit CLogicKeyboardInputCallback(TorvaneApi::ILogicInterface* theLogic) : logic(theLogic) {}
 
     /// Dispatches the keyboard state; true.
     bool Call(void* data) override;
@@ -34,7 +34,7 @@ private:
 class CLogicMouseInputCallback : public Core::ISimpleCallback
 {
 public:
-    explicit CLogicMouseInputCallback(TorvaneApi::ILogicInterface* logic) : logic(logic) {}
+    explicit CLogicMouseInputCallback(TorvaneApi::ILogicInterface* theLogic) : logic(theLogic) {}
 
     /// Dispatches the mouse state; true.
     bool Call(void* data) override;
@@ -47,7 +47,7 @@ private:
 class CLogicPhysicsGeneralCollider : public TorvaneApi::IPhysicsCallback
 {
 public:
-    explicit CLogicPhysicsGeneralCollider(TorvaneApi::ILogicInterface* logic) : logic(logic) {}
+    explicit CLogicPhysicsGeneralCollider(TorvaneApi::ILogicInterface* theLogic) : logic(theLogic) {}
 
     /// Dispatches the contact; true (the two objects collide).
     bool OnGeneralCollision(Core::CBase* first, Core::CBase* second, TorvaneApi::IContact* contact) override;

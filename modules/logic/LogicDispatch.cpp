@@ -66,7 +66,7 @@ template <class T>
 class CListWalk
 {
 public:
-    explicit CListWalk(const std::vector<T*>& live) : live(live), snapshot(live) {}
+    explicit CListWalk(const std::vector<T*>& theLive) : live(theLive), snapshot(theLive) {}
 
     T* Next()
     {

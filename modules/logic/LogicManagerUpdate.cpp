@@ -37,7 +37,7 @@ const int16_t kOnUpdateEventID = 0;
 class CQueueHeadRemover
 {
 public:
-    explicit CQueueHeadRemover(Core::IEventsQueue& queue) : queue(queue) {}
+    explicit CQueueHeadRemover(Core::IEventsQueue& theQueue) : queue(theQueue) {}
     CQueueHeadRemover(const CQueueHeadRemover&) = delete;
     CQueueHeadRemover& operator=(const CQueueHeadRemover&) = delete;
     ~CQueueHeadRemover() { queue.RemoveQueueEvent(); }

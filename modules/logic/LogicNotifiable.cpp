@@ -10,8 +10,8 @@
 namespace Axilane
 {
 
-CLogicNotifiable::CLogicNotifiable(Core::IModule* parent, const std::string& queueName)
-    : Core::CNotifiable(parent, queueName), Core::CUnsynkedEventsQueue(parent, queueName)
+CLogicNotifiable::CLogicNotifiable(Core::IModule* parent, const std::string& theQueueName)
+    : Core::CNotifiable(parent, theQueueName), Core::CUnsynkedEventsQueue(parent, theQueueName)
 {
 }
 

@@ -23,7 +23,7 @@ namespace Axilane
 class CLogicNotifiable : public Core::CNotifiable, public Core::CUnsynkedEventsQueue
 {
 public:
-    CLogicNotifiable(Core::IModule* parent, const std::string& queueName);
+    CLogicNotifiable(Core::IModule* parent, const std::string& theQueueName);
     CLogicNotifiable(const CLogicNotifiable&) = delete;
     CLogicNotifiable& operator=(const CLogicNotifiable&) = delete;
     ~CLogicNotifiable() override;

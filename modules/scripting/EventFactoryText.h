@@ -14,7 +14,7 @@ class CEventFactoryText : public IEventFactory
 {
 public:
     /// A factory owned by `owner` (not owned here).
-    explicit CEventFactoryText(CLUAProcessFactory* owner) : IEventFactory("LUAText"), owner(owner) {}
+    explicit CEventFactoryText(CLUAProcessFactory* theOwner) : IEventFactory("LUAText"), owner(theOwner) {}
 
     /// A new "LUAText" event under `parent`; this factory makes one kind, so
     /// the requested type is not looked at.

@@ -14,7 +14,7 @@ class CInterpretorFactory : public IInterpretorFactory
 {
 public:
     /// A factory owned by `owner` (not owned here).
-    explicit CInterpretorFactory(CLUAProcessFactory* owner) : IInterpretorFactory("LuaBind"), owner(owner) {}
+    explicit CInterpretorFactory(CLUAProcessFactory* theOwner) : IInterpretorFactory("LuaBind"), owner(theOwner) {}
 
     /// A new interpretor with its Lua state opened (InitInterpretor).
     IScriptingInterpretor* Create(IScriptingProcess* parent, const std::string& name) override;

@@ -17,12 +17,12 @@ namespace
 
 }
 
-CLUABindInterpretor::CLUABindInterpretor(IScriptingProcess* parent, const std::string& name, const std::string& type)
+CLUABindInterpretor::CLUABindInterpretor(IScriptingProcess* parent, const std::string& name, const std::string& theType)
     : lua(new Quillex::CLuaState())
 {
     SetName(name);
     parentProcess = parent;
-    this->type = type;
+    this->type = theType;
 }
 
 CLUABindInterpretor::~CLUABindInterpretor()

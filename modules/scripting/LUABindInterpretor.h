@@ -26,7 +26,7 @@ class CLUABindInterpretor : public IScriptingInterpretor
 public:
     /// An interpretor named `name` of `type` under `parent`, without a Lua
     /// state until InitInterpretor.
-    CLUABindInterpretor(IScriptingProcess* parent, const std::string& name, const std::string& type);
+    CLUABindInterpretor(IScriptingProcess* parent, const std::string& name, const std::string& theType);
     CLUABindInterpretor(const CLUABindInterpretor&) = delete;
     CLUABindInterpretor& operator=(const CLUABindInterpretor&) = delete;
     /// Removes the objects and files and closes the state.

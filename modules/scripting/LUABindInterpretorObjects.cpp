@@ -381,12 +381,12 @@ std::vector<IScriptingObject*> CLUABindInterpretor::ObjectGetAll()
     return all;
 }
 
-IScriptingObject* CLUABindInterpretor::ObjectAdd(const std::string& name, const std::string& objectType)
+IScriptingObject* CLUABindInterpretor::ObjectAdd(const std::string& name, const std::string& typeName)
 {
     if (objects.GetInstance(name) != nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, "An object with the supplied name already exists",
                        kFailures.Function("ObjectAdd"), __LINE__);
-    IObjectFactory* factory = ObjectFactoryOf(parentProcess, objectType);
+    IObjectFactory* factory = ObjectFactoryOf(parentProcess, typeName);
     if (factory == nullptr)
         kFailures.Fail(Core::E_ITEM_NOT_FOUND, kNoFactory, kFailures.Function("ObjectAdd"), __LINE__);
     IScriptingObject* object = factory->Create(this, name);

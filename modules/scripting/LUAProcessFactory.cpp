@@ -9,7 +9,7 @@
 namespace TorvaneApi
 {
 
-CLUAProcessFactory::CLUAProcessFactory(CScriptingAPIInterface* api) : CProcessFactory("Lua", api)
+CLUAProcessFactory::CLUAProcessFactory(CScriptingAPIInterface* theApi) : CProcessFactory("Lua", theApi)
 {
     RegisterInterpretorFactory(new CInterpretorFactory(this));
     RegisterObjectFactory(new CObjectFactory(this));

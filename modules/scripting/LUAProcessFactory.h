@@ -14,7 +14,7 @@ class CLUAProcessFactory : public CProcessFactory
 {
 public:
     /// Registers its three sub-factories; `api` may be null.
-    explicit CLUAProcessFactory(CScriptingAPIInterface* api);
+    explicit CLUAProcessFactory(CScriptingAPIInterface* theApi);
     /// Deletes the sub-factories.
     ~CLUAProcessFactory() override;
 

@@ -18,12 +18,12 @@ const Core::CFailureSite site("CLUAScriptingProcess", SOURCE_FILE);
 
 }
 
-CLUAScriptingProcess::CLUAScriptingProcess(IScriptingInterface* parent, IProcessFactory* factory,
-                                           const std::string& name, const std::string& type)
+CLUAScriptingProcess::CLUAScriptingProcess(IScriptingInterface* theParent, IProcessFactory* factory,
+                                           const std::string& name, const std::string& theType)
 {
-    this->parent = parent;
+    this->parent = theParent;
     processFactory = factory;
-    this->type = type;
+    this->type = theType;
     SetName(name);
 }
 
@@ -64,9 +64,9 @@ std::vector<IScriptingInterpretor*> CLUAScriptingProcess::InterpretorGetAll()
     return std::vector<IScriptingInterpretor*>(all.begin(), all.end());
 }
 
-IScriptingInterpretor* CLUAScriptingProcess::InterpretorAdd(const std::string& name, const std::string& type)
+IScriptingInterpretor* CLUAScriptingProcess::InterpretorAdd(const std::string& name, const std::string& typeName)
 {
-    IInterpretorFactory* factory = processFactory->GetInterpretorFactories().Find(type);
+    IInterpretorFactory* factory = processFactory->GetInterpretorFactories().Find(typeName);
     if (factory == nullptr)
         site.Fail(Core::CCoreException::E_ITEM_NOT_FOUND,
                   "There is no scripting interpretor factory registered for the supplied type",

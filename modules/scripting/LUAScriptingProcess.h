@@ -18,8 +18,8 @@ class CLUAScriptingProcess : public IScriptingProcess
 public:
     /// A process named `name` of `type` under the API object `parent`, made
     /// by `factory`, with no interpretor.
-    CLUAScriptingProcess(IScriptingInterface* parent, IProcessFactory* factory, const std::string& name,
-                         const std::string& type);
+    CLUAScriptingProcess(IScriptingInterface* theParent, IProcessFactory* factory, const std::string& name,
+                         const std::string& theType);
     CLUAScriptingProcess(const CLUAScriptingProcess&) = delete;
     CLUAScriptingProcess& operator=(const CLUAScriptingProcess&) = delete;
     /// Deletes the interpretors still held, without their factory.
@@ -29,7 +29,7 @@ public:
     std::vector<IScriptingInterpretor*> InterpretorGetAll() override;
     /// Throws E_ALREADY_EXISTS when the name is taken: a second interpretor of one
     /// name could never be reached or removed.
-    IScriptingInterpretor* InterpretorAdd(const std::string& name, const std::string& type) override;
+    IScriptingInterpretor* InterpretorAdd(const std::string& name, const std::string& typeName) override;
     /// The interpretor leaves the registry at once; its destruction waits
     /// while a script is running (it may be the interpretor's own).
     void InterpretorRemove(IScriptingInterpretor* interpretor) override;

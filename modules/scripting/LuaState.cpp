@@ -116,7 +116,7 @@ int ProtectedTrampoline(lua_State* state)
 class CStateCall
 {
 public:
-    explicit CStateCall(int& depth) : depth(depth) { ++depth; }
+    explicit CStateCall(int& theDepth) : depth(theDepth) { ++theDepth; }
     CStateCall(const CStateCall&) = delete;
     CStateCall& operator=(const CStateCall&) = delete;
     ~CStateCall() { --depth; }

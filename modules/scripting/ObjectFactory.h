@@ -14,7 +14,7 @@ class CObjectFactory : public IObjectFactory
 {
 public:
     /// A factory owned by `owner` (not owned here).
-    explicit CObjectFactory(CLUAProcessFactory* owner) : IObjectFactory("Default"), owner(owner) {}
+    explicit CObjectFactory(CLUAProcessFactory* theOwner) : IObjectFactory("Default"), owner(theOwner) {}
 
     /// A new scripting object under `parent`.
     IScriptingObject* Create(IScriptingInterpretor* parent, const std::string& name) override;

@@ -21,12 +21,12 @@ std::vector<std::string> ToVector(const List& types)
 
 }
 
-CProcessFactory::CProcessFactory(const std::string& typeName, CScriptingAPIInterface* api)
-    : IProcessFactory(typeName),
+CProcessFactory::CProcessFactory(const std::string& theTypeName, CScriptingAPIInterface* theApi)
+    : IProcessFactory(theTypeName),
       interpretorFactories(kFailures.Refusal(Core::E_ITEM_NOT_FOUND, kTypeTaken, "RegisterInterpretorFactory", __LINE__)),
       objectFactories(kFailures.Refusal(Core::E_ITEM_NOT_FOUND, kTypeTaken, "RegisterObjectFactory", __LINE__)),
       eventFactories(kFailures.Refusal(Core::E_ITEM_NOT_FOUND, kTypeTaken, "RegisterEventFactory", __LINE__)),
-      api(api)
+      api(theApi)
 {
 }
 

@@ -15,7 +15,7 @@ class CProcessFactory : public IProcessFactory
 {
 public:
     /// A factory of `typeName` for the API object `api` (not owned, may be null).
-    CProcessFactory(const std::string& typeName, CScriptingAPIInterface* api);
+    CProcessFactory(const std::string& theTypeName, CScriptingAPIInterface* theApi);
     ~CProcessFactory() override;
 
     CProcessFactory(const CProcessFactory&) = delete;

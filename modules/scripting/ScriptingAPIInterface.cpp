@@ -36,10 +36,10 @@ std::string FirstFreeName(std::string name, Get get)
 
 }
 
-CScriptingAPIInterface::CScriptingAPIInterface(ScriptingProcesses* processes,
-                                               Core::Os::CCriticalSection* criticalSection)
-    : criticalSection(criticalSection),
-      processes(processes),
+CScriptingAPIInterface::CScriptingAPIInterface(ScriptingProcesses* theProcesses,
+                                               Core::Os::CCriticalSection* theCriticalSection)
+    : criticalSection(theCriticalSection),
+      processes(theProcesses),
       factories(kFailures.Refusal(Core::E_ITEM_NOT_FOUND, "A process factory with the supplied type already registered",
                                   "RegisterProcessFactory", __LINE__))
 {

@@ -31,7 +31,7 @@ class CScriptingAPIInterface : public Core::CInterface, public IScriptingInterfa
 {
 public:
     /// Borrows the module's process registry and critical section (not owned).
-    CScriptingAPIInterface(ScriptingProcesses* processes, Core::Os::CCriticalSection* criticalSection);
+    CScriptingAPIInterface(ScriptingProcesses* theProcesses, Core::Os::CCriticalSection* theCriticalSection);
     /// Forgets the factories; processes and factories stay alive.
     ~CScriptingAPIInterface() override;
 

@@ -11,14 +11,14 @@
 namespace TorvaneApi
 {
 
-CScriptingEventText::CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& type)
+CScriptingEventText::CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& theType)
     : chunkRevision(Quillex::CEventChunks::NewRevision()), luaInterpretor(nullptr)
 {
     SetName(name);
     parentObject = parent;
     parentInterpretor = parent != nullptr ? parent->GetParentInterpretor() : nullptr;
     luaInterpretor = dynamic_cast<CLUABindInterpretor*>(parentInterpretor);
-    this->type = type;
+    this->type = theType;
     eventTypeID = 1;
     ParametersSet();
 }

@@ -24,7 +24,7 @@ class CScriptingEventText : public IScriptingEventText
 public:
     /// An active event named `name` of type `type` under `parent`, with an
     /// empty parameter collection and no text.
-    CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& type);
+    CScriptingEventText(IScriptingObject* parent, const std::string& name, const std::string& theType);
     CScriptingEventText(const CScriptingEventText&) = delete;
     CScriptingEventText& operator=(const CScriptingEventText&) = delete;
     ~CScriptingEventText() override;

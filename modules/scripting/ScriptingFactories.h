@@ -29,7 +29,7 @@ public:
     const std::string& GetTypeName() const { return typeName; }
 
 protected:
-    explicit IScriptingFactory(std::string typeName) : typeName(std::move(typeName)) {}
+    explicit IScriptingFactory(std::string theTypeName) : typeName(std::move(theTypeName)) {}
 
 private:
     std::string typeName;

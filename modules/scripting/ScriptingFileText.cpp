@@ -5,10 +5,10 @@
 namespace TorvaneApi
 {
 
-CScriptingFileText::CScriptingFileText(const std::string& name, IScriptingInterpretor* parent)
+CScriptingFileText::CScriptingFileText(const std::string& name, IScriptingInterpretor* theParent)
 {
     SetName(name);
-    this->parent = parent;
+    this->parent = theParent;
 }
 
 const Core::CPropertyTable& CScriptingFileText::ClassProperties()

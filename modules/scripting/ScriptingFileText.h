@@ -16,7 +16,7 @@ class CScriptingFileText : public IScriptingFile
 {
 public:
     /// A file named `name` of `parent`, with no text, run at start-up.
-    CScriptingFileText(const std::string& name, IScriptingInterpretor* parent);
+    CScriptingFileText(const std::string& name, IScriptingInterpretor* theParent);
 
     /// Runs the text in the parent interpretor; false on failure.
     bool Execute(CScriptingError_Struct* error) override;

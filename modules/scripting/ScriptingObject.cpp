@@ -17,11 +17,11 @@ const char* const kNoFactory = "There is no event factory registered for the sup
 
 }
 
-CScriptingObject::CScriptingObject(IScriptingInterpretor* parent, const std::string& name, const std::string& type)
+CScriptingObject::CScriptingObject(IScriptingInterpretor* parent, const std::string& name, const std::string& theType)
 {
     SetName(name);
     parentInterpretor = parent;
-    this->type = type;
+    this->type = theType;
     ParametersSet();
 }
 

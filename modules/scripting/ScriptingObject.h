@@ -18,7 +18,7 @@ class CScriptingObject : public IScriptingObject
 public:
     /// An object named `name` of type `type` under `parent`, with an empty
     /// parameter collection and no events.
-    CScriptingObject(IScriptingInterpretor* parent, const std::string& name, const std::string& type);
+    CScriptingObject(IScriptingInterpretor* parent, const std::string& name, const std::string& theType);
     CScriptingObject(const CScriptingObject&) = delete;
     CScriptingObject& operator=(const CScriptingObject&) = delete;
     /// Deletes the events still held (without their factories) and the parameters.

@@ -45,10 +45,10 @@ const char* const typeNames[CCoreProperty::TYPE_COUNT] = {
 
 }
 
-CCoreProperty::CCoreProperty(std::string name, CPropertiesCollection* collection, int index)
-    : index(index),
+CCoreProperty::CCoreProperty(std::string theName, CPropertiesCollection* collection, int theIndex)
+    : index(theIndex),
       parent(collection),
-      name(std::move(name)),
+      name(std::move(theName)),
       readonly(false),
       linked(false),
       type(CPT_NONE),

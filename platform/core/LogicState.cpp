@@ -5,9 +5,9 @@
 namespace Core
 {
 
-CLogicState::CLogicState(const std::string& name)
+CLogicState::CLogicState(const std::string& theName)
     : nextState(nullptr),
-      name(name),
+      name(theName),
       linked(false),
       stateChanging(false),
       executeOnlyOnce(false),

@@ -73,7 +73,7 @@ private:
 class CParentNotifiable : public CNotifiable
 {
 public:
-    explicit CParentNotifiable(CParentModule* parent) : parent(parent) {}
+    explicit CParentNotifiable(CParentModule* theParent) : parent(theParent) {}
 
     int RaiseEvent(IEvent* event) override { return parent->RaiseEvent(event); }
     int PostEvent(IEvent* event) override { return parent->PostEvent(event, this); }
@@ -110,7 +110,7 @@ int Guarded(CParentModule& parent, const std::string& what, Call call)
 class CSerializationOutcome
 {
 public:
-    explicit CSerializationOutcome(CParentModule& parent) : parent(parent) {}
+    explicit CSerializationOutcome(CParentModule& theParent) : parent(theParent) {}
 
     /// Runs one hook; `what` names it in the log line of a failure.
     template <class Call>
@@ -282,11 +282,11 @@ void CParentModule::SetLogLevel(int level)
         log->SetLogLevel(level);
 }
 
-IEventable* CParentModule::GetExternalIEventable(std::string eventableName) const
+IEventable* CParentModule::GetExternalIEventable(std::string wantedName) const
 {
     for (const auto& entry : externalEventables)
     {
-        if (entry.second != nullptr && entry.second->GetIEventableName() == eventableName)
+        if (entry.second != nullptr && entry.second->GetIEventableName() == wantedName)
             return entry.second;
     }
     return nullptr;
@@ -400,14 +400,14 @@ bool CParentModule::LoadModuleLibrary(const std::string& entry)
         return false;
     }
 
-    const int libraryIndex = static_cast<int>(libraries.size());
+    const int newLibraryIndex = static_cast<int>(libraries.size());
     const int count = std::min(record->count, static_cast<int>(CModule_Creation_Struct::MaxModules));
     for (int i = 0; i < count; ++i)
     {
         if (record->modules[i] != nullptr)
         {
             AddChildModule(record->modules[i]);
-            record->modules[i]->libraryIndex = libraryIndex;
+            record->modules[i]->libraryIndex = newLibraryIndex;
             _LogMessage("Module '" + record->modules[i]->GetName() + "' loaded from '" + library->GetPath() + "'",
                         LMT_INFO);
         }
@@ -641,10 +641,10 @@ int CParentModule::RunSerialization(IEvent* event, bool load)
 {
     void* archive = nullptr;
     ISerializableAdditionalData* additional = nullptr;
-    if (CSerializableEvent* serializable = dynamic_cast<CSerializableEvent*>(event))
+    if (CSerializableEvent* serializableEvent = dynamic_cast<CSerializableEvent*>(event))
     {
-        archive = serializable->GetArchive();
-        additional = serializable->GetAdditionalData();
+        archive = serializableEvent->GetArchive();
+        additional = serializableEvent->GetAdditionalData();
     }
     void* flags = event->GetData();
     const std::vector<IModule*> order = SortedChildren(&IModule::GetSerializationPriority);

@@ -23,7 +23,7 @@ void CTask::Enable(bool enable)
     enabled = enable;
 }
 
-int CTask::Execute(int64_t time, void* data)
+int CTask::Execute(int64_t time, void* taskData)
 {
     lastExecutionDate = time;
     return 0;

@@ -31,13 +31,13 @@ public:
         E_INVALID_OPERATION = 7
     };
 
-    CCoreException(int errorCode, std::string description, std::string sourceFunction,
-                   std::string sourceFile, int line)
-        : errorCode(errorCode),
-          line(line),
-          sourceFile(std::move(sourceFile)),
-          description(std::move(description)),
-          sourceFunction(std::move(sourceFunction))
+    CCoreException(int theErrorCode, std::string theDescription, std::string theSourceFunction,
+                   std::string theSourceFile, int theLine)
+        : errorCode(theErrorCode),
+          line(theLine),
+          sourceFile(std::move(theSourceFile)),
+          description(std::move(theDescription)),
+          sourceFunction(std::move(theSourceFunction))
     {
     }
 

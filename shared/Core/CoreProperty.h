@@ -122,7 +122,7 @@ public:
     /// A property named name, at place index of collection (which may be null).
     /// It starts visible, not read-only, not linked, not destroyable, of type
     /// CPT_NONE, with an empty value, no options and flags 0.
-    CCoreProperty(std::string name, CPropertiesCollection* collection, int index);
+    CCoreProperty(std::string theName, CPropertiesCollection* collection, int theIndex);
 
     /// Copies every field, options included. The copy belongs to no
     /// collection even though it names the same parent (only the collection

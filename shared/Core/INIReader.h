@@ -96,7 +96,7 @@ private:
     class CKeyAt
     {
     public:
-        explicit CKeyAt(const std::vector<value_type>& entries) : entries(entries) {}
+        explicit CKeyAt(const std::vector<value_type>& theEntries) : entries(theEntries) {}
         const std::string& operator()(int position) const { return entries[static_cast<std::size_t>(position)].first; }
 
     private:

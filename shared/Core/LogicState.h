@@ -15,7 +15,7 @@ namespace Core
 class CLogicState
 {
 public:
-    explicit CLogicState(const std::string& name = std::string());
+    explicit CLogicState(const std::string& theName = std::string());
     CLogicState(const CLogicState& other) = default;
     CLogicState& operator=(const CLogicState& other) = default;
     virtual ~CLogicState();

@@ -34,7 +34,9 @@ struct CRefusal
 class CFailureSite
 {
 public:
-    constexpr CFailureSite(const char* owner, const char* sourceFile) : owner(owner), sourceFile(sourceFile) {}
+    constexpr CFailureSite(const char* theOwner, const char* theSourceFile) : owner(theOwner), sourceFile(theSourceFile)
+    {
+    }
 
     /// "Owner::operation".
     std::string Function(const std::string& operation) const { return ApiFunction(owner, operation); }
@@ -259,7 +261,7 @@ class CFactoryRegistry
 {
 public:
     /// `taken` is what registering a type that has a factory already throws.
-    explicit CFactoryRegistry(CRefusal taken) : taken(std::move(taken)) {}
+    explicit CFactoryRegistry(CRefusal theTaken) : taken(std::move(theTaken)) {}
     CFactoryRegistry(const CFactoryRegistry&) = delete;
     CFactoryRegistry& operator=(const CFactoryRegistry&) = delete;
 

@@ -25,7 +25,7 @@ public:
     virtual void Enable(bool enable);
     /// Runs the task at `time` (milliseconds) with `data`; the base records
     /// the time as the last execution date and returns 0.
-    virtual int Execute(int64_t time, void* data);
+    virtual int Execute(int64_t time, void* taskData);
     /// new CTask(*this).
     IEvent* Copy() override;
     /// delete this.

@@ -21,8 +21,8 @@ class IContact;
 class IActor : public IComponent, public Core::ISerializable
 {
 public:
-    IActor(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-           IComponentFactory* factory);
+    IActor(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+           IComponentFactory* theFactory);
     ~IActor() override;
 
     /// Adds a component under its name; 0.

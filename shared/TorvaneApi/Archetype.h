@@ -20,7 +20,7 @@ class IActorFactory;
 class IArchetype : public Core::CBase
 {
 public:
-    IArchetype(const std::string& name, const std::string& actorName, IActorFactory* factory);
+    IArchetype(const std::string& name, const std::string& theActorName, IActorFactory* theFactory);
     ~IArchetype() override;
 
     /// Loads the archetype as a new actor named name followed by the

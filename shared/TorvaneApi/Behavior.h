@@ -19,8 +19,8 @@ namespace TorvaneApi
 class IBehavior : public IComponent, public Core::ISerializable
 {
 public:
-    IBehavior(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-              IComponentFactory* factory);
+    IBehavior(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+              IComponentFactory* theFactory);
     ~IBehavior() override;
 
     virtual void RegisterComponent(IComponent* component) = 0;

@@ -59,8 +59,8 @@ public:
     /// The components of an actor by name.
     typedef Core::CCollection<std::string, IComponent> CComponentsCollection;
 
-    IComponent(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-               IComponentFactory* factory);
+    IComponent(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+               IComponentFactory* theFactory);
     ~IComponent() override;
 
     // --- operations every logic object offers, in their fixed order --------

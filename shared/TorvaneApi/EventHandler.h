@@ -46,8 +46,8 @@ enum EVENT_HANDLER_SIGNAL_TYPE
 class IEventHandler : public Core::CBase
 {
 public:
-    IEventHandler(IEventHandlerBlueprint* owner, uint16_t callConvention, IScriptingEvent* scriptingEvent)
-        : owner(owner), handlerID(0), scriptingEvent(scriptingEvent), callConvention(callConvention),
+    IEventHandler(IEventHandlerBlueprint* theOwner, uint16_t theCallConvention, IScriptingEvent* theScriptingEvent)
+        : owner(theOwner), handlerID(0), scriptingEvent(theScriptingEvent), callConvention(theCallConvention),
           signalType(EHST_POST)
     {
     }
@@ -103,11 +103,11 @@ public:
     /// First index of the custom range.
     static const int16_t DefaultFirstCustomHandlerIndex = 128;
 
-    explicit IEventHandlerBlueprint(IComponent* owner)
+    explicit IEventHandlerBlueprint(IComponent* theOwner)
         : firstCustomHandlerIndex(DefaultFirstCustomHandlerIndex),
           maxHandlersNumber(DefaultMaxHandlersNumber),
           slotCount(DefaultMaxHandlersNumber),
-          owner(owner)
+          owner(theOwner)
     {
     }
 

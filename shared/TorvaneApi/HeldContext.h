@@ -13,14 +13,14 @@ template <class Api>
 class CHeldContext
 {
 public:
-    explicit CHeldContext(Api* api) : api(nullptr)
+    explicit CHeldContext(Api* theApi) : api(nullptr)
     {
-        if (api == nullptr)
+        if (theApi == nullptr)
             return;
         try
         {
-            api->EnterContext();
-            this->api = api;
+            theApi->EnterContext();
+            this->api = theApi;
         }
         catch (...)
         {

@@ -38,9 +38,9 @@ class IStaticShape;
 class IComponentGeometry : public IComponent
 {
 public:
-    IComponentGeometry(const std::string& name, IScriptingObject* scriptingObject, const std::string& typeName,
-                       IComponentFactory* factory)
-        : IComponent(name, scriptingObject, typeName, factory), registeredForGeneralCollider(false)
+    IComponentGeometry(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
+                       IComponentFactory* theFactory)
+        : IComponent(name, theScriptingObject, theTypeName, theFactory), registeredForGeneralCollider(false)
     {
     }
 

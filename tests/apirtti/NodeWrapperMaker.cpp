@@ -12,7 +12,7 @@ namespace
 class CTestNode : public CStubNode
 {
 public:
-    explicit CTestNode(unsigned short children) : children(children)
+    explicit CTestNode(unsigned short theChildren) : children(theChildren)
     {
         SetName("TestNode");
         SetObjectType(Core::CBase::BOT_NODE);

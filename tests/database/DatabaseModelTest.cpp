@@ -21,8 +21,8 @@ namespace
 class CRecordingFormat : public TorvaneApi::CDatabaseSerializerInterface
 {
 public:
-    CRecordingFormat(float version, std::vector<float>& calls)
-        : TorvaneApi::CDatabaseSerializerInterface(version), calls(calls)
+    CRecordingFormat(float theVersion, std::vector<float>& theCalls)
+        : TorvaneApi::CDatabaseSerializerInterface(theVersion), calls(theCalls)
     {
     }
     void Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*) override

@@ -83,7 +83,7 @@ class CFakeEditor : public TorvaneApi::IQuernelInterface,
                     public TorvaneApi::IEditorSaveSelection
 {
 public:
-    explicit CFakeEditor(Trace& trace) : trace(trace) {}
+    explicit CFakeEditor(Trace& theTrace) : trace(theTrace) {}
     TorvaneApi::IEditorController* GetController() override { return this; }
     TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return this; }
     TorvaneApi::IEditorManager* GetEditorManager() override { return nullptr; }
@@ -147,7 +147,7 @@ public:
     RECORD(SerializeSoundApplicationFinal)
     RECORD(SerializeLayers)
 
-    explicit CRecordingFormat(Trace& trace) : trace(trace) {}
+    explicit CRecordingFormat(Trace& theTrace) : trace(theTrace) {}
 
     /// Runs one request as the serializer hands it over.
     void Request(std::string archive, bool load, std::uint16_t data) { Serialize(&archive, load, data, nullptr); }

@@ -50,7 +50,7 @@ class CMaterialEditor : public TorvaneApi::IQuernelInterface,
                         public TorvaneApi::IPhysicsMaterialEditor
 {
 public:
-    explicit CMaterialEditor(TorvaneApi::IPhysicsInterface& physics) : physics(physics) {}
+    explicit CMaterialEditor(TorvaneApi::IPhysicsInterface& thePhysics) : physics(thePhysics) {}
     TorvaneApi::IEditorController* GetController() override { return nullptr; }
     TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }
     TorvaneApi::IEditorManager* GetEditorManager() override { return this; }

@@ -59,7 +59,7 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IMeshInstanceBuilder
 {
 public:
-    explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& graphics) : graphics(graphics) {}
+    explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
 
     TorvaneApi::IEditorController* GetController() override { return nullptr; }
     TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{ "SceneLeavingTheProjectFolderIsRefused", "Main.ini",
                      "[engine]\nStartupScene = /../../../../etc/passwd\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      nullptr }),
-    [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartupCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // ---------------------------------------------------------------------------
 // Runs ended from outside
@@ -89,8 +89,8 @@ TEST_P(HostQuitSignal, EndsNormallyThroughTheQuitEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, HostQuitSignal, ::testing::Values(SIGINT, SIGTERM),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
+                         [](const ::testing::TestParamInfo<int>& testInfo) {
+                             return std::string(testInfo.param == SIGINT ? "Sigint" : "Sigterm");
                          });
 
 class HostQuitSignalDuringStartup : public HostTest, public ::testing::WithParamInterface<int> {};
@@ -113,8 +113,8 @@ TEST_P(HostQuitSignalDuringStartup, EndsNormallyOnceStartUpReturnsWithoutLoading
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, HostQuitSignalDuringStartup, ::testing::Values(SIGINT, SIGTERM),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGINT ? "Sigint" : "Sigterm");
+                         [](const ::testing::TestParamInfo<int>& testInfo) {
+                             return std::string(testInfo.param == SIGINT ? "Sigint" : "Sigterm");
                          });
 
 // ---------------------------------------------------------------------------
@@ -197,6 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "CreateExternalModule", true },
         FailureCase{ "ModuleFailsToInitialize", "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nFailInitialize = 1\n",
                      false, RecorderList, "failed to initialize", true }),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }

@@ -286,7 +286,7 @@ TEST_F(NodeTest, AttachDetachAndTheWalkedKinds)
 class CBodyStandIn : public Ogre::MovableObject, public TorvaneApi::IDynamicShapeCarrier
 {
 public:
-    CBodyStandIn(const std::string& name, TorvaneApi::IDynamicShape* shape) : MovableObject(name), shape(shape) {}
+    CBodyStandIn(const std::string& name, TorvaneApi::IDynamicShape* theShape) : MovableObject(name), shape(theShape) {}
     TorvaneApi::IDynamicShape* GetDynamicShape() override { return shape; }
     const Ogre::String& getMovableType() const override
     {

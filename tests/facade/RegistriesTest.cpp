@@ -303,7 +303,7 @@ TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),
-                         [](const ::testing::TestParamInfo<CFamily>& info) { return info.param.prefix; });
+                         [](const ::testing::TestParamInfo<CFamily>& testInfo) { return testInfo.param.prefix; });
 
 TEST_F(RegistriesTest, ARemovedNodeFreesItsApiObjectAndItsNameGetsAFreshOne)
 {
@@ -356,9 +356,9 @@ TEST_F(RegistriesTest, TheRootIsFoundByItsApiNameAndNeverRemoved)
 class CAttachedTarget
 {
 public:
-    explicit CAttachedTarget(Ogre::RenderTarget& target) : target(target)
+    explicit CAttachedTarget(Ogre::RenderTarget& theTarget) : target(theTarget)
     {
-        Ogre::Root::getSingleton().getRenderSystem()->attachRenderTarget(target);
+        Ogre::Root::getSingleton().getRenderSystem()->attachRenderTarget(theTarget);
     }
     ~CAttachedTarget() { Ogre::Root::getSingleton().getRenderSystem()->detachRenderTarget(target.getName()); }
 

@@ -27,7 +27,7 @@ namespace
 class CProbeNode : public TorvaneApi::CWrapper<CStubNode, Ogre::SceneNode>
 {
 public:
-    CProbeNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& facade) : CWrapper(node, facade) { ++alive; }
+    CProbeNode(Ogre::SceneNode* node, const TorvaneApi::FacadeRef& theFacade) : CWrapper(node, theFacade) { ++alive; }
     ~CProbeNode() override { --alive; }
     bool HasDynamicShapeAttached() override { return false; }
     TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return nullptr; }

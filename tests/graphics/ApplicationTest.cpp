@@ -55,7 +55,7 @@ constexpr std::chrono::seconds hangLimit(180);
 
 const int applicationWindowWidth = 320;
 const int applicationWindowHeight = 240;
-const Ogre::ColourValue background(0.2f, 0.4f, 0.6f, 1.0f);
+const Ogre::ColourValue kBackground(0.2f, 0.4f, 0.6f, 1.0f);
 
 /// Counts the quit events posted to it.
 class CQuitCounter : public Core::CNotifiable
@@ -200,7 +200,7 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
         {
             // What another module does: under the render critical section.
             Core::Os::CScopedLock lock(*manager.GetRenderCriticalSection());
-            manager.GetViewPort()->setBackgroundColour(background);
+            manager.GetViewPort()->setBackgroundColour(kBackground);
             manager.GetListenersManager().AddCallback(7, &recorder);
             viewportColour = manager.GetViewPort()->getBackgroundColour();
         }
@@ -251,11 +251,11 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
 
     ASSERT_EQ(image.getWidth(), std::uint32_t(applicationWindowWidth));
     ASSERT_EQ(image.getHeight(), std::uint32_t(applicationWindowHeight));
-    EXPECT_TRUE(Near(viewportColour, background));
+    EXPECT_TRUE(Near(viewportColour, kBackground));
     for (const auto& point : {std::make_pair(2u, 2u), std::make_pair(160u, 120u), std::make_pair(317u, 237u)})
     {
         const Ogre::ColourValue colour = image.getColourAt(point.first, point.second, 0);
-        EXPECT_TRUE(Near(colour, background))
+        EXPECT_TRUE(Near(colour, kBackground))
             << "pixel (" << point.first << ", " << point.second << ") is " << colour.r << ", " << colour.g << ", "
             << colour.b;
     }

@@ -26,7 +26,11 @@ using TestSupport::Thrown;
 class CJournalCallback : public Core::ICallback
 {
 public:
-    CJournalCallback(std::vector<std::string>& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    CJournalCallback(std::vector<std::string>& theJournal, std::string theName)
+        : journal(theJournal),
+          name(std::move(theName))
+    {
+    }
 
     bool CallPre(void* data) override { return Note("pre", data); }
     bool CallPost(void* data) override { return Note("post", data); }

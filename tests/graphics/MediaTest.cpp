@@ -51,7 +51,7 @@ const std::string mediaSampleFolder = TORVANE_SAMPLE_DIR;
 class COgreMessages : public Ogre::LogListener
 {
 public:
-    explicit COgreMessages(Ogre::LogMessageLevel least) : least(least) {}
+    explicit COgreMessages(Ogre::LogMessageLevel theLeast) : least(theLeast) {}
     void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
                        bool&) override
     {
@@ -157,8 +157,8 @@ public:
     ~CRecordingApplication() override
     {
         if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-            if (Ogre::Log* log = logs->getDefaultLog())
-                log->removeListener(&messages);
+            if (Ogre::Log* defaultLog = logs->getDefaultLog())
+                defaultLog->removeListener(&messages);
     }
     void CreateResourceListener() override { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&messages); }
     COgreMessages messages{Ogre::LML_WARNING};

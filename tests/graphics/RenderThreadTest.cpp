@@ -75,7 +75,7 @@ std::string Describe(const Ogre::ColourValue& c)
 class RenderThread
 {
 public:
-    explicit RenderThread(Core::Os::CCriticalSection& renderSection) : renderSection(renderSection)
+    explicit RenderThread(Core::Os::CCriticalSection& theRenderSection) : renderSection(theRenderSection)
     {
         thread = std::thread([this] { Run(); });
     }

@@ -25,11 +25,11 @@ using Prismane::CGuiGraphicListener;
 class CTracingSheet
 {
 public:
-    CTracingSheet(CEGUI::GUIContext& context, std::vector<std::string>& trace)
-        : context(context), sheet(CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "InputSheet"))
+    CTracingSheet(CEGUI::GUIContext& theContext, std::vector<std::string>& trace)
+        : context(theContext), sheet(CEGUI::WindowManager::getSingleton().createWindow("DefaultWindow", "InputSheet"))
     {
         sheet->setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
-        context.setRootWindow(sheet);
+        theContext.setRootWindow(sheet);
         sheet->activate();
         Trace(trace, CEGUI::Window::EventKeyDown, [](const CEGUI::EventArgs& a) {
             return "down " + std::to_string(int(static_cast<const CEGUI::KeyEventArgs&>(a).scancode));

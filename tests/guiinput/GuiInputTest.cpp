@@ -209,8 +209,8 @@ TEST_F(GuiInputWindowTest, AfterTheDeviceCameBackEverySheetOfTheGuiObjectIsRedra
         TorvaneApi::IGUIWindow* loose = facade->WindowAdd("DefaultWindow", "Loose", "");
         TorvaneApi::IGUIWindow* child = facade->WindowAdd("TaharezLook/Button", "LooseChild", "");
         loose->AddChildWindow(child);
-        for (TorvaneApi::IGUIWindow* window : {loose, child})
-            connections.push_back(TorvaneApi::CeguiWindowOf(window)->subscribeEvent(
+        for (TorvaneApi::IGUIWindow* guiWindow : {loose, child})
+            connections.push_back(TorvaneApi::CeguiWindowOf(guiWindow)->subscribeEvent(
                 CEGUI::Window::EventInvalidated, [&trace](const CEGUI::EventArgs& args) {
                     trace.Add(static_cast<const CEGUI::WindowEventArgs&>(args).window->getName().c_str());
                     return true;

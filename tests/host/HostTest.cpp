@@ -173,8 +173,8 @@ TEST_F(RootModule, PostedEventsWaitInTheRootQueueWithTheirNotifiable)
 class CEndNotingThreadedModule : public CIdleThreadedModule
 {
 public:
-    CEndNotingThreadedModule(const std::string& moduleName, std::vector<std::string>& journal)
-        : CIdleThreadedModule(moduleName), journal(journal)
+    CEndNotingThreadedModule(const std::string& moduleName, std::vector<std::string>& theJournal)
+        : CIdleThreadedModule(moduleName), journal(theJournal)
     {
     }
     int EndModule() override

@@ -50,7 +50,7 @@ namespace
 class CRecordingHandler : public Core::ISimpleCallback
 {
 public:
-    explicit CRecordingHandler(bool mouse) : mouse(mouse) {}
+    explicit CRecordingHandler(bool theMouse) : mouse(theMouse) {}
 
     bool Call(void* data) override
     {
@@ -343,7 +343,8 @@ public:
 class CCameraListener : public CControlGraphicListener
 {
 public:
-    explicit CCameraListener(Ogre::Camera* camera) : CControlGraphicListener(nullptr, camera, "", false, false, false)
+    explicit CCameraListener(Ogre::Camera* ogreCamera)
+        : CControlGraphicListener(nullptr, ogreCamera, "", false, false, false)
     {
         keyboard = &keys;
     }

@@ -23,7 +23,9 @@ namespace
 class CCountingListener : public CControlActionListener
 {
 public:
-    explicit CCountingListener(bool shared = false, bool mouse = false) : CControlActionListener(shared), mouse(mouse)
+    explicit CCountingListener(bool theShared = false, bool theMouse = false)
+        : CControlActionListener(theShared),
+          mouse(theMouse)
     {
         ++alive;
     }

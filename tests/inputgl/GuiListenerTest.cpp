@@ -148,7 +148,7 @@ private:
 class CTracingHandler : public Core::ISimpleCallback
 {
 public:
-    explicit CTracingHandler(std::vector<std::string>& trace) : trace(trace) {}
+    explicit CTracingHandler(std::vector<std::string>& theTrace) : trace(theTrace) {}
     bool Call(void*) override
     {
         trace.push_back("binding");

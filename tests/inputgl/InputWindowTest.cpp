@@ -51,7 +51,7 @@ typedef TestSupport::CLockedJournal CJournal;
 class CJournalRecorder : public TestSupport::CInputRecorder
 {
 public:
-    CJournalRecorder(bool mouse, CJournal& journal) : CInputRecorder(mouse), journal(journal) {}
+    CJournalRecorder(bool theMouse, CJournal& theJournal) : CInputRecorder(theMouse), journal(theJournal) {}
     bool Call(void* data) override
     {
         std::lock_guard<std::mutex> lock(mutex);

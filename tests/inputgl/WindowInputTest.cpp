@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(ExclusiveOrShared, SystemCursorTest, ::testing::Values(
 class CApplicationOwner : public Core::CChildModule, public IGraphicApplicationOwner
 {
 public:
-    explicit CApplicationOwner(CGraphicApplicationManager* application) : application(application) {}
+    explicit CApplicationOwner(CGraphicApplicationManager* theApplication) : application(theApplication) {}
     CGraphicApplicationManager* GetApplicationManager() const override { return application; }
 
 private:

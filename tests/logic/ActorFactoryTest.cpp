@@ -92,7 +92,7 @@ template <class I>
 class Fake : public I
 {
 public:
-    Fake(const std::string& name, CBase::BASE_OBJECT_TYPE type, bool instanced = true) : instanced(instanced)
+    Fake(const std::string& name, CBase::BASE_OBJECT_TYPE type, bool theInstanced = true) : instanced(theInstanced)
     {
         this->SetName(name);
         this->SetObjectType(type);
@@ -116,7 +116,7 @@ protected:
 class FakeNode : public Fake<CStubNode>
 {
 public:
-    explicit FakeNode(const std::string& name, bool instanced = true) : Fake(name, BOT_NODE, instanced) {}
+    explicit FakeNode(const std::string& name, bool theInstanced = true) : Fake(name, BOT_NODE, theInstanced) {}
 
     bool HasDynamicShapeAttached() override { return body != nullptr; }
     TorvaneApi::IDynamicShape* GetAttachedDynamicShape() override { return body; }
@@ -131,7 +131,9 @@ public:
 class FakeMeshInstance : public Fake<CStubMeshInstance>
 {
 public:
-    explicit FakeMeshInstance(const std::string& name, bool instanced = true) : Fake(name, BOT_ENTITY, instanced) {}
+    explicit FakeMeshInstance(const std::string& name, bool theInstanced = true) : Fake(name, BOT_ENTITY, theInstanced)
+    {
+    }
 
     std::vector<TorvaneApi::IMeshInstance*> GetBoneAttachedMeshInstances(TorvaneApi::IBone*) override
     {
@@ -216,8 +218,8 @@ template <class I>
 class FakeInWorld : public Fake<I>
 {
 public:
-    FakeInWorld(const std::string& name, CBase::BASE_OBJECT_TYPE type, TorvaneApi::IWorld* world)
-        : Fake<I>(name, type), world(world)
+    FakeInWorld(const std::string& name, CBase::BASE_OBJECT_TYPE type, TorvaneApi::IWorld* theWorld)
+        : Fake<I>(name, type), world(theWorld)
     {
     }
     TorvaneApi::IWorld* GetWorld() override { return world; }
@@ -228,8 +230,8 @@ class FakeStaticShape : public FakeInWorld<CStubStaticShape>
 {
 public:
     /// `nodeLink` null: the geometry has no "Node_link" property.
-    FakeStaticShape(const std::string& name, TorvaneApi::IWorld* world, const char* nodeLink)
-        : FakeInWorld(name, BOT_STATICSHAPE, world), nodeLink(nodeLink)
+    FakeStaticShape(const std::string& name, TorvaneApi::IWorld* theWorld, const char* theNodeLink)
+        : FakeInWorld(name, BOT_STATICSHAPE, theWorld), nodeLink(theNodeLink)
     {
     }
     void SetId(float value) override { id = value; }
@@ -261,8 +263,8 @@ protected:
 class FakeBody : public FakeInWorld<CStubDynamicShape>
 {
 public:
-    FakeBody(const std::string& name, TorvaneApi::IWorld* world, const std::string& node = "")
-        : FakeInWorld(name, BOT_DYNAMICSHAPE, world), node(node)
+    FakeBody(const std::string& name, TorvaneApi::IWorld* theWorld, const std::string& theNode = "")
+        : FakeInWorld(name, BOT_DYNAMICSHAPE, theWorld), node(theNode)
     {
     }
     unsigned int GetStaticShapeCount() override { return static_cast<unsigned int>(shapes.size()); }
@@ -292,7 +294,7 @@ protected:
 class FakeJoint : public FakeInWorld<CStubJoint>
 {
 public:
-    FakeJoint(const std::string& name, TorvaneApi::IWorld* world) : FakeInWorld(name, BOT_JOINT, world) {}
+    FakeJoint(const std::string& name, TorvaneApi::IWorld* theWorld) : FakeInWorld(name, BOT_JOINT, theWorld) {}
     TorvaneApi::IDynamicShape* GetFirstBody() override { return first; }
     TorvaneApi::IDynamicShape* GetSecondBody() override { return second; }
     TorvaneApi::IDynamicShape* first = nullptr;
@@ -744,8 +746,8 @@ TEST_F(ActorFactoryTest, DeletesTheActorWhenARemovalFailsAndPassesTheFailureOn)
 {
     struct CountedActor : CActor
     {
-        CountedActor(const std::string& name, TorvaneApi::IComponentFactory* factory, int& deleted)
-            : CActor(name, nullptr, "Counted", factory), deleted(deleted)
+        CountedActor(const std::string& name, TorvaneApi::IComponentFactory* theFactory, int& theDeleted)
+            : CActor(name, nullptr, "Counted", theFactory), deleted(theDeleted)
         {
         }
         ~CountedActor() override { ++deleted; }
@@ -753,7 +755,7 @@ TEST_F(ActorFactoryTest, DeletesTheActorWhenARemovalFailsAndPassesTheFailureOn)
     };
     struct CountingFactory : CActorFactory
     {
-        explicit CountingFactory(int& deleted) : deleted(deleted) { typeName = "Counted"; }
+        explicit CountingFactory(int& theDeleted) : deleted(theDeleted) { typeName = "Counted"; }
         IActor* CreateActor(TorvaneApi::IScriptingObject*, const std::string& name, bool) override
         {
             return new CountedActor(name, this, deleted);

@@ -33,8 +33,8 @@ using TestSupport::ExpectCoreException;
 class ProbeComponent : public CComponent
 {
 public:
-    ProbeComponent(const std::string& name, std::vector<std::string>& journal)
-        : CComponent(name, nullptr, "Probe", nullptr), journal(journal)
+    ProbeComponent(const std::string& name, std::vector<std::string>& theJournal)
+        : CComponent(name, nullptr, "Probe", nullptr), journal(theJournal)
     {
     }
 
@@ -64,8 +64,8 @@ public:
 class ProbeActor : public CActor
 {
 public:
-    explicit ProbeActor(const std::string& name, std::vector<std::string>* journal = nullptr)
-        : CActor(name, nullptr, "Default", nullptr), journal(journal)
+    explicit ProbeActor(const std::string& name, std::vector<std::string>* theJournal = nullptr)
+        : CActor(name, nullptr, "Default", nullptr), journal(theJournal)
     {
     }
 

@@ -355,7 +355,7 @@ namespace
 class FailingDatabase : public Core::CChildModule
 {
 public:
-    explicit FailingDatabase(int result) : result(result) { SetModuleName("Vaultane"); }
+    explicit FailingDatabase(int theResult) : result(theResult) { SetModuleName("Vaultane"); }
     int Serialize(void*, bool load, void*, Core::ISerializableAdditionalData*) override
     {
         if (load && result == 0)

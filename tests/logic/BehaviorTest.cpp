@@ -228,7 +228,7 @@ TEST(Behavior, PostingNeedsTheLogicQueue)
 {
     struct CountedEvent : Core::CEvent
     {
-        explicit CountedEvent(int& destroyed) : destroyed(destroyed) {}
+        explicit CountedEvent(int& theDestroyed) : destroyed(theDestroyed) {}
         ~CountedEvent() override { ++destroyed; }
         int& destroyed;
     };

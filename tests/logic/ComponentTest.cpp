@@ -71,7 +71,9 @@ public:
 class WrappingComponent : public CComponent
 {
 public:
-    explicit WrappingComponent(Core::CBase* wrapped) : CComponent("Lamp", nullptr, "Light", nullptr), wrapped(wrapped)
+    explicit WrappingComponent(Core::CBase* theWrapped)
+        : CComponent("Lamp", nullptr, "Light", nullptr),
+          wrapped(theWrapped)
     {
         AddProperty("Instanced")->SetValueAsBool(false);
     }

@@ -48,7 +48,12 @@ std::string NameOf(const IComponent* object)
 class CFakeInput : public TorvaneApi::IControlExecutionInfo
 {
 public:
-    CFakeInput(int state, unsigned int modifiers, void* data) : state(state), modifiers(modifiers), data(data) {}
+    CFakeInput(int theState, unsigned int theModifiers, void* theData)
+        : state(theState),
+          modifiers(theModifiers),
+          data(theData)
+    {
+    }
     int GetState() override { return state; }
     unsigned int GetModifiers() override { return modifiers; }
     void* GetData() override { return data; }
@@ -72,7 +77,11 @@ public:
 class CFakeContact : public CStubContact
 {
 public:
-    CFakeContact(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second) : first(first), second(second) {}
+    CFakeContact(TorvaneApi::IStaticShape* theFirst, TorvaneApi::IStaticShape* theSecond)
+        : first(theFirst),
+          second(theSecond)
+    {
+    }
     TorvaneApi::IStaticShape* GetFirstGeometry() override
     {
         ++queries;
@@ -121,8 +130,8 @@ class CTestGeometry : public TorvaneApi::IComponentGeometry
 {
 public:
     CTestGeometry(const std::string& name, TorvaneApi::IScriptingObject* object, const std::string& type,
-                  TorvaneApi::IComponentFactory* factory)
-        : IComponentGeometry(name, object, type, factory), shape(name + "Shape")
+                  TorvaneApi::IComponentFactory* theFactory)
+        : IComponentGeometry(name, object, type, theFactory), shape(name + "Shape")
     {
         blueprint = std::make_unique<CEventHandlerBlueprint>(this);
     }

@@ -41,8 +41,8 @@ typedef std::vector<std::string> Log;
 class Probe : public CComponent, public IComponentWalk
 {
 public:
-    Probe(const std::string& name, Log& log, DispatchForm form = DispatchForm::Component)
-        : CComponent(name, nullptr, "Probe", nullptr), log(log), form(form)
+    Probe(const std::string& name, Log& theLog, DispatchForm theForm = DispatchForm::Component)
+        : CComponent(name, nullptr, "Probe", nullptr), log(theLog), form(theForm)
     {
     }
 
@@ -69,7 +69,7 @@ private:
 class CursorActor : public TorvaneApi::IActor
 {
 public:
-    CursorActor(const std::string& name, Log& log) : IActor(name, nullptr, "Default", nullptr), log(log)
+    CursorActor(const std::string& name, Log& theLog) : IActor(name, nullptr, "Default", nullptr), log(theLog)
     {
         blueprint = std::make_unique<CEventHandlerBlueprint>(this);
     }

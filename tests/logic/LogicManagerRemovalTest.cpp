@@ -271,7 +271,7 @@ TEST_F(LogicManager, ReleasingEverythingDeletesObjectsGraphsFactoriesAndQueuedEv
 {
     struct CountedEvent : Core::CEvent
     {
-        explicit CountedEvent(int& destroyed) : destroyed(destroyed) {}
+        explicit CountedEvent(int& theDestroyed) : destroyed(theDestroyed) {}
         ~CountedEvent() override { ++destroyed; }
         int& destroyed;
     };

@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"ApplicationStop", Core::CET_APPLICATION | Core::CET_STOP, kStopped},
                       EventCase{"Pause", Core::CET_APPLICATION | Core::CET_PAUSE, {}},
                       EventCase{"Quit", Core::CET_QUIT, {}}),
-    [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EventCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(AxilaneModule, ANullEventAnswersOneAndTouchesNothing)
 {
@@ -630,7 +630,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"SceneSave", false, Core::SF_SCENE | Core::SF_BY_PATH, false, false},
                       ResetCase{"ProjectAndSceneLoad", true, Core::SF_PROJECT | Core::SF_SCENE | Core::SF_BY_PATH,
                                 true, true}),
-    [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ResetCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- the built-in factories ---------------------------------------------------------------
 
@@ -763,8 +763,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {6, "OnPause"}, {15, "OnGeneralPhysicsCollision"}})},
         BlueprintCase{"Actor", "Default",
                       CommonAnd({{1, "OnEnable"}, {2, "OnDisable"}, {15, "OnGeneralPhysicsCollision"}})}),
-    [](const ::testing::TestParamInfo<BlueprintCase>& info) {
-        return std::string(info.param.family) + info.param.type;
+    [](const ::testing::TestParamInfo<BlueprintCase>& testInfo) {
+        return std::string(testInfo.param.family) + testInfo.param.type;
     });
 
 TEST_F(AxilaneModule, EveryBuiltInComponentFactoryMakesPlainComponentsOfItsTypeAndNoInstances)

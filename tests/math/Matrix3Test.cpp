@@ -286,7 +286,9 @@ INSTANTIATE_TEST_SUITE_P(AllOrders, MatrixEuler,
                          ::testing::Values(TORVANE_EULER_ORDER(XYZ), TORVANE_EULER_ORDER(XZY),
                                            TORVANE_EULER_ORDER(YXZ), TORVANE_EULER_ORDER(YZX),
                                            TORVANE_EULER_ORDER(ZXY), TORVANE_EULER_ORDER(ZYX)),
-                         [](const ::testing::TestParamInfo<EulerOrder>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EulerOrder>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST(Matrix3, EulerFloatOverloadsRouteToTheirOwnOrder)
 {

@@ -13,7 +13,7 @@ namespace TestSupport
 class CCountedBody : public Kinetar::Ode::CBody
 {
 public:
-    explicit CCountedBody(Kinetar::Ode::CWorld* world) : CBody(world) { ++alive; }
+    explicit CCountedBody(Kinetar::Ode::CWorld* theWorld) : CBody(theWorld) { ++alive; }
     ~CCountedBody() override { --alive; }
     inline static int alive = 0;
 };

@@ -22,7 +22,7 @@ using namespace Kinetar::Ode;
 class CBodySteps : public IStepListener
 {
 public:
-    explicit CBodySteps(CWorld& world) : world(world) {}
+    explicit CBodySteps(CWorld& theWorld) : world(theWorld) {}
     bool PreStep(dReal) override
     {
         for (CBody* body : world.GetBodies())

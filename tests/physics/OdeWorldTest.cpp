@@ -33,7 +33,7 @@ const Ogre::Vector3 BOX_SIZE(1, 2, 1);
 class CAnswer : public ICollisionListener
 {
 public:
-    explicit CAnswer(bool answer) : answer(answer) {}
+    explicit CAnswer(bool theAnswer) : answer(theAnswer) {}
     bool Collision(CContact*) override
     {
         ++contacts;

@@ -90,10 +90,10 @@ protected:
         manager.SetSceneManager(nullptr);
     }
 
-    IStaticShape* Box(const std::string& name, Core::CBase* mesh = nullptr,
+    IStaticShape* Box(const std::string& name, Core::CBase* meshSource = nullptr,
                       const CVector3& scale = CVector3(1, 1, 1), const CVector3& size = CVector3(1, 2, 3))
     {
-        return world->AddStaticBox(name, CVector3(0, 0, 0), CQuaternion(), scale, nullptr, size, nullptr, mesh);
+        return world->AddStaticBox(name, CVector3(0, 0, 0), CQuaternion(), scale, nullptr, size, nullptr, meshSource);
     }
 
     IDynamicShape* Ball(const std::string& name)

@@ -123,7 +123,7 @@ TEST_F(ApplicationManagersTest, ResetsEmptyTheManagersAndAProjectLoadKeepsThePro
 class CSectionProbe : public OgreBites::WindowEventListener
 {
 public:
-    explicit CSectionProbe(Core::Os::CCriticalSection& section) : section(section) {}
+    explicit CSectionProbe(Core::Os::CCriticalSection& theSection) : section(theSection) {}
     void windowResized(Ogre::RenderWindow*) override { resized.push_back(section.IsOwnedByCurrentThread()); }
     void windowFocusChange(Ogre::RenderWindow*) override { focus.push_back(section.IsOwnedByCurrentThread()); }
 
@@ -136,8 +136,8 @@ public:
 class CProbingRawInputSource : public IRawInputSource
 {
 public:
-    CProbingRawInputSource(Core::Os::CCriticalSection& section, std::vector<bool>& reads)
-        : section(section), reads(reads)
+    CProbingRawInputSource(Core::Os::CCriticalSection& theSection, std::vector<bool>& theReads)
+        : section(theSection), reads(theReads)
     {
     }
     bool Register() override { return true; }

@@ -152,8 +152,8 @@ protected:
     Ogre::CompositorChain* Chain() const
     {
         Ogre::Viewport* const viewport = Window()->getViewport(0);
-        Ogre::CompositorManager& manager = Ogre::CompositorManager::getSingleton();
-        return manager.hasCompositorChain(viewport) ? manager.getCompositorChain(viewport) : nullptr;
+        Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+        return compositors.hasCompositorChain(viewport) ? compositors.getCompositorChain(viewport) : nullptr;
     }
 
     /// How many "HDR" instances viewport 0's chain holds.

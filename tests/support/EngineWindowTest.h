@@ -83,7 +83,7 @@ private:
 class CTracingReceiver : public Core::IEventable
 {
 public:
-    explicit CTracingReceiver(CLockedJournal& trace) : trace(trace) {}
+    explicit CTracingReceiver(CLockedJournal& theTrace) : trace(theTrace) {}
     int RaiseEvent(Core::IEvent* event) override
     {
         trace.Add(std::to_string(event->GetID()) + " " + std::to_string(std::uintptr_t(event->GetData())));
@@ -180,7 +180,7 @@ protected:
     {
         struct COnce : Core::CCallback
         {
-            explicit COnce(const std::function<void()>& work) : work(work) {}
+            explicit COnce(const std::function<void()>& theWork) : work(theWork) {}
             bool CallPre(void*) override
             {
                 if (done)

@@ -43,14 +43,14 @@ protected:
     Wrapper* Add(const char* type, const char* name, float left, float top, float width, float height,
                  unsigned int id)
     {
-        TorvaneApi::IGUIWindow* window = facade->WindowAdd(type, name, "");
-        auto* wrapper = dynamic_cast<Wrapper*>(window);
+        TorvaneApi::IGUIWindow* guiWindow = facade->WindowAdd(type, name, "");
+        auto* wrapper = dynamic_cast<Wrapper*>(guiWindow);
         EXPECT_NE(nullptr, wrapper) << type;
         if (wrapper == nullptr)
             return nullptr;
-        sheet->AddChildWindow(window);
+        sheet->AddChildWindow(guiWindow);
         using CEGUI::UDim;
-        CEGUI::Window* cegui = TorvaneApi::CeguiWindowOf(window);
+        CEGUI::Window* cegui = TorvaneApi::CeguiWindowOf(guiWindow);
         cegui->setArea(CEGUI::URect(UDim(0, left), UDim(0, top), UDim(0, left + width), UDim(0, top + height)));
         cegui->setID(id);
         return wrapper;
@@ -58,11 +58,11 @@ protected:
 
     /// The middle of a CEGUI window on the screen, in whole pixels, as the
     /// cursor can stand there.
-    CEGUI::Vector2f MiddleOf(CEGUI::Window* window)
+    CEGUI::Vector2f MiddleOf(CEGUI::Window* ceguiWindow)
     {
         CEGUI::Vector2f middle;
         Locked([&] {
-            const CEGUI::Rectf area = window->getUnclippedOuterRect().get();
+            const CEGUI::Rectf area = ceguiWindow->getUnclippedOuterRect().get();
             middle = CEGUI::Vector2f(float(int(area.left() + area.getWidth() / 2)),
                                      float(int(area.top() + area.getHeight() / 2)));
         });
@@ -76,9 +76,9 @@ protected:
         Xdotool("click 1");
     }
     /// Clicks the middle of a CEGUI window.
-    void Click(CEGUI::Window* window) { ClickAt(MiddleOf(window)); }
+    void Click(CEGUI::Window* ceguiWindow) { ClickAt(MiddleOf(ceguiWindow)); }
     /// Clicks the middle of a wrapped window.
-    void Click(TorvaneApi::IGUIWindow* window) { Click(TorvaneApi::CeguiWindowOf(window)); }
+    void Click(TorvaneApi::IGUIWindow* guiWindow) { Click(TorvaneApi::CeguiWindowOf(guiWindow)); }
 
     /// CEGUI takes a press on the window pressed last within its multi-click
     /// time as a double click, not a press: waits past that time, so that

@@ -28,7 +28,7 @@ class CInputRecorder : public Core::ISimpleCallback
 {
 public:
     /// mouse: the events' data is a mouse structure view, else a key byte.
-    explicit CInputRecorder(bool mouse) : mouse(mouse) {}
+    explicit CInputRecorder(bool theMouse) : mouse(theMouse) {}
 
     bool Call(void* data) override
     {

@@ -222,10 +222,10 @@ public:
         parentInterpretor = interpretor;
     }
 
-    int Run(const char* parameters) override
+    int Run(const char* parameterText) override
     {
         ++runs;
-        ranWithParameters = ranWithParameters || parameters != nullptr;
+        ranWithParameters = ranWithParameters || parameterText != nullptr;
         if (onRun)
             onRun();
         return 0;
@@ -366,7 +366,7 @@ template <class Base, Core::BASE_OBJECT_TYPE Type = Core::BOT_NONE>
 class Instanced : public Base
 {
 public:
-    explicit Instanced(const std::string& name, bool instanced = true) : instanced(instanced)
+    explicit Instanced(const std::string& name, bool theInstanced = true) : instanced(theInstanced)
     {
         this->SetName(name);
         this->SetObjectType(Type);
@@ -479,7 +479,7 @@ public:
 class FakeSkeletonInstance : public Instanced<CStubSkeletonInstance>
 {
 public:
-    FakeSkeletonInstance(const std::string& name, TorvaneApi::IMeshInstance* entity) : Instanced(name), entity(entity) {}
+    FakeSkeletonInstance(const std::string& name, TorvaneApi::IMeshInstance* theEntity) : Instanced(name), entity(theEntity) {}
     TorvaneApi::IMeshInstance* GetParentEntity() override { return entity; }
     TorvaneApi::IMeshInstance* entity;
 };
@@ -487,7 +487,11 @@ public:
 class FakeBone : public Instanced<CStubBone>
 {
 public:
-    FakeBone(const std::string& name, TorvaneApi::ISkeletonInstance* skeleton) : Instanced(name), skeleton(skeleton) {}
+    FakeBone(const std::string& name, TorvaneApi::ISkeletonInstance* theSkeleton)
+        : Instanced(name),
+          skeleton(theSkeleton)
+    {
+    }
     TorvaneApi::ISkeletonInstance* GetParent() override { return skeleton; }
     TorvaneApi::ISkeletonInstance* skeleton;
 };
@@ -506,8 +510,8 @@ public:
 class FakeStaticShape : public Instanced<CStubStaticShape, Core::BOT_STATICSHAPE>
 {
 public:
-    explicit FakeStaticShape(const std::string& name, const std::string& nodeLink = std::string())
-        : Instanced(name), nodeLink(nodeLink)
+    explicit FakeStaticShape(const std::string& name, const std::string& theNodeLink = std::string())
+        : Instanced(name), nodeLink(theNodeLink)
     {
     }
     TorvaneApi::IWorld* GetWorld() override { return nullptr; }
@@ -539,8 +543,8 @@ private:
 class FakeDynamicShape : public Instanced<CStubDynamicShape, Core::BOT_DYNAMICSHAPE>
 {
 public:
-    explicit FakeDynamicShape(const std::string& name, const std::string& node = std::string())
-        : Instanced(name), node(node)
+    explicit FakeDynamicShape(const std::string& name, const std::string& theNode = std::string())
+        : Instanced(name), node(theNode)
     {
     }
     TorvaneApi::IWorld* GetWorld() override { return nullptr; }
@@ -642,8 +646,8 @@ public:
 class WrappingComponent : public Axilane::CComponent
 {
 public:
-    WrappingComponent(const std::string& name, Core::CBase* wrapped)
-        : Axilane::CComponent(name, nullptr, "Wrapping", nullptr), wrapped(wrapped)
+    WrappingComponent(const std::string& name, Core::CBase* theWrapped)
+        : Axilane::CComponent(name, nullptr, "Wrapping", nullptr), wrapped(theWrapped)
     {
     }
     Core::CBase* GetWrappedObject() override { return wrapped; }

@@ -18,7 +18,9 @@ class CQueuedRawInputSource : public Prismane::IRawInputSource
 {
 public:
     CQueuedRawInputSource() = default;
-    explicit CQueuedRawInputSource(std::vector<Prismane::SRawInputDevice> devices) : devices(std::move(devices)) {}
+    explicit CQueuedRawInputSource(std::vector<Prismane::SRawInputDevice> theDevices) : devices(std::move(theDevices))
+    {
+    }
 
     bool Register() override { return registers; }
     std::vector<Prismane::SRawInputDevice> ListDevices() override { return devices; }

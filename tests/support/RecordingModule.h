@@ -18,11 +18,12 @@ namespace TestSupport
 class CRecordingModule : public Core::CChildModule
 {
 public:
-    CRecordingModule(const std::string& moduleName, float serializationPriority, std::vector<std::string>& journal)
-        : journal(journal)
+    CRecordingModule(const std::string& moduleName, float theSerializationPriority,
+                     std::vector<std::string>& theJournal)
+        : journal(theJournal)
     {
         SetModuleName(moduleName);
-        SetSerializationPriority(serializationPriority);
+        SetSerializationPriority(theSerializationPriority);
     }
 
     int PreSerialize(void*, bool load, void*, Core::ISerializableAdditionalData*) override

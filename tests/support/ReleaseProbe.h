@@ -37,8 +37,8 @@ public:
 class CCountedEvent : public Core::CEvent
 {
 public:
-    explicit CCountedEvent(std::atomic<int>& destroyed) : destroyed(&destroyed) {}
-    CCountedEvent(std::atomic<int>& destroyed, int id) : destroyed(&destroyed) { SetID(id); }
+    explicit CCountedEvent(std::atomic<int>& theDestroyed) : destroyed(&theDestroyed) {}
+    CCountedEvent(std::atomic<int>& theDestroyed, int theId) : destroyed(&theDestroyed) { SetID(theId); }
     ~CCountedEvent() override { ++*destroyed; }
     Core::IEvent* Copy() override { return new CCountedEvent(*this); }
 

@@ -98,7 +98,7 @@ class TSoundObjectDouble : public Interface
 {
 public:
     /// A double named name that writes to calls.
-    TSoundObjectDouble(const std::string& name, SoundCalls& calls, Core::BASE_OBJECT_TYPE type) : calls(&calls)
+    TSoundObjectDouble(const std::string& name, SoundCalls& theCalls, Core::BASE_OBJECT_TYPE type) : calls(&theCalls)
     {
         this->SetName(name);
         this->SetObjectType(type);
@@ -256,8 +256,8 @@ class CSoundStreamDouble : public TSoundEmitterDouble<TorvaneApi::ISoundStream>
 {
 public:
     /// A stream named name that writes to calls.
-    CSoundStreamDouble(const std::string& name, SoundCalls& calls)
-        : TSoundEmitterDouble(name, calls, Core::BOT_SOUNDSTREAM)
+    CSoundStreamDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundEmitterDouble(name, theCalls, Core::BOT_SOUNDSTREAM)
     {
     }
 
@@ -273,8 +273,8 @@ class CSoundSourceDouble : public TSoundEmitterDouble<TorvaneApi::ISoundSource>
 {
 public:
     /// A source named name that writes to calls.
-    CSoundSourceDouble(const std::string& name, SoundCalls& calls)
-        : TSoundEmitterDouble(name, calls, Core::BOT_SOUNDSOURCE)
+    CSoundSourceDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundEmitterDouble(name, theCalls, Core::BOT_SOUNDSOURCE)
     {
     }
 
@@ -291,8 +291,8 @@ class CSoundBufferDouble : public TSoundObjectDouble<TorvaneApi::ISoundBuffer>
 {
 public:
     /// A buffer named name that writes to calls.
-    CSoundBufferDouble(const std::string& name, SoundCalls& calls)
-        : TSoundObjectDouble(name, calls, Core::BOT_SOUNDBUFFER)
+    CSoundBufferDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundObjectDouble(name, theCalls, Core::BOT_SOUNDBUFFER)
     {
     }
 
@@ -307,8 +307,8 @@ class CSoundEffectDouble : public TSoundObjectDouble<TorvaneApi::ISoundEffect>
 {
 public:
     /// An effect named name that writes to calls.
-    CSoundEffectDouble(const std::string& name, SoundCalls& calls)
-        : TSoundObjectDouble(name, calls, Core::BOT_SOUNDEFFECT)
+    CSoundEffectDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundObjectDouble(name, theCalls, Core::BOT_SOUNDEFFECT)
     {
     }
 
@@ -368,8 +368,8 @@ class CSoundFilterDouble : public TSoundObjectDouble<TorvaneApi::ISoundFilter>
 {
 public:
     /// A filter named name that writes to calls.
-    CSoundFilterDouble(const std::string& name, SoundCalls& calls)
-        : TSoundObjectDouble(name, calls, Core::BOT_SOUNDFILTER)
+    CSoundFilterDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundObjectDouble(name, theCalls, Core::BOT_SOUNDFILTER)
     {
     }
 
@@ -391,8 +391,8 @@ class CSoundEffectSlotDouble : public TSoundObjectDouble<TorvaneApi::ISoundEffec
 {
 public:
     /// An effect slot named name that writes to calls.
-    CSoundEffectSlotDouble(const std::string& name, SoundCalls& calls)
-        : TSoundObjectDouble(name, calls, Core::BOT_SOUNDEFFECTSLOT)
+    CSoundEffectSlotDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundObjectDouble(name, theCalls, Core::BOT_SOUNDEFFECTSLOT)
     {
     }
 
@@ -409,7 +409,8 @@ class CSoundResourceDouble : public TSoundObjectDouble<TorvaneApi::ISoundResourc
 {
 public:
     /// A resource of the file name that writes to calls.
-    CSoundResourceDouble(const std::string& name, SoundCalls& calls) : TSoundObjectDouble(name, calls, Core::BOT_NONE)
+    CSoundResourceDouble(const std::string& name, SoundCalls& theCalls)
+        : TSoundObjectDouble(name, theCalls, Core::BOT_NONE)
     {
     }
 
@@ -427,7 +428,7 @@ class CSoundListenerDouble : public TSoundObjectDouble<TorvaneApi::ISoundListene
 {
 public:
     /// The listener, named "Listener", writing to calls.
-    explicit CSoundListenerDouble(SoundCalls& calls) : TSoundObjectDouble("Listener", calls, Core::BOT_NONE) {}
+    explicit CSoundListenerDouble(SoundCalls& theCalls) : TSoundObjectDouble("Listener", theCalls, Core::BOT_NONE) {}
 
     void Sync(TorvaneApi::INode* node) override
     {

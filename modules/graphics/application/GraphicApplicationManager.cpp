@@ -24,12 +24,12 @@
 namespace Prismane
 {
 
-CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* owner)
+CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* theOwner)
     : hdrActive(false),
       loading(0),
       loadSeen(0),
       terminated(0),
-      owner(owner),
+      owner(theOwner),
       showLoadingScreen(0),
       showHUD(0),
       initialized(0),

@@ -76,7 +76,7 @@ class CHDRCompositor;
 class CGraphicApplicationManager : public CGraphicApplication
 {
 public:
-    explicit CGraphicApplicationManager(Core::IModule* owner = nullptr);
+    explicit CGraphicApplicationManager(Core::IModule* theOwner = nullptr);
     /// Takes the module's listeners off Ogre and deletes them, then the base.
     /// Runs on the graphics thread.
     ~CGraphicApplicationManager() override;

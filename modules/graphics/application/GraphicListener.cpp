@@ -7,8 +7,8 @@
 namespace Prismane
 {
 
-CGraphicListener::CGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string&)
-    : application(nullptr), active(true), camera(camera), window(window), stopFlag(nullptr)
+CGraphicListener::CGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera, const std::string&)
+    : application(nullptr), active(true), camera(ogreCamera), window(renderWindow), stopFlag(nullptr)
 {
 }
 

@@ -21,7 +21,7 @@ class CGraphicListener : public Ogre::FrameListener,
 {
 public:
     /// The overlay name is for the derived listeners; this one shows none.
-    CGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string& overlayName);
+    CGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera, const std::string& overlayName);
     ~CGraphicListener() override;
 
     /// False once the render window is closed; otherwise the application's

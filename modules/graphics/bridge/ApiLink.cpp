@@ -16,7 +16,11 @@ namespace
 /// releases the API object, then any API object linked before it.
 struct CLink
 {
-    CLink(Core::IBaseApiInterface* api, std::shared_ptr<CLink> previous) : api(api), previous(std::move(previous)) {}
+    CLink(Core::IBaseApiInterface* theApi, std::shared_ptr<CLink> thePrevious)
+        : api(theApi),
+          previous(std::move(thePrevious))
+    {
+    }
     ~CLink()
     {
         if (api != nullptr)

@@ -17,7 +17,7 @@ namespace TorvaneApi
 class CFacadeCell
 {
 public:
-    explicit CFacadeCell(IGraphicsInterface* facade) : facade(facade) {}
+    explicit CFacadeCell(IGraphicsInterface* theFacade) : facade(theFacade) {}
     CFacadeCell(const CFacadeCell&) = delete;
     CFacadeCell& operator=(const CFacadeCell&) = delete;
 
@@ -42,10 +42,10 @@ template <class I, class O>
 class CWrapper : public I
 {
 public:
-    CWrapper(O* object, const FacadeRef& facade, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
-        : object(object), facade(facade)
+    CWrapper(O* theObject, const FacadeRef& theFacade, Core::BASE_OBJECT_TYPE type = Core::BOT_NONE)
+        : object(theObject), facade(theFacade)
     {
-        this->SetName(object->getName());
+        this->SetName(theObject->getName());
         this->SetObjectType(type);
     }
 

@@ -11,8 +11,8 @@
 namespace Prismane
 {
 
-CEditorGraphicApplicationManager::CEditorGraphicApplicationManager(Core::IModule* owner)
-    : CGUIGraphicApplicationManager(owner), windowWidth(1024), windowHeight(768), externalWindowHandle(0),
+CEditorGraphicApplicationManager::CEditorGraphicApplicationManager(Core::IModule* theOwner)
+    : CGUIGraphicApplicationManager(theOwner), windowWidth(1024), windowHeight(768), externalWindowHandle(0),
       ready(false)
 {
 }

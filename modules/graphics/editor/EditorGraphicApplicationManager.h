@@ -20,7 +20,7 @@ namespace Prismane
 class CEditorGraphicApplicationManager : public CGUIGraphicApplicationManager
 {
 public:
-    explicit CEditorGraphicApplicationManager(Core::IModule* owner = nullptr);
+    explicit CEditorGraphicApplicationManager(Core::IModule* theOwner = nullptr);
     /// Not ready any more; the window is let go before the bases delete
     /// the GUI and then Ogre.
     ~CEditorGraphicApplicationManager() override;

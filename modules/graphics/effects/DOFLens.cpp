@@ -13,16 +13,16 @@ const float MIN_FOCAL_LENGTH = 0.3f;
 const float MAX_FIELD_OF_VIEW = 2.8f;
 }
 
-CDOFLens::CDOFLens(float fieldOfView, float fStop, float frameSize, float circleOfConfusion)
+CDOFLens::CDOFLens(float theFieldOfView, float theFStop, float theFrameSize, float theCircleOfConfusion)
     : frameSize(3.5f),
       circleOfConfusion(0.003f),
       focusDistance(0.0f),
       focalLength(0.0f),
       fStop(1.5f),
       hyperfocalDistance(0.0f),
-      fieldOfView(fieldOfView)
+      fieldOfView(theFieldOfView)
 {
-    Init(fieldOfView, fStop, frameSize, circleOfConfusion);
+    Init(theFieldOfView, theFStop, theFrameSize, theCircleOfConfusion);
 }
 
 void CDOFLens::Init(float newFieldOfView, float newFStop, float newFrameSize, float newCircleOfConfusion)

@@ -14,7 +14,7 @@ class CDOFLens
 public:
     /// A lens for the given vertical field of view (radians), f-stop, frame
     /// size and circle of confusion; the focus distance starts at 0.
-    CDOFLens(float fieldOfView, float fStop, float frameSize, float circleOfConfusion);
+    CDOFLens(float theFieldOfView, float theFStop, float theFrameSize, float theCircleOfConfusion);
 
     /// Sets field of view, f-stop, frame size and circle of confusion at
     /// once and derives the focal length from them.

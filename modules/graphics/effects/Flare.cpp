@@ -30,9 +30,13 @@ Core::CCoreException FlaresError(const std::string& description, const std::stri
     return Core::CCoreException(Core::E_ITEM_NOT_FOUND, "! FLARES MANAGER - " + description, function, file, line);
 }
 
-CFlare_::CFlare_(CGraphicApplication* parentApp, const std::string& name, unsigned int kind, float glowStrength,
-                 const std::string& parentNodeName)
-    : parentApp(parentApp), name(name), kind(kind), glowStrength(glowStrength), parentNodeName(parentNodeName)
+CFlare_::CFlare_(CGraphicApplication* theParentApp, const std::string& theName, unsigned int theKind,
+                 float theGlowStrength, const std::string& theParentNodeName)
+    : parentApp(theParentApp),
+      name(theName),
+      kind(theKind),
+      glowStrength(theGlowStrength),
+      parentNodeName(theParentNodeName)
 {
 }
 

@@ -45,8 +45,8 @@ public:
 
     /// An inactive flare without elements; the node is looked up when the
     /// first material is added.
-    CFlare_(CGraphicApplication* parentApp, const std::string& name, unsigned int kind, float glowStrength,
-            const std::string& parentNodeName);
+    CFlare_(CGraphicApplication* theParentApp, const std::string& theName, unsigned int theKind, float theGlowStrength,
+            const std::string& theParentNodeName);
     /// Destroys the billboard sets, panels and overlay the flare made, so that
     /// its name can be used again. The scene manager must still exist.
     ~CFlare_();

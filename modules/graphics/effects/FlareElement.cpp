@@ -9,15 +9,15 @@
 namespace Prismane
 {
 
-CFlareElement::CFlareElement(const std::string& materialName, const Ogre::Vector3& size, float unused,
-                             float rotationDivisor, float spacing)
-    : materialName(materialName),
+CFlareElement::CFlareElement(const std::string& theMaterialName, const Ogre::Vector3& size, float theUnused,
+                             float theRotationDivisor, float theSpacing)
+    : materialName(theMaterialName),
       width(size.x),
       height(size.y),
       distanceScale(size.z),
-      unused(unused),
-      rotationDivisor(rotationDivisor),
-      spacing(spacing)
+      unused(theUnused),
+      rotationDivisor(theRotationDivisor),
+      spacing(theSpacing)
 {
 }
 

@@ -25,8 +25,8 @@ class CFlareElement
 public:
     /// An element without Ogre objects yet; size holds width, height and the
     /// distance scale.
-    CFlareElement(const std::string& materialName, const Ogre::Vector3& size, float unused, float rotationDivisor,
-                  float spacing);
+    CFlareElement(const std::string& theMaterialName, const Ogre::Vector3& size, float theUnused,
+                  float theRotationDivisor, float theSpacing);
 
     CFlareElement(const CFlareElement&) = delete;
     CFlareElement& operator=(const CFlareElement&) = delete;

@@ -24,8 +24,8 @@ namespace
 }
 }
 
-PixelMotionBlur::PixelMotionBlur(RenderWindow* window, Camera* camera, const String& name)
-    : window(window), camera(camera), name(name)
+PixelMotionBlur::PixelMotionBlur(RenderWindow* renderWindow, Camera* ogreCamera, const String& theName)
+    : window(renderWindow), camera(ogreCamera), name(theName)
 {
     const Choice choice = testSupport(currentSupport());
     compositorName = choice.compositorName;

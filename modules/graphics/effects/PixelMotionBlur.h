@@ -41,7 +41,7 @@ public:
 
     /// Keeps the arguments and runs the support test on the current render
     /// system; raises Ogre's invalid-state exception when it cannot run here.
-    PixelMotionBlur(RenderWindow* window, Camera* camera, const String& name);
+    PixelMotionBlur(RenderWindow* renderWindow, Camera* ogreCamera, const String& theName);
     /// Forgets the entity list; the entities themselves stay untouched.
     ~PixelMotionBlur();
 

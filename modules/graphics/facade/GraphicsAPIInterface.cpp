@@ -17,10 +17,10 @@
 namespace TorvaneApi
 {
 
-CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager,
-                                             Core::Os::CCriticalSection* context)
-    : manager(manager),
-      context(context ? context : &ownContext),
+CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* theManager,
+                                             Core::Os::CCriticalSection* theContext)
+    : manager(theManager),
+      context(theContext ? theContext : &ownContext),
       entering(0),
       facadeRef(std::make_shared<CFacadeCell>(this))
 {

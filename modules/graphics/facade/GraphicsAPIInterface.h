@@ -58,7 +58,7 @@ class CZone;
 class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
 {
 public:
-    CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* manager, Core::Os::CCriticalSection* context);
+    CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* theManager, Core::Os::CCriticalSection* theContext);
     /// Its API objects that outlive it (their Ogre objects still there) stop
     /// naming it.
     ~CGraphicsAPIInterface() override;

@@ -126,7 +126,7 @@ void CGraphicsAPIInterface::SkyPlaneSet(bool enable, IPlane* plane, const std::s
     if (held == nullptr)
         Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a plane of the graphics module", "SkyPlaneSet",
                                    __LINE__);
-    CHeldGraphicsContext context(this);
+    CHeldGraphicsContext heldContext(this);
     Scene("SkyPlaneSet")
         .setSkyPlane(enable, held->GetOgrePlane(), material, scale, tiling, drawFirst, bow, xSegments, ySegments,
                      Ogre::RGN_DEFAULT);

@@ -33,7 +33,7 @@ class CResourceRemovalWatch : public Ogre::ResourceGroupListener
 public:
     /// Watches for `facade`, whose side table it cleans; registering is the
     /// facade's business.
-    explicit CResourceRemovalWatch(TorvaneApi::CGraphicsAPIInterface& facade) : facade(facade) {}
+    explicit CResourceRemovalWatch(TorvaneApi::CGraphicsAPIInterface& theFacade) : facade(theFacade) {}
     CResourceRemovalWatch(const CResourceRemovalWatch&) = delete;
     CResourceRemovalWatch& operator=(const CResourceRemovalWatch&) = delete;
 

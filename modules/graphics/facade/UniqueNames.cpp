@@ -42,7 +42,7 @@ const Ogre::String& WatchKey()
 class CWatch
 {
 public:
-    explicit CWatch(const std::shared_ptr<CUniqueNames::CFamilyCache>& cache) : cache(cache) {}
+    explicit CWatch(const std::shared_ptr<CUniqueNames::CFamilyCache>& theCache) : cache(theCache) {}
     ~CWatch()
     {
         if (std::shared_ptr<CUniqueNames::CFamilyCache> held = cache.lock())
@@ -152,21 +152,21 @@ void CUniqueNames::Reset()
         cache = std::make_shared<CFamilyCache>();
 }
 
-std::string CUniqueNames::Next(Ogre::SceneManager& scene, FAMILY family, const std::string& start)
+std::string CUniqueNames::Next(Ogre::SceneManager& sceneManager, FAMILY family, const std::string& start)
 {
     // A new scene manager at an old one's address is harmless: the old one
     // destroyed the watched objects, and their watches emptied the answers.
-    if (&scene != this->scene)
+    if (&sceneManager != this->scene)
     {
         Reset();
-        this->scene = &scene;
+        this->scene = &sceneManager;
     }
     const std::shared_ptr<CFamilyCache>& cache = caches[family];
     // The walk goes on from the last answer, and leaves its own in its place.
     // Watching never empties these answers (only other ones), so the
     // reference stays good.
     std::string& name = cache->answers.try_emplace(start, start).first->second;
-    while (Ogre::UserObjectBindings* taken = FindTaken(scene, family, name))
+    while (Ogre::UserObjectBindings* taken = FindTaken(sceneManager, family, name))
     {
         Watch(*taken, cache);
         name = IncrementNameSuffix(name);

@@ -56,7 +56,7 @@ public:
 
     /// The first name from `start` on that no object of `family` in `scene`
     /// has. A scene other than the last one asked about starts afresh.
-    std::string Next(Ogre::SceneManager& scene, FAMILY family, const std::string& start);
+    std::string Next(Ogre::SceneManager& sceneManager, FAMILY family, const std::string& start);
 
     /// A family's remembered answers; watches hold it weakly.
     struct CFamilyCache;

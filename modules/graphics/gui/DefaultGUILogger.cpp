@@ -5,7 +5,7 @@
 namespace Prismane
 {
 
-DefaultGUILogger::DefaultGUILogger(Core::ILog* engineLog) : engineLog(engineLog), fileNamed(false) {}
+DefaultGUILogger::DefaultGUILogger(Core::ILog* theEngineLog) : engineLog(theEngineLog), fileNamed(false) {}
 
 void DefaultGUILogger::setLogFilename(const CEGUI::String& filename, bool append)
 {

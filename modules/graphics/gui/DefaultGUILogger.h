@@ -26,7 +26,7 @@ class DefaultGUILogger : public CEGUI::DefaultLogger
 {
 public:
     /// `engineLog` may be null: then only CEGUI's own file is written.
-    explicit DefaultGUILogger(Core::ILog* engineLog = nullptr);
+    explicit DefaultGUILogger(Core::ILog* theEngineLog = nullptr);
 
     /// Writes to CEGUI's file as the base does once a file is named, and a
     /// line "CEGUI: <message>" to the engine log (errors as errors, warnings

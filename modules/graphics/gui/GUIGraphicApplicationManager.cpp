@@ -52,8 +52,8 @@ std::string CurrentCause()
 
 }
 
-CGUIGraphicApplicationManager::CGUIGraphicApplicationManager(Core::IModule* owner)
-    : CGraphicApplicationManager(owner)
+CGUIGraphicApplicationManager::CGUIGraphicApplicationManager(Core::IModule* theOwner)
+    : CGraphicApplicationManager(theOwner)
 {
 }
 

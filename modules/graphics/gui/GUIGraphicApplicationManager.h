@@ -39,7 +39,7 @@ class CGUIGraphicApplicationManager : public CGraphicApplicationManager
 {
 public:
     /// The owner is the graphics module; no GUI manager until CreateScene.
-    explicit CGUIGraphicApplicationManager(Core::IModule* owner = nullptr);
+    explicit CGUIGraphicApplicationManager(Core::IModule* theOwner = nullptr);
     /// Deletes a GUI manager it still owns before the base goes.
     ~CGUIGraphicApplicationManager() override;
 

@@ -89,21 +89,22 @@ void Disconnect(CEGUI::Event::Connection& connection)
 
 }
 
-CGUIManager::CGUIManager(bool ownedByApplication, CGraphicApplicationManager* applicationManager,
-                         const std::string& layout, const std::string& schemeName, const std::string& fontFileName,
-                         const std::string& fontName, const std::string& mouseArrowName,
-                         const std::string& mouseArrowImageSet, const std::string& lookNFeel)
+CGUIManager::CGUIManager(bool theOwnedByApplication, CGraphicApplicationManager* theApplicationManager,
+                         const std::string& theLayout, const std::string& theSchemeName,
+                         const std::string& theFontFileName, const std::string& theFontName,
+                         const std::string& theMouseArrowName, const std::string& theMouseArrowImageSet,
+                         const std::string& theLookNFeel)
     : renderer(nullptr),
       system(nullptr),
-      applicationManager(applicationManager),
-      layout(layout),
-      schemeName(schemeName),
-      fontFileName(fontFileName),
-      fontName(fontName),
-      mouseArrowName(mouseArrowName),
-      mouseArrowImageSet(mouseArrowImageSet),
-      lookNFeel(lookNFeel),
-      ownedByApplication(ownedByApplication)
+      applicationManager(theApplicationManager),
+      layout(theLayout),
+      schemeName(theSchemeName),
+      fontFileName(theFontFileName),
+      fontName(theFontName),
+      mouseArrowName(theMouseArrowName),
+      mouseArrowImageSet(theMouseArrowImageSet),
+      lookNFeel(theLookNFeel),
+      ownedByApplication(theOwnedByApplication)
 {
     for (int kind = 0; kind < EVENT_KIND_COUNT; ++kind)
         subscriptions[kind].eventId = GuiEventKinds::Kind(kind).initialId;

@@ -64,10 +64,10 @@ public:
 
     /// Records the owner and copies the seven configured names; touches
     /// neither CEGUI nor Ogre.
-    CGUIManager(bool ownedByApplication, CGraphicApplicationManager* applicationManager,
-                const std::string& layout, const std::string& schemeName, const std::string& fontFileName,
-                const std::string& fontName, const std::string& mouseArrowName,
-                const std::string& mouseArrowImageSet, const std::string& lookNFeel);
+    CGUIManager(bool theOwnedByApplication, CGraphicApplicationManager* theApplicationManager,
+                const std::string& theLayout, const std::string& theSchemeName, const std::string& theFontFileName,
+                const std::string& theFontName, const std::string& theMouseArrowName,
+                const std::string& theMouseArrowImageSet, const std::string& theLookNFeel);
     CGUIManager(const CGUIManager&) = delete;
     CGUIManager& operator=(const CGUIManager&) = delete;
     /// Shuts CEGUI down when it was started (system, renderer and the

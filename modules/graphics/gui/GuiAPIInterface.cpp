@@ -69,8 +69,8 @@ void WriteFontName(CGUIAPIInterface& facade, const std::string& name)
 
 }
 
-CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* manager, Core::Os::CCriticalSection* renderSection)
-    : renderSection(renderSection), manager(manager)
+CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::CCriticalSection* theRenderSection)
+    : renderSection(theRenderSection), manager(theManager)
 {
     if (CEGUI::WindowManager* windows = CEGUI::WindowManager::getSingletonPtr())
         sheetWatch = windows->subscribeEvent(CEGUI::WindowManager::EventWindowDestroyed,

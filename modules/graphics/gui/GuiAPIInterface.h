@@ -46,7 +46,7 @@ class CGUIAPIInterface : public Core::CInterface, public IGUIInterface
 {
 public:
     /// The facade over the GUI manager (not owned) and the render critical section (not owned).
-    CGUIAPIInterface(Prismane::CGUIManager* manager, Core::Os::CCriticalSection* renderSection);
+    CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::CCriticalSection* theRenderSection);
     CGUIAPIInterface(const CGUIAPIInterface&) = delete;
     CGUIAPIInterface& operator=(const CGUIAPIInterface&) = delete;
     /// Frees the sheet collection's entries, none of the wrappers.

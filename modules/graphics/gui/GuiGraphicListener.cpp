@@ -75,10 +75,11 @@ std::array<bool, 3> polledButtonsDown = {false, false, false};
 
 }
 
-CGuiGraphicListener::CGuiGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, CGUIManager* guiManager,
-                                         const std::string& overlayName, bool keyboardBuffered, bool mouseBuffered)
-    : CCustomControlGraphicListener(window, camera, overlayName, keyboardBuffered, mouseBuffered),
-      guiManager(guiManager)
+CGuiGraphicListener::CGuiGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
+                                         CGUIManager* theGuiManager, const std::string& overlayName,
+                                         bool theKeyboardBuffered, bool theMouseBuffered)
+    : CCustomControlGraphicListener(renderWindow, ogreCamera, overlayName, theKeyboardBuffered, theMouseBuffered),
+      guiManager(theGuiManager)
 {
 }
 

@@ -32,8 +32,8 @@ class CGuiGraphicListener : public CCustomControlGraphicListener
 public:
     /// The GUI manager is not owned; it gives the renderer whose display
     /// size follows the window.
-    CGuiGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, CGUIManager* guiManager,
-                        const std::string& overlayName, bool keyboardBuffered, bool mouseBuffered);
+    CGuiGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera, CGUIManager* theGuiManager,
+                        const std::string& overlayName, bool theKeyboardBuffered, bool theMouseBuffered);
 
     /// Opens the devices and the default control managers as the base does,
     /// then makes both devices buffered into this listener, with ASCII text

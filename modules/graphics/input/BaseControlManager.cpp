@@ -10,8 +10,8 @@
 namespace Prismane
 {
 
-CBaseControlManager::CBaseControlManager(const std::string& name, Core::IModule* owner)
-    : name(name), id(-1), owner(owner), enabled(true)
+CBaseControlManager::CBaseControlManager(const std::string& theName, Core::IModule* theOwner)
+    : name(theName), id(-1), owner(theOwner), enabled(true)
 {
 }
 

@@ -25,7 +25,7 @@ struct CControlExecutionInfo;
 class CBaseControlManager : public CTorvaneAPIInterface
 {
 public:
-    CBaseControlManager(const std::string& name, Core::IModule* owner);
+    CBaseControlManager(const std::string& theName, Core::IModule* theOwner);
     /// Releases the API back-link.
     virtual ~CBaseControlManager();
 
@@ -78,7 +78,9 @@ template <class Binding, int TableSize>
 class CBindingControlManager : public CBaseControlManager, public Core::CCollection<std::uint8_t, Binding>
 {
 public:
-    CBindingControlManager(const std::string& name, Core::IModule* owner) : CBaseControlManager(name, owner) {}
+    CBindingControlManager(const std::string& theName, Core::IModule* theOwner) : CBaseControlManager(theName, theOwner)
+    {
+    }
     ~CBindingControlManager() override { Clear(); }
 
     bool Execute(CControlExecutionInfo& record) override;

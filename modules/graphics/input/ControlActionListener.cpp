@@ -75,8 +75,8 @@ void WriteScreenshot(CGraphicApplicationManager* application)
 
 }
 
-CControlActionListener::CControlActionListener(bool shared)
-    : externalHandler(nullptr), referenceCount(0), shared(shared)
+CControlActionListener::CControlActionListener(bool theShared)
+    : externalHandler(nullptr), referenceCount(0), shared(theShared)
 {
 }
 
@@ -100,7 +100,12 @@ Ogre::Camera* CControlActionListener::CameraOf(const CControlExecutionInfo& reco
     return application ? application->GetCamera() : nullptr;
 }
 
-CKeyActionListener::CKeyActionListener(bool shared) : CControlActionListener(shared), moveStep(0.2f), yawStep(1.0f) {}
+CKeyActionListener::CKeyActionListener(bool theShared)
+    : CControlActionListener(theShared),
+      moveStep(0.2f),
+      yawStep(1.0f)
+{
+}
 
 std::int32_t CKeyActionListener::GetScreenshotCount()
 {
@@ -151,8 +156,8 @@ bool CKeyActionListener::Execute(CControlExecutionInfo& record)
     }
 }
 
-CMouseActionListener::CMouseActionListener(bool shared)
-    : CControlActionListener(shared), moveFactor(0.13f), rotateFactor(0.13f)
+CMouseActionListener::CMouseActionListener(bool theShared)
+    : CControlActionListener(theShared), moveFactor(0.13f), rotateFactor(0.13f)
 {
 }
 

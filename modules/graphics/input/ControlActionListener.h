@@ -28,7 +28,7 @@ class CControlActionListener : public CTorvaneAPIInterface
 public:
     /// A shared listener may serve several bindings (reference counted); an
     /// unshared one belongs to its one binding.
-    explicit CControlActionListener(bool shared);
+    explicit CControlActionListener(bool theShared);
     virtual ~CControlActionListener();
 
     /// Runs the action of the record's code; the result is the action's own
@@ -61,7 +61,7 @@ protected:
 class CKeyActionListener : public CControlActionListener
 {
 public:
-    explicit CKeyActionListener(bool shared);
+    explicit CKeyActionListener(bool theShared);
 
     /// With a handler installed, the handler gets the record's API view and
     /// the result is true. Otherwise by code: 27 stops the render loop; 32,
@@ -83,7 +83,7 @@ public:
 class CMouseActionListener : public CControlActionListener
 {
 public:
-    explicit CMouseActionListener(bool shared);
+    explicit CMouseActionListener(bool theShared);
 
     /// With a handler installed, the handler gets the record's API view (its
     /// data the structure's view) and the result is true. Otherwise a move

@@ -5,17 +5,17 @@
 namespace Prismane
 {
 
-CControlBinding::CControlBinding(CControlActionListener* actionListener, bool repeat, std::uint32_t interval,
-                                 std::uint8_t code)
-    : code(code),
+CControlBinding::CControlBinding(CControlActionListener* theActionListener, bool theRepeat, std::uint32_t theInterval,
+                                 std::uint8_t theCode)
+    : code(theCode),
       externalHandler(nullptr),
-      actionListener(actionListener),
-      repeat(repeat),
-      interval(interval),
-      counter(interval + 1)
+      actionListener(theActionListener),
+      repeat(theRepeat),
+      interval(theInterval),
+      counter(theInterval + 1)
 {
-    if (actionListener && actionListener->IsShared())
-        actionListener->AddReference();
+    if (theActionListener && theActionListener->IsShared())
+        theActionListener->AddReference();
 }
 
 CControlBinding::~CControlBinding()

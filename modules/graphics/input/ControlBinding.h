@@ -24,8 +24,8 @@ class CControlBinding : public CTorvaneAPIInterface
 public:
     /// Takes the listener: a shared one gains a reference, an unshared one
     /// belongs to this binding. The counter starts expired (interval + 1).
-    CControlBinding(CControlActionListener* actionListener, bool repeat, std::uint32_t interval,
-                    std::uint8_t code);
+    CControlBinding(CControlActionListener* theActionListener, bool theRepeat, std::uint32_t theInterval,
+                    std::uint8_t theCode);
     /// Releases the API back-link, then lets go of the action listener.
     virtual ~CControlBinding();
 
@@ -55,8 +55,9 @@ public:
 class CKeyBinding : public CControlBinding
 {
 public:
-    CKeyBinding(CControlActionListener* actionListener, bool repeat, std::uint32_t interval, std::uint8_t code)
-        : CControlBinding(actionListener, repeat, interval, code)
+    CKeyBinding(CControlActionListener* theActionListener, bool theRepeat, std::uint32_t theInterval,
+                std::uint8_t theCode)
+        : CControlBinding(theActionListener, theRepeat, theInterval, theCode)
     {
     }
 };
@@ -65,8 +66,9 @@ public:
 class CMouseBinding : public CControlBinding
 {
 public:
-    CMouseBinding(CControlActionListener* actionListener, bool repeat, std::uint32_t interval, std::uint8_t code)
-        : CControlBinding(actionListener, repeat, interval, code)
+    CMouseBinding(CControlActionListener* theActionListener, bool theRepeat, std::uint32_t theInterval,
+                  std::uint8_t theCode)
+        : CControlBinding(theActionListener, theRepeat, theInterval, theCode)
     {
     }
 };

@@ -85,9 +85,9 @@ struct CControlExecutionInfo
 class CRecordDataSwap
 {
 public:
-    CRecordDataSwap(CControlExecutionInfo& record, void* data) : record(record), saved(record.data)
+    CRecordDataSwap(CControlExecutionInfo& theRecord, void* data) : record(theRecord), saved(theRecord.data)
     {
-        record.data = data;
+        theRecord.data = data;
     }
     ~CRecordDataSwap() { record.data = saved; }
     CRecordDataSwap(const CRecordDataSwap&) = delete;

@@ -29,10 +29,10 @@ const float kScreenshotPause = 0.5f;
 
 }
 
-CControlGraphicListener::CControlGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera,
-                                                 const std::string& overlayName, bool keyboardBuffered,
-                                                 bool mouseBuffered, bool joystickBuffered)
-    : CGraphicListener(window, camera, overlayName),
+CControlGraphicListener::CControlGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
+                                                 const std::string& overlayName, bool theKeyboardBuffered,
+                                                 bool theMouseBuffered, bool theJoystickBuffered)
+    : CGraphicListener(renderWindow, ogreCamera, overlayName),
       moveSpeed(100.0f),
       rotateSpeed(36.0f),
       enabled(true),
@@ -42,10 +42,10 @@ CControlGraphicListener::CControlGraphicListener(Ogre::RenderWindow* window, Ogr
       keyboard(nullptr),
       joystick(nullptr),
       timeUntilNextScreenshot(0.0f),
-      keyboardBuffered(keyboardBuffered),
-      mouseBuffered(mouseBuffered),
-      anyBuffered(keyboardBuffered || mouseBuffered),
-      joystickBuffered(joystickBuffered),
+      keyboardBuffered(theKeyboardBuffered),
+      mouseBuffered(theMouseBuffered),
+      anyBuffered(theKeyboardBuffered || theMouseBuffered),
+      joystickBuffered(theJoystickBuffered),
       screenshotCount(0),
       translation(Ogre::Vector3::ZERO),
       moveScale(0.0f),

@@ -27,8 +27,8 @@ namespace Prismane
 class CControlGraphicListener : public CGraphicListener, public OIS::KeyListener, public OIS::MouseListener
 {
 public:
-    CControlGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string& overlayName,
-                            bool keyboardBuffered, bool mouseBuffered, bool joystickBuffered);
+    CControlGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera, const std::string& overlayName,
+                            bool theKeyboardBuffered, bool theMouseBuffered, bool theJoystickBuffered);
     /// Runs ShutdownInput.
     ~CControlGraphicListener() override;
 

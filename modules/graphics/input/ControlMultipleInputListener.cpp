@@ -63,9 +63,9 @@ int IndexOf(const std::array<std::uintptr_t, N>& handles, std::uint32_t count, s
 
 }
 
-CControlMultipleInputListener::CControlMultipleInputListener(Ogre::RenderWindow* window, Ogre::Camera* camera,
+CControlMultipleInputListener::CControlMultipleInputListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
                                                              const std::string& overlayName)
-    : CCustomControlGraphicListener(window, camera, overlayName, false, false),
+    : CCustomControlGraphicListener(renderWindow, ogreCamera, overlayName, false, false),
       source(CreatePlatformRawInputSource()),
       miceCount(0),
       keyboardsCount(0),

@@ -27,7 +27,8 @@ public:
     static const int MAX_KEYBOARDS_COUNT = 4;
 
     /// Keyboard and mouse unbuffered; disabled, so no OIS device opens.
-    CControlMultipleInputListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string& overlayName);
+    CControlMultipleInputListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
+                                  const std::string& overlayName);
     ~CControlMultipleInputListener() override;
 
     /// Replaces the raw input source; before InitializeInput (tests).

@@ -15,7 +15,7 @@ namespace TorvaneApi
 class CMouseControlStructure_ : public IMouseControlStructure
 {
 public:
-    explicit CMouseControlStructure_(Prismane::CMouseControlStructure& structure) : structure(structure) {}
+    explicit CMouseControlStructure_(Prismane::CMouseControlStructure& theStructure) : structure(theStructure) {}
 
     int GetType() override { return structure.type; }
     /// x, y and wheel, in this order (the structure keeps them side by side).
@@ -28,7 +28,7 @@ private:
 class CControlExecutionInfo_ : public IControlExecutionInfo
 {
 public:
-    explicit CControlExecutionInfo_(Prismane::CControlExecutionInfo& record) : record(record) {}
+    explicit CControlExecutionInfo_(Prismane::CControlExecutionInfo& theRecord) : record(theRecord) {}
 
     int GetState() override { return record.state == 0 ? 0 : record.state == 1 ? 1 : 2; }
     unsigned int GetModifiers() override { return record.modifiers; }

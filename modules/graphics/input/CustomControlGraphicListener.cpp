@@ -61,10 +61,10 @@ const SButtonCodes* CodesOf(OIS::MouseButtonID button)
 
 }
 
-CCustomControlGraphicListener::CCustomControlGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera,
-                                                             const std::string& overlayName, bool keyboardBuffered,
-                                                             bool mouseBuffered)
-    : CControlGraphicListener(window, camera, overlayName, keyboardBuffered, mouseBuffered, false),
+CCustomControlGraphicListener::CCustomControlGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
+                                                             const std::string& overlayName, bool theKeyboardBuffered,
+                                                             bool theMouseBuffered)
+    : CControlGraphicListener(renderWindow, ogreCamera, overlayName, theKeyboardBuffered, theMouseBuffered, false),
       keyboardManagerId(CControlManager::REFUSED),
       mouseManagerId(CControlManager::REFUSED),
       clickWindow(200),

@@ -24,8 +24,8 @@ public:
     static const int MAX_MICE = 8;
 
     /// The joystick is never buffered.
-    CCustomControlGraphicListener(Ogre::RenderWindow* window, Ogre::Camera* camera, const std::string& overlayName,
-                                  bool keyboardBuffered, bool mouseBuffered);
+    CCustomControlGraphicListener(Ogre::RenderWindow* renderWindow, Ogre::Camera* ogreCamera,
+                                  const std::string& overlayName, bool theKeyboardBuffered, bool theMouseBuffered);
 
     /// False once the shared stop flag is set.
     bool frameEnded(const Ogre::FrameEvent& event) override;

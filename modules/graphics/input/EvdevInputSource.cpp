@@ -107,7 +107,9 @@ SEvdevDeviceKinds ClassifyEvdevDevice(
 
 // --- CEvdevEventDecoder ---------------------------------------------------
 
-CEvdevEventDecoder::CEvdevEventDecoder(std::uintptr_t device, SEvdevDeviceKinds kinds) : device(device), kinds(kinds)
+CEvdevEventDecoder::CEvdevEventDecoder(std::uintptr_t theDevice, SEvdevDeviceKinds theKinds)
+    : device(theDevice),
+      kinds(theKinds)
 {
 }
 
@@ -231,7 +233,7 @@ CEvdevInputSource::CDescriptor& CEvdevInputSource::CDescriptor::operator=(CDescr
     return *this;
 }
 
-CEvdevInputSource::CEvdevInputSource(std::string folder) : folder(std::move(folder))
+CEvdevInputSource::CEvdevInputSource(std::string theFolder) : folder(std::move(theFolder))
 {
 }
 

@@ -39,7 +39,7 @@ class CEvdevEventDecoder
 public:
     /// Decodes for device handle, reading key events when the device is a
     /// keyboard and motion and buttons when it is a mouse.
-    CEvdevEventDecoder(std::uintptr_t device, SEvdevDeviceKinds kinds);
+    CEvdevEventDecoder(std::uintptr_t theDevice, SEvdevDeviceKinds theKinds);
 
     /// Consumes one event; true, with record filled, when it completes one.
     bool Consume(const input_event& event, SRawInputRecord& record);
@@ -68,7 +68,7 @@ class CEvdevInputSource : public IRawInputSource
 {
 public:
     /// Reads the event devices of folder (event0, event1...).
-    explicit CEvdevInputSource(std::string folder = "/dev/input");
+    explicit CEvdevInputSource(std::string theFolder = "/dev/input");
     ~CEvdevInputSource() override;
     CEvdevInputSource(const CEvdevInputSource&) = delete;
     CEvdevInputSource& operator=(const CEvdevInputSource&) = delete;
@@ -89,7 +89,7 @@ private:
     class CDescriptor
     {
     public:
-        explicit CDescriptor(int descriptor) : descriptor(descriptor) {}
+        explicit CDescriptor(int theDescriptor) : descriptor(theDescriptor) {}
         ~CDescriptor();
         CDescriptor(CDescriptor&& other) noexcept : descriptor(other.descriptor) { other.descriptor = -1; }
         CDescriptor& operator=(CDescriptor&& other) noexcept;

@@ -12,8 +12,8 @@ namespace Prismane
 class CKeyboardControlManager : public CBindingControlManager<CKeyBinding, 256>
 {
 public:
-    CKeyboardControlManager(const std::string& name, Core::IModule* owner)
-        : CBindingControlManager<CKeyBinding, 256>(name, owner)
+    CKeyboardControlManager(const std::string& theName, Core::IModule* theOwner)
+        : CBindingControlManager<CKeyBinding, 256>(theName, theOwner)
     {
     }
 

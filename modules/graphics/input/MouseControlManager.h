@@ -12,8 +12,8 @@ namespace Prismane
 class CMouseControlManager : public CBindingControlManager<CMouseBinding, 10>
 {
 public:
-    CMouseControlManager(const std::string& name, Core::IModule* owner)
-        : CBindingControlManager<CMouseBinding, 10>(name, owner)
+    CMouseControlManager(const std::string& theName, Core::IModule* theOwner)
+        : CBindingControlManager<CMouseBinding, 10>(theName, theOwner)
     {
     }
 

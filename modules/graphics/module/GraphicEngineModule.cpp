@@ -408,12 +408,12 @@ void CGraphicEngineModule::ThreadMain()
     }
 }
 
-void CGraphicEngineModule::SetGraphicsThreadActive(bool active)
+void CGraphicEngineModule::SetGraphicsThreadActive(bool newActive)
 {
     {
         std::lock_guard<std::mutex> lock(workMutex);
-        graphicsThreadActive = active;
-        if (active)
+        graphicsThreadActive = newActive;
+        if (newActive)
             return;
         for (const auto& item : queuedWork)
             item->finished = true;

@@ -183,7 +183,7 @@ private:
     void RunQueuedWork();
     /// Opens or closes the queue for work; closing releases what is still
     /// queued, so that its callers return.
-    void SetGraphicsThreadActive(bool active);
+    void SetGraphicsThreadActive(bool newActive);
 
     struct QueuedWork
     {

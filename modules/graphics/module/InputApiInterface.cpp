@@ -45,8 +45,8 @@ bool IsBuffered(const OIS::Object* device)
 
 }
 
-CInputApiInterface::CInputApiInterface(CControlManager* registry, Core::Os::CCriticalSection* context)
-    : registry(registry), context(context != nullptr ? context : &ownContext)
+CInputApiInterface::CInputApiInterface(CControlManager* theRegistry, Core::Os::CCriticalSection* theContext)
+    : registry(theRegistry), context(theContext != nullptr ? theContext : &ownContext)
 {
 }
 

@@ -27,7 +27,7 @@ class CInputApiInterface : public Core::CInterface, public IInputInterface
 public:
     /// The registry of the module's control managers and the render critical
     /// section; a null section makes the object use one of its own.
-    CInputApiInterface(Prismane::CControlManager* registry, Core::Os::CCriticalSection* context);
+    CInputApiInterface(Prismane::CControlManager* theRegistry, Core::Os::CCriticalSection* theContext);
     CInputApiInterface(const CInputApiInterface&) = delete;
     CInputApiInterface& operator=(const CInputApiInterface&) = delete;
 

@@ -159,7 +159,7 @@ public:
     /// The interface LinkedWrapper looks for behind a back-link.
     typedef ApiType Api;
 
-    CInputWrapper(Object& object, const char* className) : wrapped(object), className(className) {}
+    CInputWrapper(Object& object, const char* theClassName) : wrapped(object), className(theClassName) {}
     CInputWrapper(const CInputWrapper&) = delete;
     CInputWrapper& operator=(const CInputWrapper&) = delete;
 
@@ -223,8 +223,8 @@ class CActionListenerWrapper
 public:
     typedef typename Kind::BindingApi BindingApi;
 
-    CActionListenerWrapper(typename Kind::Listener& listener, typename Kind::Manager& manager)
-        : Base(listener, Kind::LISTENER_CLASS), manager(manager)
+    CActionListenerWrapper(typename Kind::Listener& listener, typename Kind::Manager& theManager)
+        : Base(listener, Kind::LISTENER_CLASS), manager(theManager)
     {
     }
 

@@ -20,7 +20,7 @@ namespace TorvaneApi
 class CAnimation : public CWrapper<IAnimation, Ogre::Animation>
 {
 public:
-    CAnimation(Ogre::Animation* animation, const FacadeRef& facade) : CWrapper(animation, facade) {}
+    CAnimation(Ogre::Animation* animation, const FacadeRef& theFacade) : CWrapper(animation, theFacade) {}
 
     /// The animation's property table (every animation shares it).
     static const Core::CPropertyTable& ClassProperties();

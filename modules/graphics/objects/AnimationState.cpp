@@ -45,10 +45,10 @@ void WritePaused(S& s, const std::string& text)
 
 }
 
-CAnimationState_::CAnimationState_(Prismane::CAnimationState* record, CAnimationsCollection_* parent)
-    : record(record), parent(parent)
+CAnimationState_::CAnimationState_(Prismane::CAnimationState* theRecord, CAnimationsCollection_* theParent)
+    : record(theRecord), parent(theParent)
 {
-    SetName(record->GetOgreAnimationState()->getAnimationName());
+    SetName(theRecord->GetOgreAnimationState()->getAnimationName());
 }
 
 const Core::CPropertyTable& CAnimationState_::ClassProperties()

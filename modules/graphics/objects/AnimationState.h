@@ -18,7 +18,7 @@ class CAnimationState_ : public IAnimationState
 {
 public:
     /// Borrows the record; `parent` is the collection object that made it.
-    CAnimationState_(Prismane::CAnimationState* record, CAnimationsCollection_* parent);
+    CAnimationState_(Prismane::CAnimationState* theRecord, CAnimationsCollection_* theParent);
 
     /// The state's property table (every state shares it).
     static const Core::CPropertyTable& ClassProperties();

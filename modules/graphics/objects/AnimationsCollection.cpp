@@ -36,11 +36,11 @@ Prismane::CAnimationsCollection::AnimationStateList RecordsOf(const std::vector<
 
 }
 
-CAnimationsCollection_::CAnimationsCollection_(Prismane::CAnimationsCollection* collection,
-                                               IMeshInstance* meshInstance)
-    : collection(collection), meshInstance(meshInstance)
+CAnimationsCollection_::CAnimationsCollection_(Prismane::CAnimationsCollection* theCollection,
+                                               IMeshInstance* theMeshInstance)
+    : collection(theCollection), meshInstance(theMeshInstance)
 {
-    SetName(collection->GetEntity()->getName());
+    SetName(theCollection->GetEntity()->getName());
 }
 
 CAnimationState_* CAnimationsCollection_::StateObject(Prismane::CAnimationState& record)

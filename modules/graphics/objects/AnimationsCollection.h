@@ -21,7 +21,7 @@ class CAnimationsCollection_ : public IAnimationsCollection
 {
 public:
     /// Borrows the collection; `meshInstance` is the API object it belongs to.
-    CAnimationsCollection_(Prismane::CAnimationsCollection* collection, IMeshInstance* meshInstance);
+    CAnimationsCollection_(Prismane::CAnimationsCollection* theCollection, IMeshInstance* theMeshInstance);
 
     /// The engine collection.
     Prismane::CAnimationsCollection* GetCollection() const { return collection; }

@@ -73,14 +73,14 @@ int EngineVertical(VERTICAL_ALLIGNEMENT vertical)
 
 }
 
-CMovableText_::CMovableText_(Prismane::CMovableText* text, const FacadeRef& facade) : CWrapper(text, facade) {}
+CMovableText_::CMovableText_(Prismane::CMovableText* text, const FacadeRef& theFacade) : CWrapper(text, theFacade) {}
 
 const Core::CPropertyTable* CMovableText_::GetClassPropertyTable() const
 {
     // No properties: every name is unknown, reported under this class's name.
-    static const Core::CPropertyTable table =
+    static const Core::CPropertyTable classTable =
         Core::CPropertyTableBuilder<CMovableText_>("TorvaneApi::CMovableText_", Core::kGraphicsApiSource).Build();
-    return &table;
+    return &classTable;
 }
 
 void CMovableText_::SetFontName(const std::string& fontName) { GetOgreObject()->setFontName(fontName); }
@@ -194,9 +194,9 @@ void CMovableText_::SetCastsShadows(bool cast) { GetOgreObject()->setCastShadows
 
 IMaterial* CMovableText_::GetMaterial()
 {
-    IGraphicsInterface* facade = GetFacade();
+    IGraphicsInterface* graphics = GetFacade();
     const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
-    return facade != nullptr && material ? facade->MaterialGet(material->getName()) : nullptr;
+    return graphics != nullptr && material ? graphics->MaterialGet(material->getName()) : nullptr;
 }
 
 void CMovableText_::SetTextFlag(bool flag) { textFlagCleared = !flag; }

@@ -18,7 +18,7 @@ class CMovableText_ : public CWrapper<IMovableText, Prismane::CMovableText>
 {
 public:
     /// Wraps the text; the object is named like it.
-    CMovableText_(Prismane::CMovableText* text, const FacadeRef& facade);
+    CMovableText_(Prismane::CMovableText* text, const FacadeRef& theFacade);
 
     /// The font the text is drawn with (its material follows the font).
     void SetFontName(const std::string& fontName) override;

@@ -31,10 +31,10 @@ float ProjectorReal(const std::string& text) { return Core::PropertyText::ToFloa
 
 }
 
-CProjector::CProjector(Prismane::CProjector_* item, const FacadeRef& facade)
-    : CFrustumWrapper(item->frustum.get(), facade, Core::BOT_PROJECTOR), item(item)
+CProjector::CProjector(Prismane::CProjector_* theItem, const FacadeRef& theFacade)
+    : CFrustumWrapper(theItem->frustum.get(), theFacade, Core::BOT_PROJECTOR), item(theItem)
 {
-    SetName(item->name);
+    SetName(theItem->name);
 }
 
 const Core::CPropertyTable& CProjector::ClassProperties()
@@ -60,10 +60,10 @@ const Core::CPropertyTable* CProjector::GetClassPropertyTable() const { return &
 
 Core::CBase* CProjector::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    IProjector* copy = facade->ProjectorAdd(name);
+    IProjector* copy = graphics->ProjectorAdd(name);
     if (copy != nullptr)
         Prismane::CopyCloneValues(*this, *copy);
     return copy;

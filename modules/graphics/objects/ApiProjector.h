@@ -22,7 +22,7 @@ class CProjector : public CFrustumWrapper<CWrapper<IProjector, Ogre::Frustum>>
 {
 public:
     /// Wraps the projector manager's item; the object is named like the item.
-    CProjector(Prismane::CProjector_* item, const FacadeRef& facade);
+    CProjector(Prismane::CProjector_* theItem, const FacadeRef& theFacade);
 
     /// The property table every projector shares.
     static const Core::CPropertyTable& ClassProperties();

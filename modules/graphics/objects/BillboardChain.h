@@ -16,8 +16,8 @@ namespace TorvaneApi
 class CBillboardChain : public CWrapper<IBillboardChain, Ogre::BillboardChain>
 {
 public:
-    CBillboardChain(Ogre::BillboardChain* chain, const FacadeRef& facade)
-        : CWrapper(chain, facade, Core::BOT_BILLBOARDCHAIN)
+    CBillboardChain(Ogre::BillboardChain* chain, const FacadeRef& theFacade)
+        : CWrapper(chain, theFacade, Core::BOT_BILLBOARDCHAIN)
     {
     }
 

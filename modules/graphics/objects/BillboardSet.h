@@ -16,7 +16,10 @@ namespace TorvaneApi
 class CBillboardSet : public CWrapper<IBillboardSet, Ogre::BillboardSet>
 {
 public:
-    CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& facade) : CWrapper(set, facade, Core::BOT_BILLBOARDSET) {}
+    CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& theFacade)
+        : CWrapper(set, theFacade, Core::BOT_BILLBOARDSET)
+    {
+    }
 
     /// The facade that handed the set out, or null.
     IGraphicsInterface* GetParent() override;

@@ -292,9 +292,9 @@ const CBone::CChildKind CBone::kTagPointChildren = {
     IsTagPoint, "There is no tag point with the specified name attached to this bone",
     "There is no tag point with the specified index attached to this bone"};
 
-CBone::CBone(Ogre::Bone* bone, CSkeletonInstance* skeleton)
-    : CBoneOperations(bone, skeleton != nullptr ? skeleton->GetFacadeRef() : FacadeRef(), "TorvaneApi::CBone"),
-      skeleton(skeleton)
+CBone::CBone(Ogre::Bone* bone, CSkeletonInstance* theSkeleton)
+    : CBoneOperations(bone, theSkeleton != nullptr ? theSkeleton->GetFacadeRef() : FacadeRef(), "TorvaneApi::CBone"),
+      skeleton(theSkeleton)
 {
 }
 

@@ -27,8 +27,8 @@ class CBoneOperations : public CWrapper<I, O>
 {
 public:
     /// `className` names the class in failures ("TorvaneApi::CBone").
-    CBoneOperations(O* bone, const FacadeRef& facade, const char* className)
-        : CWrapper<I, O>(bone, facade), className(className)
+    CBoneOperations(O* bone, const FacadeRef& theFacade, const char* theClassName)
+        : CWrapper<I, O>(bone, theFacade), className(theClassName)
     {
     }
 
@@ -147,7 +147,7 @@ class CBone : public CBoneOperations<IBone, Ogre::Bone>
 {
 public:
     /// The bone of `skeleton` (kept, not owned); the facade is the skeleton's.
-    CBone(Ogre::Bone* bone, CSkeletonInstance* skeleton);
+    CBone(Ogre::Bone* bone, CSkeletonInstance* theSkeleton);
 
     /// The bone property table.
     static const Core::CPropertyTable& ClassProperties();

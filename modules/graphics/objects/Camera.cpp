@@ -84,8 +84,8 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
 
 }
 
-CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& facade)
-    : CFrustumWrapper(camera, facade, Core::BOT_CAMERA)
+CCamera::CCamera(Ogre::Camera* camera, const FacadeRef& theFacade)
+    : CFrustumWrapper(camera, theFacade, Core::BOT_CAMERA)
 {
     SetSerializable(false);
 }
@@ -143,10 +143,10 @@ const Core::CPropertyTable* CCamera::GetClassPropertyTable() const { return &Cla
 
 Core::CBase* CCamera::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    ICamera* copy = facade->CameraAdd(name);
+    ICamera* copy = graphics->CameraAdd(name);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -379,11 +379,11 @@ float CCamera::GetOrthoWindowHeight() { return GetOgreObject()->getOrthoWindowHe
 
 IViewport* CCamera::GetViewport()
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         return nullptr;
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CCamera::GetViewport",
-                                         [&] { return facade->ViewportObject(GetOgreObject()->getViewport()); });
+                                         [&] { return graphics->ViewportObject(GetOgreObject()->getViewport()); });
 }
 
 void CCamera::GetCameraToViewportRay(float x, float y, TorvaneMath::CVector3& origin, TorvaneMath::CVector3& direction,

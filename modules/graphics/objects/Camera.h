@@ -20,7 +20,7 @@ class CCamera : public CFrustumWrapper<CMovableWrapper<ICamera, Ogre::Camera>>
 {
 public:
     /// Cameras are not saved with the scene unless a scene file says so.
-    CCamera(Ogre::Camera* camera, const FacadeRef& facade);
+    CCamera(Ogre::Camera* camera, const FacadeRef& theFacade);
 
     /// The property table every camera shares.
     static const Core::CPropertyTable& ClassProperties();

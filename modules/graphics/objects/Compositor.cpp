@@ -3,6 +3,6 @@
 namespace TorvaneApi
 {
 
-CCompositor::CCompositor(Ogre::Compositor* compositor, const FacadeRef& facade) : CWrapper(compositor, facade) {}
+CCompositor::CCompositor(Ogre::Compositor* compositor, const FacadeRef& theFacade) : CWrapper(compositor, theFacade) {}
 
 }

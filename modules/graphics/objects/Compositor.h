@@ -17,7 +17,7 @@ class CCompositor : public CWrapper<ICompositor, Ogre::Compositor>
 {
 public:
     /// The API object of `compositor`, handed out by the facade behind `facade`.
-    CCompositor(Ogre::Compositor* compositor, const FacadeRef& facade);
+    CCompositor(Ogre::Compositor* compositor, const FacadeRef& theFacade);
 };
 
 }

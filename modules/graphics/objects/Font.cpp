@@ -3,6 +3,6 @@
 namespace TorvaneApi
 {
 
-CFont::CFont(Ogre::Font* font, const FacadeRef& facade) : CWrapper(font, facade) {}
+CFont::CFont(Ogre::Font* font, const FacadeRef& theFacade) : CWrapper(font, theFacade) {}
 
 }

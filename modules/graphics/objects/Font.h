@@ -16,7 +16,7 @@ class CFont : public CWrapper<IFont, Ogre::Font>
 {
 public:
     /// The font's API object, handed out by `facade`.
-    CFont(Ogre::Font* font, const FacadeRef& facade);
+    CFont(Ogre::Font* font, const FacadeRef& theFacade);
 };
 
 }

@@ -5,8 +5,8 @@
 namespace TorvaneApi
 {
 
-CFresnelSurface::CFresnelSurface(Prismane::CWaterSurface* surface, const FacadeRef& facade)
-    : CKitObjectWrapper<IFresnelSurface, Prismane::CWaterSurface>(surface, facade)
+CFresnelSurface::CFresnelSurface(Prismane::CWaterSurface* surface, const FacadeRef& theFacade)
+    : CKitObjectWrapper<IFresnelSurface, Prismane::CWaterSurface>(surface, theFacade)
 {
 }
 

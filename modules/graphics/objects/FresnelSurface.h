@@ -16,7 +16,7 @@ class CFresnelSurface : public CKitObjectWrapper<IFresnelSurface, Prismane::CWat
 public:
     /// Stands for `surface`, named after it; builds no property table and
     /// links nothing (the facade sets the surface's link).
-    CFresnelSurface(Prismane::CWaterSurface* surface, const FacadeRef& facade);
+    CFresnelSurface(Prismane::CWaterSurface* surface, const FacadeRef& theFacade);
 
     /// The wrapped surface.
     Prismane::CWaterSurface* GetSurface() const { return GetEngineObject(); }

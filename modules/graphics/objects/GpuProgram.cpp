@@ -3,10 +3,10 @@
 namespace TorvaneApi
 {
 
-CGPUProgram::CGPUProgram(Ogre::GpuProgram* program, const FacadeRef& facade) : CWrapper(program, facade) {}
+CGPUProgram::CGPUProgram(Ogre::GpuProgram* program, const FacadeRef& theFacade) : CWrapper(program, theFacade) {}
 
-CGPUHighLevelProgram::CGPUHighLevelProgram(Ogre::HighLevelGpuProgram* program, const FacadeRef& facade)
-    : CWrapper(program, facade)
+CGPUHighLevelProgram::CGPUHighLevelProgram(Ogre::HighLevelGpuProgram* program, const FacadeRef& theFacade)
+    : CWrapper(program, theFacade)
 {
 }
 

@@ -19,7 +19,7 @@ class CGPUProgram : public CWrapper<IGPUProgram, Ogre::GpuProgram>
 {
 public:
     /// The API object of `program`, handed out by the facade behind `facade`.
-    CGPUProgram(Ogre::GpuProgram* program, const FacadeRef& facade);
+    CGPUProgram(Ogre::GpuProgram* program, const FacadeRef& theFacade);
 };
 
 /// A high-level program.
@@ -27,7 +27,7 @@ class CGPUHighLevelProgram : public CWrapper<IGPUHighLevelProgram, Ogre::HighLev
 {
 public:
     /// The API object of `program`, handed out by the facade behind `facade`.
-    CGPUHighLevelProgram(Ogre::HighLevelGpuProgram* program, const FacadeRef& facade);
+    CGPUHighLevelProgram(Ogre::HighLevelGpuProgram* program, const FacadeRef& theFacade);
 };
 
 }

@@ -3,6 +3,6 @@
 namespace TorvaneApi
 {
 
-CImage::CImage(Ogre::Image* image, const std::string& name) : image(image) { SetName(name); }
+CImage::CImage(Ogre::Image* theImage, const std::string& name) : image(theImage) { SetName(name); }
 
 }

@@ -20,7 +20,7 @@ class CImage : public IImage
 {
 public:
     /// The API object of `image`, registered under `name`.
-    CImage(Ogre::Image* image, const std::string& name);
+    CImage(Ogre::Image* theImage, const std::string& name);
 
     /// The wrapped image.
     Ogre::Image* GetOgreObject() const { return image; }

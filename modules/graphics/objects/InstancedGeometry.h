@@ -18,8 +18,8 @@ class CInstancedGeometry : public CStaticGeometryWrapper<IInstancedGeometry>
 {
 public:
     /// Stands for the geometry, handed out by the facade.
-    CInstancedGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade)
-        : CStaticGeometryWrapper(geometry, facade, "TorvaneApi::CInstancedGeometry")
+    CInstancedGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& theFacade)
+        : CStaticGeometryWrapper(geometry, theFacade, "TorvaneApi::CInstancedGeometry")
     {
     }
 

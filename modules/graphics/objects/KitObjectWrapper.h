@@ -16,9 +16,9 @@ class CKitObjectWrapper : public I
 {
 public:
     /// Stands for `object`, named after it; links nothing (the facade does).
-    CKitObjectWrapper(O* object, const FacadeRef& facade) : object(object), facade(facade)
+    CKitObjectWrapper(O* theObject, const FacadeRef& theFacade) : object(theObject), facade(theFacade)
     {
-        this->SetName(object->GetName());
+        this->SetName(theObject->GetName());
     }
 
     /// The wrapped engine object.

@@ -316,10 +316,10 @@ void CLight::SetPropertyValue(const std::string& name, const std::string& value,
 
 Core::CBase* CLight::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    ILight* copy = facade->LightAdd(name);
+    ILight* copy = graphics->LightAdd(name);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -407,32 +407,32 @@ TorvaneMath::CVector3 CLight::GetAbsoluteDirection() { return FromOgre(GetOgreOb
 
 IUniformCameraSetup* CLight::SetUniformShadowCameraSetup()
 {
-    IGraphicsInterface* facade = GetFacade();
-    return facade ? facade->ShadowCameraSetupSetUniformForLight(this) : nullptr;
+    IGraphicsInterface* graphics = GetFacade();
+    return graphics ? graphics->ShadowCameraSetupSetUniformForLight(this) : nullptr;
 }
 
 IUniformFocusedCameraSetup* CLight::SetUniformFocusedShadowCameraSetup()
 {
-    IGraphicsInterface* facade = GetFacade();
-    return facade ? facade->ShadowCameraSetupSetUniformFocusedForLight(this) : nullptr;
+    IGraphicsInterface* graphics = GetFacade();
+    return graphics ? graphics->ShadowCameraSetupSetUniformFocusedForLight(this) : nullptr;
 }
 
 IPlaneOptimalCameraSetup* CLight::SetPlaneOptimalShadowCameraSetup(IPlane* plane)
 {
-    IGraphicsInterface* facade = GetFacade();
-    return facade ? facade->ShadowCameraSetupSetPlaneOptimalForLight(this, plane) : nullptr;
+    IGraphicsInterface* graphics = GetFacade();
+    return graphics ? graphics->ShadowCameraSetupSetPlaneOptimalForLight(this, plane) : nullptr;
 }
 
 ILISPSMCameraSetup* CLight::SetLISPSMShadowCameraSetup()
 {
-    IGraphicsInterface* facade = GetFacade();
-    return facade ? facade->ShadowCameraSetupSetLISPSMForLight(this) : nullptr;
+    IGraphicsInterface* graphics = GetFacade();
+    return graphics ? graphics->ShadowCameraSetupSetLISPSMForLight(this) : nullptr;
 }
 
 IPSSMCameraSetup* CLight::SetPSSMShadowCameraSetup()
 {
-    IGraphicsInterface* facade = GetFacade();
-    return facade ? facade->ShadowCameraSetupSetPSSMForLight(this) : nullptr;
+    IGraphicsInterface* graphics = GetFacade();
+    return graphics ? graphics->ShadowCameraSetupSetPSSMForLight(this) : nullptr;
 }
 
 void CLight::SelectShadowCameraSetup(const std::string& name)
@@ -448,8 +448,8 @@ void CLight::SelectShadowCameraSetup(const std::string& name)
         SetUniformFocusedShadowCameraSetup();
     else if (name == "Plane optimal")
     {
-        if (IGraphicsInterface* facade = GetFacade())
-            SetPlaneOptimalShadowCameraSetup(facade->PlaneAdd(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f), 0.0f));
+        if (IGraphicsInterface* graphics = GetFacade())
+            SetPlaneOptimalShadowCameraSetup(graphics->PlaneAdd(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f), 0.0f));
     }
     else if (name == "LISPSM")
         SetLISPSMShadowCameraSetup();

@@ -24,7 +24,7 @@ namespace TorvaneApi
 class CLight : public CMovableWrapper<ILight, Ogre::Light>
 {
 public:
-    CLight(Ogre::Light* light, const FacadeRef& facade) : CMovableWrapper(light, facade, Core::BOT_LIGHT) {}
+    CLight(Ogre::Light* light, const FacadeRef& theFacade) : CMovableWrapper(light, theFacade, Core::BOT_LIGHT) {}
 
     /// The light's property table (every light shares it).
     static const Core::CPropertyTable& ClassProperties();

@@ -12,13 +12,13 @@ namespace TorvaneApi
 IMesh* CManualObject::ConvertToMesh(std::string meshName, std::string groupName)
 {
     Ogre::MeshPtr mesh = GetOgreObject()->convertToMesh(meshName, groupName);
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     // Without a facade there is no table to link through; the mesh stays
     // with Ogre's mesh manager under its name.
-    if (facade == nullptr)
+    if (graphics == nullptr)
         return nullptr;
     auto* made = new CMesh(mesh.get(), GetFacadeRef());
-    facade->GetSideLinks().SetLink(mesh.get(), made, mesh);
+    graphics->GetSideLinks().SetLink(mesh.get(), made, mesh);
     return made;
 }
 

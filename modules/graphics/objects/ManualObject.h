@@ -20,7 +20,7 @@ namespace TorvaneApi
 class CManualObject : public CWrapper<IManualObject, Ogre::ManualObject>
 {
 public:
-    CManualObject(Ogre::ManualObject* object, const FacadeRef& facade) : CWrapper(object, facade) {}
+    CManualObject(Ogre::ManualObject* theObject, const FacadeRef& theFacade) : CWrapper(theObject, theFacade) {}
 
     /// A new mesh of that name and group made from the sections, its API
     /// object linked for this object's facade; Ogre's failures (a name in

@@ -3,6 +3,6 @@
 namespace TorvaneApi
 {
 
-CMaterial::CMaterial(Ogre::Material* material, const FacadeRef& facade) : CWrapper(material, facade) {}
+CMaterial::CMaterial(Ogre::Material* material, const FacadeRef& theFacade) : CWrapper(material, theFacade) {}
 
 }

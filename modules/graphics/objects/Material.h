@@ -18,7 +18,7 @@ class CMaterial : public CWrapper<IMaterial, Ogre::Material>
 public:
     /// The material's API object; `facade` may be empty for materials
     /// reached before any facade handed them out.
-    CMaterial(Ogre::Material* material, const FacadeRef& facade);
+    CMaterial(Ogre::Material* material, const FacadeRef& theFacade);
 };
 
 }

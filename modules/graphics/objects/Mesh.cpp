@@ -135,10 +135,10 @@ std::string CMesh::TangentsText(const std::string& kept)
 
 Prismane::CApiSideLinks& CMesh::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
-    return facade->GetSideLinks();
+    return graphics->GetSideLinks();
 }
 
 ISubMesh* CMesh::CreateSubMesh(const std::string& name)

@@ -23,7 +23,7 @@ namespace TorvaneApi
 class CMesh : public CWrapper<IMesh, Ogre::Mesh>
 {
 public:
-    CMesh(Ogre::Mesh* mesh, const FacadeRef& facade) : CWrapper(mesh, facade) {}
+    CMesh(Ogre::Mesh* mesh, const FacadeRef& theFacade) : CWrapper(mesh, theFacade) {}
 
     /// The mesh's property table (every mesh shares it).
     static const Core::CPropertyTable& ClassProperties();

@@ -109,8 +109,8 @@ const int kRenderQueueGroups[] = {0, 5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 
 
 }
 
-CMeshInstance::CMeshInstance(Ogre::Entity* entity, const FacadeRef& facade)
-    : CMovableWrapper(entity, facade, Core::BOT_ENTITY)
+CMeshInstance::CMeshInstance(Ogre::Entity* entity, const FacadeRef& theFacade)
+    : CMovableWrapper(entity, theFacade, Core::BOT_ENTITY)
 {
 }
 
@@ -286,11 +286,11 @@ Core::CBase* CMeshInstance::Clone(const std::string& name, Core::CBase*)
 
 IMesh* CMeshInstance::GetMesh()
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kClass + "GetMesh",
                             Core::kGraphicsApiSource, __LINE__);
-    return Prismane::LinkedMesh(GetOgreObject()->getMesh(), facade->GetSideLinks(), GetFacadeRef());
+    return Prismane::LinkedMesh(GetOgreObject()->getMesh(), graphics->GetSideLinks(), GetFacadeRef());
 }
 
 namespace
@@ -354,86 +354,88 @@ void CMeshInstance::SetPolygonModeOverrideable(bool overrideable)
 
 // ---- bones --------------------------------------------------------------------------
 
-ITagPoint* CMeshInstance::AttachToBone(const std::string& bone, Ogre::MovableObject* object,
+ITagPoint* CMeshInstance::AttachToBone(const std::string& bone, Ogre::MovableObject* movable,
                                        const TorvaneMath::CQuaternion& orientation,
                                        const TorvaneMath::CVector3& position)
 {
     Ogre::TagPoint* tagPoint =
-        GetOgreObject()->attachObjectToBone(bone, object, Prismane::ToOgre(orientation), Prismane::ToOgre(position));
+        GetOgreObject()->attachObjectToBone(bone, movable, Prismane::ToOgre(orientation), Prismane::ToOgre(position));
     return Prismane::LinkedObject<CTagPoint>(tagPoint, GetFacadeRef());
 }
 
-Ogre::MovableObject* CMeshInstance::ParticleSystemExObject(IParticleSystemEx* object) const
+Ogre::MovableObject* CMeshInstance::ParticleSystemExObject(IParticleSystemEx* particleSystemEx) const
 {
     // Their API objects belong to another family: the scene finds the
     // system by its name.
-    if (object == nullptr)
+    if (particleSystemEx == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module",
                             kClass + "ParticleSystemEx", Core::kGraphicsApiSource, __LINE__);
-    return GetOgreObject()->_getManager()->getMovableObject(object->GetName(), kParticleSystemExType);
+    return GetOgreObject()->_getManager()->getMovableObject(particleSystemEx->GetName(), kParticleSystemExType);
 }
 
-ITagPoint* CMeshInstance::AttachManualObjectToBone(const std::string& bone, IManualObject* object,
+ITagPoint* CMeshInstance::AttachManualObjectToBone(const std::string& bone, IManualObject* manualObject,
                                                    const TorvaneMath::CQuaternion& orientation,
                                                    const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CManualObject>(object, "AttachManualObjectToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CManualObject>(manualObject, "AttachManualObjectToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* object,
+ITagPoint* CMeshInstance::AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* meshInstance,
                                                    const TorvaneMath::CQuaternion& orientation,
                                                    const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CMeshInstance>(object, "AttachMeshInstanceToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CMeshInstance>(meshInstance, "AttachMeshInstanceToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* object,
+ITagPoint* CMeshInstance::AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* particleSystemEx,
                                                        const TorvaneMath::CQuaternion& orientation,
                                                        const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, ParticleSystemExObject(object), orientation, position);
+    return AttachToBone(bone, ParticleSystemExObject(particleSystemEx), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachParticleSystemToBone(const std::string& bone, IParticleSystem* object,
+ITagPoint* CMeshInstance::AttachParticleSystemToBone(const std::string& bone, IParticleSystem* particleSystem,
                                                      const TorvaneMath::CQuaternion& orientation,
                                                      const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CParticleSystem>(object, "AttachParticleSystemToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CParticleSystem>(particleSystem, "AttachParticleSystemToBone"), orientation,
+                        position);
 }
 
-ITagPoint* CMeshInstance::AttachBillboardSetToBone(const std::string& bone, IBillboardSet* object,
+ITagPoint* CMeshInstance::AttachBillboardSetToBone(const std::string& bone, IBillboardSet* billboardSet,
                                                    const TorvaneMath::CQuaternion& orientation,
                                                    const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CBillboardSet>(object, "AttachBillboardSetToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CBillboardSet>(billboardSet, "AttachBillboardSetToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachLightToBone(const std::string& bone, ILight* object,
+ITagPoint* CMeshInstance::AttachLightToBone(const std::string& bone, ILight* light,
                                             const TorvaneMath::CQuaternion& orientation,
                                             const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CLight>(object, "AttachLightToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CLight>(light, "AttachLightToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachCameraToBone(const std::string& bone, ICamera* object,
+ITagPoint* CMeshInstance::AttachCameraToBone(const std::string& bone, ICamera* camera,
                                              const TorvaneMath::CQuaternion& orientation,
                                              const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CCamera>(object, "AttachCameraToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CCamera>(camera, "AttachCameraToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachBillboardChainToBone(const std::string& bone, IBillboardChain* object,
+ITagPoint* CMeshInstance::AttachBillboardChainToBone(const std::string& bone, IBillboardChain* billboardChain,
                                                      const TorvaneMath::CQuaternion& orientation,
                                                      const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CBillboardChain>(object, "AttachBillboardChainToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CBillboardChain>(billboardChain, "AttachBillboardChainToBone"), orientation,
+                        position);
 }
 
-ITagPoint* CMeshInstance::AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* object,
+ITagPoint* CMeshInstance::AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* ribbonTrail,
                                                   const TorvaneMath::CQuaternion& orientation,
                                                   const TorvaneMath::CVector3& position)
 {
-    return AttachToBone(bone, OgreOf<CRibbonTrail>(object, "AttachRibbonTrailToBone"), orientation, position);
+    return AttachToBone(bone, OgreOf<CRibbonTrail>(ribbonTrail, "AttachRibbonTrailToBone"), orientation, position);
 }
 
 ITagPoint* CMeshInstance::AttachProjectorToBone(const std::string&, IProjector*, const TorvaneMath::CQuaternion&,
@@ -448,11 +450,11 @@ Ogre::MovableObject* CMeshInstance::DetachNamed(const std::string& name)
     // Ogre's detach by name may answer another attached object (the one
     // moved into the freed place): find the object first, detach it by
     // pointer. An unknown name gets Ogre's own refusal.
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (object->getName() == name)
+    for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
+        if (attached->getName() == name)
         {
-            GetOgreObject()->detachObjectFromBone(object);
-            return object;
+            GetOgreObject()->detachObjectFromBone(attached);
+            return attached;
         }
     return GetOgreObject()->detachObjectFromBone(name);
 }
@@ -461,10 +463,10 @@ template <class W>
 W* CMeshInstance::DetachWrapped(const std::string& name, KindTest isKind)
 {
     typedef typename std::remove_pointer<decltype(std::declval<W&>().GetOgreObject())>::type O;
-    Ogre::MovableObject* object = DetachNamed(name);
-    if (!isKind(*object))
+    Ogre::MovableObject* detached = DetachNamed(name);
+    if (!isKind(*detached))
         return nullptr;
-    return Prismane::LinkedObject<W>(static_cast<O*>(object), GetFacadeRef());
+    return Prismane::LinkedObject<W>(static_cast<O*>(detached), GetFacadeRef());
 }
 
 IManualObject* CMeshInstance::DetachManualObjectFromBone(const std::string& name)
@@ -479,8 +481,8 @@ IMeshInstance* CMeshInstance::DetachMeshInstanceFromBone(const std::string& name
 
 IParticleSystemEx* CMeshInstance::DetachParticleSystemExFromBone(const std::string& name)
 {
-    Ogre::MovableObject* object = DetachNamed(name);
-    return dynamic_cast<IParticleSystemEx*>(Prismane::FindLinkedMovable(object));
+    Ogre::MovableObject* detached = DetachNamed(name);
+    return dynamic_cast<IParticleSystemEx*>(Prismane::FindLinkedMovable(detached));
 }
 
 IParticleSystem* CMeshInstance::DetachParticleSystemFromBone(const std::string& name)
@@ -518,57 +520,57 @@ IRibbonTrail* CMeshInstance::DetachRibbonTrailFromBone(const std::string& name)
     return DetachWrapped<CRibbonTrail>(name, IsRibbonTrail);
 }
 
-void CMeshInstance::DetachObjectFromBone(IRibbonTrail* object)
+void CMeshInstance::DetachObjectFromBone(IRibbonTrail* ribbonTrail)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CRibbonTrail>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CRibbonTrail>(ribbonTrail, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IBillboardChain* object)
+void CMeshInstance::DetachObjectFromBone(IBillboardChain* billboardChain)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CBillboardChain>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CBillboardChain>(billboardChain, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IProjector* object)
+void CMeshInstance::DetachObjectFromBone(IProjector* projector)
 {
-    if (object == nullptr)
+    if (projector == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module",
                             kClass + "DetachObjectFromBone", Core::kGraphicsApiSource, __LINE__);
-    GetOgreObject()->detachObjectFromBone(object->GetName());
+    GetOgreObject()->detachObjectFromBone(projector->GetName());
 }
 
-void CMeshInstance::DetachObjectFromBone(ICamera* object)
+void CMeshInstance::DetachObjectFromBone(ICamera* camera)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CCamera>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CCamera>(camera, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(ILight* object)
+void CMeshInstance::DetachObjectFromBone(ILight* light)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CLight>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CLight>(light, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IBillboardSet* object)
+void CMeshInstance::DetachObjectFromBone(IBillboardSet* billboardSet)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CBillboardSet>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CBillboardSet>(billboardSet, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IParticleSystem* object)
+void CMeshInstance::DetachObjectFromBone(IParticleSystem* particleSystem)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CParticleSystem>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CParticleSystem>(particleSystem, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IMeshInstance* object)
+void CMeshInstance::DetachObjectFromBone(IMeshInstance* meshInstance)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CMeshInstance>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CMeshInstance>(meshInstance, "DetachObjectFromBone"));
 }
 
-void CMeshInstance::DetachObjectFromBone(IParticleSystemEx* object)
+void CMeshInstance::DetachObjectFromBone(IParticleSystemEx* particleSystemEx)
 {
-    GetOgreObject()->detachObjectFromBone(ParticleSystemExObject(object));
+    GetOgreObject()->detachObjectFromBone(ParticleSystemExObject(particleSystemEx));
 }
 
-void CMeshInstance::DetachObjectFromBone(IManualObject* object)
+void CMeshInstance::DetachObjectFromBone(IManualObject* manualObject)
 {
-    GetOgreObject()->detachObjectFromBone(OgreOf<CManualObject>(object, "DetachObjectFromBone"));
+    GetOgreObject()->detachObjectFromBone(OgreOf<CManualObject>(manualObject, "DetachObjectFromBone"));
 }
 
 template <class W, class I>
@@ -576,12 +578,12 @@ std::vector<I*> CMeshInstance::BoneAttached(IBone* bone, KindTest isKind)
 {
     typedef typename std::remove_pointer<decltype(std::declval<W&>().GetOgreObject())>::type O;
     std::vector<I*> found;
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
+    for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
     {
-        if (!isKind(*object))
+        if (!isKind(*attached))
             continue;
-        W* wrapper = Prismane::LinkedObject<W>(static_cast<O*>(object), GetFacadeRef());
-        if (bone == nullptr || IsOnBone(*object, *bone))
+        W* wrapper = Prismane::LinkedObject<W>(static_cast<O*>(attached), GetFacadeRef());
+        if (bone == nullptr || IsOnBone(*attached, *bone))
             found.push_back(wrapper);
     }
     return found;
@@ -620,9 +622,9 @@ std::vector<ICamera*> CMeshInstance::GetBoneAttachedCameras(IBone* bone)
 std::vector<IProjector*> CMeshInstance::GetBoneAttachedProjectors(IBone* bone)
 {
     std::vector<IProjector*> found;
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (IsProjectorFrustum(*object) && (bone == nullptr || IsOnBone(*object, *bone)))
-            found.push_back(ProjectorNamed(GetFacade(), object->getName()));
+    for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
+        if (IsProjectorFrustum(*attached) && (bone == nullptr || IsOnBone(*attached, *bone)))
+            found.push_back(ProjectorNamed(GetFacade(), attached->getName()));
     return found;
 }
 
@@ -696,9 +698,9 @@ IAnimationsCollection* CMeshInstance::GetAnimationsCollection()
     // objects: a registered entity gives its collection, another one is
     // registered now (null when it has no animations).
     IAnimationsCollection* collection = nullptr;
-    if (IGraphicsInterface* facade = GetFacade())
-        collection = facade->AnimationIsMeshInstanceRegistered(this) ? facade->AnimationGetCollection(this)
-                                                                      : facade->AnimationRegisterMeshInstance(this);
+    if (IGraphicsInterface* graphics = GetFacade())
+        collection = graphics->AnimationIsMeshInstanceRegistered(this) ? graphics->AnimationGetCollection(this)
+                                                                      : graphics->AnimationRegisterMeshInstance(this);
     if (collection == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
                             "The specified entity is not animated thus it cannot have an animation collection",

@@ -28,7 +28,7 @@ class CMeshInstance : public CMovableWrapper<IMeshInstance, Ogre::Entity>
 {
 public:
     /// The API object of `entity`, handed out by `facade`.
-    CMeshInstance(Ogre::Entity* entity, const FacadeRef& facade);
+    CMeshInstance(Ogre::Entity* entity, const FacadeRef& theFacade);
     /// Frees the skeleton instances' API objects (their bones went first).
     ~CMeshInstance() override;
 
@@ -65,30 +65,30 @@ public:
     // Attaching hangs the object on the named bone through a new tag point
     // and hands out that tag point's new API object. Ogre's refusals (no such
     // bone, an object attached elsewhere) pass through unchanged.
-    ITagPoint* AttachManualObjectToBone(const std::string& bone, IManualObject* object,
+    ITagPoint* AttachManualObjectToBone(const std::string& bone, IManualObject* manualObject,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* object,
+    ITagPoint* AttachMeshInstanceToBone(const std::string& bone, IMeshInstance* meshInstance,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& position) override;
     /// Extended particle systems are found by name among the scene's movables.
-    ITagPoint* AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* object,
+    ITagPoint* AttachParticleSystemExToBone(const std::string& bone, IParticleSystemEx* particleSystemEx,
                                             const TorvaneMath::CQuaternion& orientation,
                                             const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachParticleSystemToBone(const std::string& bone, IParticleSystem* object,
+    ITagPoint* AttachParticleSystemToBone(const std::string& bone, IParticleSystem* particleSystem,
                                           const TorvaneMath::CQuaternion& orientation,
                                           const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachBillboardSetToBone(const std::string& bone, IBillboardSet* object,
+    ITagPoint* AttachBillboardSetToBone(const std::string& bone, IBillboardSet* billboardSet,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachLightToBone(const std::string& bone, ILight* object, const TorvaneMath::CQuaternion& orientation,
+    ITagPoint* AttachLightToBone(const std::string& bone, ILight* light, const TorvaneMath::CQuaternion& orientation,
                                  const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachCameraToBone(const std::string& bone, ICamera* object, const TorvaneMath::CQuaternion& orientation,
+    ITagPoint* AttachCameraToBone(const std::string& bone, ICamera* camera, const TorvaneMath::CQuaternion& orientation,
                                   const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachBillboardChainToBone(const std::string& bone, IBillboardChain* object,
+    ITagPoint* AttachBillboardChainToBone(const std::string& bone, IBillboardChain* billboardChain,
                                           const TorvaneMath::CQuaternion& orientation,
                                           const TorvaneMath::CVector3& position) override;
-    ITagPoint* AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* object,
+    ITagPoint* AttachRibbonTrailToBone(const std::string& bone, IRibbonTrail* ribbonTrail,
                                        const TorvaneMath::CQuaternion& orientation,
                                        const TorvaneMath::CVector3& position) override;
 
@@ -115,17 +115,17 @@ public:
     IRibbonTrail* DetachRibbonTrailFromBone(const std::string& name) override;
     /// Takes the named object off its bone.
     void DetachObjectFromBone(const std::string& name) override { DetachNamed(name); }
-    void DetachObjectFromBone(IRibbonTrail* object) override;
-    void DetachObjectFromBone(IBillboardChain* object) override;
+    void DetachObjectFromBone(IRibbonTrail* ribbonTrail) override;
+    void DetachObjectFromBone(IBillboardChain* billboardChain) override;
     /// The projector's frustum carries the projector's name.
-    void DetachObjectFromBone(IProjector* object) override;
-    void DetachObjectFromBone(ICamera* object) override;
-    void DetachObjectFromBone(ILight* object) override;
-    void DetachObjectFromBone(IBillboardSet* object) override;
-    void DetachObjectFromBone(IParticleSystem* object) override;
-    void DetachObjectFromBone(IMeshInstance* object) override;
-    void DetachObjectFromBone(IParticleSystemEx* object) override;
-    void DetachObjectFromBone(IManualObject* object) override;
+    void DetachObjectFromBone(IProjector* projector) override;
+    void DetachObjectFromBone(ICamera* camera) override;
+    void DetachObjectFromBone(ILight* light) override;
+    void DetachObjectFromBone(IBillboardSet* billboardSet) override;
+    void DetachObjectFromBone(IParticleSystem* particleSystem) override;
+    void DetachObjectFromBone(IMeshInstance* meshInstance) override;
+    void DetachObjectFromBone(IParticleSystemEx* particleSystemEx) override;
+    void DetachObjectFromBone(IManualObject* manualObject) override;
     /// Takes every object off the bones.
     void DetachAllObjectsFromBone() override { GetOgreObject()->detachAllObjectsFromBone(); }
 
@@ -202,7 +202,7 @@ private:
     /// The rows of ClassProperties, built once.
     static Core::CPropertyTable BuildPropertyTable();
     /// Hangs `object` on the bone and hands out the new tag point's API object.
-    ITagPoint* AttachToBone(const std::string& bone, Ogre::MovableObject* object,
+    ITagPoint* AttachToBone(const std::string& bone, Ogre::MovableObject* movable,
                             const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& position);
     /// Detaches the named object from its bone and gives it.
     Ogre::MovableObject* DetachNamed(const std::string& name);
@@ -215,7 +215,7 @@ private:
     template <class W, class I>
     std::vector<I*> BoneAttached(IBone* bone, KindTest isKind);
     /// The extended particle system's Ogre object, found by name.
-    Ogre::MovableObject* ParticleSystemExObject(IParticleSystemEx* object) const;
+    Ogre::MovableObject* ParticleSystemExObject(IParticleSystemEx* particleSystemEx) const;
 
     /// The API objects of the skeleton instances handed out. Ogre skeleton
     /// instances carry no link; one stays here while the entity lives, also

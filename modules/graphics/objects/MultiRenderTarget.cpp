@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CMultiRenderTarget::CMultiRenderTarget(Ogre::MultiRenderTarget* target, const FacadeRef& facade)
-    : CWrapper(target, facade)
+CMultiRenderTarget::CMultiRenderTarget(Ogre::MultiRenderTarget* target, const FacadeRef& theFacade)
+    : CWrapper(target, theFacade)
 {
 }
 

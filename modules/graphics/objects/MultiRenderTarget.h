@@ -16,7 +16,7 @@ class CMultiRenderTarget : public CWrapper<IMultiRenderTarget, Ogre::MultiRender
 {
 public:
     /// The API object of `target`, handed out by the facade behind `facade`.
-    CMultiRenderTarget(Ogre::MultiRenderTarget* target, const FacadeRef& facade);
+    CMultiRenderTarget(Ogre::MultiRenderTarget* target, const FacadeRef& theFacade);
 };
 
 }

@@ -300,10 +300,10 @@ const Core::CPropertyTable& CNode::ClassProperties()
 
 Core::CBase* CNode::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    INode* copy = facade->NodeAdd(name);
+    INode* copy = graphics->NodeAdd(name);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -331,14 +331,14 @@ bool CNode::HasOfKind(const std::string& name, KindTest isKind) const
 template <class I>
 I* CNode::LinkedOfKind(const std::string& name, KindTest isKind, const char* operation) const
 {
-    Ogre::MovableObject* object = AttachedNamed(name, operation);
-    return isKind(object) ? LinkedApi<I>(object) : nullptr;
+    Ogre::MovableObject* attached = AttachedNamed(name, operation);
+    return isKind(attached) ? LinkedApi<I>(attached) : nullptr;
 }
 
 bool CNode::HasDynamicShapeAttached()
 {
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (IsDynamicShape(object))
+    for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
+        if (IsDynamicShape(attached))
             return true;
     return false;
 }
@@ -364,8 +364,8 @@ bool CNode::HasMovableTextAttached(const std::string& name) { return HasOfKind(n
 // Ogre has no "is an object of this name attached": search the list.
 bool CNode::HasObjectAttached(const std::string& name)
 {
-    for (const Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (object->getName() == name)
+    for (const Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
+        if (attached->getName() == name)
             return true;
     return false;
 }
@@ -376,13 +376,13 @@ std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 {
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("GetAllAttachedObjects"), [&] {
         std::vector<Core::CBase*> objects;
-        for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
+        for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
         {
-            if (!IsWalkedKind(object))
+            if (!IsWalkedKind(attached))
                 continue;
-            Core::CBase* api = Prismane::LinkedMovable(object, GetFacadeRef());
+            Core::CBase* api = Prismane::LinkedMovable(attached, GetFacadeRef());
             if (api == nullptr)
-                api = Prismane::FindLinkedMovable(object);
+                api = Prismane::FindLinkedMovable(attached);
             if (api != nullptr)
                 objects.push_back(api);
         }
@@ -392,12 +392,12 @@ std::vector<Core::CBase*> CNode::GetAllAttachedObjects()
 
 IDynamicShape* CNode::GetAttachedDynamicShape()
 {
-    for (Ogre::MovableObject* object : GetOgreObject()->getAttachedObjects())
-        if (IsDynamicShape(object))
+    for (Ogre::MovableObject* attached : GetOgreObject()->getAttachedObjects())
+        if (IsDynamicShape(attached))
         {
             // The physics module's stand-in answers for its body; this module
             // never links that one, so the interface is all it knows.
-            auto* carrier = dynamic_cast<IDynamicShapeCarrier*>(object);
+            auto* carrier = dynamic_cast<IDynamicShapeCarrier*>(attached);
             return carrier != nullptr ? carrier->GetDynamicShape() : nullptr;
         }
     Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no registered body for this node",
@@ -442,8 +442,8 @@ ICamera* CNode::GetAttachedCamera(const std::string& name)
 // A projector's frustum carries its projector's link like any other object.
 IProjector* CNode::GetAttachedProjector(const std::string& name)
 {
-    Ogre::MovableObject* object = AttachedNamed(name, "GetAttachedProjector");
-    IProjector* projector = IsProjector(object) ? LinkedApi<IProjector>(object) : nullptr;
+    Ogre::MovableObject* attached = AttachedNamed(name, "GetAttachedProjector");
+    IProjector* projector = IsProjector(attached) ? LinkedApi<IProjector>(attached) : nullptr;
     if (projector == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "There is no projector with the specified name into the system",
                             Function("GetAttachedProjector"), Core::kGraphicsApiSource, __LINE__);
@@ -482,50 +482,56 @@ void CNode::AttachWrapped(I* api, const char* operation)
     GetOgreObject()->attachObject(wrapper->GetOgreObject());
 }
 
-void CNode::AttachManualObject(IManualObject* object)
+void CNode::AttachManualObject(IManualObject* manualObject)
 {
-    AttachWrapped<Ogre::ManualObject>(object, "AttachManualObject");
+    AttachWrapped<Ogre::ManualObject>(manualObject, "AttachManualObject");
 }
 
-void CNode::AttachMeshInstance(IMeshInstance* object) { AttachWrapped<Ogre::Entity>(object, "AttachMeshInstance"); }
-
-void CNode::AttachParticleSystem(IParticleSystem* object)
+void CNode::AttachMeshInstance(IMeshInstance* meshInstance)
 {
-    AttachWrapped<Ogre::ParticleSystem>(object, "AttachParticleSystem");
+    AttachWrapped<Ogre::Entity>(meshInstance, "AttachMeshInstance");
 }
 
-void CNode::AttachLight(ILight* object) { AttachWrapped<Ogre::Light>(object, "AttachLight"); }
-
-void CNode::AttachBillboardSet(IBillboardSet* object)
+void CNode::AttachParticleSystem(IParticleSystem* particleSystem)
 {
-    AttachWrapped<Ogre::BillboardSet>(object, "AttachBillboardSet");
+    AttachWrapped<Ogre::ParticleSystem>(particleSystem, "AttachParticleSystem");
 }
 
-void CNode::AttachCamera(ICamera* object) { AttachWrapped<Ogre::Camera>(object, "AttachCamera"); }
+void CNode::AttachLight(ILight* light) { AttachWrapped<Ogre::Light>(light, "AttachLight"); }
 
-void CNode::AttachBillboardChain(IBillboardChain* object)
+void CNode::AttachBillboardSet(IBillboardSet* billboardSet)
 {
-    AttachWrapped<Ogre::BillboardChain>(object, "AttachBillboardChain");
+    AttachWrapped<Ogre::BillboardSet>(billboardSet, "AttachBillboardSet");
 }
 
-void CNode::AttachRibbonTrail(IRibbonTrail* object) { AttachWrapped<Ogre::RibbonTrail>(object, "AttachRibbonTrail"); }
+void CNode::AttachCamera(ICamera* camera) { AttachWrapped<Ogre::Camera>(camera, "AttachCamera"); }
 
-void CNode::AttachRenderableLine(IRenderableLine* object)
+void CNode::AttachBillboardChain(IBillboardChain* billboardChain)
 {
-    AttachWrapped<Prismane::CDynamicLineRenderable>(object, "AttachRenderableLine");
+    AttachWrapped<Ogre::BillboardChain>(billboardChain, "AttachBillboardChain");
 }
 
-void CNode::AttachMovableText(IMovableText* object)
+void CNode::AttachRibbonTrail(IRibbonTrail* ribbonTrail)
 {
-    AttachWrapped<Prismane::CMovableText>(object, "AttachMovableText");
+    AttachWrapped<Ogre::RibbonTrail>(ribbonTrail, "AttachRibbonTrail");
 }
 
-void CNode::AttachParticleSystemEx(IParticleSystemEx* object)
+void CNode::AttachRenderableLine(IRenderableLine* renderableLine)
 {
-    AttachWrapped<ParticleUniverse::ParticleSystem>(object, "AttachParticleSystemEx");
+    AttachWrapped<Prismane::CDynamicLineRenderable>(renderableLine, "AttachRenderableLine");
 }
 
-void CNode::AttachProjector(IProjector* object) { AttachWrapped<Ogre::Frustum>(object, "AttachProjector"); }
+void CNode::AttachMovableText(IMovableText* movableText)
+{
+    AttachWrapped<Prismane::CMovableText>(movableText, "AttachMovableText");
+}
+
+void CNode::AttachParticleSystemEx(IParticleSystemEx* particleSystemEx)
+{
+    AttachWrapped<ParticleUniverse::ParticleSystem>(particleSystemEx, "AttachParticleSystemEx");
+}
+
+void CNode::AttachProjector(IProjector* projector) { AttachWrapped<Ogre::Frustum>(projector, "AttachProjector"); }
 
 void CNode::DetachObject(const std::string& name) { GetOgreObject()->detachObject(name); }
 
@@ -622,10 +628,10 @@ INode* CNode::MakeChild(const std::string& name, const TorvaneMath::CVector3& tr
 // and to scene saving, so it gets a free name of the node family.
 INode* CNode::CreateChildNode(const TorvaneMath::CVector3& translate, const TorvaneMath::CQuaternion& rotate)
 {
-    IGraphicsInterface* facade = GetFacade();
+    IGraphicsInterface* graphics = GetFacade();
     const std::string name =
-        facade != nullptr
-            ? facade->NodeGetUniqueName("Node")
+        graphics != nullptr
+            ? graphics->NodeGetUniqueName("Node")
             : Prismane::CUniqueNames().Next(*GetOgreObject()->getCreator(), Prismane::CUniqueNames::NODE, "Node");
     return MakeChild(name, translate, rotate);
 }
@@ -790,13 +796,13 @@ TorvaneMath::CMatrix4 CNode::GetUnscaledWorldTransform()
 IZone* CNode::GetHomeZone()
 {
     Ogre::PCZSceneNode& node = ZoneNode(GetOgreObject(), "GetHomeZone");
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "The node has no graphics interface", Function("GetHomeZone"),
                             Core::kGraphicsApiSource, __LINE__);
     return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("GetHomeZone"), [&]() -> IZone* {
         Ogre::PCZone* zone = node.getHomeZone();
-        return zone != nullptr ? facade->ZoneGet(zone->getName()) : nullptr;
+        return zone != nullptr ? graphics->ZoneGet(zone->getName()) : nullptr;
     });
 }
 

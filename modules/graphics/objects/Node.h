@@ -21,7 +21,7 @@ namespace TorvaneApi
 class CNode : public CWrapper<INode, Ogre::SceneNode>
 {
 public:
-    CNode(Ogre::SceneNode* node, const FacadeRef& facade) : CWrapper(node, facade, Core::BOT_NODE) {}
+    CNode(Ogre::SceneNode* node, const FacadeRef& theFacade) : CWrapper(node, theFacade, Core::BOT_NODE) {}
 
     /// The node property table every node shares.
     static const Core::CPropertyTable& ClassProperties();

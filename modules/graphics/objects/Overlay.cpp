@@ -79,10 +79,10 @@ const Core::CPropertyTable& COverlay::ClassProperties()
 
 Core::CBase* COverlay::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    IOverlay* copy = facade->OverlayAdd(name);
+    IOverlay* copy = graphics->OverlayAdd(name);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -118,13 +118,13 @@ template <class R>
 R* COverlay::FindElement(R* (IGraphicsInterface::*find)(const std::string&, bool), const std::string& name,
                          const char* operation)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kOverlayClass + operation,
                             Core::kGraphicsApiSource, __LINE__);
     try
     {
-        return (facade->*find)(name, false);
+        return (graphics->*find)(name, false);
     }
     catch (const Core::CCoreException& e)
     {

@@ -19,7 +19,7 @@ class COverlay : public CWrapper<IOverlay, Ogre::Overlay>
 {
 public:
     /// Stands for the overlay, handed out by the facade.
-    COverlay(Ogre::Overlay* overlay, const FacadeRef& facade) : CWrapper(overlay, facade) {}
+    COverlay(Ogre::Overlay* overlay, const FacadeRef& theFacade) : CWrapper(overlay, theFacade) {}
 
     /// The overlay's property table (every overlay shares it); no row
     /// reaches the overlay.

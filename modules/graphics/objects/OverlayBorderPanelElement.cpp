@@ -14,10 +14,10 @@ const Core::CPropertyTable& COverlayBorderPanelElement::ClassProperties()
 
 Core::CBase* COverlayBorderPanelElement::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    IOverlayBorderPanelElement* copy = facade->CreateOverlayBorderPanelElement(name, false);
+    IOverlayBorderPanelElement* copy = graphics->CreateOverlayBorderPanelElement(name, false);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }

@@ -18,8 +18,8 @@ class COverlayBorderPanelElement
 {
 public:
     /// Stands for the border panel, handed out by the facade.
-    COverlayBorderPanelElement(Ogre::BorderPanelOverlayElement* panel, const FacadeRef& facade)
-        : COverlayPanelWrapper(panel, facade, "TorvaneApi::COverlayBorderPanelElement")
+    COverlayBorderPanelElement(Ogre::BorderPanelOverlayElement* panel, const FacadeRef& theFacade)
+        : COverlayPanelWrapper(panel, theFacade, "TorvaneApi::COverlayBorderPanelElement")
     {
     }
 

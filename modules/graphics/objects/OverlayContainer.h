@@ -17,8 +17,8 @@ class COverlayContainer : public COverlayElementWrapper<IOverlayContainer, Ogre:
 {
 public:
     /// Stands for the container, handed out by the facade.
-    COverlayContainer(Ogre::OverlayContainer* container, const FacadeRef& facade)
-        : COverlayElementWrapper(container, facade)
+    COverlayContainer(Ogre::OverlayContainer* container, const FacadeRef& theFacade)
+        : COverlayElementWrapper(container, theFacade)
     {
     }
 

@@ -61,7 +61,7 @@ template <class I, class O>
 class COverlayElementWrapper : public CWrapper<I, O>
 {
 public:
-    COverlayElementWrapper(O* element, const FacadeRef& facade) : CWrapper<I, O>(element, facade) {}
+    COverlayElementWrapper(O* element, const FacadeRef& theFacade) : CWrapper<I, O>(element, theFacade) {}
 
     /// The facade that handed the element out, or null.
     IGraphicsInterface* GetParent() override { return this->GetFacade(); }
@@ -117,8 +117,8 @@ template <class I, class O>
 class COverlayPanelWrapper : public COverlayElementWrapper<I, O>
 {
 public:
-    COverlayPanelWrapper(O* panel, const FacadeRef& facade, const char* className)
-        : COverlayElementWrapper<I, O>(panel, facade), className(className)
+    COverlayPanelWrapper(O* panel, const FacadeRef& theFacade, const char* theClassName)
+        : COverlayElementWrapper<I, O>(panel, theFacade), className(theClassName)
     {
     }
 

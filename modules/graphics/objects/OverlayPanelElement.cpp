@@ -13,10 +13,10 @@ const Core::CPropertyTable& COverlayPanelElement::ClassProperties()
 
 Core::CBase* COverlayPanelElement::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    IOverlayPanelElement* copy = facade->CreateOverlayPanelElement(name, false);
+    IOverlayPanelElement* copy = graphics->CreateOverlayPanelElement(name, false);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }

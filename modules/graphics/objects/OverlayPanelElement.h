@@ -14,8 +14,8 @@ class COverlayPanelElement : public COverlayPanelWrapper<IOverlayPanelElement, O
 {
 public:
     /// Stands for the panel, handed out by the facade.
-    COverlayPanelElement(Ogre::PanelOverlayElement* panel, const FacadeRef& facade)
-        : COverlayPanelWrapper(panel, facade, "TorvaneApi::COverlayPanelElement")
+    COverlayPanelElement(Ogre::PanelOverlayElement* panel, const FacadeRef& theFacade)
+        : COverlayPanelWrapper(panel, theFacade, "TorvaneApi::COverlayPanelElement")
     {
     }
 

@@ -17,10 +17,10 @@ const Core::CPropertyTable& COverlayTextAreaElement::ClassProperties()
 
 Core::CBase* COverlayTextAreaElement::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
-    IOverlayTextAreaElement* copy = facade->CreateOverlayTextAreaElement(name, false);
+    IOverlayTextAreaElement* copy = graphics->CreateOverlayTextAreaElement(name, false);
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }

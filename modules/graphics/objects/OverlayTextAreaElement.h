@@ -16,8 +16,8 @@ class COverlayTextAreaElement : public COverlayElementWrapper<IOverlayTextAreaEl
 {
 public:
     /// Stands for the text area, handed out by the facade.
-    COverlayTextAreaElement(Ogre::TextAreaOverlayElement* element, const FacadeRef& facade)
-        : COverlayElementWrapper(element, facade)
+    COverlayTextAreaElement(Ogre::TextAreaOverlayElement* element, const FacadeRef& theFacade)
+        : COverlayElementWrapper(element, theFacade)
     {
     }
 

@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CPagedGeometry::CPagedGeometry(Prismane::CPagedVegetation* geometry, const FacadeRef& facade)
-    : CKitObjectWrapper(geometry, facade)
+CPagedGeometry::CPagedGeometry(Prismane::CPagedVegetation* geometry, const FacadeRef& theFacade)
+    : CKitObjectWrapper(geometry, theFacade)
 {
 }
 

@@ -14,7 +14,7 @@ class CPagedGeometry : public CKitObjectWrapper<IPagedGeometry, Prismane::CPaged
 {
 public:
     /// Stands for the paged geometry, handed out by the facade.
-    CPagedGeometry(Prismane::CPagedVegetation* geometry, const FacadeRef& facade);
+    CPagedGeometry(Prismane::CPagedVegetation* geometry, const FacadeRef& theFacade);
 };
 
 }

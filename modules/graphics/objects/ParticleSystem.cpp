@@ -5,8 +5,8 @@
 namespace TorvaneApi
 {
 
-CParticleSystem::CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade)
-    : CWrapper(system, facade, Core::BOT_PARTICLESYSTEM)
+CParticleSystem::CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& theFacade)
+    : CWrapper(system, theFacade, Core::BOT_PARTICLESYSTEM)
 {
 }
 

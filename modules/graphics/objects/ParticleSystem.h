@@ -17,7 +17,7 @@ class CParticleSystem : public CWrapper<IParticleSystem, Ogre::ParticleSystem>
 {
 public:
     /// The API object of the system, handed out by the facade.
-    CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& facade);
+    CParticleSystem(Ogre::ParticleSystem* system, const FacadeRef& theFacade);
 
     /// Shows or hides the system.
     void SetVisible(bool visible) override { GetOgreObject()->setVisible(visible); }

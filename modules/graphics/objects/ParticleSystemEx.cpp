@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CParticleSystemEx::CParticleSystemEx(ParticleUniverse::ParticleSystem* system, const FacadeRef& facade)
-    : CWrapper(system, facade)
+CParticleSystemEx::CParticleSystemEx(ParticleUniverse::ParticleSystem* system, const FacadeRef& theFacade)
+    : CWrapper(system, theFacade)
 {
 }
 

@@ -17,7 +17,7 @@ class CParticleSystemEx : public CWrapper<IParticleSystemEx, ParticleUniverse::P
 {
 public:
     /// The API object of the system, handed out by the facade.
-    CParticleSystemEx(ParticleUniverse::ParticleSystem* system, const FacadeRef& facade);
+    CParticleSystemEx(ParticleUniverse::ParticleSystem* system, const FacadeRef& theFacade);
 };
 
 }

@@ -10,7 +10,7 @@
 namespace TorvaneApi
 {
 
-CPath::CPath(Prismane::CSplineTrack* track, const std::string& name) : track(track)
+CPath::CPath(Prismane::CSplineTrack* theTrack, const std::string& name) : track(theTrack)
 {
     SetName(name);
 }

@@ -22,7 +22,7 @@ class CPath : public IPath
 {
 public:
     /// The API object of the track, named like the track in its manager.
-    CPath(Prismane::CSplineTrack* track, const std::string& name);
+    CPath(Prismane::CSplineTrack* theTrack, const std::string& name);
     /// Deletes the flows' API objects.
     ~CPath() override;
 

@@ -3,7 +3,10 @@
 namespace TorvaneApi
 {
 
-CPathFlow::CPathFlow(Prismane::CSplineTrackFlow* flow, IPath* path, short index) : flow(flow), path(path), index(index)
+CPathFlow::CPathFlow(Prismane::CSplineTrackFlow* theFlow, IPath* thePath, short theIndex)
+    : flow(theFlow),
+      path(thePath),
+      index(theIndex)
 {
 }
 

@@ -15,7 +15,7 @@ class CPathFlow : public IPathFlow
 {
 public:
     /// The API object of the flow at `index` of the path.
-    CPathFlow(Prismane::CSplineTrackFlow* flow, IPath* path, short index);
+    CPathFlow(Prismane::CSplineTrackFlow* theFlow, IPath* thePath, short theIndex);
 
     /// The wrapped flow.
     Prismane::CSplineTrackFlow* GetFlow() const { return flow; }

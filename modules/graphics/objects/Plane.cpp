@@ -8,7 +8,7 @@
 namespace TorvaneApi
 {
 
-CPlane::CPlane(const Ogre::Plane& plane) : plane(plane) {}
+CPlane::CPlane(const Ogre::Plane& thePlane) : plane(thePlane) {}
 
 void CPlane::Set(const TorvaneMath::CVector3& a, const TorvaneMath::CVector3& b, const TorvaneMath::CVector3& c)
 {

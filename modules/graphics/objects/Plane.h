@@ -19,7 +19,7 @@ class CPlane : public IPlane
 public:
     /// A plane holding its own copy of `plane`; every operation reads or
     /// changes that copy.
-    explicit CPlane(const Ogre::Plane& plane);
+    explicit CPlane(const Ogre::Plane& thePlane);
 
     /// The plane the wrapper holds.
     const Ogre::Plane& GetOgrePlane() const { return plane; }

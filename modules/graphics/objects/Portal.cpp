@@ -44,11 +44,11 @@ IZone* CPortalWrapper<I, O>::ZoneObject(Ogre::PCZone* zone, Core::CCoreException
 {
     if (zone == nullptr)
         return nullptr;
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", Function(operation), Core::kGraphicsApiSource,
                             __LINE__);
-    return facade->LinkedZone(zone);
+    return graphics->LinkedZone(zone);
 }
 
 template <class I, class O>

@@ -9,8 +9,8 @@
 namespace TorvaneApi
 {
 
-CRenderQueue::CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, const std::weak_ptr<void>& alive)
-    : queue(queue), facade(facade), alive(alive)
+CRenderQueue::CRenderQueue(Ogre::RenderQueue* theQueue, const FacadeRef& theFacade, const std::weak_ptr<void>& theAlive)
+    : queue(theQueue), facade(theFacade), alive(theAlive)
 {
 }
 

@@ -19,7 +19,7 @@ class CRenderQueue : public IRenderQueue
 public:
     /// The API object of `queue`, handed out by the facade behind `facade`;
     /// `alive` is the weak reference its groups' links hang on.
-    CRenderQueue(Ogre::RenderQueue* queue, const FacadeRef& facade, const std::weak_ptr<void>& alive);
+    CRenderQueue(Ogre::RenderQueue* theQueue, const FacadeRef& theFacade, const std::weak_ptr<void>& theAlive);
 
     /// The wrapped queue.
     Ogre::RenderQueue* GetOgreObject() const { return queue; }

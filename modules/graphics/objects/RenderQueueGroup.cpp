@@ -7,7 +7,7 @@
 namespace TorvaneApi
 {
 
-CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* group) : group(group) {}
+CRenderQueueGroup::CRenderQueueGroup(Ogre::RenderQueueGroup* theGroup) : group(theGroup) {}
 
 const char* CRenderQueueGroup::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 

@@ -15,7 +15,7 @@ class CRenderQueueGroup : public IRenderQueueGroup
 {
 public:
     /// The API object of `group`.
-    explicit CRenderQueueGroup(Ogre::RenderQueueGroup* group);
+    explicit CRenderQueueGroup(Ogre::RenderQueueGroup* theGroup);
 
     /// The wrapped group.
     Ogre::RenderQueueGroup* GetOgreObject() const { return group; }

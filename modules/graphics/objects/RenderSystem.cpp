@@ -9,8 +9,10 @@
 namespace TorvaneApi
 {
 
-CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade, const std::weak_ptr<void>& alive)
-    : CWrapper(system, facade), alive(alive)
+CRenderSystem::CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& theFacade,
+                             const std::weak_ptr<void>& theAlive)
+    : CWrapper(system, theFacade),
+      alive(theAlive)
 {
 }
 
@@ -18,10 +20,10 @@ const char* CRenderSystem::PropertySourceFile() const { return Core::kGraphicsAp
 
 Prismane::CApiSideLinks& CRenderSystem::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
-    return facade->GetSideLinks();
+    return graphics->GetSideLinks();
 }
 
 IRenderSystemCapabilities* CRenderSystem::GetCapabilities()
@@ -37,8 +39,8 @@ IRenderSystemCapabilities* CRenderSystem::GetCapabilities()
 void CRenderSystem::ForgetCapabilities()
 {
     CHeldGraphicsContext held(GetFacade());
-    if (auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
-        facade->GetSideLinks().Forget(GetOgreObject()->getCapabilities());
+    if (auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
+        graphics->GetSideLinks().Forget(GetOgreObject()->getCapabilities());
 }
 
 void CRenderSystem::Reinitialize()

@@ -26,7 +26,7 @@ class CRenderSystem : public CWrapper<IRenderSystem, Ogre::RenderSystem>
 public:
     /// The API object of `system`, handed out by the facade behind `facade`;
     /// `alive` is the weak reference the capabilities' links hang on.
-    CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& facade, const std::weak_ptr<void>& alive);
+    CRenderSystem(Ogre::RenderSystem* system, const FacadeRef& theFacade, const std::weak_ptr<void>& theAlive);
 
     /// The current capabilities' API object, one per capabilities object;
     /// E_INVALID_OPERATION on failure.

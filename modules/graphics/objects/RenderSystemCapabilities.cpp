@@ -68,8 +68,8 @@ std::string StrongestProfile(const Ogre::RenderSystemCapabilities& capabilities,
 
 }
 
-CRenderSystemCapabilities::CRenderSystemCapabilities(const Ogre::RenderSystemCapabilities* capabilities)
-    : capabilities(capabilities)
+CRenderSystemCapabilities::CRenderSystemCapabilities(const Ogre::RenderSystemCapabilities* theCapabilities)
+    : capabilities(theCapabilities)
 {
 }
 

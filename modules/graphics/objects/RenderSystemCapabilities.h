@@ -18,7 +18,7 @@ class CRenderSystemCapabilities : public IRenderSystemCapabilities
 {
 public:
     /// The API object of `capabilities`.
-    explicit CRenderSystemCapabilities(const Ogre::RenderSystemCapabilities* capabilities);
+    explicit CRenderSystemCapabilities(const Ogre::RenderSystemCapabilities* theCapabilities);
 
     /// The wrapped capabilities.
     const Ogre::RenderSystemCapabilities* GetOgreObject() const { return capabilities; }

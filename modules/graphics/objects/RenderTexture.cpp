@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CRenderTexture::CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& facade, const std::string& textureName)
-    : CWrapper(target, facade)
+CRenderTexture::CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& theFacade, const std::string& textureName)
+    : CWrapper(target, theFacade)
 {
     SetName(textureName);
 }

@@ -20,7 +20,7 @@ public:
     /// The API object of `target`, handed out by the facade behind `facade`,
     /// named as its texture: Ogre names the target after the surface, while
     /// callers find and remove render textures by the texture's name.
-    CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& facade, const std::string& textureName);
+    CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& theFacade, const std::string& textureName);
 };
 
 }

@@ -19,7 +19,7 @@ const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
 
 }
 
-CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade) : CWrapper(window, facade) {}
+CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& theFacade) : CWrapper(window, theFacade) {}
 
 const char* CRenderWindow::PropertySourceFile() const { return Core::kGraphicsApiSource; }
 

@@ -18,7 +18,7 @@ class CRenderWindow : public CWrapper<IRenderWindow, Ogre::RenderWindow>
 {
 public:
     /// The API object of `window`, handed out by the facade behind `facade`.
-    CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& facade);
+    CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& theFacade);
 
     /// The facade, or null once it has gone.
     IGraphicsInterface* GetParent() override { return GetFacade(); }

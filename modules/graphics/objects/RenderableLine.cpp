@@ -16,15 +16,15 @@ namespace TorvaneApi
 
 Core::CBase* CRenderableLine::Clone(const std::string& name, Core::CBase*)
 {
-    IGraphicsInterface* facade = GetFacade();
-    if (facade == nullptr)
+    IGraphicsInterface* graphics = GetFacade();
+    if (graphics == nullptr)
         return nullptr;
     Ogre::RenderOperation drawn;
     GetOgreObject()->getRenderOperation(drawn);
     const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
     // The copy draws like the original: a strip stays a strip.
-    IRenderableLine* copy = facade->RenderableLineAdd(name, material ? material->getName() : std::string(),
-                                                      static_cast<RENDER_OPERATION_TYPE>(drawn.operationType));
+    IRenderableLine* copy = graphics->RenderableLineAdd(name, material ? material->getName() : std::string(),
+                                                        static_cast<RENDER_OPERATION_TYPE>(drawn.operationType));
     Prismane::CopyCloneValues(*this, *copy);
     return copy;
 }
@@ -81,10 +81,10 @@ unsigned int CRenderableLine::GetDefaultQueryFlags() { return Ogre::MovableObjec
 IMaterial* CRenderableLine::GetMaterial()
 {
     const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (!material || facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (!material || graphics == nullptr)
         return nullptr;
-    CMaterial* api = facade->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
+    CMaterial* api = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
     if (api != nullptr)
         api->AdoptFacade(GetFacadeRef());
     return api;

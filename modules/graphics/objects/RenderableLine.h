@@ -22,7 +22,7 @@ namespace TorvaneApi
 class CRenderableLine : public CWrapper<IRenderableLine, Prismane::CDynamicLineRenderable>
 {
 public:
-    CRenderableLine(Prismane::CDynamicLineRenderable* line, const FacadeRef& facade) : CWrapper(line, facade) {}
+    CRenderableLine(Prismane::CDynamicLineRenderable* line, const FacadeRef& theFacade) : CWrapper(line, theFacade) {}
 
     /// A new line through the facade, named `name`, with this line's material
     /// and operation type and its stored properties; the points stay here.

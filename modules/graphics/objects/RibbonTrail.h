@@ -19,7 +19,10 @@ namespace TorvaneApi
 class CRibbonTrail : public CWrapper<IRibbonTrail, Ogre::RibbonTrail>
 {
 public:
-    CRibbonTrail(Ogre::RibbonTrail* trail, const FacadeRef& facade) : CWrapper(trail, facade, Core::BOT_RIBBONTRAIL) {}
+    CRibbonTrail(Ogre::RibbonTrail* trail, const FacadeRef& theFacade)
+        : CWrapper(trail, theFacade, Core::BOT_RIBBONTRAIL)
+    {
+    }
 
     /// The facade that handed the trail out, or null.
     IGraphicsInterface* GetParent() override;

@@ -96,10 +96,10 @@ INode* CMovableWrapper<I, O>::GetParentNode()
 template <class I, class O>
 ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
 {
-    O* object = this->GetOgreObject();
-    if (!object->isParentTagPoint())
+    O* ogreObject = this->GetOgreObject();
+    if (!ogreObject->isParentTagPoint())
         return nullptr;
-    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(object->getParentNode()),
+    return Prismane::LinkedObject<CTagPoint>(static_cast<Ogre::TagPoint*>(ogreObject->getParentNode()),
                                              this->GetFacadeRef());
 }
 

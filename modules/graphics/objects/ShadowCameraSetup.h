@@ -92,7 +92,7 @@ public:
     /// The Ogre setup type made for this API object.
     typedef S Setup;
 
-    explicit CShadowCameraSetupWrapper(S* setup) : setup(setup) {}
+    explicit CShadowCameraSetupWrapper(S* theSetup) : setup(theSetup) {}
     /// A caller that releases this object before Ogre lets the setup go
     /// leaves the setup unlinked instead of naming a deleted object.
     ~CShadowCameraSetupWrapper() override

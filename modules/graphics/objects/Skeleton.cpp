@@ -24,14 +24,14 @@ template <class Make>
 IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation, Core::CCoreException::ERROR_CODE code,
                                                      const char* operation, Make make)
 {
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics interface has gone", Function(operation), Core::kGraphicsApiSource,
                             __LINE__);
     // An instance answers its master's handle: the animations are the master's.
     const Ogre::ResourcePtr master =
         Ogre::SkeletonManager::getSingleton().getByHandle(this->GetOgreObject()->getHandle());
-    return make(animation, facade->GetSideLinks(), std::weak_ptr<void>(master));
+    return make(animation, graphics->GetSideLinks(), std::weak_ptr<void>(master));
 }
 
 template <class I, class O>

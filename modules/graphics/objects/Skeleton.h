@@ -25,8 +25,8 @@ class CSkeletonOperations : public CWrapper<I, O>
 {
 public:
     /// `className` names the class in failures ("TorvaneApi::CSkeleton").
-    CSkeletonOperations(O* skeleton, const FacadeRef& facade, const char* className)
-        : CWrapper<I, O>(skeleton, facade), className(className)
+    CSkeletonOperations(O* skeleton, const FacadeRef& theFacade, const char* theClassName)
+        : CWrapper<I, O>(skeleton, theFacade), className(theClassName)
     {
     }
 
@@ -118,8 +118,8 @@ class CSkeleton : public CSkeletonOperations<ISkeleton, Ogre::Skeleton>
 {
 public:
     /// The skeleton, handed out by `facade` (through its side table).
-    CSkeleton(Ogre::Skeleton* skeleton, const FacadeRef& facade)
-        : CSkeletonOperations(skeleton, facade, "TorvaneApi::CSkeleton")
+    CSkeleton(Ogre::Skeleton* skeleton, const FacadeRef& theFacade)
+        : CSkeletonOperations(skeleton, theFacade, "TorvaneApi::CSkeleton")
     {
     }
 

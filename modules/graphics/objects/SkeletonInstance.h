@@ -23,8 +23,8 @@ class CSkeletonInstance : public CSkeletonOperations<ISkeletonInstance, Ogre::Sk
 public:
     /// The skeleton instance of `owner`, the mesh instance's API object
     /// (kept, not owned).
-    CSkeletonInstance(Ogre::SkeletonInstance* skeleton, const FacadeRef& facade, IMeshInstance* owner)
-        : CSkeletonOperations(skeleton, facade, "TorvaneApi::CSkeletonInstance"), owner(owner)
+    CSkeletonInstance(Ogre::SkeletonInstance* skeleton, const FacadeRef& theFacade, IMeshInstance* theOwner)
+        : CSkeletonOperations(skeleton, theFacade, "TorvaneApi::CSkeletonInstance"), owner(theOwner)
     {
     }
 

@@ -23,8 +23,8 @@ class CStaticGeometry : public CStaticGeometryWrapper<IStaticGeometry>
 {
 public:
     /// Stands for the geometry, handed out by the facade.
-    CStaticGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& facade)
-        : CStaticGeometryWrapper(geometry, facade, "TorvaneApi::CStaticGeometry")
+    CStaticGeometry(Ogre::StaticGeometry* geometry, const FacadeRef& theFacade)
+        : CStaticGeometryWrapper(geometry, theFacade, "TorvaneApi::CStaticGeometry")
     {
     }
 

@@ -37,8 +37,8 @@ class CStaticGeometryWrapper : public CWrapper<Interface, Ogre::StaticGeometry>
 {
 public:
     /// Stands for the geometry; `owner` names the class in failures.
-    CStaticGeometryWrapper(Ogre::StaticGeometry* geometry, const FacadeRef& facade, const char* owner)
-        : CWrapper<Interface, Ogre::StaticGeometry>(geometry, facade), owner(owner)
+    CStaticGeometryWrapper(Ogre::StaticGeometry* geometry, const FacadeRef& theFacade, const char* theOwner)
+        : CWrapper<Interface, Ogre::StaticGeometry>(geometry, theFacade), owner(theOwner)
     {
     }
 

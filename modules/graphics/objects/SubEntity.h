@@ -26,7 +26,7 @@ class CSubEntity : public ISubmeshInstance
 {
 public:
     /// The API object of `subEntity`, one of `owner`'s.
-    CSubEntity(Ogre::SubEntity* subEntity, CMeshInstance* owner) : subEntity(subEntity), owner(owner) {}
+    CSubEntity(Ogre::SubEntity* theSubEntity, CMeshInstance* theOwner) : subEntity(theSubEntity), owner(theOwner) {}
 
     /// The sub-entity's property table (every sub-entity shares it).
     static const Core::CPropertyTable& ClassProperties();

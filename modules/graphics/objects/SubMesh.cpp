@@ -28,7 +28,7 @@ std::string NameOf(const Ogre::SubMesh& subMesh)
 
 }
 
-CSubMesh::CSubMesh(Ogre::SubMesh* subMesh) : subMesh(subMesh) { SetName(NameOf(*subMesh)); }
+CSubMesh::CSubMesh(Ogre::SubMesh* theSubMesh) : subMesh(theSubMesh) { SetName(NameOf(*theSubMesh)); }
 
 const Core::CPropertyTable& CSubMesh::ClassProperties()
 {

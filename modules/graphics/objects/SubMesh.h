@@ -28,7 +28,7 @@ class CSubMesh : public ISubMesh
 {
 public:
     /// Named as the mesh names the sub-mesh (empty for an unnamed one).
-    explicit CSubMesh(Ogre::SubMesh* subMesh);
+    explicit CSubMesh(Ogre::SubMesh* theSubMesh);
 
     /// The sub-mesh's property table (every sub-mesh shares it).
     static const Core::CPropertyTable& ClassProperties();

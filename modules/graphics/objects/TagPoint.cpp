@@ -32,8 +32,8 @@ void UnsetRow(B& builder, const char* name, Core::COREPROPERTY_TYPE type, const 
 
 }
 
-CTagPoint::CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade)
-    : CBoneOperations(tagPoint, facade, "TorvaneApi::CTagPoint")
+CTagPoint::CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& theFacade)
+    : CBoneOperations(tagPoint, theFacade, "TorvaneApi::CTagPoint")
 {
 }
 

@@ -15,7 +15,7 @@ namespace TorvaneApi
 class CTagPoint : public CBoneOperations<ITagPoint, Ogre::TagPoint>
 {
 public:
-    CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& facade);
+    CTagPoint(Ogre::TagPoint* tagPoint, const FacadeRef& theFacade);
 
     /// The tag point property table.
     static const Core::CPropertyTable& ClassProperties();

@@ -5,8 +5,8 @@
 namespace TorvaneApi
 {
 
-CTerrain::CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& facade)
-    : CKitObjectWrapper(terrain, facade)
+CTerrain::CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& theFacade)
+    : CKitObjectWrapper(terrain, theFacade)
 {
 }
 

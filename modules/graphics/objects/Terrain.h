@@ -14,7 +14,7 @@ class CTerrain : public CKitObjectWrapper<ITerrain, Prismane::CEditableTerrain>
 {
 public:
     /// Stands for the terrain, handed out by the facade.
-    CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& facade);
+    CTerrain(Prismane::CEditableTerrain* terrain, const FacadeRef& theFacade);
 
     // Not built yet: picking the terrain with a ray (it waits for the terrain
     // kit). Answers E_FEATURE_NOT_SUPPORTED.

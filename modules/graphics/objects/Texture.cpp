@@ -3,6 +3,6 @@
 namespace TorvaneApi
 {
 
-CTexture::CTexture(Ogre::Texture* texture, const FacadeRef& facade) : CWrapper(texture, facade) {}
+CTexture::CTexture(Ogre::Texture* texture, const FacadeRef& theFacade) : CWrapper(texture, theFacade) {}
 
 }

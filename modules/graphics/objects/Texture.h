@@ -16,7 +16,7 @@ class CTexture : public CWrapper<ITexture, Ogre::Texture>
 {
 public:
     /// The API object of `texture`, handed out by the facade behind `facade`.
-    CTexture(Ogre::Texture* texture, const FacadeRef& facade);
+    CTexture(Ogre::Texture* texture, const FacadeRef& theFacade);
 };
 
 }

@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CTreeLoader2D::CTreeLoader2D(Prismane::CPageLoader* loader, const FacadeRef& facade)
-    : CKitObjectWrapper(loader, facade)
+CTreeLoader2D::CTreeLoader2D(Prismane::CPageLoader* loader, const FacadeRef& theFacade)
+    : CKitObjectWrapper(loader, theFacade)
 {
 }
 

@@ -14,7 +14,7 @@ class CTreeLoader2D : public CKitObjectWrapper<ITreeLoader2D, Prismane::CPageLoa
 {
 public:
     /// Stands for the loader, handed out by the facade.
-    CTreeLoader2D(Prismane::CPageLoader* loader, const FacadeRef& facade);
+    CTreeLoader2D(Prismane::CPageLoader* loader, const FacadeRef& theFacade);
 };
 
 }

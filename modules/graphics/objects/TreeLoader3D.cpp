@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CTreeLoader3D::CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& facade)
-    : CKitObjectWrapper(loader, facade)
+CTreeLoader3D::CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& theFacade)
+    : CKitObjectWrapper(loader, theFacade)
 {
 }
 

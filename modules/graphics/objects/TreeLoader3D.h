@@ -14,7 +14,7 @@ class CTreeLoader3D : public CKitObjectWrapper<ITreeLoader3D, Prismane::CPageLoa
 {
 public:
     /// Stands for the loader, handed out by the facade.
-    CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& facade);
+    CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& theFacade);
 };
 
 }

@@ -31,9 +31,9 @@ Ogre::SceneNode* SceneNodeOf(INode* node, const char* operation)
 
 }
 
-CTriggeredArea::CTriggeredArea(Prismane::CAreaTrigger* area) : area(area)
+CTriggeredArea::CTriggeredArea(Prismane::CAreaTrigger* theArea) : area(theArea)
 {
-    SetName(area->GetName());
+    SetName(theArea->GetName());
 }
 
 const char* CTriggeredArea::PropertySourceFile() const { return Core::kGraphicsApiSource; }

@@ -21,7 +21,7 @@ class CTriggeredArea : public ITriggeredArea
 {
 public:
     /// Stands for `area` (borrowed); links nothing: the facade sets the link.
-    explicit CTriggeredArea(Prismane::CAreaTrigger* area);
+    explicit CTriggeredArea(Prismane::CAreaTrigger* theArea);
 
     /// The wrapped trigger.
     Prismane::CAreaTrigger* GetAreaTrigger() const { return area; }

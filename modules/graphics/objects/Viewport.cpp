@@ -13,9 +13,9 @@
 namespace TorvaneApi
 {
 
-CViewport::CViewport(Ogre::Viewport* viewport, const FacadeRef& facade) : viewport(viewport), facade(facade)
+CViewport::CViewport(Ogre::Viewport* theViewport, const FacadeRef& theFacade) : viewport(theViewport), facade(theFacade)
 {
-    viewport->addListener(this);
+    theViewport->addListener(this);
 }
 
 CViewport::~CViewport()

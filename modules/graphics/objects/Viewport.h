@@ -23,7 +23,7 @@ class CViewport : public IViewport, private Ogre::Viewport::Listener
 {
 public:
     /// The API object of `viewport`, handed out by the facade behind `facade`.
-    CViewport(Ogre::Viewport* viewport, const FacadeRef& facade);
+    CViewport(Ogre::Viewport* theViewport, const FacadeRef& theFacade);
     /// Stops listening to a viewport that is still there.
     ~CViewport() override;
     CViewport(const CViewport&) = delete;

@@ -87,12 +87,12 @@ IZone* CZone::UpdateNodeHomeZone(INode* node, bool allowBackTouches)
     if (zoneNode == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a node of the zone scene", ZoneFunction(operation),
                             Core::kGraphicsApiSource, __LINE__);
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (facade == nullptr)
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "The graphics API object is gone", ZoneFunction(operation),
                             Core::kGraphicsApiSource, __LINE__);
     return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, ZoneFunction(operation), [&]() -> IZone* {
-        return facade->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
+        return graphics->LinkedZone(GetOgreObject()->updateNodeHomeZone(zoneNode, allowBackTouches));
     });
 }
 

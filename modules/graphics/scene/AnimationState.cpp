@@ -27,7 +27,7 @@ Core::CEvent& FrameTagEvent()
 class CSendWatch
 {
 public:
-    explicit CSendWatch(bool*& slot) : slot(slot), outer(slot) { slot = &destroyed; }
+    explicit CSendWatch(bool*& theSlot) : slot(theSlot), outer(theSlot) { theSlot = &destroyed; }
     CSendWatch(const CSendWatch&) = delete;
     CSendWatch& operator=(const CSendWatch&) = delete;
     ~CSendWatch()
@@ -48,11 +48,11 @@ private:
 
 }
 
-CAnimationState::CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdate)
+CAnimationState::CAnimationState(Ogre::AnimationState* theOgreState, bool theAutoUpdate)
     : speed(1.0f),
-      autoUpdate(autoUpdate),
+      autoUpdate(theAutoUpdate),
       paused(true),
-      ogreState(ogreState),
+      ogreState(theOgreState),
       eventTarget(nullptr),
       eventId(0),
       tagCursor(frameTags.begin()),
@@ -62,7 +62,7 @@ CAnimationState::CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdat
       fadeTime(1.0f),
       destroyedWhileSending(nullptr)
 {
-    ogreState->setEnabled(false);
+    theOgreState->setEnabled(false);
 }
 
 CAnimationState::~CAnimationState()

@@ -39,7 +39,7 @@ public:
     typedef std::list<int> FrameTagList;
 
     /// Wraps the Ogre state (which it disables); paused until Start.
-    CAnimationState(Ogre::AnimationState* ogreState, bool autoUpdate);
+    CAnimationState(Ogre::AnimationState* theOgreState, bool theAutoUpdate);
     /// Releases the link to the API object.
     ~CAnimationState();
     CAnimationState(const CAnimationState&) = delete;

@@ -36,8 +36,8 @@ bool Take(CAnimationsCollection::AnimationStateList& list, CAnimationState* stat
 
 }
 
-CAnimationsCollection::CAnimationsCollection(Ogre::Entity* entity, Ogre::AnimationStateSet* stateSet)
-    : entity(entity), paused(0), stateSet(stateSet)
+CAnimationsCollection::CAnimationsCollection(Ogre::Entity* theEntity, Ogre::AnimationStateSet* theStateSet)
+    : entity(theEntity), paused(0), stateSet(theStateSet)
 {
 }
 

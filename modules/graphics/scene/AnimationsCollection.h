@@ -40,7 +40,7 @@ public:
     typedef std::list<CAnimationState*> AnimationStateList;
 
     /// A collection for the entity and its animation states, none registered yet.
-    CAnimationsCollection(Ogre::Entity* entity, Ogre::AnimationStateSet* stateSet);
+    CAnimationsCollection(Ogre::Entity* theEntity, Ogre::AnimationStateSet* theStateSet);
     /// Deletes the states, then releases the link to the API object.
     ~CAnimationsCollection() override;
 

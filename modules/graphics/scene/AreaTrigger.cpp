@@ -63,9 +63,9 @@ TorvaneApi::INode* NodeApiObject(Ogre::SceneNode* node)
 
 }
 
-CAreaTrigger::CAreaTrigger(const std::string& name, CAreaTriggerManager& manager)
+CAreaTrigger::CAreaTrigger(const std::string& theName, CAreaTriggerManager& theManager)
     : position(Ogre::Vector3::ZERO),
-      name(name),
+      name(theName),
       shape(0),
       type(0),
       size(Ogre::Vector3::UNIT_SCALE),
@@ -74,7 +74,7 @@ CAreaTrigger::CAreaTrigger(const std::string& name, CAreaTriggerManager& manager
       enterEventId(41),
       outsideEventId(42),
       insideEventId(43),
-      manager(manager),
+      manager(theManager),
       watchedChanges(0),
       walkChanges(0),
       removed(false)

@@ -53,7 +53,7 @@ public:
     /// nobody, with the event ids 41 (enter), 42 (outside) and 43 (inside).
     /// `manager` keeps the watched nodes' destruction in view; the manager
     /// is the only maker of triggers.
-    CAreaTrigger(const std::string& name, CAreaTriggerManager& manager);
+    CAreaTrigger(const std::string& theName, CAreaTriggerManager& theManager);
     /// Stops watching its nodes and releases its API object.
     ~CAreaTrigger();
 

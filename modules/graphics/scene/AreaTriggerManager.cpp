@@ -10,10 +10,10 @@ namespace Prismane
 class CAreaTriggerManager::CNodeGuard : public Ogre::Node::Listener
 {
 public:
-    CNodeGuard(CAreaTriggerManager& manager, Ogre::SceneNode* node)
-        : manager(manager), node(node), previous(node->getListener())
+    CNodeGuard(CAreaTriggerManager& theManager, Ogre::SceneNode* theNode)
+        : manager(theManager), node(theNode), previous(theNode->getListener())
     {
-        node->setListener(this);
+        theNode->setListener(this);
     }
     /// Gives the node its own listener back, unless someone replaced ours.
     void Restore()

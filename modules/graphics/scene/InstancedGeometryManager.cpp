@@ -47,8 +47,8 @@ bool IsUnitAxis(const Ogre::Vector3& axis)
 class CTemporaryEntity
 {
 public:
-    CTemporaryEntity(Ogre::SceneManager* scene, const std::string& name, const std::string& meshName)
-        : scene(scene), entity(scene->createEntity(name, meshName))
+    CTemporaryEntity(Ogre::SceneManager* theScene, const std::string& name, const std::string& meshName)
+        : scene(theScene), entity(theScene->createEntity(name, meshName))
     {
     }
     ~CTemporaryEntity() { scene->destroyEntity(entity); }

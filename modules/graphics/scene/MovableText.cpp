@@ -97,16 +97,16 @@ float* WriteVertex(float* out, Ogre::Real x, Ogre::Real y, Ogre::Real u, Ogre::R
 
 const Ogre::String CMovableText::MOVABLE_TYPE = "MovableText";
 
-CMovableText::CMovableText(const Ogre::String& name, const Ogre::String& caption, const Ogre::String& fontName,
-                           Ogre::Real characterHeight, const Ogre::ColourValue& colour)
+CMovableText::CMovableText(const Ogre::String& name, const Ogre::String& theCaption, const Ogre::String& theFontName,
+                           Ogre::Real theCharacterHeight, const Ogre::ColourValue& theColour)
     : Ogre::MovableObject(name),
-      caption(caption),
+      caption(theCaption),
       wideCaptionInUse(false),
       fixedOrientation(false),
       horizontalAlignment(0),
       verticalAlignment(0),
-      colour(colour),
-      characterHeight(characterHeight),
+      colour(theColour),
+      characterHeight(theCharacterHeight),
       spaceWidth(0),
       geometryDirty(true),
       coloursDirty(true),
@@ -118,14 +118,14 @@ CMovableText::CMovableText(const Ogre::String& name, const Ogre::String& caption
     if (name.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Trying to create MovableText without name",
                     "MovableText::CMovableText");
-    if (caption.empty())
+    if (theCaption.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Trying to create MovableText without caption",
                     "MovableText::CMovableText");
     renderOperation.vertexData = nullptr;
     renderOperation.indexData = nullptr;
     renderOperation.operationType = Ogre::RenderOperation::OT_TRIANGLE_LIST;
     renderOperation.useIndexes = false;
-    setFontName(fontName);
+    setFontName(theFontName);
     BuildGeometry(CaptionCodePoints());
 }
 

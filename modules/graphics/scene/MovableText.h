@@ -34,8 +34,8 @@ public:
 
     /// Builds the text; raises Ogre's invalid-parameters exception for an
     /// empty name or caption and item-not-found for an unknown font.
-    CMovableText(const Ogre::String& name, const Ogre::String& caption, const Ogre::String& fontName,
-                 Ogre::Real characterHeight, const Ogre::ColourValue& colour);
+    CMovableText(const Ogre::String& name, const Ogre::String& theCaption, const Ogre::String& theFontName,
+                 Ogre::Real theCharacterHeight, const Ogre::ColourValue& theColour);
     /// Frees the quads and the text's own material.
     ~CMovableText() override;
 

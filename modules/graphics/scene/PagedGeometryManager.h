@@ -42,7 +42,7 @@ public:
     static constexpr float kDefaultPageSize = 100.0f;
 
     /// No camera, the default page size, empty bounds.
-    explicit CPagedVegetation(const std::string& name) : name(name) {}
+    explicit CPagedVegetation(const std::string& theName) : name(theName) {}
     /// Releases its API object.
     ~CPagedVegetation() { link.ReleaseTorvaneAPIInterface(); }
 
@@ -88,8 +88,8 @@ public:
     };
 
     /// A loader of that kind over `geometry` (borrowed) within the bounds.
-    CPageLoader(const std::string& name, KIND kind, CPagedVegetation& geometry, const CPageBounds& bounds)
-        : name(name), kind(kind), geometry(geometry), bounds(bounds)
+    CPageLoader(const std::string& theName, KIND theKind, CPagedVegetation& theGeometry, const CPageBounds& theBounds)
+        : name(theName), kind(theKind), geometry(theGeometry), bounds(theBounds)
     {
     }
     /// Releases its API object.

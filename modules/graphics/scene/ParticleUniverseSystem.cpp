@@ -14,8 +14,8 @@ const char* const kTemplateParameter = "templateName";
 
 const Ogre::String ParticleSystem::MOVABLE_TYPE = "ePUParticleSystem";
 
-ParticleSystem::ParticleSystem(const Ogre::String& name, const Ogre::String& templateName)
-    : Ogre::MovableObject(name), templateName(templateName)
+ParticleSystem::ParticleSystem(const Ogre::String& name, const Ogre::String& theTemplateName)
+    : Ogre::MovableObject(name), templateName(theTemplateName)
 {
 }
 

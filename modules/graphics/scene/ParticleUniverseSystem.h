@@ -30,7 +30,7 @@ public:
     static const Ogre::String MOVABLE_TYPE;
 
     /// A system of that name made from the template of that name.
-    ParticleSystem(const Ogre::String& name, const Ogre::String& templateName);
+    ParticleSystem(const Ogre::String& name, const Ogre::String& theTemplateName);
 
     /// The template the system was made from.
     const Ogre::String& getTemplateName() const { return templateName; }

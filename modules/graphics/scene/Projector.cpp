@@ -5,9 +5,9 @@
 namespace Prismane
 {
 
-CProjector_::CProjector_(const std::string& name)
-    : frustum(new Ogre::Frustum(name)),
-      name(name)
+CProjector_::CProjector_(const std::string& theName)
+    : frustum(new Ogre::Frustum(theName)),
+      name(theName)
 {
     frustum->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
 }

@@ -21,7 +21,7 @@ class CProjector_ : public CTorvaneAPIInterface
 {
 public:
     /// A projector named `name` with a new orthographic frustum of the same name.
-    explicit CProjector_(const std::string& name);
+    explicit CProjector_(const std::string& theName);
     /// Destroys the frustum (detaching it from its scene node) and releases the
     /// projector's API object.
     ~CProjector_();

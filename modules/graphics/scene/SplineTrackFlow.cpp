@@ -26,13 +26,13 @@ SStepClock stepClock;
 
 }
 
-CSplineTrackFlow::CSplineTrackFlow(float start, float step, float end, bool loop)
+CSplineTrackFlow::CSplineTrackFlow(float theStart, float theStep, float theEnd, bool theLoop)
     : target(nullptr),
-      start(start),
-      step(step),
-      end(end),
-      current(start),
-      loop(loop),
+      start(theStart),
+      step(theStep),
+      end(theEnd),
+      current(theStart),
+      loop(theLoop),
       updateTime(0.0f),
       accelerationSteps(1.0f),
       decelerationSteps(1.0f),

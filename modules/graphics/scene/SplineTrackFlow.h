@@ -28,7 +28,7 @@ class CSplineTrackFlow : public CTorvaneAPIInterface
 public:
     /// A running flow at `start`, moving by `step` spline parameter per second
     /// towards `end` (or back towards `start` for a negative step).
-    CSplineTrackFlow(float start, float step, float end, bool loop);
+    CSplineTrackFlow(float theStart, float theStep, float theEnd, bool theLoop);
     /// The flow's API object is left alone: it outlives the flow by design.
     ~CSplineTrackFlow() = default;
 

@@ -30,8 +30,8 @@ class CHeightArray
 {
 public:
     /// width x height cells, each `fill`.
-    CHeightArray(std::size_t width, std::size_t height, float fill)
-        : width(width), height(height), cells(width * height, fill)
+    CHeightArray(std::size_t theWidth, std::size_t theHeight, float fill)
+        : width(theWidth), height(theHeight), cells(theWidth * theHeight, fill)
     {
     }
 

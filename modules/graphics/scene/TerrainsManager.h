@@ -22,7 +22,7 @@ class CEditableTerrain
 {
 public:
     /// A terrain not built yet, to hang under `node`.
-    CEditableTerrain(const std::string& name, Ogre::SceneNode* node) : name(name), node(node) {}
+    CEditableTerrain(const std::string& theName, Ogre::SceneNode* theNode) : name(theName), node(theNode) {}
     /// Releases its API object; what the kit built goes with it.
     ~CEditableTerrain() { link.ReleaseTorvaneAPIInterface(); }
 
@@ -54,8 +54,8 @@ class CTerrainBrushShape
 {
 public:
     /// A flat 2 x 2 brush of that size.
-    CTerrainBrushShape(const std::string& name, float width, float height)
-        : name(name), width(width), height(height), shape(2, 2, 0.0f)
+    CTerrainBrushShape(const std::string& theName, float theWidth, float theHeight)
+        : name(theName), width(theWidth), height(theHeight), shape(2, 2, 0.0f)
     {
     }
     /// Releases its API object.

@@ -104,9 +104,9 @@ public:
     typedef typename Interface::ObjectType Object;
 
     /// A component not linked to any object yet; `scriptingObject` may be null.
-    CSceneComponent(const std::string& name, TorvaneApi::IScriptingObject* scriptingObject,
-                    const std::string& typeName, TorvaneApi::IComponentFactory* factory)
-        : Interface(name, scriptingObject, typeName, factory)
+    CSceneComponent(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                    const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
+        : Interface(name, theScriptingObject, theTypeName, theFactory)
     {
         this->blueprint = SceneComponents::MakeBlueprint(*this);
     }

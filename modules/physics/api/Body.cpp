@@ -262,7 +262,7 @@ void TriggerAndComponentRows(Builder<CBody>& builder)
 
 }
 
-CBody::CBody(Kinetar::Ode::CBody* body, CWorld* world) : body(body), world(world)
+CBody::CBody(Kinetar::Ode::CBody* theBody, CWorld* theWorld) : body(theBody), world(theWorld)
 {
     SetObjectType(BOT_DYNAMICSHAPE);
 }

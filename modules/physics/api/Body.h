@@ -32,7 +32,7 @@ class CBody : public IDynamicShape
 {
 public:
     /// Wraps body, made in world (not owned; world may be null in tests).
-    CBody(Kinetar::Ode::CBody* body, CWorld* world);
+    CBody(Kinetar::Ode::CBody* theBody, CWorld* theWorld);
     /// Touches nothing: the body is being destroyed.
     ~CBody() override = default;
     CBody(const CBody&) = delete;

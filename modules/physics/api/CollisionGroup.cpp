@@ -51,8 +51,8 @@ Kinetar::Ode::CHashTableSpace* HashOf(Kinetar::Ode::CSpace* space)
 
 }
 
-CSpace::CSpace(Kinetar::Ode::CSpace* space, Kinetar::CPhysicsApplication* application, CWorld* world)
-    : space(space), application(application), world(world)
+CSpace::CSpace(Kinetar::Ode::CSpace* theSpace, Kinetar::CPhysicsApplication* theApplication, CWorld* theWorld)
+    : space(theSpace), application(theApplication), world(theWorld)
 {
 }
 

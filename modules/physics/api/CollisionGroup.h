@@ -39,7 +39,7 @@ class CSpace : public ICollisionGroup
 {
 public:
     /// Wraps space of application, whose API object is world (neither owned).
-    CSpace(Kinetar::Ode::CSpace* space, Kinetar::CPhysicsApplication* application, CWorld* world);
+    CSpace(Kinetar::Ode::CSpace* theSpace, Kinetar::CPhysicsApplication* theApplication, CWorld* theWorld);
     /// Touches nothing: the space is being destroyed.
     ~CSpace() override = default;
     CSpace(const CSpace&) = delete;

@@ -23,7 +23,7 @@ class CContact : public IContact
 {
 public:
     /// Views contact (not owned) for the length of one report.
-    explicit CContact(Kinetar::Ode::CContact& contact) : contact(contact) {}
+    explicit CContact(Kinetar::Ode::CContact& theContact) : contact(theContact) {}
     CContact(const CContact&) = delete;
     CContact& operator=(const CContact&) = delete;
 

@@ -126,8 +126,8 @@ void RangeRows(Builder<CForce>& builder)
 
 }
 
-CForce::CForce(Kinetar::CForce_* force, Kinetar::CPhysicsApplication* application, CWorld* world)
-    : force(force), application(application), world(world)
+CForce::CForce(Kinetar::CForce_* theForce, Kinetar::CPhysicsApplication* theApplication, CWorld* theWorld)
+    : force(theForce), application(theApplication), world(theWorld)
 {
     SetObjectType(BOT_FORCE);
 }

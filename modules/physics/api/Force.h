@@ -29,7 +29,7 @@ class CForce : public IForce
 {
 public:
     /// Wraps force, made in application for world (neither owned).
-    CForce(Kinetar::CForce_* force, Kinetar::CPhysicsApplication* application, CWorld* world);
+    CForce(Kinetar::CForce_* theForce, Kinetar::CPhysicsApplication* theApplication, CWorld* theWorld);
     /// Touches nothing: the force is being destroyed.
     ~CForce() override = default;
     CForce(const CForce&) = delete;

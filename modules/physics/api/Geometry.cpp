@@ -33,7 +33,7 @@ using OdeGeometry = Kinetar::Ode::CGeometry;
 
 }
 
-CGeometry::CGeometry(Kinetar::Ode::CGeometry* geometry, CWorld* world) : geometry(geometry), world(world)
+CGeometry::CGeometry(Kinetar::Ode::CGeometry* theGeometry, CWorld* theWorld) : geometry(theGeometry), world(theWorld)
 {
     SetObjectType(Core::BOT_STATICSHAPE);
 }
@@ -74,8 +74,8 @@ std::string CGeometry::BodyName() const
 
 Core::CBase* CGeometry::SpaceObject() const
 {
-    dSpaceID id = geometry->GetSpace();
-    return id != nullptr ? Kinetar::Api::Linked<Core::CBase>(Kinetar::Ode::CSpace::FromId(id)) : nullptr;
+    dSpaceID spaceId = geometry->GetSpace();
+    return spaceId != nullptr ? Kinetar::Api::Linked<Core::CBase>(Kinetar::Ode::CSpace::FromId(spaceId)) : nullptr;
 }
 
 std::string CGeometry::CollisionGroupName() const

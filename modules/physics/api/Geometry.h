@@ -33,7 +33,7 @@ class CGeometry : public IStaticShape
 {
 public:
     /// Wraps geometry, made in world (not owned, may be null in tests).
-    CGeometry(Kinetar::Ode::CGeometry* geometry, CWorld* world);
+    CGeometry(Kinetar::Ode::CGeometry* theGeometry, CWorld* theWorld);
     /// Touches nothing: the geometry is being destroyed.
     ~CGeometry() override = default;
     CGeometry(const CGeometry&) = delete;

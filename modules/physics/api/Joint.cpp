@@ -295,8 +295,8 @@ Core::CPropertyTable BuildTable(int axisCount)
 
 }
 
-CJoint::CJoint(Kinetar::Ode::CJoint* joint, CWorld* world)
-    : joint(joint), world(world), table(&PropertiesOf(KindOfEngineType(joint->GetType())))
+CJoint::CJoint(Kinetar::Ode::CJoint* theJoint, CWorld* theWorld)
+    : joint(theJoint), world(theWorld), table(&PropertiesOf(KindOfEngineType(theJoint->GetType())))
 {
     SetObjectType(BOT_JOINT);
 }

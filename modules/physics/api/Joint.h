@@ -33,7 +33,7 @@ class CJoint : public IJoint
 {
 public:
     /// Wraps joint, made in world (not owned; world may be null in tests).
-    CJoint(Kinetar::Ode::CJoint* joint, CWorld* world);
+    CJoint(Kinetar::Ode::CJoint* theJoint, CWorld* theWorld);
     /// Touches nothing: the joint is being destroyed.
     ~CJoint() override = default;
     CJoint(const CJoint&) = delete;

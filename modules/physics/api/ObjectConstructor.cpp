@@ -80,8 +80,8 @@ IGraphicsInterface* GraphicsOf(IWorld* world) { return TorvaneApi::GraphicsOf(dy
 
 }
 
-CObjectConstructor::CObjectConstructor(std::unique_ptr<Kinetar::Ode::CEntityInformer> informer, IWorld* world)
-    : informer(std::move(informer)), world(world)
+CObjectConstructor::CObjectConstructor(std::unique_ptr<Kinetar::Ode::CEntityInformer> theInformer, IWorld* theWorld)
+    : informer(std::move(theInformer)), world(theWorld)
 {
 }
 

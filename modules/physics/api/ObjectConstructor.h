@@ -32,7 +32,7 @@ class CObjectConstructor : public IObjectConstructor
 {
 public:
     /// Takes the informer; world (not owned) is the world it builds for.
-    CObjectConstructor(std::unique_ptr<Kinetar::Ode::CEntityInformer> informer, IWorld* world);
+    CObjectConstructor(std::unique_ptr<Kinetar::Ode::CEntityInformer> theInformer, IWorld* theWorld);
     ~CObjectConstructor() override;
     CObjectConstructor(const CObjectConstructor&) = delete;
     CObjectConstructor& operator=(const CObjectConstructor&) = delete;

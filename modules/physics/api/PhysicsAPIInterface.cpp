@@ -98,8 +98,8 @@ Kinetar::CPhysicalMaterial& RecordOf(IPhysicsMaterial* material, const char* fun
 
 }
 
-CPhysicsAPIInterface::CPhysicsAPIInterface(int flags, Core::Os::CCriticalSection* section)
-    : flags(flags), section(section)
+CPhysicsAPIInterface::CPhysicsAPIInterface(int theFlags, Core::Os::CCriticalSection* theSection)
+    : flags(theFlags), section(theSection)
 {
 }
 

@@ -42,7 +42,7 @@ class CPhysicsAPIInterface : public Core::CInterface, public IPhysicsInterface
 public:
     /// A facade over the module's world manager; section is the module
     /// critical section (not owned). Flags are kept for the module.
-    CPhysicsAPIInterface(int flags, Core::Os::CCriticalSection* section);
+    CPhysicsAPIInterface(int theFlags, Core::Os::CCriticalSection* theSection);
     ~CPhysicsAPIInterface() override;
     CPhysicsAPIInterface(const CPhysicsAPIInterface&) = delete;
     CPhysicsAPIInterface& operator=(const CPhysicsAPIInterface&) = delete;

@@ -16,10 +16,10 @@ void ThrowPropertyNotFound(const std::string& function, int line)
     Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Property not found", function, kApiSourceFile, line);
 }
 
-CGraphicsSection::CGraphicsSection(TorvaneApi::IGraphicsInterface* graphics) : graphics(graphics)
+CGraphicsSection::CGraphicsSection(TorvaneApi::IGraphicsInterface* theGraphics) : graphics(theGraphics)
 {
-    if (graphics != nullptr)
-        graphics->EnterContext();
+    if (theGraphics != nullptr)
+        theGraphics->EnterContext();
 }
 
 CGraphicsSection::~CGraphicsSection()

@@ -86,7 +86,7 @@ class CGraphicsSection
 {
 public:
     /// Enters the render section of graphics (null: nothing).
-    explicit CGraphicsSection(TorvaneApi::IGraphicsInterface* graphics);
+    explicit CGraphicsSection(TorvaneApi::IGraphicsInterface* theGraphics);
     /// Leaves it.
     ~CGraphicsSection();
     CGraphicsSection(const CGraphicsSection&) = delete;

@@ -44,10 +44,10 @@ std::string BitsText(uint32_t bits) { return FormatInt(static_cast<int32_t>(bits
 
 }
 
-CPhysicsMaterial::CPhysicsMaterial(Kinetar::CPhysicalMaterial* record, CPhysicsAPIInterface* facade)
-    : record(record), facade(facade)
+CPhysicsMaterial::CPhysicsMaterial(Kinetar::CPhysicalMaterial* theRecord, CPhysicsAPIInterface* theFacade)
+    : record(theRecord), facade(theFacade)
 {
-    Core::CBase::SetName(record->GetName());
+    Core::CBase::SetName(theRecord->GetName());
 }
 
 CPhysicsMaterial::~CPhysicsMaterial() = default;

@@ -24,7 +24,7 @@ class CPhysicsMaterial : public IPhysicsMaterial
 {
 public:
     /// The API object of record (not owned), made by facade (not owned).
-    CPhysicsMaterial(Kinetar::CPhysicalMaterial* record, CPhysicsAPIInterface* facade);
+    CPhysicsMaterial(Kinetar::CPhysicalMaterial* theRecord, CPhysicsAPIInterface* theFacade);
     /// Leaves the record alone: it is the record that goes first.
     ~CPhysicsMaterial() override;
     CPhysicsMaterial(const CPhysicsMaterial&) = delete;

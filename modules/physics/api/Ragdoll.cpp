@@ -242,8 +242,8 @@ private:
     }
 };
 
-CRagdoll::CRagdoll(Kinetar::Ode::CRagdoll* ragdoll, CWorld* world)
-    : ragdoll(ragdoll), world(world), name(ragdoll->getName())
+CRagdoll::CRagdoll(Kinetar::Ode::CRagdoll* theRagdoll, CWorld* theWorld)
+    : ragdoll(theRagdoll), world(theWorld), name(theRagdoll->getName())
 {
 }
 
@@ -384,9 +384,9 @@ void CRagdoll::SetLodBias(float factor, std::uint16_t maxDetailIndex, std::uint1
     SetMaterialLodBias(factor, maxDetailIndex, minDetailIndex);
 }
 
-Ogre::MovableObject* CRagdoll::DetachObjectFromBone(const std::string& objectName)
+Ogre::MovableObject* CRagdoll::DetachObjectFromBone(const std::string& movableName)
 {
-    return ragdoll->detachObjectFromBone(objectName);
+    return ragdoll->detachObjectFromBone(movableName);
 }
 
 void CRagdoll::DetachAllObjectsFromBone() { ragdoll->detachAllObjectsFromBone(); }

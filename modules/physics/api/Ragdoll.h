@@ -30,7 +30,7 @@ class CRagdoll : public IRagdoll
 {
 public:
     /// Wraps `ragdoll`, made in `world` (not owned).
-    CRagdoll(Kinetar::Ode::CRagdoll* ragdoll, CWorld* world);
+    CRagdoll(Kinetar::Ode::CRagdoll* theRagdoll, CWorld* theWorld);
     /// Touches nothing: the ragdoll is the one destroying this object.
     ~CRagdoll() override = default;
     CRagdoll(const CRagdoll&) = delete;
@@ -103,7 +103,7 @@ public:
     /// Does nothing.
     void Unused(int, int, int, int, int) override {}
     /// Detaches an object from its bone.
-    Ogre::MovableObject* DetachObjectFromBone(const std::string& objectName) override;
+    Ogre::MovableObject* DetachObjectFromBone(const std::string& movableName) override;
     /// Detaches every object from the bones.
     void DetachAllObjectsFromBone() override;
     /// Whether the entity is visible.

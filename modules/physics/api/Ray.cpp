@@ -116,7 +116,7 @@ private:
     }
 };
 
-CRay::CRay(Kinetar::CRay_* ray, CWorld* world) : ray(ray), world(world), name(ray->GetName())
+CRay::CRay(Kinetar::CRay_* theRay, CWorld* theWorld) : ray(theRay), world(theWorld), name(theRay->GetName())
 {
     SetObjectType(Core::BOT_RAY);
 }

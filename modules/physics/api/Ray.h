@@ -25,7 +25,7 @@ class CRay : public IRay
 {
 public:
     /// Wraps ray, made in world (not owned).
-    CRay(Kinetar::CRay_* ray, CWorld* world);
+    CRay(Kinetar::CRay_* theRay, CWorld* theWorld);
     /// Touches nothing: the engine ray is being destroyed.
     ~CRay() override = default;
     CRay(const CRay&) = delete;
@@ -121,7 +121,7 @@ private:
     class CHitForwarder : public Kinetar::IRayCallback
     {
     public:
-        explicit CHitForwarder(CRay& owner) : owner(owner) {}
+        explicit CHitForwarder(CRay& theOwner) : owner(theOwner) {}
         void OnHit(Core::IBaseApiInterface* ray, Core::IBaseApiInterface* shape,
                    const Kinetar::Ode::CContact& contact) override;
 

@@ -49,11 +49,11 @@ SShapeArguments SShapeArguments::FromNode(const std::string& name, TorvaneApi::I
     return arguments;
 }
 
-SShapeArguments SShapeArguments::Round(float radius, float length, Core::CBase* meshSource) const
+SShapeArguments SShapeArguments::Round(float shapeRadius, float shapeLength, Core::CBase* meshSource) const
 {
     SShapeArguments arguments = *this;
-    arguments.radius = radius;
-    arguments.length = length;
+    arguments.radius = shapeRadius;
+    arguments.length = shapeLength;
     arguments.mesh = meshSource;
     return arguments;
 }

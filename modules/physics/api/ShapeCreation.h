@@ -70,7 +70,7 @@ struct SShapeArguments
                                     Core::CBase* node, TorvaneApi::ICollisionGroup* group);
     /// These, for a sphere, capsule or cylinder: its radius and length, or
     /// measured on a mesh.
-    SShapeArguments Round(float radius, float length, Core::CBase* meshSource) const;
+    SShapeArguments Round(float shapeRadius, float shapeLength, Core::CBase* meshSource) const;
     /// These, for a box: its edges, or measured on a mesh.
     SShapeArguments Boxed(const TorvaneMath::CVector3& edges, Core::CBase* meshSource) const;
     /// These, for a shape read from a mesh.

@@ -102,8 +102,8 @@ private:
     }
 };
 
-CTrigger::CTrigger(Kinetar::CTrigger_* trigger, CWorld* world)
-    : trigger(trigger), world(world), name(trigger->GetName())
+CTrigger::CTrigger(Kinetar::CTrigger_* theTrigger, CWorld* theWorld)
+    : trigger(theTrigger), world(theWorld), name(theTrigger->GetName())
 {
     SetObjectType(Core::BOT_TRIGGER);
 }

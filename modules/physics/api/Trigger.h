@@ -24,7 +24,7 @@ class CTrigger : public ITrigger
 {
 public:
     /// Wraps trigger, made in world (not owned).
-    CTrigger(Kinetar::CTrigger_* trigger, CWorld* world);
+    CTrigger(Kinetar::CTrigger_* theTrigger, CWorld* theWorld);
     /// Touches nothing: the engine trigger is being destroyed.
     ~CTrigger() override = default;
     CTrigger(const CTrigger&) = delete;
@@ -96,7 +96,7 @@ private:
     class CTouchForwarder : public Kinetar::ITriggerListener
     {
     public:
-        explicit CTouchForwarder(CTrigger& owner) : owner(owner) {}
+        explicit CTouchForwarder(CTrigger& theOwner) : owner(theOwner) {}
         void OnCollision(Core::IBaseApiInterface* trigger, Core::IBaseApiInterface* shape,
                          const Kinetar::Ode::CContact& contact) override;
 

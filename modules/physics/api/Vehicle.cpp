@@ -72,9 +72,9 @@ void RequirePointer(const void* pointer, const char* what, const char* function)
 
 // ---- CVehicle -----------------------------------------------------------------
 
-CVehicle::CVehicle(Kinetar::Ode::CVehicle* vehicle, CWorld* world) : vehicle(vehicle), world(world)
+CVehicle::CVehicle(Kinetar::Ode::CVehicle* theVehicle, CWorld* theWorld) : vehicle(theVehicle), world(theWorld)
 {
-    SetName(vehicle->GetName());
+    SetName(theVehicle->GetName());
 }
 
 const Core::CPropertyTable& CVehicle::ClassProperties() { return EmptyTable<CVehicle>("TorvaneApi::CVehicle"); }
@@ -188,7 +188,9 @@ void CVehicle::Load(const std::string& fileName, const std::string& group) { veh
 
 // ---- CVehicleWheel ------------------------------------------------------------
 
-CVehicleWheel::CVehicleWheel(Kinetar::Ode::CVehicleWheel* wheel, CVehicle* vehicle) : wheel(wheel), vehicle(vehicle)
+CVehicleWheel::CVehicleWheel(Kinetar::Ode::CVehicleWheel* theWheel, CVehicle* theVehicle)
+    : wheel(theWheel),
+      vehicle(theVehicle)
 {
 }
 
@@ -265,8 +267,8 @@ void CVehicleWheel::SnapOff() { wheel->SnapOff(); }
 
 // ---- CVehicleEngine -----------------------------------------------------------
 
-CVehicleEngine::CVehicleEngine(Kinetar::Ode::CVehicleEngine* engine, CVehicle* vehicle)
-    : engine(engine), vehicle(vehicle)
+CVehicleEngine::CVehicleEngine(Kinetar::Ode::CVehicleEngine* theEngine, CVehicle* theVehicle)
+    : engine(theEngine), vehicle(theVehicle)
 {
 }
 

@@ -32,7 +32,7 @@ class CVehicle : public IVehicle
 {
 public:
     /// Wraps vehicle, made in world (not owned); named after the vehicle.
-    CVehicle(Kinetar::Ode::CVehicle* vehicle, CWorld* world);
+    CVehicle(Kinetar::Ode::CVehicle* theVehicle, CWorld* theWorld);
     /// Touches nothing: the vehicle is being destroyed.
     ~CVehicle() override = default;
     CVehicle(const CVehicle&) = delete;
@@ -83,7 +83,7 @@ class CVehicleWheel : public IVehicleWheel
 {
 public:
     /// Wraps wheel of vehicle (not owned).
-    CVehicleWheel(Kinetar::Ode::CVehicleWheel* wheel, CVehicle* vehicle);
+    CVehicleWheel(Kinetar::Ode::CVehicleWheel* theWheel, CVehicle* theVehicle);
     /// Touches nothing: the wheel is being destroyed.
     ~CVehicleWheel() override = default;
     CVehicleWheel(const CVehicleWheel&) = delete;
@@ -134,7 +134,7 @@ class CVehicleEngine : public IVehicleEngine
 {
 public:
     /// Wraps engine of vehicle (not owned).
-    CVehicleEngine(Kinetar::Ode::CVehicleEngine* engine, CVehicle* vehicle);
+    CVehicleEngine(Kinetar::Ode::CVehicleEngine* theEngine, CVehicle* theVehicle);
     /// Touches nothing: the engine is being destroyed.
     ~CVehicleEngine() override = default;
     CVehicleEngine(const CVehicleEngine&) = delete;

@@ -253,10 +253,12 @@ const Core::CPropertyTable& CWorld::ClassProperties()
     return table;
 }
 
-CWorld::CWorld(Kinetar::CPhysicsApplication* world, CPhysicsAPIInterface* facade) : world(world), facade(facade)
+CWorld::CWorld(Kinetar::CPhysicsApplication* theWorld, CPhysicsAPIInterface* theFacade)
+    : world(theWorld),
+      facade(theFacade)
 {
     // A world runs on the module's own step until its owner asks otherwise.
-    world->SetSeparateThread(false);
+    theWorld->SetSeparateThread(false);
 }
 
 CWorld::~CWorld() = default;

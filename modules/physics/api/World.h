@@ -29,7 +29,7 @@ public:
     /// Wraps `world`, made by `facade` (null: none, as in tests); declares no
     /// step handler work: the world stays as its creator left it, but is not
     /// marked as stepped by a thread of its own.
-    CWorld(Kinetar::CPhysicsApplication* world, CPhysicsAPIInterface* facade);
+    CWorld(Kinetar::CPhysicsApplication* theWorld, CPhysicsAPIInterface* theFacade);
     /// Leaves the engine world alone: it is the one destroying this object.
     ~CWorld() override;
     CWorld(const CWorld&) = delete;
@@ -147,70 +147,70 @@ public:
                                        int depth) override;
     // The shape makers live in WorldShapes.cpp.
     /// A static plane.
-    IStaticShape* AddStaticPlane(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticPlane(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                  const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                  IPhysicsMaterial* material, const TorvaneMath::CVector3& unused,
                                  ICollisionGroup* group) override;
     /// A static box.
-    IStaticShape* AddStaticBox(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticBox(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                IPhysicsMaterial* material, const TorvaneMath::CVector3& size, ICollisionGroup* group,
                                Core::CBase* meshSource) override;
     /// A static sphere.
-    IStaticShape* AddStaticSphere(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticSphere(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                   IPhysicsMaterial* material, float radius, ICollisionGroup* group,
                                   Core::CBase* meshSource) override;
     /// A static capsule.
-    IStaticShape* AddStaticCapsule(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticCapsule(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                    IPhysicsMaterial* material, float radius, float length, ICollisionGroup* group,
                                    Core::CBase* meshSource) override;
     /// A static cylinder.
-    IStaticShape* AddStaticCylinder(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticCylinder(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                     const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                     IPhysicsMaterial* material, float radius, float length, ICollisionGroup* group,
                                     Core::CBase* meshSource) override;
     /// A static terrain.
-    IStaticShape* AddStaticTerrain(const std::string& name, IPhysicsMaterial* material,
+    IStaticShape* AddStaticTerrain(const std::string& shapeName, IPhysicsMaterial* material,
                                    const TorvaneMath::CVector3& scale, int nodesPerSide, int worldSize, int centred,
                                    float thickness, Core::CBase* node, ICollisionGroup* group) override;
     /// A static triangle mesh from a mesh.
-    IStaticShape* AddStaticTrimesh(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticTrimesh(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                    IPhysicsMaterial* material, Core::CBase* meshSource,
                                    ICollisionGroup* group) override;
     /// A static convex hull of a mesh.
-    IStaticShape* AddStaticConvex(const std::string& name, const TorvaneMath::CVector3& position,
+    IStaticShape* AddStaticConvex(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                   IPhysicsMaterial* material, Core::CBase* meshSource,
                                   ICollisionGroup* group) override;
     /// A body without geometry.
-    IDynamicShape* AddDynamic(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamic(const std::string& shapeName, const TorvaneMath::CVector3& position,
                               const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& size,
                               IPhysicsMaterial* material, Core::CBase* node) override;
     /// A body with a box.
-    IDynamicShape* AddDynamicBox(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamicBox(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                  const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                  IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                  ICollisionGroup* group, Core::CBase* meshSource, Core::CBase* node) override;
     /// A body with a sphere.
-    IDynamicShape* AddDynamicSphere(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamicSphere(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                     const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                     IPhysicsMaterial* material, float radius, ICollisionGroup* group,
                                     Core::CBase* meshSource, Core::CBase* node) override;
     /// A body with a capsule.
-    IDynamicShape* AddDynamicCapsule(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamicCapsule(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                      const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                      IPhysicsMaterial* material, float radius, float length, ICollisionGroup* group,
                                      Core::CBase* meshSource, Core::CBase* node) override;
     /// A body with a cylinder.
-    IDynamicShape* AddDynamicCylinder(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamicCylinder(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, float radius, float length,
                                       ICollisionGroup* group, Core::CBase* meshSource, Core::CBase* node) override;
     /// A body with a convex hull of a mesh.
-    IDynamicShape* AddDynamicConvex(const std::string& name, const TorvaneMath::CVector3& position,
+    IDynamicShape* AddDynamicConvex(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                     const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                     IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group,
                                     Core::CBase* node) override;
@@ -319,10 +319,10 @@ public:
     /// The world's debug contacts.
     bool GetShowDebugContacts() override;
     /// A static convex hull of a scene node's meshes.
-    IStaticShape* AddStaticConvex(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
+    IStaticShape* AddStaticConvex(const std::string& shapeName, IPhysicsMaterial* material, Core::CBase* node,
                                   ICollisionGroup* group) override;
     /// A static triangle mesh of a scene node's meshes.
-    IStaticShape* AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
+    IStaticShape* AddStaticTrimesh(const std::string& shapeName, IPhysicsMaterial* material, Core::CBase* node,
                                    ICollisionGroup* group) override;
 
 protected:

@@ -28,59 +28,59 @@ Kinetar::Api::SShapeOwner OwnerOf(CWorld& world)
 
 }
 
-IStaticShape* CWorld::AddStaticPlane(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticPlane(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                      const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                      IPhysicsMaterial* material, const TorvaneMath::CVector3&, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_PLANE,
-                             SShapeArguments::Placed(name, position, orientation, scale, material, group));
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group));
 }
 
-IStaticShape* CWorld::AddStaticBox(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticBox(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                    const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                    IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                    ICollisionGroup* group, Core::CBase* meshSource)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_BOX,
-                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
                                  .Boxed(size, meshSource));
 }
 
-IStaticShape* CWorld::AddStaticSphere(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticSphere(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, float radius, ICollisionGroup* group,
                                       Core::CBase* meshSource)
 {
     return CreateStaticShape(
         OwnerOf(*this), EShapeKind::STATIC_SPHERE,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, 1, meshSource));
+        SShapeArguments::Placed(shapeName, position, orientation, scale, material, group).Round(radius, 1, meshSource));
 }
 
-IStaticShape* CWorld::AddStaticCapsule(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticCapsule(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                        const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                        IPhysicsMaterial* material, float radius, float length, ICollisionGroup* group,
                                        Core::CBase* meshSource)
 {
-    return CreateStaticShape(
-        OwnerOf(*this), EShapeKind::STATIC_CAPSULE,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, length, meshSource));
+    return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CAPSULE,
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
+                                 .Round(radius, length, meshSource));
 }
 
-IStaticShape* CWorld::AddStaticCylinder(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticCylinder(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         float length, ICollisionGroup* group, Core::CBase* meshSource)
 {
-    return CreateStaticShape(
-        OwnerOf(*this), EShapeKind::STATIC_CYLINDER,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group).Round(radius, length, meshSource));
+    return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CYLINDER,
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
+                                 .Round(radius, length, meshSource));
 }
 
-IStaticShape* CWorld::AddStaticTerrain(const std::string& name, IPhysicsMaterial* material,
+IStaticShape* CWorld::AddStaticTerrain(const std::string& shapeName, IPhysicsMaterial* material,
                                        const TorvaneMath::CVector3& scale, int nodesPerSide, int worldSize,
                                        int centred, float thickness, Core::CBase* node, ICollisionGroup* group)
 {
-    SShapeArguments arguments = SShapeArguments::FromNode(name, material, node, group);
+    SShapeArguments arguments = SShapeArguments::FromNode(shapeName, material, node, group);
     arguments.scale = scale;
     arguments.nodesPerSide = nodesPerSide;
     arguments.worldSize = worldSize;
@@ -89,61 +89,61 @@ IStaticShape* CWorld::AddStaticTerrain(const std::string& name, IPhysicsMaterial
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_TERRAIN, arguments);
 }
 
-IStaticShape* CWorld::AddStaticTrimesh(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticTrimesh(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                        const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                        IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_TRIMESH,
-                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
                                  .Meshed(meshSource));
 }
 
-IStaticShape* CWorld::AddStaticConvex(const std::string& name, const TorvaneMath::CVector3& position,
+IStaticShape* CWorld::AddStaticConvex(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                       const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                       IPhysicsMaterial* material, Core::CBase* meshSource, ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CONVEX,
-                             SShapeArguments::Placed(name, position, orientation, scale, material, group)
+                             SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
                                  .Meshed(meshSource));
 }
 
-IDynamicShape* CWorld::AddDynamic(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamic(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                   const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& size,
                                   IPhysicsMaterial* material, Core::CBase* node)
 {
     const TorvaneMath::CVector3 unscaled(1, 1, 1);
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC,
-        SShapeArguments::Placed(name, position, orientation, unscaled, material, nullptr)
+        SShapeArguments::Placed(shapeName, position, orientation, unscaled, material, nullptr)
             .Boxed(size, nullptr)
             .Shown(node));
 }
 
-IDynamicShape* CWorld::AddDynamicBox(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamicBox(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                      const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale,
                                      IPhysicsMaterial* material, const TorvaneMath::CVector3& size,
                                      ICollisionGroup* group, Core::CBase* meshSource, Core::CBase* node)
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_BOX,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+        SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
             .Boxed(size, meshSource)
             .Shown(node));
 }
 
-IDynamicShape* CWorld::AddDynamicSphere(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamicSphere(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                         ICollisionGroup* group, Core::CBase* meshSource, Core::CBase* node)
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_SPHERE,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+        SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
             .Round(radius, 1, meshSource)
             .Shown(node));
 }
 
-IDynamicShape* CWorld::AddDynamicCapsule(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamicCapsule(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                          const TorvaneMath::CQuaternion& orientation,
                                          const TorvaneMath::CVector3& scale, IPhysicsMaterial* material, float radius,
                                          float length, ICollisionGroup* group, Core::CBase* meshSource,
@@ -151,12 +151,12 @@ IDynamicShape* CWorld::AddDynamicCapsule(const std::string& name, const TorvaneM
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_CAPSULE,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+        SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
             .Round(radius, length, meshSource)
             .Shown(node));
 }
 
-IDynamicShape* CWorld::AddDynamicCylinder(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamicCylinder(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                           const TorvaneMath::CQuaternion& orientation,
                                           const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                           float radius, float length, ICollisionGroup* group,
@@ -164,33 +164,34 @@ IDynamicShape* CWorld::AddDynamicCylinder(const std::string& name, const Torvane
 {
     return CreateDynamicShape(
         OwnerOf(*this), EShapeKind::DYNAMIC_CYLINDER,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group)
+        SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
             .Round(radius, length, meshSource)
             .Shown(node));
 }
 
-IDynamicShape* CWorld::AddDynamicConvex(const std::string& name, const TorvaneMath::CVector3& position,
+IDynamicShape* CWorld::AddDynamicConvex(const std::string& shapeName, const TorvaneMath::CVector3& position,
                                         const TorvaneMath::CQuaternion& orientation,
                                         const TorvaneMath::CVector3& scale, IPhysicsMaterial* material,
                                         Core::CBase* meshSource, ICollisionGroup* group, Core::CBase* node)
 {
-    return CreateDynamicShape(
-        OwnerOf(*this), EShapeKind::DYNAMIC_CONVEX,
-        SShapeArguments::Placed(name, position, orientation, scale, material, group).Meshed(meshSource).Shown(node));
+    return CreateDynamicShape(OwnerOf(*this), EShapeKind::DYNAMIC_CONVEX,
+                              SShapeArguments::Placed(shapeName, position, orientation, scale, material, group)
+                                  .Meshed(meshSource)
+                                  .Shown(node));
 }
 
-IStaticShape* CWorld::AddStaticConvex(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
+IStaticShape* CWorld::AddStaticConvex(const std::string& shapeName, IPhysicsMaterial* material, Core::CBase* node,
                                       ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_CONVEX_FROM_NODE,
-                             SShapeArguments::FromNode(name, material, node, group));
+                             SShapeArguments::FromNode(shapeName, material, node, group));
 }
 
-IStaticShape* CWorld::AddStaticTrimesh(const std::string& name, IPhysicsMaterial* material, Core::CBase* node,
+IStaticShape* CWorld::AddStaticTrimesh(const std::string& shapeName, IPhysicsMaterial* material, Core::CBase* node,
                                        ICollisionGroup* group)
 {
     return CreateStaticShape(OwnerOf(*this), EShapeKind::STATIC_TRIMESH_FROM_NODE,
-                             SShapeArguments::FromNode(name, material, node, group));
+                             SShapeArguments::FromNode(shapeName, material, node, group));
 }
 
 }

@@ -42,7 +42,7 @@ const SJointKind ANGULAR_MOTOR_KIND = {
 
 }
 
-CAngularMotorJoint::CAngularMotorJoint(CWorld* world) : CJoint(world, ANGULAR_MOTOR_KIND) {}
+CAngularMotorJoint::CAngularMotorJoint(CWorld* theWorld) : CJoint(theWorld, ANGULAR_MOTOR_KIND) {}
 
 void CAngularMotorJoint::SetAxis(int number, int relativeOrientation, const Ogre::Vector3& axis)
 {

@@ -17,7 +17,7 @@ class CAngularMotorJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CAngularMotorJoint(CWorld* world);
+    explicit CAngularMotorJoint(CWorld* theWorld);
 
     // The shared one-axis operations stay visible beside the numbered ones.
     using CJoint::GetAngle;

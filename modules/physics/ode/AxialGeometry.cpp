@@ -5,8 +5,8 @@ namespace Kinetar
 namespace Ode
 {
 
-CAxialGeometry::CAxialGeometry(const SAxialShape& shape, Ogre::Real radius, Ogre::Real length, dSpaceID space)
-    : CGeometry(shape.create(space, radius, length)), shape(shape)
+CAxialGeometry::CAxialGeometry(const SAxialShape& theShape, Ogre::Real radius, Ogre::Real length, dSpaceID space)
+    : CGeometry(theShape.create(space, radius, length)), shape(theShape)
 {
     StandAlongY();
 }

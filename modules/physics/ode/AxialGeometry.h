@@ -37,7 +37,7 @@ public:
 
 protected:
     /// A shape of the kind `shape` (which must outlive it) in `space` (null: none).
-    CAxialGeometry(const SAxialShape& shape, Ogre::Real radius, Ogre::Real length, dSpaceID space);
+    CAxialGeometry(const SAxialShape& theShape, Ogre::Real radius, Ogre::Real length, dSpaceID space);
 
 private:
     /// Radius and length as ODE keeps them.

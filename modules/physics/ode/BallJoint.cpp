@@ -21,7 +21,7 @@ const SJointKind BALL_KIND = {
 
 }
 
-CBallJoint::CBallJoint(CWorld* world) : CJoint(world, BALL_KIND) {}
+CBallJoint::CBallJoint(CWorld* theWorld) : CJoint(theWorld, BALL_KIND) {}
 
 }
 }

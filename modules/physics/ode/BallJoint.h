@@ -13,7 +13,7 @@ class CBallJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CBallJoint(CWorld* world);
+    explicit CBallJoint(CWorld* theWorld);
 };
 
 }

@@ -43,10 +43,13 @@ Ogre::Vector3 Apply(BodyVectorFunction function, dBodyID body, const Ogre::Vecto
 
 }
 
-CBody::CBody(CWorld* world, const std::string& name) : world(world), id(dBodyCreate(world->GetId())), name(name)
+CBody::CBody(CWorld* theWorld, const std::string& theName)
+    : world(theWorld),
+      id(dBodyCreate(theWorld->GetId())),
+      name(theName)
 {
     dBodySetData(id, this);
-    world->AddBody(this);
+    theWorld->AddBody(this);
 }
 
 CBody::~CBody()

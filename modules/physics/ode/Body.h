@@ -40,7 +40,7 @@ class CBody
 {
 public:
     /// A body in `world` (which must outlive it), registered with the world.
-    CBody(CWorld* world, const std::string& name = std::string());
+    CBody(CWorld* theWorld, const std::string& theName = std::string());
     /// Leaves the world and destroys the ODE body (its joints stay, unattached).
     virtual ~CBody();
     CBody(const CBody&) = delete;

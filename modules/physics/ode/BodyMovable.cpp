@@ -24,7 +24,7 @@ std::string NameFor(const CBody& body)
 
 }
 
-CBodyMovable::CBodyMovable(const CBody& body) : Ogre::MovableObject(NameFor(body)), body(body) {}
+CBodyMovable::CBodyMovable(const CBody& theBody) : Ogre::MovableObject(NameFor(theBody)), body(theBody) {}
 
 TorvaneApi::IDynamicShape* CBodyMovable::GetDynamicShape()
 {

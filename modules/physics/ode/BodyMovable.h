@@ -21,7 +21,7 @@ class CBodyMovable : public Ogre::MovableObject, public TorvaneApi::IDynamicShap
 {
 public:
     /// The stand-in of `body`, which outlives it.
-    explicit CBodyMovable(const CBody& body);
+    explicit CBodyMovable(const CBody& theBody);
 
     /// The body's linked API object, or null while it has none.
     TorvaneApi::IDynamicShape* GetDynamicShape() override;

@@ -24,8 +24,8 @@ const unsigned int kStackContacts = 32;
 
 }
 
-CContact::CContact(CGeometry* first, CGeometry* second, const dContactGeom& point)
-    : first(first), second(second), contact()
+CContact::CContact(CGeometry* theFirst, CGeometry* theSecond, const dContactGeom& point)
+    : first(theFirst), second(theSecond), contact()
 {
     contact.geom = point;
     contact.surface.mode = 0;

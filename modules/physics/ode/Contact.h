@@ -23,7 +23,7 @@ class CContact
 public:
     /// The contact ODE found between `first` and `second`; the surface
     /// starts rigid with unbounded friction.
-    CContact(CGeometry* first, CGeometry* second, const dContactGeom& point);
+    CContact(CGeometry* theFirst, CGeometry* theSecond, const dContactGeom& point);
 
     /// The first geometry.
     CGeometry* GetFirstGeometry() const { return first; }

@@ -193,12 +193,12 @@ std::unique_ptr<CBoxGeometry> CEntityInformer::CreateStaticBox(dSpaceID space) c
     return box;
 }
 
-void CEntityInformer::ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t first)
+void CEntityInformer::ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t firstVertex)
 {
     for (const auto& entry : assignments)
     {
         const Ogre::VertexBoneAssignment& assignment = entry.second;
-        auto& bone = boneOfVertex[first + static_cast<std::uint32_t>(assignment.vertexIndex)];
+        auto& bone = boneOfVertex[firstVertex + static_cast<std::uint32_t>(assignment.vertexIndex)];
         if (assignment.weight > bone.second)
             bone = {assignment.boneIndex, assignment.weight};
     }

@@ -98,7 +98,7 @@ private:
     /// A turn in the informer's space as placed at the first entity's node.
     Ogre::Quaternion PlacedOrientation(const Ogre::Quaternion& local) const;
     /// Notes the bone of each vertex of `data` (read from `first` on).
-    void ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t first);
+    void ReadBones(const Ogre::Mesh::VertexBoneAssignmentList& assignments, std::uint32_t firstVertex);
     /// The bone's pose in the informer's space; false without it.
     bool BonePose(unsigned short bone, Ogre::Vector3& position, Ogre::Quaternion& orientation) const;
     /// The box of the bone's vertices in a frame (null: none); false when it moves none.

@@ -18,7 +18,7 @@ const SJointKind FIXED_KIND = {
 
 }
 
-CFixedJoint::CFixedJoint(CWorld* world) : CJoint(world, FIXED_KIND) {}
+CFixedJoint::CFixedJoint(CWorld* theWorld) : CJoint(theWorld, FIXED_KIND) {}
 
 }
 }

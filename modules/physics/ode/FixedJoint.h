@@ -13,7 +13,7 @@ class CFixedJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CFixedJoint(CWorld* world);
+    explicit CFixedJoint(CWorld* theWorld);
 
     /// Fixes the bodies' present relative pose (call after attaching).
     void SetFixed() { dJointSetFixed(GetId()); }

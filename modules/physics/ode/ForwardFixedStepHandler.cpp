@@ -20,9 +20,13 @@ const dReal STEP_TOLERANCE = 1e-6;
 
 }
 
-CForwardFixedStepHandler::CForwardFixedStepHandler(CWorld* world, int mode, dReal stepSize, dReal maxInterval,
-                                                   dReal timeScale)
-    : world(world), mode(mode), stepSize(stepSize), maxInterval(maxInterval), timeScale(timeScale)
+CForwardFixedStepHandler::CForwardFixedStepHandler(CWorld* theWorld, int theMode, dReal theStepSize,
+                                                   dReal theMaxInterval, dReal theTimeScale)
+    : world(theWorld),
+      mode(theMode),
+      stepSize(theStepSize),
+      maxInterval(theMaxInterval),
+      timeScale(theTimeScale)
 {
 }
 

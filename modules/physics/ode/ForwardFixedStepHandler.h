@@ -25,8 +25,8 @@ public:
     static const int MODE_QUICK_STEP = 1;
 
     /// Steps `world` (not owned) by `stepSize` seconds per step in `mode`.
-    CForwardFixedStepHandler(CWorld* world, int mode, dReal stepSize, dReal maxInterval = 0.25,
-                             dReal timeScale = 1);
+    CForwardFixedStepHandler(CWorld* theWorld, int theMode, dReal theStepSize, dReal theMaxInterval = 0.25,
+                             dReal theTimeScale = 1);
 
     /// Runs the whole steps that `seconds` (scaled) and the time left from
     /// earlier calls make up; each step: pre-step, collisions, middle step,
@@ -35,7 +35,7 @@ public:
     bool Step(dReal seconds);
 
     /// Stops (true) or resumes (false) stepping; paused calls do nothing.
-    void Pause(bool paused) { this->paused = paused; }
+    void Pause(bool newPaused) { this->paused = newPaused; }
     /// True while paused.
     bool IsPaused() const { return paused; }
     /// The fixed step size in seconds.
@@ -43,7 +43,7 @@ public:
     /// The fixed step size in seconds.
     dReal GetStepSize() const { return stepSize; }
     /// The listener told of each step (null: none); not owned.
-    void SetStepListener(IStepListener* listener) { this->listener = listener; }
+    void SetStepListener(IStepListener* newListener) { this->listener = newListener; }
     /// The listener told of each step.
     IStepListener* GetStepListener() const { return listener; }
     /// The world stepped.

@@ -10,9 +10,9 @@ namespace Kinetar
 namespace Ode
 {
 
-CGeometry::CGeometry(dGeomID id) : id(id)
+CGeometry::CGeometry(dGeomID theId) : id(theId)
 {
-    dGeomSetData(id, this);
+    dGeomSetData(theId, this);
 }
 
 CGeometry::~CGeometry()

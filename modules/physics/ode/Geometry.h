@@ -154,7 +154,7 @@ public:
 
 protected:
     /// Takes ownership of an ODE geometry made by the kind.
-    explicit CGeometry(dGeomID id);
+    explicit CGeometry(dGeomID theId);
     /// For kinds ODE lays along local Z: turns the ODE geometry so that the
     /// kind stands along local Y (call once, from the constructor).
     void StandAlongY();

@@ -26,7 +26,7 @@ const SJointKind HINGE_KIND = {
 
 }
 
-CHingeJoint::CHingeJoint(CWorld* world) : CJoint(world, HINGE_KIND) {}
+CHingeJoint::CHingeJoint(CWorld* theWorld) : CJoint(theWorld, HINGE_KIND) {}
 
 }
 }

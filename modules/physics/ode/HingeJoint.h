@@ -14,7 +14,7 @@ class CHingeJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CHingeJoint(CWorld* world);
+    explicit CHingeJoint(CWorld* theWorld);
 };
 
 }

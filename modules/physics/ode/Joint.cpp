@@ -49,10 +49,10 @@ dReal ReadValue(SJointKind::ValueGetter get, dJointID id) { return get ? get(id)
 
 }
 
-CJoint::CJoint(CWorld* world) : CJoint(world, NULL_KIND) {}
+CJoint::CJoint(CWorld* theWorld) : CJoint(theWorld, NULL_KIND) {}
 
-CJoint::CJoint(CWorld* world, const SJointKind& kind)
-    : world(world), kind(kind), id(kind.create(world->GetId(), nullptr)), feedback()
+CJoint::CJoint(CWorld* theWorld, const SJointKind& theKind)
+    : world(theWorld), kind(theKind), id(theKind.create(theWorld->GetId(), nullptr)), feedback()
 {
     dJointSetData(id, this);
 }

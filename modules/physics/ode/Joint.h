@@ -92,7 +92,7 @@ public:
     static const int PARAMETER_COUNT = 12;
 
     /// A joint that constrains nothing.
-    explicit CJoint(CWorld* world);
+    explicit CJoint(CWorld* theWorld);
     /// Leaves its bodies' breakable lists and destroys the ODE joint.
     virtual ~CJoint();
     CJoint(const CJoint&) = delete;
@@ -211,7 +211,7 @@ public:
 
 protected:
     /// Makes and owns an ODE joint of `kind`, which must outlive the joint.
-    CJoint(CWorld* world, const SJointKind& kind);
+    CJoint(CWorld* theWorld, const SJointKind& theKind);
 
 private:
     bool IsBreakable() const { return breakOnSpeed || breakOnEndurance; }

@@ -30,8 +30,8 @@ namespace Ode
 class COdeError : public std::runtime_error
 {
 public:
-    COdeError(int number, const std::string& message)
-        : std::runtime_error("ODE error " + std::to_string(number) + ": " + message), number(number)
+    COdeError(int theNumber, const std::string& message)
+        : std::runtime_error("ODE error " + std::to_string(theNumber) + ": " + message), number(theNumber)
     {
     }
     /// ODE's error number.

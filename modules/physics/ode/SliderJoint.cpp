@@ -23,7 +23,7 @@ const SJointKind SLIDER_KIND = {
 
 }
 
-CSliderJoint::CSliderJoint(CWorld* world) : CJoint(world, SLIDER_KIND) {}
+CSliderJoint::CSliderJoint(CWorld* theWorld) : CJoint(theWorld, SLIDER_KIND) {}
 
 }
 }

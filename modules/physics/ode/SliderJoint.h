@@ -14,7 +14,7 @@ class CSliderJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CSliderJoint(CWorld* world);
+    explicit CSliderJoint(CWorld* theWorld);
 };
 
 }

@@ -7,12 +7,12 @@ namespace Kinetar
 namespace Ode
 {
 
-CSpace::CSpace(dSpaceID id) : id(id)
+CSpace::CSpace(dSpaceID theId) : id(theId)
 {
     // Our geometries destroy their own ODE geometries: a space destroying
     // them first would leave them with dangling ids.
-    dSpaceSetCleanup(id, 0);
-    dGeomSetData(reinterpret_cast<dGeomID>(id), this);
+    dSpaceSetCleanup(theId, 0);
+    dGeomSetData(reinterpret_cast<dGeomID>(theId), this);
 }
 
 CSpace::~CSpace() { dSpaceDestroy(id); }

@@ -55,7 +55,7 @@ public:
 
 protected:
     /// Takes ownership of a space made by the kind.
-    explicit CSpace(dSpaceID id);
+    explicit CSpace(dSpaceID theId);
 
 private:
     dSpaceID id;

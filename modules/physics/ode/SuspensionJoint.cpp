@@ -35,7 +35,7 @@ const SJointKind SUSPENSION_KIND = {
 
 }
 
-CSuspensionJoint::CSuspensionJoint(CWorld* world) : CJoint(world, SUSPENSION_KIND) {}
+CSuspensionJoint::CSuspensionJoint(CWorld* theWorld) : CJoint(theWorld, SUSPENSION_KIND) {}
 
 }
 }

@@ -16,7 +16,7 @@ class CSuspensionJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CSuspensionJoint(CWorld* world);
+    explicit CSuspensionJoint(CWorld* theWorld);
     /// The rate of the wheel's turn.
     dReal GetSecondAngleRate() const { return dJointGetHinge2Angle2Rate(GetId()); }
 };

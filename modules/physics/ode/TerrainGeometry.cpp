@@ -47,9 +47,9 @@ dReal STerrainSamples::Height(void* self, int x, int z)
 
 }
 
-CTerrainGeometry::CTerrainGeometry(HeightSource heights, dReal width, dReal depth, int widthSamples,
+CTerrainGeometry::CTerrainGeometry(HeightSource theHeights, dReal width, dReal depth, int widthSamples,
                                    int depthSamples, dReal thickness, dSpaceID space)
-    : STerrainSamples(std::move(heights), width, depth, widthSamples, depthSamples, thickness),
+    : STerrainSamples(std::move(theHeights), width, depth, widthSamples, depthSamples, thickness),
       CGeometry(dCreateHeightfield(space, data, 1))
 {
 }

@@ -43,7 +43,7 @@ public:
 
     /// A heightfield of `width` × `depth` with the given sample counts (each
     /// at least 2), `thickness` below its lowest sample, in `space` (null: none).
-    CTerrainGeometry(HeightSource heights, dReal width, dReal depth, int widthSamples, int depthSamples,
+    CTerrainGeometry(HeightSource theHeights, dReal width, dReal depth, int widthSamples, int depthSamples,
                      dReal thickness, dSpaceID space = nullptr);
 };
 

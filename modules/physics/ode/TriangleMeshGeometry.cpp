@@ -55,15 +55,17 @@ STriangleMeshArrays::~STriangleMeshArrays()
 
 }
 
-CTriangleMeshGeometry::CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& vertices,
-                                             const std::vector<std::uint16_t>& indices, dSpaceID space)
-    : STriangleMeshArrays(vertices, Widened(indices)), CGeometry(dCreateTriMesh(space, data, nullptr, nullptr, nullptr))
+CTriangleMeshGeometry::CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& theVertices,
+                                             const std::vector<std::uint16_t>& theIndices, dSpaceID space)
+    : STriangleMeshArrays(theVertices, Widened(theIndices)),
+      CGeometry(dCreateTriMesh(space, data, nullptr, nullptr, nullptr))
 {
 }
 
-CTriangleMeshGeometry::CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& vertices,
-                                             const std::vector<std::uint32_t>& indices, dSpaceID space)
-    : STriangleMeshArrays(vertices, Widened(indices)), CGeometry(dCreateTriMesh(space, data, nullptr, nullptr, nullptr))
+CTriangleMeshGeometry::CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& theVertices,
+                                             const std::vector<std::uint32_t>& theIndices, dSpaceID space)
+    : STriangleMeshArrays(theVertices, Widened(theIndices)),
+      CGeometry(dCreateTriMesh(space, data, nullptr, nullptr, nullptr))
 {
 }
 

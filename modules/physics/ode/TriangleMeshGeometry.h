@@ -36,10 +36,10 @@ class CTriangleMeshGeometry : private Detail::STriangleMeshArrays, public CGeome
 public:
     /// A mesh of the given vertices and triangles (three indices each, from
     /// 16-bit index data) in `space` (null: none).
-    CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& vertices, const std::vector<std::uint16_t>& indices,
+    CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& theVertices, const std::vector<std::uint16_t>& theIndices,
                           dSpaceID space = nullptr);
     /// The same from 32-bit index data.
-    CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& vertices, const std::vector<std::uint32_t>& indices,
+    CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& theVertices, const std::vector<std::uint32_t>& theIndices,
                           dSpaceID space = nullptr);
 
     /// The number of vertices.

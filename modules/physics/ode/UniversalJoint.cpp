@@ -26,7 +26,7 @@ const SJointKind UNIVERSAL_KIND = {
 
 }
 
-CUniversalJoint::CUniversalJoint(CWorld* world) : CJoint(world, UNIVERSAL_KIND) {}
+CUniversalJoint::CUniversalJoint(CWorld* theWorld) : CJoint(theWorld, UNIVERSAL_KIND) {}
 
 }
 }

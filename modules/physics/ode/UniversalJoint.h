@@ -16,7 +16,7 @@ class CUniversalJoint : public CJoint
 {
 public:
     /// A joint of this kind in `world`, attached to nothing yet.
-    explicit CUniversalJoint(CWorld* world);
+    explicit CUniversalJoint(CWorld* theWorld);
     /// The angle about the second axis.
     dReal GetSecondAngle() const { return dJointGetUniversalAngle2(GetId()); }
     /// The rate of that angle.

@@ -61,15 +61,19 @@ void DestroyShown(Ogre::Entity* entity, Ogre::SceneNode* node)
 
 }
 
-CVehicle::CVehicle(const std::string& name, CBody& chassis)
-    : name(name), body(&chassis), geometry(FirstGeometry(chassis)),
+CVehicle::CVehicle(const std::string& theName, CBody& chassis)
+    : name(theName), body(&chassis), geometry(FirstGeometry(chassis)),
       space(geometry != nullptr ? geometry->GetSpace() : nullptr)
 {
 }
 
-CVehicle::CVehicle(const std::string& name, const std::string& meshName, float mass, CWorld& world, dSpaceID space,
-                   const Ogre::Vector3& offset, CGeometry* carried)
-    : name(name), ownBody(std::make_unique<CBody>(&world, name)), body(ownBody.get()), geometry(carried), space(space)
+CVehicle::CVehicle(const std::string& theName, const std::string& meshName, float mass, CWorld& world,
+                   dSpaceID theSpace, const Ogre::Vector3& offset, CGeometry* carried)
+    : name(theName),
+      ownBody(std::make_unique<CBody>(&world, theName)),
+      body(ownBody.get()),
+      geometry(carried),
+      space(theSpace)
 {
     const Ogre::MeshPtr mesh = LoadMesh(meshName);
     const Ogre::Vector3 size = CEntityInformer(*mesh).GetSize();

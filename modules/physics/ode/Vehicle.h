@@ -45,11 +45,11 @@ class CVehicle
 {
 public:
     /// A vehicle whose chassis is `body` (not owned); its geometry is the body's first.
-    CVehicle(const std::string& name, CBody& body);
+    CVehicle(const std::string& theName, CBody& body);
     /// A vehicle with a chassis of its own of `mass`, shown by an entity of
     /// `meshName` (when the world has a scene), carrying `geometry` (not
     /// owned; null: none) at `offset`; wheels made from meshes go into `space`.
-    CVehicle(const std::string& name, const std::string& meshName, float mass, CWorld& world, dSpaceID space,
+    CVehicle(const std::string& theName, const std::string& meshName, float mass, CWorld& world, dSpaceID theSpace,
              const Ogre::Vector3& offset, CGeometry* geometry);
     /// Destroys the wheels, then what the vehicle made; a carried geometry is set free.
     ~CVehicle();

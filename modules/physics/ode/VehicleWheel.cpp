@@ -48,17 +48,17 @@ float RadiusOf(const CGeometry* geometry)
 
 }
 
-CVehicleWheel::CVehicleWheel(const std::string& name, CBody& chassis, SParts parts)
-    : name(name), chassis(chassis), body(parts.body), geometry(parts.geometry), ownBody(std::move(parts.ownBody)),
+CVehicleWheel::CVehicleWheel(const std::string& theName, CBody& theChassis, SParts parts)
+    : name(theName), chassis(theChassis), body(parts.body), geometry(parts.geometry), ownBody(std::move(parts.ownBody)),
       ownGeometry(std::move(parts.ownGeometry)), ownNode(parts.ownNode), ownEntity(parts.ownEntity),
-      joint(std::make_unique<CSuspensionJoint>(chassis.GetWorld())), radius(RadiusOf(parts.geometry))
+      joint(std::make_unique<CSuspensionJoint>(theChassis.GetWorld())), radius(RadiusOf(parts.geometry))
 {
-    joint->Attach(&chassis, body);
+    joint->Attach(&theChassis, body);
     joint->SetAnchor(body->GetPosition());
     dVector3 up;
     dVector3 axle;
-    ToOde(chassis.GetVectorToWorld(Ogre::Vector3::UNIT_Y), up);
-    ToOde(chassis.GetVectorToWorld(Ogre::Vector3::UNIT_X), axle);
+    ToOde(theChassis.GetVectorToWorld(Ogre::Vector3::UNIT_Y), up);
+    ToOde(theChassis.GetVectorToWorld(Ogre::Vector3::UNIT_X), axle);
     dJointSetHinge2Axes(joint->GetId(), up, axle);
     UpdateSteering();
 }

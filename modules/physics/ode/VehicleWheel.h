@@ -55,7 +55,7 @@ public:
     };
 
     /// Hangs the wheel's body on `chassis` at the body's current place.
-    CVehicleWheel(const std::string& name, CBody& chassis, SParts parts);
+    CVehicleWheel(const std::string& theName, CBody& theChassis, SParts parts);
     /// Takes the suspension off first, then destroys what the wheel made.
     ~CVehicleWheel();
     CVehicleWheel(const CVehicleWheel&) = delete;

@@ -58,8 +58,8 @@ void CollideSpace(dSpaceID space, SPass& pass)
 
 }
 
-CWorld::CWorld(Ogre::SceneManager* scene)
-    : scene(scene), id(dWorldCreate()), contacts(dJointGroupCreate(0)),
+CWorld::CWorld(Ogre::SceneManager* theScene)
+    : scene(theScene), id(dWorldCreate()), contacts(dJointGroupCreate(0)),
       defaultSpace(std::make_unique<CHashTableSpace>(nullptr))
 {
 }

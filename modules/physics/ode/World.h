@@ -38,7 +38,7 @@ class CWorld
 {
 public:
     /// A world showing its bodies in `scene` (not owned; may be null).
-    explicit CWorld(Ogre::SceneManager* scene);
+    explicit CWorld(Ogre::SceneManager* theScene);
     /// Destroys the contact joints, the default space and the ODE world.
     ~CWorld();
     CWorld(const CWorld&) = delete;

@@ -9,9 +9,9 @@
 namespace Kinetar
 {
 
-CForce_::CForce_(const CForceRequest& request, IWorldBodies* world)
+CForce_::CForce_(const CForceRequest& request, IWorldBodies* theWorld)
     : name(request.name), force(request.force), applicationPoint(request.applicationPoint), origin(request.origin),
-      radius(request.radius), kind(request.kind), falloff(request.falloff), world(world)
+      radius(request.radius), kind(request.kind), falloff(request.falloff), world(theWorld)
 {
 }
 

@@ -50,7 +50,7 @@ class CForce_
 {
 public:
     /// A force of the request's values acting in `world`, enabled, unlimited and attached to nothing.
-    CForce_(const CForceRequest& request, IWorldBodies* world);
+    CForce_(const CForceRequest& request, IWorldBodies* theWorld);
     CForce_(const CForce_&) = delete;
     CForce_& operator=(const CForce_&) = delete;
 

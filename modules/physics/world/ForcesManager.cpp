@@ -17,10 +17,10 @@ namespace
 class CWorldGuard
 {
 public:
-    explicit CWorldGuard(IWorldBodies* world) : world(world)
+    explicit CWorldGuard(IWorldBodies* theWorld) : world(theWorld)
     {
-        if (world != nullptr)
-            world->GetLock().Enter();
+        if (theWorld != nullptr)
+            theWorld->GetLock().Enter();
     }
     ~CWorldGuard()
     {

@@ -55,7 +55,7 @@ class CPhysicalMaterial
 {
 public:
     /// A material with the initial settings.
-    explicit CPhysicalMaterial(std::string name) : name(std::move(name)) {}
+    explicit CPhysicalMaterial(std::string theName) : name(std::move(theName)) {}
     CPhysicalMaterial(const CPhysicalMaterial&) = delete;
     CPhysicalMaterial& operator=(const CPhysicalMaterial&) = delete;
     virtual ~CPhysicalMaterial() = default;

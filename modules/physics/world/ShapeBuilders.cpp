@@ -366,8 +366,8 @@ void Activate(CPhysicsApplication& world, const std::string& name, const CPhysic
 
 }
 
-CShapeBuilders::CShapeBuilders(CPhysicsApplication& world, CPhysicalMaterial& defaultMaterial)
-    : world(world), defaultMaterial(defaultMaterial)
+CShapeBuilders::CShapeBuilders(CPhysicsApplication& theWorld, CPhysicalMaterial& theDefaultMaterial)
+    : world(theWorld), defaultMaterial(theDefaultMaterial)
 {
 }
 

@@ -103,7 +103,7 @@ class CShapeBuilders
 {
 public:
     /// Builders for `world`; dynamic shapes given no material take `defaultMaterial`.
-    CShapeBuilders(CPhysicsApplication& world, CPhysicalMaterial& defaultMaterial);
+    CShapeBuilders(CPhysicsApplication& theWorld, CPhysicalMaterial& theDefaultMaterial);
 
     /// Builds and registers a shape of `kind` (see the thread contract above).
     SBuiltShape Build(EShapeKind kind, const SShapeRequest& request) const;

@@ -45,7 +45,7 @@ private:
 class CScopedLock
 {
 public:
-    explicit CScopedLock(CCriticalSection& section) : section(section) { section.Enter(); }
+    explicit CScopedLock(CCriticalSection& theSection) : section(theSection) { theSection.Enter(); }
     CScopedLock(const CScopedLock&) = delete;
     CScopedLock& operator=(const CScopedLock&) = delete;
     ~CScopedLock() { section.Leave(); }

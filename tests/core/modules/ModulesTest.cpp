@@ -58,7 +58,7 @@ public:
 class Watchdog
 {
 public:
-    explicit Watchdog(Core::CParentModule& root) : root(root), thread([this] { Run(); }) {}
+    explicit Watchdog(Core::CParentModule& theRoot) : root(theRoot), thread([this] { Run(); }) {}
     ~Watchdog()
     {
         done = true;
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadModuleList{ "NoSection", "TestPing\n", "has no section [modules]" },
         BadModuleList{ "MissingLibrary", "[modules]\nNoSuchModule\n[/modules]\n", "Cannot load module library 'NoSuchModule'" },
         BadModuleList{ "NoExport", "[modules]\nMath\n[/modules]\n", "Module library 'Math' has no export CreateExternalModule" }),
-    [](const ::testing::TestParamInfo<BadModuleList>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadModuleList>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ModuleLoading, AMissingConfigurationFailsWithALogLine)
 {
@@ -321,7 +321,7 @@ TEST(ParentModule, LogMessageWritesOneLineWithTheCorePrefix)
 class CCountedQueue : public Core::CEventsQueue
 {
 public:
-    explicit CCountedQueue(int& destroyed) : Core::CEventsQueue(nullptr, "Counted"), destroyed(destroyed) {}
+    explicit CCountedQueue(int& theDestroyed) : Core::CEventsQueue(nullptr, "Counted"), destroyed(theDestroyed) {}
     ~CCountedQueue() override { ++destroyed; }
 
 private:
@@ -367,7 +367,7 @@ TEST(ParentModule, ExternalEventablesAreFoundByExactNameLowestIdFirst)
 class CCountedEvent : public Core::CEvent
 {
 public:
-    explicit CCountedEvent(std::atomic<int>& destroyed) : destroyed(destroyed) {}
+    explicit CCountedEvent(std::atomic<int>& theDestroyed) : destroyed(theDestroyed) {}
     ~CCountedEvent() override { ++destroyed; }
 
 private:
@@ -424,9 +424,9 @@ TEST(ParentModule, FirstPostersRacingMakeOneQueueAndLoseNoEvent)
 class CFailingHook : public CRecorder
 {
 public:
-    CFailingHook(const std::string& name, float priority, std::vector<std::string>& journal, std::string hook,
-                 int result)
-        : CRecorder(name, priority, journal), hook(std::move(hook)), result(result)
+    CFailingHook(const std::string& theName, float priority, std::vector<std::string>& theJournal, std::string theHook,
+                 int theResult)
+        : CRecorder(theName, priority, theJournal), hook(std::move(theHook)), result(theResult)
     {
     }
     int PreSerialize(void* a, bool load, void* f, Core::ISerializableAdditionalData* d) override

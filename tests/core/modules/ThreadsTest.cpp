@@ -41,13 +41,13 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 5000ms)
 class CSelfRemovingTask : public Core::CTask
 {
 public:
-    explicit CSelfRemovingTask(Core::CMultithreadedParentModule& root) : root(root) {}
+    explicit CSelfRemovingTask(Core::CMultithreadedParentModule& theRoot) : root(theRoot) {}
 
-    int Execute(int64_t time, void* data) override
+    int Execute(int64_t time, void* taskData) override
     {
         root.RemoveTask(this);
         ++runs;
-        return CTask::Execute(time, data);
+        return CTask::Execute(time, taskData);
     }
 
     Core::CMultithreadedParentModule& root;
@@ -113,7 +113,7 @@ TEST(Threaded, AThreadStoppedFromItselfEndsAndStartsAgain)
 class CDeletesItself : public Core::CThreaded
 {
 public:
-    explicit CDeletesItself(std::atomic<bool>& finished) : finished(finished) {}
+    explicit CDeletesItself(std::atomic<bool>& theFinished) : finished(theFinished) {}
 
 protected:
     void ThreadMain() override
@@ -132,7 +132,7 @@ private:
 class CEndsItself : public Core::CThreadedChildModule
 {
 public:
-    explicit CEndsItself(std::atomic<bool>& finished) : finished(finished) {}
+    explicit CEndsItself(std::atomic<bool>& theFinished) : finished(theFinished) {}
 
     int UpdateModule(int64_t) override
     {

@@ -20,7 +20,7 @@ struct Item
 
 struct Counted : Item
 {
-    explicit Counted(int* deaths) : deaths(deaths) {}
+    explicit Counted(int* theDeaths) : deaths(theDeaths) {}
     ~Counted() override { ++*deaths; }
     int* deaths;
 };

@@ -18,7 +18,7 @@ namespace
 /// Counts its deletions, so a test sees who deleted what.
 struct Item
 {
-    Item(std::string name, int* deaths) : name(std::move(name)), deaths(deaths) {}
+    Item(std::string theName, int* theDeaths) : name(std::move(theName)), deaths(theDeaths) {}
     virtual ~Item() { ++*deaths; }
     const std::string& GetTypeName() const { return name; }
 

@@ -23,8 +23,8 @@ std::string NameOf(const CLogicState* state)
 class JournalState : public CLogicState
 {
 public:
-    JournalState(const std::string& name, std::vector<std::string>& journal, int* deleted = nullptr)
-        : CLogicState(name), journal(journal), deleted(deleted)
+    JournalState(const std::string& theName, std::vector<std::string>& theJournal, int* theDeleted = nullptr)
+        : CLogicState(theName), journal(theJournal), deleted(theDeleted)
     {
     }
     ~JournalState() override

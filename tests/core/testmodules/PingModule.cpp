@@ -22,8 +22,8 @@ namespace
 class CPingApi : public ITestPing
 {
 public:
-    CPingApi(float version, const std::vector<std::string>* journal, const int* answer)
-        : which(version), journal(journal), answer(answer) {}
+    CPingApi(float theVersion, const std::vector<std::string>* theJournal, const int* theAnswer)
+        : which(theVersion), journal(theJournal), answer(theAnswer) {}
     float Which() const override { return which; }
     const std::vector<std::string>& Journal() const override { return *journal; }
     int PongAnswer() const override { return *answer; }

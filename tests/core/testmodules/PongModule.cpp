@@ -15,7 +15,7 @@ namespace
 class CPongApi : public ITestPong
 {
 public:
-    explicit CPongApi(const std::atomic<int>& updates) : updates(updates) {}
+    explicit CPongApi(const std::atomic<int>& theUpdates) : updates(theUpdates) {}
     int GetUpdates() const override { return updates.load(); }
     int Ping(int n) override
     {

@@ -49,7 +49,7 @@ class CGuiEditor : public TorvaneApi::IQuernelInterface,
                    public TorvaneApi::IGUIWorkspace
 {
 public:
-    explicit CGuiEditor(TorvaneApi::IGUIInterface& gui) : gui(gui) {}
+    explicit CGuiEditor(TorvaneApi::IGUIInterface& theGui) : gui(theGui) {}
 
     TorvaneApi::IEditorController* GetController() override { return this; }
     TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }

@@ -24,8 +24,8 @@ using SceneComponentTests::ExpectFailure;
 class RecordingState : public LogicFakes::Instanced<CStubAnimationState>
 {
 public:
-    RecordingState(const std::string& name, TorvaneApi::IAnimationsCollection* collection)
-        : Instanced(name), collection(collection)
+    RecordingState(const std::string& name, TorvaneApi::IAnimationsCollection* theCollection)
+        : Instanced(name), collection(theCollection)
     {
     }
     TorvaneApi::IAnimationsCollection* GetParent() override { return collection; }
@@ -43,7 +43,11 @@ public:
 class NamedStatesCollection : public LogicFakes::Instanced<CStubAnimationsCollection>
 {
 public:
-    NamedStatesCollection(const std::string& name, TorvaneApi::IMeshInstance* owner) : Instanced(name), owner(owner) {}
+    NamedStatesCollection(const std::string& name, TorvaneApi::IMeshInstance* theOwner)
+        : Instanced(name),
+          owner(theOwner)
+    {
+    }
     TorvaneApi::IMeshInstance* GetParent() override { return owner; }
     TorvaneApi::IAnimationState* AnimationStateGet(std::string name) override
     {

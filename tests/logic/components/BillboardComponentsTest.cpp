@@ -38,7 +38,7 @@ class FakeBillboardChain;
 class FakeBillboard : public LogicFakes::Instanced<TorvaneApi::IBillboard>
 {
 public:
-    FakeBillboard(FakeBillboardSet* set, int index) : Instanced("billboard"), set(set), index(index) {}
+    FakeBillboard(FakeBillboardSet* theSet, int theIndex) : Instanced("billboard"), set(theSet), index(theIndex) {}
     TorvaneApi::IBillboardSet* GetParent() override;
     int GetIndex() override { return index; }
     CVector3 GetPosition() override { return position; }
@@ -88,8 +88,8 @@ TorvaneApi::IBillboardSet* FakeBillboard::GetParent()
 class FakeChainElement : public LogicFakes::Instanced<TorvaneApi::IBillboardChainElement>
 {
 public:
-    FakeChainElement(FakeBillboardChain* chain, short chainIndex, int index)
-        : Instanced("element"), chain(chain), chainIndex(chainIndex), index(index)
+    FakeChainElement(FakeBillboardChain* theChain, short theChainIndex, int theIndex)
+        : Instanced("element"), chain(theChain), chainIndex(theChainIndex), index(theIndex)
     {
     }
     TorvaneApi::IBillboardChain* GetParent() override;

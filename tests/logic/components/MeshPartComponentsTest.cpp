@@ -20,7 +20,9 @@ using SceneComponentTests::ExpectFailure;
 class FakeSubmeshInstance : public LogicFakes::Instanced<CStubSubmeshInstance>
 {
 public:
-    FakeSubmeshInstance(const std::string& name, TorvaneApi::IMeshInstance* owner) : Instanced(name), owner(owner) {}
+    FakeSubmeshInstance(const std::string& name, TorvaneApi::IMeshInstance* theOwner) : Instanced(name), owner(theOwner)
+    {
+    }
     TorvaneApi::IMeshInstance* GetParent() override { return owner; }
     TorvaneApi::IMeshInstance* owner;
 };

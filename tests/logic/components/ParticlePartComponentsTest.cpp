@@ -26,7 +26,7 @@ using TorvaneMath::CVector3;
 class FakeEmitter : public LogicFakes::Instanced<IParticleEmitter>
 {
 public:
-    FakeEmitter(const std::string& name, IParticleSystem* owner) : Instanced(name), owner(owner) {}
+    FakeEmitter(const std::string& name, IParticleSystem* theOwner) : Instanced(name), owner(theOwner) {}
     IParticleSystem* GetOwnerSystem() override { return owner; }
     void SetEnabled(bool value) override { enabled = value; }
     void SetPosition(const CVector3& value) override { position = value; }
@@ -44,7 +44,7 @@ public:
 class FakeAffector : public LogicFakes::Instanced<IParticleAffector>
 {
 public:
-    FakeAffector(const std::string& name, IParticleSystem* owner) : Instanced(name), owner(owner) {}
+    FakeAffector(const std::string& name, IParticleSystem* theOwner) : Instanced(name), owner(theOwner) {}
     IParticleSystem* GetOwnerSystem() override { return owner; }
 
     IParticleSystem* owner;

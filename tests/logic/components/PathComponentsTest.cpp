@@ -22,7 +22,9 @@ using TorvaneApi::IPathFlow;
 class FakeFlow : public LogicFakes::Instanced<IPathFlow>
 {
 public:
-    FakeFlow(const std::string& name, short index, IPath* path) : Instanced(name), index(index), path(path) {}
+    FakeFlow(const std::string& name, short theIndex, IPath* thePath) : Instanced(name), index(theIndex), path(thePath)
+    {
+    }
     short GetIndex() override { return index; }
     IPath* GetParent() override { return path; }
 

@@ -55,7 +55,7 @@ class CGUITexture : public CGUIResource<IGUITexture>
 {
 public:
     /// The wrapper of `texture` (not owned).
-    explicit CGUITexture(CEGUI::Texture& texture) : texture(texture) {}
+    explicit CGUITexture(CEGUI::Texture& theTexture) : texture(theTexture) {}
     /// The CEGUI texture.
     CEGUI::Texture& Texture() const { return texture; }
 
@@ -82,7 +82,7 @@ class CGUIFont : public CGUIResource<IGUIFont>
 {
 public:
     /// The wrapper of `font` (not owned).
-    explicit CGUIFont(CEGUI::Font& font) : font(font) {}
+    explicit CGUIFont(CEGUI::Font& theFont) : font(theFont) {}
     /// The CEGUI font.
     CEGUI::Font& Font() const { return font; }
 
@@ -164,7 +164,7 @@ class CGUIImage : public CGUIResource<IGUIImage>
 {
 public:
     /// The wrapper of `image` (not owned).
-    explicit CGUIImage(const CEGUI::Image& image) : image(image) {}
+    explicit CGUIImage(const CEGUI::Image& theImage) : image(theImage) {}
     /// The CEGUI image.
     const CEGUI::Image& Image() const { return image; }
 
@@ -220,7 +220,7 @@ class CGUIImageSet : public CGUIResource<IGUIImageSet>
 {
 public:
     /// The wrapper of the image set of that name.
-    explicit CGUIImageSet(const std::string& setName) : setName(setName) {}
+    explicit CGUIImageSet(const std::string& theSetName) : setName(theSetName) {}
 
     /// The image set's name.
     std::string& GetName() override;
@@ -254,7 +254,7 @@ class CGUIScheme : public CGUIResource<IGUIScheme>
 {
 public:
     /// The wrapper of `scheme` (not owned).
-    explicit CGUIScheme(CEGUI::Scheme& scheme) : scheme(scheme) {}
+    explicit CGUIScheme(CEGUI::Scheme& theScheme) : scheme(theScheme) {}
     /// The CEGUI scheme.
     CEGUI::Scheme& Scheme() const { return scheme; }
 

@@ -24,6 +24,9 @@ void CGUIButtonTraits::DefaultSizes(IGUIWindow& wrapper)
 
 bool IsButtonPushed(CEGUI::Window* window) { return static_cast<CEGUI::ButtonBase*>(window)->isPushed(); }
 
-CGUIButton::CGUIButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUIButton::CGUIButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 }

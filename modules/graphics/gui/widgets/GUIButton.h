@@ -50,7 +50,7 @@ class CGUIButton : public CGUIButtonFamily<IGUIButton, CGUIButtonTraits>
 {
 public:
     /// Wraps a button window for the facade.
-    CGUIButton(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

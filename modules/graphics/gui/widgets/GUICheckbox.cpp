@@ -29,7 +29,10 @@ void CGUICheckboxTraits::Prepare(CEGUI::Window& window)
 
 void CGUICheckboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 32.0f); }
 
-CGUICheckbox::CGUICheckbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUICheckbox::CGUICheckbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 void CGUICheckbox::SetSelected(bool selected) { static_cast<CEGUI::ToggleButton*>(Live())->setSelected(selected); }
 

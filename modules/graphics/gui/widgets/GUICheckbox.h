@@ -27,7 +27,7 @@ class CGUICheckbox : public CGUIButtonFamily<IGUICheckbox, CGUICheckboxTraits>
 {
 public:
     /// Wraps a check box window for the facade.
-    CGUICheckbox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUICheckbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void SetSelected(bool selected) override;
     bool GetSelected() override;

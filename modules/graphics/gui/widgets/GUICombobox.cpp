@@ -56,7 +56,10 @@ void CGUIComboboxTraits::SetMaxLengthText(IGUICombobox& box, const std::string& 
     box.SetMaxLength(static_cast<unsigned int>(Prismane::GuiText::ToInt(value)));
 }
 
-CGUICombobox::CGUICombobox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUICombobox::CGUICombobox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 // Items are handed out through their links: every call for one item gives
 // the one wrapper.

@@ -52,7 +52,7 @@ class CGUICombobox : public CGUIWindowFamily<IGUICombobox, CGUIComboboxTraits>
 {
 public:
     /// Wraps the window for the facade.
-    CGUICombobox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUICombobox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     /// A combo box is never pushed: always false.
     bool IsPushed() override { return false; }

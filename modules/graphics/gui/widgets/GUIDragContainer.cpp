@@ -18,8 +18,8 @@ namespace
 CEGUI::DragContainer& Drag(CEGUI::Window* window) { return *static_cast<CEGUI::DragContainer*>(window); }
 }
 
-CGUIDragContainer::CGUIDragContainer(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily(window, facade)
+CGUIDragContainer::CGUIDragContainer(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

@@ -27,7 +27,7 @@ class CGUIDragContainer : public CGUIWindowFamily<IGUIDragContainer, CGUIDragCon
 {
 public:
     /// Wraps a drag container window for the facade.
-    CGUIDragContainer(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIDragContainer(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsDraggingEnabled() override;
     void SetDraggingEnabled(bool value) override;

@@ -22,6 +22,9 @@ void CGUIDroplistTraits::Prepare(CEGUI::Window& window)
 
 void CGUIDroplistTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 400.0f); }
 
-CGUIDroplist::CGUIDroplist(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIListFamily(window, facade) {}
+CGUIDroplist::CGUIDroplist(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIListFamily(ceguiWindow, guiFacade)
+{
+}
 
 }

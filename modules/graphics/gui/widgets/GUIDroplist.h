@@ -39,7 +39,7 @@ class CGUIDroplist : public CGUIListFamily<IGUIDroplist, CGUIDroplistTraits>
 {
 public:
     /// Wraps the window for the facade.
-    CGUIDroplist(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIDroplist(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

@@ -27,7 +27,10 @@ void CGUIEditboxTraits::DefaultSizes(IGUIWindow& wrapper)
     wrapper.SetMaxSize(1024.0f, 1024.0f);
 }
 
-CGUIEditbox::CGUIEditbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIEditbox::CGUIEditbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 bool CGUIEditbox::HasInputFocus() { return EditboxOf(Live()).hasInputFocus(); }
 bool CGUIEditbox::IsReadOnly() { return EditboxOf(Live()).isReadOnly(); }

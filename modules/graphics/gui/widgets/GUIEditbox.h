@@ -40,7 +40,7 @@ class CGUIEditbox : public CGUIWindowFamily<IGUIEditbox, CGUIEditboxTraits>
 {
 public:
     /// Wraps an edit box window for the facade.
-    CGUIEditbox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIEditbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool HasInputFocus() override;
     bool IsReadOnly() override;

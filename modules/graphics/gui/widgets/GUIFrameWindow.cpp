@@ -43,7 +43,8 @@ void CGUIFrameWindowTraits::DefaultSizes(IGUIWindow& wrapper)
     wrapper.SetMaxSize(1024.0f, 1024.0f);
 }
 
-CGUIFrameWindow::CGUIFrameWindow(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade)
+CGUIFrameWindow::CGUIFrameWindow(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

@@ -41,7 +41,7 @@ class CGUIFrameWindow : public CGUIWindowFamily<IGUIFrameWindow, CGUIFrameWindow
 {
 public:
     /// Wraps a frame window for the facade.
-    CGUIFrameWindow(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIFrameWindow(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsSizingEnabled() override;
     bool IsFrameEnabled() override;

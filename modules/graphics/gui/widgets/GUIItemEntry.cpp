@@ -17,7 +17,10 @@ namespace
 CEGUI::ItemEntry& Entry(CEGUI::Window* window) { return *static_cast<CEGUI::ItemEntry*>(window); }
 }
 
-CGUIItemEntry::CGUIItemEntry(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIItemEntry::CGUIItemEntry(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUIItemEntry::GetItemPixelSizeX() { return ItemListOperations::GetItemPixelSizeX(Entry(Live())); }
 float CGUIItemEntry::GetItemPixelSizeY() { return ItemListOperations::GetItemPixelSizeY(Entry(Live())); }

@@ -29,7 +29,7 @@ class CGUIItemEntry : public CGUIWindowFamily<IGUIItemEntry, CGUIItemEntryTraits
 {
 public:
     /// Wraps an item entry window for the facade.
-    CGUIItemEntry(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIItemEntry(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetItemPixelSizeX() override;
     float GetItemPixelSizeY() override;

@@ -18,7 +18,10 @@ CEGUI::ItemListBase& List(CEGUI::Window* window) { return *static_cast<CEGUI::It
 
 namespace Items = ItemListOperations;
 
-CGUIItemList::CGUIItemList(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIItemList::CGUIItemList(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 unsigned int CGUIItemList::GetItemCount() { return Items::GetItemCount(List(Live())); }
 

@@ -35,7 +35,7 @@ class CGUIItemList : public CGUIWindowFamily<IGUIItemList, CGUIItemListTraits>
 {
 public:
     /// Wraps an item list window for the facade.
-    CGUIItemList(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIItemList(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     /// The number of items.
     virtual unsigned int GetItemCount();

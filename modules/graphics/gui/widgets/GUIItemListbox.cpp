@@ -21,7 +21,8 @@ namespace Items = ItemListOperations;
 
 void CGUIItemListboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 200.0f); }
 
-CGUIItemListbox::CGUIItemListbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade)
+CGUIItemListbox::CGUIItemListbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

@@ -38,7 +38,7 @@ class CGUIItemListbox : public CGUIWindowFamily<IGUIItemListbox, CGUIItemListbox
 {
 public:
     /// Wraps an item list box window for the facade.
-    CGUIItemListbox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIItemListbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     unsigned int GetSelectedCount() override;
     IGUIItemEntry* GetLastSelectedItem() override;

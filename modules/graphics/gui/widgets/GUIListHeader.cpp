@@ -15,7 +15,10 @@ const char* const CGUIListHeaderTraits::kClassName = "TorvaneApi::CGUIListHeader
 std::string CGUIListHeaderTraits::DirectionText(int direction) { return GetStringFromSortDirection(direction); }
 int CGUIListHeaderTraits::DirectionOf(const std::string& text) { return GetSortDirectionFromString(text); }
 
-CGUIListHeader::CGUIListHeader(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIListHeader::CGUIListHeader(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 CEGUI::ListHeader& CGUIListHeader::Header() const { return *static_cast<CEGUI::ListHeader*>(Live()); }
 

@@ -48,7 +48,7 @@ class CGUIListHeader : public CGUIWindowFamily<IGUIListHeader, CGUIListHeaderTra
 {
 public:
     /// Wraps the window for the facade.
-    CGUIListHeader(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIListHeader(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     unsigned int GetColumnCount() override;
     IGUIListHeaderSegment* GetSegmentFromColumn(unsigned int column) override;

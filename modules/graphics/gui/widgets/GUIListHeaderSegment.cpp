@@ -50,8 +50,8 @@ CEGUI::ListHeaderSegment& CeguiSegmentOf(IGUIListHeaderSegment* segment, const s
     return *window;
 }
 
-CGUIListHeaderSegment::CGUIListHeaderSegment(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily(window, facade)
+CGUIListHeaderSegment::CGUIListHeaderSegment(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

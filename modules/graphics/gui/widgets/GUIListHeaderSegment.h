@@ -40,7 +40,7 @@ class CGUIListHeaderSegment : public CGUIWindowFamily<IGUIListHeaderSegment, CGU
 {
 public:
     /// Wraps the window for the facade.
-    CGUIListHeaderSegment(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIListHeaderSegment(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsSizingEnabled() override;
     int GetSortDirection() override;

@@ -13,6 +13,9 @@ const char* const CGUIListboxTraits::kClassName = "TorvaneApi::CGUIListbox";
 
 void CGUIListboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 120.0f, 300.0f); }
 
-CGUIListbox::CGUIListbox(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIListFamily(window, facade) {}
+CGUIListbox::CGUIListbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIListFamily(ceguiWindow, guiFacade)
+{
+}
 
 }

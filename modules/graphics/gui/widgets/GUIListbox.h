@@ -30,7 +30,7 @@ class CGUIListFamily : public CGUIWindowFamily<Interface, Traits>
 {
 public:
     /// Wraps a list box window for the facade.
-    CGUIListFamily(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIListFamily(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     // --- IGUIListbox (see TorvaneApi/GUIListboxes.h) -----------------------------------
     unsigned int GetItemCount() override;
@@ -108,7 +108,7 @@ class CGUIListbox : public CGUIListFamily<IGUIListbox, CGUIListboxTraits>
 {
 public:
     /// Wraps the window for the facade.
-    CGUIListbox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIListbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

@@ -21,8 +21,8 @@ namespace TorvaneApi
 #define PRISMANE_LIST_SELF CGUIListFamily<Interface, Traits>
 
 PRISMANE_LIST
-PRISMANE_LIST_SELF::CGUIListFamily(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily<Interface, Traits>(window, facade)
+PRISMANE_LIST_SELF::CGUIListFamily(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily<Interface, Traits>(ceguiWindow, guiFacade)
 {
 }
 

@@ -58,7 +58,7 @@ CGUIListboxTextItem::~CGUIListboxTextItem()
 
 // --- the wrapper -----------------------------------------------------------------------
 
-CGUIListboxItem::CGUIListboxItem(CGUIListboxTextItem* item, CGUIAPIInterface* facade) : item(item), gui(facade) {}
+CGUIListboxItem::CGUIListboxItem(CGUIListboxTextItem* theItem, CGUIAPIInterface* facade) : item(theItem), gui(facade) {}
 
 CGUIListboxItem::~CGUIListboxItem()
 {

@@ -48,7 +48,7 @@ class CGUIListboxItem : public IGUIListboxItem
 {
 public:
     /// Wraps `item` (not owned) for `facade` (not owned, may be null); links nothing.
-    CGUIListboxItem(CGUIListboxTextItem* item, CGUIAPIInterface* facade);
+    CGUIListboxItem(CGUIListboxTextItem* theItem, CGUIAPIInterface* facade);
     /// Unlinks the item, which may outlive its wrapper.
     ~CGUIListboxItem() override;
 

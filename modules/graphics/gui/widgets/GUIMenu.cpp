@@ -51,6 +51,6 @@ CEGUI::MenuItem* CreateMenuItem(const CEGUI::MenuBase& menu, const std::string& 
 
 }
 
-CGUIMenu::CGUIMenu(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIMenuFamily(window, facade) {}
+CGUIMenu::CGUIMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade) : CGUIMenuFamily(ceguiWindow, guiFacade) {}
 
 }

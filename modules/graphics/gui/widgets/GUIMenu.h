@@ -94,7 +94,7 @@ class CGUIMenu : public CGUIMenuFamily<IGUIMenu, CGUIMenuTraits>
 {
 public:
     /// Wraps a menu window for the facade.
-    CGUIMenu(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

@@ -48,7 +48,10 @@ void CGUIMenuItemTraits::SetPopupByName(IGUIWindow& item, const std::string& nam
         [&] { menuItem.setPopupMenu(dynamic_cast<CEGUI::PopupMenu*>(window)); });
 }
 
-CGUIMenuItem::CGUIMenuItem(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIMenuItem::CGUIMenuItem(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUIMenuItem::GetItemPixelSizeX() { return ItemListOperations::GetItemPixelSizeX(Item(Live())); }
 float CGUIMenuItem::GetItemPixelSizeY() { return ItemListOperations::GetItemPixelSizeY(Item(Live())); }

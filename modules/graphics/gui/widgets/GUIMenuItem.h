@@ -42,7 +42,7 @@ class CGUIMenuItem : public CGUIWindowFamily<IGUIMenuItem, CGUIMenuItemTraits>
 {
 public:
     /// Wraps a menu item window for the facade.
-    CGUIMenuItem(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIMenuItem(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetItemPixelSizeX() override;
     float GetItemPixelSizeY() override;

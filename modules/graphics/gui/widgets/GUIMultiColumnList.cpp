@@ -46,8 +46,8 @@ void CGUIMultiColumnListTraits::ShowHorzScrollbar(IGUIMultiColumnList& list, boo
     static_cast<CEGUI::MultiColumnList&>(WindowOf(list)).setShowHorzScrollbar(setting);
 }
 
-CGUIMultiColumnList::CGUIMultiColumnList(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily(window, facade)
+CGUIMultiColumnList::CGUIMultiColumnList(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

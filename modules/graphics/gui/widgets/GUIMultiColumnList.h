@@ -67,7 +67,7 @@ class CGUIMultiColumnList : public CGUIWindowFamily<IGUIMultiColumnList, CGUIMul
 {
 public:
     /// Wraps the window for the facade.
-    CGUIMultiColumnList(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIMultiColumnList(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsUserSortControlEnabled() override;
     bool IsUserColumnSizingEnabled() override;

@@ -19,8 +19,8 @@ CEGUI::MultiLineEditbox& MultiLineEditboxOf(CEGUI::Window* window) { return *sta
 
 void CGUIMultilineEditboxTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 320.0f, 200.0f); }
 
-CGUIMultilineEditbox::CGUIMultilineEditbox(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily(window, facade)
+CGUIMultilineEditbox::CGUIMultilineEditbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

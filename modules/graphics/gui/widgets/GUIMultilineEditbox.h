@@ -34,7 +34,7 @@ class CGUIMultilineEditbox : public CGUIWindowFamily<IGUIMultilineEditbox, CGUIM
 {
 public:
     /// Wraps a multi-line edit box window for the facade.
-    CGUIMultilineEditbox(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIMultilineEditbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool HasInputFocus() override;
     bool IsReadOnly() override;

@@ -19,7 +19,10 @@ namespace
 CEGUI::PopupMenu& Popup(CEGUI::Window* window) { return *static_cast<CEGUI::PopupMenu*>(window); }
 }
 
-CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIMenuFamily(window, facade) {}
+CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIMenuFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUIPopupMenu::GetFadeInTime() { return Popup(Live()).getFadeInTime(); }
 float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live()).getFadeOutTime(); }

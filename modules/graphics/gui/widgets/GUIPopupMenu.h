@@ -31,7 +31,7 @@ class CGUIPopupMenu : public CGUIMenuFamily<IGUIPopupMenu, CGUIPopupMenuTraits>
 {
 public:
     /// Wraps a popup menu window for the facade.
-    CGUIPopupMenu(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIPopupMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetFadeInTime() override;
     float GetFadeOutTime() override;

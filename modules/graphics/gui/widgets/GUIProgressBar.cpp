@@ -18,7 +18,10 @@ namespace
 CEGUI::ProgressBar& Bar(CEGUI::Window* window) { return *static_cast<CEGUI::ProgressBar*>(window); }
 }
 
-CGUIProgressBar::CGUIProgressBar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIProgressBar::CGUIProgressBar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUIProgressBar::GetProgress() { return Bar(Live()).getProgress(); }
 

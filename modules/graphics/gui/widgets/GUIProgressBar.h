@@ -31,7 +31,7 @@ class CGUIProgressBar : public CGUIWindowFamily<IGUIProgressBar, CGUIProgressBar
 {
 public:
     /// Wraps a progress bar window for the facade.
-    CGUIProgressBar(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIProgressBar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetProgress() override;
     float GetStep() override;

@@ -56,6 +56,9 @@ void CGUIPushButtonTraits::SetImageSet(IGUIWindow& button, const std::string& va
     });
 }
 
-CGUIPushButton::CGUIPushButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUIPushButton::CGUIPushButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 }

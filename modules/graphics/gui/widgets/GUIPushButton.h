@@ -47,7 +47,7 @@ class CGUIPushButton : public CGUIButtonFamily<IGUIPushButton, CGUIPushButtonTra
 {
 public:
     /// Wraps a push button window for the facade.
-    CGUIPushButton(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIPushButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

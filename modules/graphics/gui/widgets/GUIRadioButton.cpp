@@ -18,7 +18,10 @@ namespace
 CEGUI::RadioButton& Radio(CEGUI::Window* window) { return *static_cast<CEGUI::RadioButton*>(window); }
 }
 
-CGUIRadioButton::CGUIRadioButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUIRadioButton::CGUIRadioButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 bool CGUIRadioButton::IsSelected() { return Radio(Live()).isSelected(); }
 

@@ -37,7 +37,7 @@ class CGUIRadioButton : public CGUIButtonFamily<IGUIRadioButton, CGUIRadioButton
 {
 public:
     /// Wraps a radio button window for the facade.
-    CGUIRadioButton(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIRadioButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsSelected() override;
     int GetGroupID() override;

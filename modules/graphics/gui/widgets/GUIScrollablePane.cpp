@@ -19,8 +19,8 @@ CEGUI::ScrollablePane& Pane(CEGUI::Window* window) { return *static_cast<CEGUI::
 
 void CGUIScrollablePaneTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 500.0f, 500.0f); }
 
-CGUIScrollablePane::CGUIScrollablePane(CEGUI::Window* window, CGUIAPIInterface* facade)
-    : CGUIWindowFamily(window, facade)
+CGUIScrollablePane::CGUIScrollablePane(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
 {
 }
 

@@ -38,7 +38,7 @@ class CGUIScrollablePane : public CGUIWindowFamily<IGUIScrollablePane, CGUIScrol
 {
 public:
     /// Wraps a scrollable pane window for the facade.
-    CGUIScrollablePane(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIScrollablePane(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsVertScrollbarAlwaysShown() override;
     void SetShowVertScrollbar(bool show) override;

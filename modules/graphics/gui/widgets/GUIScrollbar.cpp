@@ -18,7 +18,10 @@ namespace
 CEGUI::Scrollbar& ScrollbarOf(CEGUI::Window* window) { return *static_cast<CEGUI::Scrollbar*>(window); }
 }
 
-CGUIScrollbar::CGUIScrollbar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUIScrollbar::CGUIScrollbar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUIScrollbar::GetDocumentSize() { return ScrollbarOf(Live()).getDocumentSize(); }
 float CGUIScrollbar::GetPageSize() { return ScrollbarOf(Live()).getPageSize(); }

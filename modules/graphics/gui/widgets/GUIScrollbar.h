@@ -31,7 +31,7 @@ class CGUIScrollbar : public CGUIWindowFamily<IGUIScrollbar, CGUIScrollbarTraits
 {
 public:
     /// Wraps a scroll bar window for the facade.
-    CGUIScrollbar(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIScrollbar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetDocumentSize() override;
     float GetPageSize() override;

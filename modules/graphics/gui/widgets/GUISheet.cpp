@@ -30,6 +30,8 @@ void CGUISheetTraits::SetBackground(IGUIWindow& sheet, const std::string& value)
             [&] { window.setProperty("BackgroundEnabled", WindowFamilyDetail::Text(value)); });
 }
 
-CGUISheet::CGUISheet(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUISheet::CGUISheet(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade) : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 }

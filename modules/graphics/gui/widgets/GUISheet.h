@@ -41,7 +41,7 @@ class CGUISheet : public CGUIWindowFamily<IGUISheet, CGUISheetTraits>
 {
 public:
     /// Wraps a plain window for the facade.
-    CGUISheet(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUISheet(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 };
 
 }

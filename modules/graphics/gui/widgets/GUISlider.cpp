@@ -21,7 +21,10 @@ void CGUISliderTraits::Prepare(CEGUI::Window& window) { Slider(&window).getThumb
 
 void CGUISliderTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 24.0f, 100.0f); }
 
-CGUISlider::CGUISlider(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUISlider::CGUISlider(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 float CGUISlider::GetCurrentValue() { return Slider(Live()).getCurrentValue(); }
 float CGUISlider::GetMaxValue() { return Slider(Live()).getMaxValue(); }

@@ -34,7 +34,7 @@ class CGUISlider : public CGUIWindowFamily<IGUISlider, CGUISliderTraits>
 {
 public:
     /// Wraps a slider window for the facade.
-    CGUISlider(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUISlider(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     float GetCurrentValue() override;
     float GetMaxValue() override;

@@ -59,7 +59,10 @@ void CGUISpinnerTraits::Write(IGUIWindow& wrapper, Quantity quantity, const std:
     spinner.setCurrentValue(number);
 }
 
-CGUISpinner::CGUISpinner(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUISpinner::CGUISpinner(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 void CGUISpinner::InitialiseComponents() { Live()->initialiseComponents(); }
 float CGUISpinner::GetCurrentValue() { return static_cast<float>(Spinner(Live()).getCurrentValue()); }

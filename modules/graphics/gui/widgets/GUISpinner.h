@@ -60,7 +60,7 @@ class CGUISpinner : public CGUIWindowFamily<IGUISpinner, CGUISpinnerTraits>
 {
 public:
     /// Wraps a spinner window for the facade.
-    CGUISpinner(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUISpinner(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void InitialiseComponents() override;
     float GetCurrentValue() override;

@@ -31,7 +31,10 @@ struct CTargetAccess : CEGUI::TabButton
 };
 }
 
-CGUITabButton::CGUITabButton(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUITabButton::CGUITabButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 void CGUITabButton::SetSelected(bool selected) { Tab(Live()).setSelected(selected); }
 
@@ -39,8 +42,8 @@ bool CGUITabButton::IsSelected() { return Tab(Live()).isSelected(); }
 
 void CGUITabButton::SetTargetWindow(IGUIWindow* target)
 {
-    if (CEGUI::Window* window = CeguiWindowOf(target))
-        Tab(Live()).setTargetWindow(window);
+    if (CEGUI::Window* ceguiWindow = CeguiWindowOf(target))
+        Tab(Live()).setTargetWindow(ceguiWindow);
     else
         Tab(Live()).*CTargetAccess::kTarget = nullptr;   // no window: no target
 }

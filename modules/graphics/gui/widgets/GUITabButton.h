@@ -24,7 +24,7 @@ class CGUITabButton : public CGUIButtonFamily<IGUITabButton, CGUITabButtonTraits
 {
 public:
     /// Wraps a tab button window for the facade.
-    CGUITabButton(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUITabButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void SetSelected(bool selected) override;
     bool IsSelected() override;

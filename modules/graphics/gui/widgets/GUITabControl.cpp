@@ -44,7 +44,10 @@ void CGUITabControlTraits::SetPosition(IGUITabControl& tabs, const std::string& 
     tabs.SetTabPanePosition(static_cast<GUI_TABPANEPOSITION>(GetTabPanePositionFromString(value)));
 }
 
-CGUITabControl::CGUITabControl(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUITabControl::CGUITabControl(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 unsigned int CGUITabControl::GetTabCount() { return static_cast<unsigned int>(Tabs(Live()).getTabCount()); }
 
@@ -101,9 +104,9 @@ IGUIWindow* CGUITabControl::GetTabContents(const std::string& name)
     });
 }
 
-bool CGUITabControl::IsTabContentsSelected(IGUIWindow* window)
+bool CGUITabControl::IsTabContentsSelected(IGUIWindow* contents)
 {
-    return Tabs(Live()).isTabContentsSelected(CeguiWindowOf(window));
+    return Tabs(Live()).isTabContentsSelected(CeguiWindowOf(contents));
 }
 
 unsigned int CGUITabControl::GetSelectedTabIndex()

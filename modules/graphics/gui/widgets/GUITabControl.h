@@ -38,7 +38,7 @@ class CGUITabControl : public CGUIWindowFamily<IGUITabControl, CGUITabControlTra
 {
 public:
     /// Wraps a tab control window for the facade.
-    CGUITabControl(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUITabControl(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     unsigned int GetTabCount() override;
     GUI_TABPANEPOSITION GetTabPanePosition() override;
@@ -52,7 +52,7 @@ public:
     IGUIWindow* GetTabContentsAtIndex(unsigned int index) override;
     IGUIWindow* GetTabContents(unsigned int id) override;
     IGUIWindow* GetTabContents(const std::string& name) override;
-    bool IsTabContentsSelected(IGUIWindow* window) override;
+    bool IsTabContentsSelected(IGUIWindow* contents) override;
     unsigned int GetSelectedTabIndex() override;
     float GetTabHeight() override;
     float GetTabTextPxadding() override;

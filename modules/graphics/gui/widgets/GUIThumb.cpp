@@ -16,7 +16,9 @@ namespace
 CEGUI::Thumb& Thumb(CEGUI::Window* window) { return *static_cast<CEGUI::Thumb*>(window); }
 }
 
-CGUIThumb::CGUIThumb(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIButtonFamily(window, facade) {}
+CGUIThumb::CGUIThumb(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade) : CGUIButtonFamily(ceguiWindow, guiFacade)
+{
+}
 
 bool CGUIThumb::IsHotTracked() { return Thumb(Live()).isHotTracked(); }
 bool CGUIThumb::IsVertFree() { return Thumb(Live()).isVertFree(); }

@@ -21,7 +21,7 @@ class CGUIThumb : public CGUIButtonFamily<IGUIThumb, CGUIThumbTraits>
 {
 public:
     /// Wraps a thumb window for the facade.
-    CGUIThumb(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIThumb(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsHotTracked() override;
     bool IsVertFree() override;

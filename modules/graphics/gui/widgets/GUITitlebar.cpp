@@ -11,7 +11,10 @@ template class CGUIWindowFamily<IGUITitlebar, CGUITitlebarTraits>;
 
 const char* const CGUITitlebarTraits::kClassName = "TorvaneApi::CGUITitlebar";
 
-CGUITitlebar::CGUITitlebar(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUITitlebar::CGUITitlebar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 bool CGUITitlebar::IsDraggingEnabled() { return static_cast<CEGUI::Titlebar*>(Live())->isDraggingEnabled(); }
 

@@ -30,7 +30,7 @@ class CGUITitlebar : public CGUIWindowFamily<IGUITitlebar, CGUITitlebarTraits>
 {
 public:
     /// Wraps a title bar window for the facade.
-    CGUITitlebar(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUITitlebar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     bool IsDraggingEnabled() override;
     void SetDraggingEnabled(bool value) override;

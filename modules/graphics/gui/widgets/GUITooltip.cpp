@@ -14,7 +14,10 @@ namespace
 CEGUI::Tooltip& Tip(CEGUI::Window* window) { return *static_cast<CEGUI::Tooltip*>(window); }
 }
 
-CGUITooltip::CGUITooltip(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowFamily(window, facade) {}
+CGUITooltip::CGUITooltip(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowFamily(ceguiWindow, guiFacade)
+{
+}
 
 void CGUITooltip::SetTargetWindow(IGUIWindow* target) { Tip(Live()).setTargetWindow(CeguiWindowOf(target)); }
 

@@ -24,7 +24,7 @@ class CGUITooltip : public CGUIWindowFamily<IGUITooltip, CGUITooltipTraits>
 {
 public:
     /// Wraps a tooltip window for the facade.
-    CGUITooltip(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUITooltip(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void SetTargetWindow(IGUIWindow* window) override;
     IGUIWindow* GetTargetWindow() override;

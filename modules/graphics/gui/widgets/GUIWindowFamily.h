@@ -130,7 +130,7 @@ public:
 protected:
     friend struct CGUIWindowTraits;   // WindowOf, for the traits' row bodies
 
-    CGUIWindowCore(CEGUI::Window* window, CGUIAPIInterface* facade) : window(window), facade(facade) {}
+    CGUIWindowCore(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade) : window(ceguiWindow), facade(guiFacade) {}
 
     /// The wrapper of `found` (linked, else made and linked); null for null.
     IGUIWindow* Wrap(CEGUI::Window* found) const;
@@ -149,7 +149,7 @@ class CGUIWindowFamily : public Interface, public CGUIWindowCore
 {
 public:
     /// Wraps `window` for `facade`; sizes nothing (see ApplyDefaultSizes).
-    CGUIWindowFamily(CEGUI::Window* window, CGUIAPIInterface* facade);
+    CGUIWindowFamily(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void ApplyDefaultSizes() override;
     const char* ClassName() const override { return Traits::kClassName; }

@@ -53,11 +53,12 @@ const char* const kCoordinateNote =
 #define PRISMANE_SELF CGUIWindowFamily<Interface, Traits>
 
 PRISMANE_FAMILY
-PRISMANE_SELF::CGUIWindowFamily(CEGUI::Window* window, CGUIAPIInterface* facade) : CGUIWindowCore(window, facade)
+PRISMANE_SELF::CGUIWindowFamily(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
+    : CGUIWindowCore(ceguiWindow, guiFacade)
 {
     this->absolute = true;
-    if (window != nullptr)
-        Traits::Prepare(*window);
+    if (ceguiWindow != nullptr)
+        Traits::Prepare(*ceguiWindow);
 }
 
 PRISMANE_FAMILY

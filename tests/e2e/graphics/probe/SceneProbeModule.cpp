@@ -53,7 +53,11 @@ void Write(const std::string& line)
 class CNodeComponent : public TorvaneApi::IComponent
 {
 public:
-    explicit CNodeComponent(TorvaneApi::INode* node) : IComponent("ProbeNode", nullptr, "Node", nullptr), node(node) {}
+    explicit CNodeComponent(TorvaneApi::INode* theNode)
+        : IComponent("ProbeNode", nullptr, "Node", nullptr),
+          node(theNode)
+    {
+    }
     Core::CBase* GetWrappedObject() override { return node; }
 
 private:
@@ -268,10 +272,10 @@ private:
         object->SetInstanced(true);
     }
 
-    void WriteOwner(const std::string& name, Core::CBase* object) const
+    void WriteOwner(const std::string& objectName, Core::CBase* object) const
     {
         TorvaneApi::IActor* owner = object != nullptr ? logic->PickActor(object) : nullptr;
-        Write("PickActor " + name + " " + (owner != nullptr ? owner->GetName() : std::string("none")));
+        Write("PickActor " + objectName + " " + (owner != nullptr ? owner->GetName() : std::string("none")));
     }
 
     int Finish(const std::string& outcome)
