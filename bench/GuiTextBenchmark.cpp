@@ -58,7 +58,10 @@ std::string MakeText()
 class CRig : public BenchSupport::CGuiBenchmarkScene
 {
 public:
-    CRig()
+    // The text is made in the initializer list: GCC 12 misreads a move
+    // assignment of this long string as an out-of-bounds copy at -O3 when
+    // the graphics precompiled header is in use (-Warray-bounds).
+    CRig() : text(MakeText())
     {
         if (!CGuiBenchmarkScene::Error().empty())
             return;
@@ -68,7 +71,6 @@ public:
         // The same size as the wrapper's box, so that both lay the text out alike.
         if (wrapped != nullptr)
             bare->setSize(CEGUI::USize(cegui_absdim(wrapped->GetWidth()), cegui_absdim(wrapped->GetHeight())));
-        text = MakeText();
         bareText = CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
     }
 
@@ -90,7 +92,7 @@ public:
 
     TorvaneApi::IGUIMultilineEditbox* wrapped = nullptr;
     CEGUI::MultiLineEditbox* bare = nullptr;
-    std::string text;
+    const std::string text;
     CEGUI::String bareText;
 };
 
