@@ -2,6 +2,7 @@
 
 #include "EventChunks.h"
 #include "LUABindInterpretor.h"
+#include "RunningScript.h"
 #include "ScriptCallGuard.h"
 #include "ScriptingLog.h"
 #include "ScriptingParameters.h"
@@ -138,6 +139,7 @@ void CScriptingEventText::ExecuteGuarded(CScriptingError_Struct* error)
     if (!active)
         return;
     IScriptingInterpretor* interpretor = parentObject->GetParentInterpretor();
+    const Quillex::CRunningScript running("event", GetName(), &parentObject->GetName());
     CScriptingError_Struct local;
     CScriptingError_Struct& record = error != nullptr ? *error : local;
     if (!RaiseIn(*interpretor, record))

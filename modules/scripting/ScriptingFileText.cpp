@@ -1,5 +1,7 @@
 #include "ScriptingFileText.h"
 
+#include "RunningScript.h"
+
 #include <Core/PropertyTable.h>
 
 namespace TorvaneApi
@@ -30,8 +32,19 @@ const Core::CPropertyTable& CScriptingFileText::ClassProperties()
     return table;
 }
 
-bool CScriptingFileText::Execute(CScriptingError_Struct* error) { return parent->ExecuteText(scriptText, error); }
+bool CScriptingFileText::Execute(CScriptingError_Struct* error)
+{
+    // A copy of the name: the script may remove its own file.
+    const std::string name = GetName();
+    const Quillex::CRunningScript running("scripting file", name, &parent->GetName());
+    return parent->ExecuteText(scriptText, error);
+}
 
-bool CScriptingFileText::Compile(CScriptingError_Struct* error) { return parent->CompileText(scriptText, error); }
+bool CScriptingFileText::Compile(CScriptingError_Struct* error)
+{
+    const std::string name = GetName();
+    const Quillex::CRunningScript running("scripting file", name, &parent->GetName());
+    return parent->CompileText(scriptText, error);
+}
 
 }
