@@ -177,14 +177,14 @@ void LogRefusedPath(const std::string& path, const std::string& reason)
 
 bool ScriptModulePath(const std::string& name, std::string& path, std::string& reason)
 {
-    if (name.empty() || name[0] == '.' || IsSeparator(name[0]))
-        reason = "the module name is empty or starts with a separator";
-    else if (name.find("..") != std::string::npos)
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            reason = "the module name holds a control character";
+    if (reason.empty() && name.find("..") != std::string::npos)
         reason = "the module name holds \"..\"";
-    else
-        for (const char c : name)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-                reason = "the module name holds a control character";
+    // A leading '.' becomes a leading separator.
+    if (reason.empty() && (name.empty() || name[0] == '.' || IsSeparator(name[0])))
+        reason = "the module name is empty or starts with a separator";
     if (!reason.empty())
         return false;
     path = kScriptFolder + name;
