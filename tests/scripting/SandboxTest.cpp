@@ -254,7 +254,8 @@ TEST_F(SandboxTest, ProjectFilesAndModulesReadAsInPlainLua)
             package.preload.pre = function() return 'preloaded' end assert(require 'pre' == 'preloaded')
             assert(package.path:find('Common/AIScripting/?.lua', 1, true))
         )", "", ""},
-        {"a module that is not there", "require 'absent'", "Common/AIScripting/absent.lua: No such file or directory", ""},
+        {"a module that is not there", "require 'absent'", "Common/AIScripting/absent.lua: No such file or directory",
+         ""},
         {"load of text, with an environment", R"(
             assert(load('return 1 + 1')() == 2)
             local env = {} assert(load('x = 5', 'chunk', 'bt', env))() assert(env.x == 5 and x == nil)

@@ -56,8 +56,9 @@ void LoadInsideProject(Object& object, const std::string& fileName, const std::s
 {
     std::string reason;
     if (!NameStaysInProject(fileName, reason))
-        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "The file '" + fileName + "' is refused: " + reason,
-                            "LoadInsideProject", __FILE__, __LINE__);
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION,
+                            "The file '" + fileName + "' is refused: " + reason, "LoadInsideProject", __FILE__,
+                            __LINE__);
     (object.*Load)(fileName, group);
 }
 
