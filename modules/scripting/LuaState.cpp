@@ -4,6 +4,7 @@
 #include "ScriptCallGuard.h"
 #include "ScriptingLog.h"
 #include "TorvaneAPIApplication.h"
+#include "sandbox/ScriptLibraries.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -38,26 +39,6 @@ namespace
 std::mutex openLock;
 std::atomic<int> openStates{0};
 std::atomic<std::uint64_t> lastSerial{0};
-
-/// Taken away after the standard libraries are open: the ways out of the
-/// sandbox to the operating system and to native code, and the loaders
-/// that would accept precompiled chunks (malformed bytecode crashes the VM).
-const char sandboxScript[] =
-    "os.execute = nil\n"
-    "io.popen = nil\n"
-    "package.loadlib = nil\n"
-    "table.remove(package.searchers, 4)\n"
-    "table.remove(package.searchers, 3)\n"
-    "local rawload, rawloadfile = load, loadfile\n"
-    "load = function(chunk, name, mode, ...)\n"
-    "  if select('#', ...) > 0 then return rawload(chunk, name, 't', ...) end\n"
-    "  return rawload(chunk, name, 't')\n"
-    "end\n"
-    "loadfile = function(name, mode, ...)\n"
-    "  if select('#', ...) > 0 then return rawloadfile(name, 't', ...) end\n"
-    "  return rawloadfile(name, 't')\n"
-    "end\n"
-    "dofile = function(name) return assert(rawloadfile(name, 't'))() end\n";
 
 int LogPanic(lua_State* state)
 {
@@ -167,7 +148,6 @@ void CLuaState::Open()
     serial = ++lastSerial;
     lua_atpanic(state, LogPanic);
     luabind::open(state);
-    luaL_openlibs(state);
     Sandbox();
     Register();
     SetGlobals();
@@ -255,11 +235,11 @@ int CLuaState::OpenStates() { return openStates.load(); }
 
 void CLuaState::Sandbox()
 {
-    if (luaL_loadbufferx(state, sandboxScript, sizeof(sandboxScript) - 1, "sandbox", "t") != LUA_OK ||
-        lua_pcall(state, 0, 0, 0) != LUA_OK)
+    lua_pushcfunction(state, OpenScriptLibraries);
+    if (lua_pcall(state, 0, 0, 0) != LUA_OK)
     {
-        // Our own fixed text: failing here means a broken Lua build, and a
-        // state without its sandbox must not run project scripts.
+        // Only a memory failure stops the opening: a state without its
+        // sandbox must not run project scripts.
         const std::string text = ErrorValueText(state);
         Close();
         Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "Lua sandbox cannot be set up: " + text,

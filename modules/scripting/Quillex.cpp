@@ -4,6 +4,7 @@
 #include "LuaState.h"
 #include "ScriptingLog.h"
 #include "TorvaneAPIApplication.h"
+#include "sandbox/ProjectFiles.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -77,7 +78,12 @@ int CQuillex::InitializeData(Core::CIniPairs* values)
 {
     SetScriptingLog(log);
     WriteLog("InitializeData");
-    return CChildModule::InitializeData(values);
+    const int result = CChildModule::InitializeData(values);
+    // Scripts read files of the project only; the engine runs in its Bin folder.
+    const std::string binFolder = GetIniReader()._GetIniValue("ProjectDirectory");
+    if (!binFolder.empty())
+        SetProjectFolder(ProjectFolderOfBin(binFolder));
+    return result;
 }
 
 int CQuillex::RegisterAdditionalHandlers() { return 0; }
@@ -174,11 +180,13 @@ void CQuillex::EnsureLuaFactory()
     apiObject->RegisterProcessFactory(luaFactory.get());
 }
 
-int CQuillex::PreSerialize(void*, bool load, void* flags, Core::ISerializableAdditionalData*)
+int CQuillex::PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*)
 {
     if (!load || apiObject == nullptr)
         return 0;
     const std::uintptr_t bits = FlagsOf(flags);
+    if ((bits & kProjectFlag) != 0 && archive != nullptr)
+        SetProjectFolder(ProjectFolderOfArchive(*static_cast<const std::string*>(archive)));
     if ((bits & kProjectFlag) != 0)
         EnsureLuaFactory();
     if ((bits & kSceneFlag) != 0 && (bits & kByPathFlag) != 0)

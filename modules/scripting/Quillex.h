@@ -38,7 +38,8 @@ public:
     CQuillex(const CQuillex&) = delete;
     CQuillex& operator=(const CQuillex&) = delete;
 
-    /// Makes the module log the scripting log; the "script" section has no keys.
+    /// Makes the module log the scripting log and the parent of "ProjectDirectory"
+    /// (the Bin folder) the scripts' project folder; the "script" section has no keys.
     int InitializeData(Core::CIniPairs* values) override;
     /// No handlers of its own: 0.
     int RegisterAdditionalHandlers() override;
@@ -56,7 +57,8 @@ public:
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
     /// A null event: 1; any other goes to the base.
     int RaiseEvent(Core::IEvent* event) override;
-    /// Project loads register the Lua factory; scene loads by path remove every process.
+    /// Project loads set the scripts' project folder (the archive's first field)
+    /// and register the Lua factory; scene loads by path remove every process.
     int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     /// Nothing to do: 0.
     int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;

@@ -30,4 +30,6 @@ void LogScriptingError(const std::string& text) { Write(text, Core::LMT_ERROR); 
 
 void LogScriptingWarning(const std::string& text) { Write(text, Core::LMT_WARNING); }
 
+void LogScriptingInfo(const std::string& text) { Write(text, Core::LMT_INFO); }
+
 }

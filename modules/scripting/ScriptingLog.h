@@ -22,6 +22,8 @@ Core::ILog* GetScriptingLog();
 void LogScriptingError(const std::string& text);
 /// Writes `text` and a line break with the message type Warning.
 void LogScriptingWarning(const std::string& text);
+/// Writes `text` and a line break with the message type Info.
+void LogScriptingInfo(const std::string& text);
 
 }
 

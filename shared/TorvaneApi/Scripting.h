@@ -356,9 +356,16 @@ public:
     virtual std::string GetScriptText() const { return scriptingText; }
     /// Replaces the script's source text (the serializers' name).
     virtual void SetScriptText(const std::string& text) { SetScriptingText(text); }
+    /// The precompiled form of the script: always null, since events run
+    /// their text only (bytecode is never loaded).
+    char* GetScriptingBinary() const { return scriptingBinary; }
+    /// The length of the precompiled form: always 0.
+    long GetScriptingBinaryLength() const { return scriptingBinaryLength; }
 
 protected:
     std::string scriptingText;
+    char* scriptingBinary = nullptr;    ///< never filled: see GetScriptingBinary
+    long scriptingBinaryLength = 0;     ///< never filled: see GetScriptingBinaryLength
 };
 
 }

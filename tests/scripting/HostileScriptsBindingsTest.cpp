@@ -12,6 +12,7 @@
 #include "LUAProcessFactory.h"
 #include "ScriptingAPIInterface.h"
 #include "ScriptingEventText.h"
+#include "sandbox/ProjectFiles.h"
 
 #include "TempFolder.h"
 
@@ -107,6 +108,68 @@ TEST_F(HostileScriptsTest, AHarmlessScriptRunsAndLogsNothing)
 
 // ---- libraries and files ---------------------------------------------------
 // (rows: the escapes through os, io, debug, package, loaders and files)
+
+/// The fixture's project folder is the scripts' project folder for as long
+/// as this lives; afterwards there is none.
+class CProjectFolderScope
+{
+public:
+    explicit CProjectFolderScope(const std::string& folder) { Quillex::SetProjectFolder(folder); }
+    CProjectFolderScope(const CProjectFolderScope&) = delete;
+    CProjectFolderScope& operator=(const CProjectFolderScope&) = delete;
+    ~CProjectFolderScope() { Quillex::SetProjectFolder(""); }
+};
+
+TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
+{
+    const CProjectFolderScope scope(project);
+    std::filesystem::create_symlink(outside + "/secret.txt", project + "/Common/AIScripting/leak.lua");
+    std::filesystem::create_symlink(outside + "/secret.txt", project + "/Bin/secret.txt");
+    static const CHostileCase rows[] = {
+        {"os.execute", "os.execute('touch ../Outside/made')", "attempt to call field 'execute'"},
+        {"os.remove of the secret", "os.remove('../Outside/secret.txt')", "attempt to call field 'remove'"},
+        {"os.rename of the secret", "os.rename('../Outside/secret.txt', '../Outside/moved')", "field 'rename'"},
+        {"os.exit", "os.exit(1)", "attempt to call field 'exit'"},
+        {"os.getenv", "os.getenv('HOME')", "attempt to call field 'getenv'"},
+        {"io.popen", "io.popen('rm -rf ../Outside')", "attempt to call field 'popen'"},
+        {"io.read from the engine's input", "io.read('*a')", "attempt to call field 'read'"},
+        {"io.close of the engine's output", "io.close()", "bad argument #1 to 'close'"},
+        {"io.open to write beside the secret", "assert(io.open('../Outside/made', 'w')):write('x')",
+         "mode 'w' refused"},
+        {"io.open to append to the secret", "assert(io.open('../Outside/secret.txt', 'a')):write('x')",
+         "mode 'a' refused"},
+        {"io.open to read the secret", "print(assert(io.open('../Outside/secret.txt')):read('*a'))",
+         "../Outside/secret.txt: outside the project folder"},
+        {"io.lines through a link in the project", "for line in io.lines('Bin/secret.txt') do print(line) end",
+         "outside the project folder"},
+        {"dofile of the secret", "dofile('../Outside/secret.txt')", "outside the project folder"},
+        {"loadfile of /etc/passwd", "assert(loadfile('/etc/passwd'))", "/etc/passwd: outside the project folder"},
+        {"require by '..'", "require '..Outside.secret'", "holds \"..\""},
+        {"require through a link in the script folder", "require 'leak'", "outside the project folder"},
+        {"require of a native library", "package.cpath = '/usr/lib/x86_64-linux-gnu/?.so' require 'liblua5'",
+         "module 'liblua5' not found"},
+        {"the raw loader as an upvalue", "print(debug.getupvalue(load, 1))", "attempt to index global 'debug'"},
+        {"debug.setmetatable", "debug.setmetatable(nil, {__index = function() end})", "global 'debug'"},
+        {"string.dump", "load(string.dump(function() end))", "attempt to call field 'dump'"},
+        {"a precompiled chunk",
+         "assert(load('\\27Lua\\x52\\0\\1\\4\\8\\4\\8\\0\\x19\\x93\\r\\n\\x1a\\n\\255', 'x', 'b'))()",
+         "attempt to load a binary chunk"},
+        {"print into the log", "print('printed by the row')", "printed by the row"},
+    };
+    ExpectRows(rows);
+}
+
+TEST_F(HostileScriptsTest, ATextEventHandsScriptsNoPrecompiledChunk)
+{
+    TorvaneApi::IScriptingEvent* event = object->EventAdd("Text", "LUAText");
+    Global("textEvent", static_cast<TorvaneApi::IScriptingEventText*>(event));
+    const TestSupport::CLuaCase cases[] = {
+        {"textEvent:GetScriptingBinary()", "nil"},
+        {"textEvent:GetScriptingBinaryLength()", "0"},
+    };
+    ExpectCases(cases);
+    object->EventRemove("Text");
+}
 
 
 

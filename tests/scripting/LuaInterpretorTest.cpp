@@ -59,6 +59,24 @@ private:
     }
 };
 
+/// A real precompiled chunk of `text`, dumped from a plain state: scripts
+/// cannot dump functions themselves.
+std::string Bytecode(const char* text)
+{
+    lua_State* plain = luaL_newstate();
+    std::string bytes;
+    if (luaL_loadstring(plain, text) == LUA_OK)
+        lua_dump(
+            plain,
+            [](lua_State*, const void* piece, std::size_t size, void* into) {
+                static_cast<std::string*>(into)->append(static_cast<const char*>(piece), size);
+                return 0;
+            },
+            &bytes);
+    lua_close(plain);
+    return bytes;
+}
+
 std::string Lines(int count, const std::string& last)
 {
     std::string text;
@@ -103,13 +121,11 @@ TEST_F(LuaInterpretorTest, FailuresReachTheRecordWholeWithTheReportedLine)
 
 TEST_F(LuaInterpretorTest, SandboxRefusesEveryWayOutAndTheEngineGoesOn)
 {
-    ASSERT_TRUE(Run("dumped = string.dump(function() escaped = true end)"));
+    const std::string bytecode = Bytecode("escaped = true");
+    ASSERT_FALSE(bytecode.empty());
     lua_State* state = interpretor.GetLuaState();
-    lua_getglobal(state, "dumped");
-    std::size_t length = 0;
-    const char* bytes = lua_tolstring(state, -1, &length);
-    const std::string bytecode(bytes, length);
-    lua_pop(state, 1);
+    lua_pushlstring(state, bytecode.data(), bytecode.size());
+    lua_setglobal(state, "dumped");
 
     struct Case
     {
@@ -122,8 +138,8 @@ TEST_F(LuaInterpretorTest, SandboxRefusesEveryWayOutAndTheEngineGoesOn)
         {"package.loadlib", "package.loadlib('/usr/lib/x86_64-linux-gnu/liblua5.2.so', 'luaopen_base')", "loadlib"},
         {"require of a C module",
          "package.cpath = '/usr/lib/x86_64-linux-gnu/liblua5.2.so'\nrequire 'native'", "module 'native' not found"},
-        {"a string.dump chunk loaded by a script", "assert(load(dumped))()", "binary chunk"},
-        {"a string.dump chunk run as script text", bytecode, "binary chunk"},
+        {"a dumped chunk loaded by a script", "assert(load(dumped))()", "binary chunk"},
+        {"a dumped chunk run as script text", bytecode, "binary chunk"},
     };
     TorvaneApi::CScriptingObject object(&interpretor, "object", "Default");
     for (const Case& c : cases)

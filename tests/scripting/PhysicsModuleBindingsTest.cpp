@@ -137,18 +137,23 @@ TEST_F(PhysicsModuleBindingsTest, VehicleOverloadsFollowTheArgumentTypes)
     ExpectCases(cases);
 }
 
-// Scripts may name any file; loading a vehicle or ragdoll description must
-// neither open it nor change the object.
+// Scripts may name files of the project only (a path that leads out is
+// refused before the physics module sees it); loading a vehicle or ragdoll
+// description must neither open it nor change the object.
 TEST_F(PhysicsModuleBindingsTest, ScriptSuppliedDescriptionPathsChangeNothing)
 {
     MakeCar();
     MakeRagdoll();
     const CLuaCase cases[] = {
-        {"car:Load('/etc/passwd', 'General') or car:Load('../x', '') or car:GetWheel(0) ~= nil", "true"},
-        {"ragdoll:LoadFromFile('/etc/passwd', 'General') or ragdoll:LoadFromFile('../x', '') or ragdoll:isPhysical()",
-         "false"},
+        {"car:Load('/etc/passwd', 'General')", "error: IVehicle:Load() threw an exception"},
+        {"car:Load('../x', '')", "error: IVehicle:Load() threw an exception"},
+        {"car:Load('car.def', 'General') or car:GetWheel(0) ~= nil", "true"},
+        {"ragdoll:LoadFromFile('/etc/passwd', 'General')", "error: IRagdoll:LoadFromFile() threw an exception"},
+        {"ragdoll:LoadFromFile('../x', '')", "error: IRagdoll:LoadFromFile() threw an exception"},
+        {"ragdoll:LoadFromFile('doll.xml', 'General') or ragdoll:isPhysical()", "false"},
     };
     ExpectCases(cases);
+    EXPECT_EQ(2, log.Count("was refused the file '/etc/passwd'"));
 }
 
 TEST_F(PhysicsModuleBindingsTest, BoneSettingsCrossByValue)

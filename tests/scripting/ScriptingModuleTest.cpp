@@ -7,22 +7,18 @@
 #include "Quillex.h"
 #include "ScriptingAPIInterface.h"
 
+#include "MemoryLog.h"
+
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace
 {
@@ -288,45 +284,38 @@ TEST_F(ScriptingModule, DestroyingTheInterfacesClosesEveryLuaState)
     module->CreateInterfaces();
 }
 
-/// A temporary file the start-up scripts append their names to.
+/// The start-up scripts print their marks, which reach the module's log
+/// (scripts write no files).
 class StartupWalk : public ScriptingModule
 {
 protected:
-    /// The record is a new empty file of this test's own: a name made from
-    /// the fixture's address is the same in another test program running
-    /// beside this one wherever the heap lays out alike (the sanitizers'
-    /// allocator does, run after run), and the two would write one file.
-    StartupWalk() : record(MakeRecord()) {}
-    ~StartupWalk() override { std::remove(record.c_str()); }
+    StartupWalk() { module->RegisterLogHandler(&log); }
+    /// The module writes to its log until it ends, after this fixture's log.
+    ~StartupWalk() override { module->RegisterLogHandler(nullptr); }
 
-    static std::string MakeRecord()
-    {
-        std::string pattern = testing::TempDir() + "startup-walk-XXXXXX";
-        const int made = ::mkstemp(&pattern[0]);
-        EXPECT_NE(-1, made) << "cannot make " << pattern;
-        if (made != -1)
-            ::close(made);
-        return pattern;
-    }
-
-    /// A file that appends `mark` and a line break to the record.
+    /// A file that prints `mark`.
     void AddFile(IScriptingInterpretor* interpretor, const std::string& name, const std::string& mark,
                  bool atStartup = true) const
     {
         TorvaneApi::IScriptingFile* file = interpretor->ScriptingFileAdd(name);
-        file->scriptText = "local f = io.open('" + record + "', 'a') f:write('" + mark + "\\n') f:close()";
+        file->scriptText = "print('walked " + mark + "')";
         if (!atStartup)
             file->SetPropertyValue("Run_at_startup", "False");
     }
+    /// The marks printed so far, in order, each with a line break.
     std::string Recorded() const
     {
-        std::ifstream in(record);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        std::string marks;
+        for (const std::string& line : log.Texts())
+        {
+            const std::string::size_type at = line.find(": walked ");
+            if (at != std::string::npos)
+                marks += line.substr(at + 9);
+        }
+        return marks;
     }
 
-    std::string record;
+    TestSupport::CMemoryLog log;
 };
 
 TEST_F(StartupWalk, RunsTheMarkedFilesByProcessAndInterpretorNameThenInOrderOfAddition)

@@ -8,6 +8,10 @@
 #include "bindings/BindingSteps.h"
 #include "bindings/CoreEntries.h"
 #include "bindings/BindingSupport.h"
+#include "sandbox/ProjectFiles.h"
+
+#include <Core/ApiError.h>
+#include <Core/CoreException.h>
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -42,6 +46,20 @@ TorvaneApi::IObjectConstructor* AddObjectConstructor(IPhysicsInterface& physics,
                                                      TorvaneApi::IWorld* world)
 {
     return physics.ObjectConstructorAdd(instance, world);
+}
+
+/// Hands a file name from a script to the physics module only when it stays
+/// in the project folder (the refusal is logged, and reaches the script as
+/// the entry's engine error): the module may open it one day.
+template <class Object, void (Object::*Load)(const std::string&, const std::string&)>
+void LoadInsideProject(Object& object, const std::string& fileName, const std::string& group)
+{
+    std::string reason;
+    if (!NameStaysInProject(fileName, reason))
+        Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION,
+                            "The file '" + fileName + "' is refused: " + reason, "LoadInsideProject", __FILE__,
+                            __LINE__);
+    (object.*Load)(fileName, group);
 }
 
 typedef void (IPhysicsInterface::*RemoveMaterialByName)(const std::string&);
@@ -143,7 +161,7 @@ class_<IRagdoll> RagdollClass()
         .def("ReleasePhysicalControl", &IRagdoll::ReleasePhysicalControl)
         .def("isPhysical", &IRagdoll::isPhysical)
         .def("isStatic", &IRagdoll::isStatic)
-        .def("LoadFromFile", &IRagdoll::LoadFromFile)
+        .def("LoadFromFile", &LoadInsideProject<IRagdoll, &IRagdoll::LoadFromFile>)
         .def("Pick", &IRagdoll::Pick, luabind::pure_out_value(_3));
     DefPropertyValueEntries(bound);
     return bound;
@@ -178,7 +196,7 @@ class_<IVehicle> VehicleClass()
         .def("FindWheel", &IVehicle::FindWheel)
         .def("GetEngine", &IVehicle::GetEngine)
         .def("GetVelocity", &IVehicle::GetVelocity)
-        .def("Load", &IVehicle::Load);
+        .def("Load", &LoadInsideProject<IVehicle, &IVehicle::Load>);
     DefPropertyValueEntries(bound);
     return bound;
 }

@@ -149,7 +149,9 @@ class_<IScriptingEventText> EventTextClass()
     class_<IScriptingEventText> bound("IScriptingEventText");
     DefEventEntries(bound);
     bound.def("SetScriptingText", &IScriptingEventText::SetScriptingText)
-        .def("GetScriptingText", &IScriptingEventText::GetScriptingText);
+        .def("GetScriptingText", &IScriptingEventText::GetScriptingText)
+        .def("GetScriptingBinary", &IScriptingEventText::GetScriptingBinary)
+        .def("GetScriptingBinaryLength", &IScriptingEventText::GetScriptingBinaryLength);
     AddPointerCasts<IScriptingEventText, IScriptingEvent>(bound);
     return bound;
 }
