@@ -4,9 +4,12 @@
 // must publish both globals before the chunk runs, and a failure on the way
 // (a script's metatable on the globals table refusing a set) must end as a
 // logged error, not the process: so the plain side is one lua_pcall of a C
-// function that sets "_event" (the event's Lua value, held in an upvalue)
-// and "_Speed" (the literal text) with lua_setglobal, then lua_calls the
-// same compiled function, the least plain Lua can do. A second pair loads
+// function that sets "_event" (a userdata standing for the event, held in an
+// upvalue) and "_Speed" (the literal text) with lua_setglobal, then
+// lua_calls the same script compiled once, the least plain Lua can do. The
+// engine runs its raise as it always does, under the instruction budget's
+// count hook and the memory cap's allocator; the plain side runs in a state
+// of plain luaL_newstate, without any hook. A second pair loads
 // the text afresh before every call (luaL_loadbuffer + lua_pcall) beside the
 // bare lua_pcall of the kept chunk alone: the cost the kept chunk saves.
 // Each side calls kRaises times in one timed run a round.
@@ -137,7 +140,31 @@ void PlainLuaCalls(benchmark::State& state, bool publish)
     scene.CheckCount(state);
 }
 
-void PlainLuaRaise(benchmark::State& state) { PlainLuaCalls(state, true); }
+/// The raise in plain Lua: a state of luaL_newstate without any hook, the
+/// script compiled once, the event a userdata.
+void PlainLuaRaise(benchmark::State& state)
+{
+    lua_State* lua = luaL_newstate();
+    luaL_openlibs(lua);
+    lua_pushinteger(lua, 0);
+    lua_setglobal(lua, "count");
+    const std::string text(kScript);
+    if (luaL_loadbufferx(lua, text.data(), text.size(), text.c_str(), "t") != LUA_OK)
+        throw std::runtime_error("the script does not load");
+    lua_newuserdata(lua, sizeof(void*));
+    lua_pushcclosure(lua, &PublishAndCall, 1);
+    for (auto _ : state)
+        for (int raise = 0; raise < kRaises; ++raise)
+        {
+            lua_pushvalue(lua, -1);
+            lua_pushvalue(lua, -3);
+            lua_pcall(lua, 1, 0, 0);
+        }
+    lua_getglobal(lua, "count");
+    if (lua_tointeger(lua, -1) != kRaises)
+        state.SkipWithError("the script did not run every time");
+    lua_close(lua);
+}
 
 void BarePcall(benchmark::State& state) { PlainLuaCalls(state, false); }
 

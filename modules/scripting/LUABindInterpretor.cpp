@@ -27,8 +27,15 @@ CLUABindInterpretor::CLUABindInterpretor(IScriptingProcess* parent, const std::s
 
 CLUABindInterpretor::~CLUABindInterpretor()
 {
+    destroying = true;
     Quillex::CScriptCallGuard::Forget(this);
-    RemoveAllAndClose();
+    ObjectRemoveAll();
+    // Their events hold references in the state: before it closes.
+    Quillex::CScriptCallGuard::RunPendingOf(this);
+    ScriptingFileRemoveAll();
+    lua->Close();
+    // The finalisers may have asked for something of this interpretor.
+    Quillex::CScriptCallGuard::Forget(this);
 }
 
 const Core::CPropertyTable& CLUABindInterpretor::ClassProperties()
@@ -46,8 +53,19 @@ const Core::CPropertyTable& CLUABindInterpretor::ClassProperties()
     return table;
 }
 
+bool CLUABindInterpretor::RefusesRenewal(const char* what)
+{
+    if (!destroying && !lua->IsClosing())
+        return false;
+    Quillex::LogScriptingWarning("Interpretor '" + GetName() + "' ignores " + what +
+                                 (destroying ? ": it is being destroyed" : ": its Lua state is being closed"));
+    return true;
+}
+
 void CLUABindInterpretor::InitInterpretor()
 {
+    if (RefusesRenewal("a new Lua state"))
+        return;
     if (lua->IsRunning())
     {
         Quillex::LogScriptingWarning("Interpretor '" + GetName() +
@@ -68,6 +86,8 @@ void CLUABindInterpretor::ApplyBindings(const std::vector<IScriptingBinder*>* bi
 
 void CLUABindInterpretor::Reload()
 {
+    if (RefusesRenewal("a reload"))
+        return;
     if (lua->IsRunning())
     {
         Quillex::LogScriptingWarning("Interpretor '" + GetName() + "' reloads once the running script has returned");

@@ -29,7 +29,9 @@ public:
     CLUABindInterpretor(IScriptingProcess* parent, const std::string& name, const std::string& theType);
     CLUABindInterpretor(const CLUABindInterpretor&) = delete;
     CLUABindInterpretor& operator=(const CLUABindInterpretor&) = delete;
-    /// Removes the objects and files and closes the state.
+    /// Removes the objects (those removed earlier too) and files and closes
+    /// the state; reloads asked for meanwhile are ignored, and nothing queued
+    /// for the interpretor is left.
     ~CLUABindInterpretor() override;
 
     IScriptingObject* ObjectGet(const std::string& name) override;
@@ -41,12 +43,14 @@ public:
 
     /// Opens a new state (closing an open one). Asked for while a script is
     /// running, it waits until the outermost script call has returned: the
-    /// running script's state must not be closed under it.
+    /// running script's state must not be closed under it. Ignored, with a
+    /// log line, while the state is being closed or the interpretor destroyed.
     void InitInterpretor() override;
     /// Calls each binder, in order, with the state; a null list does nothing.
     virtual void ApplyBindings(const std::vector<IScriptingBinder*>* binders);
     /// Replaces the state by a new one and reloads every object, in name
-    /// order; everything scripts defined is gone. Waits as InitInterpretor.
+    /// order; everything scripts defined is gone. Waits, or is ignored, as
+    /// InitInterpretor. Two reloads asked for during one call run twice.
     void Reload() override;
 
     bool ExecuteEvent(IScriptingEvent* event, CScriptingError_Struct* error) override;
@@ -111,10 +115,14 @@ private:
     bool RunText(const char* text, std::size_t length, bool execute, CScriptingError_Struct* error) const;
     /// Removes objects and files and closes the state (release and destruction).
     void RemoveAllAndClose();
+    /// True (after a log line) when a reload or new state asked for now
+    /// must be ignored: the state is closing or the interpretor going.
+    bool RefusesRenewal(const char* what);
 
     std::unique_ptr<Quillex::CLuaState> lua;
     Core::CCollection<std::string, IScriptingObject> objects;   ///< owned, made by their factories
     std::vector<IScriptingFile*> files;                          ///< owned, in the order of addition
+    bool destroying = false;                                      ///< the destructor has begun
 };
 
 }

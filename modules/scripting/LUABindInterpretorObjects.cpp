@@ -402,7 +402,7 @@ void CLUABindInterpretor::ObjectRemove(IScriptingObject* object)
     objects.ClearInstance(object->GetName());
     // The object may be the one whose event is running: it goes once the
     // outermost script call has returned.
-    Quillex::CScriptCallGuard::RunWhenIdle(object, [factory, object] { factory->Destroy(object); });
+    Quillex::CScriptCallGuard::RunWhenIdle(object, [factory, object] { factory->Destroy(object); }, this);
 }
 
 void CLUABindInterpretor::ObjectRemove(const std::string& name)

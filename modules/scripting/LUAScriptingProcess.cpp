@@ -30,6 +30,8 @@ CLUAScriptingProcess::CLUAScriptingProcess(IScriptingInterface* theParent, IProc
 CLUAScriptingProcess::~CLUAScriptingProcess()
 {
     Quillex::CScriptCallGuard::Forget(this);
+    // Interpretors removed earlier and not yet destroyed go with the process.
+    Quillex::CScriptCallGuard::RunPendingOf(this);
     interpretors.Release();
 }
 
@@ -86,7 +88,8 @@ void CLUAScriptingProcess::InterpretorRemove(IScriptingInterpretor* interpretor)
         site.Fail(Core::CCoreException::E_ITEM_NOT_FOUND, "There is no interpretor factory with the supplied type",
                   site.Function("InterpretorRemove"), __LINE__);
     interpretors.ClearValue(interpretor);
-    Quillex::CScriptCallGuard::RunWhenIdle(interpretor, [factory, interpretor] { factory->Destroy(interpretor); });
+    Quillex::CScriptCallGuard::RunWhenIdle(interpretor, [factory, interpretor] { factory->Destroy(interpretor); },
+                                           this);
 }
 
 void CLUAScriptingProcess::InterpretorRemove(const std::string& name)

@@ -1,8 +1,12 @@
 #include "LuaState.h"
 
+#include "BudgetedLibrary.h"
 #include "LuaRegistrations.h"
+#include "RunningScript.h"
 #include "ScriptCallGuard.h"
+#include "ScriptLimits.h"
 #include "ScriptingLog.h"
+#include "StateRecord.h"
 #include "TorvaneAPIApplication.h"
 #include "sandbox/ScriptLibraries.h"
 
@@ -23,6 +27,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <exception>
 #include <mutex>
 #include <typeinfo>
@@ -60,13 +65,38 @@ std::string ErrorValueText(lua_State* state)
     return std::string("(error object is a ") + luaL_typename(state, -1) + " value)";
 }
 
-/// Fills `error` (when given) from the error value on top of the stack.
-void FillError(lua_State* state, TorvaneApi::CScriptingError_Struct* error)
+/// Fills `error` (when given) with `text`.
+void FillError(const std::string& text, TorvaneApi::CScriptingError_Struct* error)
 {
     if (error == nullptr)
         return;
-    error->errorText = ErrorValueText(state);
-    error->line = CLuaState::ErrorLine(error->errorText);
+    error->errorText = text;
+    error->line = CLuaState::ErrorLine(text);
+}
+
+/// Reads the number at `at` in `text` into `n` when digits (no more than a
+/// line number has) and a colon stand there.
+bool ReadLineNumber(const std::string& text, std::string::size_type at, int& n)
+{
+    std::string::size_type end = at;
+    while (end < text.size() && end - at < 9 && std::isdigit(static_cast<unsigned char>(text[end])))
+        ++end;
+    if (end == at || end >= text.size() || text[end] != ':')
+        return false;
+    n = std::stoi(text.substr(at, end - at));
+    return true;
+}
+
+/// The line the engine reports for Lua's line `n` (a stored script's line
+/// breaks count twice).
+int ReportedLine(int n) { return n <= 1 ? n : n / 2 + 1; }
+
+/// Restarts the collector (the script may have stopped it) and collects.
+int CollectAll(lua_State* state)
+{
+    lua_gc(state, LUA_GCRESTART, 0);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+    return 0;
 }
 
 /// What the protected body needs, and what it brings back.
@@ -93,17 +123,22 @@ int ProtectedTrampoline(lua_State* state)
     return 0;
 }
 
-/// Counts one call into a state, beside the thread's script call guard.
+/// Counts one call into a state, beside the thread's script call guard; the
+/// outermost one starts the state's budget afresh (nested calls share it).
 class CStateCall
 {
 public:
-    explicit CStateCall(int& theDepth) : depth(theDepth) { ++theDepth; }
+    CStateCall(CStateRecord& theRecord, lua_State* state) : record(theRecord)
+    {
+        if (record.depth++ == 0)
+            record.StartCall(state);
+    }
     CStateCall(const CStateCall&) = delete;
     CStateCall& operator=(const CStateCall&) = delete;
-    ~CStateCall() { --depth; }
+    ~CStateCall() { --record.depth; }
 
 private:
-    int& depth;
+    CStateRecord& record;
 };
 
 template <class T>
@@ -132,23 +167,33 @@ void SetObjectGlobal(const CLuaState& lua, const char* name, T* value, const cha
 
 }
 
-CLuaState::CLuaState() : state(nullptr), serial(0), depth(0) {}
+CLuaState::CLuaState() : state(nullptr), record(std::make_unique<CStateRecord>()) {}
 
 CLuaState::~CLuaState() { Close(); }
 
 void CLuaState::Open()
 {
-    std::lock_guard<std::mutex> lock(openLock);
+    // Outside the lock: the old state's finalisers run script code, which
+    // may ask for anything, a reload of this very state included.
     Close();
-    state = luaL_newstate();
+    std::lock_guard<std::mutex> lock(openLock);
+    record->budget = CScriptLimits::InstructionBudget();
+    record->cap = static_cast<std::size_t>(CScriptLimits::MemoryLimitBytes());
+    record->inUse = 0;
+    record->StartCall(nullptr);
+    state = lua_newstate(CStateRecord::Allocate, record.get());
     if (state == nullptr)
         Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "LUA interpretor state cannot be created",
                             "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
     ++openStates;
-    serial = ++lastSerial;
+    record->serial = ++lastSerial;
     lua_atpanic(state, LogPanic);
+    // Set once on the main thread: every coroutine made later inherits it.
+    if (record->budget != 0)
+        lua_sethook(state, CStateRecord::CountHook, LUA_MASKCOUNT, CStateRecord::kHookPeriod);
     luabind::open(state);
     Sandbox();
+    CBudgetedLibrary::Install(state);
     Register();
     SetGlobals();
 }
@@ -157,11 +202,24 @@ void CLuaState::Close()
 {
     if (state == nullptr)
         return;
+    // lua_close runs the finalisers: as a call of their own, with a fresh
+    // budget, and what they ask for waits for the guard.
+    CScriptCallGuard guard;
+    record->closing = true;
+    CStateCall call(*record, state);
     lua_close(state);
+    record->running = nullptr;
+    record->closing = false;
     state = nullptr;
-    serial = 0;
+    record->serial = 0;
     --openStates;
 }
+
+std::uint64_t CLuaState::Serial() const { return record->serial; }
+
+bool CLuaState::IsRunning() const { return record->depth > 0; }
+
+bool CLuaState::IsClosing() const { return record->closing; }
 
 bool CLuaState::Load(const char* text, std::size_t length, bool execute,
                      TorvaneApi::CScriptingError_Struct* error) const
@@ -175,13 +233,13 @@ bool CLuaState::Load(const std::function<int(lua_State*)>& loader, bool execute,
                      TorvaneApi::CScriptingError_Struct* error) const
 {
     CScriptCallGuard guard;
-    CStateCall call(depth);
+    CStateCall call(*record, state);
     const int top = lua_gettop(state);
     int status = loader(state);
     if (status == LUA_OK && execute)
         status = lua_pcall(state, 0, 0, 0);
     if (status != LUA_OK)
-        FillError(state, error);
+        Failed(status, error);
     lua_settop(state, top);
     return status == LUA_OK;
 }
@@ -189,13 +247,13 @@ bool CLuaState::Load(const std::function<int(lua_State*)>& loader, bool execute,
 bool CLuaState::Call(int (*function)(lua_State*), void* argument, TorvaneApi::CScriptingError_Struct* error) const
 {
     CScriptCallGuard guard;
-    CStateCall call(depth);
+    CStateCall call(*record, state);
     const int top = lua_gettop(state);
     lua_pushcfunction(state, function);
     lua_pushlightuserdata(state, argument);
     const int status = lua_pcall(state, 1, 0, 0);
     if (status != LUA_OK)
-        FillError(state, error);
+        Failed(status, error);
     lua_settop(state, top);
     return status == LUA_OK;
 }
@@ -203,22 +261,56 @@ bool CLuaState::Call(int (*function)(lua_State*), void* argument, TorvaneApi::CS
 bool CLuaState::Protected(const std::string& what, const std::function<void(lua_State*)>& body) const
 {
     CScriptCallGuard guard;
-    CStateCall inState(depth);
+    CStateCall inState(*record, state);
     const int top = lua_gettop(state);
     CProtectedCall call{&body, nullptr};
     lua_pushcfunction(state, ProtectedTrampoline);
     lua_pushlightuserdata(state, &call);
     const int status = lua_pcall(state, 1, 0, 0);
     if (status != LUA_OK)
-        LogScriptingError(what + " failed: " + ErrorValueText(state));
+    {
+        TorvaneApi::CScriptingError_Struct failure;
+        Failed(status, &failure);
+        if (status != LUA_ERRMEM)
+            LogScriptingError(what + " failed: " + failure.errorText);
+    }
     lua_settop(state, top);
     if (call.failure)
         std::rethrow_exception(call.failure);
     return status == LUA_OK;
 }
 
+void CLuaState::Failed(int status, TorvaneApi::CScriptingError_Struct* error) const
+{
+    if (status != LUA_ERRMEM)
+    {
+        FillError(ErrorValueText(state), error);
+        return;
+    }
+    char text[LUA_IDSIZE + 128];
+    if (record->refused)
+        record->DescribeRefusal(text, sizeof(text));
+    else
+        std::snprintf(text, sizeof(text), "%s", ErrorValueText(state).c_str());
+    LogScriptingError(CRunningScript::Name() + " failed: " + text);
+    FillError(text, error);
+    lua_pushcfunction(state, CollectAll);
+    if (lua_pcall(state, 0, 0, 0) != LUA_OK)
+        lua_pop(state, 1);
+}
+
 int CLuaState::ErrorLine(const std::string& errorText)
 {
+    // A chunk named by its text reads [string "..."]:n: and the text, or the
+    // message after it, may hold "]" or even "]: itself: the first "]:
+    // followed by a number and a colon ends the chunk name.
+    for (std::string::size_type at = errorText.find("\"]:"); at != std::string::npos;
+         at = errorText.find("\"]:", at + 1))
+    {
+        int n = 0;
+        if (ReadLineNumber(errorText, at + 3, n))
+            return ReportedLine(n);
+    }
     const std::string::size_type bracket = errorText.rfind(']');
     const std::string tail = bracket == std::string::npos ? errorText : errorText.substr(bracket + 1);
     const std::string::size_type first = tail.find(':');
@@ -228,7 +320,7 @@ int CLuaState::ErrorLine(const std::string& errorText)
     int n = 0;
     for (std::string::size_type i = first + 1; i <= last && std::isdigit(static_cast<unsigned char>(tail[i])); ++i)
         n = n * 10 + (tail[i] - '0');
-    return n <= 1 ? n : n / 2 + 1;
+    return ReportedLine(n);
 }
 
 int CLuaState::OpenStates() { return openStates.load(); }

@@ -6,19 +6,24 @@
 // native code, the engine's class registrations and the engine globals; and
 // the protected ways of running text in it. Every call into the state holds
 // a CScriptCallGuard, so that what a script destroys or reloads waits until
-// the outermost call has returned.
+// the outermost call has returned. Each outermost call runs under the
+// state's instruction budget and the state under its memory cap (see
+// ScriptLimits.h and StateRecord.h).
 
 #include <TorvaneApi/Scripting.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 struct lua_State;
 
 namespace Quillex
 {
+
+struct CStateRecord;
 
 /// A sandboxed Lua state with the engine's classes and globals.
 class CLuaState
@@ -30,22 +35,29 @@ public:
     /// Closes the state when one is open.
     ~CLuaState();
 
-    /// Opens a new state, closing an open one first. Serialised process-wide
-    /// (the binding library's class registry is shared by all states).
+    /// Opens a new state, closing an open one first, with the library-wide
+    /// limits as they are now. The opening is serialised process-wide (the
+    /// binding library's class registry is shared by all states); the
+    /// closing is not, since the old state's finalisers run script code.
     /// Throws E_INVALID_OPERATION when no state can be created; an exception from a
     /// registration step leaves the state as far as it got.
     void Open();
-    /// Closes the state when one is open.
+    /// Closes the state when one is open. Its finalisers run under a fresh
+    /// budget and a call guard: what they ask for waits until the state is
+    /// closed, and reloads they ask for are ignored (see IsClosing).
     void Close();
     /// The open state, or null.
     lua_State* Get() const { return state; }
     /// A number no other state opened in the process has had (0 while none
     /// is open): what C++ keeps about one state (registry references) is
     /// tied to it, since a new state may take the old one's address.
-    std::uint64_t Serial() const { return serial; }
+    std::uint64_t Serial() const;
     /// True while a call into this state is under way (closing it then would
     /// pull the state out from under the running script).
-    bool IsRunning() const { return depth > 0; }
+    bool IsRunning() const;
+    /// True while the state is being closed: a reload asked for by one of its
+    /// finalisers would open a new state inside the close.
+    bool IsClosing() const;
 
     /// Compiles `length` characters of `text` (text only: precompiled chunks
     /// are refused) and, when `execute`, runs the chunk. The text is also the
@@ -79,10 +91,15 @@ private:
     void Sandbox();
     void Register() const;
     void SetGlobals() const;
+    /// What a failed call leaves: the error record filled (a refused
+    /// allocation named with its script and line, and logged), and after a
+    /// memory error the collector running again.
+    void Failed(int status, TorvaneApi::CScriptingError_Struct* error) const;
 
     lua_State* state;
-    std::uint64_t serial;   ///< see Serial
-    mutable int depth;   ///< calls into the state under way
+    /// The limits, use and depth of the state; the allocator's user data,
+    /// so it outlives every state opened here.
+    std::unique_ptr<CStateRecord> record;
 };
 
 }

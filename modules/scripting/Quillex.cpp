@@ -2,6 +2,7 @@
 
 #include "LUAProcessFactory.h"
 #include "LuaState.h"
+#include "ScriptLimits.h"
 #include "ScriptingLog.h"
 #include "TorvaneAPIApplication.h"
 #include "sandbox/ProjectFiles.h"
@@ -78,6 +79,9 @@ int CQuillex::InitializeData(Core::CIniPairs* values)
 {
     SetScriptingLog(log);
     WriteLog("InitializeData");
+    // The limits of the Lua states; the states opened from now on take them.
+    if (values != nullptr)
+        CScriptLimits::Read(*values);
     const int result = CChildModule::InitializeData(values);
     // Scripts read files of the project only; the engine runs in its Bin folder.
     const std::string binFolder = GetIniReader()._GetIniValue("ProjectDirectory");
@@ -238,9 +242,14 @@ void CQuillex::RunStartupFiles(const std::string& processName, const std::string
             return;
         if (!Contains(interpretor->ScriptingFileGetAll(), file))
             continue;
-        // A failing script is logged by its interpretor; the walk goes on.
-        if (file->IsRunAtStartup())
-            file->Execute(nullptr);
+        // A failing script is logged; the walk goes on.
+        if (!file->IsRunAtStartup())
+            continue;
+        const std::string fileName = file->GetName();
+        TorvaneApi::CScriptingError_Struct error;
+        if (!file->Execute(&error))
+            LogScriptingError("Start-up scripting file '" + fileName + "' of interpretor '" + interpretorName +
+                              "' failed at line " + std::to_string(error.line) + ": " + error.errorText);
     }
 }
 

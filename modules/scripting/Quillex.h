@@ -38,8 +38,10 @@ public:
     CQuillex(const CQuillex&) = delete;
     CQuillex& operator=(const CQuillex&) = delete;
 
-    /// Makes the module log the scripting log and the parent of "ProjectDirectory"
-    /// (the Bin folder) the scripts' project folder; the "script" section has no keys.
+    /// Makes the module log the scripting log, the parent of "ProjectDirectory"
+    /// (the Bin folder) the scripts' project folder, and takes the Lua states'
+    /// limits from the "script" section: "InstructionBudget" (instructions
+    /// per call into Lua, 0: none) and "MemoryLimitMB" (per state, 0: none).
     int InitializeData(Core::CIniPairs* values) override;
     /// No handlers of its own: 0.
     int RegisterAdditionalHandlers() override;

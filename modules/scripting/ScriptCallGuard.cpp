@@ -15,6 +15,7 @@ namespace Quillex
 struct CDeferredAction
 {
     const void* owner;
+    const void* parent;
     std::function<void()> action;
 };
 
@@ -23,6 +24,7 @@ struct CDeferredAction
 struct CThreadCalls
 {
     int depth;
+    bool draining;   ///< deferred actions are running
     std::deque<CDeferredAction>* deferred;
 };
 
@@ -34,7 +36,7 @@ namespace
 // Every call into Lua enters and leaves a guard, deferring is rare: the
 // queue is made when first needed and freed once drained, so the thread
 // locals are plain values and a guard costs no thread-local constructor check.
-thread_local CThreadCalls threadCalls{0, nullptr};
+thread_local CThreadCalls threadCalls{0, false, nullptr};
 
 void RunLogged(const std::function<void()>& action)
 {
@@ -50,12 +52,18 @@ void RunLogged(const std::function<void()>& action)
     {
         LogScriptingError(std::string("Deferred script action failed: ") + e.what());
     }
+    catch (...)
+    {
+        LogScriptingError("Deferred script action failed with an unknown exception");
+    }
 }
 
-/// Runs the queue until it is empty (actions it runs may queue more), then
-/// frees it. Runs at depth 0: an action's own guards do not come back here.
+/// Runs the queue until it is empty (actions it runs may queue more, after
+/// the others), then frees it. While it runs, the guards of the actions do
+/// not start another drain.
 void RunDeferred(CThreadCalls& calls)
 {
+    calls.draining = true;
     while (calls.deferred != nullptr && !calls.deferred->empty())
     {
         CDeferredAction next = std::move(calls.deferred->front());
@@ -64,6 +72,7 @@ void RunDeferred(CThreadCalls& calls)
     }
     delete calls.deferred;
     calls.deferred = nullptr;
+    calls.draining = false;
 }
 
 }
@@ -72,20 +81,20 @@ CScriptCallGuard::CScriptCallGuard() : calls(&threadCalls) { ++calls->depth; }
 
 CScriptCallGuard::~CScriptCallGuard()
 {
-    if (--calls->depth == 0 && calls->deferred != nullptr)
+    if (--calls->depth == 0 && calls->deferred != nullptr && !calls->draining)
         RunDeferred(*calls);
 }
 
 bool CScriptCallGuard::IsInCall() { return threadCalls.depth > 0; }
 
-void CScriptCallGuard::RunWhenIdle(const void* owner, std::function<void()> action)
+void CScriptCallGuard::RunWhenIdle(const void* owner, std::function<void()> action, const void* parent)
 {
     CThreadCalls& calls = threadCalls;
-    if (calls.depth > 0)
+    if (calls.depth > 0 || calls.draining)
     {
         if (calls.deferred == nullptr)
             calls.deferred = new std::deque<CDeferredAction>();
-        calls.deferred->push_back(CDeferredAction{owner, std::move(action)});
+        calls.deferred->push_back(CDeferredAction{owner, parent, std::move(action)});
     }
     else
         RunLogged(action);
@@ -98,6 +107,27 @@ void CScriptCallGuard::Forget(const void* owner)
         return;
     for (auto it = deferred->begin(); it != deferred->end();)
         it = it->owner == owner ? deferred->erase(it) : it + 1;
+}
+
+void CScriptCallGuard::RunPendingOf(const void* parent)
+{
+    // Taken out first: the actions may queue or forget others.
+    std::deque<CDeferredAction> pending;
+    std::deque<CDeferredAction>* deferred = threadCalls.deferred;
+    if (deferred == nullptr)
+        return;
+    for (auto it = deferred->begin(); it != deferred->end();)
+    {
+        if (it->parent == parent)
+        {
+            pending.push_back(std::move(*it));
+            it = deferred->erase(it);
+        }
+        else
+            ++it;
+    }
+    for (const CDeferredAction& each : pending)
+        RunLogged(each.action);
 }
 
 }

@@ -7,7 +7,10 @@
 #include "ScriptingLog.h"
 #include "ScriptingParameters.h"
 
+#include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+
+#include <exception>
 
 namespace TorvaneApi
 {
@@ -126,6 +129,31 @@ bool CScriptingEventText::RaiseIn(IScriptingInterpretor& interpretor, CScripting
     return interpretor.ExecuteEvent(this, &error);
 }
 
+bool CScriptingEventText::RaiseSafely(IScriptingInterpretor& interpretor, CScriptingError_Struct& error)
+{
+    // Out of memory in C++ (a script's huge text in a global) or an engine
+    // refusal while publishing: the raise fails like a script error.
+    try
+    {
+        return RaiseIn(interpretor, error);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        error.errorText = failure.GetDescription();
+    }
+    catch (const std::exception& failure)
+    {
+        error.errorText = failure.what();
+    }
+    catch (...)
+    {
+        error.errorText = "unknown exception";
+    }
+    error.line = 0;
+    SetActive(false);
+    return false;
+}
+
 void CScriptingEventText::Execute(CScriptingError_Struct* error)
 {
     // The script may remove this event, its object or its process: their
@@ -142,7 +170,7 @@ void CScriptingEventText::ExecuteGuarded(CScriptingError_Struct* error)
     const Quillex::CRunningScript running("event", GetName(), &parentObject->GetName());
     CScriptingError_Struct local;
     CScriptingError_Struct& record = error != nullptr ? *error : local;
-    if (!RaiseIn(*interpretor, record))
+    if (!RaiseSafely(*interpretor, record))
         Quillex::LogScriptingError("Scripting event '" + GetName() + "' of '" + parentObject->GetName() +
                                    "' failed at line " + std::to_string(record.line) + ": " + record.errorText);
 }

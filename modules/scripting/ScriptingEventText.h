@@ -75,6 +75,9 @@ private:
     void ExecuteGuarded(CScriptingError_Struct* error);
     /// Sets the globals and runs the script in `interpretor`; false when it failed.
     bool RaiseIn(IScriptingInterpretor& interpretor, CScriptingError_Struct& error);
+    /// RaiseIn with a C++ exception turned into a failure in `error` (the
+    /// event goes inactive), so none leaves the event.
+    bool RaiseSafely(IScriptingInterpretor& interpretor, CScriptingError_Struct& error);
 
     int64_t chunkRevision;   ///< the revision the compiled function must carry
     /// The parent interpretor when it is a Lua one (found once: a raise

@@ -27,6 +27,9 @@ CScriptingObject::CScriptingObject(IScriptingInterpretor* parent, const std::str
 
 CScriptingObject::~CScriptingObject()
 {
+    // Events removed earlier and not yet destroyed go with their object:
+    // their interpretor may not outlive it.
+    Quillex::CScriptCallGuard::RunPendingOf(this);
     events.Release();
     ParametersRemove();
 }
@@ -89,7 +92,7 @@ void CScriptingObject::EventRemove(IScriptingEvent* event)
     if (factory == nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, kNoFactory, kFailures.Function("EventRemove"), __LINE__);
     events.ClearValue(event);
-    Quillex::CScriptCallGuard::RunWhenIdle(event, [factory, event] { factory->Destroy(event); });
+    Quillex::CScriptCallGuard::RunWhenIdle(event, [factory, event] { factory->Destroy(event); }, this);
 }
 
 void CScriptingObject::EventRemove(const std::string& name)

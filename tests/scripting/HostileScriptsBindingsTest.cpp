@@ -11,7 +11,9 @@
 
 #include "LUAProcessFactory.h"
 #include "ScriptingAPIInterface.h"
+#include "ScriptLimits.h"
 #include "ScriptingEventText.h"
+#include "TorvaneAPIApplication.h"
 #include "sandbox/ProjectFiles.h"
 
 #include "TempFolder.h"
@@ -179,6 +181,74 @@ TEST_F(HostileScriptsTest, ATextEventHandsScriptsNoPrecompiledChunk)
 // ---- budgets: instructions and memory --------------------------------------
 // (rows: endless loops, looping handlers and finalisers, memory bombs)
 
+/// Small limits for the rows (the suite stays fast), taken by the engine's
+/// interpretor's new state, and the defaults again afterwards; `scapi` is
+/// the fixture's API object, so scripts reach their own interpretor.
+class HostileLimitsTest : public HostileScriptsTest
+{
+protected:
+    HostileLimitsTest()
+    {
+        Quillex::CScriptLimits::Set(2000000, 24);
+        Quillex::CEngineInterfaces published;
+        published.scripting = &api;
+        Quillex::CTorvaneAPIApplication::Shared().SetInterfaces(published);
+        engineInterpretor->Reload();
+    }
+    ~HostileLimitsTest() override
+    {
+        Quillex::CScriptLimits::Set(Quillex::CScriptLimits::kDefaultInstructionBudget,
+                                    Quillex::CScriptLimits::kDefaultMemoryLimitMB);
+        Quillex::CTorvaneAPIApplication::Shared().SetInterfaces(Quillex::CEngineInterfaces());
+    }
+};
+
+TEST_F(HostileLimitsTest, LoopsHandlersAndMemoryBombsEndAsLoggedErrors)
+{
+    static const CHostileCase rows[] = {
+        {"endless loop", "while true do end", "ran out of its instruction budget"},
+        {"endless loop in a coroutine", "coroutine.resume(coroutine.create(function() repeat until false end))",
+         "ran out of its instruction budget"},
+        {"pcall of an endless loop, in an endless loop",
+         "while true do pcall(function() while true do end end) end", "ran out of its instruction budget"},
+        {"coroutines of endless loops, in an endless loop",
+         "while true do coroutine.resume(coroutine.create(function() while true do end end)) end",
+         "ran out of its instruction budget"},
+        {"looping xpcall handler", "xpcall(function() while true do end end, function() while true do end end)",
+         "ran out of its instruction budget"},
+        {"looping handler of a plain error", "xpcall(error, function() while true do end end)",
+         "ran out of its instruction budget"},
+        // Lua 5.2 takes the count as an int: 2^31 wraps to an empty string.
+        {"one huge string", "local s = string.rep('x', 2^31 - 1)", "memory limit of 24 MB"},
+        {"table growth with the collector stopped",
+         "collectgarbage('stop')\nlocal t = {}\nfor i = 1, 1e9 do t[i] = {i} end", "memory limit of 24 MB"},
+        {"memory error caught, then the budget", "pcall(string.rep, 'x', 2^31 - 1)\nwhile true do end",
+         "ran out of its instruction budget"},
+        {"looping finaliser at collection",
+         "setmetatable({}, {__gc = function() while true do end end})\ncollectgarbage()",
+         "ran out of its instruction budget"},
+    };
+    ExpectRows(rows);
+    // The memory bombs left nothing behind: the collector runs again.
+    EXPECT_TRUE(engineInterpretor->ExecuteText("assert(collectgarbage('isrunning'))", nullptr));
+}
+
+TEST_F(HostileLimitsTest, ALoopingFinaliserIsEndedWhenTheStateCloses)
+{
+    TorvaneApi::IScriptingEvent* event = object->EventAdd("Row", "LUAText");
+    static_cast<TorvaneApi::IScriptingEventText*>(event)->SetScriptingText(
+        "kept = setmetatable({}, {__gc = function() while true do end end})");
+    event->Execute(nullptr);
+    ASSERT_TRUE(event->IsActive()) << log.Text();
+    const std::size_t before = log.Text().size();
+    engineInterpretor->Reload();
+    const std::string written = log.Text().substr(before);
+    EXPECT_TRUE(TestSupport::Contains(written, "ran out of its instruction budget")) << written;
+    EXPECT_TRUE(TestSupport::Contains(written, "The finaliser set by event 'Row' of 'Hostile' failed")) << written;
+    EXPECT_TRUE(engineInterpretor->ExecuteText("alive = 1", nullptr));
+}
+
+
 
 
 
@@ -186,6 +256,78 @@ TEST_F(HostileScriptsTest, ATextEventHandsScriptsNoPrecompiledChunk)
 
 // ---- re-entrancy: reloads and removals from inside a script ----------------
 // (rows: Reload twice, Reload then InterpretorRemove, removals of one's own objects)
+
+/// The script of `row` as a scripting event of the object "Hostile" of the
+/// engine's interpretor "I" of the process "P", reached through `scapi`.
+const char* const kOwnInterpretor = "local i = scapi:ProcessGet('P'):InterpretorGet('I')\n";
+
+TEST_F(HostileLimitsTest, ReloadsAndNewStatesAskedForByAScriptRunAfterIt)
+{
+    static const CHostileCase rows[] = {
+        {"Reload twice", "local i = scapi:ProcessGet('P'):InterpretorGet('I')\ni:Reload()\ni:Reload()\nx = 1", ""},
+        {"InitInterpretor", "scapi:ProcessGet('P'):InterpretorGet('I'):InitInterpretor()\nx = 1", ""},
+        {"Reload from a finaliser at collection",
+         "local i = scapi:ProcessGet('P'):InterpretorGet('I')\n"
+         "setmetatable({}, {__gc = function() i:Reload() end})\ncollectgarbage()", ""},
+    };
+    const int before = log.Count("reloads once the running script has returned");
+    ExpectRows(rows);
+    // Each reload asked for ran once: twice, then once from the finaliser.
+    EXPECT_EQ(before + 3, log.Count("reloads once the running script has returned"));
+    EXPECT_EQ(1, log.Count("opens its new Lua state once the running script has returned"));
+}
+
+/// Runs `script` as the event "Row" of the object, then counts the log
+/// lines and answers what the run wrote.
+std::string RunOnce(TorvaneApi::IScriptingObject& object, TestSupport::CMemoryLog& log, const std::string& script)
+{
+    const std::size_t before = log.Text().size();
+    TorvaneApi::IScriptingEvent* event = object.EventAdd("Row", "LUAText");
+    static_cast<TorvaneApi::IScriptingEventText*>(event)->SetScriptingText(script);
+    event->Execute(nullptr);
+    return log.Text().substr(before);
+}
+
+TEST_F(HostileLimitsTest, ARemovalOfOnesOwnInterpretorOrProcessWaitsForTheScript)
+{
+    struct CRemoval
+    {
+        const char* what;
+        const char* script;
+        bool processKept;
+    } removals[] = {
+        {"Reload then InterpretorRemove", "i:Reload()\nscapi:ProcessGet('P'):InterpretorRemove(i)\nx = 1", true},
+        {"InterpretorRemove then Reload", "scapi:ProcessGet('P'):InterpretorRemove(i)\ni:Reload()\nx = 1", true},
+        {"ProcessRemove of one's own process, then Reload", "scapi:ProcessRemove('P')\ni:Reload()\nx = 1", false},
+        {"a finaliser calling Reload, then ProcessRemove",
+         "keep = setmetatable({}, {__gc = function() i:Reload() end})\nscapi:ProcessRemove('P')", false},
+    };
+    for (const CRemoval& removal : removals)
+    {
+        SCOPED_TRACE(removal.what);
+        const std::string written = RunOnce(*object, log, std::string(kOwnInterpretor) + removal.script);
+        EXPECT_FALSE(TestSupport::Contains(written, "failed")) << written;
+        ASSERT_EQ(removal.processKept, api.ProcessGetAll().size() == 1);
+        if (removal.processKept)
+            EXPECT_TRUE(process->InterpretorGetAll().empty());
+        else
+            process = api.ProcessAdd("P", "Lua");
+        engineInterpretor = process->InterpretorAdd("I", "LuaBind");
+        object = engineInterpretor->ObjectAdd("Hostile", "Default");
+    }
+    EXPECT_EQ(1, log.Count("ignores a reload"));
+}
+
+TEST_F(HostileLimitsTest, AFinaliserCallingReloadAtTheEndIsIgnored)
+{
+    RunOnce(*object, log,
+            std::string(kOwnInterpretor) + "keep = setmetatable({}, {__gc = function() i:Reload() end})");
+    api.ProcessRemoveAll();
+    EXPECT_EQ(1, log.Count("ignores a reload")) << log.Text();
+    EXPECT_EQ(0, log.Count("failed"));
+    process = api.ProcessAdd("P", "Lua");
+}
+
 
 
 

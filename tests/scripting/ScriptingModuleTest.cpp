@@ -12,6 +12,8 @@
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
+#include "MemoryLog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -343,6 +345,18 @@ TEST_F(StartupWalk, RunsTheMarkedFilesByProcessAndInterpretorNameThenInOrderOfAd
             for (const char* file : {"b", "a"})
                 expected += std::string(processName) + "/" + interpretorName + "/" + file + "\n";
     EXPECT_EQ(expected, Recorded());
+}
+
+TEST_F(StartupWalk, LogsAFailingFileWithItsNameInterpretorAndLine)
+{
+    Load(kProjectLoad);
+    IScriptingInterpretor* interpretor = Api().ProcessAdd("P", "Lua")->InterpretorAdd("I", "LuaBind");
+    interpretor->ScriptingFileAdd("broken")->scriptText = "x = 1\n\nerror('stops nothing')";
+    AddFile(interpretor, "after", "after");
+    module->PostSerialize(nullptr, true, Flags(kSceneLoad), nullptr);
+    EXPECT_EQ(1, log.Count("Start-up scripting file 'broken' of interpretor 'I' failed at line 2: ")) << log.Text();
+    EXPECT_EQ(1, log.Count(":3: stops nothing"));
+    EXPECT_EQ("after\n", Recorded());
 }
 
 TEST_F(StartupWalk, VisitsEachProcessOnceWhileAStartupScriptAddsAndRemovesProcesses)

@@ -1,0 +1,79 @@
+#include "ScriptLimits.h"
+
+#include "ScriptingLog.h"
+
+#include <Core/INIReader.h>
+
+#include <atomic>
+#include <cctype>
+#include <string>
+
+namespace Quillex
+{
+
+namespace
+{
+
+// Atomic: the module sets them on its start-up thread, states open on the
+// logic thread.
+std::atomic<std::uint64_t> instructionBudget{CScriptLimits::kDefaultInstructionBudget};
+std::atomic<std::uint64_t> memoryLimitMB{CScriptLimits::kDefaultMemoryLimitMB};
+
+/// The whole number `text` spells (digits only, blanks around allowed)
+/// when it is at most `maximum`; false otherwise.
+bool ParseWhole(const std::string& text, std::uint64_t maximum, std::uint64_t& value)
+{
+    const std::string::size_type first = text.find_first_not_of(" \t");
+    const std::string::size_type last = text.find_last_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    std::uint64_t number = 0;
+    for (std::string::size_type i = first; i <= last; ++i)
+    {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+        number = number * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (number > maximum)
+            return false;
+    }
+    value = number;
+    return true;
+}
+
+/// Sets `target` from the key's value when it is given and valid; warns
+/// and keeps the default when it is given and not.
+void ReadKey(const Core::CIniPairs& values, const char* key, std::uint64_t maximum, std::uint64_t fallback,
+             std::atomic<std::uint64_t>& target)
+{
+    target = fallback;
+    const Core::CIniPairs::const_iterator found = values.find(key);
+    if (found == values.end())
+        return;
+    std::uint64_t value = 0;
+    if (ParseWhole(found->second, maximum, value))
+        target = value;
+    else
+        LogScriptingWarning(std::string("Setting script.") + key + " = '" + found->second +
+                            "' is not a whole number from 0 to " + std::to_string(maximum) + "; kept " +
+                            std::to_string(fallback));
+}
+
+}
+
+std::uint64_t CScriptLimits::InstructionBudget() { return instructionBudget.load(); }
+
+std::uint64_t CScriptLimits::MemoryLimitBytes() { return memoryLimitMB.load() * 1024 * 1024; }
+
+void CScriptLimits::Set(std::uint64_t theInstructionBudget, std::uint64_t theMemoryLimitMB)
+{
+    instructionBudget = theInstructionBudget;
+    memoryLimitMB = theMemoryLimitMB;
+}
+
+void CScriptLimits::Read(const Core::CIniPairs& values)
+{
+    ReadKey(values, "InstructionBudget", kMaxInstructionBudget, kDefaultInstructionBudget, instructionBudget);
+    ReadKey(values, "MemoryLimitMB", kMaxMemoryLimitMB, kDefaultMemoryLimitMB, memoryLimitMB);
+}
+
+}

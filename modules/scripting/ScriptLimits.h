@@ -1,0 +1,47 @@
+#ifndef QUILLEX_SCRIPTLIMITS_H
+#define QUILLEX_SCRIPTLIMITS_H
+
+// How much one call into Lua may do and how much memory one Lua state may
+// hold: a project's scripts are hostile input, and an endless loop or a
+// memory bomb must end as a logged error, not hang or end the engine. The
+// limits are library-wide (one scripting module per process), set from the
+// module's "script" section of Main.ini and read when a state opens.
+
+#include <cstdint>
+
+namespace Core
+{
+class CIniPairs;
+}
+
+namespace Quillex
+{
+
+/// The library-wide instruction budget and memory cap of the Lua states.
+class CScriptLimits
+{
+public:
+    /// About one second of a plain Lua loop on the development machine.
+    static constexpr std::uint64_t kDefaultInstructionBudget = 400000000;
+    /// Megabytes one state may hold by default.
+    static constexpr std::uint64_t kDefaultMemoryLimitMB = 256;
+    /// The largest budget a setting may give.
+    static constexpr std::uint64_t kMaxInstructionBudget = 1000000000000ULL;
+    /// The largest cap a setting may give, in megabytes.
+    static constexpr std::uint64_t kMaxMemoryLimitMB = 65536;
+
+    /// Instructions one call from the engine into Lua may run (0: no budget).
+    static std::uint64_t InstructionBudget();
+    /// Bytes one state may hold (0: no cap).
+    static std::uint64_t MemoryLimitBytes();
+    /// Sets both limits (0 lifts one), for the states opened from now on.
+    static void Set(std::uint64_t instructionBudget, std::uint64_t memoryLimitMB);
+    /// Takes "InstructionBudget" and "MemoryLimitMB" from the module's
+    /// settings; a key that is missing keeps the default, one that is not a
+    /// whole number in range keeps it too, with a warning in the log.
+    static void Read(const Core::CIniPairs& values);
+};
+
+}
+
+#endif

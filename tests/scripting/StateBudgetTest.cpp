@@ -1,0 +1,211 @@
+// The limits of a Lua state: the instruction budget of each outermost call,
+// the memory cap of the state, the settings they come from, and the line a
+// failure reports.
+
+#include "LUABindInterpretor.h"
+#include "LuaState.h"
+#include "Quillex.h"
+#include "RunningScript.h"
+#include "ScriptLimits.h"
+#include "ScriptingLog.h"
+#include "StateRecord.h"
+
+#include <Core/INIReader.h>
+
+#include "MemoryLog.h"
+
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+
+#include <string>
+
+namespace
+{
+
+using Quillex::CScriptLimits;
+using TorvaneApi::CScriptingError_Struct;
+
+/// About 480,000 instructions: half of the budget the tests give.
+const char* const kHalfBudget = "local i = 0 while i < 120000 do i = i + 1 end";
+
+/// An interpretor opened under small limits, with a captured log; the
+/// defaults come back afterwards.
+class StateBudgetTest : public ::testing::Test
+{
+protected:
+    StateBudgetTest() : interpretor(nullptr, "main", "LuaBind")
+    {
+        Quillex::SetScriptingLog(&log);
+        Open(1000000, 16);
+    }
+    ~StateBudgetTest() override
+    {
+        CScriptLimits::Set(CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB);
+        Quillex::SetScriptingLog(nullptr);
+    }
+
+    /// A new state under these limits.
+    void Open(std::uint64_t budget, std::uint64_t megabytes)
+    {
+        CScriptLimits::Set(budget, megabytes);
+        interpretor.InitInterpretor();
+    }
+    bool Run(const std::string& script, CScriptingError_Struct* error = nullptr)
+    {
+        return interpretor.ExecuteText(script, error);
+    }
+    Quillex::CStateRecord& Record() const { return Quillex::CStateRecord::Of(interpretor.GetLuaState()); }
+
+    TestSupport::CMemoryLog log;
+    TorvaneApi::CLUABindInterpretor interpretor;
+};
+
+/// `nested()` in Lua: runs kHalfBudget as a call of its own into the state.
+int RunNested(lua_State* state)
+{
+    auto* interpretor = static_cast<TorvaneApi::CLUABindInterpretor*>(lua_touserdata(state, lua_upvalueindex(1)));
+    lua_pushboolean(state, interpretor->ExecuteText(kHalfBudget, nullptr) ? 1 : 0);
+    return 1;
+}
+
+TEST_F(StateBudgetTest, EachOutermostCallHasTheWholeBudgetAndNestedCallsShareIt)
+{
+    for (int call = 0; call < 3; ++call)
+        EXPECT_TRUE(Run(kHalfBudget)) << "call " << call << ": " << log.Text();
+
+    lua_pushlightuserdata(interpretor.GetLuaState(), &interpretor);
+    lua_pushcclosure(interpretor.GetLuaState(), RunNested, 1);
+    lua_setglobal(interpretor.GetLuaState(), "nested");
+    CScriptingError_Struct error;
+    EXPECT_FALSE(Run(std::string(kHalfBudget) + "\ninner = nested()\n" + kHalfBudget, &error));
+    EXPECT_NE(std::string::npos, error.errorText.find("ran out of its instruction budget")) << error.errorText;
+    EXPECT_TRUE(Run("assert(inner == true)"));
+}
+
+TEST_F(StateBudgetTest, ABudgetOfZeroLetsALongScriptRun)
+{
+    Open(0, 16);
+    EXPECT_TRUE(Run("local i = 0 while i < 1000000 do i = i + 1 end"));
+    EXPECT_EQ(0, log.Count("instruction budget"));
+}
+
+TEST_F(StateBudgetTest, ASpentBudgetNamesTheLineInTheErrorAndTheScriptInTheLog)
+{
+    const std::string name = "boot";
+    const std::string owner = "main";
+    const Quillex::CRunningScript running("scripting file", name, &owner);
+    CScriptingError_Struct error;
+    EXPECT_FALSE(Run("x = 1\n\nwhile true do end", &error));
+    EXPECT_NE(std::string::npos, error.errorText.find("\"]:3: the script ran out of its instruction budget"))
+        << error.errorText;
+    EXPECT_EQ(2, error.line);
+    EXPECT_EQ(1, log.Count("scripting file 'boot' of 'main' ran out of its instruction budget (1000000 "
+                           "instructions) at line 3"))
+        << log.Text();
+    EXPECT_TRUE(Run("x = 2"));
+}
+
+TEST_F(StateBudgetTest, ARefusedAllocationNamesTheLineAndTheStateRecovers)
+{
+    CScriptingError_Struct error;
+    EXPECT_FALSE(Run("local t = {}\ncollectgarbage('stop')\nfor i = 1, 1e8 do t[i] = {} end", &error));
+    EXPECT_NE(std::string::npos, error.errorText.find("\"]:3: not enough memory")) << error.errorText;
+    EXPECT_NE(std::string::npos, error.errorText.find("memory limit of 16 MB")) << error.errorText;
+    EXPECT_EQ(2, error.line);
+    EXPECT_EQ(1, log.Count("memory limit of 16 MB")) << log.Text();
+    // The collector runs again and has given the table's memory back.
+    EXPECT_LT(Record().inUse, std::size_t(4) << 20);
+    EXPECT_TRUE(Run("assert(collectgarbage('isrunning'))\nlocal s = string.rep('x', 4 * 2^20)"));
+    Open(1000000, 0);
+    EXPECT_TRUE(Run("local s = string.rep('x', 64 * 2^20)"));
+}
+
+TEST_F(StateBudgetTest, TheRecordIsFoundFromEveryThreadOfTheState)
+{
+    lua_State* main = interpretor.GetLuaState();
+    lua_State* thread = lua_newthread(main);
+    EXPECT_EQ(&Quillex::CStateRecord::Of(main), &Quillex::CStateRecord::Of(thread));
+    EXPECT_EQ(interpretor.GetLua().Serial(), Record().serial);
+    EXPECT_EQ(1000000u, Record().budget);
+    lua_pop(main, 1);
+}
+
+TEST_F(StateBudgetTest, FinalisersFailingAtTheCloseAreLogged)
+{
+    ASSERT_TRUE(Run("a = setmetatable({}, {__gc = function() error('late') end})\n"
+                    "b = setmetatable({}, {__gc = function() while true do end end})"));
+    interpretor.InitInterpretor();
+    EXPECT_EQ(2, log.Count("The finaliser set by script failed")) << log.Text();
+    EXPECT_EQ(1, log.Count("late"));
+    EXPECT_EQ(1, log.Count("ran out of its instruction budget (1000000 instructions) at line"));
+    EXPECT_TRUE(Run("x = 1"));
+}
+
+TEST(ScriptLimits, SettingsComeFromTheScriptSectionAndBadValuesKeepTheDefault)
+{
+    struct Case
+    {
+        const char* budget;   ///< null: the key is missing
+        const char* megabytes;
+        std::uint64_t expectedBudget;
+        std::uint64_t expectedMegabytes;
+        int warnings;
+    } cases[] = {
+        {"5000", "12", 5000, 12, 0},
+        {"0", "0", 0, 0, 0},
+        {" 1000000000000 ", "65536", 1000000000000ULL, 65536, 0},
+        {nullptr, nullptr, CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 0},
+        {"1000000000001", "65537", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
+        {"-1", "1.5", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
+        {"lots", "", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
+        {"99999999999999999999999", "12", CScriptLimits::kDefaultInstructionBudget, 12, 1},
+    };
+    TestSupport::CMemoryLog log;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.budget != nullptr ? c.budget : "(none)") + " / " +
+                     (c.megabytes != nullptr ? c.megabytes : "(none)"));
+        Core::CIniPairs section;
+        if (c.budget != nullptr)
+            section["InstructionBudget"] = c.budget;
+        if (c.megabytes != nullptr)
+            section["MemoryLimitMB"] = c.megabytes;
+        // Through the module, as the core hands it its section.
+        auto* module = new Quillex::CQuillex();
+        module->RegisterLogHandler(&log);
+        const int before = log.Count("is not a whole number");
+        module->InitializeData(&section);
+        EXPECT_EQ(c.warnings, log.Count("is not a whole number") - before);
+        module->EndModule();
+        EXPECT_EQ(c.expectedBudget, CScriptLimits::InstructionBudget());
+        EXPECT_EQ(c.expectedMegabytes << 20, CScriptLimits::MemoryLimitBytes());
+    }
+    // A state opened now takes the limits.
+    CScriptLimits::Set(5000, 12);
+    Quillex::CLuaState state;
+    state.Open();
+    EXPECT_EQ(5000u, Quillex::CStateRecord::Of(state.Get()).budget);
+    EXPECT_EQ(std::size_t(12) << 20, Quillex::CStateRecord::Of(state.Get()).cap);
+    CScriptLimits::Set(CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB);
+}
+
+TEST(LuaErrorLine, TheNumberAfterTheChunkNameCountsWhateverTheTextsHold)
+{
+    struct Case
+    {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"[string \"x = ']'...\"]:3: boom", 2},
+        {"[string \"x = 1\"]:5: a ] in the message: 7: too", 3},
+        {"[string \"x\"]:6: [string \"y\"]:2: a message holding another chunk's", 4},
+        {"[string \"error('boom')\"]:1: boom", 1},
+        {"[string \"-- a:b:c...\"]:12: boom", 7},
+        {"no position at all", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.line, Quillex::CLuaState::ErrorLine(c.text)) << c.text;
+}
+
+}
