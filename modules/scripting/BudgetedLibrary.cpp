@@ -5,6 +5,7 @@
 #include "StateRecord.h"
 
 #include <lua.hpp>
+#include <luabind/detail/class_registry.hpp>
 
 #include <cstdio>
 #include <string>
@@ -122,15 +123,14 @@ void LogFinaliserFailure(const char* setBy, const char* text) noexcept
     }
 }
 
-/// The wrapped __gc: the script's finaliser (upvalue 1) in a new coroutine,
-/// which the count hook reaches, named after the script that set it
-/// (upvalue 2). A failure is logged; once the budget is spent it goes on.
-int RunFinaliser(lua_State* lua)
+/// Calls the function and the object on top of `lua`'s stack in a new
+/// coroutine, which the count hook reaches (Lua runs finalisers with hooks
+/// off), as the finaliser set by `setBy`. A failure is logged; once the
+/// budget is spent it goes on, so the call that let the collector run ends.
+int RunFinaliser(lua_State* lua, const char* setBy)
 {
-    const char* setBy = lua_tostring(lua, lua_upvalueindex(2));
     lua_State* thread = lua_newthread(lua);
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_pushvalue(lua, 1);
+    lua_insert(lua, -3);
     lua_xmove(lua, thread, 2);
     const int status = ResumeFinaliser(thread, lua, setBy != nullptr ? setBy : "a script");
     if (status == LUA_OK || status == LUA_YIELD)
@@ -155,34 +155,165 @@ void RunningName(char* text, std::size_t size) noexcept
     }
 }
 
-/// Replaces the __gc function of the metatable at `index` by RunFinaliser.
-void WrapFinaliser(lua_State* lua, int index)
+// Registry keys: the table of finalised tables (weak keys) to their
+// sentinels, and the sentinels' metatable.
+const char kSentinels = 0;
+const char kSentinelMetatable = 0;
+
+/// Pushes the registry table under `key`, made by `make` on first use.
+void PushRegistryTable(lua_State* lua, const void* key, void (*make)(lua_State*))
 {
+    lua_rawgetp(lua, LUA_REGISTRYINDEX, key);
+    if (lua_istable(lua, -1))
+        return;
+    lua_pop(lua, 1);
+    make(lua);
+    lua_pushvalue(lua, -1);
+    lua_rawsetp(lua, LUA_REGISTRYINDEX, key);
+}
+
+/// A sentinel's finaliser: the __gc its table's metatable holds now, run
+/// on the table as Lua would have run it, but where the hook works. The
+/// sentinel's user value holds the table and the name of the script that
+/// set the metatable.
+int RunTableFinaliser(lua_State* lua)
+{
+    lua_getuservalue(lua, 1);
+    if (!lua_istable(lua, -1))
+        return 0;
+    lua_rawgeti(lua, -1, 2);
+    const char* setBy = lua_tostring(lua, -1);
+    lua_rawgeti(lua, -2, 1);
+    if (!lua_getmetatable(lua, -1))
+        return 0;
     lua_pushliteral(lua, "__gc");
-    lua_rawget(lua, index);
-    if (!lua_isfunction(lua, -1) || lua_tocfunction(lua, -1) == RunFinaliser)
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1))
+        return 0;
+    lua_pushvalue(lua, -3);
+    return RunFinaliser(lua, setBy);
+}
+
+void MakeSentinels(lua_State* lua)
+{
+    lua_newtable(lua);
+    lua_createtable(lua, 0, 1);
+    lua_pushliteral(lua, "k");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+}
+
+void MakeSentinelMetatable(lua_State* lua)
+{
+    lua_createtable(lua, 0, 1);
+    lua_pushcfunction(lua, RunTableFinaliser);
+    lua_setfield(lua, -2, "__gc");
+}
+
+/// Gives the table at index 1 a sentinel, unless it has one: an empty
+/// userdata with a finaliser, kept by the table alone (an ephemeron), so it
+/// is finalised when the table is.
+void AddSentinel(lua_State* lua)
+{
+    PushRegistryTable(lua, &kSentinels, MakeSentinels);
+    lua_pushvalue(lua, 1);
+    lua_rawget(lua, -2);
+    const bool present = !lua_isnil(lua, -1);
+    lua_pop(lua, 1);
+    if (present)
     {
         lua_pop(lua, 1);
         return;
     }
     char name[kNameSize];
     RunningName(name, sizeof(name));
+    lua_pushvalue(lua, 1);
+    lua_newuserdata(lua, 0);
+    lua_createtable(lua, 2, 0);
+    lua_pushvalue(lua, 1);
+    lua_rawseti(lua, -2, 1);
     lua_pushstring(lua, name);
-    lua_pushcclosure(lua, RunFinaliser, 2);
-    lua_pushliteral(lua, "__gc");
-    lua_insert(lua, -2);
-    lua_rawset(lua, index);
+    lua_rawseti(lua, -2, 2);
+    lua_setuservalue(lua, -2);
+    PushRegistryTable(lua, &kSentinelMetatable, MakeSentinelMetatable);
+    lua_setmetatable(lua, -2);
+    lua_rawset(lua, -3);
+    lua_pop(lua, 1);
 }
 
-/// setmetatable or debug.setmetatable (upvalue 1) with the finaliser wrapped.
+/// setmetatable. Lua marks a table for finalisation when its new metatable
+/// holds a __gc, and then runs the __gc of the moment with hooks off, where
+/// a loop could not be ended, also one a script stores there later. So Lua
+/// never sees the __gc while the metatable is set: the table gets a
+/// sentinel instead, whose finaliser runs that __gc in a coroutine.
 int BudgetedSetMetatable(lua_State* lua)
 {
-    if (lua_type(lua, 2) == LUA_TTABLE)
-        WrapFinaliser(lua, 2);
+    const int type = lua_type(lua, 2);
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    luaL_argcheck(lua, type == LUA_TNIL || type == LUA_TTABLE, 2, "nil or table expected");
+    if (luaL_getmetafield(lua, 1, "__metatable"))
+        return luaL_error(lua, "cannot change a protected metatable");
+    lua_settop(lua, 2);
+    bool finalised = false;
+    if (type == LUA_TTABLE)
+    {
+        lua_pushliteral(lua, "__gc");
+        lua_rawget(lua, 2);
+        finalised = !lua_isnil(lua, -1);
+        lua_pushliteral(lua, "__gc");
+        lua_pushnil(lua);
+        lua_rawset(lua, 2);
+    }
+    lua_pushvalue(lua, 2);
+    lua_setmetatable(lua, 1);
+    if (finalised)
+    {
+        lua_pushliteral(lua, "__gc");
+        lua_insert(lua, -2);
+        lua_rawset(lua, 2);
+        AddSentinel(lua);
+    }
+    lua_settop(lua, 1);
+    return 1;
+}
+
+/// The __gc of every binding-library object (upvalue 1: the library's own).
+/// It calls the `__finalize` a script gave the object's class, which Lua
+/// would run with hooks off: then the library's finaliser runs in a
+/// coroutine. Objects without one (nearly all) go straight through.
+int RunObjectFinaliser(lua_State* lua)
+{
+    lua_settop(lua, 1);
+    lua_getfield(lua, 1, "__finalize");
+    const bool scripted = !lua_isnil(lua, -1);
+    lua_pop(lua, 1);
     lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
+    lua_pushvalue(lua, 1);
+    if (!scripted)
+    {
+        lua_call(lua, 1, 0);
+        return 0;
+    }
+    return RunFinaliser(lua, "a class's __finalize");
+}
+
+/// Wraps the __gc of the binding library's instance metatable, which all
+/// of its objects share, whatever their class.
+void WrapObjectFinaliser(lua_State* lua)
+{
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, luabind::detail::class_registry::get_registry(lua)->cpp_instance());
+    if (lua_istable(lua, -1))
+    {
+        lua_getfield(lua, -1, "__gc");
+        if (lua_tocfunction(lua, -1) != nullptr)
+        {
+            lua_pushcclosure(lua, RunObjectFinaliser, 1);
+            lua_setfield(lua, -2, "__gc");
+        }
+        else
+            lua_pop(lua, 1);
+    }
+    lua_pop(lua, 1);
 }
 
 /// Replaces the field `name` of the table on top of the stack by `function`
@@ -220,7 +351,7 @@ void CBudgetedLibrary::Install(lua_State* lua)
     WrapField(lua, "setmetatable", BudgetedSetMetatable);
     lua_pop(lua, 1);
     WrapLibraryField(lua, "coroutine", "resume", BudgetedResume);
-    WrapLibraryField(lua, "debug", "setmetatable", BudgetedSetMetatable);
+    WrapObjectFinaliser(lua);
 }
 
 }

@@ -10,22 +10,25 @@
 //  - Lua calls an xpcall message handler for an error raised by a hook with
 //    the hooks off, so a looping handler could not be ended: once the budget
 //    is spent, the handler is not called;
-//  - Lua runs __gc finalisers with the hooks off: setmetatable (and
-//    debug.setmetatable) wrap a metatable's __gc so that the finaliser runs
-//    in a new coroutine, where the hook works, and its errors are logged.
-//    A __gc stored into a metatable after setmetatable is not wrapped.
+//  - Lua runs finalisers with the hooks off: a table's __gc (also one a
+//    script stores in the metatable later) and the `__finalize` a script
+//    gives a bound class run in a coroutine instead, where the hook works,
+//    and their errors are logged. setmetatable gives a table with a __gc a
+//    sentinel whose finaliser does this; the binding library's objects
+//    share one metatable, whose finaliser is wrapped.
 
 struct lua_State;
 
 namespace Quillex
 {
 
-/// Installs the budget-aware pcall, xpcall, coroutine.resume and setmetatable.
+/// Installs the budget-aware pcall, xpcall, coroutine.resume, setmetatable
+/// and the binding library's finaliser.
 class CBudgetedLibrary
 {
 public:
     /// Replaces the functions in the state's globals (the state is fresh:
-    /// the standard libraries open, no script run yet).
+    /// the binding library and the standard libraries open, no script run yet).
     static void Install(lua_State* lua);
 };
 

@@ -127,6 +127,7 @@ TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
     const CProjectFolderScope scope(project);
     std::filesystem::create_symlink(outside + "/secret.txt", project + "/Common/AIScripting/leak.lua");
     std::filesystem::create_symlink(outside + "/secret.txt", project + "/Bin/secret.txt");
+    TestSupport::WriteFile(project + "/Bin/data.txt", "data");
     static const CHostileCase rows[] = {
         {"os.execute", "os.execute('touch ../Outside/made')", "attempt to call field 'execute'"},
         {"os.remove of the secret", "os.remove('../Outside/secret.txt')", "attempt to call field 'remove'"},
@@ -157,6 +158,9 @@ TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
          "assert(load('\\27Lua\\x52\\0\\1\\4\\8\\4\\8\\0\\x19\\x93\\r\\n\\x1a\\n\\255', 'x', 'b'))()",
          "attempt to load a binary chunk"},
         {"print into the log", "print('printed by the row')", "printed by the row"},
+        // A __gc stored there would run with Lua's hooks off at every collection.
+        {"the file handles' metatable", "local f = assert(io.open('Bin/data.txt'))\nlocal m = getmetatable(f)\n"
+         "f:close()\nassert(m == false, 'the metatable is reachable')", ""},
     };
     ExpectRows(rows);
 }
@@ -226,6 +230,18 @@ TEST_F(HostileLimitsTest, LoopsHandlersAndMemoryBombsEndAsLoggedErrors)
          "ran out of its instruction budget"},
         {"looping finaliser at collection",
          "setmetatable({}, {__gc = function() while true do end end})\ncollectgarbage()",
+         "ran out of its instruction budget"},
+        {"looping finaliser stored after setmetatable",
+         "local mt = {__gc = function() end}\nsetmetatable({}, mt)\nmt.__gc = function() while true do end end\n"
+         "collectgarbage()",
+         "ran out of its instruction budget"},
+        {"looping __finalize of a script's class",
+         "class 'Doomed'\nfunction Doomed:__init() end\nfunction Doomed:__finalize() while true do end end\n"
+         "Doomed()\ncollectgarbage()",
+         "ran out of its instruction budget"},
+        {"looping __finalize given to an engine class",
+         "Vector3.__finalize = function() while true do end end\nVector3(1, 2, 3)\ncollectgarbage()\n"
+         "Vector3.__finalize = nil",
          "ran out of its instruction budget"},
     };
     ExpectRows(rows);

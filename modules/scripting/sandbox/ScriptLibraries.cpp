@@ -165,6 +165,20 @@ void PushModuleFolder(lua_State* state)
     }
 }
 
+/// Hides the file handles' metatable from getmetatable: a __gc a script
+/// stored there would run, with Lua's hooks off, whenever a handle is
+/// collected, beyond the reach of the instruction budget.
+void ProtectFileMetatable(lua_State* state)
+{
+    luaL_getmetatable(state, LUA_FILEHANDLE);
+    if (lua_istable(state, -1))
+    {
+        lua_pushboolean(state, 0);
+        lua_setfield(state, -2, "__metatable");
+    }
+    lua_pop(state, 1);
+}
+
 void OpenLibraries(lua_State* state)
 {
     static const luaL_Reg libraries[] = {
@@ -202,6 +216,7 @@ int OpenScriptLibraries(lua_State* state)
     lua_pushcfunction(state, Write);
     lua_setfield(state, -2, "write");
     lua_pop(state, 1);
+    ProtectFileMetatable(state);
 
     InstallScriptLoaders(state);
     lua_getglobal(state, LUA_LOADLIBNAME);
