@@ -4,6 +4,8 @@
 
 #include <lua.hpp>
 
+#include <cstddef>
+
 namespace Quillex
 {
 
@@ -16,6 +18,20 @@ namespace
 // viewed address (a light userdata), false (an ended view) or the owner's
 // address and generation (a table of two) for a view into an engine object.
 const char kStamps = 0;
+
+/// A value found current, with the object it stood for and when.
+struct CCheckedValue
+{
+    const void* value = nullptr;
+    const Core::CLifetimeReport* object = nullptr;
+    std::uint64_t epoch = 0;
+};
+
+// A few values per thread (each state runs on one thread at a time); a value
+// made while the epoch holds is made current, so a slot that another value
+// took over at the same place in memory is still right.
+constexpr std::size_t kCheckedSlots = 64;
+thread_local CCheckedValue checked[kCheckedSlots];
 
 /// Pushes the stamps table, made (weak-keyed) on first use when `make`;
 /// answers false, with nothing pushed, when there is none.
@@ -63,6 +79,20 @@ void Stamp(lua_State* state, int index, const Push& push)
     lua_pop(state, 1);
 }
 
+}
+
+bool IsCurrentHandle(lua_State* state, int index, const Core::CLifetimeReport* object)
+{
+    const void* value = lua_touserdata(state, index);
+    const std::uint64_t epoch = recordEpoch.load(std::memory_order_acquire);
+    CCheckedValue& slot = checked[(reinterpret_cast<std::uintptr_t>(value) >> 4) % kCheckedSlots];
+    if (slot.value == value && slot.object == object && slot.epoch == epoch)
+        return true;
+    const std::uint64_t generation = RecordedGeneration(object);
+    if (generation != 0 && generation != StampedGeneration(state, index))
+        return false;
+    slot = CCheckedValue{value, object, epoch};
+    return true;
 }
 
 void StampGeneration(lua_State* state, int index, std::uint64_t generation)

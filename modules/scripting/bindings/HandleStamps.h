@@ -28,6 +28,14 @@ void StampGeneration(lua_State* state, int index, std::uint64_t generation);
 /// The generation the value at `index` was made under: 0 when none was recorded.
 std::uint64_t StampedGeneration(lua_State* state, int index);
 
+/// True when the value at `index`, found to stand for the object whose
+/// report part is at `object`, was made under the generation that object
+/// has now (see LiveObjects.h); only worth asking once something was
+/// destroyed. A value found current is remembered until the next
+/// destruction or new generation, so a script calling on the same objects
+/// again and again looks each up once.
+bool IsCurrentHandle(lua_State* state, int index, const Core::CLifetimeReport* object);
+
 /// Records that the value at `index` is a live view of the value at `address`.
 void StampView(lua_State* state, int index, const void* address);
 

@@ -10,6 +10,7 @@ namespace Quillex
 {
 
 std::atomic<std::size_t> destroyedObjectCount{0};
+std::atomic<std::uint64_t> recordEpoch{0};
 
 namespace
 {
@@ -52,6 +53,7 @@ public:
         {
             record.gone = false;
             ++record.generation;
+            recordEpoch.fetch_add(1, std::memory_order_release);
         }
         return record.generation;
     }
@@ -73,6 +75,7 @@ private:
         std::unique_lock<std::shared_mutex> lock(destroyed.mutex);
         const auto added = destroyed.addresses.emplace(object, CAddressRecord());
         added.first->second.gone = true;
+        recordEpoch.fetch_add(1, std::memory_order_release);
         if (added.second)
             destroyedObjectCount.fetch_add(1, std::memory_order_release);
     }

@@ -38,6 +38,10 @@ std::uint64_t MarkHandedToScripts(const Core::CLifetimeReport* object);
 /// nothing else needs looking at on a script's call.
 extern std::atomic<std::size_t> destroyedObjectCount;
 
+/// Goes up whenever a handed object is destroyed or an address starts a new
+/// generation: a value found current stays current until it changes.
+extern std::atomic<std::uint64_t> recordEpoch;
+
 /// The look-up behind GenerationAt, once something was destroyed.
 std::uint64_t RecordedGeneration(const Core::CLifetimeReport* object);
 

@@ -115,8 +115,7 @@ struct CLiveObjectConverter : Base
         const T* found = static_cast<const T*>(this->result);
         if (score < 0 || found == nullptr)
             return score;
-        const std::uint64_t generation = GenerationAt(found);
-        if (generation != 0 && generation != StampedGeneration(state, index))
+        if (destroyedObjectCount.load(std::memory_order_acquire) != 0 && !IsCurrentHandle(state, index, found))
             return -1;
         return score;
     }
