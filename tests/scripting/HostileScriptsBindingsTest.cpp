@@ -153,7 +153,8 @@ TEST_F(HostileScriptsTest, DestroyedEventsWorldsAndShapesAreRefused)
     static const CHostileCase rows[] = {
         {"a destroyed event", "local e = Torvane.CreateEvent() e:Destroy() e:GetID()", "No matching overload"},
         {"a destroyed event where a new one stands",
-         "local e = Torvane.CreateEvent() e:Destroy() local f = Torvane.CreateEvent() e:SetID(1)",
+         "local e = Torvane.CreateEvent() e:Destroy() local f = Torvane.CreateEvent() "
+         "local ok, message = pcall(e.SetID, e, 1) f:Destroy() error(message)",
          "No matching overload"},
         {"a removed world",
          "local w = papi:WorldAdd('gone', Vector3(0, -9.8, 0), 0.00001, 0.2, 10, 0.001) "
