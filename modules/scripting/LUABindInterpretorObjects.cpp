@@ -27,9 +27,12 @@
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
 
+#include "bindings/HandleStamps.h"
+#include "bindings/LiveObjects.h"
 #include "bindings/LuaConverters.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <typeinfo>
 
@@ -71,14 +74,42 @@ void LogNilGlobal(lua_State* state, const std::string& name, const std::string& 
     lua_pop(state, 1);
 }
 
+// The registry key of the views published as globals: global name -> the
+// view last published under it (weak: a view no script holds goes).
+const char kPublishedViews = 0;
+
+/// Ends the view last published as the global `name`, if there is one: the
+/// caller's value it shows need live only until the engine sets or clears
+/// that global again, so a script that kept the view must not reach it.
+void EndViewPublishedAs(lua_State* state, const std::string& name)
+{
+    lua_rawgetp(state, LUA_REGISTRYINDEX, &kPublishedViews);
+    if (lua_istable(state, -1))
+    {
+        lua_pushlstring(state, name.data(), name.size());
+        lua_rawget(state, -2);
+        if (!lua_isnil(state, -1))
+        {
+            Quillex::EndView(state, -1);
+            lua_pushlstring(state, name.data(), name.size());
+            lua_pushnil(state);
+            lua_rawset(state, -4);
+        }
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+}
+
 /// Sets the global `name` to what `push` leaves on the stack, through the
 /// globals table (a metatable a script put there takes part); must run in a
 /// protected call. A value whose Lua class is not registered becomes nil,
-/// with a log line, instead of an error.
+/// with a log line, instead of an error. A view published under the name
+/// before ends.
 template <class Push>
 void SetGlobalIn(lua_State* state, const std::string& name, const Push& push)
 {
     const int top = lua_gettop(state);
+    EndViewPublishedAs(state, name);
     lua_pushglobaltable(state);
     lua_pushlstring(state, name.data(), name.size());
     try
@@ -133,12 +164,14 @@ void PushRegistryTable(lua_State* state, const void* key, const char* mode)
 
 /// Pushes the object itself (not a copy) under the Lua class of T. The Lua
 /// value only refers to the object, so one made earlier for the same
-/// address and type serves again: events publish `_event` and the logic
-/// module its objects on every run, and making a value each time would cost
-/// more than running a short script.
+/// address and type serves again while it stands for this object (made
+/// under the address's current generation): events publish `_event` and the
+/// logic module its objects on every run, and making a value each time
+/// would cost more than running a short script.
 template <class T>
 void PushObject(lua_State* state, T* value)
 {
+    static_assert(Quillex::IsEngineObject<T>::value, "only engine objects have identities to keep");
     const void* type = &typeid(*value);
     PushRegistryTable(state, &kObjectTypes, nullptr);
     lua_rawgetp(state, -1, value);
@@ -149,14 +182,11 @@ void PushObject(lua_State* state, T* value)
         PushRegistryTable(state, &kObjectValues, "v");
         lua_rawgetp(state, -1, value);
         lua_remove(state, -2);
-        if (!lua_isnil(state, -1))
-        {
-            // The value may have been made for an object that is gone and
-            // whose address this one took: it stands for this one now.
-            if constexpr (Quillex::IsEngineObject<T>::value)
-                Quillex::MarkHandedToScripts(value);
+        // The value may have been made for an object that is gone and whose
+        // address this one took: marking this one starts a new generation.
+        const std::uint64_t generation = Quillex::MarkHandedToScripts(value);
+        if (!lua_isnil(state, -1) && (generation == 0 || Quillex::StampedGeneration(state, -1) == generation))
             return;
-        }
         lua_pop(state, 1);
     }
     luabind::object(state, value).push(state);
@@ -170,16 +200,33 @@ void PushObject(lua_State* state, T* value)
     lua_pop(state, 1);
 }
 
+/// Pushes a new view of the caller's value as the global `name` (see
+/// EndViewPublishedAs): a script reads the value as it is when the script
+/// runs. Each publication makes its own view, so ending one never ends a
+/// view published under another name.
+template <class T>
+void PushView(lua_State* state, const std::string& name, const T* value)
+{
+    luabind::object(state, value).push(state);
+    Quillex::StampView(state, -1, value);
+    PushRegistryTable(state, &kPublishedViews, "v");
+    lua_pushlstring(state, name.data(), name.size());
+    lua_pushvalue(state, -3);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+}
+
 /// Whether the global `name` holds the Lua value made for the object at
-/// `address` (the values PushObject made are looked up by address); must
-/// run in a protected call.
+/// `address` (the values PushObject made are looked up by address), or a
+/// live view of the value there; must run in a protected call.
 bool GlobalHolds(lua_State* state, const std::string& name, const void* address)
 {
     const int top = lua_gettop(state);
     lua_getglobal(state, name.c_str());
     PushRegistryTable(state, &kObjectValues, "v");
     lua_rawgetp(state, -1, address);
-    const bool holds = !lua_isnil(state, -1) && lua_rawequal(state, -1, -3) != 0;
+    const bool holds = (!lua_isnil(state, -1) && lua_rawequal(state, -1, -3) != 0) ||
+                       (lua_isuserdata(state, -3) && Quillex::ViewedAddress(state, -3) == address);
     lua_settop(state, top);
     return holds;
 }
@@ -189,6 +236,13 @@ template <class T>
 void SetObjectGlobal(const Quillex::CLuaState& lua, const std::string& name, T* value)
 {
     SetGlobalWith(lua, name, [value](lua_State* state) { PushObject(state, value); });
+}
+
+/// Sets the global `name` to a view of the caller's value under the Lua class of T.
+template <class T>
+void SetViewGlobal(const Quillex::CLuaState& lua, const std::string& name, const T& value)
+{
+    SetGlobalWith(lua, name, [&name, &value](lua_State* state) { PushView(state, name, &value); });
 }
 
 /// What one raise of a text event takes into its protected call.
@@ -468,42 +522,42 @@ void CLUABindInterpretor::SetGlobal(const std::string& name, IContact& value) { 
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CMatrix4& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CMatrix3& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CDegree& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CRadian& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CQuaternion& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector4& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector2& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, const TorvaneMath::CVector3& value)
 {
-    SetObjectGlobal(*lua, name, &value);
+    SetViewGlobal(*lua, name, value);
 }
 
 void CLUABindInterpretor::SetGlobal(const std::string& name, IBehavior& value) { SetObjectGlobal(*lua, name, &value); }

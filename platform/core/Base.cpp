@@ -1,7 +1,5 @@
 #include <Core/Base.h>
 
-#include <atomic>
-
 namespace Core
 {
 
@@ -11,6 +9,7 @@ CBase::CBase(const CBase& other)
     : CPropertiesCollection(other),
       CStreamable(other),
       IBaseApiInterface(other),
+      CLifetimeReport(other),
       objectName(other.objectName),
       userData(other.userData),
       ownerFlags(other.ownerFlags),
@@ -33,22 +32,7 @@ CBase& CBase::operator=(const CBase& other)
     return *this;
 }
 
-namespace
-{
-
-std::atomic<CBase::DestructionHook> destructionHook{nullptr};
-
-}
-
-void CBase::SetDestructionHook(DestructionHook hook) { destructionHook.store(hook); }
-
-CBase::~CBase()
-{
-    if (!reportDestruction.load(std::memory_order_relaxed))
-        return;
-    if (const DestructionHook hook = destructionHook.load())
-        hook(this);
-}
+CBase::~CBase() {}
 
 void CBase::SetName(const std::string& name) { objectName = name; }
 

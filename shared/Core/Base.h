@@ -1,11 +1,11 @@
 #ifndef CORE_BASE_H
 #define CORE_BASE_H
 
-#include <atomic>
 #include <string>
 
 #include <TorvaneApi/BaseApiInterface.h>
 
+#include <Core/LifetimeReport.h>
 #include <Core/PropertiesCollection.h>
 #include <Core/PropertyText.h>
 #include <Core/Streamable.h>
@@ -15,8 +15,9 @@ namespace Core
 
 /// The base of nearly every API object: a named properties collection with a
 /// streaming part and the API release hook, plus user data, owner flags,
-/// access-level flags and an object type.
-class CBase : public CPropertiesCollection, public CStreamable, public IBaseApiInterface
+/// access-level flags and an object type. Its destruction is reported to
+/// the scripting module once a script was handed it (CLifetimeReport).
+class CBase : public CPropertiesCollection, public CStreamable, public IBaseApiInterface, public CLifetimeReport
 {
 public:
     /// Object kinds. The numbers are what other modules compare against (for
@@ -103,27 +104,12 @@ public:
     /// are the published name.
     bool HasAcccessLevelFlags(unsigned int mask) const { return (accessLevelFlags & mask) == mask; }
 
-    /// Called with the address of every object marked with
-    /// ReportDestruction, from its destructor.
-    typedef void (*DestructionHook)(const CBase* object);
-    /// Sets the one hook of the process (null: none). Scripts keep plain
-    /// addresses of the objects they were handed: the scripting module learns
-    /// this way which of them are gone.
-    static void SetDestructionHook(DestructionHook hook);
-    /// Asks for this object's destruction to be reported to the hook. A copy
-    /// is a new object and is not marked.
-    void ReportDestruction() const { reportDestruction.store(true, std::memory_order_relaxed); }
-
 protected:
     std::string objectName;
     void* userData;                 ///< not owned
     unsigned int ownerFlags;
     unsigned int accessLevelFlags;
     BASE_OBJECT_TYPE objectType;
-
-private:
-    // Set on a script's thread, read where the object is destroyed.
-    mutable std::atomic<bool> reportDestruction{false};
 };
 
 /// The object types at namespace level too (BOT_NODE inside namespace Core,

@@ -3,6 +3,8 @@
 
 #include <list>
 
+#include <Core/LifetimeReport.h>
+
 namespace Core
 {
 class IEventable;
@@ -47,8 +49,9 @@ const unsigned int EVENT_CODE_MASK = 0x00ffffffu;
 /// an untyped data pointer and an active flag.
 ///
 /// Ownership: whoever posts an event hands it over; the queue that holds it
-/// owns it, and whoever delivers it last frees it with Destroy().
-class IEvent
+/// owns it, and whoever delivers it last frees it with Destroy(). Scripts
+/// make and hold events too: their destruction is reported (CLifetimeReport).
+class IEvent : public CLifetimeReport
 {
 public:
     IEvent()

@@ -6,6 +6,7 @@
 #include <TorvaneApi/PhysicsTypes.h>
 
 #include <Core/Base.h>
+#include <Core/LifetimeReport.h>
 #include <TorvaneMath/Vector3.h>
 
 #include <string>
@@ -25,8 +26,9 @@ enum CONTACT_FRICTION_TYPE : int
 };
 
 /// One contact point between two geometries, valid only while it is being
-/// reported; the surface setters change what this one contact does.
-class IContact
+/// reported; the surface setters change what this one contact does. A
+/// script may keep one past its report: its end is reported (CLifetimeReport).
+class IContact : public Core::CLifetimeReport
 {
 public:
     virtual ~IContact() {}

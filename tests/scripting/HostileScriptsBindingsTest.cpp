@@ -18,6 +18,12 @@
 
 #include "TempFolder.h"
 
+#include "Actor.h"
+#include "LogicAPIInterface.h"
+#include "LogicFakes.h"
+#include "LogicManager.h"
+#include "physics/StubContact.h"
+
 #include <Core/os/CriticalSection.h>
 
 #include <filesystem>
@@ -352,6 +358,79 @@ TEST_F(HostileLimitsTest, AFinaliserCallingReloadAtTheEndIsIgnored)
 
 // ---- destroyed objects -----------------------------------------------------
 // (rows: destroyed events, actors, worlds, shapes, contacts, value views)
+
+/// Publishes `value` as the global `name` of the engine's interpretor, as
+/// the scripting set-up publishes the engine's interfaces.
+template <class T>
+void PublishInEngine(TorvaneApi::IScriptingInterpretor* interpretor, const char* name, T* value)
+{
+    luabind::globals(static_cast<TorvaneApi::CLUABindInterpretor*>(interpretor)->GetLuaState())[name] = value;
+}
+
+TEST_F(HostileScriptsTest, DestroyedEventsWorldsAndShapesAreRefused)
+{
+    Box(World("hostile"), "box", TorvaneMath::CVector3(0, 0, 0));
+    PublishInEngine(engineInterpretor, "papi", static_cast<TorvaneApi::IPhysicsInterface*>(&facade));
+    static const CHostileCase rows[] = {
+        {"a destroyed event", "local e = Torvane.CreateEvent() e:Destroy() e:GetID()", "No matching overload"},
+        {"a destroyed event where a new one stands",
+         "local e = Torvane.CreateEvent() e:Destroy() local f = Torvane.CreateEvent() "
+         "local ok, message = pcall(e.SetID, e, 1) f:Destroy() error(message)",
+         "No matching overload"},
+        {"a removed world",
+         "local w = papi:WorldAdd('gone', Vector3(0, -9.8, 0), 0.00001, 0.2, 10, 0.001) "
+         "papi:WorldRemove('gone') w:GetErp()",
+         "No matching overload"},
+        {"a shape of a removed world",
+         "local box = papi:WorldGet('hostile'):GetStaticShape('box') papi:WorldRemove('hostile') box:GetFriction()",
+         "No matching overload"},
+    };
+    ExpectRows(rows);
+}
+
+TEST_F(HostileScriptsTest, ARemovedActorIsRefused)
+{
+    Axilane::CLogicManager* logicManager = Axilane::CLogicManager::GetInstance();
+    TorvaneApi::ILogicInterface* previous = logicManager->GetLogicInterface();
+    TorvaneApi::CLogicAPIInterface logic;
+    logicManager->SetLogicInterface(&logic);
+    logic.ActorFactoryRegister(new LogicFakes::SimpleActorFactory<Axilane::CActor>("Default"));
+    PublishInEngine(engineInterpretor, "lapi", static_cast<TorvaneApi::ILogicInterface*>(&logic));
+    static const CHostileCase rows[] = {
+        {"a removed actor", "local a = lapi:ActorAdd('ghost', 'Default', nil) lapi:ActorRemove(a) a:GetTypeName()",
+         "No matching overload"},
+        {"a removed actor passed along",
+         "local a = lapi:ActorAdd('ghost', 'Default', nil) lapi:ActorRemove('ghost') lapi:ActorRemove(a)",
+         "No matching overload"},
+    };
+    ExpectRows(rows);
+    logicManager->ResetScene();
+    logicManager->ResetProject();
+    logicManager->SetLogicInterface(previous);
+}
+
+// A contact lives for its collision report, a published value until its
+// global is set again: a script that kept either gets an error afterwards.
+TEST_F(HostileScriptsTest, AContactAndAValueViewKeptPastTheirTimeAreRefused)
+{
+    {
+        CStubContact contact;
+        TorvaneMath::CVector3 position(1, 2, 3);
+        engineInterpretor->SetGlobal("_contact", static_cast<TorvaneApi::IContact&>(contact));
+        engineInterpretor->SetGlobal("_position", position);
+        ExpectRow({"keeping them", "keptContact = _contact keptPosition = _position", ""});
+        engineInterpretor->SetGlobal("_position", 0);
+    }
+    static const CHostileCase rows[] = {
+        {"a contact kept past its report", "keptContact:GetFirstSide()", "No matching overload"},
+        {"a contact kept past its report, passed along", "keptContact.SetSoftness(keptContact, 1, 1)",
+         "No matching overload"},
+        {"a value view kept past its global", "keptPosition:Length()", "No matching overload"},
+        {"a value view kept past its global, passed along", "Vector3(1, 0, 0):DotProduct(keptPosition)",
+         "No matching overload"},
+    };
+    ExpectRows(rows);
+}
 
 
 

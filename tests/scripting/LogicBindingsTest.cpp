@@ -102,7 +102,8 @@ TEST_F(LogicBindingsTest, AccessorsKeepTheirEdgeCases)
         {"(hero:SetArchetype(false))", "nil"},
         {"hero:GetPersistent()", "true"},
         {"hero:GetPosition():Length()", "0"},
-        {"hero:GetPosition():GetX()", "error: No matching overload"},
+        // a copy of the actor's position, not a view into the actor
+        {"hero:GetPosition():GetX()", "0"},
         {"hero:GetBlueprint():AddEventHandler('OnPing', 8, nil, 200, false):GetHandlerID()", "200"},
         {"hero:GetBlueprint():GetEventHandler(200):GetHandlerID()", "200"},
         {"(hero:GetBlueprint():GetEventHandler(99))", "nil"},

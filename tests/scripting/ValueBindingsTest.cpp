@@ -111,15 +111,18 @@ TEST_F(ValueBindingsTest, WrongArgumentTypesMatchNoEntry)
 
 TEST_F(ValueBindingsTest, ResultsAreCopiesAndReferencesAreViews)
 {
+    // Views come from the engine's own publication (a constant reference)
+    // and from a pointer; luabind's reference results are copies.
     TorvaneMath::CVector3 engineVector(3.0f, 4.0f, 0.0f);
-    const TorvaneMath::CVector3& readOnly = engineVector;
     Global("copy", engineVector);
-    Global("view", boost::cref(readOnly));
-    Global("writable", boost::ref(engineVector));
+    interpretor.SetGlobal("view", engineVector);
+    Global("writable", &engineVector);
+    Global("reference", boost::cref(engineVector));
     engineVector.SetVector(0.0f, 0.0f, 2.0f);
 
     const CLuaCase cases[] = {
         {"copy:Length() .. ' ' .. view:Length()", "5 2"},
+        {"reference:Length()", "5"},
         {"view:GetX()", "error: No matching"},
         {"view:Set(1, 1, 1)", "error: No matching"},
         {"(function() writable:Set(0, 0, 7); return writable:GetZ() .. ' ' .. view:Length() end)()", "7 7"},

@@ -11,11 +11,32 @@
 
 #include <luabind/luabind.hpp>
 
-#include <Core/Base.h>
+#include <Core/LifetimeReport.h>
 
+#include "bindings/HandleStamps.h"
 #include "bindings/LiveObjects.h"
 
+#include <cstdint>
+
 #include <type_traits>
+
+namespace TorvaneMath
+{
+class CDegree;
+class CMatrix3;
+class CMatrix4;
+class CQuaternion;
+class CRadian;
+class CRectangle;
+class CVector2;
+class CVector3;
+class CVector4;
+}
+
+namespace TorvaneApi
+{
+class CColourValue;
+}
 
 namespace Quillex
 {
@@ -54,9 +75,11 @@ struct CLuaArrayConverter : luabind::native_converter_base<Container, CLuaArrayC
 
 /// luabind's own conversion `Base` of engine objects (pointers and
 /// references), with two additions: an object handed to a script reports
-/// its destruction, and a script's value for an object that is gone matches
-/// no parameter, the object operated on included, so the call fails as a
-/// no-match error instead of reaching freed memory.
+/// its destruction and its value records the generation it was made under,
+/// and a script's value for an object that is gone (destroyed, or its
+/// address taken by a newer object) matches no parameter, the object
+/// operated on included, so the call fails as a no-match error instead of
+/// reaching freed memory or another object.
 template <class Base>
 struct CLiveObjectConverter : Base
 {
@@ -66,17 +89,20 @@ struct CLiveObjectConverter : Base
     template <class T>
     void apply(lua_State* state, T* object)
     {
-        if (object != nullptr)
-            MarkHandedToScripts(object);
+        const std::uint64_t generation = object != nullptr ? MarkHandedToScripts(object) : 0;
         Base::apply(state, object);
+        if (generation != 0)
+            StampGeneration(state, -1, generation);
     }
 
     /// Pushes a view of the object after marking it.
     template <class T>
     void apply(lua_State* state, T& object)
     {
-        MarkHandedToScripts(&object);
+        const std::uint64_t generation = MarkHandedToScripts(&object);
         Base::apply(state, object);
+        if (generation != 0)
+            StampGeneration(state, -1, generation);
     }
 
     /// luabind's score, or no match for an object that is gone.
@@ -85,17 +111,97 @@ struct CLiveObjectConverter : Base
     {
         const int score = Base::match(state, tag, index);
         // The address luabind found is that of the T part; the step to the
-        // engine object's own part is arithmetic, the object is not read.
+        // report part is arithmetic, the object is not read.
         const T* found = static_cast<const T*>(this->result);
-        if (score >= 0 && found != nullptr && WasDestroyed(found))
+        if (score < 0 || found == nullptr)
+            return score;
+        if (destroyedObjectCount.load(std::memory_order_acquire) != 0 && !IsCurrentHandle(state, index, found))
             return -1;
         return score;
     }
 };
 
-/// True for the engine's object classes (not their values: those are copies).
+/// True for the classes whose objects scripts may hold (not their values:
+/// those are copies).
 template <class T>
-using IsEngineObject = std::is_base_of<Core::CBase, typename std::remove_cv<T>::type>;
+using IsEngineObject = std::is_base_of<Core::CLifetimeReport, typename std::remove_cv<T>::type>;
+
+/// luabind's own conversion `Base` of a polymorphic class that is not an
+/// engine object class itself (a base like CPropertiesCollection or
+/// IEventable) but whose objects may be: luabind hands such an object to the
+/// script under its most derived bound class, so the object is marked and
+/// its value records its generation as if it had come through that class.
+template <class Base>
+struct CCrossCastConverter : Base
+{
+    using Base::apply;
+
+    /// Pushes the object (nil for null) after marking it when it is an engine object.
+    template <class T>
+    void apply(lua_State* state, T* object)
+    {
+        const Core::CLifetimeReport* report = dynamic_cast<const Core::CLifetimeReport*>(object);
+        const std::uint64_t generation = report != nullptr ? MarkHandedToScripts(report) : 0;
+        Base::apply(state, object);
+        if (generation != 0)
+            StampGeneration(state, -1, generation);
+    }
+
+    /// Pushes a view of the object after marking it when it is an engine object.
+    template <class T>
+    void apply(lua_State* state, T& object)
+    {
+        apply(state, &object);
+    }
+};
+
+/// True for the value classes: scripts get copies of them, and views only
+/// of the values the engine publishes as globals.
+template <class T>
+using IsValueClass = std::integral_constant<
+    bool, std::is_same<T, TorvaneMath::CVector2>::value || std::is_same<T, TorvaneMath::CVector3>::value ||
+              std::is_same<T, TorvaneMath::CVector4>::value || std::is_same<T, TorvaneMath::CQuaternion>::value ||
+              std::is_same<T, TorvaneMath::CMatrix3>::value || std::is_same<T, TorvaneMath::CMatrix4>::value ||
+              std::is_same<T, TorvaneMath::CRadian>::value || std::is_same<T, TorvaneMath::CDegree>::value ||
+              std::is_same<T, TorvaneMath::CRectangle>::value || std::is_same<T, TorvaneApi::CColourValue>::value>;
+
+/// True for the polymorphic classes other than the engine objects' own.
+template <class T>
+using IsCrossCastable = std::integral_constant<bool, std::is_class<T>::value && std::is_polymorphic<T>::value &&
+                                                         !IsEngineObject<T>::value && !IsValueClass<T>::value>;
+
+/// luabind's own conversion `Base` of a value class, where a view the
+/// engine published and has since ended matches no parameter: the value it
+/// showed may be gone.
+template <class Base>
+struct CValueViewConverter : Base
+{
+    /// luabind's score, or no match for an ended view.
+    template <template <class> class Tag, class T>
+    int match(lua_State* state, Tag<T> tag, int index)
+    {
+        const int score = Base::match(state, tag, index);
+        if (score >= 0 && this->result != nullptr && IsEndedView(state, index))
+            return -1;
+        return score;
+    }
+};
+
+/// CValueViewConverter for references, whose results reach scripts as
+/// copies: a getter's value, not a view into the object that holds it.
+template <class Base, class T>
+struct CValueReferenceConverter : CValueViewConverter<Base>
+{
+    /// The argument, as luabind takes it.
+    template <template <class> class Tag>
+    decltype(auto) apply(lua_State* state, Tag<T> tag, int index)
+    {
+        return Base::apply(state, tag, index);
+    }
+
+    /// Pushes a copy of the result.
+    void apply(lua_State* state, const T& value) { luabind::detail::value_converter().apply(state, value); }
+};
 
 /// A list handed out by pointer: nil for null, otherwise a copy as an array;
 /// the engine keeps its list.
@@ -170,6 +276,75 @@ struct default_converter<T&, typename std::enable_if<Quillex::IsEngineObject<T>:
 template <class T>
 struct default_converter<const T&, typename std::enable_if<Quillex::IsEngineObject<T>::value>::type>
     : Quillex::CLiveObjectConverter<detail::const_ref_converter>
+{
+};
+
+// Objects of polymorphic base classes that engine objects may derive from.
+template <class T>
+struct default_converter<T*, typename std::enable_if<Quillex::IsCrossCastable<T>::value && !std::is_const<T>::value>::type>
+    : Quillex::CCrossCastConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T*, typename std::enable_if<Quillex::IsCrossCastable<T>::value>::type>
+    : Quillex::CCrossCastConverter<detail::const_pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<T* const, typename std::enable_if<Quillex::IsCrossCastable<T>::value && !std::is_const<T>::value>::type>
+    : Quillex::CCrossCastConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T* const, typename std::enable_if<Quillex::IsCrossCastable<T>::value>::type>
+    : Quillex::CCrossCastConverter<detail::const_pointer_converter>
+{
+};
+
+// Value classes: by value and by pointer as luabind converts them, by
+// reference with copies for results; an ended view matches nothing.
+template <class T>
+struct default_converter<T, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueViewConverter<detail::value_converter>
+{
+};
+
+template <class T>
+struct default_converter<T*, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueViewConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T*, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueViewConverter<detail::const_pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<T* const, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueViewConverter<detail::pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<const T* const, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueViewConverter<detail::const_pointer_converter>
+{
+};
+
+template <class T>
+struct default_converter<T&, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueReferenceConverter<detail::ref_converter, T>
+{
+};
+
+template <class T>
+struct default_converter<const T&, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
+    : Quillex::CValueReferenceConverter<detail::const_ref_converter, T>
 {
 };
 
