@@ -87,6 +87,9 @@ int CQuillex::InitializeData(Core::CIniPairs* values)
     const std::string binFolder = GetIniReader()._GetIniValue("ProjectDirectory");
     if (!binFolder.empty())
         SetProjectFolder(ProjectFolderOfBin(binFolder));
+    WriteLog("Scripts run sandboxed: files of '" + ProjectFolder() + "' only, at most " +
+             std::to_string(CScriptLimits::InstructionBudget()) + " instructions per call and " +
+             std::to_string(CScriptLimits::MemoryLimitBytes() / (1024 * 1024)) + " MB per state (0: no limit)");
     return result;
 }
 
