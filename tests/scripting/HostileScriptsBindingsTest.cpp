@@ -134,6 +134,9 @@ TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
     std::filesystem::create_symlink(outside + "/secret.txt", project + "/Common/AIScripting/leak.lua");
     std::filesystem::create_symlink(outside + "/secret.txt", project + "/Bin/secret.txt");
     TestSupport::WriteFile(project + "/Bin/data.txt", "data");
+    std::filesystem::create_symlink("/dev/zero", project + "/Bin/zero");
+    TestSupport::WriteFile(project + "/Bin/chunk.lua", "return 'chunk'");
+    TestSupport::WriteFile(project + "/Common/AIScripting/shared.lua", "return {answer = 42}");
     static const CHostileCase rows[] = {
         {"os.execute", "os.execute('touch ../Outside/made')", "attempt to call field 'execute'"},
         {"os.remove of the secret", "os.remove('../Outside/secret.txt')", "attempt to call field 'remove'"},
@@ -151,6 +154,8 @@ TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
          "../Outside/secret.txt: outside the project folder"},
         {"io.lines through a link in the project", "for line in io.lines('Bin/secret.txt') do print(line) end",
          "outside the project folder"},
+        {"reading /dev/zero through a link in the project", "local s = assert(io.open('Bin/zero')):read('*a')",
+         "outside the project folder"},
         {"dofile of the secret", "dofile('../Outside/secret.txt')", "outside the project folder"},
         {"loadfile of /etc/passwd", "assert(loadfile('/etc/passwd'))", "/etc/passwd: outside the project folder"},
         {"require by '..'", "require '..Outside.secret'", "holds \"..\""},
@@ -164,6 +169,10 @@ TEST_F(HostileScriptsTest, LibrariesAndFilesLeadNowhereOutsideTheProject)
          "assert(load('\\27Lua\\x52\\0\\1\\4\\8\\4\\8\\0\\x19\\x93\\r\\n\\x1a\\n\\255', 'x', 'b'))()",
          "attempt to load a binary chunk"},
         {"print into the log", "print('printed by the row')", "printed by the row"},
+        {"a project file through io.open, dofile and require",
+         "assert(assert(io.open('Bin/data.txt')):read('*a') == 'data')\n"
+         "assert(dofile('Bin/chunk.lua') == 'chunk')\nassert(require('shared').answer == 42)",
+         ""},
         // A __gc stored there would run with Lua's hooks off at every collection.
         {"the file handles' metatable", "local f = assert(io.open('Bin/data.txt'))\nlocal m = getmetatable(f)\n"
          "f:close()\nassert(m == false, 'the metatable is reachable')", ""},
