@@ -8,6 +8,7 @@
 #include <luabind/detail/class_registry.hpp>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace Quillex
@@ -123,23 +124,34 @@ void LogFinaliserFailure(const char* setBy, const char* text) noexcept
     }
 }
 
-/// Calls the function and the object on top of `lua`'s stack in a new
-/// coroutine, which the count hook reaches (Lua runs finalisers with hooks
-/// off), as the finaliser set by `setBy`. A failure is logged; once the
-/// budget is spent it goes on, so the call that let the collector run ends.
-int RunFinaliser(lua_State* lua, const char* setBy)
+/// Calls the function and the object on top of `lua`'s stack (popping
+/// both) in a new coroutine, which the count hook reaches (Lua runs
+/// finalisers with hooks off), as the finaliser set by `setBy`. A failure
+/// is logged. True when the budget is spent: the error is then left on the
+/// stack, to be raised so that the call that let the collector run ends.
+bool CallFinaliser(lua_State* lua, const char* setBy)
 {
     lua_State* thread = lua_newthread(lua);
     lua_insert(lua, -3);
     lua_xmove(lua, thread, 2);
     const int status = ResumeFinaliser(thread, lua, setBy != nullptr ? setBy : "a script");
     if (status == LUA_OK || status == LUA_YIELD)
-        return 0;
+    {
+        lua_pop(lua, 1);
+        return false;
+    }
     LogFinaliserFailure(setBy, lua_tostring(thread, -1));
-    if (!CStateRecord::Of(lua).IsSpent())
-        return 0;
-    lua_xmove(thread, lua, 1);
-    return lua_error(lua);
+    const bool spent = CStateRecord::Of(lua).IsSpent();
+    if (spent)
+        lua_xmove(thread, lua, 1);
+    lua_remove(lua, spent ? -2 : -1);
+    return spent;
+}
+
+/// CallFinaliser as a finaliser's end: raises what it leaves.
+int RunFinaliser(lua_State* lua, const char* setBy)
+{
+    return CallFinaliser(lua, setBy) ? lua_error(lua) : 0;
 }
 
 /// Writes the running script's name into `text`.
@@ -277,24 +289,69 @@ int BudgetedSetMetatable(lua_State* lua)
     return 1;
 }
 
+/// The shared instance metatable's __index while the library's finaliser
+/// runs after a script's `__finalize` has: it finds no `__finalize` (upvalue
+/// 1: the library's own __index), so the library does not call it again
+/// with hooks off, and its own part runs.
+int IndexWithoutFinalize(lua_State* lua)
+{
+    const char* key = lua_tostring(lua, 2);
+    if (lua_type(lua, 2) == LUA_TSTRING && std::strcmp(key, "__finalize") == 0)
+    {
+        lua_pushnil(lua);
+        return 1;
+    }
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, 1);
+    return 1;
+}
+
+/// Calls the library's finaliser (upvalue 1 of the running function) on the
+/// object at index 1 with the object's metatable's __index replaced by
+/// IndexWithoutFinalize.
+void CallLibraryFinaliserAlone(lua_State* lua)
+{
+    if (!lua_getmetatable(lua, 1))
+        return;
+    const int metatable = lua_gettop(lua);
+    lua_getfield(lua, metatable, "__index");
+    const int index = lua_gettop(lua);
+    lua_pushvalue(lua, index);
+    lua_pushcclosure(lua, IndexWithoutFinalize, 1);
+    lua_setfield(lua, metatable, "__index");
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, 1);
+    const int status = lua_pcall(lua, 1, 0, 0);
+    lua_pushvalue(lua, index);
+    lua_setfield(lua, metatable, "__index");
+    if (status != LUA_OK)
+        lua_error(lua);
+    lua_settop(lua, metatable - 1);
+}
+
 /// The __gc of every binding-library object (upvalue 1: the library's own).
-/// It calls the `__finalize` a script gave the object's class, which Lua
-/// would run with hooks off: then the library's finaliser runs in a
-/// coroutine. Objects without one (nearly all) go straight through.
+/// The library calls the `__finalize` a script gave the object's class,
+/// which Lua would run with hooks off: that one runs in a coroutine first,
+/// then the library's finaliser without it, so the native part is freed
+/// also when the script's part failed. Objects without one (nearly all) go
+/// straight through.
 int RunObjectFinaliser(lua_State* lua)
 {
     lua_settop(lua, 1);
     lua_getfield(lua, 1, "__finalize");
-    const bool scripted = !lua_isnil(lua, -1);
-    lua_pop(lua, 1);
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_pushvalue(lua, 1);
-    if (!scripted)
+    if (lua_isnil(lua, -1))
     {
+        lua_pop(lua, 1);
+        lua_pushvalue(lua, lua_upvalueindex(1));
+        lua_pushvalue(lua, 1);
         lua_call(lua, 1, 0);
         return 0;
     }
-    return RunFinaliser(lua, "a class's __finalize");
+    lua_pushvalue(lua, 1);
+    const bool spent = CallFinaliser(lua, "a class's __finalize");
+    CallLibraryFinaliserAlone(lua);
+    return spent ? lua_error(lua) : 0;
 }
 
 /// Wraps the __gc of the binding library's instance metatable, which all

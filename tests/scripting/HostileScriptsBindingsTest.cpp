@@ -254,6 +254,10 @@ TEST_F(HostileLimitsTest, LoopsHandlersAndMemoryBombsEndAsLoggedErrors)
          "class 'Doomed'\nfunction Doomed:__init() end\nfunction Doomed:__finalize() while true do end end\n"
          "Doomed()\ncollectgarbage()",
          "ran out of its instruction budget"},
+        {"a class's __finalize runs once",
+         "local n = 0\nclass 'Counted'\nfunction Counted:__init() end\nfunction Counted:__finalize() n = n + 1 end\n"
+         "Counted()\ncollectgarbage()\ncollectgarbage()\nassert(n == 1, n)",
+         ""},
         {"looping __finalize given to an engine class",
          "Vector3.__finalize = function() while true do end end\nVector3(1, 2, 3)\ncollectgarbage()\n"
          "Vector3.__finalize = nil",
