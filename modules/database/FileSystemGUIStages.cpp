@@ -160,20 +160,20 @@ void CFileSystemDatabaseSerializerInterface::SerializeGUIResources()
             if (workspace != nullptr && !EditorCreates(mode))
                 continue;
             const std::string name = AttributeText(*record, "Name");
-            IGUIWindow* sheet = nullptr;
-            if (!TryObject(
-                    [&] {
-                        sheet = workspace != nullptr ? MakeSheetInEditor(*workspace, name)
-                                                     : MakeSheet(*gui, AttributeText(*record, "Type"), name);
-                    },
-                    [&] { return FailureLine("sheet", name); }))
-                continue;
-            // Rows the sheet refuses are not caught: they end the run at the driver.
-            if (TiXmlElement* list = record->FirstChildElement())
-            {
-                SerializeGUIWindowRecursive(list, sheet);
-                ReadObjectRows(list->NextSiblingElement(), sheet);
-            }
+            // A sheet that cannot be made or refuses a row ends that sheet
+            // only: its line is logged and the next sheet is read. What was
+            // made before the failure (its windows come before its rows) stays.
+            TryObject(
+                [&] {
+                    IGUIWindow* sheet = workspace != nullptr ? MakeSheetInEditor(*workspace, name)
+                                                             : MakeSheet(*gui, AttributeText(*record, "Type"), name);
+                    if (TiXmlElement* list = record->FirstChildElement())
+                    {
+                        SerializeGUIWindowRecursive(list, sheet);
+                        ReadObjectRows(list->NextSiblingElement(), sheet);
+                    }
+                },
+                [&] { return FailureLine("sheet", name); });
         }
         return;
     }
@@ -239,20 +239,19 @@ void CFileSystemDatabaseSerializerInterface::SerializeGUIWindowRecursive(TiXmlEl
         const std::string name = AttributeText(*record, "Name");
         const std::string type = AttributeText(*record, "Type");
         const std::string parent = AttributeText(*record, "Parent");
-        IGUIWindow* made = nullptr;
-        if (!TryObject(
-                [&] {
-                    made = workspace != nullptr ? MakeWindowInEditor(*gui, *workspace, type, name, parent)
-                                                : MakeWindow(*gui, type, name, parent);
-                },
-                [&] { return FailureLine("window", name); }))
-            continue;
-        // Rows the window refuses are not caught: they end the run at the driver.
-        if (TiXmlElement* list = record->FirstChildElement())
-        {
-            SerializeGUIWindowRecursive(list, made);
-            ReadObjectRows(list->NextSiblingElement(), made);
-        }
+        // As for sheets: a window failing, in its making or a row, ends
+        // that window only, and its next sibling is read.
+        TryObject(
+            [&] {
+                IGUIWindow* made = workspace != nullptr ? MakeWindowInEditor(*gui, *workspace, type, name, parent)
+                                                        : MakeWindow(*gui, type, name, parent);
+                if (TiXmlElement* list = record->FirstChildElement())
+                {
+                    SerializeGUIWindowRecursive(list, made);
+                    ReadObjectRows(list->NextSiblingElement(), made);
+                }
+            },
+            [&] { return FailureLine("window", name); });
     }
 }
 

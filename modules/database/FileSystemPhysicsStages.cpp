@@ -69,7 +69,9 @@ TorvaneApi::IPhysicsMaterial* MaterialFor(const std::string& name, TorvaneApi::I
 }
 
 // A material the stock already holds keeps its values: only its line is
-// logged. A row a material refuses is not caught here and ends the stage.
+// logged. A material that cannot be made or refuses a row ends that material
+// only (the rows before the refused one stay applied): the next one is read,
+// and the project's later stages still run.
 void LoadMaterials(const CStageDocument& file, TorvaneApi::IPhysicsInterface& physics,
                    TorvaneApi::IQuernelInterface* editor)
 {
@@ -77,14 +79,15 @@ void LoadMaterials(const CStageDocument& file, TorvaneApi::IPhysicsInterface& ph
          record = record->NextSiblingElement())
     {
         const std::string name = SavedName(*record);
-        TorvaneApi::IPhysicsMaterial* material = nullptr;
-        if (!TryObject([&] { material = MaterialFor(name, physics, editor); },
-                       [&] {
-                           return "Database - Reading physics material ' " + name +
-                                  " ' failed. Some geometries may not work correctly\n";
-                       }))
-            continue;
-        CFileSystemDatabaseSerializerInterface::ReadObjectRows(record->FirstChildElement(), material);
+        TryObject(
+            [&] {
+                CFileSystemDatabaseSerializerInterface::ReadObjectRows(record->FirstChildElement(),
+                                                                       MaterialFor(name, physics, editor));
+            },
+            [&] {
+                return "Database - Reading physics material ' " + name +
+                       " ' failed. Some geometries may not work correctly\n";
+            });
     }
 }
 

@@ -1,28 +1,17 @@
 #include "StageDocument.h"
 
 #include "DatabaseLog.h"
+#include "StageFileReading.h"
 
 #include <Core/os/SafeFile.h>
 
 #include <tinyxml.h>
 
-#include <sys/stat.h>
-
+#include <cstdio>
 #include <utility>
 
 namespace Vaultane
 {
-
-namespace
-{
-
-bool FileExists(const std::string& path)
-{
-    struct stat status;
-    return ::stat(path.c_str(), &status) == 0;
-}
-
-}
 
 CStageDocument::CStageDocument(std::string thePath) : path(std::move(thePath)), document(new TiXmlDocument()) {}
 
@@ -31,16 +20,15 @@ CStageDocument::~CStageDocument() = default;
 bool CStageDocument::Load()
 {
     document->Clear();
-    // A stage file nobody has written yet is normal, not worth a line.
-    if (!FileExists(path))
+    std::string bytes;
+    if (!ReadBytes(bytes))
         return false;
     // An empty file is how a stage with nothing to keep is written.
-    if (!document->LoadFile(path) && document->ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
-    {
-        LogDatabaseError("Database - " + std::string(document->ErrorDesc()) + " at row " +
-                         std::to_string(document->ErrorRow()) + " of ' " + path +
-                         " '. The file is read as empty\n");
-    }
+    if (bytes.empty())
+        return false;
+    // A file of blanks only parses to nothing, as an empty one does.
+    if (!Parse(bytes) && document->Error() && document->ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
+        KeepMalformed(bytes);
     if (document->Error())
     {
         // What parsed before the error must not be half-applied.
@@ -48,6 +36,57 @@ bool CStageDocument::Load()
         document->ClearError();
     }
     return FirstElement() != nullptr;
+}
+
+bool CStageDocument::ReadBytes(std::string& bytes) const
+{
+    switch (ReadStageFile(path, bytes))
+    {
+    case EStageFileRead::Read:
+        return true;
+    case EStageFileRead::Missing:
+        // A stage file nobody has written yet is normal, not worth a line.
+        return false;
+    case EStageFileRead::NotRegular:
+        LogDatabaseError("Database - ' " + path + " ' is not a regular file. It is read as empty\n");
+        return false;
+    case EStageFileRead::TooLarge:
+        LogDatabaseError("Database - ' " + path + " ' is larger than " + std::to_string(MaxStageFileBytes >> 20) +
+                         " MB. It is read as empty\n");
+        return false;
+    case EStageFileRead::Unreadable:
+        break;
+    }
+    LogDatabaseError("Database - ' " + path + " ' cannot be read. It is read as empty\n");
+    return false;
+}
+
+bool CStageDocument::Parse(std::string& bytes)
+{
+    // TinyXML's own file reading turns "\r\n" and "\r" into "\n" before it
+    // parses; reading the bytes through a stream keeps exactly that.
+    std::FILE* stream = ::fmemopen(&bytes[0], bytes.size(), "rb");
+    if (stream == nullptr)
+    {
+        LogDatabaseError("Database - ' " + path + " ' cannot be parsed: no memory. It is read as empty\n");
+        return false;
+    }
+    const bool parsed = document->LoadFile(stream);
+    std::fclose(stream);
+    return parsed;
+}
+
+void CStageDocument::KeepMalformed(const std::string& bytes) const
+{
+    const std::string where = std::string(document->ErrorDesc()) + " at row " + std::to_string(document->ErrorRow()) +
+                              " of ' " + path + " '. The file is read as empty";
+    // The next save replaces the file: the copy is what is left of it then.
+    const std::string copy = MalformedCopyPath(path, bytes);
+    if (!copy.empty() && Core::Os::WriteFileAtomically(copy, bytes))
+        LogDatabaseError("Database - " + where + "; its contents are kept in ' " + copy + " '\n");
+    else
+        LogDatabaseError("Database - " + where + "; keeping its contents in ' " + copy +
+                         " ' failed, so the next save replaces them\n");
 }
 
 bool CStageDocument::Save() const

@@ -14,7 +14,11 @@
 //
 // Loading never fails: a missing file is silent and reads as empty; a file
 // that does not parse is logged (TinyXML's error text, its row and the file)
-// and also reads as empty, so a stage walks nothing. Saving prints the
+// and also reads as empty, so a stage walks nothing. Its bytes are copied
+// beside it first ("<name>.malformed", numbered when taken; the Error names
+// the copy), since the next save replaces the file. A folder, FIFO or device
+// in the file's place, or a file over the size limit, is logged and read as
+// empty without being read. Saving prints the
 // document without an XML declaration and replaces the file in one go
 // (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
 // was and is logged as an Error.
@@ -50,6 +54,13 @@ public:
     const std::string& GetPath() const { return path; }
 
 private:
+    /// The file's bytes; false (logged unless missing) when there are none to parse.
+    bool ReadBytes(std::string& bytes) const;
+    /// Parses `bytes` into the document as TinyXML parses a file.
+    bool Parse(std::string& bytes);
+    /// Copies a file that did not parse beside it and logs both names.
+    void KeepMalformed(const std::string& bytes) const;
+
     std::string path;
     std::unique_ptr<TiXmlDocument> document;
 };

@@ -346,7 +346,7 @@ TEST_F(FileStagesTest, ScriptTextsAreKeptByteForByte)
 TEST_F(FileStagesTest, ScriptNamesThatLeaveTheFolderAreRefused)
 {
     std::filesystem::create_directory(folder + "/Scripts");
-    for (const char* name : {"..", "a/b", "a\\b", "..\\up", "x..y"})
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "..\\up", "line\nbreak"})
     {
         CFakeScript<CFakeEventText> event(name);
         event.text = "text";
@@ -355,6 +355,12 @@ TEST_F(FileStagesTest, ScriptNamesThatLeaveTheFolderAreRefused)
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder + "/Scripts"));
     EXPECT_EQ(1u, std::distance(std::filesystem::directory_iterator(folder), {}));
+
+    // Dots inside a name climb nowhere: its text is kept as any other.
+    CFakeScript<CFakeEventText> dotted("x..y");
+    dotted.text = "text";
+    stages.SerializeScriptFile(folder + "/Scripts/", &dotted);
+    EXPECT_EQ("text", TestSupport::ReadFile(folder + "/Scripts/x..y.script"));
 }
 
 }

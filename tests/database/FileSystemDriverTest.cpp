@@ -356,6 +356,43 @@ TEST_F(FileSystemDriverTest, UnsafeNamesRunNothingAndAreLogged)
     EXPECT_FALSE(std::filesystem::exists(folder + "/Car"));
 }
 
+// Only a whole "." or ".." part climbs; dots inside a name are ordinary,
+// while a control character would make one name print as another.
+TEST_F(FileSystemDriverTest, SceneAndPrefabNamesAreJudgedWhole)
+{
+    struct Case
+    {
+        std::string archive;
+        std::uint16_t data;
+        const char* folderName; ///< the scene folder the run makes, null: refused
+    };
+    const Case cases[] = {
+        {folder + "/Scenes/Level..2.scs", 0x42, "Level..2"},
+        {folder + "/Scenes/Level2...scs", 0x42, "Level2.."},
+        {folder + ";Car;PrefabTest;Car..2", 0x202, "Car..2"},
+        {folder + "/Scenes/..scs", 0x42, nullptr},
+        {folder + "/Scenes/.scs", 0x42, nullptr},
+        {folder + "/Scenes/Line\nBreak.scs", 0x42, nullptr},
+        {folder + ";Car;PrefabTest;Car\t2", 0x202, nullptr},
+        {folder + ";Car;PrefabTest;", 0x202, nullptr},
+    };
+    std::filesystem::create_directory(folder + "/Scenes");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.archive);
+        trace.clear();
+        const int refusedBefore = log.Count("not serialized");
+        format.Request(c.archive, false, c.data);
+        EXPECT_EQ(c.folderName == nullptr, trace.empty());
+        EXPECT_EQ(refusedBefore + (c.folderName == nullptr ? 1 : 0), log.Count("not serialized"));
+        if (c.folderName == nullptr)
+            continue;
+        const std::string made = format.GetPaths().sceneFolder;
+        EXPECT_TRUE(std::filesystem::is_directory(made)) << made;
+        EXPECT_EQ(c.folderName, std::filesystem::path(made).filename().string());
+    }
+}
+
 TEST(VaultaneTest, BuildsTheModelAndAnswersWithoutProviders)
 {
     Vaultane::CVaultane* module = new Vaultane::CVaultane();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,34 @@ TEST_F(PhysicsMaterialsStageTest, AProjectSaveWritesTheMaterialsAndTheLaterStage
     EXPECT_TRUE(stages.soundStageRan);
     // The only line is the GUI stage's: this run has no GUI module.
     EXPECT_EQ("Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n", log.Text());
+}
+
+// One bad record ends that material only: a row no material has, or a
+// material the stock refuses, is logged and the next material is read, and
+// the project's later stages still run.
+TEST_F(PhysicsMaterialsStageTest, ABadMaterialEndsOnlyItselfInAProjectLoad)
+{
+    Added("Mud", 3);
+    std::filesystem::create_directories(folder + "/Common/Physics");
+    TestSupport::WriteFile(folder + "/Common/Physics/pmaterials.xml",
+                           "<Materials>"
+                           "<Material Name=\"Ice\" Instanced=\"False\"><Friction Custom=\"False\" Value=\"0.05\" />"
+                           "<No_such_row Custom=\"False\" Value=\"1\" /><Bounciness Custom=\"False\" Value=\"7\" />"
+                           "</Material>"
+                           "<Material Name=\"Mud\" Instanced=\"False\"><Friction Custom=\"False\" Value=\"8\" /></Material>"
+                           "<Material Name=\"Felt\" Instanced=\"False\"><Friction Custom=\"False\" Value=\"0.5\" /></Material>"
+                           "</Materials>");
+    stages.SerializeProjectOrScene(folder, true, Core::SF_PROJECT);
+
+    EXPECT_EQ(FailureLine("Ice") + FailureLine("Mud"), log.Text());
+    // The rows before the refused one stay applied, the later ones are not read.
+    ASSERT_TRUE(physics.MaterialExistsInStock("Ice"));
+    EXPECT_FLOAT_EQ(0.05f, physics.MaterialGetFromStock("Ice")->GetFriction());
+    EXPECT_NE(7.0f, physics.MaterialGetFromStock("Ice")->GetBounciness());
+    EXPECT_FLOAT_EQ(3, physics.MaterialGetFromStock("Mud")->GetFriction());
+    ASSERT_TRUE(physics.MaterialExistsInStock("Felt"));
+    EXPECT_FLOAT_EQ(0.5f, physics.MaterialGetFromStock("Felt")->GetFriction());
+    EXPECT_TRUE(stages.soundStageRan);
 }
 
 // The facade's rows are live statistics: they are saved as they read, and

@@ -119,11 +119,16 @@ std::string GetFileName(const std::string& path)
 
 bool IsSafeName(const std::string& name)
 {
-    if (name.empty() || name == ".")
+    // Only the whole part "." or ".." names another folder: "Level..2" is
+    // an ordinary file name.
+    if (name.empty() || name == "." || name == "..")
         return false;
-    if (name.find_first_of("/\\") != std::string::npos)
-        return false;
-    return name.find("..") == std::string::npos;
+    // A control character (a line break, a NUL cut-off) would make one
+    // name print or compare as another.
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const unsigned char code = static_cast<unsigned char>(c);
+        return IsSeparator(c) || code < 0x20 || code == 0x7f;
+    });
 }
 
 bool StaysInsideFolder(const std::string& path)

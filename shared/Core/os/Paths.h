@@ -35,7 +35,7 @@ std::string GetParentFolder(const std::string& path);
 std::string GetFileName(const std::string& path);
 
 /// True when `name` can safely become one part of a path: not empty, no
-/// "\" or "/", not "." and no "..".
+/// "\" or "/", no control character, and not exactly "." or "..".
 bool IsSafeName(const std::string& name);
 
 /// True when `path` joined below a folder names something inside that

@@ -89,7 +89,9 @@ TEST(PathsTest, IsSafeName)
         {"Intro", true},     {"Level 1.xml", true}, {".hidden", true},   {"a.b.c", true},
         {"", false},         {".", false},          {"..", false},       {"a/b", false},
         {"a\\b", false},     {"../Main.ini", false}, {"..\\x", false},   {"/", false},
-        {"name..", false},   {"Scenes/", false},
+        {"Scenes/", false},  {"name..", true},      {"Level..2", true},  {"...", true},
+        {"a\nb", false},     {"tab\t", false},      {"\x1b[2J", false}, {"del\x7f", false},
+        {"caf\xc3\xa9", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.safe, IsSafeName(c.name)) << "'" << c.name << "'";

@@ -249,6 +249,30 @@ TEST_F(GuiStageTest, AWindowThatFailsIsSkippedAndTheNextIsMade)
     EXPECT_EQ(main, facade->WindowGet("Bare")->GetParent());
 }
 
+// A row no window has ends that window (or sheet) only: its line is logged,
+// what was made before it stays, and the next window and sheet are read.
+TEST_F(GuiStageTest, AnUnknownRowEndsItsWindowOnly)
+{
+    WriteFile(File(),
+              "<Sheets><Sheet Name=\"Main\" Type=\"DefaultWindow\" Parent=\"\" Instanced=\"False\"><Windows>"
+              "<Window Name=\"Odd\" Type=\"TaharezLook/Button\" Parent=\"Main\"><Windows />"
+              "<Text Custom=\"False\" Value=\"Kept\" /><No_such_row Custom=\"False\" Value=\"1\" />"
+              "<Width Custom=\"False\" Value=\"321\" /></Window>"
+              "<Window Name=\"Good\" Type=\"TaharezLook/Button\" Parent=\"Main\"><Windows />"
+              "<Text Custom=\"False\" Value=\"Ok\" /></Window>"
+              "</Windows><No_such_row Custom=\"False\" Value=\"1\" /></Sheet>"
+              "<Sheet Name=\"Next\" Type=\"DefaultWindow\" Parent=\"\" Instanced=\"False\"><Windows /></Sheet>"
+              "</Sheets>");
+    Run(true);
+
+    EXPECT_EQ(FailureLine("window", "Odd") + FailureLine("sheet", "Main"), databaseLog.Text());
+    EXPECT_EQ("Kept", facade->WindowGet("Odd")->GetPropertyValue("Text"));
+    EXPECT_NE("321", facade->WindowGet("Odd")->GetPropertyValue("Width"));
+    EXPECT_EQ("Ok", facade->WindowGet("Good")->GetPropertyValue("Text"));
+    EXPECT_EQ(facade->WindowGet("Main"), facade->WindowGet("Good")->GetParent());
+    EXPECT_TRUE(facade->IsWindowPresent("Next"));
+}
+
 // Opening the project again replaces its sheets, trees and all; windows of
 // other names stay.
 TEST_F(GuiStageTest, ASecondLoadReplacesSheetsOfTheSameName)

@@ -1,0 +1,122 @@
+// Stage files that cannot be used as they are: one that does not parse is
+// copied beside itself before a save can replace it, and what is not a
+// regular file of a sane size is refused without being read.
+
+#include "StageDocument.h"
+#include "StageFileReading.h"
+
+#include "LoggedFolder.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const kBroken = "<Materials>\n<Material Name=\"Steel\">\n<Fri";
+
+class MalformedFilesTest : public TestSupport::LoggedFolderTest
+{
+protected:
+    /// Loads `path` as a stage does; true when it held an element.
+    static bool Load(const std::string& path) { return Vaultane::CStageDocument(path).Load(); }
+
+    /// The files in the folder, by name.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(MalformedFilesTest, AFileThatDoesNotParseIsCopiedBesideItAndTheErrorNamesBoth)
+{
+    const std::string path = Write("pmaterials.xml", kBroken);
+    // A copy of some other broken load already holds the first name.
+    Write("pmaterials.xml.malformed", "older");
+
+    EXPECT_FALSE(Load(path));
+    const std::string copy = path + ".malformed.1";
+    EXPECT_EQ(kBroken, TestSupport::ReadFile(copy));
+    EXPECT_EQ(kBroken, TestSupport::ReadFile(path));
+    EXPECT_EQ("older", TestSupport::ReadFile(path + ".malformed"));
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
+    EXPECT_NE(std::string::npos, log.Lines()[0].first.find("' " + path + " '")) << log.Text();
+    EXPECT_NE(std::string::npos, log.Lines()[0].first.find("' " + copy + " '")) << log.Text();
+
+    // Loading the same broken file again keeps no second copy of it; a
+    // different broken text takes the next number.
+    EXPECT_FALSE(Load(path));
+    EXPECT_TRUE(log.Contains("' " + copy + " '\n"));
+    TestSupport::WriteFile(path, "<Other");
+    EXPECT_FALSE(Load(path));
+    EXPECT_EQ("<Other", TestSupport::ReadFile(path + ".malformed.2"));
+    EXPECT_EQ((std::vector<std::string>{"pmaterials.xml", "pmaterials.xml.malformed", "pmaterials.xml.malformed.1",
+                                        "pmaterials.xml.malformed.2"}),
+              Names());
+
+    // The save that follows replaces the file, never its copies.
+    Vaultane::CStageDocument saved(path);
+    saved.GetDocument().LinkEndChild(new TiXmlElement("Materials"));
+    ASSERT_TRUE(saved.Save());
+    EXPECT_EQ("<Materials />\n", TestSupport::ReadFile(path));
+    EXPECT_EQ(kBroken, TestSupport::ReadFile(copy));
+    EXPECT_EQ("<Other", TestSupport::ReadFile(path + ".malformed.2"));
+}
+
+TEST_F(MalformedFilesTest, FilesThatParseOrHoldNothingAreNotCopied)
+{
+    Write("blank.xml", " \n\t\n");
+    Write("crlf.xml", "<A Value=\"one\r\ntwo\" />\r\n");
+    EXPECT_FALSE(Load(folder + "/blank.xml"));
+    // Line ends are read as TinyXML reads a file itself.
+    Vaultane::CStageDocument crlf(folder + "/crlf.xml");
+    ASSERT_TRUE(crlf.Load());
+    EXPECT_STREQ("one\ntwo", crlf.FirstElement()->Attribute("Value"));
+    EXPECT_EQ((std::vector<std::string>{"blank.xml", "crlf.xml"}), Names());
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
+}
+
+TEST_F(MalformedFilesTest, WhatIsNotARegularFileOfASaneSizeIsRefusedUnread)
+{
+    std::filesystem::create_directory(folder + "/gui.xml");
+    ASSERT_EQ(0, ::mkfifo((folder + "/sounds.xml").c_str(), 0600));
+    // Sparse: the size is there without the bytes.
+    const std::string large = Write("scene.xml", "");
+    ASSERT_EQ(0, ::truncate(large.c_str(), static_cast<off_t>(Vaultane::MaxStageFileBytes + 1)));
+
+    for (const char* name : {"gui.xml", "sounds.xml", "scene.xml"})
+    {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "/" + name;
+        std::future<bool> loaded = std::async(std::launch::async, [&] { return Load(path); });
+        if (loaded.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+        {
+            // A writer lets a reader stuck on the FIFO go, so the test ends.
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the load waited on the file";
+        }
+        EXPECT_FALSE(loaded.get());
+        EXPECT_EQ(1, log.Count("' " + path + " '")) << log.Text();
+    }
+    EXPECT_TRUE(log.Contains("not a regular file"));
+    EXPECT_TRUE(log.Contains("larger than 256 MB"));
+    EXPECT_EQ((std::vector<std::string>{"gui.xml", "scene.xml", "sounds.xml"}), Names());
+}
+
+}
