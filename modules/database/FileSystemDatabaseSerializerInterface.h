@@ -119,11 +119,11 @@ public:
     void SerializeProjectOrScene(std::string archive, bool load, std::uint16_t flags);
     /// Takes or restores a snapshot of the scene the archive names.
     void SerializeSnapshot(void* archive, bool load, std::uint16_t flags);
-    /// Builds the eight project folder paths and creates the folders.
+    /// Builds the eight project folder paths; a save creates the folders.
     void BuildProjectPaths();
-    /// Builds the eight scene folder paths and creates the folders.
+    /// Builds the eight scene folder paths; a save creates the folders.
     void BuildScenePaths();
-    /// Creates the (snapshot) root folder, then the scene folders below it.
+    /// A save creates the (snapshot) root folder, then the scene folders below it.
     void BuildSnapshotPaths();
     /// Creates one folder; an existing one is fine, a failure is passed over.
     static void CreateFolder(const std::string& path);

@@ -59,6 +59,10 @@ public:
     /// Looks the other modules' API objects up and hands them to the format;
     /// a lookup that fails leaves its interface empty.
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
+    /// Before any other module prepares a load (the module's serialization
+    /// priority is the lowest), checks that the project or scene it names
+    /// can be read; E_FILE_NOT_FOUND (logged) when not, which ends the load.
+    int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     /// Passes the request to every provider in name order; 0 always.
     int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 

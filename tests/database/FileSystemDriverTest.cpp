@@ -306,7 +306,14 @@ TEST_F(FileSystemDriverTest, FoldersExistBeforeTheFirstStage)
     // The project folder and the scene file's folder are the request's own.
     std::filesystem::create_directory(folder + "/Proj");
     std::filesystem::create_directory(folder + "/Scenes");
+    // Only saves create folders: a load reads what is there.
     format.Request(folder + "/Proj", true, 0x41);
+    format.Request(Scene(), true, 0x42);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Proj/Common"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Scenes/Level1"));
+    format.foldersReadyAtFirstStage.clear();
+    trace.clear();
+    format.Request(folder + "/Proj", false, 0x41);
     trace.clear();
     format.Request(Scene(), false, 0x42);
     trace.clear();
