@@ -14,6 +14,9 @@ namespace
 /// the thread that delivers a request: atomic so the hand-over is clean.
 std::atomic<Core::ILog*> databaseLog{nullptr};
 
+/// A request runs all its stages on the thread that delivers it.
+thread_local bool failedWrite = false;
+
 void Write(const std::string& text, int type)
 {
     if (Core::ILog* log = databaseLog.load())
@@ -29,5 +32,14 @@ Core::ILog* GetDatabaseLog() { return databaseLog.load(); }
 void LogDatabaseError(const std::string& text) { Write(text, Core::LMT_ERROR); }
 
 void LogDatabaseWarning(const std::string& text) { Write(text, Core::LMT_WARNING); }
+
+void NoteFailedWrite() { failedWrite = true; }
+
+bool TakeFailedWrite()
+{
+    const bool failed = failedWrite;
+    failedWrite = false;
+    return failed;
+}
 
 }

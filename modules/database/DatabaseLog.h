@@ -27,6 +27,12 @@ void LogDatabaseError(const std::string& text);
 /// Writes `text` unchanged with the message type Warning.
 void LogDatabaseWarning(const std::string& text);
 
+/// Notes that a file of the request running on this thread was not written;
+/// the stage that wrote it has logged the failure and goes on.
+void NoteFailedWrite();
+/// Whether a write failed on this thread since the last call; clears the note.
+bool TakeFailedWrite();
+
 /// Runs `body` for one object a stage loads. A failure, the engine's or the
 /// renderer's, ends that object only: the line `failureLine()` gives is
 /// logged as an Error and false answered, and the stage goes on with the

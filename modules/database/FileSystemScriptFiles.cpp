@@ -53,7 +53,10 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
             object.SetScriptText(text);
     }
     else if (!Core::Os::WriteFileAtomically(path, object.GetScriptText()))
+    {
         LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+        NoteFailedWrite();
+    }
 }
 
 }

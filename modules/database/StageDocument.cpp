@@ -57,6 +57,7 @@ bool CStageDocument::Save() const
     if (Core::Os::WriteFileAtomically(path, printer.Str()))
         return true;
     LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+    NoteFailedWrite();
     return false;
 }
 

@@ -159,10 +159,11 @@ int CVaultane::Serialize(void* archive, bool load, void* flags, Core::ISerializa
     const auto data = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(flags));
     // A copy keeps the walk apart from the callers' cursor walks over the collection.
     TorvaneApi::DatabaseProviders providers(apiObject->GetAllDatabaseProviders());
+    bool succeeded = true;
     for (TorvaneApi::IDatabaseProvider* each = providers.GetFirstInstance(); each != nullptr;
          each = providers.GetNextInstance())
-        each->Serialize(archive, load, data, additionalData);
-    return 0;
+        succeeded = each->Serialize(archive, load, data, additionalData) && succeeded;
+    return succeeded ? 0 : Core::CCoreException::E_INVALID_OPERATION;
 }
 
 }

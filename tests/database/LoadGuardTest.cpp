@@ -2,12 +2,14 @@
 // is: the database module refuses it before any other module prepares, so a
 // module standing in for physics keeps its objects, and no folder appears.
 
+#include "DatabaseAPIInterface.h"
 #include "Vaultane.h"
 
 #include "MemoryLog.h"
 #include "RecordingModule.h"
 #include "TempFolder.h"
 
+#include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/ParentModule.h>
@@ -180,6 +182,37 @@ TEST_F(LoadGuardTest, ALoadOfASavedSceneOrProjectRunsEveryModule)
     EXPECT_EQ(0, Load(folder + ";Car;PrefabTest;Car", Core::SF_SCENE | Core::SF_PREFAB));
     EXPECT_EQ(everyHook, physics);
     EXPECT_EQ(0, ErrorsNaming(scene));
+}
+
+// A save whose files cannot be written answers its failure through every
+// layer: the module object to the core, and the API's provider and
+// serializer to whoever calls them directly.
+TEST_F(LoadGuardTest, AFailedSaveReachesTheCallerOfTheModuleAndOfTheApi)
+{
+    database->CreateInterfaces();
+    TorvaneApi::IDatabaseProvider* provider = database->GetApiObject()->GetDatabaseProvider("FileSystem");
+    TorvaneApi::IDatabaseSerializer* serializer = provider->GetDatabaseSerializer("FileSystem");
+    std::filesystem::create_directory(folder + "/Scenes");
+    std::string scene = folder + "/Scenes/Level1.scs";
+    const auto flags = reinterpret_cast<void*>(static_cast<std::uintptr_t>(kSceneLoad));
+    ASSERT_EQ(0, database->Serialize(&scene, false, flags, nullptr)) << log.Text();
+    EXPECT_TRUE(provider->Serialize(&scene, false, kSceneLoad, nullptr));
+
+    // A folder where the root file goes: the root file cannot be written.
+    std::filesystem::remove(scene);
+    std::filesystem::create_directory(scene);
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, database->Serialize(&scene, false, flags, nullptr));
+    EXPECT_FALSE(provider->Serialize(&scene, false, kSceneLoad, nullptr));
+    EXPECT_FALSE(serializer->Serialize(&scene, false, kSceneLoad, nullptr));
+    EXPECT_FALSE(serializer->GetDatabaseSerializerInterface(0.3f)->Serialize(&scene, false, kSceneLoad, nullptr));
+    // Through the core: the request's result is the module's.
+    Core::CSerializableEvent request;
+    request.SetType(Core::CET_SAVE);
+    request.SetData(flags);
+    request.SetArchive(&scene);
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, root.RaiseEvent(&request));
+    EXPECT_NE(std::string::npos, log.Text().find("Serialize of 'Vaultane' failed")) << log.Text();
+    database->DestroyInterfaces();
 }
 
 }
