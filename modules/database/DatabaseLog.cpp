@@ -35,6 +35,18 @@ void LogDatabaseWarning(const std::string& text) { Write(text, Core::LMT_WARNING
 
 void NoteFailedWrite() { failedWrite = true; }
 
+void LogFailedWrite(const std::string& path, bool inPlace)
+{
+    // Only the folder's sync failed: the file is the new one, and saying
+    // otherwise would send the user looking for contents that are gone.
+    if (inPlace)
+        LogDatabaseError("Database - ' " + path +
+                         " ' holds its new contents, but syncing its folder failed: they are not yet durable\n");
+    else
+        LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+    NoteFailedWrite();
+}
+
 bool TakeFailedWrite()
 {
     const bool failed = failedWrite;

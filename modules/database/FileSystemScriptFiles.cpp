@@ -52,10 +52,11 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
         if (ReadScriptText(path, text))
             object.SetScriptText(text);
     }
-    else if (!Core::Os::WriteFileAtomically(path, object.GetScriptText()))
+    else
     {
-        LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
-        NoteFailedWrite();
+        bool inPlace = false;
+        if (!Core::Os::WriteFileAtomically(path, object.GetScriptText(), &inPlace))
+            LogFailedWrite(path, inPlace);
     }
 }
 
