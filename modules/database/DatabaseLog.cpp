@@ -33,8 +33,6 @@ void LogDatabaseError(const std::string& text) { Write(text, Core::LMT_ERROR); }
 
 void LogDatabaseWarning(const std::string& text) { Write(text, Core::LMT_WARNING); }
 
-void NoteFailedWrite() { failedWrite = true; }
-
 void LogFailedWrite(const std::string& path, bool inPlace)
 {
     // Only the folder's sync failed: the file is the new one, and saying
@@ -44,7 +42,7 @@ void LogFailedWrite(const std::string& path, bool inPlace)
                          " ' holds its new contents, but syncing its folder failed: they are not yet durable\n");
     else
         LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
-    NoteFailedWrite();
+    failedWrite = true;
 }
 
 bool TakeFailedWrite()

@@ -27,11 +27,9 @@ void LogDatabaseError(const std::string& text);
 /// Writes `text` unchanged with the message type Warning.
 void LogDatabaseWarning(const std::string& text);
 
-/// Notes that a file of the request running on this thread was not written;
-/// the stage that wrote it has logged the failure and goes on.
-void NoteFailedWrite();
-/// Logs the Error of a write of `path` that failed and notes it: the old
-/// contents kept, or, when `inPlace`, the new ones in place but not durable.
+/// Logs the Error of a write of `path` that failed: the old contents kept,
+/// or, when `inPlace`, the new ones in place but not durable. The request
+/// running on this thread is noted as failed; the stage goes on.
 void LogFailedWrite(const std::string& path, bool inPlace);
 /// Whether a write failed on this thread since the last call; clears the note.
 bool TakeFailedWrite();
