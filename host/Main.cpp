@@ -3,6 +3,7 @@
 #include "ModuleNotifiables.h"
 
 #include <Core/Event.h>
+#include <Core/Eventable.h>
 #include <Core/Log.h>
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
@@ -130,6 +131,22 @@ int CMain::_PostStartupSceneEvents()
     start->SetID(-1);
     start->SetType(Core::CET_APPLICATION | Core::CET_START);
     return PostEvent(start);
+}
+
+int CMain::_ExecuteQueueEvent(Core::IEvent* event)
+{
+    const int result = Core::CMultithreadedParentModule::_ExecuteQueueEvent(event);
+    unsigned int category = 0;
+    Core::CEventable::TranslateEventType(event->GetType(), &category);
+    if (result != 0 && (category == Core::CET_LOAD || category == Core::CET_SAVE))
+    {
+        char request[96];
+        std::snprintf(request, sizeof(request), "MainModule - The %s request 0x%lx failed with %d",
+                      category == Core::CET_LOAD ? "load" : "save",
+                      static_cast<unsigned long>(reinterpret_cast<uintptr_t>(event->GetData())), result);
+        _LogMessage(request, Core::LMT_ERROR);
+    }
+    return result;
 }
 
 int CMain::EndModule()

@@ -64,6 +64,9 @@ protected:
     /// Turns a quit signal caught just before the main loop took the
     /// signals over into the quit event.
     void OnMainLoopTick() override;
+    /// Delivers one queued event; a load or save request that fails is
+    /// logged as an Error, since whoever posted it gets no answer.
+    int _ExecuteQueueEvent(Core::IEvent* event) override;
 
 private:
     void WriteBanner(const char* state);

@@ -14,6 +14,9 @@ namespace
 /// the thread that delivers a request: atomic so the hand-over is clean.
 std::atomic<Core::ILog*> databaseLog{nullptr};
 
+/// A request runs all its stages on the thread that delivers it.
+thread_local bool failedWrite = false;
+
 void Write(const std::string& text, int type)
 {
     if (Core::ILog* log = databaseLog.load())
@@ -29,5 +32,24 @@ Core::ILog* GetDatabaseLog() { return databaseLog.load(); }
 void LogDatabaseError(const std::string& text) { Write(text, Core::LMT_ERROR); }
 
 void LogDatabaseWarning(const std::string& text) { Write(text, Core::LMT_WARNING); }
+
+void LogFailedWrite(const std::string& path, bool inPlace)
+{
+    // Only the folder's sync failed: the file is the new one, and saying
+    // otherwise would send the user looking for contents that are gone.
+    if (inPlace)
+        LogDatabaseError("Database - ' " + path +
+                         " ' holds its new contents, but syncing its folder failed: they are not yet durable\n");
+    else
+        LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+    failedWrite = true;
+}
+
+bool TakeFailedWrite()
+{
+    const bool failed = failedWrite;
+    failedWrite = false;
+    return failed;
+}
 
 }

@@ -27,6 +27,13 @@ void LogDatabaseError(const std::string& text);
 /// Writes `text` unchanged with the message type Warning.
 void LogDatabaseWarning(const std::string& text);
 
+/// Logs the Error of a write of `path` that failed: the old contents kept,
+/// or, when `inPlace`, the new ones in place but not durable. The request
+/// running on this thread is noted as failed; the stage goes on.
+void LogFailedWrite(const std::string& path, bool inPlace);
+/// Whether a write failed on this thread since the last call; clears the note.
+bool TakeFailedWrite();
+
 /// Runs `body` for one object a stage loads. A failure, the engine's or the
 /// renderer's, ends that object only: the line `failureLine()` gives is
 /// logged as an Error and false answered, and the stage goes on with the

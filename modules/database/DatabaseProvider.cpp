@@ -29,10 +29,15 @@ IDatabaseSerializer* CDatabaseProvider::GetDatabaseSerializer(const std::string&
 
 DatabaseSerializers& CDatabaseProvider::GetAllDatabaseSerializers() { return serializers.GetEntries(); }
 
-void CDatabaseProvider::Serialize(void* archive, bool load, std::uint16_t data,
+bool CDatabaseProvider::Serialize(void* archive, bool load, std::uint16_t data,
                                   Core::ISerializableAdditionalData* additional)
 {
-    ForEachActive([&](IDatabaseSerializer* serializer) { serializer->Serialize(archive, load, data, additional); });
+    // One serializer's failure does not keep the others from their turn.
+    bool succeeded = true;
+    ForEachActive([&](IDatabaseSerializer* serializer) {
+        succeeded = serializer->Serialize(archive, load, data, additional) && succeeded;
+    });
+    return succeeded;
 }
 
 void CDatabaseProvider::SetDefaultSerializationVersion(float version)

@@ -32,7 +32,7 @@ public:
     /// The serializers by name.
     DatabaseSerializers& GetAllDatabaseSerializers() override;
     /// Passes the request to every active serializer, in name order.
-    void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
+    bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
     /// Sets the default version of every serializer.
     void SetDefaultSerializationVersion(float version) override;
     /// Sets the scene-defined version of every serializer.

@@ -33,16 +33,15 @@ DatabaseSerializerInterfaces& CDatabaseSerializer::GetAllDatabaseSerializerInter
     return interfaces.GetEntries();
 }
 
-void CDatabaseSerializer::Serialize(void* archive, bool load, std::uint16_t data,
+bool CDatabaseSerializer::Serialize(void* archive, bool load, std::uint16_t data,
                                     Core::ISerializableAdditionalData* additional)
 {
     if (!load)
     {
         // A save always writes the newest format; the module registers one
         // before any request can arrive.
-        if (IDatabaseSerializerInterface* latest = interfaces.Find(latestVersion))
-            latest->Serialize(archive, false, data, additional);
-        return;
+        IDatabaseSerializerInterface* latest = interfaces.Find(latestVersion);
+        return latest != nullptr && latest->Serialize(archive, false, data, additional);
     }
     IDatabaseSerializerInterface* chosen = interfaces.Find(sceneVersion);
     if (chosen == nullptr)
@@ -51,7 +50,7 @@ void CDatabaseSerializer::Serialize(void* archive, bool load, std::uint16_t data
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
                             "There is no serialization version compatible with the project supplied one",
                             "TorvaneApi::CDatabaseSerializer::Serialize", kDatabaseSourceFile, __LINE__);
-    chosen->Serialize(archive, true, data, additional);
+    return chosen->Serialize(archive, true, data, additional);
 }
 
 IDatabaseSerializerInterface* CDatabaseSerializer::DefaultForSave(const char* function)

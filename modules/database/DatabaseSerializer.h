@@ -38,7 +38,7 @@ public:
     bool GetActive() override { return active; }
     /// Loads through the scene-defined, else the default version (E_ITEM_NOT_FOUND
     /// when neither is registered); saves through the latest.
-    void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
+    bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
     /// Saves through the default version; a load does nothing.
     void SerializeFiltered(void* archive, bool load, std::uint16_t data, DatabaseNameList first,
                            DatabaseNameList second) override;

@@ -5,7 +5,10 @@
 namespace TorvaneApi
 {
 
-void CDatabaseSerializerInterface::Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*) {}
+bool CDatabaseSerializerInterface::Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*)
+{
+    return true;
+}
 
 void CDatabaseSerializerInterface::SerializeFiltered(void*, bool, std::uint16_t, DatabaseNameList, DatabaseNameList) {}
 

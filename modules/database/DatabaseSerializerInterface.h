@@ -15,8 +15,8 @@ public:
     /// A format of `version`, compared exactly when a serializer chooses one.
     explicit CDatabaseSerializerInterface(float theVersion) : version(theVersion) {}
 
-    /// Does nothing: the base format stores nothing.
-    void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
+    /// Does nothing and succeeds: the base format stores nothing.
+    bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
     /// The version given at construction.
     float GetVersion() override { return version; }
     /// Does nothing.

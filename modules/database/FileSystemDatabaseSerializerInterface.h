@@ -110,20 +110,23 @@ public:
     // [section D] dispatch, stage driver, snapshot, folders
     //             (FileSystemDispatch.cpp, FileSystemPaths.cpp)
     /// Stores the request's bits and runs the kind of run the first of
-    /// 0x40, 0x80, 0x100, 0x200 names; none of them does nothing.
-    void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
+    /// 0x40, 0x80, 0x100, 0x200 names; none of them does nothing. False when
+    /// a part broke, a name was refused or a file was not written.
+    bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) override;
     /// Does nothing: the format has no filtered saves.
     void SerializeFiltered(void* archive, bool load, std::uint16_t data, TorvaneApi::DatabaseNameList first,
                            TorvaneApi::DatabaseNameList second) override;
-    /// The project part (bit 0x1), then the scene part (bit 0x2).
-    void SerializeProjectOrScene(std::string archive, bool load, std::uint16_t flags);
-    /// Takes or restores a snapshot of the scene the archive names.
-    void SerializeSnapshot(void* archive, bool load, std::uint16_t flags);
-    /// Builds the eight project folder paths and creates the folders.
+    /// The project part (bit 0x1), then the scene part (bit 0x2); false
+    /// when a stage failed or the scene's name was refused.
+    bool SerializeProjectOrScene(std::string archive, bool load, std::uint16_t flags);
+    /// Takes or restores a snapshot of the scene the archive names; false
+    /// when it failed or the scene's name was refused.
+    bool SerializeSnapshot(void* archive, bool load, std::uint16_t flags);
+    /// Builds the eight project folder paths; a save creates the folders.
     void BuildProjectPaths();
-    /// Builds the eight scene folder paths and creates the folders.
+    /// Builds the eight scene folder paths; a save creates the folders.
     void BuildScenePaths();
-    /// Creates the (snapshot) root folder, then the scene folders below it.
+    /// A save creates the (snapshot) root folder, then the scene folders below it.
     void BuildSnapshotPaths();
     /// Creates one folder; an existing one is fine, a failure is passed over.
     static void CreateFolder(const std::string& path);

@@ -6,7 +6,9 @@
 // on a load means the stage itself broke; the rest of that part is skipped.
 // A save guards each stage on its own instead: a stage that fails is logged
 // and the next one still writes its file, so one bad family of objects does
-// not leave the other files of the project or scene unsaved.
+// not leave the other files of the project or scene unsaved. Either way the
+// request answers false: a part that broke, a name refused or a file not
+// written is a request that did not do what was asked.
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
@@ -125,13 +127,15 @@ const SPartFailure kProjectFailure = {". Project not serialized correctly\n", "U
 const SPartFailure kSceneFailure = {". Scene not serialized correctly\n", "Unexpected error\n"};
 const SPartFailure kSnapshotFailure = {". Scene not loaded correctly\n", "Unexpected error"};
 
-/// Runs `body`; an exception leaving it becomes the part's failure line.
+/// Runs `body`; an exception leaving it becomes the part's failure line
+/// and the answer false.
 template <class Body>
-void Guarded(const SPartFailure& failure, Body body)
+bool Guarded(const SPartFailure& failure, Body body)
 {
     try
     {
         body();
+        return true;
     }
     catch (const Core::CCoreException& error)
     {
@@ -141,22 +145,25 @@ void Guarded(const SPartFailure& failure, Body body)
     {
         LogDatabaseError(failure.unexpected);
     }
+    return false;
 }
 
-/// Runs `stages` in order: a load in one guard, a save with a guard per stage.
+/// Runs `stages` in order: a load in one guard, a save with a guard per
+/// stage; false when a stage failed.
 template <class Stages, class Run>
-void RunStages(bool load, const SPartFailure& failure, const Stages& stages, Run run)
+bool RunStages(bool load, const SPartFailure& failure, const Stages& stages, Run run)
 {
     if (load)
     {
-        Guarded(failure, [&] {
+        return Guarded(failure, [&] {
             for (const auto& stage : stages)
                 run(stage);
         });
-        return;
     }
+    bool succeeded = true;
     for (const auto& stage : stages)
-        Guarded(failure, [&] { run(stage); });
+        succeeded = Guarded(failure, [&] { run(stage); }) && succeeded;
+    return succeeded;
 }
 
 /// Runs one stage, under the render section when the table says so.
@@ -217,10 +224,12 @@ bool AcceptsFolderName(const std::string& name, const char* what)
 
 }
 
-void CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load, std::uint16_t data,
+bool CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load, std::uint16_t data,
                                                        Core::ISerializableAdditionalData*)
 {
     commandFlags = data;
+    // A note left by a write outside any request is not this request's.
+    TakeFailedWrite();
     const std::string text = archive != nullptr ? *static_cast<const std::string*>(archive) : std::string();
     // The first bit in this order wins; the editor must not act on a scene
     // that a by-path run is rebuilding.
@@ -232,14 +241,13 @@ void CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load,
         const bool switchesEditor = bit == SM_BY_PATH || bit == SM_MERGE;
         if (switchesEditor)
             SwitchEditorController(modules.editor, false);
-        if (bit == SM_SNAPSHOT)
-            SerializeSnapshot(archive, load, data);
-        else
-            SerializeProjectOrScene(text, load, data);
+        const bool ran =
+            bit == SM_SNAPSHOT ? SerializeSnapshot(archive, load, data) : SerializeProjectOrScene(text, load, data);
         if (switchesEditor)
             SwitchEditorController(modules.editor, true);
-        return;
+        return !TakeFailedWrite() && ran;
     }
+    return true;
 }
 
 void CFileSystemDatabaseSerializerInterface::SerializeFiltered(void*, bool, std::uint16_t, TorvaneApi::DatabaseNameList,
@@ -247,10 +255,11 @@ void CFileSystemDatabaseSerializerInterface::SerializeFiltered(void*, bool, std:
 {
 }
 
-void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string archive, bool load,
+bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string archive, bool load,
                                                                      std::uint16_t flags)
 {
     loading = load;
+    bool succeeded = true;
     TorvaneApi::IQuernelInterface* editor = modules.editor;
     if ((flags & Core::SF_PROJECT) != 0)
     {
@@ -258,7 +267,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         names.rootFolder = parsed.rootFolder;
         names.projectName = parsed.projectName;
         BuildProjectPaths();
-        RunStages(load, kProjectFailure, kProjectStages, [&](const SStage& stage) {
+        succeeded = RunStages(load, kProjectFailure, kProjectStages, [&](const SStage& stage) {
             if (Runs(editor, load, stage.question))
                 RunStage(*this, stage);
         });
@@ -266,11 +275,11 @@ void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
             PrepareLoadedMeshes(modules.graphics);
     }
     if ((flags & Core::SF_SCENE) == 0)
-        return;
+        return succeeded;
     const bool prefab = (flags & Core::SF_PREFAB) != 0;
     const SRunNames parsed = prefab ? ParsePrefabArchive(archive) : ParseSceneArchive(archive);
     if (!AcceptsFolderName(parsed.sceneFolderName, prefab ? "Prefab" : "Scene"))
-        return;
+        return false;
     names.rootFolder = parsed.rootFolder;
     names.sceneName = parsed.sceneName;
     names.sceneFolderName = parsed.sceneFolderName;
@@ -282,33 +291,34 @@ void CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         names.prefabName = parsed.prefabName;
     }
     BuildScenePaths();
-    RunStages(load, kSceneFailure, kSceneStages, [&](const SStage& stage) {
-        if (Runs(editor, load, stage.question))
-            RunStage(*this, stage);
-    });
+    succeeded = RunStages(load, kSceneFailure, kSceneStages, [&](const SStage& stage) {
+                    if (Runs(editor, load, stage.question))
+                        RunStage(*this, stage);
+                }) && succeeded;
     // Layers belong to the editor: without it there are none to keep.
     if (editor != nullptr && Runs(editor, load, TorvaneApi::ESQ_SCENE_OBJECTS))
     {
         const Stage layers[] = {&Format::SerializeLayers};
-        RunStages(load, kSceneFailure, layers, [&](Stage stage) { (this->*stage)(); });
+        succeeded = RunStages(load, kSceneFailure, layers, [&](Stage stage) { (this->*stage)(); }) && succeeded;
     }
+    return succeeded;
 }
 
-void CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bool load, std::uint16_t flags)
+bool CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bool load, std::uint16_t flags)
 {
     loading = load;
     if (flags != 0 && (flags & Core::SF_SCENE) == 0)
-        return;
+        return true;
     const SRunNames parsed =
         ParseSnapshotArchive(archive != nullptr ? *static_cast<const std::string*>(archive) : std::string());
     if (!AcceptsFolderName(parsed.sceneFolderName, "Scene"))
-        return;
+        return false;
     names.sceneName = parsed.sceneName;
     names.sceneFolderName = parsed.sceneFolderName;
     names.rootFolder = Core::Os::JoinPath(Core::Os::JoinPath(parsed.rootFolder, parsed.sceneFolderName), "_snapshot");
     BuildSnapshotPaths();
     // A snapshot is one whole: taking or restoring half of it is of no use.
-    Guarded(kSnapshotFailure, [&] {
+    return Guarded(kSnapshotFailure, [&] {
         for (const SStage& stage : kSnapshotStages)
             RunStage(*this, stage);
     });

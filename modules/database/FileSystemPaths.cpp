@@ -145,6 +145,8 @@ void CFileSystemDatabaseSerializerInterface::BuildProjectPaths()
     paths.projectGui = JoinPath(paths.common, "GUI");
     paths.projectAIScripting = JoinPath(paths.common, "AIScripting");
     paths.projectSounds = JoinPath(paths.common, "Sounds");
+    if (loading)
+        return;
     for (const std::string* folder : {&paths.common, &paths.projectGraphics, &paths.projectArchetypes,
                                       &paths.projectPrefabs, &paths.projectPhysics, &paths.projectGui,
                                       &paths.projectAIScripting, &paths.projectSounds})
@@ -162,6 +164,9 @@ void CFileSystemDatabaseSerializerInterface::BuildScenePaths()
     paths.sceneTerrains = JoinPath(paths.sceneGraphics, "Terrains");
     paths.sceneSounds = JoinPath(paths.sceneFolder, "Sounds");
     paths.sceneLayers = JoinPath(paths.sceneFolder, "Layers");
+    // A load reads what is there: a missing folder reads as empty.
+    if (loading)
+        return;
     // In this order every folder's parent exists before it.
     for (const std::string* folder : {&paths.sceneFolder, &paths.sceneGraphics, &paths.scenePhysics,
                                       &paths.sceneAIScripting, &paths.sceneScripts, &paths.sceneTerrains,
@@ -172,7 +177,8 @@ void CFileSystemDatabaseSerializerInterface::BuildScenePaths()
 void CFileSystemDatabaseSerializerInterface::BuildSnapshotPaths()
 {
     // The first snapshot of a scene also needs its "_snapshot" folder.
-    CreateFolder(names.rootFolder);
+    if (!loading)
+        CreateFolder(names.rootFolder);
     BuildScenePaths();
 }
 

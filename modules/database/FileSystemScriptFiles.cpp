@@ -52,8 +52,12 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
         if (ReadScriptText(path, text))
             object.SetScriptText(text);
     }
-    else if (!Core::Os::WriteFileAtomically(path, object.GetScriptText()))
-        LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+    else
+    {
+        bool inPlace = false;
+        if (!Core::Os::WriteFileAtomically(path, object.GetScriptText(), &inPlace))
+            LogFailedWrite(path, inPlace);
+    }
 }
 
 }

@@ -93,9 +93,10 @@ bool CStageDocument::Save() const
 {
     TiXmlPrinter printer;
     document->Accept(&printer);
-    if (Core::Os::WriteFileAtomically(path, printer.Str()))
+    bool inPlace = false;
+    if (Core::Os::WriteFileAtomically(path, printer.Str(), &inPlace))
         return true;
-    LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");
+    LogFailedWrite(path, inPlace);
     return false;
 }
 

@@ -21,7 +21,8 @@
 // empty without being read. Saving prints the
 // document without an XML declaration and replaces the file in one go
 // (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
-// was and is logged as an Error.
+// was and is logged as an Error; when only the final folder sync failed the
+// Error says the new file is in place but not yet durable.
 
 #include <memory>
 #include <string>

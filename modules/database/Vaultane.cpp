@@ -5,7 +5,9 @@
 #include "FileSystemDatabaseProvider.h"
 #include "FileSystemDatabaseSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
+#include "LoadGuard.h"
 
+#include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/ModuleCreationStruct.h>
 #include <Core/os/CriticalSection.h>
@@ -38,6 +40,8 @@ CVaultane::CVaultane() : criticalSection(std::make_unique<Core::Os::CCriticalSec
     SetDescription("This module deals with serializable events for the engine (i.e. save/load of projects and scenes)");
     SetConfigFile("main.ini", "database");
     SetInitializationPriority(1.0f);
+    // First to prepare a load: it refuses one it cannot read before any
+    // other module releases what the load would replace.
     SetSerializationPriority(0.0f);
     SetRunningPriority(1.0f);
     SetUpdatingPriority(1.0f);
@@ -138,6 +142,16 @@ int CVaultane::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* 
     return 0;
 }
 
+int CVaultane::PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*)
+{
+    if (!load || archive == nullptr)
+        return 0;
+    const auto data = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(flags));
+    if (AcceptsLoadSource(*static_cast<const std::string*>(archive), data))
+        return 0;
+    return Core::CCoreException::E_FILE_NOT_FOUND;
+}
+
 int CVaultane::Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
 {
     if (apiObject == nullptr)
@@ -145,10 +159,11 @@ int CVaultane::Serialize(void* archive, bool load, void* flags, Core::ISerializa
     const auto data = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(flags));
     // A copy keeps the walk apart from the callers' cursor walks over the collection.
     TorvaneApi::DatabaseProviders providers(apiObject->GetAllDatabaseProviders());
+    bool succeeded = true;
     for (TorvaneApi::IDatabaseProvider* each = providers.GetFirstInstance(); each != nullptr;
          each = providers.GetNextInstance())
-        each->Serialize(archive, load, data, additionalData);
-    return 0;
+        succeeded = each->Serialize(archive, load, data, additionalData) && succeeded;
+    return succeeded ? 0 : Core::CCoreException::E_INVALID_OPERATION;
 }
 
 }

@@ -59,7 +59,12 @@ public:
     /// Looks the other modules' API objects up and hands them to the format;
     /// a lookup that fails leaves its interface empty.
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
-    /// Passes the request to every provider in name order; 0 always.
+    /// Before any other module prepares a load (the module's serialization
+    /// priority is the lowest), checks that the project or scene it names
+    /// can be read; E_FILE_NOT_FOUND (logged) when not, which ends the load.
+    int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    /// Passes the request to every provider in name order; E_INVALID_OPERATION
+    /// when any of them failed (the failure is logged where it happened).
     int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
     /// The published API object; null outside CreateInterfaces..DestroyInterfaces.

@@ -134,6 +134,9 @@ public:
         }
     }
 
+    /// Whether a hook has failed so far.
+    bool Failed() const { return firstResult != 0 || firstException != nullptr; }
+
     /// Throws the first exception a hook threw; otherwise the first non-zero
     /// result, or 0 when every hook succeeded.
     int Result() const
@@ -659,10 +662,22 @@ int CParentModule::RunSerialization(IEvent* event, bool load)
     // Every module prepares before any module loads or saves, and every
     // module has loaded or saved before any module finishes.
     CSerializationOutcome outcome(*this);
+    bool first = true;
     for (IModule* child : order)
-        if (ISerializable* s = child->GetISerializable())
-            outcome.Run("PreSerialize of '" + child->GetName() + "'",
-                        [&] { return s->PreSerialize(archive, load, flags, additional); });
+    {
+        ISerializable* s = child->GetISerializable();
+        if (s == nullptr)
+            continue;
+        outcome.Run("PreSerialize of '" + child->GetName() + "'",
+                    [&] { return s->PreSerialize(archive, load, flags, additional); });
+        // The first module to prepare a load checks that it can be done
+        // (the database module has the lowest priority): when it refuses,
+        // no module has released its objects yet and the running scene
+        // must stay, so the request ends here.
+        if (load && first && outcome.Failed())
+            return outcome.Result();
+        first = false;
+    }
     for (IModule* child : order)
         if (ISerializable* s = child->GetISerializable())
             outcome.Run("Serialize of '" + child->GetName() + "'",

@@ -143,7 +143,8 @@ private:
     std::vector<IModule*> SortedChildren(float (IModule::*priority)() const) const;
     bool LoadModuleLibrary(const std::string& entry);
     /// Runs every module's serialization hooks; the first failure's result,
-    /// or the first exception a hook threw, once all hooks have run.
+    /// or the first exception a hook threw, once all hooks have run. A load
+    /// whose first PreSerialize fails ends there, before any other hook.
     int RunSerialization(IEvent* event, bool load);
     void BroadcastEvent(IEvent* event);
     void UpdateChildren(int64_t now);

@@ -38,8 +38,8 @@ typedef std::list<std::string> DatabaseNameList;
 class IDatabaseSerializerInterface : public Core::CBase
 {
 public:
-    /// Loads or saves what the request names.
-    virtual void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
+    /// Loads or saves what the request names; false when it failed (logged).
+    virtual bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
     /// The format version this interface implements.
     virtual float GetVersion() = 0;
     /// Saves what the two name lists select; no format acts on them.
@@ -71,8 +71,9 @@ public:
     virtual void SetActive(bool active) = 0;
     virtual bool GetActive() = 0;
     /// Loads through the scene-defined version, else the default one (E_ITEM_NOT_FOUND
-    /// when neither is registered); saves through the latest version.
-    virtual void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
+    /// when neither is registered); saves through the latest version. The
+    /// chosen interface's result; a save without any interface is false.
+    virtual bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
     /// Saves through the default version (E_ITEM_NOT_FOUND when absent); a load does nothing.
     virtual void SerializeFiltered(void* archive, bool load, std::uint16_t data, DatabaseNameList first,
                                    DatabaseNameList second) = 0;
@@ -104,7 +105,8 @@ public:
     /// The serializer of that name; E_ALREADY_EXISTS when absent.
     virtual IDatabaseSerializer* GetDatabaseSerializer(const std::string& name) = 0;
     virtual DatabaseSerializers& GetAllDatabaseSerializers() = 0;
-    virtual void Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
+    /// Runs every active serializer; false when any of them failed.
+    virtual bool Serialize(void* archive, bool load, std::uint16_t data, Core::ISerializableAdditionalData* additional) = 0;
     /// Reach inactive serializers too.
     virtual void SetDefaultSerializationVersion(float version) = 0;
     virtual void SetSceneSerializationVersion(float version) = 0;

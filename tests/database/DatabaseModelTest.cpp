@@ -25,9 +25,10 @@ public:
         : TorvaneApi::CDatabaseSerializerInterface(theVersion), calls(theCalls)
     {
     }
-    void Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*) override
+    bool Serialize(void*, bool, std::uint16_t, Core::ISerializableAdditionalData*) override
     {
         calls.push_back(GetVersion());
+        return true;
     }
     void SerializeObject(Core::CBase*, bool, std::uint16_t, Core::ISerializableAdditionalData*) override
     {

@@ -149,8 +149,8 @@ public:
 
     explicit CRecordingFormat(Trace& theTrace) : trace(theTrace) {}
 
-    /// Runs one request as the serializer hands it over.
-    void Request(std::string archive, bool load, std::uint16_t data) { Serialize(&archive, load, data, nullptr); }
+    /// Runs one request as the serializer hands it over; its answer.
+    bool Request(std::string archive, bool load, std::uint16_t data) { return Serialize(&archive, load, data, nullptr); }
 
     std::string throwingStage;
     bool throwsCoreException = true;
@@ -233,7 +233,7 @@ TEST_F(FileSystemDriverTest, RunsTheStagesOfEachRequestInOrder)
             UseEditor();
         const std::string archive = (c.data & 0x200) != 0 ? folder + ";Car;Car_1_;archetype;PrefabTest;Car"
                                                            : (c.data & 0x1) != 0 ? folder + "/Proj" : Scene();
-        format.Request(archive, c.load, c.data);
+        EXPECT_TRUE(format.Request(archive, c.load, c.data));
         EXPECT_EQ(c.expected, trace);
     }
     EXPECT_FALSE(log.Contains("not"));
@@ -306,7 +306,14 @@ TEST_F(FileSystemDriverTest, FoldersExistBeforeTheFirstStage)
     // The project folder and the scene file's folder are the request's own.
     std::filesystem::create_directory(folder + "/Proj");
     std::filesystem::create_directory(folder + "/Scenes");
+    // Only saves create folders: a load reads what is there.
     format.Request(folder + "/Proj", true, 0x41);
+    format.Request(Scene(), true, 0x42);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Proj/Common"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Scenes/Level1"));
+    format.foldersReadyAtFirstStage.clear();
+    trace.clear();
+    format.Request(folder + "/Proj", false, 0x41);
     trace.clear();
     format.Request(Scene(), false, 0x42);
     trace.clear();
@@ -318,14 +325,14 @@ TEST_F(FileSystemDriverTest, FoldersExistBeforeTheFirstStage)
 TEST_F(FileSystemDriverTest, FailingStageEndsALoadPartButNotASave)
 {
     format.throwingStage = "SerializeGraphicsLightInstances";
-    format.Request(Scene(), true, 0x42);
+    EXPECT_FALSE(format.Request(Scene(), true, 0x42));
     EXPECT_EQ("SerializeGraphicsLightInstances", trace.back());
     ASSERT_EQ(1u, log.Lines().size());
     EXPECT_EQ("Broken stage. Scene not serialized correctly\n", log.Lines()[0].first);
     EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
 
     trace.clear();
-    format.Request(Scene(), false, 0x42);
+    EXPECT_FALSE(format.Request(Scene(), false, 0x42));
     EXPECT_EQ(Join({kSceneObjectStages, kSceneLogicStages}), trace);
     EXPECT_EQ(2u, log.Lines().size());
 
@@ -333,7 +340,7 @@ TEST_F(FileSystemDriverTest, FailingStageEndsALoadPartButNotASave)
     trace.clear();
     format.throwingStage = "SerializeGraphicsMeshesResources";
     format.throwsCoreException = false;
-    format.Request(folder + "/Proj", true, 0x43);
+    EXPECT_FALSE(format.Request(folder + "/Proj", true, 0x43));
     EXPECT_EQ(1 + kSceneObjectStages.size() + kSceneLogicStages.size(), trace.size());
     EXPECT_EQ("Unexpected error\n", log.Lines().back().first);
 }
@@ -349,7 +356,7 @@ TEST_F(FileSystemDriverTest, UnsafeNamesRunNothingAndAreLogged)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.first);
-        format.Request(c.first, false, c.second);
+        EXPECT_FALSE(format.Request(c.first, false, c.second));
         EXPECT_TRUE(trace.empty());
         EXPECT_EQ(++refused, log.Count("not serialized"));
     }

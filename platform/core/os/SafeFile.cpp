@@ -76,8 +76,10 @@ bool SyncFolder(const std::string& folder)
 
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents)
+bool WriteFileAtomically(const std::string& path, const std::string& contents, bool* inPlace)
 {
+    if (inPlace != nullptr)
+        *inPlace = false;
     if (path.empty())
         return false;
     std::string target = NormalizePath(path);
@@ -106,6 +108,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents)
         ::unlink(temporaryPath.c_str());
         return false;
     }
+    if (inPlace != nullptr)
+        *inPlace = true;
     // Until the folder is synced the rename itself may be lost.
     return SyncFolder(GetParentFolder(target));
 }

@@ -15,8 +15,9 @@ namespace Os
 /// is false. A file that already exists keeps its permission bits. The file
 /// is synced to disk before the rename and its folder after it, so a power
 /// loss leaves the old or the new contents; when only that last folder sync
-/// fails the new contents are in place but the result is false.
-bool WriteFileAtomically(const std::string& path, const std::string& contents);
+/// fails the new contents are in place but the result is false. `inPlace`,
+/// when given, tells which: true once the new contents replaced the file.
+bool WriteFileAtomically(const std::string& path, const std::string& contents, bool* inPlace = nullptr);
 
 }
 }

@@ -516,3 +516,62 @@ TEST(ParentModule, ARaisedLoadOrSaveGivesTheFirstFailureAfterEveryHookRan)
         root.EndModule();
     }
 }
+
+namespace
+{
+
+// The first module to prepare a load may refuse it: then no other module
+// prepares (releases its objects), loads or finishes. A save, or a refusal
+// further down the order, still runs every hook.
+TEST(ParentModule, ALoadRefusedByTheFirstPreSerializeRunsNoOtherHook)
+{
+    struct Case
+    {
+        const char* what;
+        bool load;
+        const char* failing;  // the module whose PreSerialize fails
+        int result;           // its result; 0 throws
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> everyHook = {"First Pre", "Second Pre", "First Serialize",
+                                                "Second Serialize", "First Post", "Second Post"};
+    const Case cases[] = {
+        {"the first refuses a load", true, "First", 4, {"First Pre"}},
+        {"the first throws on a load", true, "First", 0, {"First Pre"}},
+        {"the first refuses a save", false, "First", 4, everyHook},
+        {"the second refuses a load", true, "Second", 4, everyHook},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> journal;
+        TestSupport::CMemoryLog memory;
+        Core::CParentModule root;
+        root.RegisterLogHandler(&memory);
+        for (const char* name : {"Second", "First"})
+        {
+            const float priority = std::string(name) == "First" ? 0.0f : 0.5f;
+            const std::string hook = std::string(name) == c.failing ? "Pre" : "none";
+            root.AddChildModule(new CFailingHook(name, priority, journal, hook, c.result));
+        }
+        root.CreateInternalHandlers();
+        Core::INotifiable* handler =
+            dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0])->GetNotificationHandler();
+
+        Core::CSerializableEvent request;
+        request.SetType(c.load ? Core::CET_LOAD : Core::CET_SAVE);
+        if (c.result != 0)
+            EXPECT_EQ(handler->RaiseEvent(&request), c.result);
+        else
+            EXPECT_THROW(handler->RaiseEvent(&request), std::runtime_error);
+        std::vector<std::string> hooks;
+        for (const std::string& line : journal)
+            hooks.push_back(line.substr(0, line.find(' ', line.find(' ') + 1)));
+        EXPECT_EQ(hooks, c.expected);
+        EXPECT_NE(memory.Text().find("Core - PreSerialize of '" + std::string(c.failing) + "' failed"),
+                  std::string::npos);
+        root.EndModule();
+    }
+}
+
+}

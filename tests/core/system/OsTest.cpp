@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -39,6 +40,8 @@ struct SSync
 /// Filled by fsync while a test watches a file (set gSyncWatched).
 std::vector<SSync> gSyncs;
 std::string gSyncWatched;
+/// While set, every fsync of a folder fails with EIO.
+bool gFolderSyncsFail = false;
 
 }
 
@@ -53,6 +56,12 @@ extern "C" int fsync(int fd)
         const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), link, sizeof(link));
         gSyncs.push_back(SSync{ length > 0 ? std::string(link, static_cast<size_t>(length)) : std::string(),
                                 TestSupport::ReadFile(gSyncWatched) });
+    }
+    struct stat status;
+    if (gFolderSyncsFail && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode))
+    {
+        errno = EIO;
+        return -1;
     }
     using Fsync = int (*)(int);
     static const Fsync next = reinterpret_cast<Fsync>(::dlsym(RTLD_NEXT, "fsync"));
@@ -183,6 +192,26 @@ TEST_F(OsFileTest, FailedAtomicWriteKeepsTheOldFileAndRemovesTheTemporary)
     EXPECT_EQ((std::vector<std::string>{"save.dat"}), Entries());
 
     EXPECT_FALSE(WriteFileAtomically("", "x"));
+}
+
+// The caller must be able to tell "nothing changed" from "the new file is
+// there but may not survive a power loss": only the folder sync failed.
+TEST_F(OsFileTest, AFailedFolderSyncLeavesTheNewFileInPlaceAndSaysSo)
+{
+    const std::string path = folder + "/scene.xml";
+    bool inPlace = true;
+    EXPECT_FALSE(WriteFileAtomically(folder + "/missing/scene.xml", "x", &inPlace));
+    EXPECT_FALSE(inPlace);
+    ASSERT_TRUE(WriteFileAtomically(path, "old", &inPlace));
+    EXPECT_TRUE(inPlace);
+
+    gFolderSyncsFail = true;
+    const bool written = WriteFileAtomically(path, "new", &inPlace);
+    gFolderSyncsFail = false;
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ("new", Read(path));
+    EXPECT_EQ((std::vector<std::string>{"scene.xml"}), Entries());
 }
 
 TEST(CriticalSectionTest, ReentrantForItsHolderExclusiveForOthers)
