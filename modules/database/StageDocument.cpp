@@ -1,6 +1,7 @@
 #include "StageDocument.h"
 
 #include "DatabaseLog.h"
+#include "SaveCommit.h"
 
 #include <Core/os/SafeFile.h>
 
@@ -54,6 +55,10 @@ bool CStageDocument::Save() const
 {
     TiXmlPrinter printer;
     document->Accept(&printer);
+    // Inside a save request the file waits in the request's commit; the
+    // request names a file that could not be written there.
+    if (CSaveCommit* commit = CSaveCommit::Current())
+        return commit->Add(path, printer.Str());
     if (Core::Os::WriteFileAtomically(path, printer.Str()))
         return true;
     LogDatabaseError("Database - Writing ' " + path + " ' failed. The file keeps its previous contents\n");

@@ -17,7 +17,9 @@
 // and also reads as empty, so a stage walks nothing. Saving prints the
 // document without an XML declaration and replaces the file in one go
 // (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
-// was and is logged as an Error.
+// was and is logged as an Error. Inside a save request (a current
+// CSaveCommit) the file goes into the request's commit instead, and the
+// request reports a file that could not be written.
 
 #include <memory>
 #include <string>
