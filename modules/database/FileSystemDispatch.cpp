@@ -4,9 +4,11 @@
 // Failures: a loading stage catches its own objects one by one (it logs the
 // object's failure line and goes on), so an exception reaching the driver
 // on a load means the stage itself broke; the rest of that part is skipped.
-// A save guards each stage on its own instead: a stage that fails is logged
-// and the next one still writes its file, so one bad family of objects does
-// not leave the other files of the project or scene unsaved.
+// A save is one commit (CSaveCommit): every stage writes its files as
+// temporaries, and only when all of them succeeded do the files replace the
+// old ones. Each stage is still guarded on its own, so that every stage that
+// fails is named, with its file; then nothing of the request is saved. Loads
+// and saves first finish what a stopped save left in their folders.
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
