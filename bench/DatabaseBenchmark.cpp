@@ -4,6 +4,12 @@
 // the elements and bare Ogre creating the same nodes and entities at the
 // files' positions. The files are written once by the stages; each side
 // runs once a round on a fresh headless scene, whose set-up is not timed.
+//
+// A scene save of the same scenes as one request, through its commit
+// (every file a synced temporary, the journal, the renames, the folder
+// syncs), beside the same stages writing the same files one by one, each
+// replaced on its own with WriteFileAtomically: the ratio is what the
+// all-or-nothing promise costs.
 
 #include "BenchmarkPairs.h"
 
@@ -15,6 +21,7 @@
 
 #include <Core/Event.h>
 #include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
 
 #include <OGRE/Ogre.h>
 
@@ -74,15 +81,9 @@ void Serialize(TestSupport::CHeadlessFacade& harness, int instances, bool load)
     format.Serialize(&archive, load, Core::SF_SCENE | Core::SF_BY_PATH, nullptr);
 }
 
-/// Writes the scene of `instances` nodes, each carrying one mesh instance,
-/// through the stages, once; keeps only the node and entity files, which
-/// the load reads (the other stages find no file and pass).
-void WriteScene(int instances)
+/// A fresh scene of `instances` nodes, each carrying one mesh instance.
+std::unique_ptr<TestSupport::CHeadlessFacade> SceneOf(int instances)
 {
-    static std::map<int, bool> written;
-    if (written[instances])
-        return;
-    fs::create_directories(fs::path(SceneArchive(instances)).parent_path());
     auto harness = FreshScene();
     // The harness's camera node is no part of the scene: each fresh scene
     // has its own already.
@@ -96,6 +97,19 @@ void WriteScene(int instances)
         node->SetPosition(TorvaneMath::CVector3(float(i % 100), float(i / 100 % 100), float(i / 10000)));
         node->AttachMeshInstance(harness->facade.MeshInstanceAdd("Mesh" + name, kMesh));
     }
+    return harness;
+}
+
+/// Writes the scene of `instances` nodes, each carrying one mesh instance,
+/// through the stages, once; keeps only the node and entity files, which
+/// the load reads (the other stages find no file and pass).
+void WriteScene(int instances)
+{
+    static std::map<int, bool> written;
+    if (written[instances])
+        return;
+    fs::create_directories(fs::path(SceneArchive(instances)).parent_path());
+    auto harness = SceneOf(instances);
     Serialize(*harness, instances, false);
     for (const fs::directory_entry& entry : fs::directory_iterator(GraphicsFolder(instances)))
         if (entry.path().filename() != "nodes.xml" && entry.path().filename() != "entities.xml")
@@ -166,6 +180,82 @@ void BareLoad(benchmark::State& state, int instances)
     CheckLoaded(state, scene, instances);
 }
 
+/// The archive a save pair writes: apart from the files the loads read.
+std::string SaveArchive(int instances)
+{
+    const std::string load = SceneArchive(instances);
+    return fs::path(load).replace_filename("Save" + std::to_string(instances) + ".scs").string();
+}
+
+/// A scene format that saves its request's stages one by one, without the
+/// request around them: each file replaced on its own.
+class CFileByFileFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
+{
+public:
+    /// Takes the names and folders of the request `archive`, as a save would.
+    void Prepare(TestSupport::CHeadlessFacade& harness, int instances)
+    {
+        SetModuleInterfaces(Vaultane::SModuleInterfaces{&harness.facade});
+        std::string archive = SaveArchive(instances);
+        Serialize(&archive, false, Core::SF_SCENE | Core::SF_BY_PATH, nullptr);
+    }
+
+    /// The scene stages of a save, in the driver's order, without a commit.
+    void SaveStages()
+    {
+        TorvaneApi::CHeldGraphicsContext held(GetModuleInterfaces().graphics);
+        typedef void (CFileSystemDatabaseSerializerInterface::*Stage)();
+        static const Stage stages[] = {&CFileByFileFormat::SerializeSceneFile,
+            &CFileByFileFormat::SerializeGraphicsApplication, &CFileByFileFormat::SerializeGraphicsNodeInstances,
+            &CFileByFileFormat::SerializeGraphicsStaticGeometryInstances,
+            &CFileByFileFormat::SerializeGraphicsEntityInstances, &CFileByFileFormat::SerializeGraphicsParticleInstances,
+            &CFileByFileFormat::SerializeGraphicsBillboardSetInstances,
+            &CFileByFileFormat::SerializeGraphicsBillboardChainInstances,
+            &CFileByFileFormat::SerializeGraphicsRibbonTrailInstances,
+            &CFileByFileFormat::SerializeGraphicsLightInstances, &CFileByFileFormat::SerializeGraphicsCameraInstances,
+            &CFileByFileFormat::SerializeGraphicsAnimationInstances, &CFileByFileFormat::SerializeTerrainInstances,
+            &CFileByFileFormat::BuildGraphicsStaticGeometries, &CFileByFileFormat::SerializePhysicsApplication,
+            &CFileByFileFormat::SerializePhysicsWorlds, &CFileByFileFormat::SerializeSoundApplication,
+            &CFileByFileFormat::SerializeScriptingProcesses, &CFileByFileFormat::SerializeLogicGraphs,
+            &CFileByFileFormat::SerializeScriptingAIBehaviors, &CFileByFileFormat::SerializeScriptingAIComponents,
+            &CFileByFileFormat::SerializeScriptingAIActors};
+        for (const Stage stage : stages)
+            (this->*stage)();
+    }
+};
+
+void CommitSave(benchmark::State& state, int instances)
+{
+    fs::create_directories(fs::path(SaveArchive(instances)).parent_path());
+    auto harness = SceneOf(instances);
+    Vaultane::CFileSystemDatabaseSerializerInterface format;
+    format.SetModuleInterfaces(Vaultane::SModuleInterfaces{&harness->facade});
+    for (auto _ : state)
+    {
+        std::string archive = SaveArchive(instances);
+        format.Serialize(&archive, false, Core::SF_SCENE | Core::SF_BY_PATH, nullptr);
+    }
+    if (LoggedAnError() || format.LastRequestFailed())
+        state.SkipWithError("the save failed");
+}
+
+void FileByFileSave(benchmark::State& state, int instances)
+{
+    fs::create_directories(fs::path(SaveArchive(instances)).parent_path());
+    auto harness = SceneOf(instances);
+    CFileByFileFormat format;
+    format.Prepare(*harness, instances);
+    for (auto _ : state)
+        format.SaveStages();
+    if (LoggedAnError())
+        state.SkipWithError("the save logged an error");
+}
+
+void CommitSave1k(benchmark::State& state) { CommitSave(state, 1000); }
+void CommitSave10k(benchmark::State& state) { CommitSave(state, 10000); }
+void FileByFileSave1k(benchmark::State& state) { FileByFileSave(state, 1000); }
+void FileByFileSave10k(benchmark::State& state) { FileByFileSave(state, 10000); }
+
 void StagesLoad1k(benchmark::State& state) { StagesLoad(state, 1000); }
 void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
 void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
@@ -180,7 +270,11 @@ int main(int argc, char** argv)
         argc, argv,
         { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
           BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
-                   BareLoad10k }) },
+                   BareLoad10k }),
+          { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
+            "FileByFileSave1k", FileByFileSave1k, 1.30 },
+          { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,
+            "FileByFileSave10k", FileByFileSave10k, 1.30 } },
         "engine/plain", 1.50);
     Vaultane::SetDatabaseLog(nullptr);
     fs::remove_all(fs::path(SceneArchive(0)).parent_path());

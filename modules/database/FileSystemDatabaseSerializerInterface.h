@@ -16,6 +16,8 @@
 #include "DatabaseSerializerInterface.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 class TiXmlElement;
@@ -43,6 +45,8 @@ class IScriptingFileText;
 
 namespace Vaultane
 {
+
+class CSaveCommit;
 
 /// The run modes: the request bit the dispatch acted on.
 enum SERIALIZATION_MODE : std::uint16_t
@@ -106,6 +110,9 @@ public:
     std::uint16_t GetMode() const { return mode; }
     const SRunNames& GetNames() const { return names; }
     const SRunPaths& GetPaths() const { return paths; }
+    /// Whether the last request failed: a save that committed nothing (or
+    /// not durably), a load whose stage broke, a refused name.
+    bool LastRequestFailed() const { return lastRequestFailed; }
 
     // [section D] dispatch, stage driver, snapshot, folders
     //             (FileSystemDispatch.cpp, FileSystemPaths.cpp)
@@ -117,8 +124,13 @@ public:
     void SerializeFiltered(void* archive, bool load, std::uint16_t data, TorvaneApi::DatabaseNameList first,
                            TorvaneApi::DatabaseNameList second) override;
     /// The project part (bit 0x1), then the scene part (bit 0x2); false
-    /// when a stage failed or the scene's name was refused.
+    /// when a stage failed, a file was not saved or the scene's name was refused.
     bool SerializeProjectOrScene(std::string archive, bool load, std::uint16_t flags);
+    /// The scene part of a run; `openCommit` recovers its folder and, on a
+    /// save, opens the request's commit when no part has yet. False when it failed.
+    bool SerializeScenePart(const std::string& archive, std::uint16_t flags,
+                            const std::function<void(const std::string&)>& openCommit,
+                            const std::unique_ptr<CSaveCommit>& commit);
     /// Takes or restores a snapshot of the scene the archive names; false
     /// when it failed or the scene's name was refused.
     bool SerializeSnapshot(void* archive, bool load, std::uint16_t flags);
@@ -266,6 +278,7 @@ protected:
     bool loading = false;
     std::uint16_t commandFlags = 0;
     std::uint16_t mode = SM_NONE;
+    bool lastRequestFailed = false;
     SRunNames names;
     SRunPaths paths;
     SModuleInterfaces modules;

@@ -4,21 +4,25 @@
 // Failures: a loading stage catches its own objects one by one (it logs the
 // object's failure line and goes on), so an exception reaching the driver
 // on a load means the stage itself broke; the rest of that part is skipped.
-// A save guards each stage on its own instead: a stage that fails is logged
-// and the next one still writes its file, so one bad family of objects does
-// not leave the other files of the project or scene unsaved. Either way the
-// request answers false: a part that broke, a name refused or a file not
-// written is a request that did not do what was asked.
+// A save is one commit (CSaveCommit): every stage writes its files as
+// temporaries, and only when all of them succeeded do the files replace the
+// old ones. Each stage is still guarded on its own, so that every stage that
+// fails is named, with its file; then nothing of the request is saved. Loads
+// and saves first finish what a stopped save left in their folders.
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
+#include "SaveCommit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
+
+#include <functional>
+#include <memory>
 
 namespace Vaultane
 {
@@ -29,11 +33,12 @@ namespace
 typedef CFileSystemDatabaseSerializerInterface Format;
 typedef void (Format::*Stage)();
 
-/// A stage, the editor question that lets a save skip it (0: none), and
-/// whether it runs under the render section.
+/// A stage, its name for failure lines, the editor question that lets a
+/// save skip it (0: none), and whether it runs under the render section.
 struct SStage
 {
     Stage run;
+    const char* name;
     int question;
     bool render;
 };
@@ -48,73 +53,80 @@ const int kNoQuestion = 0;
 const bool kRender = true;
 const bool kFree = false;
 
+#define STAGE(name) &Format::name, #name
+
 const SStage kProjectStages[] = {
-    {&Format::SerializeGraphicsMeshesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
-    {&Format::SerializeGraphicsParticleTemplatesResources, TorvaneApi::ESQ_PARTICLE_TEMPLATES, kRender},
-    {&Format::SerializeGraphicsBillboardSetTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
-    {&Format::SerializeGraphicsBillboardChainTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
-    {&Format::SerializeGraphicsRibbonTrailTemplates, TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
-    {&Format::SerializeGraphicsTexturesResources, TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
-    {&Format::SerializeGraphicsMaterialsResources, TorvaneApi::ESQ_MATERIALS, kRender},
-    {&Format::SerializeGUIResources, TorvaneApi::ESQ_GUI_SHEETS, kFree},
-    {&Format::SerializeArchetypeResources, kNoQuestion, kFree},
-    {&Format::SerializePhysicsMaterialsResources, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIComponentFactories, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIBehaviorFactories, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIActorFactories, kNoQuestion, kFree},
-    {&Format::SerializeSoundResources, kNoQuestion, kFree},
+    {STAGE(SerializeGraphicsMeshesResources), TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
+    {STAGE(SerializeGraphicsParticleTemplatesResources), TorvaneApi::ESQ_PARTICLE_TEMPLATES, kRender},
+    {STAGE(SerializeGraphicsBillboardSetTemplates), TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {STAGE(SerializeGraphicsBillboardChainTemplates), TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {STAGE(SerializeGraphicsRibbonTrailTemplates), TorvaneApi::ESQ_BILLBOARD_TEMPLATES, kRender},
+    {STAGE(SerializeGraphicsTexturesResources), TorvaneApi::ESQ_MESHES_AND_TEXTURES, kRender},
+    {STAGE(SerializeGraphicsMaterialsResources), TorvaneApi::ESQ_MATERIALS, kRender},
+    {STAGE(SerializeGUIResources), TorvaneApi::ESQ_GUI_SHEETS, kFree},
+    {STAGE(SerializeArchetypeResources), kNoQuestion, kFree},
+    {STAGE(SerializePhysicsMaterialsResources), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIComponentFactories), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIBehaviorFactories), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIActorFactories), kNoQuestion, kFree},
+    {STAGE(SerializeSoundResources), kNoQuestion, kFree},
 };
 
 /// The scene stages with their group; the layers stage follows apart.
 const SStage kSceneStages[] = {
-    {&Format::SerializeSceneFile, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
-    {&Format::SerializeGraphicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsNodeInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsStaticGeometryInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsEntityInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsParticleInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsBillboardSetInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsBillboardChainInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsRibbonTrailInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsLightInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsCameraInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeGraphicsAnimationInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializeTerrainInstances, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::BuildGraphicsStaticGeometries, TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
-    {&Format::SerializePhysicsApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
-    {&Format::SerializePhysicsWorlds, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
-    {&Format::SerializeSoundApplication, TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
-    {&Format::SerializeScriptingProcesses, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
-    {&Format::SerializeLogicGraphs, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
-    {&Format::SerializeScriptingAIBehaviors, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
-    {&Format::SerializeScriptingAIComponents, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
-    {&Format::SerializeScriptingAIActors, TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {STAGE(SerializeSceneFile), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {STAGE(SerializeGraphicsApplication), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsNodeInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsStaticGeometryInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsEntityInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsParticleInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsBillboardSetInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsBillboardChainInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsRibbonTrailInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsLightInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsCameraInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeGraphicsAnimationInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializeTerrainInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(BuildGraphicsStaticGeometries), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
+    {STAGE(SerializePhysicsApplication), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {STAGE(SerializePhysicsWorlds), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {STAGE(SerializeSoundApplication), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {STAGE(SerializeScriptingProcesses), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {STAGE(SerializeLogicGraphs), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {STAGE(SerializeScriptingAIBehaviors), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {STAGE(SerializeScriptingAIComponents), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
+    {STAGE(SerializeScriptingAIActors), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
 };
 
 /// A snapshot takes the scene without animation states and layers, and asks no question.
 const SStage kSnapshotStages[] = {
-    {&Format::SerializeSceneFile, kNoQuestion, kFree},
-    {&Format::SerializeGraphicsApplication, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsNodeInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsStaticGeometryInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsEntityInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsParticleInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsBillboardSetInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsBillboardChainInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsRibbonTrailInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsLightInstances, kNoQuestion, kRender},
-    {&Format::SerializeGraphicsCameraInstances, kNoQuestion, kRender},
-    {&Format::SerializeTerrainInstances, kNoQuestion, kRender},
-    {&Format::BuildGraphicsStaticGeometries, kNoQuestion, kRender},
-    {&Format::SerializePhysicsApplication, kNoQuestion, kFree},
-    {&Format::SerializePhysicsWorlds, kNoQuestion, kFree},
-    {&Format::SerializeSoundApplication, kNoQuestion, kFree},
-    {&Format::SerializeScriptingProcesses, kNoQuestion, kFree},
-    {&Format::SerializeLogicGraphs, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIBehaviors, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIComponents, kNoQuestion, kFree},
-    {&Format::SerializeScriptingAIActors, kNoQuestion, kFree},
+    {STAGE(SerializeSceneFile), kNoQuestion, kFree},
+    {STAGE(SerializeGraphicsApplication), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsNodeInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsStaticGeometryInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsEntityInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsParticleInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsBillboardSetInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsBillboardChainInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsRibbonTrailInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsLightInstances), kNoQuestion, kRender},
+    {STAGE(SerializeGraphicsCameraInstances), kNoQuestion, kRender},
+    {STAGE(SerializeTerrainInstances), kNoQuestion, kRender},
+    {STAGE(BuildGraphicsStaticGeometries), kNoQuestion, kRender},
+    {STAGE(SerializePhysicsApplication), kNoQuestion, kFree},
+    {STAGE(SerializePhysicsWorlds), kNoQuestion, kFree},
+    {STAGE(SerializeSoundApplication), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingProcesses), kNoQuestion, kFree},
+    {STAGE(SerializeLogicGraphs), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIBehaviors), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIComponents), kNoQuestion, kFree},
+    {STAGE(SerializeScriptingAIActors), kNoQuestion, kFree},
 };
+
+/// Layers belong to the editor: they run apart, only with one.
+const SStage kLayerStages[] = {{STAGE(SerializeLayers), kNoQuestion, kFree}};
+
+#undef STAGE
 
 /// The failure lines of one part of a run.
 struct SPartFailure
@@ -148,22 +160,80 @@ bool Guarded(const SPartFailure& failure, Body body)
     return false;
 }
 
-/// Runs `stages` in order: a load in one guard, a save with a guard per
-/// stage; false when a stage failed.
-template <class Stages, class Run>
-bool RunStages(bool load, const SPartFailure& failure, const Stages& stages, Run run)
+/// Runs one stage of a save into `commit`; false when it threw or a file of
+/// it could not be written, logged as one Error naming the stage and the
+/// file (the part's folder when the stage failed before writing one).
+template <class Body>
+bool SavedStage(const SPartFailure& failure, const SStage& stage, const std::string& folder,
+                const CSaveCommit& commit, Body body)
 {
-    if (load)
+    const bool failedBefore = commit.Failed();
+    std::string why;
+    try
     {
+        body();
+    }
+    catch (const Core::CCoreException& error)
+    {
+        why = error.GetDescription();
+    }
+    catch (...)
+    {
+        why = "Unexpected error";
+    }
+    const bool fileFailed = !failedBefore && commit.Failed();
+    if (why.empty() && !fileFailed)
+        return true;
+    const std::string where = fileFailed ? "writing ' " + commit.GetFailedFile() + " '" : "in ' " + folder + " '";
+    std::string part = failure.afterMessage;
+    if (!part.empty() && part.back() == '\n')
+        part.pop_back();
+    LogDatabaseError("Database - Stage " + std::string(stage.name) + " failed " + where +
+                     (why.empty() ? std::string() : " (" + why + ")") + part + ": the request saves nothing\n");
+    return false;
+}
+
+/// Runs `stages` in order and answers whether all succeeded: a load in one
+/// guard, a save with a guard per stage, so every failing stage of a save
+/// is named (none of them is committed).
+template <class Stages, class Run>
+bool RunStages(CSaveCommit* commit, const SPartFailure& failure, const std::string& folder, const Stages& stages,
+               Run run)
+{
+    if (commit == nullptr)
         return Guarded(failure, [&] {
             for (const auto& stage : stages)
                 run(stage);
         });
-    }
     bool succeeded = true;
     for (const auto& stage : stages)
-        succeeded = Guarded(failure, [&] { run(stage); }) && succeeded;
+        succeeded = SavedStage(failure, stage, folder, *commit, [&] { run(stage); }) && succeeded;
     return succeeded;
+}
+
+/// Commits a save whose stages all succeeded, else drops it; false when
+/// nothing (or not all of it durably) was saved, logged.
+bool FinishSave(CSaveCommit& commit, bool stagesSucceeded)
+{
+    if (!stagesSucceeded)
+    {
+        commit.Abort();
+        return false;
+    }
+    switch (commit.Commit())
+    {
+    case CSaveCommit::CR_DURABLE:
+        return true;
+    case CSaveCommit::CR_NOT_DURABLE:
+        LogDatabaseError("Database - The saved files of ' " + commit.GetJournalFolder() +
+                         " ' are in place but not yet durable: syncing their folders failed\n");
+        return false;
+    case CSaveCommit::CR_FAILED:
+        break;
+    }
+    LogDatabaseError("Database - Committing the save of ' " + commit.GetJournalFolder() +
+                     " ' failed: its files keep their previous contents\n");
+    return false;
 }
 
 /// Runs one stage, under the render section when the table says so.
@@ -228,6 +298,7 @@ bool CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load,
                                                        Core::ISerializableAdditionalData*)
 {
     commandFlags = data;
+    lastRequestFailed = false;
     // A note left by a write outside any request is not this request's.
     TakeFailedWrite();
     const std::string text = archive != nullptr ? *static_cast<const std::string*>(archive) : std::string();
@@ -245,7 +316,9 @@ bool CFileSystemDatabaseSerializerInterface::Serialize(void* archive, bool load,
             bit == SM_SNAPSHOT ? SerializeSnapshot(archive, load, data) : SerializeProjectOrScene(text, load, data);
         if (switchesEditor)
             SwitchEditorController(modules.editor, true);
-        return !TakeFailedWrite() && ran;
+        const bool succeeded = !TakeFailedWrite() && ran;
+        lastRequestFailed = !succeeded;
+        return succeeded;
     }
     return true;
 }
@@ -259,23 +332,46 @@ bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
                                                                      std::uint16_t flags)
 {
     loading = load;
-    bool succeeded = true;
     TorvaneApi::IQuernelInterface* editor = modules.editor;
+    // One save request, one commit: its journal goes into the first folder
+    // the request names (the project's, else the scene's root folder).
+    std::unique_ptr<CSaveCommit> commit;
+    const auto openCommit = [&](const std::string& folder) {
+        CSaveCommit::Recover(folder);
+        if (load || commit != nullptr)
+            return;
+        commit = std::make_unique<CSaveCommit>(folder);
+        commit->MakeCurrent();
+    };
+    bool succeeded = true;
     if ((flags & Core::SF_PROJECT) != 0)
     {
         const SRunNames parsed = ParseProjectArchive(archive);
         names.rootFolder = parsed.rootFolder;
         names.projectName = parsed.projectName;
         BuildProjectPaths();
-        succeeded = RunStages(load, kProjectFailure, kProjectStages, [&](const SStage& stage) {
+        const std::string projectFolder = Core::Os::JoinPath(names.rootFolder, names.projectName);
+        openCommit(projectFolder);
+        succeeded = RunStages(commit.get(), kProjectFailure, projectFolder, kProjectStages, [&](const SStage& stage) {
             if (Runs(editor, load, stage.question))
                 RunStage(*this, stage);
         });
         if (load && modules.graphics != nullptr)
             PrepareLoadedMeshes(modules.graphics);
     }
-    if ((flags & Core::SF_SCENE) == 0)
-        return succeeded;
+    if ((flags & Core::SF_SCENE) != 0)
+        succeeded = SerializeScenePart(archive, flags, openCommit, commit) && succeeded;
+    if (commit != nullptr)
+        succeeded = FinishSave(*commit, succeeded) && succeeded;
+    lastRequestFailed = !succeeded;
+    return succeeded;
+}
+
+bool CFileSystemDatabaseSerializerInterface::SerializeScenePart(
+    const std::string& archive, std::uint16_t flags, const std::function<void(const std::string&)>& openCommit,
+    const std::unique_ptr<CSaveCommit>& commit)
+{
+    TorvaneApi::IQuernelInterface* editor = modules.editor;
     const bool prefab = (flags & Core::SF_PREFAB) != 0;
     const SRunNames parsed = prefab ? ParsePrefabArchive(archive) : ParseSceneArchive(archive);
     if (!AcceptsFolderName(parsed.sceneFolderName, prefab ? "Prefab" : "Scene"))
@@ -291,16 +387,16 @@ bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         names.prefabName = parsed.prefabName;
     }
     BuildScenePaths();
-    succeeded = RunStages(load, kSceneFailure, kSceneStages, [&](const SStage& stage) {
-                    if (Runs(editor, load, stage.question))
-                        RunStage(*this, stage);
-                }) && succeeded;
+    openCommit(names.rootFolder);
+    bool succeeded = RunStages(commit.get(), kSceneFailure, paths.sceneFolder, kSceneStages, [&](const SStage& stage) {
+        if (Runs(editor, loading, stage.question))
+            RunStage(*this, stage);
+    });
     // Layers belong to the editor: without it there are none to keep.
-    if (editor != nullptr && Runs(editor, load, TorvaneApi::ESQ_SCENE_OBJECTS))
-    {
-        const Stage layers[] = {&Format::SerializeLayers};
-        succeeded = RunStages(load, kSceneFailure, layers, [&](Stage stage) { (this->*stage)(); }) && succeeded;
-    }
+    if (editor != nullptr && Runs(editor, loading, TorvaneApi::ESQ_SCENE_OBJECTS))
+        succeeded = RunStages(commit.get(), kSceneFailure, paths.sceneFolder, kLayerStages,
+                              [&](const SStage& stage) { (this->*stage.run)(); }) &&
+                    succeeded;
     return succeeded;
 }
 
@@ -312,16 +408,34 @@ bool CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bo
     const SRunNames parsed =
         ParseSnapshotArchive(archive != nullptr ? *static_cast<const std::string*>(archive) : std::string());
     if (!AcceptsFolderName(parsed.sceneFolderName, "Scene"))
+    {
+        lastRequestFailed = true;
         return false;
+    }
     names.sceneName = parsed.sceneName;
     names.sceneFolderName = parsed.sceneFolderName;
     names.rootFolder = Core::Os::JoinPath(Core::Os::JoinPath(parsed.rootFolder, parsed.sceneFolderName), "_snapshot");
     BuildSnapshotPaths();
+    CSaveCommit::Recover(parsed.rootFolder);
+    std::unique_ptr<CSaveCommit> commit;
+    if (!load)
+    {
+        commit = std::make_unique<CSaveCommit>(parsed.rootFolder);
+        commit->MakeCurrent();
+    }
     // A snapshot is one whole: taking or restoring half of it is of no use.
-    return Guarded(kSnapshotFailure, [&] {
+    bool succeeded = Guarded(kSnapshotFailure, [&] {
         for (const SStage& stage : kSnapshotStages)
             RunStage(*this, stage);
     });
+    if (commit != nullptr)
+    {
+        if (commit->Failed())
+            LogDatabaseError("Database - Writing ' " + commit->GetFailedFile() + " ' failed: the snapshot saves nothing\n");
+        succeeded = FinishSave(*commit, succeeded && !commit->Failed()) && succeeded;
+    }
+    lastRequestFailed = !succeeded;
+    return succeeded;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
+#include "SaveCommit.h"
 #include "StageDocument.h"
 
 #include <Core/os/Paths.h>
@@ -52,6 +53,8 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
         if (ReadScriptText(path, text))
             object.SetScriptText(text);
     }
+    else if (CSaveCommit* commit = CSaveCommit::Current())
+        commit->Add(path, object.GetScriptText()); // the request reports a failure
     else
     {
         bool inPlace = false;

@@ -1,6 +1,7 @@
 #include "StageDocument.h"
 
 #include "DatabaseLog.h"
+#include "SaveCommit.h"
 #include "StageFileReading.h"
 
 #include <Core/os/SafeFile.h>
@@ -93,6 +94,10 @@ bool CStageDocument::Save() const
 {
     TiXmlPrinter printer;
     document->Accept(&printer);
+    // Inside a save request the file waits in the request's commit; the
+    // request names a file that could not be written there.
+    if (CSaveCommit* commit = CSaveCommit::Current())
+        return commit->Add(path, printer.Str());
     bool inPlace = false;
     if (Core::Os::WriteFileAtomically(path, printer.Str(), &inPlace))
         return true;

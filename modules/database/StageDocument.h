@@ -22,7 +22,9 @@
 // document without an XML declaration and replaces the file in one go
 // (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
 // was and is logged as an Error; when only the final folder sync failed the
-// Error says the new file is in place but not yet durable.
+// Error says the new file is in place but not yet durable. Inside a save
+// request (a current CSaveCommit) the file goes into the request's commit
+// instead, and the request reports a file that could not be written.
 
 #include <memory>
 #include <string>

@@ -61,30 +61,10 @@ bool WriteAll(int fd, const std::string& contents)
     return true;
 }
 
-/// Makes the folder's entries (a rename into it) durable. A file system
-/// that cannot sync a folder (EINVAL) has nothing more to offer: that is no
-/// failure.
-bool SyncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return synced;
 }
 
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& contents, bool* inPlace)
+bool WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string& temporaryPath)
 {
-    if (inPlace != nullptr)
-        *inPlace = false;
-    if (path.empty())
-        return false;
-    std::string target = NormalizePath(path);
-
-    std::string temporaryPath;
     int fd = CreateTemporaryBeside(target, temporaryPath);
     if (fd < 0)
         return false;
@@ -99,11 +79,58 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, b
         ok = ::fsync(fd) == 0;
     if (::close(fd) != 0)
         ok = false;
+    if (!ok)
+    {
+        ::unlink(temporaryPath.c_str());
+        temporaryPath.clear();
+    }
+    return ok;
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    // A file system that cannot sync a folder (EINVAL) has nothing more to
+    // offer: that is no failure.
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+bool IsTemporaryFileName(const std::string& fileName, long& writerPid)
+{
+    // "." + name + ".tmp" + pid + "_" + counter, as CreateTemporaryBeside names them.
+    if (fileName.size() < 2 || fileName[0] != '.')
+        return false;
+    const std::string::size_type underscore = fileName.rfind('_');
+    const std::string::size_type tmp = fileName.rfind(".tmp", underscore);
+    if (underscore == std::string::npos || tmp == std::string::npos || tmp == 0 || underscore + 1 == fileName.size())
+        return false;
+    const auto allDigits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    const std::string pid = fileName.substr(tmp + 4, underscore - tmp - 4);
+    if (!allDigits(pid) || !allDigits(fileName.substr(underscore + 1)) || pid.size() > 9)
+        return false;
+    writerPid = std::stol(pid);
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents, bool* inPlace)
+{
+    if (inPlace != nullptr)
+        *inPlace = false;
+    if (path.empty())
+        return false;
+    const std::string target = NormalizePath(path);
+    std::string temporaryPath;
+    if (!WriteTemporaryBeside(target, contents, temporaryPath))
+        return false;
     // rename() refuses to put a file in place of a folder, so a folder that
     // stands where the file should go is left as it is.
-    if (ok)
-        ok = ::rename(temporaryPath.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (::rename(temporaryPath.c_str(), target.c_str()) != 0)
     {
         ::unlink(temporaryPath.c_str());
         return false;

@@ -19,6 +19,20 @@ namespace Os
 /// when given, tells which: true once the new contents replaced the file.
 bool WriteFileAtomically(const std::string& path, const std::string& contents, bool* inPlace = nullptr);
 
+/// The first half of WriteFileAtomically: writes `contents` to a new hidden
+/// temporary file beside `target` (with the target's permission bits when
+/// it exists) and syncs it to disk. On success `temporaryPath` names it and
+/// the caller renames it into place; on failure nothing is left behind.
+bool WriteTemporaryBeside(const std::string& target, const std::string& contents, std::string& temporaryPath);
+
+/// Makes the folder's entries (renames, new and removed names) durable; a
+/// file system that cannot sync folders counts as synced.
+bool SyncFolder(const std::string& folder);
+
+/// Whether `fileName` has the form of a temporary WriteTemporaryBeside
+/// makes; `writerPid` then holds the process that made it.
+bool IsTemporaryFileName(const std::string& fileName, long& writerPid);
+
 }
 }
 

@@ -1,0 +1,314 @@
+// A save request commits as one: a stage that fails or a file that cannot
+// be written leaves every old file as it was and no temporary behind, and
+// the request fails naming the stage and the file; what a stopped save
+// leaves (a journal, a torn journal, temporaries) is finished by the next
+// load or save.
+
+#include "FileSystemDatabaseSerializerInterface.h"
+#include "SaveCommit.h"
+#include "StageDocument.h"
+
+#include "LoggedFolder.h"
+
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+#include <Core/os/SafeFile.h>
+
+#include <tinyxml.h>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Vaultane::CSaveCommit;
+
+/// Every regular file below `folder` with its contents.
+std::map<std::string, std::string> FilesBelow(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = TestSupport::ReadFile(entry.path().string());
+    return files;
+}
+
+}
+
+/// A scene format with three stages that each write one file marked with
+/// the save's generation, one of them as large as asked; `throwingStage`
+/// throws after writing its file.
+class CCommitMarkedFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
+{
+public:
+    /// Saves (or loads) the scene `archive` by path.
+    bool Request(std::string archive, bool load)
+    {
+        Serialize(&archive, load, 0x42, nullptr);
+        return !LastRequestFailed();
+    }
+
+    std::string generation = "1";
+    std::string throwingStage;
+    std::size_t nodesSize = 16;
+
+    void SerializeGraphicsApplication() override { Mark("SerializeGraphicsApplication", paths.sceneGraphics + "/app.xml", 16); }
+    void SerializeGraphicsNodeInstances() override
+    {
+        Mark("SerializeGraphicsNodeInstances", paths.sceneGraphics + "/nodes.xml", nodesSize);
+    }
+    void SerializePhysicsWorlds() override { Mark("SerializePhysicsWorlds", paths.scenePhysics + "/worlds.xml", 16); }
+
+private:
+    void Mark(const char* stage, const std::string& path, std::size_t size)
+    {
+        if (loading)
+            return;
+        Vaultane::CStageDocument file(path);
+        TiXmlElement* root = new TiXmlElement("Marked");
+        root->SetAttribute("Generation", generation);
+        root->SetAttribute("Fill", std::string(size, 'x'));
+        file.GetDocument().LinkEndChild(root);
+        file.Save();
+        if (throwingStage == stage)
+            throw Core::CCoreException(Core::E_INVALID_OPERATION, "Broken stage", stage, "test", __LINE__);
+    }
+};
+
+class SaveCommitTest : public TestSupport::LoggedFolderTest
+{
+protected:
+    std::string Scene(const std::string& root) const { return root + "/Level1.scs"; }
+
+    /// The root folder of a case, saved once as generation 1.
+    std::string SavedRoot(const std::string& name)
+    {
+        const std::string root = folder + "/" + name;
+        fs::create_directory(root);
+        format.generation = "1";
+        EXPECT_TRUE(format.Request(Scene(root), false)) << log.Text();
+        return root;
+    }
+
+    CCommitMarkedFormat format;
+};
+
+namespace
+{
+
+/// A fault a save meets, how to undo it, and what the Error must name.
+struct SFault
+{
+    const char* what;
+    std::function<void(const std::string& root, CCommitMarkedFormat& format)> make;
+    std::function<void(const std::string& root, CCommitMarkedFormat& format)> undo;
+    const char* stage;
+    const char* file;
+    bool needsPermissions;
+};
+
+/// Lets a write past `bytes` fail with EFBIG for as long as it lives.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t bytes) : previousHandler(::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~CFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        ::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    sighandler_t previousHandler;
+};
+
+}
+
+TEST_F(SaveCommitTest, AFailingSaveLeavesTheOldFilesAndNoTemporaryAndNamesTheStageAndTheFile)
+{
+    std::unique_ptr<CFileSizeLimit> limit;
+    const std::vector<SFault> faults = {
+        {"a stage throwing after its file", [](const std::string&, CCommitMarkedFormat& f) { f.throwingStage = "SerializePhysicsWorlds"; },
+         [](const std::string&, CCommitMarkedFormat& f) { f.throwingStage.clear(); }, "SerializePhysicsWorlds", "Level1",
+         false},
+        {"a write failing at byte 4096",
+         [&](const std::string&, CCommitMarkedFormat& f) {
+             f.nodesSize = 10000;
+             limit = std::make_unique<CFileSizeLimit>(4096);
+         },
+         [&](const std::string&, CCommitMarkedFormat& f) {
+             limit.reset();
+             f.nodesSize = 16;
+         }, "SerializeGraphicsNodeInstances", "nodes.xml",
+         false},
+        {"a file where a folder should be",
+         [](const std::string& root, CCommitMarkedFormat&) {
+             fs::remove_all(root + "/Level1/Physics");
+             TestSupport::WriteFile(root + "/Level1/Physics", "in the way");
+         },
+         [](const std::string& root, CCommitMarkedFormat&) { fs::remove(root + "/Level1/Physics"); },
+         "SerializePhysicsWorlds", "worlds.xml", false},
+        {"a folder where a file should be",
+         [](const std::string& root, CCommitMarkedFormat&) {
+             fs::remove(root + "/Level1/Graphics/nodes.xml");
+             fs::create_directory(root + "/Level1/Graphics/nodes.xml");
+         },
+         [](const std::string& root, CCommitMarkedFormat&) { fs::remove(root + "/Level1/Graphics/nodes.xml"); },
+         "SerializeGraphicsNodeInstances", "nodes.xml", false},
+        {"a read-only folder",
+         [](const std::string& root, CCommitMarkedFormat&) {
+             fs::permissions(root + "/Level1/Graphics", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [](const std::string& root, CCommitMarkedFormat&) {
+             fs::permissions(root + "/Level1/Graphics", fs::perms::owner_all);
+         },
+         "SerializeGraphicsApplication", "app.xml", true},
+    };
+    int index = 0;
+    for (const SFault& fault : faults)
+    {
+        SCOPED_TRACE(fault.what);
+        // Permissions do not stop the super-user.
+        if (fault.needsPermissions && ::geteuid() == 0)
+            continue;
+        const std::string root = SavedRoot("case" + std::to_string(index++));
+        fault.make(root, format);
+        const std::map<std::string, std::string> before = FilesBelow(root);
+        const std::size_t linesBefore = log.Lines().size();
+
+        format.generation = "2";
+        EXPECT_FALSE(format.Request(Scene(root), false));
+        EXPECT_TRUE(before == FilesBelow(root));
+        fault.undo(root, format);
+        std::string error;
+        for (std::size_t line = linesBefore; line < log.Lines().size() && error.empty(); ++line)
+            if (log.Lines()[line].second == Core::LMT_ERROR)
+                error = log.Lines()[line].first;
+        EXPECT_NE(std::string::npos, error.find(fault.stage)) << log.Text();
+        EXPECT_NE(std::string::npos, error.find(fault.file)) << error;
+
+        // Without the fault the next save writes every file anew.
+        format.generation = "3";
+        EXPECT_TRUE(format.Request(Scene(root), false)) << log.Text();
+        for (const auto& file : FilesBelow(root))
+        {
+            if (file.first.find(".xml") != std::string::npos)
+            {
+                EXPECT_NE(std::string::npos, file.second.find("Generation=\"3\"")) << file.first;
+            }
+        }
+    }
+}
+
+TEST_F(SaveCommitTest, TheNextLoadCompletesAJournalAndDropsATornOne)
+{
+    const std::string root = SavedRoot("scene");
+    const std::string app = root + "/Level1/Graphics/app.xml";
+    const std::string nodes = root + "/Level1/Graphics/nodes.xml";
+    const std::string old = TestSupport::ReadFile(app);
+    struct SCase
+    {
+        const char* what;
+        bool torn;
+    };
+    for (const SCase c : {SCase{"a complete journal", false}, SCase{"a torn journal", true}})
+    {
+        SCOPED_TRACE(c.what);
+        // A save stopped after its journal: both temporaries written, one
+        // of them already renamed.
+        std::string appTemporary, nodesTemporary;
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(app, "new app", appTemporary));
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(nodes, "new nodes", nodesTemporary));
+        std::string journal = std::string("torvane-save-journal 1\n") + appTemporary + "\t" + app + "\n" +
+                              nodesTemporary + "\t" + nodes + "\n";
+        if (!c.torn)
+        {
+            journal += "end\n";
+            fs::rename(appTemporary, app);
+        }
+        TestSupport::WriteFile(root + "/" + CSaveCommit::kJournalName, journal);
+
+        EXPECT_TRUE(format.Request(Scene(root), true)) << log.Text();
+
+        EXPECT_EQ(c.torn ? old : "new app", TestSupport::ReadFile(app));
+        EXPECT_EQ(c.torn ? old : "new nodes", TestSupport::ReadFile(nodes));
+        EXPECT_FALSE(fs::exists(root + "/" + CSaveCommit::kJournalName));
+        EXPECT_FALSE(fs::exists(appTemporary));
+        EXPECT_FALSE(fs::exists(nodesTemporary));
+        TestSupport::WriteFile(app, old);
+        TestSupport::WriteFile(nodes, old);
+    }
+}
+
+TEST_F(SaveCommitTest, StrayTemporariesAreRemovedWithOneWarningButNotThoseOfARunningWriter)
+{
+    const std::string root = SavedRoot("scene");
+    // Dead writers: this process's own leftovers and a pid no process has.
+    const std::string mine = root + "/Level1/Graphics/.app.xml.tmp" + std::to_string(::getpid()) + "_7";
+    const std::string gone = root + "/Level1/.Level1.scs.tmp999999999_0";
+    // The init process runs for as long as the machine does.
+    const std::string running = root + "/Level1/.worlds.xml.tmp1_0";
+    const std::string lookalike = root + "/Level1/.notes.tmp12_x";
+    for (const std::string& path : {mine, gone, running, lookalike})
+        TestSupport::WriteFile(path, "left over");
+    const std::map<std::string, std::string> before = FilesBelow(root);
+
+    format.generation = "2";
+    EXPECT_TRUE(format.Request(Scene(root), false)) << log.Text();
+
+    EXPECT_FALSE(fs::exists(mine));
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(lookalike));
+    ASSERT_EQ(1, log.Count("temporary files")) << log.Text();
+    for (const auto& line : log.Lines())
+        if (line.first.find("temporary files") != std::string::npos)
+        {
+            EXPECT_EQ(Core::LMT_WARNING, line.second);
+            EXPECT_NE(std::string::npos, line.first.find(mine));
+            EXPECT_NE(std::string::npos, line.first.find(gone));
+        }
+    EXPECT_NE(before, FilesBelow(root));
+}
+
+TEST_F(SaveCommitTest, ACommitWithoutCommitRemovesItsTemporariesAndChangesNothing)
+{
+    const std::string target = folder + "/a.xml";
+    TestSupport::WriteFile(target, "old");
+    {
+        CSaveCommit commit(folder);
+        commit.MakeCurrent();
+        EXPECT_EQ(&commit, CSaveCommit::Current());
+        EXPECT_TRUE(commit.Add(target, "new"));
+        EXPECT_TRUE(commit.Add(folder + "/b.xml", "new"));
+        EXPECT_EQ(3u, FilesBelow(folder).size());
+    }
+    EXPECT_EQ(nullptr, CSaveCommit::Current());
+    EXPECT_EQ((std::map<std::string, std::string>{{"a.xml", "old"}}), FilesBelow(folder));
+
+    CSaveCommit commit(folder);
+    EXPECT_TRUE(commit.Add(target, "new"));
+    EXPECT_FALSE(commit.Add(folder + "/missing/b.xml", "new"));
+    EXPECT_FALSE(commit.Add(folder + "/c.xml", "new")); // a failed commit takes nothing more
+    EXPECT_EQ(folder + "/missing/b.xml", commit.GetFailedFile());
+    EXPECT_EQ(CSaveCommit::CR_FAILED, commit.Commit());
+    EXPECT_EQ((std::map<std::string, std::string>{{"a.xml", "old"}}), FilesBelow(folder));
+}
