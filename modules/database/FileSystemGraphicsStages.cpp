@@ -154,6 +154,19 @@ Core::CBase* NodeThroughEditor(CSceneStageRun& run, TiXmlElement& element, const
     return node;
 }
 
+/// The element naming the scene root fills the root, which is there
+/// already. Hung under a node it would close a loop through the whole scene,
+/// so an element giving it a parent is refused.
+Core::CBase* SceneRootElement(CSceneStageRun& run, const std::string& parent)
+{
+    if (!parent.empty())
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The scene root hangs under no node, not under '" + parent + "'",
+                            "CFileSystemDatabaseSerializerInterface::RunSceneStage", __FILE__, __LINE__);
+    return run.Graphics().NodeAdd(SceneRootName);
+}
+
+// A node under itself or under its own descendant is refused by
+// AddChildNode, and the element fails with its line like any other.
 Core::CBase* NodeDirect(CSceneStageRun& run, TiXmlElement& element, const std::string& savedParent)
 {
     std::string parent = savedParent;
@@ -168,8 +181,8 @@ Core::CBase* NodeDirect(CSceneStageRun& run, TiXmlElement& element, const std::s
         if (parent.empty() || !run.Graphics().HasNode(parent))
             parent = SceneRootName;
     }
-    else if (SavedName(element) == SceneRootName && parent.empty())
-        return run.Graphics().NodeAdd(SceneRootName); // the root is there already and hangs under nothing
+    else if (SavedName(element) == SceneRootName)
+        return SceneRootElement(run, parent);
     else
         node = run.Graphics().NodeAdd(SavedName(element));
     run.Graphics().NodeGet(parent)->AddChildNode(node);

@@ -365,6 +365,52 @@ TEST_F(SceneStagesTest, OneFailingElementCostsThatElementOnly)
     EXPECT_EQ("Point", LightNamed("Free")->GetPropertyValue("Type"));
 }
 
+// A hand-made file whose parents would close a loop: Ogre would walk it
+// until the stack ran out. Each such element fails with its line, nothing of
+// it is applied, and the nodes around it load.
+TEST_F(SceneStagesTest, AParentThatClosesALoopCostsThatElementOnly)
+{
+    Write("nodes.xml", "<Nodes>"
+                       "<Node Name=\"Arm\" Parent_node=\"SceneRoot\" />"
+                       "<Node Name=\"Self\" Parent_node=\"Self\"><Position><X Value=\"4\" /></Position></Node>"
+                       "<Node Name=\"Ping\" Parent_node=\"Pong\" />"
+                       "<Node Name=\"Pong\" Parent_node=\"Ping\" />"
+                       "<Node Name=\"Hand\" Parent_node=\"Arm\" />"
+                       "<Node Name=\"SceneRoot\" Parent_node=\"Hand\"><Position><X Value=\"9\" /></Position>"
+                       "</Node>"
+                       "<Node Name=\"Last\" Parent_node=\"Hand\"><Position><X Value=\"3\" /></Position></Node>"
+                       "</Nodes>");
+
+    Load({Nodes});
+
+    const auto line = [](const std::string& name) {
+        return "Database - Reading node instance ' " + name + " ' failed. The scene may not look correctly\n";
+    };
+    // Ping's parent is not there yet when it is read; Pong then hangs under
+    // the loose Ping, which closes no loop.
+    EXPECT_EQ((std::vector<std::string>{line("Self"), line("Ping"), line("SceneRoot")}), log.Texts());
+    INode* root = Graphics().NodeGet("SceneRoot");
+    EXPECT_EQ(nullptr, root->GetParentNode());
+    EXPECT_EQ(0.0f, std::stof(root->GetPropertyValue("X", root->GetCollection("Position"))));
+    INode* self = Graphics().NodeGet("Self");
+    EXPECT_EQ(nullptr, self->GetParentNode());
+    EXPECT_EQ(0, self->GetNodesCount());
+    EXPECT_EQ(0.0f, std::stof(self->GetPropertyValue("X", self->GetCollection("Position"))));
+    EXPECT_EQ(nullptr, Graphics().NodeGet("Ping")->GetParentNode());
+    EXPECT_EQ("Ping", Graphics().NodeGet("Pong")->GetPropertyValue("Parent_node"));
+    INode* last = Graphics().NodeGet("Last");
+    EXPECT_EQ("Hand", last->GetPropertyValue("Parent_node"));
+    EXPECT_EQ(3.0f, std::stof(last->GetPropertyValue("X", last->GetCollection("Position"))));
+    EXPECT_EQ("Arm", Graphics().NodeGet("Hand")->GetPropertyValue("Parent_node"));
+
+    // The scene saves and lists as a tree again: the loose nodes are not in it.
+    const std::size_t logged = log.Lines().size();
+    Save({Nodes});
+    EXPECT_EQ(logged, log.Lines().size());
+    EXPECT_EQ(std::string::npos, File("nodes").find("\"Self\""));
+    EXPECT_NE(std::string::npos, File("nodes").find("\"Last\""));
+}
+
 TEST_F(SceneStagesTest, DirectPrefabLoadPrefixesNamesAndFallsBackToTheRoot)
 {
     runner.SetPrefab("P1_", "Anchor", "Recorded");

@@ -189,6 +189,45 @@ TEST_F(NodeTest, ChildrenAreFoundOnceAndBadOnesAreCodeFive)
     EXPECT_EQ(parent->GetNodesCount(), 1);
 }
 
+// Each of these would close a loop that Ogre walks until the stack runs out.
+TEST_F(NodeTest, AddChildNodeRefusesALoopAndLeavesTheTreeAsItWas)
+{
+    INode* top = Add("Top");
+    INode* middle = top->CreateChildNode("Middle", CVector3(), CQuaternion());
+    INode* bottom = middle->CreateChildNode("Bottom", CVector3(), CQuaternion());
+    INode* loose = facade.NodeAdd("Loose");
+    INode* root = Prismane::SceneRootNode(Scene(), facade.GetFacadeRef());
+
+    const struct
+    {
+        const char* what;
+        INode* parent;
+        INode* child;
+    } loops[] = {
+        {"a loose node under itself", loose, loose},
+        {"a hung node under itself", middle, middle},
+        {"a node under its child", middle, top},
+        {"a node under its grandchild", bottom, top},
+        {"the root under its descendant", bottom, root},
+        {"the root under a loose node", loose, root},
+    };
+    for (const auto& loop : loops)
+    {
+        const Core::CCoreException e = Failure([&] { loop.parent->AddChildNode(loop.child); });
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND) << loop.what;
+        EXPECT_EQ(e.GetSourceFunction(), "TorvaneApi::CNode::AddChildNode") << loop.what;
+    }
+    EXPECT_EQ(top->GetParentNode(), root);
+    EXPECT_EQ(bottom->GetParentNode(), middle);
+    EXPECT_EQ(root->GetParentNode(), nullptr);
+    EXPECT_EQ(loose->GetNodesCount(), 0);
+    EXPECT_EQ(bottom->GetNodesCount(), 0);
+    root->ForceUpdate(true, false); // walks the whole tree: ends only without a loop
+
+    bottom->AddChildNode(loose); // a loose node still hangs anywhere
+    EXPECT_TRUE(loose->IsInSceneGraph());
+}
+
 TEST_F(NodeTest, RemoveChildKeepsOrMakesTheApiObject)
 {
     INode* parent = Add("Holder");

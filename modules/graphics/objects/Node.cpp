@@ -69,6 +69,27 @@ bool IsParticleSystemEx(Ogre::MovableObject* object)
 
 bool IsDynamicShape(Ogre::MovableObject* object) { return object->getMovableType() == kDynamicShapeMovableType; }
 
+// ---- the shape of the node tree -------------------------------------------------
+
+/// True when candidate is node itself or one of its ancestors. The walk
+/// ends at the top, as the tree holds no cycle: AddChildNode refuses the
+/// one step that would close one.
+bool IsSelfOrAncestor(const Ogre::Node* node, const Ogre::Node* candidate)
+{
+    for (const Ogre::Node* up = node; up != nullptr; up = up->getParent())
+        if (up == candidate)
+            return true;
+    return false;
+}
+
+/// True for the scene manager's root: it hangs under nothing, or the graph
+/// the scene manager updates from it would no longer start at the top.
+bool IsSceneRoot(Ogre::SceneNode* node)
+{
+    Ogre::SceneManager* creator = node->getCreator();
+    return creator != nullptr && creator->getRootSceneNode() == node;
+}
+
 /// The kinds the logic module's node parser looks for, in the order a kind
 /// is chosen; others (billboard sets, projectors, bodies) are skipped.
 bool IsWalkedKind(Ogre::MovableObject* object)
@@ -598,6 +619,16 @@ void CNode::AddChildNode(INode* child)
     CNode* node = dynamic_cast<CNode*>(child);
     if (node == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a node of the graphics module", Function("AddChildNode"),
+                            Core::kGraphicsApiSource, __LINE__);
+    // Ogre takes a node under itself or under its own descendant and then
+    // walks the cycle until the stack runs out; the scene root under any
+    // node closes the same loop from the top.
+    if (IsSelfOrAncestor(GetOgreObject(), node->GetOgreObject()))
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
+                            "The node '" + node->GetName() + "' is this node or one of its ancestors",
+                            Function("AddChildNode"), Core::kGraphicsApiSource, __LINE__);
+    if (IsSceneRoot(node->GetOgreObject()))
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The scene root hangs under no node", Function("AddChildNode"),
                             Core::kGraphicsApiSource, __LINE__);
     Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("AddChildNode"),
                                   [&] { GetOgreObject()->addChild(node->GetOgreObject()); });

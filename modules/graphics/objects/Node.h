@@ -138,7 +138,8 @@ public:
                            const TorvaneMath::CQuaternion& rotate) override;
     /// The parent node's API object (none is made), or null.
     INode* GetParentNode() override;
-    /// Makes the node a child of this one; E_ITEM_NOT_FOUND when it has a parent.
+    /// Makes the node a child of this one; E_ITEM_NOT_FOUND when it has a parent,
+    /// is this node or one of its ancestors, or is the scene root.
     void AddChildNode(INode* child) override;
     /// The child of that name; E_ITEM_NOT_FOUND when there is none.
     INode* GetChildNode(const std::string& name) override;
