@@ -36,6 +36,20 @@ std::string ProjectFolderOf(const std::string& projectDirectory)
     return last == std::string::npos ? projectDirectory : projectDirectory.substr(0, last);
 }
 
+/// The start-up scene's path below the project folder. Authors write the
+/// value with or without a leading separator ("/Scenes/a.scs" or
+/// "Scenes/a.scs"): both name the same file inside the folder, never a file
+/// beside it whose name starts with the folder's.
+std::string SceneBelow(const std::string& projectFolder, const std::string& scene)
+{
+    const bool leadingSeparator = !scene.empty() && (scene[0] == '/' || scene[0] == '\\');
+    // Without a project folder the value stands alone: a separator added
+    // there would turn it into a path from the file system's root.
+    if (projectFolder.empty() || leadingSeparator)
+        return projectFolder + scene;
+    return projectFolder + "/" + scene;
+}
+
 }
 
 CMain::CMain()
@@ -115,10 +129,8 @@ int CMain::_PostStartupSceneEvents()
                     Core::LMT_ERROR);
         return 1;
     }
-    // The value is joined to the project folder as it stands: a value that
-    // starts with a separator names a path below the project folder.
     static std::string scenePath;
-    scenePath = ProjectFolderOf(projectDirectory) + startupScene;
+    scenePath = SceneBelow(ProjectFolderOf(projectDirectory), startupScene);
 
     Core::CSerializableEvent* request = new Core::CSerializableEvent();
     request->SetID(-1);

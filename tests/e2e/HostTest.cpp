@@ -48,9 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{ "SceneBelowTheProjectFolder", "Main.ini",
                      "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      "/Scenes/Intro.scene" },
-        // The value is joined to the project folder as it is, no separator added.
-        StartupCase{ "SceneJoinedWithoutSeparator", "Main.ini",
-                     "[engine]\nStartupScene = Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n", "Intro.scene" },
+        // Without a leading separator the value still names a file inside
+        // the project folder, never one beside it ("GameIntro.scene").
+        StartupCase{ "SceneWithoutLeadingSeparator", "Main.ini",
+                     "[engine]\nStartupScene = Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n", "/Intro.scene" },
+        StartupCase{ "SceneInASubfolderWithoutLeadingSeparator", "Main.ini",
+                     "[engine]\nStartupScene = Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     "/Scenes/Intro.scene" },
+        StartupCase{ "SceneWithLeadingBackslash", "Main.ini",
+                     "[engine]\nStartupScene = \\Scenes\\Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     "\\Scenes\\Intro.scene" },
         StartupCase{ "NoStartupScene", "Main.ini", "[engine]\n\n[recorder]\nQuitAfterUpdates = 3\n", nullptr },
         StartupCase{ "EmptyStartupScene", "Main.ini", "[engine]\nStartupScene =\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      nullptr },
@@ -65,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A scene that leads out of the project folder is not requested.
         StartupCase{ "SceneLeavingTheProjectFolderIsRefused", "Main.ini",
                      "[engine]\nStartupScene = /../../../../etc/passwd\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     nullptr },
+        StartupCase{ "SceneWithoutSeparatorLeavingTheProjectFolderIsRefused", "Main.ini",
+                     "[engine]\nStartupScene = ../Other/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      nullptr }),
     [](const ::testing::TestParamInfo<StartupCase>& testInfo) { return std::string(testInfo.param.name); });
 
