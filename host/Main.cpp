@@ -5,6 +5,7 @@
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 #include <Core/Log.h>
+#include <Core/QuitReason.h>
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
 
@@ -59,7 +60,8 @@ CMain::CMain()
       databaseNotifiable(nullptr),
       soundNotifiable(nullptr),
       physicsNotifiable(nullptr),
-      catchAllNotifiable(nullptr)
+      catchAllNotifiable(nullptr),
+      endedByFailure(false)
 {
     mainThreadTimeout = 0;
     SetConfigFile("Main.ini", "engine");
@@ -147,9 +149,11 @@ int CMain::_PostStartupSceneEvents()
 
 int CMain::_ExecuteQueueEvent(Core::IEvent* event)
 {
-    const int result = Core::CMultithreadedParentModule::_ExecuteQueueEvent(event);
     unsigned int category = 0;
     Core::CEventable::TranslateEventType(event->GetType(), &category);
+    if (category == Core::CET_QUIT)
+        NoteQuitReason(event);
+    const int result = Core::CMultithreadedParentModule::_ExecuteQueueEvent(event);
     if (result != 0 && (category == Core::CET_LOAD || category == Core::CET_SAVE))
     {
         char request[96];
@@ -159,6 +163,17 @@ int CMain::_ExecuteQueueEvent(Core::IEvent* event)
         _LogMessage(request, Core::LMT_ERROR);
     }
     return result;
+}
+
+void CMain::NoteQuitReason(const Core::IEvent* quit)
+{
+    const uintptr_t reason = reinterpret_cast<uintptr_t>(quit->GetData());
+    if (reason != Core::QR_FAILURE || endedByFailure)
+        return;
+    endedByFailure = true;
+    // The module that failed logged the cause just before it asked to quit.
+    _LogMessage("MainModule - the engine stops after a fatal error (see the error above): the host ends with a failure",
+                Core::LMT_ERROR);
 }
 
 int CMain::EndModule()

@@ -79,6 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartupCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // ---------------------------------------------------------------------------
+// A run that a fatal error ends
+
+TEST_F(HostTest, EndsWithAFailureAndSaysWhyWhenAModuleQuitsAfterAFatalError)
+{
+    // The recorder's quit stands in for the renderer's after a failed frame.
+    WriteBin("Main.ini", "[engine]\n\n[recorder]\nQuitAfterUpdates = 3\nQuitReason = 1\n");
+    WriteBin("modules.cfg", RecorderList);
+
+    const HostRun run = Run();
+    ASSERT_EQ(run.Outcome(), "exit code 1") << Diagnostics();
+
+    EXPECT_EQ(Observations(), NormalRun(nullptr)) << "the modules end as after any quit" << Diagnostics();
+    const std::string log = Log();
+    const std::string::size_type cause = log.find("Core - MainModule - the engine stops after a fatal error "
+                                                  "(see the error above): the host ends with a failure\n");
+    ASSERT_NE(cause, std::string::npos) << Diagnostics();
+    EXPECT_LT(cause, log.find(EndLine)) << Diagnostics();
+    ExpectNormalEnd();
+    EXPECT_NE(ReadFile(folder + "/host.out").find("the engine stopped after a fatal error, see Main.log in " + bin),
+              std::string::npos)
+        << Diagnostics();
+}
+
+// ---------------------------------------------------------------------------
 // Runs ended from outside
 
 class HostQuitSignal : public HostTest, public ::testing::WithParamInterface<int> {};
