@@ -5,6 +5,7 @@
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 #include <Core/Log.h>
+#include <Core/QuitReason.h>
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
 
@@ -36,6 +37,20 @@ std::string ProjectFolderOf(const std::string& projectDirectory)
     return last == std::string::npos ? projectDirectory : projectDirectory.substr(0, last);
 }
 
+/// The start-up scene's path below the project folder. Authors write the
+/// value with or without a leading separator ("/Scenes/a.scs" or
+/// "Scenes/a.scs"): both name the same file inside the folder, never a file
+/// beside it whose name starts with the folder's.
+std::string SceneBelow(const std::string& projectFolder, const std::string& scene)
+{
+    const bool leadingSeparator = !scene.empty() && (scene[0] == '/' || scene[0] == '\\');
+    // Without a project folder the value stands alone: a separator added
+    // there would turn it into a path from the file system's root.
+    if (projectFolder.empty() || leadingSeparator)
+        return projectFolder + scene;
+    return projectFolder + "/" + scene;
+}
+
 }
 
 CMain::CMain()
@@ -45,7 +60,8 @@ CMain::CMain()
       databaseNotifiable(nullptr),
       soundNotifiable(nullptr),
       physicsNotifiable(nullptr),
-      catchAllNotifiable(nullptr)
+      catchAllNotifiable(nullptr),
+      endedByFailure(false)
 {
     mainThreadTimeout = 0;
     SetConfigFile("Main.ini", "engine");
@@ -115,10 +131,8 @@ int CMain::_PostStartupSceneEvents()
                     Core::LMT_ERROR);
         return 1;
     }
-    // The value is joined to the project folder as it stands: a value that
-    // starts with a separator names a path below the project folder.
     static std::string scenePath;
-    scenePath = ProjectFolderOf(projectDirectory) + startupScene;
+    scenePath = SceneBelow(ProjectFolderOf(projectDirectory), startupScene);
 
     Core::CSerializableEvent* request = new Core::CSerializableEvent();
     request->SetID(-1);
@@ -135,9 +149,11 @@ int CMain::_PostStartupSceneEvents()
 
 int CMain::_ExecuteQueueEvent(Core::IEvent* event)
 {
-    const int result = Core::CMultithreadedParentModule::_ExecuteQueueEvent(event);
     unsigned int category = 0;
     Core::CEventable::TranslateEventType(event->GetType(), &category);
+    if (category == Core::CET_QUIT)
+        NoteQuitReason(event);
+    const int result = Core::CMultithreadedParentModule::_ExecuteQueueEvent(event);
     if (result != 0 && (category == Core::CET_LOAD || category == Core::CET_SAVE))
     {
         char request[96];
@@ -147,6 +163,17 @@ int CMain::_ExecuteQueueEvent(Core::IEvent* event)
         _LogMessage(request, Core::LMT_ERROR);
     }
     return result;
+}
+
+void CMain::NoteQuitReason(const Core::IEvent* quit)
+{
+    const uintptr_t reason = reinterpret_cast<uintptr_t>(quit->GetData());
+    if (reason != Core::QR_FAILURE || endedByFailure)
+        return;
+    endedByFailure = true;
+    // The module that failed logged the cause just before it asked to quit.
+    _LogMessage("MainModule - the engine stops after a fatal error (see the error above): the host ends with a failure",
+                Core::LMT_ERROR);
 }
 
 int CMain::EndModule()

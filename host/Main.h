@@ -59,6 +59,9 @@ public:
     const std::string& GetProjectDirectory() const { return projectDirectory; }
     /// The start-up scene of the configuration ("" when none).
     const std::string& GetStartupScene() const { return startupScene; }
+    /// True once a quit event marked QR_FAILURE was delivered: the engine
+    /// stopped after a fatal error and the process must not end as a success.
+    bool EndedByFailure() const { return endedByFailure; }
 
 protected:
     /// Turns a quit signal caught just before the main loop took the
@@ -70,6 +73,8 @@ protected:
 
 private:
     void WriteBanner(const char* state);
+    /// Remembers (and logs once) a quit that a fatal error asked for.
+    void NoteQuitReason(const Core::IEvent* quit);
 
     CModuleNotifiable* graphicNotifiable;
     CModuleNotifiable* scriptingNotifiable;
@@ -80,6 +85,7 @@ private:
     CMainNotifiable* catchAllNotifiable;
     std::string startupScene;
     std::string projectDirectory;
+    bool endedByFailure;
 };
 
 #endif

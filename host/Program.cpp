@@ -9,6 +9,15 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+namespace
+{
+
+/// The exit status after a fatal error at run time; a failed start-up ends
+/// with -1.
+const int kExitAfterFatalError = 1;
+
+}
+
 int main()
 {
     // A quit signal during start-up must not kill the process halfway
@@ -42,6 +51,16 @@ int main()
     root->_PostProjectEvent();
     root->_PostStartupSceneEvents();
     root->RunModule(nullptr);
+    // A fatal error (the renderer failing, say) also ends the main loop
+    // through the quit event: whoever started the engine must see that it
+    // did not end well. Main.log holds the cause.
+    const bool failed = root->EndedByFailure();
     root->EndModule();
+    if (failed)
+    {
+        std::fprintf(stderr, "Torvane: the engine stopped after a fatal error, see Main.log in %s\n",
+                     projectDirectory.c_str());
+        return kExitAfterFatalError;
+    }
     return 0;
 }

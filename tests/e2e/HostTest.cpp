@@ -48,9 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{ "SceneBelowTheProjectFolder", "Main.ini",
                      "[engine]\nStartupScene = /Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      "/Scenes/Intro.scene" },
-        // The value is joined to the project folder as it is, no separator added.
-        StartupCase{ "SceneJoinedWithoutSeparator", "Main.ini",
-                     "[engine]\nStartupScene = Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n", "Intro.scene" },
+        // Without a leading separator the value still names a file inside
+        // the project folder, never one beside it ("GameIntro.scene").
+        StartupCase{ "SceneWithoutLeadingSeparator", "Main.ini",
+                     "[engine]\nStartupScene = Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n", "/Intro.scene" },
+        StartupCase{ "SceneInASubfolderWithoutLeadingSeparator", "Main.ini",
+                     "[engine]\nStartupScene = Scenes/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     "/Scenes/Intro.scene" },
+        StartupCase{ "SceneWithLeadingBackslash", "Main.ini",
+                     "[engine]\nStartupScene = \\Scenes\\Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     "\\Scenes\\Intro.scene" },
         StartupCase{ "NoStartupScene", "Main.ini", "[engine]\n\n[recorder]\nQuitAfterUpdates = 3\n", nullptr },
         StartupCase{ "EmptyStartupScene", "Main.ini", "[engine]\nStartupScene =\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      nullptr },
@@ -65,8 +72,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A scene that leads out of the project folder is not requested.
         StartupCase{ "SceneLeavingTheProjectFolderIsRefused", "Main.ini",
                      "[engine]\nStartupScene = /../../../../etc/passwd\n\n[recorder]\nQuitAfterUpdates = 3\n",
+                     nullptr },
+        StartupCase{ "SceneWithoutSeparatorLeavingTheProjectFolderIsRefused", "Main.ini",
+                     "[engine]\nStartupScene = ../Other/Intro.scene\n\n[recorder]\nQuitAfterUpdates = 3\n",
                      nullptr }),
     [](const ::testing::TestParamInfo<StartupCase>& testInfo) { return std::string(testInfo.param.name); });
+
+// ---------------------------------------------------------------------------
+// A run that a fatal error ends
+
+TEST_F(HostTest, EndsWithAFailureAndSaysWhyWhenAModuleQuitsAfterAFatalError)
+{
+    // The recorder's quit stands in for the renderer's after a failed frame.
+    WriteBin("Main.ini", "[engine]\n\n[recorder]\nQuitAfterUpdates = 3\nQuitReason = 1\n");
+    WriteBin("modules.cfg", RecorderList);
+
+    const HostRun run = Run();
+    ASSERT_EQ(run.Outcome(), "exit code 1") << Diagnostics();
+
+    EXPECT_EQ(Observations(), NormalRun(nullptr)) << "the modules end as after any quit" << Diagnostics();
+    const std::string log = Log();
+    const std::string::size_type cause = log.find("Core - MainModule - the engine stops after a fatal error "
+                                                  "(see the error above): the host ends with a failure\n");
+    ASSERT_NE(cause, std::string::npos) << Diagnostics();
+    EXPECT_LT(cause, log.find(EndLine)) << Diagnostics();
+    ExpectNormalEnd();
+    EXPECT_NE(ReadFile(folder + "/host.out").find("the engine stopped after a fatal error, see Main.log in " + bin),
+              std::string::npos)
+        << Diagnostics();
+}
 
 // ---------------------------------------------------------------------------
 // Runs ended from outside

@@ -13,6 +13,7 @@
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
+#include <Core/QuitReason.h>
 
 #include "GraphicsProject.h"
 #include "MemoryLog.h"
@@ -57,14 +58,17 @@ const int applicationWindowWidth = 320;
 const int applicationWindowHeight = 240;
 const Ogre::ColourValue kBackground(0.2f, 0.4f, 0.6f, 1.0f);
 
-/// Counts the quit events posted to it.
+/// Counts the quit events posted to it and keeps the reason of the last.
 class CQuitCounter : public Core::CNotifiable
 {
 public:
     int PostEvent(Core::IEvent* event) override
     {
         if (event->GetType() == Core::CET_QUIT)
+        {
             ++quits;
+            reason = static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(event->GetData()));
+        }
         else
             ++others;
         event->Destroy();
@@ -72,6 +76,7 @@ public:
     }
     std::atomic<int> quits{0};
     std::atomic<int> others{0};
+    std::atomic<unsigned int> reason{~0u};
 };
 
 /// Records the elapsed seconds each frame hands its callbacks.
@@ -265,6 +270,7 @@ TEST_F(ApplicationTest, RendersFramesAndStopsOnceOnAFailedFrame)
     EXPECT_FALSE(tickAfterFailure);
     EXPECT_TRUE(stoppedAfterFailure);
     EXPECT_EQ(quit.quits.load(), 1) << "the quit event is posted once";
+    EXPECT_EQ(quit.reason.load(), Core::QR_FAILURE) << "a failed frame must not end the engine as a success";
     EXPECT_EQ(quit.others.load(), 0);
     EXPECT_TRUE(log.Contains("rendering stops")) << "log: " << log.Text();
     EXPECT_EQ(Ogre::Root::getSingletonPtr(), nullptr) << "the manager left its root behind";
@@ -324,6 +330,7 @@ TEST_F(ApplicationTest, ClosingTheWindowPostsTheQuitEvent)
     EXPECT_TRUE(firstTick);
     EXPECT_GE(ticksUntilStop, 0) << "the closed window did not stop the frames";
     EXPECT_EQ(quit.quits.load(), 1);
+    EXPECT_EQ(quit.reason.load(), Core::QR_REQUESTED) << "closing the window is a normal end";
     EXPECT_TRUE(log.Contains("closed")) << "log: " << log.Text();
 }
 

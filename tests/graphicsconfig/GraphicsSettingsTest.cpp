@@ -352,13 +352,16 @@ TEST(GraphicsSettingsTest, LongValuesAreCutAtACharacterWithinTheirBoundAndSaySo)
         const char* key;
         std::string value;
         std::string kept;
+        const char* section;   ///< the section the warning names
     };
     const Case cases[] = {
-        {"WindowName", std::string(16u << 20, 'W'), std::string(title, 'W')},
-        {"WindowName", titleAcrossBound, std::string(title - 1, 'a')},
-        {"WindowName", std::string(title - 2, 'a') + "\xC3\xA9", std::string(title - 2, 'a') + "\xC3\xA9"},
-        {"GUILayout", std::string(text + 1, 'L'), std::string(text, 'L')},
-        {"MiceMapping", std::string(text, 'M'), std::string(text, 'M')},
+        {"WindowName", std::string(16u << 20, 'W'), std::string(title, 'W'), "graphics"},
+        {"WindowName", titleAcrossBound, std::string(title - 1, 'a'), "graphics"},
+        {"WindowName", std::string(title - 2, 'a') + "\xC3\xA9", std::string(title - 2, 'a') + "\xC3\xA9", "graphics"},
+        {"GUILayout", std::string(text + 1, 'L'), std::string(text, 'L'), "graphics"},
+        {"MiceMapping", std::string(text, 'M'), std::string(text, 'M'), "graphics"},
+        // The engine's key, seen by every module: its warning names its own section.
+        {"StartupScene", "/" + std::string(text, 'S'), "/" + std::string(text - 1, 'S'), "engine"},
     };
     for (const Case& c : cases)
     {
@@ -367,9 +370,10 @@ TEST(GraphicsSettingsTest, LongValuesAreCutAtACharacterWithinTheirBoundAndSaySo)
         settings.Read({{c.key, c.value}});
         EXPECT_EQ(c.kept, FieldOf(c.key).get(settings));
         // The log carries the kept text, never the whole value.
-        EXPECT_EQ(std::vector<std::string>{LogLine(c.key, c.kept)}, settings.logLines);
+        const std::vector<std::string> logged = {LogLine(c.key, c.kept)};
+        EXPECT_EQ(FieldOf(c.key).logged ? logged : std::vector<std::string>(), settings.logLines);
         const std::vector<std::string> warning = {
-            "key " + std::string(c.key) + " of section [graphics] is " + std::to_string(c.value.size()) +
+            "key " + std::string(c.key) + " of section [" + c.section + "] is " + std::to_string(c.value.size()) +
             " bytes long; only its first " + std::to_string(c.kept.size()) + " are used"};
         EXPECT_EQ(c.kept.size() < c.value.size() ? warning : std::vector<std::string>(), settings.warningLines);
     }

@@ -10,6 +10,7 @@
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
+#include <Core/QuitReason.h>
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
@@ -17,6 +18,7 @@
 #include <OGRE/Overlay/OgreOverlayElement.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
@@ -94,7 +96,7 @@ bool CGraphicApplicationManager::Setup()
     return setupDone;
 }
 
-void CGraphicApplicationManager::PostQuit()
+void CGraphicApplicationManager::PostQuit(bool failed)
 {
     if (stopped.exchange(true))
         return;
@@ -102,6 +104,8 @@ void CGraphicApplicationManager::PostQuit()
     {
         Core::CEvent* quit = new Core::CEvent();
         quit->SetType(Core::CET_QUIT);
+        const Core::QUIT_REASON reason = failed ? Core::QR_FAILURE : Core::QR_REQUESTED;
+        quit->SetData(reinterpret_cast<void*>(static_cast<std::uintptr_t>(reason)));
         quitNotifiable->PostEvent(quit);
     }
 }
@@ -136,7 +140,8 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
     if (!rendered)
     {
         Report("Graphics: rendering stops: " + cause, level);
-        PostQuit();
+        // Only a closed window is a normal way out (logged as Info).
+        PostQuit(level != Core::LMT_INFO);
     }
     return rendered;
 }

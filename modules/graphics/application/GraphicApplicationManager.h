@@ -101,8 +101,9 @@ public:
     /// window's messages and raw input, then frame started, all render
     /// targets, frame ended. False when
     /// the frame failed (a listener refused it, the window was closed, Ogre
-    /// threw) — the quit event is then posted once and no frame renders any
-    /// more — and when called before a successful set-up or from another
+    /// threw) — the quit event is then posted once, marked as a failure
+    /// unless the window was closed, and no frame renders any more — and
+    /// when called before a successful set-up or from another
     /// thread than the set-up's.
     bool Update(std::uint64_t milliseconds) override;
 
@@ -323,7 +324,9 @@ private:
     /// on each other; the projectors only when asked (a project load keeps
     /// them).
     void ReleaseSceneManagers(bool withProjectors);
-    void PostQuit();
+    /// Posts the quit event once; `failed` marks it QR_FAILURE, so that the
+    /// host does not end as after a normal quit.
+    void PostQuit(bool failed);
     /// Hands the waiting raw input to the multiple-input listener, when
     /// multiple input is on and that listener is registered.
     void PumpRawInput();

@@ -95,6 +95,13 @@ std::size_t TextBound(const std::string& key)
     return key == "WindowName" ? CGraphicsSettings::kMaxWindowNameBytes : CGraphicsSettings::kMaxTextBytes;
 }
 
+/// The Main.ini section a key is written in, for the messages that name
+/// it: the start-up scene is the engine's key, which every module sees.
+const char* SectionOf(const std::string& key)
+{
+    return key == "StartupScene" ? "engine" : "graphics";
+}
+
 /// Cuts value to at most `bound` bytes without splitting a UTF-8 character;
 /// true when it was cut.
 bool CutToBound(std::string& value, std::size_t bound)
@@ -165,8 +172,9 @@ void CGraphicsSettings::Read(const Core::CIniPairs& pairs, const MonitorSizeQuer
             value = MonitorResolution(monitorSize);
         const std::size_t length = value.size();
         if (CutToBound(value, TextBound(pair.first)))
-            warningLines.push_back("key " + pair.first + " of section [graphics] is " + std::to_string(length) +
-                                   " bytes long; only its first " + std::to_string(value.size()) + " are used");
+            warningLines.push_back("key " + pair.first + " of section [" + SectionOf(pair.first) + "] is " +
+                                   std::to_string(length) + " bytes long; only its first " +
+                                   std::to_string(value.size()) + " are used");
         rule->second.apply(*this, value);
         if (rule->second.logged)
             logLines.push_back("read .ini property : " + pair.first + " with value : " + value);

@@ -6,6 +6,9 @@
 // Keys of its section "recorder" in Main.ini:
 //   QuitAfterUpdates  after that many updates the module posts the quit
 //                     event (absent or negative: never)
+//   QuitReason        the data value of that quit event (absent: 0, a
+//                     normal end; 1, QR_FAILURE, stands in for a module
+//                     that stops the engine after a fatal error)
 //   FailInitialize    non-zero: InitializeData fails, before recording
 //   LogicTypes        non-zero: after each project load (PostSerialize) the
 //                     module asks the logic module's API object ("Axilane",
@@ -77,6 +80,7 @@ public:
         if (std::atoi(ini._GetIniValue("FailInitialize").c_str()) != 0)
             return 1;
         quitAfterUpdates = Count(ini._GetIniValue("QuitAfterUpdates"));
+        quitReason = static_cast<unsigned int>(std::atoi(ini._GetIniValue("QuitReason").c_str()));
         projectLoadAfterUpdates = Count(ini._GetIniValue("ProjectLoadAfterUpdates"));
         stopAfterUpdates = Count(ini._GetIniValue("StopAfterUpdates"));
         projectSaveAfterUpdates = Count(ini._GetIniValue("ProjectSaveAfterUpdates"));
@@ -106,6 +110,7 @@ public:
         {
             Core::CEvent* quit = new Core::CEvent();
             quit->SetType(Core::CET_QUIT);
+            quit->SetData(reinterpret_cast<void*>(static_cast<std::uintptr_t>(quitReason)));
             GetNotificationHandler()->PostEvent(quit);
         }
         return 0;
@@ -190,6 +195,7 @@ private:
     }
 
     int quitAfterUpdates = -1;
+    unsigned int quitReason = 0;
     int projectLoadAfterUpdates = -1;
     int stopAfterUpdates = -1;
     int projectSaveAfterUpdates = -1;
