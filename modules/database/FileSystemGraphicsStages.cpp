@@ -304,6 +304,21 @@ Core::CBase* MeshInstanceDirect(CSceneStageRun& run, TiXmlElement& element, cons
     return mesh;
 }
 
+/// The renderer gives a sub-entity whose material it does not know its
+/// default material and tells only its own log: the scene says so too.
+void WarnOnUnknownMaterial(const TiXmlElement& sub, TorvaneApi::ISubmeshInstance& instance, const std::string& name,
+                           unsigned short index)
+{
+    const TiXmlElement* row = sub.FirstChildElement("Material_name");
+    const std::string saved = row != nullptr ? AttributeText(*row, "Value") : std::string();
+    // An empty name keeps the material the mesh gave.
+    if (saved.empty() || instance.GetMaterialName() == saved)
+        return;
+    LogDatabaseWarning("Database - Reading graphics submesh instance ' " + name + " ' sub-entity " +
+                       std::to_string(index) + ": its material ' " + saved +
+                       " ' is unknown. It is drawn with ' " + instance.GetMaterialName() + " ' instead\n");
+}
+
 /// Applies the saved sub-entities in order; a file with more or fewer than
 /// the mesh has now (its resource changed) is reported, not refused.
 void ReadSubEntities(CSceneStageRun& run, TiXmlElement& list, IMeshInstance& mesh, const std::string& name)
@@ -324,6 +339,7 @@ void ReadSubEntities(CSceneStageRun& run, TiXmlElement& list, IMeshInstance& mes
             break;
         }
         run.Serializer().ReadObjectRows(sub->FirstChildElement(), instance);
+        WarnOnUnknownMaterial(*sub, *instance, name, static_cast<unsigned short>(k - 1));
     }
     if (k != mesh.GetSubMeshInstancesCount())
         LogDatabaseWarning(

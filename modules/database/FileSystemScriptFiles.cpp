@@ -68,8 +68,9 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
 void CFileSystemDatabaseSerializerInterface::SerializePlaceholder(const std::string& path)
 {
     CStageDocument file(path);
+    // Written empty by every save; loading it only keeps a malformed one.
     if (loading)
-        file.Load();
+        file.Load(EEmptyStage::Expected);
     else
         file.Save();
 }

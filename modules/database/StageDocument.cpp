@@ -3,6 +3,7 @@
 #include "DatabaseLog.h"
 #include "SaveCommit.h"
 #include "StageFileReading.h"
+#include "StageNesting.h"
 
 #include <Core/os/SafeFile.h>
 
@@ -18,25 +19,41 @@ CStageDocument::CStageDocument(std::string thePath) : path(std::move(thePath)), 
 
 CStageDocument::~CStageDocument() = default;
 
-bool CStageDocument::Load()
+bool CStageDocument::Load(EEmptyStage empty)
 {
     document->Clear();
     std::string bytes;
     if (!ReadBytes(bytes))
         return false;
-    // An empty file is how a stage with nothing to keep is written.
-    if (bytes.empty())
+    // TinyXML parses nested elements by recursion: a deep enough file would
+    // overflow the stack, so it is refused before the parser sees it.
+    if (NestsDeeperThan(bytes, MaxStageFileDepth))
+    {
+        KeepMalformed(bytes, "' " + path + " ' nests elements deeper than " + std::to_string(MaxStageFileDepth) +
+                                 " levels. The file is read as empty");
         return false;
+    }
+    const bool malformed = ParseOrKeep(bytes);
+    if (FirstElement() == nullptr && !malformed && empty == EEmptyStage::Warn)
+        LogDatabaseWarning("Database - ' " + path + " ' holds no element. Its stage loads nothing from it\n");
+    return FirstElement() != nullptr;
+}
+
+bool CStageDocument::ParseOrKeep(std::string& bytes)
+{
     // A file of blanks only parses to nothing, as an empty one does.
-    if (!Parse(bytes) && document->Error() && document->ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY)
-        KeepMalformed(bytes);
+    const bool malformed = !bytes.empty() && !Parse(bytes) && document->Error() &&
+                           document->ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY;
+    if (malformed)
+        KeepMalformed(bytes, std::string(document->ErrorDesc()) + " at row " + std::to_string(document->ErrorRow()) +
+                                 " of ' " + path + " '. The file is read as empty");
     if (document->Error())
     {
         // What parsed before the error must not be half-applied.
         document->Clear();
         document->ClearError();
     }
-    return FirstElement() != nullptr;
+    return malformed;
 }
 
 bool CStageDocument::ReadBytes(std::string& bytes) const
@@ -77,10 +94,8 @@ bool CStageDocument::Parse(std::string& bytes)
     return parsed;
 }
 
-void CStageDocument::KeepMalformed(const std::string& bytes) const
+void CStageDocument::KeepMalformed(const std::string& bytes, const std::string& where) const
 {
-    const std::string where = std::string(document->ErrorDesc()) + " at row " + std::to_string(document->ErrorRow()) +
-                              " of ' " + path + " '. The file is read as empty";
     // The next save replaces the file: the copy is what is left of it then.
     const std::string copy = MalformedCopyPath(path, bytes);
     if (!copy.empty() && Core::Os::WriteFileAtomically(copy, bytes))

@@ -16,7 +16,11 @@
 // that does not parse is logged (TinyXML's error text, its row and the file)
 // and also reads as empty, so a stage walks nothing. Its bytes are copied
 // beside it first ("<name>.malformed", numbered when taken; the Error names
-// the copy), since the next save replaces the file. A folder, FIFO or device
+// the copy), since the next save replaces the file. A file nesting elements
+// deeper than MaxStageFileDepth is refused before it is parsed, logged and
+// kept the same way. A file that is there but holds no element (empty,
+// blanks, comments only) gives a Warning, as its stage loads nothing,
+// unless the stage expects nothing. A folder, FIFO or device
 // in the file's place, or a file over the size limit, is logged and read as
 // empty without being read. Saving prints the
 // document without an XML declaration and replaces the file in one go
@@ -35,6 +39,13 @@ class TiXmlElement;
 namespace Vaultane
 {
 
+/// Whether a stage file without an element is worth a Warning.
+enum class EEmptyStage
+{
+    Warn,    ///< the stage reads its objects from the file
+    Expected ///< the stage keeps nothing in the file (a placeholder)
+};
+
 class CStageDocument
 {
 public:
@@ -45,7 +56,7 @@ public:
     CStageDocument& operator=(const CStageDocument&) = delete;
 
     /// Reads the file; true when it held at least one element.
-    bool Load();
+    bool Load(EEmptyStage empty = EEmptyStage::Warn);
     /// Writes the document over the file; false (logged) when it was not written.
     bool Save() const;
 
@@ -61,8 +72,10 @@ private:
     bool ReadBytes(std::string& bytes) const;
     /// Parses `bytes` into the document as TinyXML parses a file.
     bool Parse(std::string& bytes);
-    /// Copies a file that did not parse beside it and logs both names.
-    void KeepMalformed(const std::string& bytes) const;
+    /// Parses `bytes`, keeping and logging a file that does not parse; true when it did not.
+    bool ParseOrKeep(std::string& bytes);
+    /// Copies a refused file beside it and logs `where` (why, and the file) with the copy's name.
+    void KeepMalformed(const std::string& bytes, const std::string& where) const;
 
     std::string path;
     std::unique_ptr<TiXmlDocument> document;

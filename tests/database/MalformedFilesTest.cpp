@@ -89,6 +89,99 @@ TEST_F(MalformedFilesTest, FilesThatParseOrHoldNothingAreNotCopied)
     ASSERT_TRUE(crlf.Load());
     EXPECT_STREQ("one\ntwo", crlf.FirstElement()->Attribute("Value"));
     EXPECT_EQ((std::vector<std::string>{"blank.xml", "crlf.xml"}), Names());
+    // The blank file is no error, but its stage loads nothing and says so.
+    ASSERT_EQ(1u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
+    EXPECT_TRUE(log.Contains("blank.xml")) << log.Text();
+}
+
+/// `levels` nested "<a>" elements around `inner`.
+std::string Nested(unsigned int levels, const std::string& inner = "")
+{
+    std::string text;
+    for (unsigned int k = 0; k < levels; ++k)
+        text += "<a>";
+    text += inner;
+    for (unsigned int k = 0; k < levels; ++k)
+        text += "</a>";
+    return text;
+}
+
+/// `count` copies of `text`.
+std::string Times(unsigned int count, const std::string& text)
+{
+    std::string all;
+    for (unsigned int k = 0; k < count; ++k)
+        all += text;
+    return all;
+}
+
+TEST_F(MalformedFilesTest, AFileNestedTooDeepIsRefusedUnparsedAndCopied)
+{
+    // Deep enough to overflow the parser's stack were it parsed.
+    const std::string deep = Nested(100000);
+    const std::string path = Write("nodes.xml", deep);
+
+    EXPECT_FALSE(Load(path));
+    EXPECT_EQ(deep, TestSupport::ReadFile(path + ".malformed"));
+    EXPECT_EQ(deep, TestSupport::ReadFile(path));
+    ASSERT_EQ(1u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
+    EXPECT_TRUE(log.Contains("' " + path + " ' nests elements deeper than 256 levels")) << log.Text();
+    EXPECT_TRUE(log.Contains("' " + path + ".malformed '")) << log.Text();
+}
+
+// Each fragment sits 250 elements deep, so counting a few levels too many
+// or too few shows.
+TEST_F(MalformedFilesTest, NestingIsCountedAsTheParserNestsElements)
+{
+    const std::string ten = Nested(10);
+    const struct
+    {
+        const char* what;
+        std::string file;
+        bool refused;
+    } cases[] = {
+        {"200 levels", Nested(200), false},
+        {"256 levels", Nested(256), false},
+        {"257 levels", Nested(257), true},
+        {"brackets in a comment", Nested(250, "<!-- " + Times(10, "<a>") + " -->"), false},
+        {"brackets in CDATA", Nested(250, "<![CDATA[" + Times(10, "<a> >") + "]]>"), false},
+        {"brackets in attribute values",
+         Nested(250, "<b v=\"" + Times(10, "<a>") + "\" w='" + Times(10, "<a>") + "' />"), false},
+        {"self-closing siblings", Nested(250, Times(20, "<b/><b x=\"1\" /><c></c>")), false},
+        {"a declaration and markup", "<?xml version=\"1.0\" encoding='UTF-8' ?><!DOCTYPE a>" +
+                                         Nested(250, "<?pi data?>" + Times(20, "x &gt; y > z")), false},
+        {"a quoted slash closes nothing", Nested(250, Times(10, "<a x=\"/\">") + Times(10, "</a>")), true},
+        // "<!-->" opens a comment without closing it.
+        {"a comment closed early", Nested(250, "<!--> <b x=\" -->" + ten + "\">"), true},
+        {"a quote in a processing instruction", Nested(250, "<?pi '?>" + ten + "<?pi '?>"), true},
+        {"a quote after a declaration's own word", "<?xml any=\"?>" + Nested(260) + "<?pi \"?>", true},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const std::size_t before = log.Lines().size();
+        const int refusals = log.Count("deeper than 256");
+        const std::string path = Write("case.xml", test.file);
+        EXPECT_EQ(!test.refused, Load(path));
+        // A refusal is the only line; a file let through parses cleanly.
+        EXPECT_EQ(refusals + (test.refused ? 1 : 0), log.Count("deeper than 256")) << log.Text();
+        EXPECT_EQ(before + (test.refused ? 1 : 0), log.Lines().size()) << log.Text();
+        std::filesystem::remove(path + ".malformed");
+    }
+}
+
+TEST_F(MalformedFilesTest, EverySampleFileLoadsWithoutALine)
+{
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TORVANE_SAMPLE_DIR))
+        if (entry.path().extension() == ".xml" || entry.path().extension() == ".scs")
+        {
+            ++files;
+            EXPECT_TRUE(Load(entry.path().string())) << entry.path();
+        }
+    EXPECT_GT(files, 0);
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 

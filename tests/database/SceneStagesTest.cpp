@@ -411,6 +411,26 @@ TEST_F(SceneStagesTest, AParentThatClosesALoopCostsThatElementOnly)
     EXPECT_NE(std::string::npos, File("nodes").find("\"Last\""));
 }
 
+// The renderer draws an unknown material with its default and tells only its
+// own log; a known or empty name is applied without a line.
+TEST_F(SceneStagesTest, AnUnknownSubEntityMaterialIsWarnedAbout)
+{
+    Write("entities.xml", "<Entities><Entity Name=\"Crate\" Mesh=\"Box\" Parent_node=\"\"><SubEntities>"
+                          "<SubEntity><Material_name Value=\"No/Such\" /></SubEntity>"
+                          "<SubEntity><Material_name Value=\"BaseWhite\" /></SubEntity>"
+                          "</SubEntities></Entity>"
+                          "<Entity Name=\"Plain\" Mesh=\"Box\" Parent_node=\"\"><SubEntities>"
+                          "<SubEntity><Material_name Value=\"\" /></SubEntity><SubEntity />"
+                          "</SubEntities></Entity></Entities>");
+
+    Load({Entities});
+
+    ASSERT_EQ(1u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
+    EXPECT_TRUE(log.Contains("' Crate ' sub-entity 0: its material ' No/Such ' is unknown")) << log.Text();
+    EXPECT_TRUE(Graphics().HasMeshInstance("Plain"));
+}
+
 TEST_F(SceneStagesTest, DirectPrefabLoadPrefixesNamesAndFallsBackToTheRoot)
 {
     runner.SetPrefab("P1_", "Anchor", "Recorded");

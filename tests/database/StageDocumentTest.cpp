@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -19,34 +20,57 @@ class StageDocumentTest : public TestSupport::LoggedFolderTest
 {
 };
 
-TEST_F(StageDocumentTest, LoadGivesTheElementsOrNothingAndLogsOnlyWhatDoesNotParse)
+TEST_F(StageDocumentTest, LoadGivesTheElementsOrNothingAndSaysWhenAFileThereGivesNothing)
 {
+    const int silent = -1;
     struct Case
     {
         const char* name;
         const char* contents;  ///< null: no file
         const char* root;      ///< the first element's name, null for none
-        bool logged;
+        int line;              ///< the type of the one line logged, or silent
     };
     const Case cases[] = {
-        {"missing.xml", nullptr, nullptr, false},
-        {"empty.xml", "", nullptr, false},
-        {"truncated.xml", "<Application>\n<Row Value=\"1\" />\n<Ro", nullptr, true},
-        {"other.xml", "<Other><Row Value=\"1\" /></Other>", "Other", false},
+        {"missing.xml", nullptr, nullptr, silent},
+        {"empty.xml", "", nullptr, Core::LMT_WARNING},
+        {"blank.xml", " \n\t", nullptr, Core::LMT_WARNING},
+        {"comment.xml", "<?xml version=\"1.0\" ?><!-- <Application> -->", nullptr, Core::LMT_WARNING},
+        {"truncated.xml", "<Application>\n<Row Value=\"1\" />\n<Ro", nullptr, Core::LMT_ERROR},
+        {"other.xml", "<Other><Row Value=\"1\" /></Other>", "Other", silent},
     };
     for (const Case& test : cases)
     {
+        SCOPED_TRACE(test.name);
+        const std::size_t before = log.Lines().size();
         const std::string path = folder + "/" + test.name;
         if (test.contents != nullptr)
             Write(test.name, test.contents);
         Vaultane::CStageDocument file(path);
-        EXPECT_EQ(test.root != nullptr, file.Load()) << test.name;
+        EXPECT_EQ(test.root != nullptr, file.Load());
         TiXmlElement* first = file.FirstElement();
-        EXPECT_EQ(test.root != nullptr ? test.root : "", first != nullptr ? first->ValueStr() : "") << test.name;
-        EXPECT_EQ(test.logged ? 1 : 0, log.Count(path)) << log.Text();
+        EXPECT_EQ(test.root != nullptr ? test.root : "", first != nullptr ? first->ValueStr() : "");
+        const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+        if (test.line == silent)
+            EXPECT_EQ(before, lines.size()) << log.Text();
+        else
+        {
+            ASSERT_EQ(before + 1, lines.size()) << log.Text();
+            EXPECT_NE(std::string::npos, lines.back().first.find("' " + path + " '")) << log.Text();
+            EXPECT_EQ(test.line, lines.back().second);
+        }
+        // The line says where the parser stopped.
+        if (test.line == Core::LMT_ERROR)
+        {
+            EXPECT_TRUE(log.Contains("row 3")) << log.Text();
+        }
     }
-    // The line says where the parser stopped.
-    EXPECT_TRUE(log.Contains("row 3")) << log.Text();
+}
+
+TEST_F(StageDocumentTest, AStageThatExpectsNothingLoadsAnEmptyFileSilently)
+{
+    const std::string path = Write("archetypes.xml", "");
+    EXPECT_FALSE(Vaultane::CStageDocument(path).Load(Vaultane::EEmptyStage::Expected));
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 TEST_F(StageDocumentTest, SaveWritesThePrintedDocumentWithoutDeclaration)
