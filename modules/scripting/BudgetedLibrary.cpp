@@ -20,6 +20,17 @@ namespace
 /// Room for the name of the script that set a finaliser.
 constexpr std::size_t kNameSize = 256;
 
+/// Calls the function the running C closure wraps (its upvalue 1) with the
+/// arguments the closure was given, keeping `results` of its results (or
+/// LUA_MULTRET); answers how many values are then on the stack.
+int CallWrapped(lua_State* lua, int results)
+{
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, results);
+    return lua_gettop(lua);
+}
+
 /// The end of pcall and xpcall, as Lua's own: the status in slot 1 and the
 /// results or the error after it; but a spent budget's error goes on.
 int FinishProtected(lua_State* lua, bool succeeded)
@@ -60,9 +71,7 @@ int BudgetedHandler(lua_State* lua)
 {
     if (CStateRecord::Of(lua).IsSpent())
         return 1;
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, 1);
+    CallWrapped(lua, 1);
     return 1;
 }
 
@@ -84,9 +93,7 @@ int BudgetedXpcall(lua_State* lua)
 /// coroutine.resume (upvalue 1), passing a spent budget's error on.
 int BudgetedResume(lua_State* lua)
 {
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    CallWrapped(lua, LUA_MULTRET);
     if (lua_toboolean(lua, 1) == 0 && CStateRecord::Of(lua).IsSpent())
     {
         lua_settop(lua, 2);
@@ -301,9 +308,7 @@ int IndexWithoutFinalize(lua_State* lua)
         lua_pushnil(lua);
         return 1;
     }
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, 1);
+    CallWrapped(lua, 1);
     return 1;
 }
 
