@@ -252,11 +252,26 @@ void CPropertiesCollection::WriteSlotValue(const CSlot& slot, const std::string&
     // it keeps its text up to date.
     if (row == nullptr && slot.property->GetLinked())
         return;
-    WriteOwnText(slot, value);
+    if (row == nullptr || !row->write)
+    {
+        WriteOwnText(slot, value);
+        return;
+    }
     // A kept linked row applies the text once it is kept, so that its writer
-    // may read it (and its neighbours) back.
-    if (row != nullptr && row->write)
+    // may read it (and its neighbours) back. A writer that refuses the value
+    // leaves the old text kept: a refused value changes nothing.
+    const std::string* own = OwnText(slot);
+    const std::string previous = own != nullptr ? *own : row->prototype.GetValue();
+    WriteOwnText(slot, value);
+    try
+    {
         row->write(TableOwner(), value);
+    }
+    catch (...)
+    {
+        WriteOwnText(slot, previous);
+        throw;
+    }
 }
 
 void CPropertiesCollection::WriteOwnText(const CSlot& slot, const std::string& value)

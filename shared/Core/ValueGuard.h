@@ -1,0 +1,163 @@
+#ifndef CORE_VALUEGUARD_H
+#define CORE_VALUEGUARD_H
+
+// The one check every number from outside input passes before it reaches a
+// library: project and scene files, scripts and editors all set values
+// through property rows and API operations, and the libraries behind them
+// (Ogre, ODE, CEGUI) assert, divide by zero or allocate without limit on a
+// value they cannot take. So a value is refused here, with the same
+// CCoreException any bad value gets (the caller's failure line, nothing
+// changed):
+//   - a number that is not finite ("nan", "inf", or 1e308 read into a float);
+//   - a number outside the range the library takes (FovY in (0, 180));
+//   - a count or size above the bound chosen for it.
+//
+// Reading a row's text:
+//   const float bias = Core::ValueGuard::FiniteText<float>(text, "TorvaneApi::CCamera::Lod_bias",
+//                                                          Core::ValueGuard::Positive());
+// Checking an operation's argument:
+//   Core::ValueGuard::CheckFinite(scale.x, "TorvaneApi::CNode::SetScale");
+//   const int count = Core::ValueGuard::CheckCount(text, 64, "TorvaneApi::CGraphicsAPIInterface::Texture_count");
+//
+// Text that is no number at all keeps reading as 0, as it always has (old
+// files rely on it); only numbers a library cannot take are refused.
+
+#include <Core/CoreException.h>
+#include <Core/PropertyText.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+namespace Core
+{
+namespace ValueGuard
+{
+
+/// The source every refusal of the guard names.
+constexpr const char* kValueGuardSource = "ValueGuard";
+
+/// The values a number may take: from low to high, each end included or
+/// excluded. The default takes every finite number.
+struct SRange
+{
+    double low = -HUGE_VAL;    ///< the smallest value (-HUGE_VAL: no lower end)
+    double high = HUGE_VAL;    ///< the largest value (HUGE_VAL: no upper end)
+    bool lowIncluded = true;   ///< whether low itself is taken
+    bool highIncluded = true;  ///< whether high itself is taken
+
+    /// True when value lies inside (value is finite).
+    bool Contains(double value) const
+    {
+        const bool aboveLow = lowIncluded ? value >= low : value > low;
+        const bool belowHigh = highIncluded ? value <= high : value < high;
+        return aboveLow && belowHigh;
+    }
+};
+
+/// Every finite number.
+inline SRange AnyFinite() { return SRange(); }
+/// Numbers above zero (a LOD bias, an aspect ratio, a scale factor of a size).
+inline SRange Positive() { return SRange{0.0, HUGE_VAL, false, true}; }
+/// Zero and numbers above it (a distance, a radius, a mass of a static body).
+inline SRange NotNegative() { return SRange{0.0, HUGE_VAL, true, true}; }
+/// Numbers from low to high, both ends included.
+inline SRange Between(double low, double high) { return SRange{low, high, true, true}; }
+/// Numbers strictly between low and high (a field of view in degrees: 0, 180).
+inline SRange Inside(double low, double high) { return SRange{low, high, false, false}; }
+
+/// Short text of a number for a refusal ("nan", "inf", "1e+308", "200").
+inline std::string NumberText(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%g", value);
+    return buffer;
+}
+
+/// Throws the guard's refusal: E_INVALID_OPERATION naming `function`.
+[[noreturn]] inline void Refuse(const std::string& description, const std::string& function)
+{
+    throw CCoreException(E_INVALID_OPERATION, description, function, kValueGuardSource, __LINE__);
+}
+
+/// The text of a range for a refusal ("from 0 to 180, both excluded").
+inline std::string RangeText(const SRange& range)
+{
+    std::string text;
+    if (range.low != -HUGE_VAL)
+        text += std::string(range.lowIncluded ? "at least " : "above ") + NumberText(range.low);
+    if (range.high != HUGE_VAL)
+    {
+        if (!text.empty())
+            text += " and ";
+        text += std::string(range.highIncluded ? "at most " : "below ") + NumberText(range.high);
+    }
+    return text.empty() ? std::string("finite") : text;
+}
+
+/// Value itself when it is finite and inside range; otherwise refused,
+/// naming `function`.
+template <class T>
+T CheckFinite(T value, const std::string& function, const SRange& range = SRange())
+{
+    static_assert(std::is_arithmetic<T>::value, "numbers only");
+    const double wide = static_cast<double>(value);
+    if (!std::isfinite(wide))
+        Refuse("Not a finite number: " + NumberText(wide), function);
+    if (!range.Contains(wide))
+        Refuse("Out of range: " + NumberText(wide) + " (must be " + RangeText(range) + ")", function);
+    return value;
+}
+
+/// The number text starts with (as PropertyText::ToFloating reads it), when
+/// finite and inside range; otherwise refused, naming `function`.
+template <class T>
+T FiniteText(const std::string& text, const std::string& function, const SRange& range = SRange())
+{
+    return CheckFinite(PropertyText::ToFloating<T>(text), function, range);
+}
+
+/// A count or size in [low, high] from an integer value; otherwise refused,
+/// naming `function`. Counts that make a library allocate pass here with a
+/// documented bound.
+template <class T>
+T CheckCount(T value, long long high, const std::string& function, long long low = 0)
+{
+    static_assert(std::is_integral<T>::value, "integer counts only");
+    const long long wide = static_cast<long long>(value);
+    if ((std::is_unsigned<T>::value && static_cast<unsigned long long>(value) > static_cast<unsigned long long>(high)) ||
+        wide < low || wide > high)
+        Refuse("Out of range: " + PropertyText::FromNumber(value) + " (must be from " + std::to_string(low) + " to " +
+                   std::to_string(high) + ")",
+               function);
+    return value;
+}
+
+/// The integer text starts with (as PropertyText::ToInteger reads it), when
+/// in [low, high]; otherwise refused, naming `function`. Read wide, so that
+/// "-1" or "99999999999" cannot wrap into the range.
+template <class T>
+T CountText(const std::string& text, long long high, const std::string& function, long long low = 0)
+{
+    const long long wide = PropertyText::ToInteger<long long>(text);
+    CheckCount(wide, high, function, low);
+    return static_cast<T>(wide);
+}
+
+/// Refuses a rotation Ogre cannot normalise: any part not finite, or all
+/// four zero.
+inline void CheckQuaternion(double w, double x, double y, double z, const std::string& function)
+{
+    CheckFinite(w, function);
+    CheckFinite(x, function);
+    CheckFinite(y, function);
+    CheckFinite(z, function);
+    if (w == 0 && x == 0 && y == 0 && z == 0)
+        Refuse("A zero quaternion is no rotation", function);
+}
+
+}
+}
+
+#endif
