@@ -3,6 +3,7 @@
 // its operations reach the Ogre camera.
 
 #include "HeadlessOgre.h"
+#include "RefusedRows.h"
 #include "ThrownException.h"
 
 #include "application/GraphicApplicationManager.h"
@@ -15,6 +16,8 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -296,6 +299,56 @@ TEST_F(CameraTest, OperationsReachTheOgreCamera)
     EXPECT_TRUE(camera->IsCustomViewMatrixEnabled());
     EXPECT_EQ(2.0f, ogreCamera.getViewMatrix()[1][3]);
     EXPECT_EQ(3.0f, camera->GetViewMatrix()[2][3]);
+}
+
+TEST_F(CameraTest, NumbersTheFrustumCannotTakeAreRefusedAndChangeNothing)
+{
+    TorvaneApi::CCamera* camera = Seen();
+    TestSupport::ExpectRowsRefused(*camera, "TorvaneApi::CCamera",
+                                   {{nullptr, "FovY", "0"},
+                                    {nullptr, "FovY", "180"},
+                                    {nullptr, "FovY", "-30"},
+                                    {nullptr, "FovY", "wide"},   // no number reads 0
+                                    {nullptr, "Near_clip_distance", "0"},
+                                    {nullptr, "Near_clip_distance", "nan"},
+                                    {nullptr, "Far_clip_distance", "-1"},
+                                    {nullptr, "Far_clip_distance", "inf"},
+                                    {nullptr, "Aspect_ratio", "0"},
+                                    {nullptr, "Focal_length", "-4"},
+                                    {nullptr, "LOD_bias", "0"},
+                                    {nullptr, "Rendering_distance", "-1"},
+                                    {nullptr, "Frustum_offset_X", "nan"},
+                                    {"Position", "X", "inf"},
+                                    {"Orientation", "Y", "nan"}});
+    camera->SetPropertyValue("FovY", "179");
+    camera->SetPropertyValue("Far_clip_distance", "0");   // infinite
+    EXPECT_EQ(0.0f, ogre.Camera()->getFarClipDistance());
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Ogre::Vector3 position = ogre.Camera()->getDerivedPosition();
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } calls[] = {
+        {"SetFov", [&] { camera->SetFov(TorvaneMath::CRadian(0)); }},
+        {"SetAspectRatio", [&] { camera->SetAspectRatio(-1); }},
+        {"SetNearClipDistance", [&] { camera->SetNearClipDistance(0); }},
+        {"SetFarClipDistance", [&] { camera->SetFarClipDistance(nan); }},
+        {"SetLodBias", [&] { camera->SetLodBias(0); }},
+        {"SetPosition", [&] { camera->SetPosition(TorvaneMath::CVector3(nan, 0, 0)); }},
+        {"SetDirection", [&] { camera->SetDirection(TorvaneMath::CVector3()); }},
+        {"SetOrientation", [&] { camera->SetOrientation(TorvaneMath::CQuaternion(0, 0, 0, 0)); }},
+    };
+    for (const auto& c : calls)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.operation;
+        EXPECT_EQ(std::string("TorvaneApi::CCamera::") + c.operation, failure.GetSourceFunction());
+    }
+    EXPECT_EQ(position, ogre.Camera()->getDerivedPosition());
+    EXPECT_GT(ogre.Camera()->getNearClipDistance(), 0.0f);
+    EXPECT_GT(ogre.Camera()->getLodBias(), 0.0f);
 }
 
 }

@@ -3,6 +3,7 @@
 // name, and its zone operations outside the zone scene manager.
 
 #include "HeadlessOgre.h"
+#include "RefusedRows.h"
 #include "ThrownException.h"
 
 #include "application/GraphicApplicationManager.h"
@@ -16,7 +17,9 @@
 #include <OGRE/OgreShadowCameraSetupLiSPSM.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -245,6 +248,48 @@ TEST_F(LightTest, ACloneIsANewLightOfTheFacadeWithoutAComponent)
     EXPECT_EQ("False", clone->GetPropertyValue("Component"));
     EXPECT_EQ("True", original->GetPropertyValue("Component"));
     EXPECT_EQ("True", clone->GetPropertyValue("Agressive_focus_region", clone->GetCollection("Shadows")));
+}
+
+TEST_F(LightTest, NumbersALightCannotTakeAreRefusedAndChangeNothing)
+{
+    CLight* light = MakeLight("Guarded", Ogre::Light::LT_SPOTLIGHT);
+    TestSupport::ExpectRowsRefused(*light, "TorvaneApi::CLight",
+                                   {{nullptr, "Rendering_distance", "-1"},
+                                    {nullptr, "Power", "inf"},
+                                    {"Attenuation", "Range", "-1"},
+                                    {"Attenuation", "Constant", "nan"},
+                                    {"Attenuation", "Quadric", "1e39"},
+                                    {"Position", "X", "nan"},
+                                    {"Direction", "Y", "-inf"},
+                                    {"Spotlight_range", "Inner_angle", "-1"},
+                                    {"Spotlight_range", "Outer_angle", "181"},
+                                    {"Spotlight_range", "Falloff", "nan"},
+                                    {"Shadows", "Shadow_far_distance", "nan"},
+                                    {"Shadows", "Optimal_adjust_factor", "inf"}});
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } calls[] = {
+        {"SetAttenuation", [&] { light->SetAttenuation(-1, 1, 0, 0); }},
+        {"SetDiffuseColour", [&] { light->SetDiffuseColour(TorvaneApi::CColourValue(nan, 0, 0, 1)); }},
+        {"SetSpotlightRange",
+         [&] { light->SetSpotlightRange(TorvaneMath::CRadian(nan), TorvaneMath::CRadian(1), 1); }},
+        {"SetPowerScale", [&] { light->SetPowerScale(nan); }},
+        {"SetPosition", [&] { light->SetPosition(TorvaneMath::CVector3(0, nan, 0)); }},
+        {"SetDirection", [&] { light->SetDirection(TorvaneMath::CVector3(0, 0, nan)); }},
+    };
+    for (const auto& c : calls)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.operation;
+        EXPECT_EQ(std::string("TorvaneApi::CLight::") + c.operation, failure.GetSourceFunction());
+    }
+    EXPECT_TRUE(std::isfinite(light->GetOgreObject()->getDiffuseColour().r));
+    EXPECT_TRUE(std::isfinite(light->GetOgreObject()->getSpotlightInnerAngle().valueRadians()));
+    EXPECT_GE(light->GetOgreObject()->getAttenuationRange(), 0.0f);
 }
 
 }

@@ -4,6 +4,7 @@
 // Ogre objects.
 
 #include "HeadlessOgre.h"
+#include "RefusedRows.h"
 #include "MeshFixtures.h"
 #include "ThrownException.h"
 
@@ -377,6 +378,32 @@ TEST_F(MeshInstanceTest, TheAnimationCollectionIsRegisteredOnceAndFoundAgain)
     EXPECT_TRUE(facade.AnimationIsMeshInstanceRegistered(instance));
     EXPECT_EQ(collection, instance->GetAnimationsCollection());
     EXPECT_EQ(collection, facade.AnimationGetCollection(instance));
+}
+
+TEST_F(MeshInstanceTest, LodBiasesAndDistancesOgreCannotTakeAreRefused)
+{
+    CMeshInstance* instance = Add("Guarded", "Cube");
+    TestSupport::ExpectRowsRefused(*instance, "TorvaneApi::CMeshInstance",
+                                   {{"Mesh_LOD_bias", "Factor", "0"},
+                                    {"Mesh_LOD_bias", "Factor", "-2"},
+                                    {"Mesh_LOD_bias", "Factor", "nan"},
+                                    {nullptr, "Rendering_distance", "-1"},
+                                    {nullptr, "Rendering_distance", "inf"}});
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } calls[] = {
+        {"SetMeshLodBias", [&] { instance->SetMeshLodBias(0, 0, 99); }},
+        {"SetMaterialLodBias", [&] { instance->SetMaterialLodBias(-1, 0, 99); }},
+    };
+    for (const auto& c : calls)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.operation;
+        EXPECT_EQ(std::string("TorvaneApi::CMeshInstance::") + c.operation, failure.GetSourceFunction());
+    }
+    instance->SetPropertyValue("Factor", "0.5", instance->GetCollection("Mesh_LOD_bias"));
 }
 
 }

@@ -3,6 +3,8 @@
 // operations.
 
 #include "HeadlessOgre.h"
+#include "RefusedRows.h"
+#include "ThrownException.h"
 #include "physics/StubDynamicShape.h"
 
 #include "application/GraphicApplicationManager.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace
@@ -410,6 +413,49 @@ TEST(NodeZoneTest, ChildrenStartInTheDefaultZoneAndCanBeDisabled)
     ASSERT_EQ(attached.size(), 1u);
     EXPECT_NE(dynamic_cast<TorvaneApi::ILight*>(attached.front()), nullptr);
     scene->clearScene();
+}
+
+TEST_F(NodeTest, NumbersOgreCannotTakeAreRefusedAndChangeNothing)
+{
+    INode* node = Add("Guarded");
+    TestSupport::ExpectRowsRefused(*node, "TorvaneApi::CNode",
+                                   {{"Position", "X", "nan"},
+                                    {"Position", "Z", "1e39"},   // no float holds it
+                                    {"Scale", "Y", "-inf"},
+                                    {"Orientation", "X", "nan"},
+                                    {"Orientation", "W", "0"}});   // the other three are 0: no rotation
+    // Hiding by scaling and mirroring stay possible.
+    Core::CPropertiesCollection* scale = node->GetCollection("Scale");
+    node->SetPropertyValue("X", "0", scale);
+    node->SetPropertyValue("Y", "-2", scale);
+    EXPECT_EQ(Ogre::Vector3(0, -2, 1), OgreNode(node)->getScale());
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const TorvaneMath::CRadian badAngle(nan);
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } calls[] = {
+        {"SetPosition", [&] { node->SetPosition(CVector3(nan, 0, 0)); }},
+        {"SetScale", [&] { node->SetScale(CVector3(0, nan, 0)); }},
+        {"Scale", [&] { node->Scale(CVector3(1, 1, nan)); }},
+        {"Translate", [&] { node->Translate(nan, 0, 0, TorvaneApi::GTS_LOCAL); }},
+        {"SetOrientation", [&] { node->SetOrientation(CQuaternion(0, 0, 0, 0)); }},
+        {"Rotate", [&] { node->Rotate(CVector3(), TorvaneMath::CRadian(1), TorvaneApi::GTS_LOCAL); }},
+        {"Yaw", [&] { node->Yaw(badAngle); }},
+        {"CreateChildNode", [&] { node->CreateChildNode("Lost", CVector3(nan, 0, 0), CQuaternion()); }},
+    };
+    for (const auto& c : calls)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.operation;
+        EXPECT_EQ(std::string("TorvaneApi::CNode::") + c.operation, failure.GetSourceFunction());
+    }
+    EXPECT_EQ(Ogre::Vector3::ZERO, OgreNode(node)->getPosition());
+    EXPECT_EQ(Ogre::Vector3(0, -2, 1), OgreNode(node)->getScale());
+    EXPECT_EQ(Ogre::Quaternion::IDENTITY, OgreNode(node)->getOrientation());
+    EXPECT_EQ(0u, OgreNode(node)->numChildren());
 }
 
 }

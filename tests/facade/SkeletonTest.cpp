@@ -4,6 +4,7 @@
 
 #include "HeadlessOgre.h"
 #include "MeshFixtures.h"
+#include "RefusedRows.h"
 #include "ReleaseProbe.h"
 #include "ThrownException.h"
 
@@ -19,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -308,6 +311,39 @@ TEST_F(SkeletonTest, AnimationsAreTheMastersOneObjectEach)
     ExpectFailure([&] { master->CreateAnimation("walk1", 1); }, 6, "TorvaneApi::CSkeleton::CreateAnimation");
     EXPECT_EQ(master->GetNumAnimations(), 2);
     ExpectFailure([&] { skeleton->RemoveAnimation("jump"); }, 5, "TorvaneApi::CSkeletonInstance::RemoveAnimation");
+}
+
+TEST_F(SkeletonTest, BonesAndTagPointsRefuseNumbersOgreCannotTake)
+{
+    IBone* arm = skeleton->GetBone("Arm");
+    ITagPoint* tag = TagPointOn(skeleton->GetBone("Root"));
+    const Ogre::Vector3 armPosition = OgreBone(arm)->getPosition();
+    const std::vector<TestSupport::CRefusedRow> rows = {{"Position", "Y", "nan"},
+                                                        {"Scale", "Z", "inf"},
+                                                        {"Orientation", "W", "nan"}};
+    TestSupport::ExpectRowsRefused(*arm, "TorvaneApi::CBone", rows);
+    TestSupport::ExpectRowsRefused(*tag, "TorvaneApi::CTagPoint", rows);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char* function;
+        std::function<void()> call;
+    } calls[] = {
+        {"TorvaneApi::CBone::SetPosition", [&] { arm->SetPosition(nan, 0, 0); }},
+        {"TorvaneApi::CBone::SetScale", [&] { arm->SetScale(CVector3(0, nan, 0)); }},
+        {"TorvaneApi::CBone::SetOrientation", [&] { arm->SetOrientation(0, 0, 0, 0); }},
+        {"TorvaneApi::CBone::Translate", [&] { arm->Translate(CVector3(nan, 0, 0), TorvaneApi::GTS_LOCAL); }},
+        {"TorvaneApi::CTagPoint::SetPosition", [&] { tag->SetPosition(CVector3(0, 0, nan)); }},
+    };
+    for (const auto& c : calls)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.function;
+        EXPECT_EQ(c.function, failure.GetSourceFunction());
+    }
+    EXPECT_EQ(armPosition, OgreBone(arm)->getPosition());
+    EXPECT_EQ(Ogre::Vector3::UNIT_SCALE, OgreBone(arm)->getScale());
 }
 
 }

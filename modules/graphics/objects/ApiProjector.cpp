@@ -9,6 +9,7 @@
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreTagPoint.h>
@@ -27,7 +28,12 @@ using Prismane::ToOgre;
 typedef Core::CPropertyTable T;
 typedef CProjector C;
 
-float ProjectorReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// The rendering distance row's number: zero or above.
+float ProjectorDistance(const std::string& text)
+{
+    return Core::ValueGuard::FiniteText<float>(text, "TorvaneApi::CProjector::Rendering_distance",
+                                               Core::ValueGuard::NotNegative());
+}
 
 }
 
@@ -48,8 +54,8 @@ const Core::CPropertyTable& CProjector::ClassProperties()
                     "The rendering distance for this Projector. If the Projector is at a distance greater than the "
                     "main Projector for that viewport then the Projector will not be rendered",
                     [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(ProjectorReal(text)); });
-        Prismane::AddFrustumRows(builder, "Projector");
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(ProjectorDistance(text)); });
+        Prismane::AddFrustumRows(builder, "TorvaneApi::CProjector", "Projector");
         builder.DefaultOption(0);
         return builder.Build();
     }();
@@ -71,7 +77,7 @@ Core::CBase* CProjector::Clone(const std::string& name, Core::CBase*)
 
 void CProjector::SetFov(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->setFOVy(Ogre::Radian(angle.valueRadians()));
+    GetOgreObject()->setFOVy(Prismane::CheckedFov(angle.valueRadians(), Operation("SetFov")));
 }
 
 void CProjector::SetVisible(bool visible) { GetOgreObject()->setVisible(visible); }
@@ -110,6 +116,10 @@ void CProjector::EnableCustomNearClipPlane(IPlane* plane)
         OgrePlaneOf(plane, "TorvaneApi::CProjector::EnableCustomNearClipPlane"));
 }
 
-void CProjector::SetProjectionSize(const TorvaneMath::CVector2& size) { item->SetOrthoWindow(size.x, size.y); }
+void CProjector::SetProjectionSize(const TorvaneMath::CVector2& size)
+{
+    item->SetOrthoWindow(Prismane::CheckedPositive(size.x, Operation("SetProjectionSize")),
+                         Prismane::CheckedPositive(size.y, Operation("SetProjectionSize")));
+}
 
 }

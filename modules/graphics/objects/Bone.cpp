@@ -4,11 +4,13 @@
 #include "bridge/ApiLink.h"
 #include "bridge/OgreErrors.h"
 #include "objects/Node.h"
+#include "objects/SceneValueGuard.h"
 #include "objects/SkeletonInstance.h"
 #include "objects/TagPoint.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreTagPoint.h>
 
@@ -27,7 +29,11 @@ using Prismane::ToOgre;
 
 typedef Core::CPropertyTable T;
 
-float BoneReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// A float row's number, finite, or refused naming `function`.
+float BoneReal(const std::string& text, const std::string& function)
+{
+    return Core::ValueGuard::FiniteText<float>(text, function);
+}
 
 }
 
@@ -66,19 +72,19 @@ TorvaneMath::CQuaternion CBoneOperations<I, O>::GetOrientation()
 template <class I, class O>
 void CBoneOperations<I, O>::SetOrientation(float w, float x, float y, float z)
 {
-    this->GetOgreObject()->setOrientation(w, x, y, z);
+    this->GetOgreObject()->setOrientation(Prismane::Rotation(TorvaneMath::CQuaternion(w, x, y, z), Function("SetOrientation")));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    this->GetOgreObject()->setOrientation(ToOgre(orientation));
+    this->GetOgreObject()->setOrientation(Prismane::Rotation(orientation, Function("SetOrientation")));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::SetPosition(const TorvaneMath::CVector3& position)
 {
-    this->GetOgreObject()->setPosition(ToOgre(position));
+    this->GetOgreObject()->setPosition(Prismane::FiniteVector(position, Function("SetPosition")));
 }
 
 template <class I, class O>
@@ -90,7 +96,7 @@ TorvaneMath::CVector3 CBoneOperations<I, O>::GetPosition()
 template <class I, class O>
 void CBoneOperations<I, O>::SetScale(const TorvaneMath::CVector3& scale)
 {
-    this->GetOgreObject()->setScale(ToOgre(scale));
+    this->GetOgreObject()->setScale(Prismane::FiniteVector(scale, Function("SetScale")));
 }
 
 template <class I, class O>
@@ -102,50 +108,51 @@ TorvaneMath::CVector3 CBoneOperations<I, O>::GetScale()
 template <class I, class O>
 void CBoneOperations<I, O>::Scale(const TorvaneMath::CVector3& scale)
 {
-    this->GetOgreObject()->scale(ToOgre(scale));
+    this->GetOgreObject()->scale(Prismane::FiniteVector(scale, Function("Scale")));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(x, y, z, ToOgre(relativeTo));
+    this->GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, Function("Translate")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(ToOgre(move), ToOgre(relativeTo));
+    this->GetOgreObject()->translate(Prismane::FiniteVector(move, Function("Translate")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Roll(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->roll(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
+    this->GetOgreObject()->roll(Prismane::FiniteAngle(angle, Function("Roll")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Pitch(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->pitch(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
+    this->GetOgreObject()->pitch(Prismane::FiniteAngle(angle, Function("Pitch")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Yaw(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->yaw(Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
+    this->GetOgreObject()->yaw(Prismane::FiniteAngle(angle, Function("Yaw")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(ToOgre(rotation), ToOgre(relativeTo));
+    this->GetOgreObject()->rotate(Prismane::Rotation(rotation, Function("Rotate")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle,
                                    TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(ToOgre(axis), Ogre::Radian(angle.valueRadians()), ToOgre(relativeTo));
+    this->GetOgreObject()->rotate(Prismane::DirectionVector(axis, Function("Rotate")),
+                                  Prismane::FiniteAngle(angle, Function("Rotate")), ToOgre(relativeTo));
 }
 
 template <class I, class O>
@@ -218,9 +225,9 @@ void CBoneOperations<I, O>::VectorRows(Builder& builder, const char* collection,
             kVectorAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
             std::string("The ") + kVectorAxes[axis] + " axis value of the " + what,
             [get, axis](CBoneOperations& bone) { return FixedText(get(*bone.GetOgreObject())[axis]); },
-            [get, set, axis](CBoneOperations& bone, const std::string& text) {
+            [get, set, collection, axis](CBoneOperations& bone, const std::string& text) {
                 Ogre::Vector3 value = get(*bone.GetOgreObject());
-                value[axis] = BoneReal(text);
+                value[axis] = BoneReal(text, bone.Function((std::string(collection) + "_" + kVectorAxes[axis]).c_str()));
                 set(*bone.GetOgreObject(), value);
             });
     builder.EndCollection();
@@ -254,16 +261,20 @@ void CBoneOperations<I, O>::OrientationRows(Builder& builder, const std::string&
     for (const auto& row : rows)
     {
         Ogre::Real Ogre::Quaternion::*component = row.component;
-        // Written as given: the bone keeps an orientation that is not normalised.
+        const char* name = row.name;
+        // Written as given: the bone keeps an orientation that is not
+        // normalised; Ogre normalises it by its length, so not all zero.
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::READ_ONLY, std::string("The ") + row.what + " value of the " + noun +
                                                          " orientation",
             [component](CBoneOperations& bone) {
                 return FixedText(bone.GetOgreObject()->getOrientation().*component);
             },
-            [component](CBoneOperations& bone, const std::string& text) {
+            [component, name](CBoneOperations& bone, const std::string& text) {
+                const std::string function = bone.Function((std::string("Orientation_") + name).c_str());
                 Ogre::Quaternion orientation = bone.GetOgreObject()->getOrientation();
-                orientation.*component = BoneReal(text);
+                orientation.*component = BoneReal(text, function);
+                Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, function);
                 bone.GetOgreObject()->setOrientation(orientation);
             });
     }
@@ -327,7 +338,8 @@ IBone* CBone::CreateChild(unsigned short handle, const TorvaneMath::CVector3& tr
                           const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
-        return GetOgreObject()->createChild(handle, ToOgre(translate), ToOgre(rotate));
+        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, Function("CreateChild")),
+                                            Prismane::Rotation(rotate, Function("CreateChild")));
     });
     CBone* made = new CBone(child, skeleton);
     Prismane::SetApiLink(child->getUserObjectBindings(), made);

@@ -63,13 +63,13 @@ public:
     /// Resets the local orientation to identity.
     void ResetOrientation() override { this->GetOgreObject()->resetOrientation(); }
     /// Sets the local position.
-    void SetPosition(float x, float y, float z) override { this->GetOgreObject()->setPosition(x, y, z); }
+    void SetPosition(float x, float y, float z) override { SetPosition(TorvaneMath::CVector3(x, y, z)); }
     /// Sets the local position.
     void SetPosition(const TorvaneMath::CVector3& position) override;
     /// The local position.
     TorvaneMath::CVector3 GetPosition() override;
     /// Sets the local scale.
-    void SetScale(float x, float y, float z) override { this->GetOgreObject()->setScale(x, y, z); }
+    void SetScale(float x, float y, float z) override { SetScale(TorvaneMath::CVector3(x, y, z)); }
     /// Sets the local scale.
     void SetScale(const TorvaneMath::CVector3& scale) override;
     /// The local scale.

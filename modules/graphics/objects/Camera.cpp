@@ -9,10 +9,12 @@
 #include "objects/Node.h"
 #include "objects/Plane.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreSceneNode.h>
@@ -32,7 +34,15 @@ using Prismane::OgrePlaneOf;
 
 typedef Core::CPropertyTable T;
 
-float CameraReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// A float row's number, finite and inside range, or refused naming the row.
+float CameraReal(const std::string& text, const std::string& row,
+                 const Core::ValueGuard::SRange& range = Core::ValueGuard::AnyFinite())
+{
+    return Core::ValueGuard::FiniteText<float>(text, "TorvaneApi::CCamera::" + row, range);
+}
+
+/// The function a refusal of a camera operation names.
+std::string CameraFunction(const char* operation) { return std::string("TorvaneApi::CCamera::") + operation; }
 
 /// The API objects of the lights, in their order; null for a light that has none.
 std::vector<ILight*> LinkedLights(const Ogre::LightList& lights)
@@ -52,19 +62,20 @@ typedef void (*VectorWrite)(Ogre::Camera&, const Ogre::Vector3&);
 /// The "X", "Y", "Z" rows of one of the camera's vectors in the open
 /// collection; each write replaces one component of the current vector
 /// (through `writeComponent` when given). A null write ignores writes.
-void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWrite write, unsigned int flags,
-                   void (CCamera::*writeComponent)(int, float) = nullptr)
+void AddVectorRows(Builder& builder, const char* collection, const char* what, VectorRead read, VectorWrite write,
+                   unsigned int flags, void (CCamera::*writeComponent)(int, float) = nullptr)
 {
     for (int axis = 0; axis < 3; ++axis)
     {
+        const std::string row = std::string(collection) + "_" + kVectorAxes[axis];
         const std::string description =
             std::string("The ") + kVectorAxes[axis] + " axis coordinate for the camera " + what;
         const auto reader = [read, axis](CCamera& camera) { return FixedText(read(*camera.GetOgreObject())[axis]); };
         if (writeComponent != nullptr)
         {
             builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags, description, reader,
-                           [writeComponent, axis](CCamera& camera, const std::string& text) {
-                               (camera.*writeComponent)(axis, CameraReal(text));
+                           [writeComponent, axis, row](CCamera& camera, const std::string& text) {
+                               (camera.*writeComponent)(axis, CameraReal(text, row));
                            });
             continue;
         }
@@ -74,9 +85,9 @@ void AddVectorRows(Builder& builder, const char* what, VectorRead read, VectorWr
             continue;
         }
         builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags, description, reader,
-                       [read, write, axis](CCamera& camera, const std::string& text) {
+                       [read, write, axis, row](CCamera& camera, const std::string& text) {
                            Ogre::Vector3 value = read(*camera.GetOgreObject());
-                           value[axis] = CameraReal(text);
+                           value[axis] = CameraReal(text, row);
                            write(*camera.GetOgreObject(), value);
                        });
     }
@@ -102,21 +113,23 @@ const Core::CPropertyTable& CCamera::ClassProperties()
                     "The rendering distance for this camera. If the camera is at a distance greater than the main "
                     "camera for that viewport then the camera will not be rendered",
                     [](C& c) { return FixedText(c.GetOgreObject()->getRenderingDistance()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(CameraReal(text)); })
+                    [](C& c, const std::string& text) { c.GetOgreObject()->setRenderingDistance(
+                            CameraReal(text, "Rendering_distance", Core::ValueGuard::NotNegative()));
+                    })
             .Collection("Position");
-        AddVectorRows(builder, "position", &Prismane::CameraPosition, &Prismane::SetCameraPosition, T::WRITABLE);
+        AddVectorRows(builder, "Position", "position", &Prismane::CameraPosition, &Prismane::SetCameraPosition, T::WRITABLE);
         // The orientation is shown and set as the direction the camera looks along.
         builder.EndCollection().Collection("Orientation");
-        AddVectorRows(builder, "orientation", &Prismane::CameraDirection, nullptr, T::WRITABLE,
+        AddVectorRows(builder, "Orientation", "orientation", &Prismane::CameraDirection, nullptr, T::WRITABLE,
                       &CCamera::SetDirectionComponent);
         builder
             .Linked("W", Core::CPT_FLOAT, T::READ_ONLY | T::HIDDEN,
                     "The W axis value for the angle of the camera orientation", nullptr, nullptr)
             .EndCollection()
             .Collection("Up");
-        AddVectorRows(builder, "up vector", &Prismane::CameraUp, nullptr, T::READ_ONLY);
+        AddVectorRows(builder, "Up", "up vector", &Prismane::CameraUp, nullptr, T::READ_ONLY);
         builder.EndCollection().Collection("Right");
-        AddVectorRows(builder, "right vector", &Prismane::CameraRight, nullptr, T::WRITABLE);
+        AddVectorRows(builder, "Right", "right vector", &Prismane::CameraRight, nullptr, T::WRITABLE);
         builder.EndCollection()
             .Linked("Scene_detail", Core::CPT_STRING, T::WRITABLE,
                     "This is the type of rendering this camera will perform for all mesh instances rendered trough "
@@ -131,8 +144,10 @@ const Core::CPropertyTable& CCamera::ClassProperties()
                     "The LOD bias factor for this camera. When rendering we can affect the way LOD is handled by "
                     "biasing all values with this factor",
                     [](C& c) { return FixedText(c.GetOgreObject()->getLodBias()); },
-                    [](C& c, const std::string& text) { c.GetOgreObject()->setLodBias(CameraReal(text)); });
-        Prismane::AddFrustumRows(builder, "camera");
+                    [](C& c, const std::string& text) {
+                        c.GetOgreObject()->setLodBias(CameraReal(text, "LOD_bias", Core::ValueGuard::Positive()));
+                    });
+        Prismane::AddFrustumRows(builder, "TorvaneApi::CCamera", "camera");
         builder.DefaultOption(0);
         return builder.Build();
     }();
@@ -186,16 +201,16 @@ SCENE_DETAIL_LEVEL CCamera::GetDetailLevel()
 
 void CCamera::SetPosition(const TorvaneMath::CVector3& position)
 {
-    Prismane::SetCameraPosition(*GetOgreObject(), ToOgre(position));
+    Prismane::SetCameraPosition(*GetOgreObject(), Prismane::FiniteVector(position, CameraFunction("SetPosition")));
 }
 
 TorvaneMath::CVector3 CCamera::GetPosition() { return FromOgre(Prismane::CameraPosition(*GetOgreObject())); }
 
-void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*GetOgreObject(), ToOgre(offset)); }
+void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*GetOgreObject(), Prismane::FiniteVector(offset, CameraFunction("Move"))); }
 
 void CCamera::MoveRelative(const TorvaneMath::CVector3& offset)
 {
-    Prismane::MoveCameraRelative(*GetOgreObject(), ToOgre(offset));
+    Prismane::MoveCameraRelative(*GetOgreObject(), Prismane::FiniteVector(offset, CameraFunction("MoveRelative")));
 }
 
 void CCamera::SetDirectionComponent(int axis, float value)
@@ -210,7 +225,7 @@ void CCamera::SetDirectionComponent(int axis, float value)
 
 void CCamera::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    Prismane::SetCameraDirection(*GetOgreObject(), ToOgre(direction));
+    Prismane::SetCameraDirection(*GetOgreObject(), Prismane::DirectionVector(direction, CameraFunction("SetDirection")));
 }
 
 TorvaneMath::CVector3 CCamera::GetDirection() { return FromOgre(Prismane::CameraDirection(*GetOgreObject())); }
@@ -219,41 +234,42 @@ TorvaneMath::CVector3 CCamera::GetUp() { return FromOgre(Prismane::CameraUp(*Get
 
 TorvaneMath::CVector3 CCamera::GetRight() { return FromOgre(Prismane::CameraRight(*GetOgreObject())); }
 
-void CCamera::LookAt(const TorvaneMath::CVector3& target) { Prismane::CameraLookAt(*GetOgreObject(), ToOgre(target)); }
+void CCamera::LookAt(const TorvaneMath::CVector3& target) { Prismane::CameraLookAt(*GetOgreObject(), Prismane::FiniteVector(target, CameraFunction("LookAt"))); }
 
 void CCamera::Roll(const TorvaneMath::CRadian& angle)
 {
-    Prismane::RollCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+    Prismane::RollCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Roll")));
 }
 
 void CCamera::Yaw(const TorvaneMath::CRadian& angle)
 {
-    Prismane::YawCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+    Prismane::YawCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Yaw")));
 }
 
 void CCamera::Pitch(const TorvaneMath::CRadian& angle)
 {
-    Prismane::PitchCamera(*GetOgreObject(), Ogre::Radian(angle.valueRadians()));
+    Prismane::PitchCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Pitch")));
 }
 
 void CCamera::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle)
 {
-    Prismane::RotateCamera(*GetOgreObject(), ToOgre(axis), Ogre::Radian(angle.valueRadians()));
+    Prismane::RotateCamera(*GetOgreObject(), Prismane::DirectionVector(axis, CameraFunction("Rotate")),
+                           Prismane::FiniteAngle(angle, CameraFunction("Rotate")));
 }
 
 void CCamera::Rotate(const TorvaneMath::CQuaternion& rotation)
 {
-    Prismane::RotateCamera(*GetOgreObject(), ToOgre(rotation));
+    Prismane::RotateCamera(*GetOgreObject(), Prismane::Rotation(rotation, CameraFunction("Rotate")));
 }
 
 void CCamera::SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis)
 {
-    Prismane::SetCameraFixedYawAxis(*GetOgreObject(), useFixed, ToOgre(axis));
+    Prismane::SetCameraFixedYawAxis(*GetOgreObject(), useFixed, Prismane::FiniteVector(axis, CameraFunction("SetFixedYawAxis")));
 }
 
 void CCamera::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    Prismane::SetCameraOrientation(*GetOgreObject(), ToOgre(orientation));
+    Prismane::SetCameraOrientation(*GetOgreObject(), Prismane::Rotation(orientation, CameraFunction("SetOrientation")));
 }
 
 TorvaneMath::CQuaternion CCamera::GetOrientation() { return FromOgre(Prismane::CameraOrientation(*GetOgreObject())); }
@@ -264,20 +280,29 @@ TorvaneMath::CVector3 CCamera::GetAbsolutePosition() { return FromOgre(GetOgreOb
 
 TorvaneMath::CVector3 CCamera::GetAbsoluteDirection() { return FromOgre(GetOgreObject()->getDerivedDirection()); }
 
-void CCamera::SetLodBias(float factor) { GetOgreObject()->setLodBias(factor); }
+void CCamera::SetLodBias(float factor)
+{
+    GetOgreObject()->setLodBias(Prismane::CheckedPositive(factor, CameraFunction("SetLodBias")));
+}
 
 float CCamera::GetLoadBias() { return GetOgreObject()->getLodBias(); }
 
 void CCamera::SetWindow(float left, float top, float right, float bottom)
 {
-    GetOgreObject()->setWindow(left, top, right, bottom);
+    const std::string function = CameraFunction("SetWindow");
+    GetOgreObject()->setWindow(Core::ValueGuard::CheckFinite(left, function), Core::ValueGuard::CheckFinite(top, function),
+                               Core::ValueGuard::CheckFinite(right, function),
+                               Core::ValueGuard::CheckFinite(bottom, function));
 }
 
 void CCamera::ResetWindow() { GetOgreObject()->resetWindow(); }
 
 bool CCamera::IsWindowSet() { return GetOgreObject()->isWindowSet(); }
 
-void CCamera::SetFov(const TorvaneMath::CRadian& angle) { GetOgreObject()->setFOVy(Ogre::Radian(angle.valueRadians())); }
+void CCamera::SetFov(const TorvaneMath::CRadian& angle)
+{
+    GetOgreObject()->setFOVy(Prismane::CheckedFov(angle.valueRadians(), CameraFunction("SetFov")));
+}
 
 void CCamera::EnableReflection(IPlane* plane)
 {
@@ -292,10 +317,13 @@ void CCamera::SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CV
 {
     CNode* node = dynamic_cast<CNode*>(target);
     Prismane::SetCameraAutoTracking(*GetOgreObject(), enabled, node ? node->GetOgreObject() : nullptr,
-                                    ToOgre(offset));
+                                    Prismane::FiniteVector(offset, CameraFunction("SetAutoTracking")));
 }
 
-void CCamera::SetLODBias(float factor) { GetOgreObject()->setLodBias(factor); }
+void CCamera::SetLODBias(float factor)
+{
+    GetOgreObject()->setLodBias(Prismane::CheckedPositive(factor, CameraFunction("SetLODBias")));
+}
 
 float CCamera::GetLODBias() { return GetOgreObject()->getLodBias(); }
 
@@ -367,11 +395,21 @@ void CCamera::SetPolygonModeOverrideable(bool overrideable)
 
 bool CCamera::GetPolygonModeOverrideable() { return GetOgreObject()->getPolygonModeOverrideable(); }
 
-void CCamera::SetOrthoWindow(float width, float height) { GetOgreObject()->setOrthoWindow(width, height); }
+void CCamera::SetOrthoWindow(float width, float height)
+{
+    GetOgreObject()->setOrthoWindow(Prismane::CheckedPositive(width, CameraFunction("SetOrthoWindow")),
+                                    Prismane::CheckedPositive(height, CameraFunction("SetOrthoWindow")));
+}
 
-void CCamera::SetOrthoWindowWidth(float width) { GetOgreObject()->setOrthoWindowWidth(width); }
+void CCamera::SetOrthoWindowWidth(float width)
+{
+    GetOgreObject()->setOrthoWindowWidth(Prismane::CheckedPositive(width, CameraFunction("SetOrthoWindowWidth")));
+}
 
-void CCamera::SetOrthoWindowHeight(float height) { GetOgreObject()->setOrthoWindowHeight(height); }
+void CCamera::SetOrthoWindowHeight(float height)
+{
+    GetOgreObject()->setOrthoWindowHeight(Prismane::CheckedPositive(height, CameraFunction("SetOrthoWindowHeight")));
+}
 
 float CCamera::GetOrthoWindowWidth() { return GetOgreObject()->getOrthoWindowWidth(); }
 

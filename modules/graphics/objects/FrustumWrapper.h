@@ -6,8 +6,13 @@
 // each of them builds on (a camera is also a movable object).
 
 #include "bridge/OgreValues.h"
+#include "objects/FrustumRows.h"
+
+#include <Core/PropertyTable.h>
 
 #include <OGRE/OgreFrustum.h>
+
+#include <string>
 
 namespace TorvaneApi
 {
@@ -83,7 +88,10 @@ public:
     /// Whether the frustum is mirrored.
     bool IsReflected() override { return Frustum()->isReflected(); }
     /// Width-to-height ratio.
-    void SetAspectRatio(float ratio) override { Frustum()->setAspectRatio(ratio); }
+    void SetAspectRatio(float ratio) override
+    {
+        Frustum()->setAspectRatio(Prismane::CheckedPositive(ratio, Operation("SetAspectRatio")));
+    }
     /// Uses the caller's projection matrix, or the computed one again.
     void SetCustomProjectionMatrix(bool enable, const TorvaneMath::CMatrix4& matrix) override
     {
@@ -95,13 +103,26 @@ public:
         Frustum()->setCustomViewMatrix(enable, Ogre::Affine3(Prismane::ToOgre(matrix)));
     }
     /// Far clip distance.
-    void SetFarClipDistance(float distance) override { Frustum()->setFarClipDistance(distance); }
+    void SetFarClipDistance(float distance) override
+    {
+        Frustum()->setFarClipDistance(Prismane::CheckedFarClip(distance, Operation("SetFarClipDistance")));
+    }
     /// Focal length.
-    void SetFocalLength(float length) override { Frustum()->setFocalLength(length); }
+    void SetFocalLength(float length) override
+    {
+        Frustum()->setFocalLength(Prismane::CheckedPositive(length, Operation("SetFocalLength")));
+    }
     /// Shifts the frustum.
-    void SetFrustumOffset(float x, float y) override { Frustum()->setFrustumOffset(x, y); }
+    void SetFrustumOffset(float x, float y) override
+    {
+        Frustum()->setFrustumOffset(Prismane::CheckedOffset(x, Operation("SetFrustumOffset")),
+                                    Prismane::CheckedOffset(y, Operation("SetFrustumOffset")));
+    }
     /// Near clip distance.
-    void SetNearClipDistance(float distance) override { Frustum()->setNearClipDistance(distance); }
+    void SetNearClipDistance(float distance) override
+    {
+        Frustum()->setNearClipDistance(Prismane::CheckedNearClip(distance, Operation("SetNearClipDistance")));
+    }
     /// 0 orthographic, 1 perspective.
     void SetProjectionType(short type) override
     {
@@ -111,6 +132,13 @@ public:
     void SetUseIdentityProjection(bool use) override { Frustum()->setUseIdentityProjection(use); }
     /// Whether the renderable ignores the view matrix.
     void SetUseIdentityView(bool use) override { Frustum()->setUseIdentityView(use); }
+
+protected:
+    /// The function a refusal of operation names ("TorvaneApi::CCamera::SetFov").
+    std::string Operation(const char* operation) const
+    {
+        return std::string(this->GetClassPropertyTable()->GetClassName()) + "::" + operation;
+    }
 
 private:
     /// The wrapped frustum.

@@ -2,8 +2,12 @@
 
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
+#include "objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
+#include <string>
 
 namespace TorvaneApi
 {
@@ -16,6 +20,9 @@ void CInstancedGeometry::AddEntity(IMeshInstance* meshInstance, const TorvaneMat
 
 void CInstancedGeometry::SetBatchInstanceDimensions(TorvaneMath::CVector3 dimensions)
 {
+    const std::string function = "TorvaneApi::CInstancedGeometry::SetBatchInstanceDimensions";
+    for (const float side : {dimensions.x, dimensions.y, dimensions.z})
+        Core::ValueGuard::CheckFinite(side, function, Core::ValueGuard::Positive());
     GetOgreObject()->setRegionDimensions(Prismane::ToOgre(dimensions));
 }
 
@@ -26,7 +33,7 @@ TorvaneMath::CVector3 CInstancedGeometry::GetBatchInstanceDimensions()
 
 void CInstancedGeometry::SetOrigin(TorvaneMath::CVector3 origin)
 {
-    GetOgreObject()->setOrigin(Prismane::ToOgre(origin));
+    GetOgreObject()->setOrigin(Prismane::FiniteVector(origin, "TorvaneApi::CInstancedGeometry::SetOrigin"));
 }
 
 TorvaneMath::CVector3 CInstancedGeometry::GetOrigin()

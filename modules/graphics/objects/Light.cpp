@@ -5,10 +5,12 @@
 #include "bridge/OgreErrors.h"
 #include "objects/DeprecatedOgreCalls.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreShadowCameraSetupFocused.h>
 #include <OGRE/OgreShadowCameraSetupLiSPSM.h>
@@ -33,7 +35,28 @@ typedef Core::CPropertyTable T;
 /// Most of the light's numbers are shown ten characters wide, five decimals.
 std::string Padded(float value) { return FixedText(value, 5, 10); }
 
-float LightReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// A float row's number, finite and inside range, or refused naming the row.
+float LightReal(const std::string& text, const std::string& row,
+                const Core::ValueGuard::SRange& range = Core::ValueGuard::AnyFinite())
+{
+    return Core::ValueGuard::FiniteText<float>(text, "TorvaneApi::CLight::" + row, range);
+}
+
+/// The function a refusal of a light operation names.
+std::string LightFunction(const char* operation) { return std::string("TorvaneApi::CLight::") + operation; }
+
+/// A spotlight cone angle in degrees: from a closed cone to a half space.
+Core::ValueGuard::SRange ConeDegrees() { return Core::ValueGuard::Between(0.0, 180.0); }
+
+/// The attenuation range: a distance.
+Core::ValueGuard::SRange AttenuationRange(int part)
+{
+    return part == 0 ? Core::ValueGuard::NotNegative() : Core::ValueGuard::AnyFinite();
+}
+
+/// The row names of the attenuation parts, in their order.
+const char* const kAttenuationRows[4] = {"Attenuation_Range", "Attenuation_Constant", "Attenuation_Linear",
+                                         "Attenuation_Quadric"};
 
 std::string LightBool(bool value) { return Core::PropertyText::FromBool(value); }
 
@@ -70,12 +93,13 @@ struct CVectorPart
     Ogre::Vector3 (*get)(const Ogre::Light&);
     void (*set)(Ogre::Light&, const Ogre::Vector3&);
     int axis;
+    const char* collection;
 
     std::string Read(CLight& light) const { return Padded(get(*light.GetOgreObject())[axis]); }
     void Write(CLight& light, const std::string& text) const
     {
         Ogre::Vector3 vector = get(*light.GetOgreObject());
-        vector[axis] = LightReal(text);
+        vector[axis] = LightReal(text, std::string(collection) + "_" + kVectorAxes[axis]);
         set(*light.GetOgreObject(), vector);
     }
 };
@@ -83,7 +107,8 @@ struct CVectorPart
 /// The spotlight cone with one angle (0 inner, 1 outer) replaced, in degrees.
 void SetConeAngle(Ogre::Light& light, int which, const std::string& degrees)
 {
-    const Ogre::Radian angle(LightReal(degrees) * Ogre::Math::fDeg2Rad);
+    const char* row = which == 0 ? "Spotlight_range_Inner_angle" : "Spotlight_range_Outer_angle";
+    const Ogre::Radian angle(LightReal(degrees, row, ConeDegrees()) * Ogre::Math::fDeg2Rad);
     light.setSpotlightRange(which == 0 ? angle : light.getSpotlightInnerAngle(),
                             which == 1 ? angle : light.getSpotlightOuterAngle(), light.getSpotlightFalloff());
 }
@@ -109,7 +134,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
         builder.Collection(collection);
         for (int axis = 0; axis < 3; ++axis)
         {
-            const CVectorPart part{get, set, axis};
+            const CVectorPart part{get, set, axis, collection};
             builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, T::WRITABLE,
                            std::string("The ") + kVectorAxes[axis] + " axis value of the light " + what,
                            [part](L& light) { return part.Read(light); },
@@ -118,7 +143,10 @@ Core::CPropertyTable CLight::BuildPropertyTable()
         builder.EndCollection();
     };
     const auto attenuationRow = [](int part) {
-        return [part](L& light, const std::string& text) { SetAttenuationPart(*light.GetOgreObject(), part, LightReal(text)); };
+        return [part](L& light, const std::string& text) { 
+            SetAttenuationPart(*light.GetOgreObject(), part,
+                               LightReal(text, kAttenuationRows[part], AttenuationRange(part)));
+        };
     };
 
     Core::CPropertyTableBuilder<L> builder("TorvaneApi::CLight", "APIGraphicsInterface");
@@ -140,7 +168,10 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "scene and will not influence the rendering image. Useful in cases when you want to render only "
                 "close lights",
                 [](L& light) { return Padded(light.GetOgreObject()->getRenderingDistance()); },
-                [](L& light, const std::string& text) { light.GetOgreObject()->setRenderingDistance(LightReal(text)); })
+                [](L& light, const std::string& text) {
+                    light.GetOgreObject()->setRenderingDistance(
+                        LightReal(text, "Rendering_distance", Core::ValueGuard::NotNegative()));
+                })
         .Linked("LightMask", Core::CPT_INT, T::WRITABLE,
                 "The light mask set for this light. This will filter objects affected by this light",
                 [](L& light) { return Core::PropertyText::FromNumber(static_cast<int>(light.GetLightMask())); },
@@ -200,7 +231,8 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 [](L& light) { return Padded(light.GetOgreObject()->getSpotlightFalloff()); },
                 [](L& light, const std::string& text) {
                     Ogre::Light& ogre = *light.GetOgreObject();
-                    ogre.setSpotlightRange(ogre.getSpotlightInnerAngle(), ogre.getSpotlightOuterAngle(), LightReal(text));
+                    const float falloff = LightReal(text, "Spotlight_range_Falloff");
+                    ogre.setSpotlightRange(ogre.getSpotlightInnerAngle(), ogre.getSpotlightOuterAngle(), falloff);
                 })
         .EndCollection()
         .Collection("Shadows")
@@ -257,15 +289,16 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                   return setup ? FixedText(setup->getOptimalAdjustFactor()) : kept;
               },
               [](L& light, const std::string& text) {
+                  const float factor = LightReal(text, "Shadows_Optimal_adjust_factor");
                   if (auto* setup = CustomSetup<Ogre::LiSPSMShadowCameraSetup>(*light.GetOgreObject()))
-                      setup->setOptimalAdjustFactor(LightReal(text));
+                      setup->setOptimalAdjustFactor(factor);
               })
         .Linked("Shadow_far_distance", Core::CPT_FLOAT, T::WRITABLE,
                 "Tells the distance from the camera at which we can see the shadows casted by this light",
                 [](L& light) { return FixedText(light.GetOgreObject()->getShadowFarDistance()); },
                 [](L& light, const std::string& text) {
                     // No distance (0, negative, not a number) means the scene's.
-                    const float distance = LightReal(text);
+                    const float distance = LightReal(text, "Shadows_Shadow_far_distance");
                     if (distance > 0)
                         light.GetOgreObject()->setShadowFarDistance(distance);
                     else
@@ -292,7 +325,9 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "The power of this light. This power can be used in user defined shaders to increase the "
                 "illumination results of this light above usual values",
                 [](L& light) { return Padded(light.GetOgreObject()->getPowerScale()); },
-                [](L& light, const std::string& text) { light.GetOgreObject()->setPowerScale(LightReal(text)); })
+                [](L& light, const std::string& text) {
+                    light.GetOgreObject()->setPowerScale(LightReal(text, "Power"));
+                })
         .Stored("Prefab_state", Core::CPT_STRING, T::HIDDEN | T::NOT_SERIALIZED, "", "False")
         .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                 "Tells whether or not this object has a componenet attached. If it has then it can be atached to "
@@ -343,9 +378,18 @@ LIGHT_TYPES CLight::GetType()
     }
 }
 
+/// The Ogre colour of colour, every part finite, or refused naming function.
+static Ogre::ColourValue LightFiniteColour(const CColourValue& colour, const std::string& function)
+{
+    return Ogre::ColourValue(Core::ValueGuard::CheckFinite(colour.r, function),
+                             Core::ValueGuard::CheckFinite(colour.g, function),
+                             Core::ValueGuard::CheckFinite(colour.b, function),
+                             Core::ValueGuard::CheckFinite(colour.a, function));
+}
+
 void CLight::SetDiffuseColour(const CColourValue& colour)
 {
-    GetOgreObject()->setDiffuseColour(Ogre::ColourValue(colour.r, colour.g, colour.b, colour.a));
+    GetOgreObject()->setDiffuseColour(LightFiniteColour(colour, LightFunction("SetDiffuseColour")));
 }
 
 CColourValue CLight::GetDiffuseColour()
@@ -356,7 +400,7 @@ CColourValue CLight::GetDiffuseColour()
 
 void CLight::SetSpecularColour(const CColourValue& colour)
 {
-    GetOgreObject()->setSpecularColour(Ogre::ColourValue(colour.r, colour.g, colour.b, colour.a));
+    GetOgreObject()->setSpecularColour(LightFiniteColour(colour, LightFunction("SetSpecularColour")));
 }
 
 CColourValue CLight::GetSpecularColour()
@@ -367,17 +411,33 @@ CColourValue CLight::GetSpecularColour()
 
 void CLight::SetAttenuation(float range, float constant, float linear, float quadratic)
 {
+    const std::string function = LightFunction("SetAttenuation");
+    Core::ValueGuard::CheckFinite(range, function, Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckFinite(constant, function);
+    Core::ValueGuard::CheckFinite(linear, function);
+    Core::ValueGuard::CheckFinite(quadratic, function);
     GetOgreObject()->setAttenuation(range, constant, linear, quadratic);
 }
 
 void CLight::SetPosition(const TorvaneMath::CVector3& position)
 {
-    Prismane::SetLightPosition(*GetOgreObject(), ToOgre(position));
+    Prismane::SetLightPosition(*GetOgreObject(), Prismane::FiniteVector(position, LightFunction("SetPosition")));
 }
 
 void CLight::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    Prismane::SetLightDirection(*GetOgreObject(), ToOgre(direction));
+    Prismane::SetLightDirection(*GetOgreObject(), Prismane::FiniteVector(direction, LightFunction("SetDirection")));
+}
+
+void CLight::SetPowerScale(float power)
+{
+    GetOgreObject()->setPowerScale(Core::ValueGuard::CheckFinite(power, LightFunction("SetPowerScale")));
+}
+
+void CLight::SetShadowFarDistance(float distance)
+{
+    GetOgreObject()->setShadowFarDistance(
+        Core::ValueGuard::CheckFinite(distance, LightFunction("SetShadowFarDistance")));
 }
 
 TorvaneMath::CVector3 CLight::GetPosition() { return FromOgre(Prismane::LightPosition(*GetOgreObject())); }
@@ -387,8 +447,12 @@ TorvaneMath::CVector3 CLight::GetDirection() { return FromOgre(Prismane::LightDi
 void CLight::SetSpotlightRange(const TorvaneMath::CRadian& innerAngle, const TorvaneMath::CRadian& outerAngle,
                                float falloff)
 {
-    GetOgreObject()->setSpotlightRange(Ogre::Radian(innerAngle.valueRadians()),
-                                       Ogre::Radian(outerAngle.valueRadians()), falloff);
+    const std::string function = LightFunction("SetSpotlightRange");
+    const Core::ValueGuard::SRange cone = Core::ValueGuard::Between(0.0, Ogre::Math::PI);
+    const float inner = Core::ValueGuard::CheckFinite(innerAngle.valueRadians(), function, cone);
+    const float outer = Core::ValueGuard::CheckFinite(outerAngle.valueRadians(), function, cone);
+    GetOgreObject()->setSpotlightRange(Ogre::Radian(inner), Ogre::Radian(outer),
+                                       Core::ValueGuard::CheckFinite(falloff, function));
 }
 
 TorvaneMath::CRadian CLight::GetSpotlightInnerAngle()

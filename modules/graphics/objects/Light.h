@@ -62,7 +62,7 @@ public:
     float GetSpotlightFalloff() override { return GetOgreObject()->getSpotlightFalloff(); }
     TorvaneMath::CVector3 GetAbsolutePosition() override;
     TorvaneMath::CVector3 GetAbsoluteDirection() override;
-    void SetPowerScale(float power) override { GetOgreObject()->setPowerScale(power); }
+    void SetPowerScale(float power) override;
     float GetPowerScale() override { return GetOgreObject()->getPowerScale(); }
     bool IsAttached() override { return GetOgreObject()->isAttached(); }
     bool IsVisible() override { return GetOgreObject()->isVisible(); }
@@ -80,7 +80,7 @@ public:
     void ResetShadowCameraSetup() override { GetOgreObject()->resetCustomShadowCameraSetup(); }
     float GetShadowFarDistance() override { return GetOgreObject()->getShadowFarDistance(); }
     float GetShadowFarDistanceSquared() override { return GetOgreObject()->getShadowFarDistanceSquared(); }
-    void SetShadowFarDistance(float distance) override { GetOgreObject()->setShadowFarDistance(distance); }
+    void SetShadowFarDistance(float distance) override;
     void ResetShadowFarDistance() override { GetOgreObject()->resetShadowFarDistance(); }
 
     // Zones exist only under the portal-connected-zone scene manager: on any

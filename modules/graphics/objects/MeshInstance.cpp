@@ -7,12 +7,14 @@
 #include "objects/ManualObject.h"
 #include "objects/Mesh.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 #include "objects/SkeletonInstance.h"
 #include "objects/SubEntity.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>
@@ -41,7 +43,17 @@ const char* const kParticleSystemExType = "ePUParticleSystem";
 
 std::string MeshInstanceBool(bool value) { return Core::PropertyText::FromBool(value); }
 
-float MeshInstanceReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// A float row's number, finite and inside range, or refused naming the row.
+float MeshInstanceReal(const std::string& text, const char* row, const Core::ValueGuard::SRange& range)
+{
+    return Core::ValueGuard::FiniteText<float>(text, std::string("TorvaneApi::CMeshInstance::") + row, range);
+}
+
+/// The function a refusal of a mesh instance operation names.
+std::string MeshInstanceFunction(const char* operation)
+{
+    return std::string("TorvaneApi::CMeshInstance::") + operation;
+}
 
 std::string Int(int value) { return Core::PropertyText::FromNumber(value); }
 
@@ -165,7 +177,10 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
                 "The distance from the camera at which the mesh instance will not be rendered. Useful in defining "
                 "large visible areas and prioritize how far each mesh instance can be seen",
                 [](M& m) { return Prismane::FixedText(m.GetOgreObject()->getRenderingDistance(), 5, 10); },
-                [](M& m, const std::string& text) { m.GetOgreObject()->setRenderingDistance(MeshInstanceReal(text)); })
+                [](M& m, const std::string& text) {
+                    m.GetOgreObject()->setRenderingDistance(
+                        MeshInstanceReal(text, "Rendering_distance", Core::ValueGuard::NotNegative()));
+                })
         .Linked("Parent_node", Core::CPT_STRING, T::READ_ONLY, "The parent node for this mesh instance",
                 [](M& m) -> std::string {
                     // A tag point is no scene node: an instance on a bone names none.
@@ -194,10 +209,14 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
                     m.GetOgreObject()->setDisplaySkeleton(Core::PropertyText::ToBool(text));
                 })
         // The bias is applied, never read back: the factor always shows 1.
+        // Ogre asserts on a factor that is not above zero.
         .Collection("Mesh_LOD_bias")
         .Linked("Factor", Core::CPT_FLOAT, T::WRITABLE, "The LOD factor for this specific mesh",
                 [](M&) { return std::string("1"); },
-                [](M& m, const std::string& text) { m.GetOgreObject()->setMeshLodBias(MeshInstanceReal(text), 0, 99); })
+                [](M& m, const std::string& text) {
+                    const float factor = MeshInstanceReal(text, "Mesh_LOD_bias_Factor", Core::ValueGuard::Positive());
+                    m.GetOgreObject()->setMeshLodBias(factor, 0, 99);
+                })
         .Initial("1")
         .EndCollection()
         .Linked("Cast_shadows", Core::CPT_STRING, T::WRITABLE,
@@ -339,11 +358,13 @@ void CMeshInstance::SetSubMeshInstanceMaterialName(const std::string& material, 
 
 void CMeshInstance::SetMeshLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex)
 {
+    Core::ValueGuard::CheckFinite(factor, MeshInstanceFunction("SetMeshLodBias"), Core::ValueGuard::Positive());
     GetOgreObject()->setMeshLodBias(factor, maxDetailIndex, minDetailIndex);
 }
 
 void CMeshInstance::SetMaterialLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex)
 {
+    Core::ValueGuard::CheckFinite(factor, MeshInstanceFunction("SetMaterialLodBias"), Core::ValueGuard::Positive());
     GetOgreObject()->setMaterialLodBias(factor, maxDetailIndex, minDetailIndex);
 }
 
@@ -358,8 +379,10 @@ ITagPoint* CMeshInstance::AttachToBone(const std::string& bone, Ogre::MovableObj
                                        const TorvaneMath::CQuaternion& orientation,
                                        const TorvaneMath::CVector3& position)
 {
-    Ogre::TagPoint* tagPoint =
-        GetOgreObject()->attachObjectToBone(bone, movable, Prismane::ToOgre(orientation), Prismane::ToOgre(position));
+    const std::string function = MeshInstanceFunction("AttachToBone");
+    const Ogre::Quaternion offsetOrientation = Prismane::Rotation(orientation, function);
+    const Ogre::Vector3 offsetPosition = Prismane::FiniteVector(position, function);
+    Ogre::TagPoint* tagPoint = GetOgreObject()->attachObjectToBone(bone, movable, offsetOrientation, offsetPosition);
     return Prismane::LinkedObject<CTagPoint>(tagPoint, GetFacadeRef());
 }
 

@@ -5,12 +5,14 @@
 #include "facade/UniqueNames.h"
 #include "objects/ApiProjector.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 
 #include "scene/DynamicLineRenderable.h"
 #include "scene/MovableText.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/Physics.h>
 
 #include <OGRE/OgreBillboardChain.h>
@@ -129,7 +131,13 @@ Ogre::PCZone* RendererZone(IZone* zone, const char* operation)
 
 // ---- the property table ---------------------------------------------------------
 
-float NodeReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+const char* const kNodeClass = "TorvaneApi::CNode";
+
+/// A float row's number, finite, or refused naming the row.
+float NodeReal(const std::string& text, const std::string& collection, const char* row)
+{
+    return Core::ValueGuard::FiniteText<float>(text, Prismane::RowFunction(kNodeClass, collection, row));
+}
 
 std::string NodeBool(bool value) { return Core::PropertyText::FromBool(value); }
 
@@ -157,14 +165,14 @@ std::string VisibleText(const Ogre::SceneNode& node)
 
 /// The writer of one vector component: the other two stay as they are.
 template <class Get, class Set>
-auto ComponentWriter(Get get, Set set, int axis)
+auto ComponentWriter(Get get, Set set, const char* collection, int axis)
 {
     if constexpr (std::is_same<Set, std::nullptr_t>::value)
         return nullptr;
     else
-        return [get, set, axis](CNode& node, const std::string& text) {
+        return [get, set, collection, axis](CNode& node, const std::string& text) {
             Ogre::Vector3 value = get(*node.GetOgreObject());
-            value[axis] = NodeReal(text);
+            value[axis] = NodeReal(text, collection, kVectorAxes[axis]);
             set(*node.GetOgreObject(), value);
         };
 }
@@ -179,7 +187,7 @@ void VectorCollection(NodeTableBuilder& builder, const char* collection, const s
         builder.Linked(kVectorAxes[axis], Core::CPT_FLOAT, flags,
                        std::string("The ") + kVectorAxes[axis] + " axis value of the node " + what,
                        [get, axis](CNode& node) { return FixedText(get(*node.GetOgreObject())[axis]); },
-                       ComponentWriter(get, set, axis));
+                       ComponentWriter(get, set, collection, axis));
     builder.EndCollection();
 }
 
@@ -198,13 +206,18 @@ void OrientationCollection(NodeTableBuilder& builder)
     for (const auto& row : rows)
     {
         Ogre::Real Ogre::Quaternion::*component = row.component;
-        // Written as given: the node keeps an orientation that is not normalised.
+        const char* name = row.name;
+        // Written as given: the node keeps an orientation that is not
+        // normalised. Ogre normalises it by its length, so the four parts
+        // may not all become zero.
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::READ_ONLY, row.description,
             [component](CNode& node) { return FixedText(node.GetOgreObject()->getOrientation().*component); },
-            [component](CNode& node, const std::string& text) {
+            [component, name](CNode& node, const std::string& text) {
+                const std::string function = Prismane::RowFunction(kNodeClass, "Orientation", name);
                 Ogre::Quaternion orientation = node.GetOgreObject()->getOrientation();
-                orientation.*component = NodeReal(text);
+                orientation.*component = Core::ValueGuard::FiniteText<float>(text, function);
+                Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, function);
                 node.GetOgreObject()->setOrientation(orientation);
             });
     }
@@ -644,7 +657,8 @@ INode* CNode::MakeChild(const std::string& name, const TorvaneMath::CVector3& tr
                         const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::SceneNode* made = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateChildNode"), [&] {
-        return GetOgreObject()->createChildSceneNode(name, ToOgre(translate), ToOgre(rotate));
+        return GetOgreObject()->createChildSceneNode(name, Prismane::FiniteVector(translate, Function("CreateChildNode")),
+                                                     Prismane::Rotation(rotate, Function("CreateChildNode")));
     });
     CNode* api = Prismane::LinkedNode(made, GetFacadeRef());
     // On a zone scene a node belongs to a zone from the start, as the
@@ -677,39 +691,46 @@ INode* CNode::CreateChildNode(const std::string& name, const TorvaneMath::CVecto
 
 void CNode::SetFixedAxis(bool useFixed, const TorvaneMath::CVector3& axis)
 {
-    GetOgreObject()->setFixedYawAxis(useFixed, ToOgre(axis));
+    GetOgreObject()->setFixedYawAxis(useFixed, Prismane::FiniteVector(axis, Function("SetFixedAxis")));
 }
 
 void CNode::SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis) { SetFixedAxis(useFixed, axis); }
 
 void CNode::Yaw(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->yaw(Ogre::Radian(angle.valueRadians()), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->yaw(Prismane::FiniteAngle(angle, Function("Yaw")), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::Pitch(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->pitch(Ogre::Radian(angle.valueRadians()), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->pitch(Prismane::FiniteAngle(angle, Function("Pitch")), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::Roll(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->roll(Ogre::Radian(angle.valueRadians()), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->roll(Prismane::FiniteAngle(angle, Function("Roll")), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    GetOgreObject()->setDirection(ToOgre(direction), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->setDirection(Prismane::DirectionVector(direction, Function("SetDirection")), Ogre::Node::TS_LOCAL);
 }
 
-void CNode::SetPosition(const TorvaneMath::CVector3& position) { GetOgreObject()->setPosition(ToOgre(position)); }
+void CNode::SetPosition(const TorvaneMath::CVector3& position)
+{
+    GetOgreObject()->setPosition(Prismane::FiniteVector(position, Function("SetPosition")));
+}
 
 void CNode::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    GetOgreObject()->setOrientation(ToOgre(orientation));
+    GetOgreObject()->setOrientation(Prismane::Rotation(orientation, Function("SetOrientation")));
 }
 
-void CNode::SetScale(const TorvaneMath::CVector3& scale) { GetOgreObject()->setScale(ToOgre(scale)); }
+// Zero and negative scales are taken: hiding by scaling and mirroring use them.
+void CNode::SetScale(const TorvaneMath::CVector3& scale)
+{
+    GetOgreObject()->setScale(Prismane::FiniteVector(scale, Function("SetScale")));
+}
 
 TorvaneMath::CVector3 CNode::GetScale() { return FromOgre(GetOgreObject()->getScale()); }
 
@@ -720,44 +741,52 @@ TorvaneMath::CQuaternion CNode::GetOrientation() { return FromOgre(GetOgreObject
 void CNode::LookAt(const TorvaneMath::CVector3& target, TRANSFORM_SPACE relativeTo,
                    const TorvaneMath::CVector3& localDirection)
 {
-    GetOgreObject()->lookAt(ToOgre(target), ToOgre(relativeTo), ToOgre(localDirection));
+    GetOgreObject()->lookAt(Prismane::FiniteVector(target, Function("LookAt")), ToOgre(relativeTo),
+                            Prismane::DirectionVector(localDirection, Function("LookAt")));
 }
 
 void CNode::SetVisible(bool visible, bool cascade) { GetOgreObject()->setVisible(visible, cascade); }
 
 void CNode::FlipVisibility(bool cascade) { GetOgreObject()->flipVisibility(cascade); }
 
-void CNode::Scale(const TorvaneMath::CVector3& scale) { GetOgreObject()->scale(ToOgre(scale)); }
+void CNode::Scale(const TorvaneMath::CVector3& scale)
+{
+    GetOgreObject()->scale(Prismane::FiniteVector(scale, Function("Scale")));
+}
 
 void CNode::Translate(const TorvaneMath::CMatrix3& axes, const TorvaneMath::CVector3& move,
                       TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(ToOgre(axes), ToOgre(move), PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteAxes(axes, Function("Translate")),
+                               Prismane::FiniteVector(move, Function("Translate")), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(const TorvaneMath::CMatrix3& axes, float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(ToOgre(axes), x, y, z, PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteAxes(axes, Function("Translate")),
+                               Prismane::FiniteVector(x, y, z, Function("Translate")), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(x, y, z, PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, Function("Translate")), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(ToOgre(move), ToOgre(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteVector(move, Function("Translate")), ToOgre(relativeTo));
 }
 
 void CNode::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->rotate(ToOgre(axis), Ogre::Radian(angle.valueRadians()), PassedSpace(relativeTo));
+    // Ogre builds the rotation from the axis as given: a zero axis is no rotation.
+    GetOgreObject()->rotate(Prismane::DirectionVector(axis, Function("Rotate")),
+                            Prismane::FiniteAngle(angle, Function("Rotate")), PassedSpace(relativeTo));
 }
 
 void CNode::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->rotate(ToOgre(rotation), ToOgre(relativeTo));
+    GetOgreObject()->rotate(Prismane::Rotation(rotation, Function("Rotate")), ToOgre(relativeTo));
 }
 
 TorvaneMath::CVector3 CNode::GetAbsolutePosition() { return FromOgre(GetOgreObject()->_getDerivedPosition()); }
@@ -781,7 +810,9 @@ void CNode::SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CVec
         GetOgreObject()->setAutoTracking(false);
         return;
     }
-    GetOgreObject()->setAutoTracking(enabled, tracked->GetOgreObject(), ToOgre(localDirection), ToOgre(offset));
+    GetOgreObject()->setAutoTracking(enabled, tracked->GetOgreObject(),
+                                     Prismane::DirectionVector(localDirection, Function("SetAutoTracking")),
+                                     Prismane::FiniteVector(offset, Function("SetAutoTracking")));
 }
 
 INode* CNode::GetAutoTrackTarget()

@@ -7,8 +7,10 @@
 #include "objects/MeshInstance.h"
 #include "objects/Node.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 namespace TorvaneApi
 {
@@ -19,7 +21,20 @@ namespace
 typedef Core::CPropertyTable T;
 typedef CStaticGeometry G;
 
-float StaticGeometryReal(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// A float row's number, finite and inside range, or refused naming the row.
+float StaticGeometryReal(const std::string& text, const std::string& row,
+                         const Core::ValueGuard::SRange& range = Core::ValueGuard::AnyFinite())
+{
+    return Core::ValueGuard::FiniteText<float>(text, "TorvaneApi::CStaticGeometry::" + row, range);
+}
+
+/// Region dimensions Ogre divides positions by: each above zero.
+Ogre::Vector3 RegionDimensions(const TorvaneMath::CVector3& dimensions, const std::string& function)
+{
+    for (const float side : {dimensions.x, dimensions.y, dimensions.z})
+        Core::ValueGuard::CheckFinite(side, function, Core::ValueGuard::Positive());
+    return Prismane::ToOgre(dimensions);
+}
 
 /// One component (0 x, 1 y, 2 z) of the region dimensions or of the origin.
 struct CGeometryVectorPart
@@ -27,12 +42,15 @@ struct CGeometryVectorPart
     const Ogre::Vector3& (Ogre::StaticGeometry::*get)() const;
     void (Ogre::StaticGeometry::*set)(const Ogre::Vector3&);
     int axis;
+    const char* collection;
+    bool positive;   ///< region dimensions: each above zero
 
     std::string Read(G& geometry) const { return Prismane::FixedText((geometry.GetOgreObject()->*get)()[axis]); }
     void Write(G& geometry, const std::string& text) const
     {
         Ogre::Vector3 vector = (geometry.GetOgreObject()->*get)();
-        vector[axis] = StaticGeometryReal(text);
+        vector[axis] = StaticGeometryReal(text, std::string(collection) + "_" + Prismane::kVectorAxes[axis],
+                                          positive ? Core::ValueGuard::Positive() : Core::ValueGuard::AnyFinite());
         (geometry.GetOgreObject()->*set)(vector);
     }
 };
@@ -70,7 +88,9 @@ Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
                 "The rendering distance regarding the current camera at which the static mesh groups of mesh "
                 "instances will become invisible",
                 [](G& g) { return Prismane::FixedText(g.GetOgreObject()->getRenderingDistance()); },
-                [](G& g, const std::string& text) { g.GetOgreObject()->setRenderingDistance(StaticGeometryReal(text)); })
+                [](G& g, const std::string& text) { g.GetOgreObject()->setRenderingDistance(
+                        StaticGeometryReal(text, "Rendering_distance", Core::ValueGuard::NotNegative()));
+                })
         .Linked("Visible", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this static mesh is visible",
                 [](G& g) { return Core::PropertyText::FromBool(g.GetOgreObject()->isVisible()); },
                 [](G& g, const std::string& text) { g.GetOgreObject()->setVisible(Core::PropertyText::ToBool(text)); })
@@ -100,10 +120,10 @@ Core::CPropertyTable CStaticGeometry::BuildPropertyTable()
         .Options({"False", "True"});
     vectorRows(
         builder, "Region",
-        CGeometryVectorPart{&Ogre::StaticGeometry::getRegionDimensions, &Ogre::StaticGeometry::setRegionDimensions, 0},
+        CGeometryVectorPart{&Ogre::StaticGeometry::getRegionDimensions, &Ogre::StaticGeometry::setRegionDimensions, 0, "Region", true},
         {"The width" + cell, "The height" + cell, "The depth" + cell});
     vectorRows(builder, "Position",
-               CGeometryVectorPart{&Ogre::StaticGeometry::getOrigin, &Ogre::StaticGeometry::setOrigin, 0},
+               CGeometryVectorPart{&Ogre::StaticGeometry::getOrigin, &Ogre::StaticGeometry::setOrigin, 0, "Position", false},
                {"The X axis value of the static mesh position", "The Y axis value of the static mesh position",
                 "The Z axis value of the static mesh position"});
     builder
@@ -124,7 +144,7 @@ void CStaticGeometry::AddMeshInstance(IMeshInstance* meshInstance, const Torvane
 
 void CStaticGeometry::SetRegionDimensions(const TorvaneMath::CVector3& dimensions)
 {
-    GetOgreObject()->setRegionDimensions(Prismane::ToOgre(dimensions));
+    GetOgreObject()->setRegionDimensions(RegionDimensions(dimensions, "TorvaneApi::CStaticGeometry::SetRegionDimensions"));
 }
 
 TorvaneMath::CVector3 CStaticGeometry::GetRegionDimensions()
@@ -134,7 +154,7 @@ TorvaneMath::CVector3 CStaticGeometry::GetRegionDimensions()
 
 void CStaticGeometry::SetOrigin(const TorvaneMath::CVector3& origin)
 {
-    GetOgreObject()->setOrigin(Prismane::ToOgre(origin));
+    GetOgreObject()->setOrigin(Prismane::FiniteVector(origin, "TorvaneApi::CStaticGeometry::SetOrigin"));
 }
 
 TorvaneMath::CVector3 CStaticGeometry::GetOrigin()
@@ -201,9 +221,13 @@ void QueueMeshInstance(Ogre::StaticGeometry& geometry, const char* owner, const 
                        TorvaneApi::IMeshInstance* meshInstance, const TorvaneMath::CVector3& position,
                        const TorvaneMath::CQuaternion& orientation, const TorvaneMath::CVector3& scale)
 {
+    const std::string function = Core::ApiFunction(owner, operation);
+    const Ogre::Vector3 at = FiniteVector(position, function);
+    const Ogre::Quaternion turned = Rotation(orientation, function);
+    const Ogre::Vector3 scaled = FiniteVector(scale, function);
     RunGeometryOperation(owner, operation, [&] {
         Ogre::Entity* const entity = OgreObjectOf<TorvaneApi::CMeshInstance>(meshInstance, operation);
-        geometry.addEntity(entity, ToOgre(position), ToOgre(orientation), ToOgre(scale));
+        geometry.addEntity(entity, at, turned, scaled);
     });
 }
 

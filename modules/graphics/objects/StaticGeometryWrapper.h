@@ -8,6 +8,9 @@
 
 #include "bridge/Wrapper.h"
 
+#include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
 #include <OGRE/OgreStaticGeometry.h>
 
 #include <functional>
@@ -50,7 +53,13 @@ public:
     void Destroy() override { Run("Destroy", &Ogre::StaticGeometry::destroy); }
     /// Drops the batches and the queue; Ogre's refusal is E_INVALID_OPERATION.
     void Reset() override { Run("Reset", &Ogre::StaticGeometry::reset); }
-    void SetRenderingDistance(float distance) override { Geometry()->setRenderingDistance(distance); }
+    /// Sets the distance beyond which the geometry is not drawn: zero or above.
+    void SetRenderingDistance(float distance) override
+    {
+        Core::ValueGuard::CheckFinite(distance, Core::ApiFunction(owner, "SetRenderingDistance"),
+                                      Core::ValueGuard::NotNegative());
+        Geometry()->setRenderingDistance(distance);
+    }
     float GetRenderingDistance() override { return Geometry()->getRenderingDistance(); }
     float GetSquaredRenderingDistance() override { return Geometry()->getSquaredRenderingDistance(); }
     void SetVisible(bool visible) override { Geometry()->setVisible(visible); }

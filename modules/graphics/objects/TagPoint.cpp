@@ -7,6 +7,7 @@
 #include "objects/Light.h"
 #include "objects/MovableWrapper.h"
 #include "objects/SceneObjects.h"
+#include "objects/SceneValueGuard.h"
 #include "objects/SkeletonInstance.h"
 
 #include <Core/ApiError.h>
@@ -138,7 +139,8 @@ IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3
                               const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
-        return GetOgreObject()->createChild(handle, Prismane::ToOgre(translate), Prismane::ToOgre(rotate));
+        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, Function("CreateChild")),
+                                            Prismane::Rotation(rotate, Function("CreateChild")));
     });
     // The new bone belongs to the skeleton of the mesh instance carrying
     // this tag point (none when it hangs from no mesh instance).
