@@ -95,7 +95,7 @@ void BodyVectorRows(Builder<CBody>& builder, const char* collection, const AxisD
                     Set set)
 {
     VectorRows(
-        builder, collection, T::WRITABLE, describe, [get](CBody& body) { return get(*body.GetBody()); },
+        builder, "TorvaneApi::CBody", collection, T::WRITABLE, describe, [get](CBody& body) { return get(*body.GetBody()); },
         [set](CBody& body, const Ogre::Vector3& value) { set(*body.GetBody(), value); });
 }
 
@@ -119,9 +119,11 @@ void MotionCollections(Builder<CBody>& builder)
             component.first, Core::CPT_FLOAT, T::READ_ONLY,
             std::string("The orientation ") + component.first + (angle ? " angle value" : " axis value"),
             [member](CBody& body) { return FormatFloat(body.GetBody()->GetOrientation().*member); },
-            [member](CBody& body, const std::string& text) {
+            [member, row = std::string("TorvaneApi::CBody::Orientation_") + component.first](
+                CBody& body, const std::string& text) {
                 Ogre::Quaternion q = body.GetBody()->GetOrientation();
-                q.*member = static_cast<Ogre::Real>(ReadFloat(text));
+                q.*member = static_cast<Ogre::Real>(ReadFloat(text, row));
+                Core::ValueGuard::CheckQuaternion(q.w, q.x, q.y, q.z, row);
                 body.GetBody()->SetOrientation(q);
             });
     }
@@ -161,14 +163,16 @@ void SleepRows(Builder<CBody>& builder)
                 "parameter set by the world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepLinearThreshold()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepLinearThreshold(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepLinearThreshold(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Linear_treshold", NotNegative())));
                 })
         .Linked("Angular_treshold", Core::CPT_FLOAT, T::WRITABLE,
                 "The angular treshold sleep parameter applied to this dynamic shape. This is used over the default "
                 "parameter set by the world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepAngularThreshold()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepAngularThreshold(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepAngularThreshold(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Angular_treshold", NotNegative())));
                 })
         .Linked("Steps", Core::CPT_FLOAT, T::WRITABLE,
                 "The steps sleep parameter applied to this body. This is used over the default parameter set by the "
@@ -181,7 +185,8 @@ void SleepRows(Builder<CBody>& builder)
                 "world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepTime()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepTime(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepTime(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Time", NotNegative())));
                 })
         .Linked("Use_default", Core::CPT_BOOL, T::WRITABLE,
                 "Tells whether or not we use the default sleep parameters from the world or the ones defined "
@@ -220,13 +225,15 @@ void GravityAndDampingRows(Builder<CBody>& builder)
                 "Here we can specify the linear damping value applied to this dynamic shape only",
                 [](CBody& body) { return FormatFloat(body.GetLinearDamping()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetDamping(static_cast<float>(ReadFloat(text)), body.GetAngularDamping());
+                    body.SetDamping(static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Linear_damping", NotNegative())),
+                                    body.GetAngularDamping());
                 })
         .Linked("Angular_damping", Core::CPT_FLOAT, T::WRITABLE,
                 "Here we can specify the angular damping value applied to this dynamic shape only",
                 [](CBody& body) { return FormatFloat(body.GetAngularDamping()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetDamping(body.GetLinearDamping(), static_cast<float>(ReadFloat(text)));
+                    body.SetDamping(body.GetLinearDamping(),
+                                    static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Angular_damping", NotNegative())));
                 })
         .Linked("ID", Core::CPT_INT, T::READ_ONLY | T::HIDDEN, "This tells the internal id value of this dynamic shape",
                 [](CBody& body) { return FormatInt(body.GetID()); }, nullptr)
