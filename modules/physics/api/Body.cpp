@@ -86,6 +86,12 @@ Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operati
     return wrapper != nullptr ? wrapper->GetGeometry() : nullptr;
 }
 
+/// An operation's vector argument, refused when not finite.
+const TorvaneMath::CVector3& BodyArgument(const TorvaneMath::CVector3& v, const char* operation)
+{
+    return Kinetar::Api::FiniteVector(v, Core::ApiFunction("TorvaneApi::CBody", operation));
+}
+
 // ---- table rows ------------------------------------------------------------
 
 /// Three writable float rows, one per axis of a vector of the body; a write
@@ -348,37 +354,48 @@ void CBody::DetachFromNode()
 
 // ---- pose, velocities, forces ------------------------------------------------
 
-void CBody::SetPosition(const TorvaneMath::CVector3& position) { body->SetPosition(ToOgre(position)); }
-void CBody::SetOrientation(const TorvaneMath::CQuaternion& orientation) { body->SetOrientation(ToOgre(orientation)); }
-void CBody::SetLinearVelocity(const TorvaneMath::CVector3& velocity) { body->SetLinearVelocity(ToOgre(velocity)); }
-void CBody::SetAngularVelocity(const TorvaneMath::CVector3& velocity) { body->SetAngularVelocity(ToOgre(velocity)); }
+void CBody::SetPosition(const TorvaneMath::CVector3& position) { body->SetPosition(ToOgre(BodyArgument(position, "SetPosition"))); }
+void CBody::SetOrientation(const TorvaneMath::CQuaternion& orientation)
+{
+    body->SetOrientation(ToOgre(Kinetar::Api::FiniteRotation(orientation, "TorvaneApi::CBody::SetOrientation")));
+}
+void CBody::SetLinearVelocity(const TorvaneMath::CVector3& velocity) { body->SetLinearVelocity(ToOgre(BodyArgument(velocity, "SetLinearVelocity"))); }
+void CBody::SetAngularVelocity(const TorvaneMath::CVector3& velocity) { body->SetAngularVelocity(ToOgre(BodyArgument(velocity, "SetAngularVelocity"))); }
 TorvaneMath::CVector3 CBody::GetPosition() { return ToApi(body->GetPosition()); }
 TorvaneMath::CQuaternion CBody::GetOrientation() { return ToApi(body->GetOrientation()); }
 TorvaneMath::CVector3 CBody::GetLinearVelocity() { return ToApi(body->GetLinearVelocity()); }
 TorvaneMath::CVector3 CBody::GetAngularVelocity() { return ToApi(body->GetAngularVelocity()); }
 
-void CBody::AddForce(const TorvaneMath::CVector3& force) { body->AddForce(ToOgre(force)); }
-void CBody::AddTorque(const TorvaneMath::CVector3& torque) { body->AddTorque(ToOgre(torque)); }
-void CBody::AddRelativeForce(const TorvaneMath::CVector3& force) { body->AddRelativeForce(ToOgre(force)); }
-void CBody::AddRelativeTorque(const TorvaneMath::CVector3& torque) { body->AddRelativeTorque(ToOgre(torque)); }
+void CBody::AddForce(const TorvaneMath::CVector3& force) { body->AddForce(ToOgre(BodyArgument(force, "AddForce"))); }
+void CBody::AddTorque(const TorvaneMath::CVector3& torque) { body->AddTorque(ToOgre(BodyArgument(torque, "AddTorque"))); }
+void CBody::AddRelativeForce(const TorvaneMath::CVector3& force) { body->AddRelativeForce(ToOgre(BodyArgument(force, "AddRelativeForce"))); }
+void CBody::AddRelativeTorque(const TorvaneMath::CVector3& torque) { body->AddRelativeTorque(ToOgre(BodyArgument(torque, "AddRelativeTorque"))); }
 
 void CBody::AddForceAt(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddForceAt");
+    BodyArgument(position, "AddForceAt");
     ApplyAt(dBodyAddForceAtPos, body->GetId(), force, position);
 }
 
 void CBody::AddForceAtRelative(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddForceAtRelative");
+    BodyArgument(position, "AddForceAtRelative");
     ApplyAt(dBodyAddForceAtRelPos, body->GetId(), force, position);
 }
 
 void CBody::AddRelativeForceAt(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddRelativeForceAt");
+    BodyArgument(position, "AddRelativeForceAt");
     ApplyAt(dBodyAddRelForceAtPos, body->GetId(), force, position);
 }
 
 void CBody::AddRelativeForceAtRelative(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddRelativeForceAtRelative");
+    BodyArgument(position, "AddRelativeForceAtRelative");
     ApplyAt(dBodyAddRelForceAtRelPos, body->GetId(), force, position);
 }
 
@@ -445,7 +462,7 @@ void CBody::SetFiniteRotationMode(bool finite) { dBodySetFiniteRotationMode(body
 bool CBody::GetFiniteRotationMode() { return dBodyGetFiniteRotationMode(body->GetId()) != 0; }
 void CBody::SetFiniteRotationAxis(const TorvaneMath::CVector3& axis)
 {
-    TorvaneApi::SetFiniteRotationAxis(body->GetId(), ToOgre(axis));
+    TorvaneApi::SetFiniteRotationAxis(body->GetId(), ToOgre(BodyArgument(axis, "SetFiniteRotationAxis")));
 }
 TorvaneMath::CVector3 CBody::GetFiniteRotationAxis() { return ToApi(FiniteRotationAxis(body->GetId())); }
 
@@ -526,6 +543,9 @@ bool CBody::GetAffectedByGravity() { return body->IsAffectedByGravity(); }
 
 void CBody::SetDamping(float linear, float angular)
 {
+    const std::string function = "TorvaneApi::CBody::SetDamping";
+    Core::ValueGuard::CheckFinite(linear, function, Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckFinite(angular, function, Core::ValueGuard::NotNegative());
     body->SetLinearDamping(linear);
     body->SetAngularDamping(angular);
 }
@@ -539,9 +559,9 @@ int CBody::GetID() { return static_cast<int>(reinterpret_cast<std::uintptr_t>(bo
 IWorld* CBody::GetWorld() { return world; }
 
 bool CBody::UseSpecialGravityForce() { return body->UsesSpecialGravity(); }
-void CBody::EnableSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->EnableSpecialGravity(ToOgre(gravity)); }
+void CBody::EnableSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->EnableSpecialGravity(ToOgre(BodyArgument(gravity, "EnableSpecialGravityForce"))); }
 void CBody::SetEnableSpecialGravityForce(bool enable) { body->SetUseSpecialGravity(enable); }
-void CBody::SetSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->SetSpecialGravity(ToOgre(gravity)); }
+void CBody::SetSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->SetSpecialGravity(ToOgre(BodyArgument(gravity, "SetSpecialGravityForce"))); }
 TorvaneMath::CVector3 CBody::GetSpecialGravityForce() { return ToApi(body->GetSpecialGravity()); }
 void CBody::DisableSpecialGravityForce() { body->DisableSpecialGravity(); }
 
