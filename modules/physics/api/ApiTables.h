@@ -33,6 +33,9 @@ using Kinetar::Api::ReadInt;
 using Kinetar::Api::ToApi;
 using Kinetar::Api::ToOgre;
 using Kinetar::Api::Translated;
+using Core::ValueGuard::Between;
+using Core::ValueGuard::NotNegative;
+using Core::ValueGuard::Positive;
 
 /// The property table, for its flags (T::WRITABLE, ...).
 using T = Core::CPropertyTable;
@@ -51,12 +54,12 @@ inline AxisDescription AxisPattern(const std::string& before, const std::string&
 }
 
 /// Three float rows under `collection`, one per component of a vector the
-/// API object shows: `read(object)` gives the vector (Ogre's type), and a
+/// API object of class `className` ("TorvaneApi::CBody") shows: `read(object)` gives the vector (Ogre's type), and a
 /// write replaces one component and hands the whole vector to
 /// `write(object, vector)` (nullptr: writes are ignored).
 template <class C, class Read, class Write>
-void VectorRows(Builder<C>& builder, const char* collection, unsigned int flags, const AxisDescription& describe,
-                Read read, Write write)
+void VectorRows(Builder<C>& builder, const char* className, const char* collection, unsigned int flags,
+                const AxisDescription& describe, Read read, Write write)
 {
     builder.Collection(collection);
     for (int axis = 0; axis < 3; ++axis)
@@ -67,9 +70,10 @@ void VectorRows(Builder<C>& builder, const char* collection, unsigned int flags,
             builder.Linked(kAxes[axis], Core::CPT_FLOAT, flags, describe(kAxes[axis]), reader, nullptr);
         else
             builder.Linked(kAxes[axis], Core::CPT_FLOAT, flags, describe(kAxes[axis]), reader,
-                           [read, write, index](C& object, const std::string& text) {
+                           [read, write, index, row = std::string(className) + "::" + collection + "_" +
+                                                       kAxes[axis]](C& object, const std::string& text) {
                                Ogre::Vector3 value = read(object);
-                               value[index] = static_cast<Ogre::Real>(ReadFloat(text));
+                               value[index] = static_cast<Ogre::Real>(ReadFloat(text, row));
                                write(object, value);
                            });
     }

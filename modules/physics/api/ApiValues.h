@@ -5,6 +5,7 @@
 // speaks), and the copy step every physics API clone ends with.
 
 #include <Core/Base.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
 
@@ -34,6 +35,24 @@ inline TorvaneMath::CQuaternion ToApi(const Ogre::Quaternion& q)
 {
     return TorvaneMath::CQuaternion(static_cast<float>(q.w), static_cast<float>(q.x), static_cast<float>(q.y),
                                     static_cast<float>(q.z));
+}
+
+/// The vector itself when every component is finite; otherwise refused
+/// naming `function` (ODE takes a NaN anywhere and spreads it to the world).
+inline const TorvaneMath::CVector3& FiniteVector(const TorvaneMath::CVector3& v, const std::string& function)
+{
+    Core::ValueGuard::CheckFinite(v.x, function);
+    Core::ValueGuard::CheckFinite(v.y, function);
+    Core::ValueGuard::CheckFinite(v.z, function);
+    return v;
+}
+
+/// The rotation itself when finite and not zero (ODE aborts normalising a
+/// zero quaternion); otherwise refused naming `function`.
+inline const TorvaneMath::CQuaternion& FiniteRotation(const TorvaneMath::CQuaternion& q, const std::string& function)
+{
+    Core::ValueGuard::CheckQuaternion(q.w, q.x, q.y, q.z, function);
+    return q;
 }
 
 /// What a clone takes over from its original once the owner made it: every

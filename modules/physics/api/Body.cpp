@@ -86,6 +86,12 @@ Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operati
     return wrapper != nullptr ? wrapper->GetGeometry() : nullptr;
 }
 
+/// An operation's vector argument, refused when not finite.
+const TorvaneMath::CVector3& BodyArgument(const TorvaneMath::CVector3& v, const char* operation)
+{
+    return Kinetar::Api::FiniteVector(v, Core::ApiFunction("TorvaneApi::CBody", operation));
+}
+
 // ---- table rows ------------------------------------------------------------
 
 /// Three writable float rows, one per axis of a vector of the body; a write
@@ -95,7 +101,7 @@ void BodyVectorRows(Builder<CBody>& builder, const char* collection, const AxisD
                     Set set)
 {
     VectorRows(
-        builder, collection, T::WRITABLE, describe, [get](CBody& body) { return get(*body.GetBody()); },
+        builder, "TorvaneApi::CBody", collection, T::WRITABLE, describe, [get](CBody& body) { return get(*body.GetBody()); },
         [set](CBody& body, const Ogre::Vector3& value) { set(*body.GetBody(), value); });
 }
 
@@ -119,9 +125,11 @@ void MotionCollections(Builder<CBody>& builder)
             component.first, Core::CPT_FLOAT, T::READ_ONLY,
             std::string("The orientation ") + component.first + (angle ? " angle value" : " axis value"),
             [member](CBody& body) { return FormatFloat(body.GetBody()->GetOrientation().*member); },
-            [member](CBody& body, const std::string& text) {
+            [member, row = std::string("TorvaneApi::CBody::Orientation_") + component.first](
+                CBody& body, const std::string& text) {
                 Ogre::Quaternion q = body.GetBody()->GetOrientation();
-                q.*member = static_cast<Ogre::Real>(ReadFloat(text));
+                q.*member = static_cast<Ogre::Real>(ReadFloat(text, row));
+                Core::ValueGuard::CheckQuaternion(q.w, q.x, q.y, q.z, row);
                 body.GetBody()->SetOrientation(q);
             });
     }
@@ -161,14 +169,16 @@ void SleepRows(Builder<CBody>& builder)
                 "parameter set by the world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepLinearThreshold()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepLinearThreshold(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepLinearThreshold(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Linear_treshold", NotNegative())));
                 })
         .Linked("Angular_treshold", Core::CPT_FLOAT, T::WRITABLE,
                 "The angular treshold sleep parameter applied to this dynamic shape. This is used over the default "
                 "parameter set by the world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepAngularThreshold()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepAngularThreshold(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepAngularThreshold(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Angular_treshold", NotNegative())));
                 })
         .Linked("Steps", Core::CPT_FLOAT, T::WRITABLE,
                 "The steps sleep parameter applied to this body. This is used over the default parameter set by the "
@@ -181,7 +191,8 @@ void SleepRows(Builder<CBody>& builder)
                 "world if defined",
                 [](CBody& body) { return FormatFloat(body.GetAutoSleepTime()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetAutoSleepTime(static_cast<float>(ReadFloat(text)));
+                    body.SetAutoSleepTime(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Autosleep_Time", NotNegative())));
                 })
         .Linked("Use_default", Core::CPT_BOOL, T::WRITABLE,
                 "Tells whether or not we use the default sleep parameters from the world or the ones defined "
@@ -220,13 +231,15 @@ void GravityAndDampingRows(Builder<CBody>& builder)
                 "Here we can specify the linear damping value applied to this dynamic shape only",
                 [](CBody& body) { return FormatFloat(body.GetLinearDamping()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetDamping(static_cast<float>(ReadFloat(text)), body.GetAngularDamping());
+                    body.SetDamping(static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Linear_damping", NotNegative())),
+                                    body.GetAngularDamping());
                 })
         .Linked("Angular_damping", Core::CPT_FLOAT, T::WRITABLE,
                 "Here we can specify the angular damping value applied to this dynamic shape only",
                 [](CBody& body) { return FormatFloat(body.GetAngularDamping()); },
                 [](CBody& body, const std::string& text) {
-                    body.SetDamping(body.GetLinearDamping(), static_cast<float>(ReadFloat(text)));
+                    body.SetDamping(body.GetLinearDamping(),
+                                    static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Angular_damping", NotNegative())));
                 })
         .Linked("ID", Core::CPT_INT, T::READ_ONLY | T::HIDDEN, "This tells the internal id value of this dynamic shape",
                 [](CBody& body) { return FormatInt(body.GetID()); }, nullptr)
@@ -341,37 +354,48 @@ void CBody::DetachFromNode()
 
 // ---- pose, velocities, forces ------------------------------------------------
 
-void CBody::SetPosition(const TorvaneMath::CVector3& position) { body->SetPosition(ToOgre(position)); }
-void CBody::SetOrientation(const TorvaneMath::CQuaternion& orientation) { body->SetOrientation(ToOgre(orientation)); }
-void CBody::SetLinearVelocity(const TorvaneMath::CVector3& velocity) { body->SetLinearVelocity(ToOgre(velocity)); }
-void CBody::SetAngularVelocity(const TorvaneMath::CVector3& velocity) { body->SetAngularVelocity(ToOgre(velocity)); }
+void CBody::SetPosition(const TorvaneMath::CVector3& position) { body->SetPosition(ToOgre(BodyArgument(position, "SetPosition"))); }
+void CBody::SetOrientation(const TorvaneMath::CQuaternion& orientation)
+{
+    body->SetOrientation(ToOgre(Kinetar::Api::FiniteRotation(orientation, "TorvaneApi::CBody::SetOrientation")));
+}
+void CBody::SetLinearVelocity(const TorvaneMath::CVector3& velocity) { body->SetLinearVelocity(ToOgre(BodyArgument(velocity, "SetLinearVelocity"))); }
+void CBody::SetAngularVelocity(const TorvaneMath::CVector3& velocity) { body->SetAngularVelocity(ToOgre(BodyArgument(velocity, "SetAngularVelocity"))); }
 TorvaneMath::CVector3 CBody::GetPosition() { return ToApi(body->GetPosition()); }
 TorvaneMath::CQuaternion CBody::GetOrientation() { return ToApi(body->GetOrientation()); }
 TorvaneMath::CVector3 CBody::GetLinearVelocity() { return ToApi(body->GetLinearVelocity()); }
 TorvaneMath::CVector3 CBody::GetAngularVelocity() { return ToApi(body->GetAngularVelocity()); }
 
-void CBody::AddForce(const TorvaneMath::CVector3& force) { body->AddForce(ToOgre(force)); }
-void CBody::AddTorque(const TorvaneMath::CVector3& torque) { body->AddTorque(ToOgre(torque)); }
-void CBody::AddRelativeForce(const TorvaneMath::CVector3& force) { body->AddRelativeForce(ToOgre(force)); }
-void CBody::AddRelativeTorque(const TorvaneMath::CVector3& torque) { body->AddRelativeTorque(ToOgre(torque)); }
+void CBody::AddForce(const TorvaneMath::CVector3& force) { body->AddForce(ToOgre(BodyArgument(force, "AddForce"))); }
+void CBody::AddTorque(const TorvaneMath::CVector3& torque) { body->AddTorque(ToOgre(BodyArgument(torque, "AddTorque"))); }
+void CBody::AddRelativeForce(const TorvaneMath::CVector3& force) { body->AddRelativeForce(ToOgre(BodyArgument(force, "AddRelativeForce"))); }
+void CBody::AddRelativeTorque(const TorvaneMath::CVector3& torque) { body->AddRelativeTorque(ToOgre(BodyArgument(torque, "AddRelativeTorque"))); }
 
 void CBody::AddForceAt(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddForceAt");
+    BodyArgument(position, "AddForceAt");
     ApplyAt(dBodyAddForceAtPos, body->GetId(), force, position);
 }
 
 void CBody::AddForceAtRelative(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddForceAtRelative");
+    BodyArgument(position, "AddForceAtRelative");
     ApplyAt(dBodyAddForceAtRelPos, body->GetId(), force, position);
 }
 
 void CBody::AddRelativeForceAt(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddRelativeForceAt");
+    BodyArgument(position, "AddRelativeForceAt");
     ApplyAt(dBodyAddRelForceAtPos, body->GetId(), force, position);
 }
 
 void CBody::AddRelativeForceAtRelative(const TorvaneMath::CVector3& force, const TorvaneMath::CVector3& position)
 {
+    BodyArgument(force, "AddRelativeForceAtRelative");
+    BodyArgument(position, "AddRelativeForceAtRelative");
     ApplyAt(dBodyAddRelForceAtRelPos, body->GetId(), force, position);
 }
 
@@ -438,7 +462,7 @@ void CBody::SetFiniteRotationMode(bool finite) { dBodySetFiniteRotationMode(body
 bool CBody::GetFiniteRotationMode() { return dBodyGetFiniteRotationMode(body->GetId()) != 0; }
 void CBody::SetFiniteRotationAxis(const TorvaneMath::CVector3& axis)
 {
-    TorvaneApi::SetFiniteRotationAxis(body->GetId(), ToOgre(axis));
+    TorvaneApi::SetFiniteRotationAxis(body->GetId(), ToOgre(BodyArgument(axis, "SetFiniteRotationAxis")));
 }
 TorvaneMath::CVector3 CBody::GetFiniteRotationAxis() { return ToApi(FiniteRotationAxis(body->GetId())); }
 
@@ -519,6 +543,9 @@ bool CBody::GetAffectedByGravity() { return body->IsAffectedByGravity(); }
 
 void CBody::SetDamping(float linear, float angular)
 {
+    const std::string function = "TorvaneApi::CBody::SetDamping";
+    Core::ValueGuard::CheckFinite(linear, function, Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckFinite(angular, function, Core::ValueGuard::NotNegative());
     body->SetLinearDamping(linear);
     body->SetAngularDamping(angular);
 }
@@ -532,9 +559,9 @@ int CBody::GetID() { return static_cast<int>(reinterpret_cast<std::uintptr_t>(bo
 IWorld* CBody::GetWorld() { return world; }
 
 bool CBody::UseSpecialGravityForce() { return body->UsesSpecialGravity(); }
-void CBody::EnableSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->EnableSpecialGravity(ToOgre(gravity)); }
+void CBody::EnableSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->EnableSpecialGravity(ToOgre(BodyArgument(gravity, "EnableSpecialGravityForce"))); }
 void CBody::SetEnableSpecialGravityForce(bool enable) { body->SetUseSpecialGravity(enable); }
-void CBody::SetSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->SetSpecialGravity(ToOgre(gravity)); }
+void CBody::SetSpecialGravityForce(const TorvaneMath::CVector3& gravity) { body->SetSpecialGravity(ToOgre(BodyArgument(gravity, "SetSpecialGravityForce"))); }
 TorvaneMath::CVector3 CBody::GetSpecialGravityForce() { return ToApi(body->GetSpecialGravity()); }
 void CBody::DisableSpecialGravityForce() { body->DisableSpecialGravity(); }
 

@@ -49,7 +49,7 @@ void ForceVectorRows(Builder<CForce>& builder, const char* collection, const std
                      VectorSet set)
 {
     VectorRows(
-        builder, collection, T::WRITABLE, AxisPattern("The ", description),
+        builder, "TorvaneApi::CForce", collection, T::WRITABLE, AxisPattern("The ", description),
         [get](CForce& force) { return (force.GetEngineForce()->*get)(); },
         [set](CForce& force, const Ogre::Vector3& value) { (force.GetEngineForce()->*set)(value); });
 }
@@ -97,7 +97,8 @@ void RangeRows(Builder<CForce>& builder)
                 "The distance which determines the objects this force influences",
                 [](CForce& force) { return FormatFloat(force.GetEngineForce()->GetRadius()); },
                 [](CForce& force, const std::string& text) {
-                    force.GetEngineForce()->SetRadius(static_cast<float>(ReadFloat(text)));
+                    force.GetEngineForce()->SetRadius(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CForce::Distance_factor", NotNegative())));
                 })
         // The count of steps run so far: writing it brings the end nearer.
         .Linked("Disable_cycles", Core::CPT_INT, T::WRITABLE,

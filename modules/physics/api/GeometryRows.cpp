@@ -99,7 +99,7 @@ private:
     static void Poses(Builder<CGeometry>& b)
     {
         VectorRows(
-            b, "Position", T::WRITABLE, AxisPattern("The ", " axis value of the static shape position"),
+            b, "TorvaneApi::CGeometry", "Position", T::WRITABLE, AxisPattern("The ", " axis value of the static shape position"),
             [](CGeometry& g) { return ToOgre(g.GetPosition()); },
             [](CGeometry& g, const Ogre::Vector3& position) { g.SetPosition(ToApi(position)); });
         b.Collection("Offset_position");
@@ -112,8 +112,10 @@ private:
                                             : std::string();
                      },
                      [axis](CGeometry& g, const std::string& text) {
+                         const float value = static_cast<float>(
+                             ReadFloat(text, std::string("TorvaneApi::CGeometry::Offset_position_") + kAxes[axis]));
                          Ogre::Vector3 offset = ToOgre(g.GetOffsetPosition());
-                         SetComponent(offset, axis, static_cast<float>(ReadFloat(text)));
+                         SetComponent(offset, axis, value);
                          g.SetOffsetPosition(ToApi(offset));
                      });
         b.EndCollection().Collection("Orientation");
@@ -123,8 +125,11 @@ private:
                               : std::string("The W angle value of the static shape orientation"),
                      [axis](CGeometry& g) { return FormatFloat(Component(ToOgre(g.GetOrientation()), axis)); },
                      [axis](CGeometry& g, const std::string& text) {
+                         const std::string row = std::string("TorvaneApi::CGeometry::Orientation_") + kAxes[axis];
                          Ogre::Quaternion orientation = ToOgre(g.GetOrientation());
-                         SetComponent(orientation, axis, static_cast<float>(ReadFloat(text)));
+                         SetComponent(orientation, axis, static_cast<float>(ReadFloat(text, row)));
+                         Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z,
+                                                           row);
                          g.SetOrientation(ToApi(orientation));
                      });
         b.EndCollection().Collection("Offset_orientation");
@@ -138,8 +143,10 @@ private:
                                             : std::string();
                      },
                      [axis](CGeometry& g, const std::string& text) {
+                         const std::string row = std::string("TorvaneApi::CGeometry::Offset_orientation_") + kAxes[axis];
                          Ogre::Quaternion offset = ToOgre(g.GetOffsetQuaternion());
-                         SetComponent(offset, axis, static_cast<float>(ReadFloat(text)));
+                         SetComponent(offset, axis, static_cast<float>(ReadFloat(text, row)));
+                         Core::ValueGuard::CheckQuaternion(offset.w, offset.x, offset.y, offset.z, row);
                          g.SetOffsetQuaternion(ToApi(offset));
                      });
         b.EndCollection();
@@ -204,13 +211,19 @@ private:
         b.EndCollection();
     }
 
-    /// A float row of a kind collection, answered and applied by the shape.
+    /// A float row `name` of the kind collection `collection`, answered and
+    /// applied by the shape; a value outside range is refused before the
+    /// shape changes (ODE asserts on a negative radius or side).
     template <class Read, class Write>
-    static void SizeRow(Builder<CGeometry>& b, const char* name, const std::string& description, Read read, Write write)
+    static void SizeRow(Builder<CGeometry>& b, const char* collection, const char* name,
+                        const Core::ValueGuard::SRange& range, const std::string& description, Read read, Write write)
     {
+        const std::string row = std::string("TorvaneApi::CGeometry::") + collection + "_" + name;
         b.Linked(name, Core::CPT_FLOAT, T::WRITABLE, description,
                  [read](CGeometry& g) { return FormatFloat(read(g)); },
-                 [write](CGeometry& g, const std::string& text) { write(g, static_cast<float>(ReadFloat(text))); });
+                 [write, row, range](CGeometry& g, const std::string& text) {
+                     write(g, static_cast<float>(ReadFloat(text, row, range)));
+                 });
     }
 
     static void BoxSize(Builder<CGeometry>& b)
@@ -219,7 +232,7 @@ private:
         static const char* const words[] = {"width", "height", "depth"};
         b.Collection("Size");
         for (int axis = 0; axis < 3; ++axis)
-            SizeRow(b, names[axis], std::string("The ") + words[axis] + " of the static box shape",
+            SizeRow(b, "Size", names[axis], NotNegative(), std::string("The ") + words[axis] + " of the static box shape",
                     [axis](CGeometry& g) { return Component(ToOgre(g.BoxGeometryGetSize()), axis); },
                     [axis](CGeometry& g, float value) {
                         Ogre::Vector3 size = ToOgre(g.BoxGeometryGetSize());
@@ -233,7 +246,7 @@ private:
     {
         b.Collection("Direction");
         for (int axis = 0; axis < 3; ++axis)
-            SizeRow(b, kAxes[axis], std::string("The ") + kAxes[axis] + " axis of the plane direction value",
+            SizeRow(b, "Direction", kAxes[axis], Core::ValueGuard::AnyFinite(), std::string("The ") + kAxes[axis] + " axis of the plane direction value",
                     [axis](CGeometry& g) { return Component(ToOgre(g.PlaneGeometryGetDirection()), axis); },
                     [axis](CGeometry& g, float value) {
                         Ogre::Vector3 normal = ToOgre(g.PlaneGeometryGetDirection());
@@ -241,7 +254,7 @@ private:
                         g.PlaneGeometrySetDefinition(ToApi(normal), g.PlaneGeometryGetDistance());
                     });
         b.EndCollection().Collection("Size");
-        SizeRow(b, "Distance", "The distance to the plane from the center of the world",
+        SizeRow(b, "Size", "Distance", Core::ValueGuard::AnyFinite(), "The distance to the plane from the center of the world",
                 [](CGeometry& g) { return g.PlaneGeometryGetDistance(); },
                 [](CGeometry& g, float value) { g.PlaneGeometrySetDefinition(g.PlaneGeometryGetDirection(), value); });
         b.EndCollection();
@@ -250,10 +263,10 @@ private:
     static void CapsuleSize(Builder<CGeometry>& b)
     {
         b.Collection("Size");
-        SizeRow(b, "Radius", "The radius of the circle defining the capsule round end",
+        SizeRow(b, "Size", "Radius", NotNegative(), "The radius of the circle defining the capsule round end",
                 [](CGeometry& g) { return g.CapsuleGeometryGetRadius(); },
                 [](CGeometry& g, float value) { g.CapsuleGeometrySetRadius(value); });
-        SizeRow(b, "Length", "The length of the cylinder inside the capped capsule",
+        SizeRow(b, "Size", "Length", NotNegative(), "The length of the cylinder inside the capped capsule",
                 [](CGeometry& g) { return g.CapsuleGeometryGetLength(); },
                 [](CGeometry& g, float value) { g.CapsuleGeometrySetLength(value); });
         b.EndCollection();
@@ -262,10 +275,10 @@ private:
     static void CylinderSize(Builder<CGeometry>& b)
     {
         b.Collection("Size");
-        SizeRow(b, "Radius", "The radius of the circle defining the cylinder round end",
+        SizeRow(b, "Size", "Radius", NotNegative(), "The radius of the circle defining the cylinder round end",
                 [](CGeometry& g) { return g.CylinderGeometryGetRadius(); },
                 [](CGeometry& g, float value) { g.CylinderGeometrySetRadius(value); });
-        SizeRow(b, "Length", "The length of the cylinder",
+        SizeRow(b, "Size", "Length", NotNegative(), "The length of the cylinder",
                 [](CGeometry& g) { return g.CylinderGeometryGetLength(); },
                 [](CGeometry& g, float value) { g.CylinderGeometrySetLength(value); });
         b.EndCollection();
@@ -296,7 +309,7 @@ private:
         case TK_BOX: BoxSize(b); break;
         case TK_SPHERE:
             b.Collection("Size");
-            SizeRow(b, "Radius", "The radix of the static sphere shape",
+            SizeRow(b, "Size", "Radius", NotNegative(), "The radix of the static sphere shape",
                     [](CGeometry& g) { return g.SphereGeometryGetRadius(); },
                     [](CGeometry& g, float value) { g.SphereGeometrySetRadius(value); });
             b.EndCollection();

@@ -112,9 +112,9 @@ void JointVectorRows(Builder<CJoint>& builder, const char* collection, const std
     const AxisDescription describe = AxisPattern("The ", " axis value of the " + what);
     auto read = [get](CJoint& joint) { return get(*joint.GetEngineJoint()); };
     if constexpr (std::is_same<Set, std::nullptr_t>::value)
-        VectorRows(builder, collection, flags, describe, read, nullptr);
+        VectorRows(builder, "TorvaneApi::CJoint", collection, flags, describe, read, nullptr);
     else
-        VectorRows(builder, collection, flags, describe, read,
+        VectorRows(builder, "TorvaneApi::CJoint", collection, flags, describe, read,
                    [set](CJoint& joint, const Ogre::Vector3& value) { set(*joint.GetEngineJoint(), value); });
 }
 
@@ -183,9 +183,11 @@ void ParameterCollection(Builder<CJoint>& builder, int axis)
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::WRITABLE, OnAxis(row.description, ordinal),
             [code, rowAxis](CJoint& joint) { return FormatFloat(joint.GetEngineJoint()->GetParameter(code, rowAxis)); },
-            [code, rowAxis, guarded](CJoint& joint, const std::string& text) {
+            [code, rowAxis, guarded,
+             function = "TorvaneApi::CJoint::" + std::string(axis == 1 ? "First_axis_params_" : "Second_axis_params_") +
+                        row.name](CJoint& joint, const std::string& text) {
                 OdeJoint& engine = *joint.GetEngineJoint();
-                const dReal value = static_cast<dReal>(ReadFloat(text));
+                const dReal value = static_cast<dReal>(ReadFloat(text, function));
                 if (!guarded || value + engine.GetParameter(code, rowAxis) >= 0)
                     engine.SetParameter(code, value, rowAxis);
             });
@@ -217,14 +219,16 @@ void OwnRows(Builder<CJoint>& builder)
                 "If the current velocity is greater than this value then the joint will break",
                 [](CJoint& joint) { return FormatFloat(joint.GetBreakableSpeedTreshold()); },
                 [](CJoint& joint, const std::string& text) {
-                    joint.SetBreakableSpeedTreshold(static_cast<float>(ReadFloat(text)));
+                    joint.SetBreakableSpeedTreshold(
+                        static_cast<float>(ReadFloat(text, "TorvaneApi::CJoint::Breakable_Speed_treshold", NotNegative())));
                 })
         .Linked("Endurance_treshold", Core::CPT_FLOAT, T::WRITABLE,
                 "If the amounted endurance this joint has been taken over the time is greater that this value then "
                 "the joint will break",
                 [](CJoint& joint) { return FormatFloat(joint.GetBreakableEnduranceTreshold()); },
                 [](CJoint& joint, const std::string& text) {
-                    joint.SetBreakableEnduranceTreshold(static_cast<float>(ReadFloat(text)));
+                    joint.SetBreakableEnduranceTreshold(static_cast<float>(
+                        ReadFloat(text, "TorvaneApi::CJoint::Breakable_Endurance_treshold", NotNegative())));
                 })
         .EndCollection()
         .Linked("First_dynamic_shape", Core::CPT_BODY, T::WRITABLE,

@@ -42,7 +42,11 @@ std::string FormatInt(long long value) { return Core::PropertyText::FromNumber(v
 
 std::string FormatBool(bool value) { return Core::PropertyText::FromBool(value); }
 
-double ReadFloat(const std::string& text) { return Core::PropertyText::ToFloating<double>(text); }
+double ReadFloat(const std::string& text, const std::string& row, const Core::ValueGuard::SRange& range)
+{
+    // Read as the float the row stores: 1e300 fits a double, not ODE's dReal.
+    return Core::ValueGuard::FiniteText<float>(text, row, range);
+}
 
 int ReadInt(const std::string& text) { return Core::PropertyText::ToInteger<int>(text); }
 

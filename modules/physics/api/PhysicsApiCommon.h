@@ -7,6 +7,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/BaseApiInterface.h>
 
 #include <string>
@@ -52,8 +53,12 @@ std::string FormatInt(long long value);
 /// "True" or "False".
 std::string FormatBool(bool value);
 /// What atof reads at the start of text (0 when it does not start with a
-/// number), in the C locale.
-double ReadFloat(const std::string& text);
+/// number), in the C locale; a number that is not finite or lies outside
+/// range is refused (E_INVALID_OPERATION naming `row`, "TorvaneApi::CBody::
+/// Position_X"). Every float row of the physics module reads through here, so
+/// no row hands ODE a value it asserts on or that poisons the world.
+double ReadFloat(const std::string& text, const std::string& row,
+                 const Core::ValueGuard::SRange& range = Core::ValueGuard::AnyFinite());
 /// What atoi reads at the start of text.
 int ReadInt(const std::string& text);
 /// True exactly for "True".

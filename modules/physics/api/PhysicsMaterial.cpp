@@ -33,7 +33,7 @@ std::string Padded(double value)
 /// no number, or a number no 64-bit integer holds, gives 0.
 uint32_t ReadBits(const std::string& text)
 {
-    const double value = ReadFloat(text);
+    const double value = Core::PropertyText::ToFloating<double>(text);
     if (!(std::fabs(value) < 9.2e18))
         return 0;
     return static_cast<uint32_t>(static_cast<int64_t>(value));
@@ -41,6 +41,28 @@ uint32_t ReadBits(const std::string& text)
 
 /// "%d" of the bits as a signed 32-bit number: every bit set reads "-1".
 std::string BitsText(uint32_t bits) { return FormatInt(static_cast<int32_t>(bits)); }
+
+using Core::ValueGuard::AnyFinite;
+using Core::ValueGuard::Between;
+using Core::ValueGuard::NotNegative;
+
+// The values a contact mixes from its two materials. Friction is the
+// coulomb friction (0: frictionless; infinite friction is the contact's own
+// default, not a material's); a negative additional friction or sliding
+// value means "not given", so those rows take any finite number. Mass 0
+// asks for the density instead, so both may be 0 here; a body that ends
+// with no mass at all is refused when it is made.
+const Core::ValueGuard::SRange kFrictionRange = NotNegative();
+const Core::ValueGuard::SRange kBounceRange = Between(0, 1);
+const Core::ValueGuard::SRange kSoftnessRange = NotNegative();   // ERP and CFM
+const Core::ValueGuard::SRange kAmountRange = NotNegative();     // mass and density
+
+/// The value an operation hands a material field, refused when not finite
+/// or outside range (naming "TorvaneApi::CPhysicsMaterial::<operation>").
+float CheckedMaterialValue(float value, const char* operation, const Core::ValueGuard::SRange& range)
+{
+    return Core::ValueGuard::CheckFinite(value, std::string("TorvaneApi::CPhysicsMaterial::") + operation, range);
+}
 
 }
 
@@ -61,9 +83,10 @@ const Core::CPropertyTable& CPhysicsMaterial::ClassProperties()
     const auto plain = [](float V::*field) {
         return [field](M& m) { return FormatFloat(m.Values().*field); };
     };
-    const auto toFloat = [](float V::*field) {
-        return [field](M& m, const std::string& text) {
-            m.Values().*field = static_cast<float>(ReadFloat(text));
+    const auto toFloat = [](float V::*field, const char* row, Core::ValueGuard::SRange range) {
+        return [field, range, function = std::string("TorvaneApi::CPhysicsMaterial::") + row](M& m,
+                                                                                            const std::string& text) {
+            m.Values().*field = static_cast<float>(ReadFloat(text, function, range));
         };
     };
     const auto flag = [](bool V::*field) { return [field](M& m) { return FormatBool(m.Values().*field); }; };
@@ -83,26 +106,26 @@ const Core::CPropertyTable& CPhysicsMaterial::ClassProperties()
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the physical material",
                     [](M& m) { return std::string(m.GetName()); }, nullptr)
             .Linked("Friction", Core::CPT_FLOAT, T::WRITABLE, "The friction" + contacts, padded(&V::friction),
-                    toFloat(&V::friction))
+                    toFloat(&V::friction, "Friction", kFrictionRange))
             .Linked("Friction_additional_MU", Core::CPT_FLOAT, T::WRITABLE, "The additional friction" + contacts,
-                    plain(&V::additionalFriction), toFloat(&V::additionalFriction))
+                    plain(&V::additionalFriction), toFloat(&V::additionalFriction, "Friction_additional_MU", AnyFinite()))
             .Linked("Bounciness", Core::CPT_FLOAT, T::WRITABLE, "The bounciness" + contacts, padded(&V::bounciness),
-                    toFloat(&V::bounciness))
+                    toFloat(&V::bounciness, "Bounciness", kBounceRange))
             .Linked("Bounciness_velocity_threshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The bunciness treshold" + contacts, plain(&V::bouncinessVelocityThreshold),
-                    toFloat(&V::bouncinessVelocityThreshold))
+                    toFloat(&V::bouncinessVelocityThreshold, "Bounciness_velocity_threshold", NotNegative()))
             .Linked("Erp", Core::CPT_FLOAT, T::WRITABLE, "The error reduction parameter" + contacts,
-                    padded(&V::erp), toFloat(&V::erp))
+                    padded(&V::erp), toFloat(&V::erp, "Erp", kSoftnessRange))
             .Linked("Cfm", Core::CPT_FLOAT, T::WRITABLE, "The constraint force mixing" + contacts, padded(&V::cfm),
-                    toFloat(&V::cfm))
+                    toFloat(&V::cfm, "Cfm", kSoftnessRange))
             .Linked("FSD", Core::CPT_FLOAT, T::WRITABLE, "The first sliding direction" + contacts, plain(&V::fsd),
-                    toFloat(&V::fsd))
+                    toFloat(&V::fsd, "FSD", AnyFinite()))
             .Linked("Additional_FSD", Core::CPT_FLOAT, T::WRITABLE, "The additional first sliding direction" + contacts,
-                    plain(&V::additionalFsd), toFloat(&V::additionalFsd))
+                    plain(&V::additionalFsd), toFloat(&V::additionalFsd, "Additional_FSD", AnyFinite()))
             .Linked("ID", Core::CPT_FLOAT, T::WRITABLE,
                     "The id of this material. Useful when we want to diferenciate into the code between materials "
                     "with different settings",
-                    padded(&V::id), toFloat(&V::id))
+                    padded(&V::id), toFloat(&V::id, "ID", AnyFinite()))
             .Linked("Affected_by_gravity", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not the shapes constructed using this material will allow to be affected by "
                     "gravity or not",
@@ -115,11 +138,11 @@ const Core::CPropertyTable& CPhysicsMaterial::ClassProperties()
             .Linked("Mass", Core::CPT_FLOAT, T::WRITABLE,
                     "The mass value of the shapes constructed using this material. If this is 0 then the density "
                     "value and the volume of the shape is taken into account when setting its mass",
-                    padded(&V::mass), toFloat(&V::mass))
+                    padded(&V::mass), toFloat(&V::mass, "Mass", kAmountRange))
             .Linked("Density", Core::CPT_FLOAT, T::WRITABLE,
                     "The density value of the shapes constructed using this material. If the mass is 0 then the "
                     "density value is used, otherwise the mass value is taken into consideration",
-                    padded(&V::density), toFloat(&V::density))
+                    padded(&V::density), toFloat(&V::density, "Density", kAmountRange))
             .Linked("Automatic_activation", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not the shape will be part of the automatic activation algorithm. If it is "
                     "then regarding the target shape distant shapes will be disabled and nearby shapes will be "
@@ -199,15 +222,15 @@ Core::CBase* CPhysicsMaterial::Clone(const std::string& name, Core::CBase*)
 }
 
 void CPhysicsMaterial::SetName(const std::string& name) { Core::CBase::SetName(name); }
-void CPhysicsMaterial::SetFriction(float value) { Values().friction = value; }
-void CPhysicsMaterial::SetBounciness(float value) { Values().bounciness = value; }
-void CPhysicsMaterial::SetErp(float value) { Values().erp = value; }
-void CPhysicsMaterial::SetCfm(float value) { Values().cfm = value; }
-void CPhysicsMaterial::SetID(float value) { Values().id = value; }
+void CPhysicsMaterial::SetFriction(float value) { Values().friction = CheckedMaterialValue(value, "SetFriction", kFrictionRange); }
+void CPhysicsMaterial::SetBounciness(float value) { Values().bounciness = CheckedMaterialValue(value, "SetBounciness", kBounceRange); }
+void CPhysicsMaterial::SetErp(float value) { Values().erp = CheckedMaterialValue(value, "SetErp", kSoftnessRange); }
+void CPhysicsMaterial::SetCfm(float value) { Values().cfm = CheckedMaterialValue(value, "SetCfm", kSoftnessRange); }
+void CPhysicsMaterial::SetID(float value) { Values().id = CheckedMaterialValue(value, "SetID", AnyFinite()); }
 void CPhysicsMaterial::SetAffectedByGravity(bool value) { Values().affectedByGravity = value; }
 void CPhysicsMaterial::SetInitiallyEnabled(bool value) { Values().initiallyEnabled = value; }
-void CPhysicsMaterial::SetMass(float value) { Values().mass = value; }
-void CPhysicsMaterial::SetDensity(float value) { Values().density = value; }
+void CPhysicsMaterial::SetMass(float value) { Values().mass = CheckedMaterialValue(value, "SetMass", kAmountRange); }
+void CPhysicsMaterial::SetDensity(float value) { Values().density = CheckedMaterialValue(value, "SetDensity", kAmountRange); }
 void CPhysicsMaterial::SetInitiallyAutomaticActivation(bool value) { Values().automaticActivation = value; }
 float CPhysicsMaterial::GetFriction() { return Values().friction; }
 float CPhysicsMaterial::GetBounciness() { return Values().bounciness; }
@@ -238,10 +261,10 @@ void CPhysicsMaterial::SetUseAdditionalFSD(bool value) { Values().useAdditionalF
 void CPhysicsMaterial::SetUseFrictionPiramid(bool value) { Values().useFrictionPyramid = value; }
 void CPhysicsMaterial::SetUseAdditionalFrictionPiramid(bool value) { Values().useAdditionalFrictionPyramid = value; }
 void CPhysicsMaterial::SetUseBothFrictionPiramids(bool value) { Values().useBothFrictionPyramids = value; }
-void CPhysicsMaterial::SetBouncinessVelocityTreshold(float value) { Values().bouncinessVelocityThreshold = value; }
-void CPhysicsMaterial::SetFSD(float value) { Values().fsd = value; }
-void CPhysicsMaterial::SetAdditionalFSD(float value) { Values().additionalFsd = value; }
-void CPhysicsMaterial::SetAdditionalFrictionMU(float value) { Values().additionalFriction = value; }
+void CPhysicsMaterial::SetBouncinessVelocityTreshold(float value) { Values().bouncinessVelocityThreshold = CheckedMaterialValue(value, "SetBouncinessVelocityTreshold", NotNegative()); }
+void CPhysicsMaterial::SetFSD(float value) { Values().fsd = CheckedMaterialValue(value, "SetFSD", AnyFinite()); }
+void CPhysicsMaterial::SetAdditionalFSD(float value) { Values().additionalFsd = CheckedMaterialValue(value, "SetAdditionalFSD", AnyFinite()); }
+void CPhysicsMaterial::SetAdditionalFrictionMU(float value) { Values().additionalFriction = CheckedMaterialValue(value, "SetAdditionalFrictionMU", AnyFinite()); }
 bool CPhysicsMaterial::GetUseAdditionalFriction() { return Values().useAdditionalFriction; }
 bool CPhysicsMaterial::GetUseFirstFrictionDirection() { return Values().useFirstFrictionDirection; }
 bool CPhysicsMaterial::GetIsBouncy() { return Values().isBouncy; }

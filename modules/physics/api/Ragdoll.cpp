@@ -139,7 +139,8 @@ private:
                  "large visible areas and prioritize how far each mesh instance can be seen",
                  [](CRagdoll& r) { return Padded(r.GetRenderingDistance()); },
                  [](CRagdoll& r, const std::string& text) {
-                     r.SetRenderingDistance(static_cast<float>(ReadFloat(text)));
+                     r.SetRenderingDistance(
+                         static_cast<float>(ReadFloat(text, "TorvaneApi::CRagdoll::Rendering_distance", NotNegative())));
                  })
             .Linked("Parent_node", Core::CPT_STRING, T::READ_ONLY, "The parent node for this mesh instance",
                     [](CRagdoll& r) { return r.GetParentSceneNodeName(); }, nullptr)
@@ -165,7 +166,9 @@ private:
             .Linked("Factor", Core::CPT_FLOAT, T::WRITABLE, "The LOD factor for this specific mesh",
                     [](CRagdoll&) { return std::string("1"); },
                     [](CRagdoll& r, const std::string& text) {
-                        EntityOf(r).setMeshLodBias(static_cast<Ogre::Real>(ReadFloat(text)), 0, 99);
+                        // Ogre asserts on a factor <= 0.
+                        EntityOf(r).setMeshLodBias(
+                            static_cast<Ogre::Real>(ReadFloat(text, "TorvaneApi::CRagdoll::Mesh_LOD_bias_Factor", Positive())), 0, 99);
                     })
             .EndCollection();
     }

@@ -67,7 +67,7 @@ private:
     static void Vector(Builder<CRay>& b, const char* collection, const char* what, Read read, Write write)
     {
         VectorRows(
-            b, collection, T::WRITABLE, AxisPattern("The ", std::string(" axis value of the ") + what),
+            b, "TorvaneApi::CRay", collection, T::WRITABLE, AxisPattern("The ", std::string(" axis value of the ") + what),
             [read](CRay& r) { return ToOgre(read(r)); },
             [write](CRay& r, const Ogre::Vector3& v) { write(r, ToApi(v)); });
     }
@@ -86,7 +86,7 @@ private:
                     [](CRay& r, const std::string& text) { r.SetAutomatic(ReadBool(text)); })
             .Linked("Length", Core::CPT_FLOAT, T::WRITABLE, "The length of the ray",
                     [](CRay& r) { return FormatFloat(r.GetLenght()); },
-                    [](CRay& r, const std::string& text) { r.SetLenght(static_cast<float>(ReadFloat(text))); });
+                    [](CRay& r, const std::string& text) { r.SetLenght(static_cast<float>(ReadFloat(text, "TorvaneApi::CRay::Length", NotNegative()))); });
     }
 
     static void Settings(Builder<CRay>& b)
@@ -108,7 +108,8 @@ private:
                     "given the maximum force of impact, second will be given maximum force minus this value and so on",
                     [](CRay& r) { return FormatFloat(r.GetForceToSubstractPerContact()); },
                     [](CRay& r, const std::string& text) {
-                        r.SetForceToSubstractPerContact(static_cast<float>(ReadFloat(text)));
+                        r.SetForceToSubstractPerContact(
+                            static_cast<float>(ReadFloat(text, "TorvaneApi::CRay::Subtracted_force_per_contact")));
                     })
             .Linked("Eventable_ID", Core::CPT_INT, T::WRITABLE, "The internal ID of this object",
                     [](CRay& r) { return FormatInt(r.GetEventableId()); },

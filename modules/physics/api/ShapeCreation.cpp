@@ -3,7 +3,9 @@
 #include "api/Body.h"
 #include "api/CollisionGroup.h"
 #include "api/Geometry.h"
+#include "api/ApiValues.h"
 #include "api/PhysicsApiCommon.h"
+#include "api/PhysicsLimits.h"
 #include "api/PhysicsMaterial.h"
 
 #include "world/PhysicsApplication.h"
@@ -215,6 +217,28 @@ CPhysicalMaterial* RecordOf(TorvaneApi::IPhysicsMaterial* material)
     return ours != nullptr ? ours->GetRecord() : nullptr;
 }
 
+// Refuses, naming the operation, an argument ODE asserts on or that would
+// poison the world: a pose that is not finite or a zero rotation, a negative
+// (or not finite) scale or dimension, a terrain count above its bound.
+void CheckArguments(const SShapeArguments& arguments, const std::string& function)
+{
+    using Core::ValueGuard::CheckFinite;
+    using Core::ValueGuard::NotNegative;
+    FiniteVector(arguments.position, function);
+    FiniteRotation(arguments.orientation, function);
+    for (const TorvaneMath::CVector3* v : {&arguments.scale, &arguments.size})
+    {
+        CheckFinite(v->x, function, NotNegative());
+        CheckFinite(v->y, function, NotNegative());
+        CheckFinite(v->z, function, NotNegative());
+    }
+    CheckFinite(arguments.radius, function, NotNegative());
+    CheckFinite(arguments.length, function, NotNegative());
+    CheckFinite(arguments.thickness, function, NotNegative());
+    Core::ValueGuard::CheckCount(arguments.nodesPerSide, Limits::kMaxTerrainNodesPerSide, function, 2);
+    Core::ValueGuard::CheckCount(arguments.worldSize, Limits::kMaxTerrainWorldSize, function, 0);
+}
+
 // The builder's request from the API's arguments, the named graphics
 // objects found (a missing required one fails as a refusal).
 SShapeRequest RequestOf(const SShapeOwner& owner, const SCreationRow& row, const SShapeArguments& arguments,
@@ -277,6 +301,7 @@ auto Create(const SShapeOwner& owner, EShapeKind kind, bool dynamic, const SShap
 {
     const SCreationRow& row = RowOf(kind, dynamic);
     const SFailure failure = FailureOf(owner, row);
+    CheckArguments(arguments, failure.function);
     CGraphicsSection section(owner.graphics);
     Core::Os::CScopedLock manager(CPhysicsApplicationManager::GetSingleton().GetLock());
     const SShapeRequest request = RequestOf(owner, row, arguments, failure);

@@ -69,7 +69,7 @@ private:
     static void Position(Builder<CTrigger>& b)
     {
         VectorRows(
-            b, "Position", T::WRITABLE, AxisPattern("The ", " axis value of the trigger position"),
+            b, "TorvaneApi::CTrigger", "Position", T::WRITABLE, AxisPattern("The ", " axis value of the trigger position"),
             [](CTrigger& t) { return ToOgre(t.GetPosition()); },
             [](CTrigger& t, const Ogre::Vector3& position) { t.SetPosition(ToApi(position)); });
     }

@@ -63,8 +63,9 @@ Kinetar::Ode::CForwardFixedStepHandler* Stepper(const CWorld& world)
 template <int axis>
 void WriteGravity(CWorld& world, const std::string& text)
 {
+    const float value = static_cast<float>(ReadFloat(text, std::string("TorvaneApi::CWorld::Gravity_") + kAxes[axis]));
     Ogre::Vector3 gravity = Simulation(world).GetGravity();
-    gravity[axis] = static_cast<float>(ReadFloat(text));
+    gravity[axis] = value;
     world.GetApplication()->SetGravity(gravity);
 }
 
@@ -76,7 +77,9 @@ std::string ReadGravity(CWorld& world)
 
 void WriteStep(CWorld& world, const std::string& text)
 {
-    const double step = ReadFloat(text);
+    // 0 (or no number) keeps the step as it is; a negative step would make
+    // ODE assert on its next step.
+    const double step = ReadFloat(text, "TorvaneApi::CWorld::Step", NotNegative());
     if (step == 0)
         return;
     if (Kinetar::Ode::CForwardFixedStepHandler* stepper = Stepper(world))
@@ -149,26 +152,28 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "default to all collisions. Custom values can be defined per material for each shape using that "
                     "material. Alows only values between 0 and 1",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetERP()); },
-                    [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetERP(ReadFloat(text)); })
+                    [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetERP(ReadFloat(text, "TorvaneApi::CWorld::Erp", NotNegative())); })
             .Linked("Cfm", Core::CPT_FLOAT, T::WRITABLE,
                     "The constraint force mixing value parameter applied to all interactions part of this world. "
                     "Higher positive values induce better simulation conditions. Combined with ERP you can simulate "
                     "springy constraints or allow inter penetration of objects at the contact points",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetCFM()); },
-                    [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetCFM(ReadFloat(text)); })
+                    [](TorvaneApi::CWorld& w, const std::string& text) { Simulation(w).SetCFM(ReadFloat(text, "TorvaneApi::CWorld::Cfm", NotNegative())); })
             .Linked("Contact_correction_velocity", Core::CPT_FLOAT, T::WRITABLE,
                     "The amount of force to correct the velocity at the contact point for all contacts into the "
                     "simulation",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactCorrectionVelocity()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetContactCorrectionVelocity(ReadFloat(text));
+                        Simulation(w).SetContactCorrectionVelocity(
+                            ReadFloat(text, "TorvaneApi::CWorld::Contact_correction_velocity", NotNegative()));
                     })
             .Linked("Contact_surface_layer", Core::CPT_FLOAT, T::WRITABLE,
                     "Defines the thickness of the surface layer for a contact. Higher values allows more inter "
                     "penetration and more stability",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(w.GetContactSurfaceLayer()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetContactSurfaceLayer(ReadFloat(text));
+                        Simulation(w).SetContactSurfaceLayer(
+                            ReadFloat(text, "TorvaneApi::CWorld::Contact_surface_layer", NotNegative()));
                     })
             .Collection("Autosleep")
             .Linked("Enabled", Core::CPT_BOOL, T::WRITABLE,
@@ -184,7 +189,8 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "processor time spent for this simulation at the next steps",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetAutoSleepLinearThreshold()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetAutoSleepLinearThreshold(ReadFloat(text));
+                        Simulation(w).SetAutoSleepLinearThreshold(
+                            ReadFloat(text, "TorvaneApi::CWorld::Autosleep_Linear_treshold", NotNegative()));
                     })
             .Linked("Angular_treshold", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular treshold value of a dynamic shape used to define the auto sleep default behavior. "
@@ -192,7 +198,8 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "the processor time spent for this simulation at the next steps",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetAutoSleepAngularThreshold()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetAutoSleepAngularThreshold(ReadFloat(text));
+                        Simulation(w).SetAutoSleepAngularThreshold(
+                            ReadFloat(text, "TorvaneApi::CWorld::Autosleep_Angular_treshold", NotNegative()));
                     })
             .Linked("Steps", Core::CPT_INT, T::WRITABLE,
                     "The number of steps on which the default auto sleep behavior applies. If one of the conditions "
@@ -209,7 +216,7 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "shape to rest",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetAutoSleepTime()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetAutoSleepTime(ReadFloat(text));
+                        Simulation(w).SetAutoSleepTime(ReadFloat(text, "TorvaneApi::CWorld::Autosleep_Time", NotNegative()));
                     })
             .Linked("Average_sample", Core::CPT_UNSINGNEDINT, T::WRITABLE, "",
                     [](TorvaneApi::CWorld& w) { return FormatInt(Simulation(w).GetAutoSleepAverageSamples()); },
@@ -224,7 +231,7 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "velocity in time simulating air friction forces",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetLinearDamping()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetLinearDamping(ReadFloat(text));
+                        Simulation(w).SetLinearDamping(ReadFloat(text, "TorvaneApi::CWorld::Damping_Linear", NotNegative()));
                     })
             .Linked("Angular", Core::CPT_FLOAT, T::WRITABLE,
                     "The angular damping values applied to all dynamic shapes part of this physical simulation. "
@@ -232,7 +239,7 @@ const Core::CPropertyTable& CWorld::ClassProperties()
                     "the velocity in time simulating air friction forces",
                     [](TorvaneApi::CWorld& w) { return FormatFloat(Simulation(w).GetAngularDamping()); },
                     [](TorvaneApi::CWorld& w, const std::string& text) {
-                        Simulation(w).SetAngularDamping(ReadFloat(text));
+                        Simulation(w).SetAngularDamping(ReadFloat(text, "TorvaneApi::CWorld::Damping_Angular", NotNegative()));
                     })
             .EndCollection()
             .Collection("Statistics")

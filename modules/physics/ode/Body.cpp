@@ -5,6 +5,8 @@
 #include "ode/OdeMath.h"
 #include "ode/World.h"
 
+#include <Core/ValueGuard.h>
+
 #include <OGRE/OgreSceneNode.h>
 
 #include <algorithm>
@@ -59,7 +61,24 @@ CBody::~CBody()
     dBodyDestroy(id);
 }
 
-void CBody::SetMass(const dMass& mass) { dBodySetMass(id, &mass); }
+// ODE aborts in its own check on a mass it cannot integrate (not above 0,
+// an inertia that is not positive definite) and lets a NaN through to poison
+// every contact; both are refused here, before the body changes. A zero-size
+// shape or a material with neither mass nor density ends here.
+void CBody::SetMass(const dMass& mass)
+{
+    const char* const function = "Kinetar::Ode::CBody::SetMass";
+    Core::ValueGuard::CheckFinite(mass.mass, function, Core::ValueGuard::Positive());
+    for (int i = 0; i < 3; ++i)
+    {
+        Core::ValueGuard::CheckFinite(mass.c[i], function);
+        for (int j = 0; j < 3; ++j)   // ODE's rows are four wide; the fourth is padding
+            Core::ValueGuard::CheckFinite(mass.I[i * 4 + j], function);
+    }
+    if (dMassCheck(&mass) == 0)
+        Core::ValueGuard::Refuse("The inertia of the mass is not positive definite", function);
+    dBodySetMass(id, &mass);
+}
 
 dMass CBody::GetMass() const
 {
