@@ -2,6 +2,7 @@
 
 #include "application/GraphicListener.h"
 #include "application/LogListener.h"
+#include "application/MeshFileGuard.h"
 
 #include "config/PluginList.h"
 #include "config/ResourceLocations.h"
@@ -124,6 +125,9 @@ void CGraphicApplication::Initialize()
 
     // No plug-in file, configuration file or log file of Ogre's own.
     root.reset(new Ogre::Root("", "", ""));
+    // Damaged mesh files are refused before Ogre's serializer trusts them.
+    meshFileGuard.reset(new CMeshFileGuard([this](const std::string& line) { Report(line, Core::LMT_ERROR); }));
+    meshFileGuard->Install();
     // Overlays and fonts register their resource managers here, before any
     // script is parsed.
     overlaySystem.reset(new Ogre::OverlaySystem());

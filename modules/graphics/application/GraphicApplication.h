@@ -43,6 +43,7 @@ namespace Prismane
 
 class CGraphicListener;
 class CLogListener;
+class CMeshFileGuard;
 
 /// The scene-manager families the application knows apart.
 enum SCENE_MANAGER_TYPE
@@ -196,6 +197,8 @@ private:
 
     std::unique_ptr<Ogre::LogManager> logManager;
     std::unique_ptr<Ogre::OverlaySystem> overlaySystem;
+    /// Checks every mesh file the root's resource groups open.
+    std::unique_ptr<CMeshFileGuard> meshFileGuard;
     Core::ILog* log;
 };
 

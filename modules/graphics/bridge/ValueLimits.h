@@ -35,6 +35,17 @@ constexpr long long kMaxParticleQuota = 100000;
 /// The most billboards one billboard set may hold (its pool).
 constexpr long long kMaxBillboardPoolSize = 100000;
 
+/// The most segments a plane mesh may have along each side (a fine sky or
+/// water plane has a few hundred).
+constexpr long long kMaxPlaneSegments = 1024;
+
+/// The most vertices, (x segments + 1) x (y segments + 1), of a plane mesh:
+/// Ogre indexes them with 16 bits.
+constexpr long long kMaxPlaneVertices = 65536;
+
+/// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
+constexpr long long kMaxPlaneTextureCoordSets = 8;
+
 }
 }
 

@@ -4,10 +4,13 @@
 #include "facade/GraphicsAPIInterface.h"
 
 #include "bridge/OgreValues.h"
+#include "bridge/ValueLimits.h"
 #include "facade/AnyResourceGroup.h"
 #include "facade/ResourceRemovalWatch.h"
 #include "objects/Mesh.h"
 #include "objects/Plane.h"
+
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreMeshManager.h>
 
@@ -44,6 +47,34 @@ const Ogre::Plane& PlaneOf(IPlane* plane, const char* operation)
     if (wrapper == nullptr)
         Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "Not a plane of the graphics module", operation, __LINE__);
     return wrapper->GetOgrePlane();
+}
+
+/// The name a refusal of the operation's values gives.
+std::string MeshOperationName(const char* operation)
+{
+    return Core::ApiFunction(Prismane::kFacadeClass, operation);
+}
+
+/// Refuses plane sizes, segment counts, tiling and up vectors Ogre cannot
+/// build a plane mesh from (a zero segment count divides by zero, a count
+/// past the bounds allocates without limit or overflows 16-bit indices).
+void CheckPlaneMeshShape(const char* operation, float width, float height, int xSegments, int ySegments,
+                         unsigned short texCoordSets, float uTile, float vTile, const TorvaneMath::CVector3& up)
+{
+    namespace Guard = Core::ValueGuard;
+    const std::string function = MeshOperationName(operation);
+    Guard::CheckFinite(width, function, Guard::Positive());
+    Guard::CheckFinite(height, function, Guard::Positive());
+    Guard::CheckCount(xSegments, Prismane::Limits::kMaxPlaneSegments, function, 1);
+    Guard::CheckCount(ySegments, Prismane::Limits::kMaxPlaneSegments, function, 1);
+    const long long vertices = (static_cast<long long>(xSegments) + 1) * (static_cast<long long>(ySegments) + 1);
+    Guard::CheckCount(vertices, Prismane::Limits::kMaxPlaneVertices, function);
+    Guard::CheckCount(texCoordSets, Prismane::Limits::kMaxPlaneTextureCoordSets, function);
+    Guard::CheckFinite(uTile, function);
+    Guard::CheckFinite(vTile, function);
+    Guard::CheckFinite(up.x, function);
+    Guard::CheckFinite(up.y, function);
+    Guard::CheckFinite(up.z, function);
 }
 
 }
@@ -102,6 +133,7 @@ IMesh* CGraphicsAPIInterface::MeshCreatePlane(std::string name, std::string grou
                                               bool indexShadowBuffer)
 {
     const char* operation = "MeshCreatePlane";
+    CheckPlaneMeshShape(operation, width, height, xSegments, ySegments, texCoordSets, uTile, vTile, up);
     return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createPlane(name, group, PlaneOf(plane, operation), width, height, xSegments,
                                                   ySegments, normals, texCoordSets, uTile, vTile,
@@ -120,6 +152,14 @@ IMesh* CGraphicsAPIInterface::MeshCreateCurvedIllusionPlane(
     HARDWARE_BUFFER_USAGE indexBufferUsage, bool vertexShadowBuffer, bool indexShadowBuffer, int ySegmentsToKeep)
 {
     const char* operation = "MeshCreateCurvedIllusionPlane";
+    CheckPlaneMeshShape(operation, width, height, xSegments, ySegments, texCoordSets, uTile, vTile, up);
+    // Ogre curves the plane over a sphere of radius 100 - curvature around
+    // a camera 5 below its top: past 90 the camera leaves the sphere.
+    Core::ValueGuard::CheckFinite(curvature, MeshOperationName(operation), Core::ValueGuard::Between(0, 90));
+    Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z,
+                                      MeshOperationName(operation));
+    // -1 keeps every row of segments.
+    Core::ValueGuard::CheckCount(ySegmentsToKeep, ySegments, MeshOperationName(operation), -1);
     return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createCurvedIllusionPlane(
             name, group, PlaneOf(plane, operation), width, height, curvature, xSegments, ySegments, normals,
@@ -140,6 +180,8 @@ IMesh* CGraphicsAPIInterface::MeshCreateCurvedPlane(std::string name, std::strin
                                                     bool indexShadowBuffer)
 {
     const char* operation = "MeshCreateCurvedPlane";
+    CheckPlaneMeshShape(operation, width, height, xSegments, ySegments, texCoordSets, uTile, vTile, up);
+    Core::ValueGuard::CheckFinite(bow, MeshOperationName(operation));
     return Guarded(Core::E_ALREADY_EXISTS, operation, [&]() -> IMesh* {
         Ogre::MeshPtr mesh = Meshes().createCurvedPlane(name, group, PlaneOf(plane, operation), width, height, bow,
                                                         xSegments, ySegments, normals, texCoordSets, uTile, vTile,
@@ -155,11 +197,15 @@ void CGraphicsAPIInterface::MeshGenerateTangents(std::string meshName)
 {
     CHeldGraphicsContext held(this);
     // A mesh already known is taken from its own group; a new one is loaded
-    // into the default group. Failures to load reach the caller.
+    // into the default group. Failures to load (no such file, a damaged
+    // one) reach the caller as the operation's.
     Ogre::MeshPtr known = Meshes().getByName(meshName, Prismane::AnyGroup());
-    Ogre::MeshPtr mesh = Meshes().load(meshName, known ? known->getGroup() : Ogre::String(Ogre::RGN_DEFAULT),
-                                       Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY,
-                                       Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
+    Ogre::MeshPtr mesh =
+        Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, MeshOperationName("MeshGenerateTangents"), [&] {
+            return Meshes().load(meshName, known ? known->getGroup() : Ogre::String(Ogre::RGN_DEFAULT),
+                                 Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY,
+                                 Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true, true);
+        });
     try
     {
         unsigned short source = 0;
@@ -195,6 +241,9 @@ float CGraphicsAPIInterface::MeshGetBoundsPaddingFactor()
 
 void CGraphicsAPIInterface::MeshSetBoundsPaddingFactor(float factor)
 {
+    // A fraction of the bounds' size added around them.
+    Core::ValueGuard::CheckFinite(factor, MeshOperationName("MeshSetBoundsPaddingFactor"),
+                                  Core::ValueGuard::NotNegative());
     CHeldGraphicsContext held(this);
     Meshes().setBoundsPaddingFactor(factor);
 }
