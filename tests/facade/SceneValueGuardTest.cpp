@@ -158,3 +158,43 @@ TEST_F(SceneValueGuardTest, BadOperationArgumentsAreRefusedNamingTheOperation)
 }
 
 }
+
+namespace
+{
+
+TEST_F(SceneValueGuardTest, BadEffectArgumentsAreRefusedBeforeAnyEffectIsReached)
+{
+    TorvaneApi::CGraphicsAPIInterface& f = Facade();
+    const float nan = std::nanf("");
+    const TorvaneMath::CVector3 one(1, 1, 1), up(0, 1, 0);
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } cases[] = {
+        {"HdrSetKey", [&] { f.HdrSetKey(nan); }},
+        {"HdrSetAdaptationScale", [&] { f.HdrSetAdaptationScale(HUGE_VALF); }},
+        {"HdrSetGlareStrength", [&] { f.HdrSetGlareStrength(nan); }},
+        {"HdrSetStarStrength", [&] { f.HdrSetStarStrength(-HUGE_VALF); }},
+        {"HdrSetStarPasses", [&] { f.HdrSetStarPasses(17); }},
+        {"HdrSetGlarePasses", [&] { f.HdrSetGlarePasses(32767); }},
+        {"DepthOfFieldMoveFocus", [&] { f.DepthOfFieldMoveFocus(nan); }},
+        {"DepthOfFieldChangeAperture", [&] { f.DepthOfFieldChangeAperture(HUGE_VALF); }},
+        {"CameraSurfaceAdd",
+         [&] { f.CameraSurfaceAdd("s", "n", "c", true, up, up, one, "m", one, {16385, 16, 0}, 1, one, false); }},
+        {"CameraSurfaceAdd",
+         [&] { f.CameraSurfaceAdd("s", "n", "c", true, up, up, one, "m", one, {0, 16, 0}, 1, one, false); }},
+        {"CameraSurfaceAdd",
+         [&] { f.CameraSurfaceAdd("s", "n", "c", true, up, {nan, 1, 0}, one, "m", one, {16, 16, 0}, 1, one, false); }},
+        {"FresnelSurfaceAdd", [&] { f.FresnelSurfaceAdd("s", "n", "m", {256, 1e9f, 0}, one, 1, up, up); }},
+        {"FresnelSurfaceAdd", [&] { f.FresnelSurfaceAdd("s", "n", "m", {256, 256, 0}, {nan, 1, 1}, 1, up, up); }},
+    };
+    for (const auto& c : cases)
+    {
+        const Core::CCoreException e = Thrown(c.call);
+        EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.operation;
+        EXPECT_EQ(e.GetSourceFunction(), kFacade + c.operation);
+    }
+}
+
+}

@@ -26,6 +26,10 @@ constexpr long long kMaxTexturePixels = kMaxTextureSize * kMaxTextureSize;
 /// bytes); each side alone may still reach kMaxTextureSize.
 constexpr long long kMaxVolumeTexturePixels = 512LL * 512LL * 256LL;
 
+/// The most glare or star passes of the HDR effect (each makes two render
+/// targets a quarter of the window's size; a handful already blurs fully).
+constexpr long long kMaxHdrPasses = 16;
+
 // ---- scene settings ------------------------------------------------------------
 
 /// The most shadow textures a scene may ask for (one per shadow-casting light
