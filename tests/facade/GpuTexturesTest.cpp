@@ -9,6 +9,8 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +214,69 @@ TEST_F(GpuTexturesTest, CompositorAddToTheMainCameraBeforeItWasDrawnIsCodeSix)
                                      "The main camera has not been rendered to a viewport yet",
                                      std::string(kFacade) + "CompositorAdd");
     headless.ogre.Scene()->destroyCamera(main);
+}
+
+}
+
+namespace
+{
+
+TEST_F(GpuTexturesTest, BadTextureSizesAreRefusedNamingTheOperationAndMakeNothing)
+{
+    using TorvaneApi::GTT_2D;
+    using TorvaneApi::GTT_3D;
+    using TorvaneApi::GTT_CUBE_MAP;
+    const auto format = TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8);
+    TorvaneApi::CGraphicsAPIInterface& f = Facade();
+    const struct
+    {
+        const char* operation;
+        std::function<void()> call;
+    } cases[] = {
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 0, 4, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 16385, 4, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 4, 0xFFFFFFFFu, 0, format, 0); }},
+        // Mip levels past a 1x1 image, and a negative count that is no marker.
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 4, 4, 4, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 4, 4, -2, format, 0); }},
+        // Six faces of 16384 x 16384 are past the texel bound.
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_CUBE_MAP, 16384, 16384, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_3D, 16384, 16384, 16384, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_3D, 1024, 1024, 1024, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_3D, 4, 4, 0, 0, format, 0); }},
+        {"TextureCreateManual", [&] { f.TextureCreateManual("t", "General", GTT_2D, 4, 4, 1, 1000, format, 0); }},
+        {"RenderTextureCreate", [&] { f.RenderTextureCreate("t", 0, 64, GTT_2D, format); }},
+        {"RenderTextureCreate", [&] { f.RenderTextureCreate("t", 64, 1u << 20, GTT_2D, format); }},
+        {"RenderWindowAdd", [&] { f.RenderWindowAdd("w", 100000, 600, false, 0, ""); }},
+        {"TextureLoad", [&] { f.TextureLoad("t.png", "General", GTT_2D, 16, 1.0f, false); }},
+        {"TextureLoad", [&] { f.TextureLoad("t.png", "General", GTT_2D, 0, std::nanf(""), false); }},
+        {"TextureLoad", [&] { f.TextureLoad("t.png", "General", GTT_2D, 0, 0.0f, false); }},
+        {"TextureSetDefaultMipmapsNum", [&] { f.TextureSetDefaultMipmapsNum(1000000); }},
+    };
+    for (const auto& c : cases)
+    {
+        const Core::CCoreException e = TestSupport::Thrown(c.call);
+        EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.operation;
+        EXPECT_EQ(e.GetSourceFunction(), std::string(kFacade) + c.operation);
+    }
+    EXPECT_TRUE(Facade().TextureGetAll().empty());
+    EXPECT_EQ(textures.getDefaultNumMipmaps(), Ogre::MIP_UNLIMITED);
+}
+
+TEST_F(GpuTexturesTest, TextureSizesAtTheBoundsAndMipMarkersAreTaken)
+{
+    const auto format = TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8);
+    const struct
+    {
+        unsigned int width, height;
+        int mipmaps;
+    } cases[] = {{1, 1, 1}, {16384, 1, 15}, {16384, 16384, 0}, {4, 4, Ogre::MIP_DEFAULT}, {4, 4, Ogre::MIP_UNLIMITED}};
+    int index = 0;
+    for (const auto& c : cases)
+        EXPECT_NO_THROW(Facade().TextureCreateManual("sized" + std::to_string(index++), "General", TorvaneApi::GTT_2D,
+                                                     c.width, c.height, c.mipmaps, format, 0))
+            << c.width << "x" << c.height << " " << c.mipmaps;
+    EXPECT_EQ(Facade().TextureGetAll().size(), 5u);
 }
 
 }

@@ -55,13 +55,15 @@ TEST_F(SceneSettingsTest, OutOfRangeValuesAreIgnoredOrFallBack)
     EXPECT_EQ(facade.FogGetMode(), 0);
 }
 
-TEST_F(SceneSettingsTest, ShadowTextureSizeIsTruncatedToSixteenBits)
+// Sizes past the largest texture are refused (SceneValueGuardTest), not
+// wrapped into sixteen bits.
+TEST_F(SceneSettingsTest, ShadowTextureSizeTakesTheWholePart)
 {
     const struct
     {
         float size;
         unsigned short expected;
-    } cases[] = {{511.9f, 511}, {65536.0f + 256.0f, 256}};
+    } cases[] = {{511.9f, 511}, {16384.0f, 16384}, {1.0f, 1}};
     for (const auto& c : cases)
     {
         facade.ShadowsSetTextureSize(0, c.size);

@@ -18,11 +18,35 @@ namespace Limits
 /// (the smallest maximum of the GL versions the renderer runs on).
 constexpr long long kMaxTextureSize = 16384;
 
+/// The most texels one texture may hold, all faces and slices counted (a
+/// 16384 x 16384 image: 1 GiB at four bytes a texel).
+constexpr long long kMaxTexturePixels = kMaxTextureSize * kMaxTextureSize;
+
+/// The most texels one 3-D texture may hold (512 x 512 x 256: 256 MiB at four
+/// bytes); each side alone may still reach kMaxTextureSize.
+constexpr long long kMaxVolumeTexturePixels = 512LL * 512LL * 256LL;
+
+/// The most glare or star passes of the HDR effect (each makes two render
+/// targets a quarter of the window's size; a handful already blurs fully).
+constexpr long long kMaxHdrPasses = 16;
+
 // ---- scene settings ------------------------------------------------------------
 
 /// The most shadow textures a scene may ask for (one per shadow-casting light
 /// near the camera; the renderer takes at most 8 lights per pass).
 constexpr long long kMaxShadowTextureCount = 16;
+
+/// The most indexes the stencil shadow index buffer may hold (32 MiB of
+/// 16-bit indexes; the usual setting is about 50,000).
+constexpr long long kMaxShadowIndexBufferSize = 1LL << 24;
+
+/// The most segments a sky plane or sky dome may have along one side (the
+/// renderer builds a mesh of x * y segments, per dome face).
+constexpr long long kMaxSkySegments = 256;
+
+/// The deepest octree a scene may ask for (the renderer's default is 8; a
+/// point-sized object descends to the last level).
+constexpr long long kMaxOctreeDepth = 16;
 
 // ---- scene objects ------------------------------------------------------------
 

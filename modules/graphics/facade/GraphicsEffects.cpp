@@ -2,6 +2,7 @@
 
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
+#include "bridge/ValueLimits.h"
 #include "objects/Camera.h"
 #include "objects/FresnelSurface.h"
 #include "objects/MeshInstance.h"
@@ -16,15 +17,44 @@
 
 #include <OGRE/OgreSceneManager.h>
 
+#include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
 // The effects belong to the application manager; these entries reach them
 // under the render section. An effect that does not exist makes its
-// setters do nothing and its getters answer a neutral value.
+// setters do nothing and its getters answer a neutral value. Numbers a
+// script passes are checked first, whether or not the effect exists.
 
 namespace TorvaneApi
 {
 
 namespace
 {
+
+/// The function a refused argument of an effect operation names.
+std::string EffectOperation(const char* operation) { return Core::ApiFunction(Prismane::kFacadeClass, operation); }
+
+/// Refuses a vector with a part that is not finite.
+void CheckEffectVector(const TorvaneMath::CVector3& vector, const char* operation)
+{
+    for (const float part : {vector.x, vector.y, vector.z})
+        Core::ValueGuard::CheckFinite(part, EffectOperation(operation));
+}
+
+/// Refuses a surface's render texture size (x by y pixels) of no pixels or
+/// above the largest texture.
+void CheckSurfaceTextureSize(const TorvaneMath::CVector3& size, const char* operation)
+{
+    const auto side = Core::ValueGuard::Between(1.0, static_cast<double>(Prismane::Limits::kMaxTextureSize));
+    Core::ValueGuard::CheckFinite(size.x, EffectOperation(operation), side);
+    Core::ValueGuard::CheckFinite(size.y, EffectOperation(operation), side);
+}
+
+/// Refuses an effect setting that is not finite.
+void CheckEffectNumber(float value, const char* operation)
+{
+    Core::ValueGuard::CheckFinite(value, EffectOperation(operation));
+}
 
 /// Applies `store` to the compositor when there is one, then rebuilds its
 /// chain when the setting shapes it.
@@ -122,6 +152,8 @@ HDR_STAR_TYPE CGraphicsAPIInterface::HdrGetStarType()
 
 void CGraphicsAPIInterface::HdrSetStarPasses(short passes)
 {
+    // Below 1 builds one pass, as it always has.
+    Core::ValueGuard::CheckCount(passes, Prismane::Limits::kMaxHdrPasses, EffectOperation("HdrSetStarPasses"), -32768);
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetStarPasses").GetHdrEffect(), rebuilds,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetStarPasses(passes); });
@@ -136,6 +168,8 @@ short CGraphicsAPIInterface::HdrGetStarPasses()
 
 void CGraphicsAPIInterface::HdrSetGlarePasses(short passes)
 {
+    // Below 1 builds one pass, as it always has.
+    Core::ValueGuard::CheckCount(passes, Prismane::Limits::kMaxHdrPasses, EffectOperation("HdrSetGlarePasses"), -32768);
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetGlarePasses").GetHdrEffect(), rebuilds,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetGlarePasses(passes); });
@@ -164,6 +198,7 @@ bool CGraphicsAPIInterface::HdrGetAutoKeying()
 
 void CGraphicsAPIInterface::HdrSetKey(float key)
 {
+    CheckEffectNumber(key, "HdrSetKey");
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetKey").GetHdrEffect(), readPerFrame,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetKey(key); });
@@ -192,6 +227,7 @@ bool CGraphicsAPIInterface::HdrGetLuminaceAdaptation()
 
 void CGraphicsAPIInterface::HdrSetAdaptationScale(float scale)
 {
+    CheckEffectNumber(scale, "HdrSetAdaptationScale");
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetAdaptationScale").GetHdrEffect(), readPerFrame,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetAdaptationScale(scale); });
@@ -206,6 +242,7 @@ float CGraphicsAPIInterface::HdrGetAdaptationScale()
 
 void CGraphicsAPIInterface::HdrSetGlareStrength(float strength)
 {
+    CheckEffectNumber(strength, "HdrSetGlareStrength");
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetGlareStrength").GetHdrEffect(), readPerFrame,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetGlareStrength(strength); });
@@ -220,6 +257,7 @@ float CGraphicsAPIInterface::HdrGetGlareStrength()
 
 void CGraphicsAPIInterface::HdrSetStarStrength(float strength)
 {
+    CheckEffectNumber(strength, "HdrSetStarStrength");
     CHeldGraphicsContext held(this);
     StoreHdrSetting(Manager("HdrSetStarStrength").GetHdrEffect(), readPerFrame,
                     [&](Prismane::CHDRCompositor& hdr) { hdr.SetStarStrength(strength); });
@@ -240,6 +278,9 @@ void CGraphicsAPIInterface::CameraSurfaceAdd(std::string name, std::string paren
                                              TorvaneMath::CVector3 unused, TorvaneMath::CVector3 textureSize,
                                              unsigned int tiling, TorvaneMath::CVector3 segments, bool mirror)
 {
+    for (const TorvaneMath::CVector3* vector : {&up, &normal, &size, &unused, &segments})
+        CheckEffectVector(*vector, "CameraSurfaceAdd");
+    CheckSurfaceTextureSize(textureSize, "CameraSurfaceAdd");
     CHeldGraphicsContext held(this);
     Manager("CameraSurfaceAdd")
         .GetCameraSurfacesManager()
@@ -265,6 +306,9 @@ IFresnelSurface* CGraphicsAPIInterface::FresnelSurfaceAdd(std::string name, std:
                                                           TorvaneMath::CVector3 planeSize, unsigned int tiling,
                                                           TorvaneMath::CVector3 up, TorvaneMath::CVector3 normal)
 {
+    for (const TorvaneMath::CVector3* vector : {&planeSize, &up, &normal})
+        CheckEffectVector(*vector, "FresnelSurfaceAdd");
+    CheckSurfaceTextureSize(textureSize, "FresnelSurfaceAdd");
     CHeldGraphicsContext held(this);
     Prismane::CWaterSurface* surface = Manager("FresnelSurfaceAdd")
                                            .GetWaterManager()
@@ -459,12 +503,14 @@ void CGraphicsAPIInterface::DepthOfFieldEnableWithoutFocusControl()
 
 void CGraphicsAPIInterface::DepthOfFieldMoveFocus(float delta)
 {
+    CheckEffectNumber(delta, "DepthOfFieldMoveFocus");
     CHeldGraphicsContext held(this);
     Manager("DepthOfFieldMoveFocus").GetDOFManager().ChangeFocusDistance(delta);
 }
 
 void CGraphicsAPIInterface::DepthOfFieldChangeAperture(float delta)
 {
+    CheckEffectNumber(delta, "DepthOfFieldChangeAperture");
     CHeldGraphicsContext held(this);
     Manager("DepthOfFieldChangeAperture").GetDOFManager().ChangeFStop(delta);
 }

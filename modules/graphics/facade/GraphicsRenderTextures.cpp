@@ -7,7 +7,9 @@
 #include "facade/GraphicsAPIInterface.h"
 
 #include "bridge/OgreValues.h"
+#include "bridge/OgreErrors.h"
 #include "facade/AnyResourceGroup.h"
+#include "facade/TextureBounds.h"
 #include "objects/MultiRenderTarget.h"
 #include "objects/RenderTexture.h"
 
@@ -16,6 +18,8 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreTextureManager.h>
+
+#include <Core/ApiError.h>
 
 namespace TorvaneApi
 {
@@ -65,6 +69,11 @@ namespace
 IRenderTexture* CGraphicsAPIInterface::RenderTextureCreate(std::string name, unsigned int width, unsigned int height,
                                                            TEXTURE_TYPE, PIXEL_FORMAT format)
 {
+    // Checked before the renderer allocates the surface and its mip levels.
+    Prismane::STextureExtent extent;
+    extent.width = width;
+    extent.height = height;
+    Prismane::CheckTextureExtent(extent, false, Core::ApiFunction(Prismane::kFacadeClass, "RenderTextureCreate"));
     return Guarded(Core::E_ALREADY_EXISTS, "RenderTextureCreate", [&]() -> IRenderTexture* {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         if (!groups.resourceGroupExists(kRenderTextureGroup))

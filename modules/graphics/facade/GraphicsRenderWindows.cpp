@@ -4,6 +4,8 @@
 
 #include "facade/GraphicsAPIInterface.h"
 
+#include "bridge/OgreErrors.h"
+#include "bridge/ValueLimits.h"
 #include "objects/RenderTexture.h"
 #include "objects/RenderWindow.h"
 #include "objects/Viewport.h"
@@ -13,6 +15,9 @@
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreTextureManager.h>
+
+#include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 namespace TorvaneApi
 {
@@ -78,6 +83,11 @@ IRenderWindow* CGraphicsAPIInterface::RenderWindowGet(std::string name)
 IRenderWindow* CGraphicsAPIInterface::RenderWindowAdd(std::string name, unsigned int width, unsigned int height,
                                                       bool fullScreen, WindowHandle externalHandle, std::string border)
 {
+    // 0 takes the size of the window a handle names; the renderer allocates
+    // its surfaces for anything else.
+    const std::string function = Core::ApiFunction(Prismane::kFacadeClass, "RenderWindowAdd");
+    Core::ValueGuard::CheckCount(width, Prismane::Limits::kMaxTextureSize, function);
+    Core::ValueGuard::CheckCount(height, Prismane::Limits::kMaxTextureSize, function);
     return Guarded(Core::E_ITEM_NOT_FOUND, "RenderWindowAdd", [&] {
         Manager("RenderWindowAdd");
         const Ogre::NameValuePairList parameters = WindowParameters(width, height, externalHandle, border);

@@ -2,12 +2,14 @@
 #include "facade/GraphicsAPIInterface.h"
 
 #include "bridge/Converters.h"
+#include "bridge/ValueLimits.h"
 #include "objects/Plane.h"
 
 #include "application/GraphicApplicationManager.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreMeshManager.h>
@@ -38,12 +40,33 @@ using Prismane::ToOgre;
 using Prismane::FixedText;
 
 typedef Core::CPropertyTable T;
+namespace Guard = Core::ValueGuard;
+using Prismane::Limits::kMaxTextureSize;
 
 std::string Integer(long long value) { return Core::PropertyText::FromNumber(value); }
 
 std::string Bool(bool value) { return Core::PropertyText::FromBool(value); }
 
-float Real(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+/// The function a refused row names: the facade, its collection (if any)
+/// and the row ("TorvaneApi::CGraphicsAPIInterface::Shadows::Texture_count").
+std::string RowFunction(const char* collection, const char* row)
+{
+    std::string function = "TorvaneApi::CGraphicsAPIInterface::";
+    if (collection != nullptr)
+        function += std::string(collection) + "::";
+    return function + row;
+}
+
+/// A float row's number, refused (naming the row) when it is not finite or
+/// outside range.
+float RowReal(const std::string& text, const char* collection, const char* row,
+              const Guard::SRange& range = Guard::AnyFinite())
+{
+    return Guard::FiniteText<float>(text, RowFunction(collection, row), range);
+}
+
+/// The shadow rows' proportions of the shadow far distance.
+const Guard::SRange kProportion = Guard::Between(0.0, 1.0);
 
 /// Colours travel as the decimal text of their packed form.
 CColourValue Colour(const std::string& text) { return UnpackColour(Core::PropertyText::ToInteger<std::uint32_t>(text)); }
@@ -64,11 +87,24 @@ S* CurrentSetup(Ogre::SceneManager& scene)
     return dynamic_cast<S*>(scene.getShadowCameraSetup().get());
 }
 
+/// Every fog row is applied at once: each number is checked under its own
+/// row's name (the row just written is the only one that can be bad).
 void ApplyFog(CGraphicsAPIInterface& facade)
 {
     const auto kept = [&facade](const char* name) { return KeptText(facade, "Fog", name); };
-    facade.FogSet(static_cast<FOG_MODE>(GetFogModeFromString(kept("Mode"))), Colour(kept("Colour")),
-                  Real(kept("Density")), Real(kept("Linear_start")), Real(kept("Linear_end")));
+    const float density = RowReal(kept("Density"), "Fog", "Density", Guard::NotNegative());
+    const float start = RowReal(kept("Linear_start"), "Fog", "Linear_start");
+    const float end = RowReal(kept("Linear_end"), "Fog", "Linear_end");
+    facade.FogSet(static_cast<FOG_MODE>(GetFogModeFromString(kept("Mode"))), Colour(kept("Colour")), density, start,
+                  end);
+}
+
+/// The shadow texture size a scene chose; 0 (no number) leaves the
+/// renderer's own. Read wide and refused above the largest texture, so that
+/// "65536" cannot wrap to 0 or "70000" to another size.
+Ogre::uint16 ShadowTextureSizeText(const std::string& text)
+{
+    return Guard::CountText<Ogre::uint16>(text, kMaxTextureSize, RowFunction("Shadows", "Texture_size"));
 }
 
 /// Shadow textures take their size, format and clear colour from the
@@ -76,9 +112,10 @@ void ApplyFog(CGraphicsAPIInterface& facade)
 /// "Texture_clear_every_frame" says, so that no texture shows a stale frame.
 void SetUpShadowTextures(CGraphicsAPIInterface& facade, Ogre::SceneManager& scene, const std::string& text)
 {
-    const auto count = static_cast<unsigned short>(Core::PropertyText::ToInteger<int>(text));
-    const auto size = static_cast<Ogre::uint16>(
-        Core::PropertyText::ToInteger<int>(KeptText(facade, "Shadows", "Texture_size")) & 0xFFFF);
+    // Every text is checked before anything changes.
+    const auto count = Guard::CountText<unsigned short>(text, Prismane::Limits::kMaxShadowTextureCount,
+                                                        RowFunction("Shadows", "Texture_count"));
+    const Ogre::uint16 size = ShadowTextureSizeText(KeptText(facade, "Shadows", "Texture_size"));
     const auto format = static_cast<Ogre::PixelFormat>(
         OgrePixelFormatOf(GetPixelFormatFromString(KeptText(facade, "Shadows", "Texture_pixel_format"))));
     const CColourValue clear = Colour(KeptText(facade, "Shadows", "Texture_clear_colour"));
@@ -110,9 +147,11 @@ void SetSkyBoxMaterial(CGraphicsAPIInterface& facade, const std::string& materia
 
 void SetSkyBoxDistance(CGraphicsAPIInterface& facade, const std::string& text)
 {
+    // Refused even while there is no sky box, so that none is made with it later.
+    const float distance = RowReal(text, "Sky_box", "Distance", Guard::Positive());
     const std::string material = KeptText(facade, "Sky_box", "Material");
     if (!material.empty())
-        facade.SkyBoxSet(true, material, Real(text), true, TorvaneMath::CQuaternion());
+        facade.SkyBoxSet(true, material, distance, true, TorvaneMath::CQuaternion());
 }
 
 void SetSkyPlaneMaterial(CGraphicsAPIInterface& facade, const std::string& material)
@@ -255,9 +294,9 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       return FixedText(box.getMaximum().x);
                   }),
                   onScene([ofType](F& f, Ogre::SceneManager& scene, const std::string& text) {
+                      const float s = RowReal(text, "Octree", "Cell_size", Guard::NotNegative());
                       if (!ofType(Prismane::SMT_OCTREE, f))
                           return;
-                      const float s = Real(text);
                       const Ogre::AxisAlignedBox box(-s, -s, -s, s, s, s);
                       scene.setOption("Size", &box);
                   }))
@@ -270,9 +309,10 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       return Integer(depth);
                   }),
                   onScene([ofType](F& f, Ogre::SceneManager& scene, const std::string& text) {
+                      const int depth = Guard::CountText<int>(text, Prismane::Limits::kMaxOctreeDepth,
+                                                              RowFunction("Octree", "Depth"));
                       if (!ofType(Prismane::SMT_OCTREE, f))
                           return;
-                      const int depth = Core::PropertyText::ToInteger<int>(text);
                       scene.setOption("Depth", &depth);
                   }))
             .EndCollection()
@@ -415,8 +455,9 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       return setup ? FixedText(setup->getOptimalAdjustFactor()) : kept;
                   }),
                   onScene([](F&, Ogre::SceneManager& scene, const std::string& text) {
+                      const float factor = RowReal(text, "Shadows", "Optimal_adjust_factor", Guard::NotNegative());
                       if (auto* setup = CurrentSetup<Ogre::LiSPSMShadowCameraSetup>(scene))
-                          setup->setOptimalAdjustFactor(Real(text));
+                          setup->setOptimalAdjustFactor(factor);
                   }))
             .Kept("Debug", Core::CPT_BOOL, T::WRITABLE,
                   "Whether or not the shadows debug volumes are rendered. Is only applying for stencil volume "
@@ -432,14 +473,22 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                   })
             .Kept("Extrusion_distance", Core::CPT_FLOAT, T::WRITABLE, "",
                   [](F& f, const std::string&) { return FixedText(f.ShadowsGetDirectionalLightExtrusionDistance()); },
-                  [](F& f, const std::string& text) { f.ShadowsSetDirectionalLightExtrusionDistance(Real(text)); })
+                  [](F& f, const std::string& text) {
+                      f.ShadowsSetDirectionalLightExtrusionDistance(
+                          RowReal(text, "Shadows", "Extrusion_distance", Guard::NotNegative()));
+                  })
             .Kept("Far_distance", Core::CPT_FLOAT, T::WRITABLE, "The distance from which the shadow is starting to fade",
                   [](F& f, const std::string&) { return FixedText(f.ShadowsGetFarDistance()); },
-                  [](F& f, const std::string& text) { f.ShadowsSetFarDistance(Real(text)); })
-            .Stored("Texture_size", Core::CPT_STRING, T::WRITABLE,
-                    "The size of the shadow texture. Each shadow texture will be created with this width and height. "
-                    "Only power of two values available",
-                    "1024")
+                  [](F& f, const std::string& text) {
+                      f.ShadowsSetFarDistance(RowReal(text, "Shadows", "Far_distance", Guard::NotNegative()));
+                  })
+            // Kept only to refuse a size before it is stored; "Texture_count"
+            // applies it.
+            .Kept("Texture_size", Core::CPT_STRING, T::WRITABLE,
+                  "The size of the shadow texture. Each shadow texture will be created with this width and height. "
+                  "Only power of two values available",
+                  nullptr, [](F&, const std::string& text) { ShadowTextureSizeText(text); })
+            .Initial("1024")
             .Options({"128", "256", "512", "1024", "2048"})
             .DefaultOption(3)
             .Stored("Texture_pixel_format", Core::CPT_STRING, T::WRITABLE,
@@ -466,11 +515,17 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Texture_fade_start", Core::CPT_FLOAT, T::WRITABLE,
                   "The percent from the total shadow visibility distance at which the engine starts to fade the "
                   "shadow texture",
-                  nullptr, [](F& f, const std::string& text) { f.ShadowsSetTextureFadeStart(Real(text)); })
+                  nullptr,
+                  [](F& f, const std::string& text) {
+                      f.ShadowsSetTextureFadeStart(RowReal(text, "Shadows", "Texture_fade_start", kProportion));
+                  })
             .Kept("Texture_fade_end", Core::CPT_FLOAT, T::WRITABLE,
                   "The percent from the total shadow visibility distance at which the engine ends fading the shadow "
                   "texture",
-                  nullptr, [](F& f, const std::string& text) { f.ShadowsSetTextureFadeEnd(Real(text)); })
+                  nullptr,
+                  [](F& f, const std::string& text) {
+                      f.ShadowsSetTextureFadeEnd(RowReal(text, "Shadows", "Texture_fade_end", kProportion));
+                  })
             .Kept("Buffer_size", Core::CPT_FLOAT, T::WRITABLE,
                   "The buffer size of the stencil based techniques. Used to construct the volumes for each mesh. "
                   "Use higher values if you have high tessellated meshes",
@@ -478,7 +533,10 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       return Integer(static_cast<long long>(scene.getShadowIndexBufferSize()));
                   }),
                   onScene([](F&, Ogre::SceneManager& scene, const std::string& text) {
-                      scene.setShadowIndexBufferSize(static_cast<size_t>(static_cast<long long>(Real(text))));
+                      const float size = RowReal(
+                          text, "Shadows", "Buffer_size",
+                          Guard::Between(0.0, static_cast<double>(Prismane::Limits::kMaxShadowIndexBufferSize)));
+                      scene.setShadowIndexBufferSize(static_cast<size_t>(size));
                   }))
             .Kept("Self_shadow", Core::CPT_BOOL, T::WRITABLE,
                   "Tells whether or not the engine will automatically take self shadowing into consideration. "
@@ -517,7 +575,10 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
             .Kept("Light_offset", Core::CPT_FLOAT, T::WRITABLE,
                   "Sets the proportional distance at which the texture shadow generated form a directional light "
                   "will be offset into the camera view to better use the shadow texture space",
-                  nullptr, [](F& f, const std::string& text) { f.ShadowsSetDirLightTextureOffset(Real(text)); })
+                  nullptr,
+                  [](F& f, const std::string& text) {
+                      f.ShadowsSetDirLightTextureOffset(RowReal(text, "Shadows", "Light_offset", kProportion));
+                  })
             .Kept("Prepare_for_shadow_volumes", Core::CPT_BOOL, T::WRITABLE,
                   "Tells whether the engine is preparing the meshes for shadow volumes", nullptr,
                   [](F& f, const std::string& text) {

@@ -2,12 +2,15 @@
 #include "facade/GraphicsAPIInterface.h"
 
 #include "bridge/OgreErrors.h"
+#include "bridge/ValueLimits.h"
 #include "objects/Plane.h"
 #include "objects/Texture.h"
 
 #include "application/GraphicApplicationManager.h"
 
+#include <Core/ApiError.h>
 #include <Core/CoreException.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreRenderSystem.h>
@@ -17,7 +20,9 @@
 
 // The scene settings reach the renderer unchanged: the API's enumerations
 // carry the renderer's own numbers. The renderer's failures pass to the
-// caller as they are.
+// caller as they are. Numbers a script passes are checked first: the
+// renderer takes a NaN colour or distance without a word and draws garbage,
+// and shadow texture counts and sizes make it allocate.
 
 namespace TorvaneApi
 {
@@ -27,6 +32,36 @@ namespace
 
 using Prismane::FromOgre;
 using Prismane::ToOgre;
+namespace Guard = Core::ValueGuard;
+
+/// The function a refused argument of a scene setting names.
+std::string SettingOperation(const char* operation) { return Core::ApiFunction(Prismane::kFacadeClass, operation); }
+
+/// Refuses a colour with a part that is not finite.
+void CheckColourParts(const CColourValue& colour, const char* operation)
+{
+    for (const float part : {colour.r, colour.g, colour.b, colour.a})
+        Guard::CheckFinite(part, SettingOperation(operation));
+}
+
+/// Refuses a shadow texture count the renderer would allocate without limit.
+void CheckShadowTextureCount(long long count, const char* operation)
+{
+    Guard::CheckCount(count, Prismane::Limits::kMaxShadowTextureCount, SettingOperation(operation));
+}
+
+/// Refuses a shadow texture side of no pixels or above the largest texture.
+void CheckShadowTextureSize(long long size, const char* operation)
+{
+    Guard::CheckCount(size, Prismane::Limits::kMaxTextureSize, SettingOperation(operation), 1);
+}
+
+/// Refuses sky mesh segments the renderer cannot build or would build without limit.
+void CheckSkySegments(int xSegments, int ySegments, const char* operation)
+{
+    Guard::CheckCount(xSegments, Prismane::Limits::kMaxSkySegments, SettingOperation(operation), 1);
+    Guard::CheckCount(ySegments, Prismane::Limits::kMaxSkySegments, SettingOperation(operation), 1);
+}
 
 /// The techniques the renderer knows; others would leave it in a state no
 /// scene file can name.
@@ -93,6 +128,7 @@ void MarkSkyGeometryNotSerializable(IGraphicsInterface& graphics)
 
 void CGraphicsAPIInterface::AmbientLightSet(CColourValue& colour)
 {
+    CheckColourParts(colour, "AmbientLightSet");
     CHeldGraphicsContext held(this);
     Scene("AmbientLightSet").setAmbientLight(ToOgre(colour));
 }
@@ -114,6 +150,8 @@ void CGraphicsAPIInterface::WorldGeometrySet(std::string file)
 void CGraphicsAPIInterface::SkyBoxSet(bool enable, const std::string& material, float distance, bool drawFirst,
                                       const TorvaneMath::CQuaternion& orientation)
 {
+    Guard::CheckFinite(distance, SettingOperation("SkyBoxSet"), Guard::Positive());
+    Guard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, SettingOperation("SkyBoxSet"));
     CHeldGraphicsContext held(this);
     Scene("SkyBoxSet").setSkyBox(enable, material, distance, drawFirst, ToOgre(orientation), Ogre::RGN_DEFAULT);
     MarkSkyGeometryNotSerializable(*this);
@@ -126,6 +164,10 @@ void CGraphicsAPIInterface::SkyPlaneSet(bool enable, IPlane* plane, const std::s
     if (held == nullptr)
         Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not a plane of the graphics module", "SkyPlaneSet",
                                    __LINE__);
+    Guard::CheckFinite(scale, SettingOperation("SkyPlaneSet"), Guard::Positive());
+    Guard::CheckFinite(tiling, SettingOperation("SkyPlaneSet"), Guard::NotNegative());
+    Guard::CheckFinite(bow, SettingOperation("SkyPlaneSet"), Guard::NotNegative());
+    CheckSkySegments(xSegments, ySegments, "SkyPlaneSet");
     CHeldGraphicsContext heldContext(this);
     Scene("SkyPlaneSet")
         .setSkyPlane(enable, held->GetOgrePlane(), material, scale, tiling, drawFirst, bow, xSegments, ySegments,
@@ -136,6 +178,14 @@ void CGraphicsAPIInterface::SkyDomeSet(bool enable, const std::string& material,
                                        float distance, bool drawFirst, const TorvaneMath::CQuaternion& orientation,
                                        int xSegments, int ySegments, int ySegmentsKeep)
 {
+    const std::string function = SettingOperation("SkyDomeSet");
+    Guard::CheckFinite(curvature, function, Guard::Positive());
+    Guard::CheckFinite(tiling, function, Guard::NotNegative());
+    Guard::CheckFinite(distance, function, Guard::Positive());
+    Guard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, function);
+    CheckSkySegments(xSegments, ySegments, "SkyDomeSet");
+    // -1 keeps every row of segments.
+    Guard::CheckCount(ySegmentsKeep, ySegments, function, -1);
     CHeldGraphicsContext held(this);
     Scene("SkyDomeSet")
         .setSkyDome(enable, material, curvature, tiling, distance, drawFirst, ToOgre(orientation), xSegments,
@@ -145,6 +195,11 @@ void CGraphicsAPIInterface::SkyDomeSet(bool enable, const std::string& material,
 void CGraphicsAPIInterface::FogSet(FOG_MODE mode, CColourValue colour, float density, float linearStart,
                                    float linearEnd)
 {
+    CheckColourParts(colour, "FogSet");
+    // GL refuses a negative density; the linear ends may lie anywhere.
+    Guard::CheckFinite(density, SettingOperation("FogSet"), Guard::NotNegative());
+    Guard::CheckFinite(linearStart, SettingOperation("FogSet"));
+    Guard::CheckFinite(linearEnd, SettingOperation("FogSet"));
     const int known = static_cast<int>(mode);
     const Ogre::FogMode fog = known >= Ogre::FOG_NONE && known <= Ogre::FOG_LINEAR
                                   ? static_cast<Ogre::FogMode>(known)
@@ -225,6 +280,7 @@ bool CGraphicsAPIInterface::ShadowsGetDebug()
 
 void CGraphicsAPIInterface::ShadowsSetColour(CColourValue& colour)
 {
+    CheckColourParts(colour, "ShadowsSetColour");
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetColour").setShadowColour(ToOgre(colour));
 }
@@ -237,6 +293,8 @@ CColourValue CGraphicsAPIInterface::ShadowsGetColour()
 
 void CGraphicsAPIInterface::ShadowsSetDirectionalLightExtrusionDistance(float distance)
 {
+    Guard::CheckFinite(distance, SettingOperation("ShadowsSetDirectionalLightExtrusionDistance"),
+                       Guard::NotNegative());
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetDirectionalLightExtrusionDistance").setShadowDirectionalLightExtrusionDistance(distance);
 }
@@ -247,8 +305,10 @@ float CGraphicsAPIInterface::ShadowsGetDirectionalLightExtrusionDistance()
     return Scene("ShadowsGetDirectionalLightExtrusionDistance").getShadowDirectionalLightExtrusionDistance();
 }
 
+// 0 is no far distance at all.
 void CGraphicsAPIInterface::ShadowsSetFarDistance(float distance)
 {
+    Guard::CheckFinite(distance, SettingOperation("ShadowsSetFarDistance"), Guard::NotNegative());
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetFarDistance").setShadowFarDistance(distance);
 }
@@ -259,11 +319,12 @@ float CGraphicsAPIInterface::ShadowsGetFarDistance()
     return Scene("ShadowsGetFarDistance").getShadowFarDistance();
 }
 
-// Callers pass the size as a real; the renderer takes the low 16 bits of
-// its whole part.
+// Callers pass the size as a real; the renderer takes its whole part.
 void CGraphicsAPIInterface::ShadowsSetTextureSize(short, float size)
 {
-    const auto pixels = static_cast<unsigned short>(static_cast<long long>(size) & 0xFFFF);
+    Guard::CheckFinite(size, SettingOperation("ShadowsSetTextureSize"),
+                       Guard::Between(1.0, static_cast<double>(Prismane::Limits::kMaxTextureSize)));
+    const auto pixels = static_cast<unsigned short>(size);
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureSize").setShadowTextureSize(pixels);
 }
@@ -284,6 +345,10 @@ ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
 
 void CGraphicsAPIInterface::ShadowsSetTextureCountPerLightType(int lightType, short count)
 {
+    // The renderer indexes an array of the three light types with it.
+    Guard::CheckCount(lightType, Ogre::Light::LT_SPOTLIGHT, SettingOperation("ShadowsSetTextureCountPerLightType"),
+                      Ogre::Light::LT_POINT);
+    CheckShadowTextureCount(count, "ShadowsSetTextureCountPerLightType");
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureCountPerLightType")
         .setShadowTextureCountPerLightType(static_cast<Ogre::Light::LightTypes>(lightType),
@@ -292,6 +357,8 @@ void CGraphicsAPIInterface::ShadowsSetTextureCountPerLightType(int lightType, sh
 
 void CGraphicsAPIInterface::ShadowSetTextureSettings(short size, short count, PIXEL_FORMAT format)
 {
+    CheckShadowTextureSize(size, "ShadowSetTextureSettings");
+    CheckShadowTextureCount(count, "ShadowSetTextureSettings");
     CHeldGraphicsContext held(this);
     Scene("ShadowSetTextureSettings")
         .setShadowTextureSettings(static_cast<Ogre::uint16>(size), static_cast<Ogre::uint16>(count),
@@ -312,6 +379,7 @@ bool CGraphicsAPIInterface::ShadowGetCasterRenderBackFaces()
 
 void CGraphicsAPIInterface::ShadowsSetTextureCount(unsigned short count)
 {
+    CheckShadowTextureCount(count, "ShadowsSetTextureCount");
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureCount").setShadowTextureCount(count);
 }
@@ -322,14 +390,17 @@ unsigned int CGraphicsAPIInterface::ShadowsGetTextureCount()
     return static_cast<unsigned int>(Scene("ShadowsGetTextureCount").getShadowTextureConfigList().size());
 }
 
+// The fade ends are proportions of the shadow far distance.
 void CGraphicsAPIInterface::ShadowsSetTextureFadeStart(float start)
 {
+    Guard::CheckFinite(start, SettingOperation("ShadowsSetTextureFadeStart"), Guard::Between(0.0, 1.0));
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureFadeStart").setShadowTextureFadeStart(start);
 }
 
 void CGraphicsAPIInterface::ShadowsSetTextureFadeEnd(float end)
 {
+    Guard::CheckFinite(end, SettingOperation("ShadowsSetTextureFadeEnd"), Guard::Between(0.0, 1.0));
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureFadeEnd").setShadowTextureFadeEnd(end);
 }
@@ -359,8 +430,10 @@ void CGraphicsAPIInterface::ShadowsSetUseInfiniteFarPlane(bool infinite)
     Scene("ShadowsSetUseInfiniteFarPlane").setShadowUseInfiniteFarPlane(infinite);
 }
 
+// A proportion of the shadow far distance.
 void CGraphicsAPIInterface::ShadowsSetDirLightTextureOffset(float offset)
 {
+    Guard::CheckFinite(offset, SettingOperation("ShadowsSetDirLightTextureOffset"), Guard::Between(0.0, 1.0));
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetDirLightTextureOffset").setShadowDirLightTextureOffset(offset);
 }

@@ -1,17 +1,25 @@
 // The facade's texture rows over Ogre's texture manager, the registry of
 // textures: each texture found or made gets its API object through the
-// side links.
+// side links. Sizes, mip counts and gamma a caller passes are checked
+// before the renderer allocates anything.
 
 #include "facade/GraphicsAPIInterface.h"
 
 #include "bridge/OgreValues.h"
+#include "bridge/OgreErrors.h"
 #include "facade/AnyResourceGroup.h"
+#include "facade/TextureBounds.h"
 #include "objects/Image.h"
 #include "objects/RenderTexture.h"
 #include "objects/Texture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreTextureManager.h>
+
+#include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
+#include <algorithm>
 
 namespace TorvaneApi
 {
@@ -54,6 +62,30 @@ int OgreTextureUsage(int usage)
     return mapped;
 }
 
+/// The function a refused argument of a texture operation names.
+std::string TextureOperation(const char* operation) { return Core::ApiFunction(Prismane::kFacadeClass, operation); }
+
+/// Refuses the sizes and mip count of a manual texture of `type`.
+void CheckManualTexture(Ogre::TextureType type, unsigned int width, unsigned int height, unsigned int depth,
+                        int mipmaps, const char* operation)
+{
+    Prismane::STextureExtent extent;
+    extent.width = width;
+    extent.height = height;
+    extent.depth = depth;
+    extent.faces = type == Ogre::TEX_TYPE_CUBE_MAP ? 6 : 1;
+    const std::string function = TextureOperation(operation);
+    Prismane::CheckTextureExtent(extent, type == Ogre::TEX_TYPE_3D, function);
+    const unsigned int side = std::max({width, height, type == Ogre::TEX_TYPE_3D ? depth : 1u});
+    Prismane::CheckMipmapCount(mipmaps, side, function);
+}
+
+/// Refuses a gamma the renderer cannot raise texels to (it must be above 0).
+void CheckGamma(float gamma, const char* operation)
+{
+    Core::ValueGuard::CheckFinite(gamma, TextureOperation(operation), Core::ValueGuard::Positive());
+}
+
 /// Ogre answers null for a texture type the render system cannot make.
 Ogre::TexturePtr Made(Ogre::TexturePtr texture, const char* operation)
 {
@@ -74,6 +106,7 @@ void CGraphicsAPIInterface::ForgetTexture(Ogre::Texture& texture)
 
 void CGraphicsAPIInterface::TextureSetDefaultMipmapsNum(unsigned int count)
 {
+    Prismane::CheckMipmapCount(count, Prismane::Limits::kMaxTextureSize, TextureOperation("TextureSetDefaultMipmapsNum"));
     CHeldGraphicsContext held(this);
     Textures("TextureSetDefaultMipmapsNum").setDefaultNumMipmaps(count);
 }
@@ -99,6 +132,10 @@ void CGraphicsAPIInterface::TextureUnloadAll()
 ITexture* CGraphicsAPIInterface::TextureLoad(std::string name, std::string group, TEXTURE_TYPE type, int mipmaps,
                                              float gamma, bool isAlpha)
 {
+    // The image's size is known only once read: the mip count is bounded
+    // by the largest texture's.
+    Prismane::CheckMipmapCount(mipmaps, Prismane::Limits::kMaxTextureSize, TextureOperation("TextureLoad"));
+    CheckGamma(gamma, "TextureLoad");
     return Guarded(Core::E_ALREADY_EXISTS, "TextureLoad", [&]() -> ITexture* {
         // What the deprecated load with the alpha flag did, without it.
         Ogre::TextureManager& textures = Textures("TextureLoad");
@@ -125,6 +162,10 @@ ITexture* CGraphicsAPIInterface::TextureLoadImage(std::string name, std::string 
 {
     return Guarded(Core::E_ALREADY_EXISTS, "TextureLoadImage", [&]() -> ITexture* {
         const Ogre::Image& source = *Prismane::OgreObjectOf<CImage>(image, "TextureLoadImage");
+        const std::string function = TextureOperation("TextureLoadImage");
+        Prismane::CheckMipmapCount(mipmaps, std::max({source.getWidth(), source.getHeight(), source.getDepth()}),
+                                   function);
+        CheckGamma(gamma, "TextureLoadImage");
         return LinkNew<CTexture>(Textures("TextureLoadImage")
                                      .loadImage(name, group, source, OgreTextureType(type), mipmaps, gamma, isAlpha));
     });
@@ -134,6 +175,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
                                                      unsigned int width, unsigned int height, int mipmaps,
                                                      PIXEL_FORMAT format, int usage)
 {
+    CheckManualTexture(OgreTextureType(type), width, height, 1, mipmaps, "TextureCreateManual");
     return Guarded(Core::E_ALREADY_EXISTS, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, mipmaps,
@@ -146,6 +188,7 @@ ITexture* CGraphicsAPIInterface::TextureCreateManual(std::string name, std::stri
                                                      unsigned int width, unsigned int height, unsigned int depth,
                                                      int mipmaps, PIXEL_FORMAT format, int usage)
 {
+    CheckManualTexture(OgreTextureType(type), width, height, depth, mipmaps, "TextureCreateManual");
     return Guarded(Core::E_ALREADY_EXISTS, "TextureCreateManual", [&]() -> ITexture* {
         return LinkNew<CTexture>(Made(Textures("TextureCreateManual")
                                      .createManual(name, group, OgreTextureType(type), width, height, depth, mipmaps,
