@@ -4,7 +4,7 @@
 // The typed interfaces of the components that stand for render resources of
 // the graphics module: materials and their techniques, passes and texture
 // units, textures, GPU programs, fonts, images, compositors, overlays and
-// render targets.
+// their elements, render targets and render queue groups.
 
 #include <TorvaneApi/ComponentLinks.h>
 
@@ -16,9 +16,11 @@ class IGPUProgram;
 class IImage;
 class IMaterial;
 class IOverlay;
+class IOverlayElement;
 class IOverlayPanelElement;
 class IOverlayTextAreaElement;
 class IPass;
+class IRenderQueueGroup;
 class IRenderTexture;
 class IRenderWindow;
 class ITechnique;
@@ -68,6 +70,13 @@ public:
     using IComponentLink::IComponentLink;
 };
 
+/// An element of an overlay, of any element type.
+class TORVANE_COMPONENT_API IComponentOverlayElement : public IComponentLink<IOverlayElement>
+{
+public:
+    using IComponentLink::IComponentLink;
+};
+
 /// A panel element of an overlay.
 class TORVANE_COMPONENT_API IComponentOverlayPanelElement : public IComponentLink<IOverlayPanelElement>
 {
@@ -94,6 +103,13 @@ public:
 protected:
     ITechnique* technique = nullptr; ///< the technique the object belongs to
     IMaterial* material = nullptr; ///< the material the object belongs to
+};
+
+/// A render queue group of a scene.
+class TORVANE_COMPONENT_API IComponentRenderQueueGroup : public IComponentLink<IRenderQueueGroup>
+{
+public:
+    using IComponentLink::IComponentLink;
 };
 
 /// A render texture.

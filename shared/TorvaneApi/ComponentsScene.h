@@ -3,7 +3,8 @@
 
 // The typed interfaces of the components that stand for scene objects of the
 // graphics module: meshes, nodes, lights, cameras, animations, billboards,
-// particles, paths, trails and terrain.
+// particles, paths, trails, terrain, planes and the camera and Fresnel
+// surfaces.
 
 #include <TorvaneApi/ComponentLinks.h>
 
@@ -18,6 +19,8 @@ class IBillboardChainElement;
 class IBillboardSet;
 class IBone;
 class ICamera;
+class ICameraSurface;
+class IFresnelSurface;
 class ILight;
 class IManualObject;
 class IMeshInstance;
@@ -28,6 +31,7 @@ class IParticleEmitter;
 class IParticleSystem;
 class IPath;
 class IPathFlow;
+class IPlane;
 class IRenderableLine;
 class IRibbonTrail;
 class ISkeletonInstance;
@@ -137,6 +141,21 @@ public:
     using IComponentLink::IComponentLink;
 };
 
+/// A surface showing what a camera films. The graphics module hands out no
+/// camera surface object yet, so the wrapped type is only declared.
+class TORVANE_COMPONENT_API IComponentCameraSurface : public IComponentLink<ICameraSurface>
+{
+public:
+    using IComponentLink::IComponentLink;
+};
+
+/// A Fresnel water surface.
+class TORVANE_COMPONENT_API IComponentFresnelSurface : public IComponentLink<IFresnelSurface>
+{
+public:
+    using IComponentLink::IComponentLink;
+};
+
 /// A light.
 class TORVANE_COMPONENT_API IComponentLight : public IComponentLink<ILight>
 {
@@ -223,6 +242,13 @@ public:
 
 protected:
     IPath* path = nullptr; ///< the path the flow runs along
+};
+
+/// A geometric plane.
+class TORVANE_COMPONENT_API IComponentPlane : public IComponentLink<IPlane>
+{
+public:
+    using IComponentLink::IComponentLink;
 };
 
 /// A renderable line.

@@ -234,8 +234,6 @@ TEST_F(ApplicationBindingsTest, CastsAnswerTheObjectUnderItsInterfaceOrNil)
         {"Torvane.ToActor(crate)", "nil"},
         {"Torvane.ToBehavior(heroBase)", "nil"},
         {"Torvane.ToActor(nil)", "nil"},
-        // No component interface exists for this kind, so there is no cast.
-        {"Torvane.ToComponentPlane", "nil"},
     });
 
     // The casts hand the script the argument itself, not a copy.
@@ -247,6 +245,25 @@ TEST_F(ApplicationBindingsTest, CastsAnswerTheObjectUnderItsInterfaceOrNil)
     EXPECT_EQ(&hero, Held<TorvaneApi::IComponent>("viaReference"));
     EXPECT_EQ(&hero, Held<TorvaneApi::IComponent>("fromBase"));
     EXPECT_EQ(&hero, Held<TorvaneApi::IActor>("actor"));
+}
+
+TEST_F(ApplicationBindingsTest, CastsToKindsNoComponentIsMadeOfAnswerNil)
+{
+    // No component kind stands for these, so both forms answer nil for any
+    // component, and the reference form still refuses nil.
+    for (const std::string kind : {"CameraSurface", "FresnelSurface", "OverlayElement", "Plane", "RenderQueueGroup"})
+    {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ("nil", Evaluate("Torvane.ToComponent" + kind + "(lamp)"));
+        EXPECT_EQ("nil", Evaluate("Torvane.ToComponent" + kind + "Reference(lamp)"));
+        EXPECT_EQ("nil", Evaluate("Torvane.ToComponent" + kind + "(nil)"));
+        EXPECT_TRUE(TestSupport::Contains(Evaluate("Torvane.ToComponent" + kind + "Reference(nil)"), "No matching overload"));
+    }
+    // Their interfaces have no Lua class, so a component made elsewhere that
+    // has one is a script error, not a crash.
+    CUnboundComponent<TorvaneApi::IComponentPlane> plane{"plane"};
+    Global("plane", static_cast<TorvaneApi::IComponent*>(&plane));
+    EXPECT_TRUE(TestSupport::Contains(Evaluate("Torvane.ToComponentPlane(plane)"), "unregistered class"));
 }
 
 TEST_F(ApplicationBindingsTest, GettersAnswerTheSlotsOrNil)

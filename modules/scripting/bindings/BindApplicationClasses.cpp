@@ -112,7 +112,11 @@ void AddKindCasts(luabind::scope& casts, std::vector<const char*>& added, KindCa
 
 // Kinds whose interface is named differently: a body is a dynamic shape, an
 // entity a mesh instance, a geometry a static shape, a space a collision
-// group, a sub-entity a submesh instance.
+// group, a sub-entity a submesh instance. No component kind stands for a
+// camera surface, Fresnel surface, overlay element, plane or render queue
+// group yet, so those casts answer nil for every component until one does.
+// Their interfaces have no Lua class either: a component of one made outside
+// the logic module makes its cast a script error, not a crash.
 void AddAllKindCasts(luabind::scope& casts, std::vector<const char*>& added)
 {
     using namespace TorvaneApi;
@@ -123,25 +127,30 @@ void AddAllKindCasts(luabind::scope& casts, std::vector<const char*>& added)
                  KindCast<IComponentBillboardChainElement>{"BillboardChainElement"},
                  KindCast<IComponentBillboardSet>{"BillboardSet"}, KindCast<IComponentDynamicShape>{"Body"},
                  KindCast<IComponentBone>{"Bone"}, KindCast<IComponentBool>{"Bool"},
-                 KindCast<IComponentCamera>{"Camera"}, KindCast<IComponentCompositor>{"Compositor"},
+                 KindCast<IComponentCamera>{"Camera"}, KindCast<IComponentCameraSurface>{"CameraSurface"},
+                 KindCast<IComponentCompositor>{"Compositor"},
                  KindCast<IComponentDegree>{"Degree"}, KindCast<IComponentMeshInstance>{"Entity"},
                  KindCast<IComponentFloat>{"Float"}, KindCast<IComponentFont>{"Font"},
-                 KindCast<IComponentForce>{"Force"}, KindCast<IComponentStaticShape>{"Geometry"},
+                 KindCast<IComponentForce>{"Force"}, KindCast<IComponentFresnelSurface>{"FresnelSurface"},
+                 KindCast<IComponentStaticShape>{"Geometry"},
                  KindCast<IComponentGPUProgram>{"GPUProgram"}, KindCast<IComponentImage>{"Image"},
                  KindCast<IComponentJoint>{"Joint"}, KindCast<IComponentInteger>{"Integer"},
                  KindCast<IComponentManualObject>{"ManualObject"}, KindCast<IComponentMaterial>{"Material"},
                  KindCast<IComponentMatrix3>{"Matrix3"}, KindCast<IComponentMatrix4>{"Matrix4"},
                  KindCast<IComponentNode>{"Node"}, KindCast<IComponentOverlay>{"Overlay"},
                  KindCast<IComponentOverlayPanelElement>{"OverlayPanelElement"},
+                 KindCast<IComponentOverlayElement>{"OverlayElement"},
                  KindCast<IComponentOverlayTextAreaElement>{"OverlayTextAreaElement"},
                  KindCast<IComponentPagedGeometry>{"PagedGeometry"},
                  KindCast<IComponentParticleAffector>{"ParticleAffector"},
                  KindCast<IComponentParticleEmitter>{"ParticleEmitter"},
                  KindCast<IComponentParticleSystem>{"ParticleSystem"}, KindCast<IComponentPass>{"Pass"},
                  KindCast<IComponentPath>{"Path"}, KindCast<IComponentPathFlow>{"PathFlow"},
-                 KindCast<IComponentPhysicsMaterial>{"PhysicsMaterial"}, KindCast<IComponentQuaternion>{"Quaternion"},
+                 KindCast<IComponentPhysicsMaterial>{"PhysicsMaterial"}, KindCast<IComponentPlane>{"Plane"},
+                 KindCast<IComponentQuaternion>{"Quaternion"},
                  KindCast<IComponentRadian>{"Radian"}, KindCast<IComponentRagdoll>{"Ragdoll"},
                  KindCast<IComponentRay>{"Ray"}, KindCast<IComponentRenderableLine>{"RenderableLine"},
+                 KindCast<IComponentRenderQueueGroup>{"RenderQueueGroup"},
                  KindCast<IComponentRenderTexture>{"RenderTexture"}, KindCast<IComponentRenderWindow>{"RenderWindow"},
                  KindCast<IComponentRibbonTrail>{"RibbonTrail"},
                  KindCast<IComponentSkeletonInstance>{"SkeletonInstance"},

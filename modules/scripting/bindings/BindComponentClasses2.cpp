@@ -13,6 +13,14 @@
 #include <TorvaneApi/ComponentsScene.h>
 #include <TorvaneApi/ComponentsSound.h>
 #include <TorvaneApi/ComponentsValues.h>
+#include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUICombobox.h>
+#include <TorvaneApi/GUIContainers.h>
+#include <TorvaneApi/GUIEditboxes.h>
+#include <TorvaneApi/GUIFrameWindow.h>
+#include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneApi/GUIMenus.h>
+#include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/Sound.h>
@@ -75,27 +83,27 @@ void BindMiddleKinds(lua_State* state)
                            ComponentClass<IComponentWorld>("IComponentWorld")];
 }
 
-/// The GUI widget kinds. The widget interfaces are only declared so far, and
-/// luabind needs a complete class to hand out or take one of its objects, so
-/// these kinds keep their classes for the casts until the widgets are defined.
+/// The GUI widget kinds. Their entries take and hand out the widget under the
+/// GUI steps' class for it, so the widget classes are made known first.
 void BindGuiKinds(lua_State* state)
 {
-    luabind::module(state)[LinklessComponentClass<IComponentGUIButton>("IComponentGUIButton"),
-                           LinklessComponentClass<IComponentGUICheckButton>("IComponentGUICheckButton"),
-                           LinklessComponentClass<IComponentGUIFrameWindow>("IComponentGUIFrameWindow"),
-                           LinklessComponentClass<IComponentGUIEditbox>("IComponentGUIEditbox"),
-                           LinklessComponentClass<IComponentGUICombobox>("IComponentGUICombobox"),
-                           LinklessComponentClass<IComponentGUIListbox>("IComponentGUIListbox"),
-                           LinklessComponentClass<IComponentGUIMultilineEditbox>("IComponentGUIMultilineEditbox"),
-                           LinklessComponentClass<IComponentGUIPopupMenu>("IComponentGUIPopupMenu"),
-                           LinklessComponentClass<IComponentGUIProgressBar>("IComponentGUIProgressBar"),
-                           LinklessComponentClass<IComponentGUIRadioButton>("IComponentGUIRadioButton"),
-                           LinklessComponentClass<IComponentGUIScrollablePane>("IComponentGUIScrollablePane"),
-                           LinklessComponentClass<IComponentGUISheet>("IComponentGUISheet"),
-                           LinklessComponentClass<IComponentGUISlider>("IComponentGUISlider"),
-                           LinklessComponentClass<IComponentGUISpinner>("IComponentGUISpinner"),
-                           LinklessComponentClass<IComponentGUITabButton>("IComponentGUITabButton"),
-                           LinklessComponentClass<IComponentGUITabControl>("IComponentGUITabControl")];
+    BindGuiWidgetPlaceholderClasses(state);
+    luabind::module(state)[ComponentClass<IComponentGUIButton>("IComponentGUIButton"),
+                           ComponentClass<IComponentGUICheckButton>("IComponentGUICheckButton"),
+                           ComponentClass<IComponentGUIFrameWindow>("IComponentGUIFrameWindow"),
+                           ComponentClass<IComponentGUIEditbox>("IComponentGUIEditbox"),
+                           ComponentClass<IComponentGUICombobox>("IComponentGUICombobox"),
+                           ComponentClass<IComponentGUIListbox>("IComponentGUIListbox"),
+                           ComponentClass<IComponentGUIMultilineEditbox>("IComponentGUIMultilineEditbox"),
+                           ComponentClass<IComponentGUIPopupMenu>("IComponentGUIPopupMenu"),
+                           ComponentClass<IComponentGUIProgressBar>("IComponentGUIProgressBar"),
+                           ComponentClass<IComponentGUIRadioButton>("IComponentGUIRadioButton"),
+                           ComponentClass<IComponentGUIScrollablePane>("IComponentGUIScrollablePane"),
+                           ComponentClass<IComponentGUISheet>("IComponentGUISheet"),
+                           ComponentClass<IComponentGUISlider>("IComponentGUISlider"),
+                           ComponentClass<IComponentGUISpinner>("IComponentGUISpinner"),
+                           ComponentClass<IComponentGUITabButton>("IComponentGUITabButton"),
+                           ComponentClass<IComponentGUITabControl>("IComponentGUITabControl")];
 }
 
 }

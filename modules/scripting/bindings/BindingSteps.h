@@ -27,6 +27,9 @@ void BindCoreClasses(lua_State* state);
 void BindGraphicsPlaceholderClasses(lua_State* state);
 /// Registers the GUI interface class without members, likewise.
 void BindGuiPlaceholderClasses(lua_State* state);
+/// Registers the GUI widget classes that the widget components link to,
+/// without members, each one only when no GUI step has bound it.
+void BindGuiWidgetPlaceholderClasses(lua_State* state);
 
 /// Registers the physics module's interfaces, in three parts.
 void BindPhysicsClasses(lua_State* state);
