@@ -260,7 +260,8 @@ TEST_F(AnimationFacadeTest, StateRefusesNumbersTheRendererCannotTakeAndKeepsItsV
     {
         SCOPED_TRACE(std::string(row.first) + " = " + row.second);
         const std::string before = walk->GetPropertyValue(row.first);
-        const Core::CCoreException refused = TestSupport::Thrown([&] { walk->SetPropertyValue(row.first, row.second); });
+        const Core::CCoreException refused =
+            TestSupport::Thrown([&] { walk->SetPropertyValue(row.first, row.second); });
         EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
         EXPECT_EQ(kState + row.first, refused.GetSourceFunction());
         EXPECT_EQ(before, walk->GetPropertyValue(row.first));

@@ -278,7 +278,8 @@ TEST_F(OverlayTest, OverlayRefusesZOrderAboveOgresAndNumbersThatAreNotFinite)
     ExpectOverlayRowsRefused(*hud, "TorvaneApi::COverlay",
                              {{nullptr, "Z_order", "651"}, {nullptr, "Z_order", "-1"},
                               {nullptr, "Z_order", "99999999999"}, {nullptr, "Scroll_X", "nan"},
-                              {nullptr, "Scroll_Y", "inf"}, {nullptr, "Scale_X", "1e39"}, {nullptr, "Scale_Y", "-nan"}});
+                              {nullptr, "Scroll_Y", "inf"}, {nullptr, "Scale_X", "1e39"},
+                              {nullptr, "Scale_Y", "-nan"}});
     EXPECT_EQ("650", hud->GetPropertyValue("Z_order"));
 
     hud->SetScroll(0.5f, 0.25f);

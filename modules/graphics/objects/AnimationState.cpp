@@ -24,24 +24,26 @@ typedef Core::CPropertyTable T;
 std::string AnimationStateBool(bool value) { return Core::PropertyText::FromBool(value); }
 /// Only the exact text "True" is true, as scene files write it.
 bool IsTrue(const std::string& text) { return text == "True"; }
-namespace Guard = Core::ValueGuard;
+namespace StateGuard = Core::ValueGuard;
 
 const std::string kAnimationStateClass = "TorvaneApi::CAnimationState_::";
 
 /// The number of a float row, refused (naming the row) when not finite or outside range.
-float AnimationStateReal(const std::string& text, const char* row, const Guard::SRange& range = Guard::AnyFinite())
+float AnimationStateReal(const std::string& text, const char* row,
+                         const StateGuard::SRange& range = StateGuard::AnyFinite())
 {
-    return Guard::FiniteText<float>(text, kAnimationStateClass + row, range);
+    return StateGuard::FiniteText<float>(text, kAnimationStateClass + row, range);
 }
 
 /// The number an operation receives, refused (naming the operation) as above.
-float AnimationStateArgument(float value, const char* operation, const Guard::SRange& range = Guard::AnyFinite())
+float AnimationStateArgument(float value, const char* operation,
+                             const StateGuard::SRange& range = StateGuard::AnyFinite())
 {
-    return Guard::CheckFinite(value, kAnimationStateClass + operation, range);
+    return StateGuard::CheckFinite(value, kAnimationStateClass + operation, range);
 }
 
 /// Blends multiply a bone's motion by the weight: a negative one mirrors it.
-Guard::SRange AnimationWeightRange() { return Guard::NotNegative(); }
+StateGuard::SRange AnimationWeightRange() { return StateGuard::NotNegative(); }
 
 /// "Started": a paused state starts from 0; otherwise only the renderer
 /// state's enabled flag follows the text.
@@ -124,7 +126,7 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
                     [](S& s) { return FixedText(s.GetFramesPerSecondReference()); },
                     [](S& s, const std::string& text) {
                         s.SetFramePerSecondReference(
-                            AnimationStateReal(text, "Frames_per_second_reference", Guard::Positive()));
+                            AnimationStateReal(text, "Frames_per_second_reference", StateGuard::Positive()));
                     })
             .Build();
     return table;
@@ -146,7 +148,7 @@ void CAnimationState_::SetTimePosition(float seconds)
 void CAnimationState_::SetLength(float seconds)
 {
     // A looping state takes its time modulo the length: 0 would make it NaN.
-    GetOgreState()->setLength(AnimationStateArgument(seconds, "SetLength", Guard::Positive()));
+    GetOgreState()->setLength(AnimationStateArgument(seconds, "SetLength", StateGuard::Positive()));
 }
 
 void CAnimationState_::SetWeight(float weight)
@@ -156,7 +158,7 @@ void CAnimationState_::SetWeight(float weight)
 
 void CAnimationState_::CreateBlendMask(unsigned int sizeHint, bool initialWeight)
 {
-    Guard::CheckCount(sizeHint, Prismane::Limits::kMaxBlendMaskSize, kAnimationStateClass + "CreateBlendMask");
+    StateGuard::CheckCount(sizeHint, Prismane::Limits::kMaxBlendMaskSize, kAnimationStateClass + "CreateBlendMask");
     GetOgreState()->createBlendMask(sizeHint, initialWeight ? 1.0f : 0.0f);
 }
 
@@ -169,7 +171,7 @@ void CAnimationState_::SetBlendMaskData(const float* weights)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "There is no blend mask or no weights to set", function,
                             Core::kGraphicsApiSource, __LINE__);
     for (std::size_t i = 0; i < mask->size(); ++i)
-        Guard::CheckFinite(weights[i], function, AnimationWeightRange());
+        StateGuard::CheckFinite(weights[i], function, AnimationWeightRange());
     GetOgreState()->_setBlendMaskData(weights);
 }
 
@@ -183,9 +185,9 @@ void CAnimationState_::SetBlendMask(const std::vector<float>* blendMask)
         if (mask != nullptr && mask->size() != blendMask->size())
             Core::ThrowApiError(Core::E_INVALID_OPERATION, "The blend mask has another size than the current one",
                                 function, Core::kGraphicsApiSource, __LINE__);
-        Guard::CheckCount(blendMask->size(), Prismane::Limits::kMaxBlendMaskSize, function);
+        StateGuard::CheckCount(blendMask->size(), Prismane::Limits::kMaxBlendMaskSize, function);
         for (const float weight : *blendMask)
-            Guard::CheckFinite(weight, function, AnimationWeightRange());
+            StateGuard::CheckFinite(weight, function, AnimationWeightRange());
     }
     GetOgreState()->_setBlendMask(blendMask);
 }
@@ -230,7 +232,7 @@ void CAnimationState_::SetFramePerSecondReference(float framesPerSecond)
 {
     // Tag units divide by the rate.
     record->SetFrameRateReference(AnimationStateArgument(framesPerSecond, "SetFramePerSecondReference",
-                                                         Guard::Positive()));
+                                                         StateGuard::Positive()));
 }
 
 }

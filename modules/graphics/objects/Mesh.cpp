@@ -219,8 +219,8 @@ ISkeleton* CMesh::GetSkeleton()
 void CMesh::SetBoundingSphereRadius(float radius)
 {
     // Culling and shadow extrusion scale by the radius.
-    GetOgreObject()->_setBoundingSphereRadius(
-        Core::ValueGuard::CheckFinite(radius, "TorvaneApi::CMesh::SetBoundingSphereRadius", Core::ValueGuard::NotNegative()));
+    GetOgreObject()->_setBoundingSphereRadius(Core::ValueGuard::CheckFinite(
+        radius, "TorvaneApi::CMesh::SetBoundingSphereRadius", Core::ValueGuard::NotNegative()));
 }
 
 void CMesh::CreateManualLodLevel(float fromDepth, const std::string& meshName)
