@@ -17,7 +17,9 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <utility>
@@ -238,6 +240,98 @@ TEST_F(AnimationFacadeTest, MakingASceneAnimationIsNotBuiltAndNamesTheOperationA
     EXPECT_EQ("APIGraphicsInterface", refused.GetSourceFile());
     EXPECT_GT(refused.GetLine(), 0);
     EXPECT_FALSE(ogre.Scene()->hasAnimation("spin"));
+}
+
+TEST_F(AnimationFacadeTest, StateRefusesNumbersTheRendererCannotTakeAndKeepsItsValues)
+{
+    IAnimationState* walk = Collection().AnimationStateGet(Names::Walk);
+    walk->SetTimePosition(0.25f);
+    walk->SetWeight(0.5f);
+    walk->SetSpeed(2.0f);
+    walk->SetFramePerSecondReference(30.0f);
+    const std::string kState = "TorvaneApi::CAnimationState_::";
+
+    const std::pair<const char*, const char*> badRows[] = {
+        {"Time_position", "nan"}, {"Time_position", "inf"},  {"Time_position", "1e39"},
+        {"Weight", "-0.5"},       {"Weight", "nan"},         {"Speed", "-inf"},
+        {"Frames_per_second_reference", "0"}, {"Frames_per_second_reference", "-24"},
+    };
+    for (const auto& row : badRows)
+    {
+        SCOPED_TRACE(std::string(row.first) + " = " + row.second);
+        const std::string before = walk->GetPropertyValue(row.first);
+        const Core::CCoreException refused =
+            TestSupport::Thrown([&] { walk->SetPropertyValue(row.first, row.second); });
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+        EXPECT_EQ(kState + row.first, refused.GetSourceFunction());
+        EXPECT_EQ(before, walk->GetPropertyValue(row.first));
+    }
+
+    const float nan = std::nanf("");
+    const std::pair<const char*, std::function<void()>> badCalls[] = {
+        {"SetTimePosition", [&] { walk->SetTimePosition(nan); }},
+        {"SetWeight", [&] { walk->SetWeight(-1.0f); }},
+        {"SetLength", [&] { walk->SetLength(0.0f); }},
+        {"SetSpeed", [&] { walk->SetSpeed(nan); }},
+        {"AddTime", [&] { walk->AddTime(INFINITY); }},
+        {"SetFramePerSecondReference", [&] { walk->SetFramePerSecondReference(0.0f); }},
+        {"SetBlendMaskEntry", [&] { walk->SetBlendMaskEntry(0, 1.0f); }},   // no mask yet
+        {"GetBlendMaskEntry", [&] { walk->GetBlendMaskEntry(0); }},
+        {"SetBlendMaskData", [&] { walk->SetBlendMaskData(nullptr); }},
+        {"CreateBlendMask", [&] { walk->CreateBlendMask(100000000u, true); }},
+    };
+    for (const auto& call : badCalls)
+    {
+        SCOPED_TRACE(call.first);
+        const Core::CCoreException refused = TestSupport::Thrown(call.second);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+        EXPECT_EQ(kState + call.first, refused.GetSourceFunction());
+    }
+    EXPECT_FLOAT_EQ(0.25f, walk->GetTimePosition());
+    EXPECT_FLOAT_EQ(0.5f, walk->GetWeight());
+    EXPECT_FLOAT_EQ(2.0f, walk->GetSpeed());
+    EXPECT_FLOAT_EQ(30.0f, walk->GetFramesPerSecondReference());
+    EXPECT_GT(walk->GetLength(), 0.0f);
+    EXPECT_FALSE(walk->HasBlendMask());
+
+    // A mask: its entries past the end and bad weights are refused too.
+    walk->CreateBlendMask(2, true);
+    EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown([&] { walk->SetBlendMaskEntry(2, 0.5f); }).GetErrorCode());
+    EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown([&] { walk->SetBlendMaskEntry(1, nan); }).GetErrorCode());
+    const std::vector<float> wrongSize(3, 1.0f);
+    EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown([&] { walk->SetBlendMask(&wrongSize); }).GetErrorCode());
+    const float badData[] = {1.0f, -1.0f};
+    EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown([&] { walk->SetBlendMaskData(badData); }).GetErrorCode());
+    EXPECT_FLOAT_EQ(1.0f, walk->GetBlendMaskEntry(1));
+    walk->SetBlendMaskEntry(1, 0.0f);
+    EXPECT_FLOAT_EQ(0.0f, walk->GetBlendMaskEntry(1));
+
+    // Values a scene takes still pass: 0 weight, negative speed and time.
+    walk->SetPropertyValue("Weight", "0");
+    walk->SetPropertyValue("Speed", "-1.5");
+    walk->SetPropertyValue("Time_position", "-0.5");
+    EXPECT_FLOAT_EQ(0.0f, walk->GetWeight());
+    EXPECT_FLOAT_EQ(-1.5f, walk->GetSpeed());
+}
+
+TEST_F(AnimationFacadeTest, AnimationApplyRefusesNumbersTheRendererCannotTake)
+{
+    ogre.Scene()->createAnimation("spin", 1.0f);
+    TorvaneApi::IAnimation* spin = facade.AnimationGetAll().at(0);
+    const float nan = std::nanf("");
+    const std::function<void()> bad[] = {
+        [&] { spin->Apply(nan, 1.0f, 1.0f); },
+        [&] { spin->Apply(0.5f, -1.0f, 1.0f); },
+        [&] { spin->Apply(0.5f, 1.0f, INFINITY); },
+    };
+    for (const auto& call : bad)
+    {
+        const Core::CCoreException refused = TestSupport::Thrown(call);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+        EXPECT_EQ("TorvaneApi::CAnimation::Apply", refused.GetSourceFunction());
+    }
+    spin->Apply(0.5f, 1.0f, 1.0f);   // a sound apply still runs
+    ogre.Scene()->destroyAllAnimations();
 }
 
 }

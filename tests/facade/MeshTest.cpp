@@ -7,6 +7,7 @@
 #include "ThrownException.h"
 
 #include "application/GraphicApplicationManager.h"
+#include "bridge/ValueLimits.h"
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Mesh.h"
 #include "objects/SubMesh.h"
@@ -16,7 +17,10 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -287,6 +291,41 @@ TEST_F(MeshTest, UnknownPropertiesNameTheirClass)
     sub.SetPropertyValue("Material_name", "BaseWhiteNoLighting");
     EXPECT_EQ("BaseWhiteNoLighting", sub.GetMaterialName());
     EXPECT_EQ("BaseWhiteNoLighting", mesh.GetOgreObject()->getSubMesh(0)->getMaterialName());
+}
+
+TEST_F(MeshTest, LodAndBoundsOperationsRefuseNumbersTheMeshCannotTake)
+{
+    CMesh& mesh = Wrap(MakeSharedCubeMesh("GuardCube"));
+    Wrap(MakeSharedCubeMesh("GuardNear"));
+    mesh.CreateManualLodLevel(10, "GuardNear");
+    mesh.SetBoundingSphereRadius(3);
+    const float nan = std::nanf("");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"CreateManualLodLevel", [&] { mesh.CreateManualLodLevel(nan, "GuardNear"); }},
+        {"CreateManualLodLevel", [&] { mesh.CreateManualLodLevel(-5, "GuardNear"); }},
+        {"SetLodInfo", [&] { mesh.SetLodInfo(65535, false); }},
+        {"GetLodIndex", [&] { mesh.GetLodIndex(nan); }},
+        {"GetLodIndexSquaredDepth", [&] { mesh.GetLodIndexSquaredDepth(INFINITY); }},
+        {"SetBoundingSphereRadius", [&] { mesh.SetBoundingSphereRadius(-1); }},
+        {"SetBoundingSphereRadius", [&] { mesh.SetBoundingSphereRadius(nan); }},
+        {"CreateAnimation", [&] { mesh.CreateAnimation("grow", nan); }},
+        {"CreateAnimation", [&] { mesh.CreateAnimation("grow", -1); }},
+    };
+    for (const auto& call : calls)
+    {
+        const Core::CCoreException refused = Thrown(call.second);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode()) << call.first;
+        EXPECT_EQ(std::string("TorvaneApi::CMesh::") + call.first, refused.GetSourceFunction());
+    }
+    EXPECT_EQ(2, mesh.GetNumLodLevels());
+    EXPECT_FLOAT_EQ(3, mesh.GetBoundingSphereRadius());
+    EXPECT_FALSE(mesh.GetOgreObject()->hasAnimation("grow"));
+
+    // The levels a mesh may hold are bounded: the last one past the bound is refused.
+    mesh.SetLodInfo(static_cast<unsigned short>(Prismane::Limits::kMaxMeshLodLevels), false);
+    EXPECT_EQ(Core::E_INVALID_OPERATION, Thrown([&] { mesh.CreateManualLodLevel(99, "GuardNear"); }).GetErrorCode());
+    EXPECT_EQ(Prismane::Limits::kMaxMeshLodLevels, mesh.GetNumLodLevels());
+    mesh.RemoveLodLevels();
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -238,6 +240,118 @@ TEST_F(OverlayTest, ClonesCopyValuesIntoTheirOwnTables)
     // The copy's table is its own too.
     copy->SetPropertyValue("Caption", "Copy");
     EXPECT_EQ("Map", original->GetPropertyValue("Caption"));
+}
+
+/// A row's text the class must refuse: (collection or null, row, text).
+struct SBadOverlayRow
+{
+    const char* collection;
+    const char* row;
+    const char* text;
+};
+
+/// Writes each bad text into `object` and checks the refusal names the row
+/// of `className` and leaves the kept text as it was.
+void ExpectOverlayRowsRefused(Core::CBase& object, const std::string& className,
+                              const std::vector<SBadOverlayRow>& rows)
+{
+    for (const SBadOverlayRow& bad : rows)
+    {
+        SCOPED_TRACE(std::string(bad.row) + " = " + bad.text);
+        Core::CPropertiesCollection* collection =
+            bad.collection != nullptr ? object.GetCollection(bad.collection) : nullptr;
+        const std::string before = object.GetPropertyValue(bad.row, collection);
+        const Core::CCoreException refused = Thrown([&] { object.SetPropertyValue(bad.row, bad.text, collection); });
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+        const std::string row = bad.collection != nullptr ? std::string(bad.collection) + "_" + bad.row : bad.row;
+        EXPECT_EQ(className + "::" + row, refused.GetSourceFunction());
+        EXPECT_EQ(before, object.GetPropertyValue(bad.row, collection));
+    }
+}
+
+TEST_F(OverlayTest, OverlayRefusesZOrderAboveOgresAndNumbersThatAreNotFinite)
+{
+    IOverlay* hud = Facade().OverlayAdd("Hud");
+    hud->SetPropertyValue("Z_order", "650");
+    hud->SetPropertyValue("Scroll_X", "0.25");
+    hud->SetPropertyValue("Scale_Y", "2");
+    ExpectOverlayRowsRefused(*hud, "TorvaneApi::COverlay",
+                             {{nullptr, "Z_order", "651"}, {nullptr, "Z_order", "-1"},
+                              {nullptr, "Z_order", "99999999999"}, {nullptr, "Scroll_X", "nan"},
+                              {nullptr, "Scroll_Y", "inf"}, {nullptr, "Scale_X", "1e39"},
+                              {nullptr, "Scale_Y", "-nan"}});
+    EXPECT_EQ("650", hud->GetPropertyValue("Z_order"));
+
+    hud->SetScroll(0.5f, 0.25f);
+    hud->SetScale(2, 3);
+    const float nan = std::nanf("");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"SetScroll", [&] { hud->SetScroll(nan, 0); }},
+        {"Scroll", [&] { hud->Scroll(0, INFINITY); }},
+        {"SetScale", [&] { hud->SetScale(1, nan); }},
+        {"SetRotate", [&] { hud->SetRotate(TorvaneMath::CRadian(nan)); }},
+        {"Rotate", [&] { hud->Rotate(TorvaneMath::CRadian(-INFINITY)); }},
+    };
+    for (const auto& call : calls)
+    {
+        const Core::CCoreException refused = Thrown(call.second);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode()) << call.first;
+        EXPECT_EQ(std::string("TorvaneApi::COverlay::") + call.first, refused.GetSourceFunction());
+    }
+    EXPECT_FLOAT_EQ(0.5f, hud->GetScrollX());
+    EXPECT_FLOAT_EQ(0.25f, hud->GetScrollY());
+    EXPECT_FLOAT_EQ(3, hud->GetScaleY());
+    EXPECT_FLOAT_EQ(0, hud->GetRotate().valueRadians());
+}
+
+TEST_F(OverlayTest, ElementsRefuseSizesTilesAndNumbersTheElementCannotTake)
+{
+    IOverlayPanelElement* panel = Facade().CreateOverlayPanelElement("Panel", false);
+    TorvaneApi::IOverlayBorderPanelElement* frame = Facade().CreateOverlayBorderPanelElement("Frame", false);
+    TorvaneApi::IOverlayTextAreaElement* label = Facade().CreateOverlayTextAreaElement("Label", false);
+    panel->SetPropertyValue("Width", "0.5");
+    panel->SetPropertyValue("Left", "-0.25");   // aligned to the right edge
+    ExpectOverlayRowsRefused(*panel, "TorvaneApi::COverlayPanelElement",
+                             {{nullptr, "Width", "-1"}, {nullptr, "Height", "nan"}, {nullptr, "Left", "inf"},
+                              {nullptr, "Top", "1e39"}, {nullptr, "Tile_X", "0"}, {nullptr, "Tile_Y", "-2"},
+                              {nullptr, "Layer", "8"}, {nullptr, "Layer", "-1"}, {"UV", "u1", "nan"},
+                              {"UV", "v2", "-inf"}});
+    ExpectOverlayRowsRefused(*frame, "TorvaneApi::COverlayBorderPanelElement",
+                             {{"Border_size", "Left", "-0.1"}, {"Border_size", "Bottom", "nan"}});
+    ExpectOverlayRowsRefused(*label, "TorvaneApi::COverlayTextAreaElement", {{nullptr, "Width", "inf"}});
+    EXPECT_EQ("0.5", panel->GetPropertyValue("Width"));
+
+    panel->SetDimensions(0.5f, 0.25f);
+    panel->SetPosition(0.1f, 0.2f);
+    label->SetCharHeight(0.05f);
+    const float nan = std::nanf("");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"TorvaneApi::COverlayPanelElement::SetDimensions", [&] { panel->SetDimensions(-1, 1); }},
+        {"TorvaneApi::COverlayPanelElement::SetPosition", [&] { panel->SetPosition(nan, 0); }},
+        {"TorvaneApi::COverlayPanelElement::SetWidth", [&] { panel->SetWidth(INFINITY); }},
+        {"TorvaneApi::COverlayPanelElement::SetTop", [&] { panel->SetTop(nan); }},
+        {"TorvaneApi::COverlayPanelElement::SetColour",
+         [&] { panel->SetColour(TorvaneApi::CColourValue(nan, 0, 0, 1)); }},
+        {"TorvaneApi::COverlayPanelElement::SetTiling", [&] { panel->SetTiling(0, 1, 0); }},
+        {"TorvaneApi::COverlayPanelElement::SetTiling", [&] { panel->SetTiling(1, 1, 8); }},
+        {"TorvaneApi::COverlayPanelElement::SetUV", [&] { panel->SetUV(0, 0, nan, 1); }},
+        {"TorvaneApi::COverlayBorderPanelElement::SetBorderSize", [&] { frame->SetBorderSize(0, -1, 0, 0); }},
+        {"TorvaneApi::COverlayBorderPanelElement::SetTopLeftBorderUV",
+         [&] { frame->SetTopLeftBorderUV(0, 0, 1, nan); }},
+        {"TorvaneApi::COverlayTextAreaElement::SetCharHeight", [&] { label->SetCharHeight(0); }},
+        {"TorvaneApi::COverlayTextAreaElement::SetSpaceWidth", [&] { label->SetSpaceWidth(nan); }},
+    };
+    for (const auto& call : calls)
+    {
+        const Core::CCoreException refused = Thrown(call.second);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode()) << call.first;
+        EXPECT_EQ(call.first, refused.GetSourceFunction());
+    }
+    EXPECT_FLOAT_EQ(0.5f, panel->GetWidth());
+    EXPECT_FLOAT_EQ(0.25f, panel->GetHeight());
+    EXPECT_FLOAT_EQ(0.1f, panel->GetLeft());
+    EXPECT_FLOAT_EQ(0.2f, panel->GetTop());
+    EXPECT_FLOAT_EQ(0.05f, label->GetCharHeight());
 }
 
 }

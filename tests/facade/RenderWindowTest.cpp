@@ -16,9 +16,12 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -176,6 +179,28 @@ TEST_F(RenderWindowTest, NeitherClassHasProperties)
         ExpectCoreException([&] { c.object->GetPropertyValue("Width"); }, 5, "Property not found",
                             std::string(c.owner) + "::GetPropertyValue");
     }
+}
+
+TEST_F(RenderWindowTest, SizesAndViewportPlacesOutsideTheWindowAreRefused)
+{
+    const float nan = std::nanf("");
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"Resize", [&] { window.Resize(0, 100); }},
+        {"Resize", [&] { window.Resize(100, 1u << 30); }},
+        {"SetFullscreen", [&] { window.SetFullscreen(false, 100000, 100); }},
+        {"AddViewport", [&] { window.AddViewport(nullptr, 0, nan, 0, 1, 1); }},
+        {"AddViewport", [&] { window.AddViewport(nullptr, 0, 0, -0.5f, 1, 1); }},
+        {"AddViewport", [&] { window.AddViewport(nullptr, 0, 0, 0, 0, 1); }},
+        {"AddViewport", [&] { window.AddViewport(nullptr, 0, 0, 0, 1, INFINITY); }},
+    };
+    for (const auto& call : calls)
+    {
+        const Core::CCoreException refused = TestSupport::Thrown(call.second);
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode()) << call.first;
+        EXPECT_EQ(std::string("TorvaneApi::CRenderWindow::") + call.first, refused.GetSourceFunction());
+    }
+    EXPECT_EQ(0, window.GetNumViewports());
+    window.Resize(640, 480);
 }
 
 }

@@ -16,6 +16,8 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -286,6 +288,20 @@ TEST_F(ShadowCameraSetupTest, PlaneOptimalSettingAddsAGroundPlaneEachTime)
     EXPECT_EQ(plane.d, 0.0f);
     // Two planes were added before this one.
     EXPECT_EQ(dynamic_cast<TorvaneApi::CPlane&>(*facade.PlaneAdd()).GetKey(), 3);
+}
+
+TEST_F(ShadowCameraSetupTest, LispsmRefusesAnAdjustFactorWithoutAPerspective)
+{
+    TorvaneApi::ILISPSMCameraSetup* lispsm = facade.ShadowCameraSetupSetLISPSM();
+    lispsm->SetOptimalAdjustFactor(0.5f);
+    for (const float factor : {0.0f, -0.1f, std::nanf(""), INFINITY})
+    {
+        SCOPED_TRACE(factor);
+        const Core::CCoreException refused = TestSupport::Thrown([&] { lispsm->SetOptimalAdjustFactor(factor); });
+        EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+        EXPECT_EQ("TorvaneApi::CLISPSMCameraSetup::SetOptimalAdjustFactor", refused.GetSourceFunction());
+    }
+    EXPECT_EQ(0.5f, lispsm->GetOptimalAdjustFactor());
 }
 
 }

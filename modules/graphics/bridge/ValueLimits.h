@@ -59,6 +59,14 @@ constexpr long long kMaxParticleQuota = 100000;
 /// The most billboards one billboard set may hold (its pool).
 constexpr long long kMaxBillboardPoolSize = 100000;
 
+/// The most entries of an animation state's blend mask: one per bone, and a
+/// bone's handle is 16 bits wide.
+constexpr long long kMaxBlendMaskSize = 65536;
+
+/// The most LOD levels of one mesh, full detail included: Ogre keeps an
+/// index buffer per level and submesh, and real meshes use about ten.
+constexpr long long kMaxMeshLodLevels = 64;
+
 /// The most segments a plane mesh may have along each side (a fine sky or
 /// water plane has a few hundred).
 constexpr long long kMaxPlaneSegments = 1024;

@@ -5,6 +5,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreSkeleton.h>
 
@@ -22,6 +23,16 @@ Ogre::Skeleton* OgreSkeletonOf(ISkeleton* skeleton)
         Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid skeleton", "TorvaneApi::CAnimation::Apply",
                             Core::kGraphicsApiSource, __LINE__);
     return wrapper->GetOgreObject();
+}
+
+/// Refuses an apply's numbers Ogre would blend into the targets: each
+/// finite, the weight at least 0 (a negative one mirrors the motion).
+void CheckAnimationApply(float timePosition, float weight, float scale)
+{
+    const std::string function = "TorvaneApi::CAnimation::Apply";
+    Core::ValueGuard::CheckFinite(timePosition, function);
+    Core::ValueGuard::CheckFinite(weight, function, Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckFinite(scale, function);
 }
 
 }
@@ -58,22 +69,29 @@ void CAnimation::Apply(IMeshInstance* meshInstance, float timePosition, float we
     if (wrapper == nullptr)
         Core::ThrowApiError(Core::E_INVALID_POINTER, "Invalid mesh instance", "TorvaneApi::CAnimation::Apply",
                             Core::kGraphicsApiSource, __LINE__);
+    CheckAnimationApply(timePosition, weight, 1.0f);
     GetOgreObject()->apply(wrapper->GetOgreObject(), timePosition, weight, software, hardware);
 }
 
 void CAnimation::Apply(ISkeleton* skeleton, float timePosition, float weight, const std::vector<float>* blendMask,
                        float scale)
 {
+    CheckAnimationApply(timePosition, weight, scale);
+    if (blendMask != nullptr)
+        for (const float entry : *blendMask)
+            Core::ValueGuard::CheckFinite(entry, "TorvaneApi::CAnimation::Apply", Core::ValueGuard::NotNegative());
     GetOgreObject()->apply(OgreSkeletonOf(skeleton), timePosition, weight, blendMask, scale);
 }
 
 void CAnimation::Apply(ISkeleton* skeleton, float timePosition, float weight, float scale)
 {
+    CheckAnimationApply(timePosition, weight, scale);
     GetOgreObject()->apply(OgreSkeletonOf(skeleton), timePosition, weight, scale);
 }
 
 void CAnimation::Apply(float timePosition, float weight, float scale)
 {
+    CheckAnimationApply(timePosition, weight, scale);
     GetOgreObject()->apply(timePosition, weight, scale);
 }
 

@@ -2,11 +2,13 @@
 
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
+#include "bridge/ValueLimits.h"
 #include "objects/AnimationsCollection.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <cstdlib>
 
@@ -22,7 +24,26 @@ typedef Core::CPropertyTable T;
 std::string AnimationStateBool(bool value) { return Core::PropertyText::FromBool(value); }
 /// Only the exact text "True" is true, as scene files write it.
 bool IsTrue(const std::string& text) { return text == "True"; }
-float AnimationStateReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+namespace StateGuard = Core::ValueGuard;
+
+const std::string kAnimationStateClass = "TorvaneApi::CAnimationState_::";
+
+/// The number of a float row, refused (naming the row) when not finite or outside range.
+float AnimationStateReal(const std::string& text, const char* row,
+                         const StateGuard::SRange& range = StateGuard::AnyFinite())
+{
+    return StateGuard::FiniteText<float>(text, kAnimationStateClass + row, range);
+}
+
+/// The number an operation receives, refused (naming the operation) as above.
+float AnimationStateArgument(float value, const char* operation,
+                             const StateGuard::SRange& range = StateGuard::AnyFinite())
+{
+    return StateGuard::CheckFinite(value, kAnimationStateClass + operation, range);
+}
+
+/// Blends multiply a bone's motion by the weight: a negative one mirrors it.
+StateGuard::SRange AnimationWeightRange() { return StateGuard::NotNegative(); }
 
 /// "Started": a paused state starts from 0; otherwise only the renderer
 /// state's enabled flag follows the text.
@@ -68,17 +89,19 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
                     "The current time position of the running animation. If the animation is not running then this "
                     "is 0",
                     [](S& s) { return FixedText(s.GetTimePosition()); },
-                    [](S& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text)); })
+                    [](S& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text, "Time_position")); })
             .Linked("Weight", Core::CPT_FLOAT, T::WRITABLE,
                     "The weight of the animation state. Each animation state can influence the overall animation of "
                     "a mesh instance by means of his weight into the animation",
                     [](S& s) { return FixedText(s.GetWeight()); },
-                    [](S& s, const std::string& text) { s.SetWeight(AnimationStateReal(text)); })
+                    [](S& s, const std::string& text) {
+                        s.SetWeight(AnimationStateReal(text, "Weight", AnimationWeightRange()));
+                    })
             .Linked("Speed", Core::CPT_FLOAT, T::WRITABLE,
                     "The speed of the animation. We can adjust this to have the animation running at different "
                     "speeds",
                     [](S& s) { return FixedText(s.GetSpeed()); },
-                    [](S& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text)); })
+                    [](S& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text, "Speed")); })
             .Linked("Automatic", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this animation will be ran automatically by the system. If this is false "
                     "we can update the animation state by hand at any time",
@@ -101,7 +124,10 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
             .Linked("Frames_per_second_reference", Core::CPT_FLOAT, T::WRITABLE,
                     "This tells how many frames per second this animation has",
                     [](S& s) { return FixedText(s.GetFramesPerSecondReference()); },
-                    [](S& s, const std::string& text) { s.SetFramePerSecondReference(AnimationStateReal(text)); })
+                    [](S& s, const std::string& text) {
+                        s.SetFramePerSecondReference(
+                            AnimationStateReal(text, "Frames_per_second_reference", StateGuard::Positive()));
+                    })
             .Build();
     return table;
 }
@@ -110,17 +136,83 @@ IAnimationsCollection* CAnimationState_::GetParent() { return parent; }
 
 bool CAnimationState_::IsStarted() { return !record->IsPaused() && GetOgreState()->getEnabled(); }
 
+void CAnimationState_::SetSpeed(float speed) { record->SetSpeed(AnimationStateArgument(speed, "SetSpeed")); }
+
+void CAnimationState_::AddTime(float seconds) { record->AddTime(AnimationStateArgument(seconds, "AddTime")); }
+
+void CAnimationState_::SetTimePosition(float seconds)
+{
+    GetOgreState()->setTimePosition(AnimationStateArgument(seconds, "SetTimePosition"));
+}
+
+void CAnimationState_::SetLength(float seconds)
+{
+    // A looping state takes its time modulo the length: 0 would make it NaN.
+    GetOgreState()->setLength(AnimationStateArgument(seconds, "SetLength", StateGuard::Positive()));
+}
+
+void CAnimationState_::SetWeight(float weight)
+{
+    GetOgreState()->setWeight(AnimationStateArgument(weight, "SetWeight", AnimationWeightRange()));
+}
+
 void CAnimationState_::CreateBlendMask(unsigned int sizeHint, bool initialWeight)
 {
+    StateGuard::CheckCount(sizeHint, Prismane::Limits::kMaxBlendMaskSize, kAnimationStateClass + "CreateBlendMask");
     GetOgreState()->createBlendMask(sizeHint, initialWeight ? 1.0f : 0.0f);
+}
+
+void CAnimationState_::SetBlendMaskData(const float* weights)
+{
+    const std::string function = kAnimationStateClass + "SetBlendMaskData";
+    const std::vector<float>* mask = GetOgreState()->getBlendMask();
+    // Ogre copies as many weights as the mask has, from wherever it points.
+    if (mask == nullptr || weights == nullptr)
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "There is no blend mask or no weights to set", function,
+                            Core::kGraphicsApiSource, __LINE__);
+    for (std::size_t i = 0; i < mask->size(); ++i)
+        StateGuard::CheckFinite(weights[i], function, AnimationWeightRange());
+    GetOgreState()->_setBlendMaskData(weights);
+}
+
+void CAnimationState_::SetBlendMask(const std::vector<float>* blendMask)
+{
+    const std::string function = kAnimationStateClass + "SetBlendMask";
+    const std::vector<float>* mask = GetOgreState()->getBlendMask();
+    if (blendMask != nullptr)
+    {
+        // Ogre copies the new mask over the old one's entries, or makes one of its size.
+        if (mask != nullptr && mask->size() != blendMask->size())
+            Core::ThrowApiError(Core::E_INVALID_OPERATION, "The blend mask has another size than the current one",
+                                function, Core::kGraphicsApiSource, __LINE__);
+        StateGuard::CheckCount(blendMask->size(), Prismane::Limits::kMaxBlendMaskSize, function);
+        for (const float weight : *blendMask)
+            StateGuard::CheckFinite(weight, function, AnimationWeightRange());
+    }
+    GetOgreState()->_setBlendMask(blendMask);
+}
+
+void CAnimationState_::CheckMaskIndex(unsigned int boneIndex, const char* operation) const
+{
+    // Ogre asserts on a missing mask or an index past its end.
+    const std::vector<float>* mask = GetOgreState()->getBlendMask();
+    if (mask == nullptr || boneIndex >= mask->size())
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "No blend mask entry " + std::to_string(boneIndex),
+                            kAnimationStateClass + operation, Core::kGraphicsApiSource, __LINE__);
 }
 
 void CAnimationState_::SetBlendMaskEntry(unsigned int boneIndex, float weight)
 {
+    AnimationStateArgument(weight, "SetBlendMaskEntry", AnimationWeightRange());
+    CheckMaskIndex(boneIndex, "SetBlendMaskEntry");
     GetOgreState()->setBlendMaskEntry(boneIndex, weight);
 }
 
-float CAnimationState_::GetBlendMaskEntry(unsigned int boneIndex) { return GetOgreState()->getBlendMaskEntry(boneIndex); }
+float CAnimationState_::GetBlendMaskEntry(unsigned int boneIndex)
+{
+    CheckMaskIndex(boneIndex, "GetBlendMaskEntry");
+    return GetOgreState()->getBlendMaskEntry(boneIndex);
+}
 
 void CAnimationState_::InsertFrameTag(int tag)
 {
@@ -138,7 +230,9 @@ std::list<int>* CAnimationState_::GetFrameTagList()
 
 void CAnimationState_::SetFramePerSecondReference(float framesPerSecond)
 {
-    record->SetFrameRateReference(framesPerSecond);
+    // Tag units divide by the rate.
+    record->SetFrameRateReference(AnimationStateArgument(framesPerSecond, "SetFramePerSecondReference",
+                                                         StateGuard::Positive()));
 }
 
 }

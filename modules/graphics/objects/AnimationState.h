@@ -29,7 +29,8 @@ public:
     Ogre::AnimationState* GetOgreState() const { return record->GetOgreAnimationState(); }
 
     IAnimationsCollection* GetParent() override;
-    void SetSpeed(float speed) override { record->SetSpeed(speed); }
+    /// Any finite speed (negative plays backwards).
+    void SetSpeed(float speed) override;
     float GetSpeed() override { return record->GetSpeed(); }
     void SetLoop(bool loop) override { GetOgreState()->setLoop(loop); }
     bool GetLoop() override { return GetOgreState()->getLoop(); }
@@ -42,26 +43,34 @@ public:
     /// Not paused and enabled.
     bool IsStarted() override;
     /// Advances by seconds x speed, reporting the frame tags passed.
-    void AddTime(float seconds) override { record->AddTime(seconds); }
+    void AddTime(float seconds) override;
     std::string GetAnimationName() override { return GetOgreState()->getAnimationName(); }
     float GetTimePosition() override { return GetOgreState()->getTimePosition(); }
-    void SetTimePosition(float seconds) override { GetOgreState()->setTimePosition(seconds); }
+    /// Any finite time: Ogre wraps or clamps it into the length.
+    void SetTimePosition(float seconds) override;
     float GetLength() override { return GetOgreState()->getLength(); }
-    void SetLength(float seconds) override { GetOgreState()->setLength(seconds); }
+    /// Above 0: a looping state wraps its time by the length.
+    void SetLength(float seconds) override;
     float GetWeight() override { return GetOgreState()->getWeight(); }
-    void SetWeight(float weight) override { GetOgreState()->setWeight(weight); }
+    /// Finite and at least 0.
+    void SetWeight(float weight) override;
     bool GetAutomatic() override { return record->GetAutoUpdate(); }
     void SetAutomatic(bool automatic) override { record->SetAutoUpdate(automatic); }
     /// Only the paused flag changes.
     void SetPause(bool pause) override { record->SetPaused(pause); }
     bool GetPause() override { return record->IsPaused(); }
+    /// At most Limits::kMaxBlendMaskSize entries.
     void CreateBlendMask(unsigned int sizeHint, bool initialWeight) override;
     void DestroyBlendMask() override { GetOgreState()->destroyBlendMask(); }
-    void SetBlendMaskData(const float* weights) override { GetOgreState()->_setBlendMaskData(weights); }
-    void SetBlendMask(const std::vector<float>* blendMask) override { GetOgreState()->_setBlendMask(blendMask); }
+    /// As many weights as the mask has entries, each finite and at least 0; refused without a mask.
+    void SetBlendMaskData(const float* weights) override;
+    /// A mask of the size of the current one (or any size when there is none), weights as above.
+    void SetBlendMask(const std::vector<float>* blendMask) override;
     const std::vector<float>* GetBlendMask() override { return GetOgreState()->getBlendMask(); }
     bool HasBlendMask() override { return GetOgreState()->hasBlendMask(); }
+    /// An index inside the mask and a weight as SetWeight takes.
     void SetBlendMaskEntry(unsigned int boneIndex, float weight) override;
+    /// An index inside the mask.
     float GetBlendMaskEntry(unsigned int boneIndex) override;
     bool HasEnded() override { return GetOgreState()->hasEnded(); }
     void SetEventableInterface(Core::IEventable* eventable) override { record->SetEventTarget(eventable); }
@@ -74,6 +83,7 @@ public:
     void RemoveFrameTag(int tag) override { record->RemoveFrameTag(tag); }
     /// The record's own list: callers may read it, but must change tags through the operations.
     std::list<int>* GetFrameTagList() override;
+    /// Above 0: tag units divide by it.
     void SetFramePerSecondReference(float framesPerSecond) override;
     float GetFramesPerSecondReference() override { return record->GetFrameRateReference(); }
     void ReleaseFrameTags() override { record->ReleaseFrameTags(); }
@@ -85,6 +95,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// The mask entry at boneIndex; refused without a mask or past its end.
+    void CheckMaskIndex(unsigned int boneIndex, const char* operation) const;
+
     Prismane::CAnimationState* record;
     CAnimationsCollection_* parent;
 };

@@ -2,6 +2,7 @@
 
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
+#include "bridge/ValueLimits.h"
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Animation.h"
 #include "objects/Skeleton.h"
@@ -9,6 +10,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreLodStrategy.h>
 #include <OGRE/OgreMeshManager.h>
@@ -214,9 +216,21 @@ ISkeleton* CMesh::GetSkeleton()
     return Links(Core::E_ITEM_NOT_FOUND, function).FindOrMake<CSkeleton>(skeleton, GetFacadeRef());
 }
 
+void CMesh::SetBoundingSphereRadius(float radius)
+{
+    // Culling and shadow extrusion scale by the radius.
+    GetOgreObject()->_setBoundingSphereRadius(Core::ValueGuard::CheckFinite(
+        radius, "TorvaneApi::CMesh::SetBoundingSphereRadius", Core::ValueGuard::NotNegative()));
+}
+
 void CMesh::CreateManualLodLevel(float fromDepth, const std::string& meshName)
 {
+    static const char* const function = "TorvaneApi::CMesh::CreateManualLodLevel";
     Ogre::Mesh& mesh = *GetOgreObject();
+    // The distance strategies square the depth: a negative one would sort
+    // the level among the near ones.
+    Core::ValueGuard::CheckFinite(fromDepth, function, Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckCount(mesh.getNumLodLevels() + 1, Prismane::Limits::kMaxMeshLodLevels, function);
     Ogre::MeshLodUsage usage;
     usage.userValue = fromDepth;
     usage.value = mesh.getLodStrategy()->transformUserValue(fromDepth);
@@ -242,11 +256,16 @@ void CMesh::UpdateManualLodLevel(unsigned short index, const std::string& meshNa
 
 unsigned short CMesh::GetLodIndex(float depth)
 {
+    Core::ValueGuard::CheckFinite(depth, "TorvaneApi::CMesh::GetLodIndex");
     const Ogre::Mesh& mesh = *GetOgreObject();
     return mesh.getLodIndex(mesh.getLodStrategy()->transformUserValue(depth));
 }
 
-unsigned short CMesh::GetLodIndexSquaredDepth(float squaredDepth) { return GetOgreObject()->getLodIndex(squaredDepth); }
+unsigned short CMesh::GetLodIndexSquaredDepth(float squaredDepth)
+{
+    Core::ValueGuard::CheckFinite(squaredDepth, "TorvaneApi::CMesh::GetLodIndexSquaredDepth");
+    return GetOgreObject()->getLodIndex(squaredDepth);
+}
 
 void CMesh::SetLodInfo(unsigned short numLevels, bool)
 {
@@ -254,6 +273,8 @@ void CMesh::SetLodInfo(unsigned short numLevels, bool)
     if (numLevels == 0)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "A mesh keeps at least its full detail level",
                             "TorvaneApi::CMesh::SetLodInfo", Core::kGraphicsApiSource, __LINE__);
+    // Ogre sizes a list of index buffers per submesh by the count.
+    Core::ValueGuard::CheckCount(numLevels, Prismane::Limits::kMaxMeshLodLevels, "TorvaneApi::CMesh::SetLodInfo", 1);
     Ogre::Mesh& mesh = *GetOgreObject();
     ChangeLodLevels(mesh, [&] { mesh._setLodInfo(numLevels); });
 }
@@ -271,6 +292,8 @@ bool CMesh::SuggestTangentVectorBuildParams(unsigned short& outSourceCoordSet, u
 IAnimation* CMesh::CreateAnimation(const std::string& name, float length)
 {
     static const char* const function = "TorvaneApi::CMesh::CreateAnimation";
+    // A still pose may last 0 seconds.
+    Core::ValueGuard::CheckFinite(length, function, Core::ValueGuard::NotNegative());
     Prismane::CApiSideLinks& links = Links(Core::E_ALREADY_EXISTS, function);
     Ogre::Animation* animation = Prismane::TranslateOgreErrors(
         Core::E_ALREADY_EXISTS, function, [&] { return GetOgreObject()->createAnimation(name, length); });

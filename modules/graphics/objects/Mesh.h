@@ -52,8 +52,8 @@ public:
     IMesh* Clone(const std::string& newName, const std::string& newGroup) override;
     /// The radius of the enclosing sphere.
     float GetBoundingSphereRadius() override { return GetOgreObject()->getBoundingSphereRadius(); }
-    /// Sets the radius of the enclosing sphere.
-    void SetBoundingSphereRadius(float radius) override { GetOgreObject()->_setBoundingSphereRadius(radius); }
+    /// Sets the radius of the enclosing sphere: finite and at least 0.
+    void SetBoundingSphereRadius(float radius) override;
     /// Links the mesh to the named skeleton.
     void SetSkeletonName(const std::string& skeleton) override { GetOgreObject()->setSkeletonName(skeleton); }
     /// Whether the mesh is linked to a skeleton.
@@ -71,7 +71,8 @@ public:
     /// The number of LOD levels, full detail included.
     unsigned short GetNumLodLevels() override { return GetOgreObject()->getNumLodLevels(); }
     /// Appends a level drawn with the named mesh from that camera depth on;
-    /// levels are added from near to far.
+    /// levels are added from near to far. The depth is finite and at least
+    /// 0; at most Limits::kMaxMeshLodLevels levels.
     void CreateManualLodLevel(float fromDepth, const std::string& meshName) override;
     /// Changes the mesh drawn at the manual level at index.
     void UpdateManualLodLevel(unsigned short index, const std::string& meshName) override;
@@ -83,7 +84,8 @@ public:
     /// Whether any level is drawn with a mesh of its own.
     bool IsLodManual() override { return GetOgreObject()->hasManualLodLevel(); }
     /// Sets the number of levels; whether they are manual follows from the
-    /// levels themselves, so the flag is not kept.
+    /// levels themselves, so the flag is not kept. From 1 to
+    /// Limits::kMaxMeshLodLevels.
     void SetLodInfo(unsigned short numLevels, bool isManual) override;
     /// Removes every level but full detail.
     void RemoveLodLevels() override { GetOgreObject()->removeLodLevels(); }

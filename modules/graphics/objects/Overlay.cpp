@@ -9,6 +9,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
@@ -21,6 +22,28 @@ namespace
 typedef Core::CPropertyTable T;
 
 const std::string kOverlayClass = "TorvaneApi::COverlay::";
+
+/// Ogre refuses an overlay above this z-order (it keeps the levels above for itself).
+constexpr long long kMaxOverlayZOrder = 650;
+
+/// Refuses an overlay row's text the overlay could not take; an empty text
+/// is a row never set.
+void CheckOverlayRowText(const std::string& row, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const std::string function = "TorvaneApi::COverlay::" + row;
+    if (row == "Z_order")
+        Core::ValueGuard::CountText<int>(text, kMaxOverlayZOrder, function);
+    else if (row == "Scroll_X" || row == "Scroll_Y" || row == "Scale_X" || row == "Scale_Y")
+        Core::ValueGuard::FiniteText<float>(text, function);
+}
+
+/// Refuses an operation's number that is not finite.
+void CheckOverlayArgument(double value, const char* operation)
+{
+    Core::ValueGuard::CheckFinite(value, kOverlayClass + operation);
+}
 
 /// Runs a layer change; Ogre's refusal leaves as E_INVALID_OPERATION naming the operation.
 template <class Work>
@@ -64,9 +87,13 @@ const Core::CPropertyTable& COverlay::ClassProperties()
             {"Scroll_X", Core::CPT_FLOAT}, {"Scroll_Y", Core::CPT_FLOAT}, {"Rotate", Core::CPT_INT},
             {"Scale_X", Core::CPT_FLOAT},  {"Scale_Y", Core::CPT_FLOAT},
         };
-        // Linked in name only: each keeps the text it is given.
+        // Linked in name only: each keeps the text it is given, once checked.
         for (const auto& row : rows)
-            builder.Kept(row.first, row.second, T::WRITABLE, "", nullptr, nullptr);
+        {
+            const std::string name = row.first;
+            builder.Kept(row.first, row.second, T::WRITABLE, "", nullptr,
+                         [name](COverlay&, const std::string& text) { CheckOverlayRowText(name, text); });
+        }
         builder
             .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this object has a component attached. If it does then it can be attached "
@@ -87,8 +114,30 @@ Core::CBase* COverlay::Clone(const std::string& name, Core::CBase*)
     return copy;
 }
 
+void COverlay::SetScroll(float x, float y)
+{
+    CheckOverlayArgument(x, "SetScroll");
+    CheckOverlayArgument(y, "SetScroll");
+    GetOgreObject()->setScroll(x, y);
+}
+
+void COverlay::Scroll(float dx, float dy)
+{
+    CheckOverlayArgument(dx, "Scroll");
+    CheckOverlayArgument(dy, "Scroll");
+    GetOgreObject()->scroll(dx, dy);
+}
+
+void COverlay::SetScale(float x, float y)
+{
+    CheckOverlayArgument(x, "SetScale");
+    CheckOverlayArgument(y, "SetScale");
+    GetOgreObject()->setScale(x, y);
+}
+
 void COverlay::SetRotate(TorvaneMath::CRadian angle)
 {
+    CheckOverlayArgument(angle.valueRadians(), "SetRotate");
     GetOgreObject()->setRotate(Ogre::Radian(angle.valueRadians()));
 }
 
@@ -99,6 +148,7 @@ TorvaneMath::CRadian COverlay::GetRotate()
 
 void COverlay::Rotate(TorvaneMath::CRadian angle)
 {
+    CheckOverlayArgument(angle.valueRadians(), "Rotate");
     GetOgreObject()->rotate(Ogre::Radian(angle.valueRadians()));
 }
 

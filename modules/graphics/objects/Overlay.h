@@ -22,7 +22,8 @@ public:
     COverlay(Ogre::Overlay* overlay, const FacadeRef& theFacade) : CWrapper(overlay, theFacade) {}
 
     /// The overlay's property table (every overlay shares it); no row
-    /// reaches the overlay.
+    /// reaches the overlay, but a number it could not take is refused
+    /// (z-order from 0 to 650, finite scroll and scale).
     static const Core::CPropertyTable& ClassProperties();
 
     using IOverlay::Clone;
@@ -37,14 +38,15 @@ public:
     void Hide() override { GetOgreObject()->hide(); }
     bool IsVisible() override { return GetOgreObject()->isVisible(); }
     int GetZOrder() override { return GetOgreObject()->getZOrder(); }
-    void SetScroll(float x, float y) override { GetOgreObject()->setScroll(x, y); }
+    /// Finite offsets; so for the scroll, scale and rotation below.
+    void SetScroll(float x, float y) override;
     float GetScrollX() override { return GetOgreObject()->getScrollX(); }
     float GetScrollY() override { return GetOgreObject()->getScrollY(); }
-    void Scroll(float dx, float dy) override { GetOgreObject()->scroll(dx, dy); }
+    void Scroll(float dx, float dy) override;
     void SetRotate(TorvaneMath::CRadian angle) override;
     TorvaneMath::CRadian GetRotate() override;
     void Rotate(TorvaneMath::CRadian angle) override;
-    void SetScale(float x, float y) override { GetOgreObject()->setScale(x, y); }
+    void SetScale(float x, float y) override;
     float GetScaleX() override { return GetOgreObject()->getScaleX(); }
     float GetScaleY() override { return GetOgreObject()->getScaleY(); }
     /// Not supported: E_FEATURE_NOT_SUPPORTED.

@@ -6,6 +6,7 @@
 #include "objects/OverlayTextAreaElement.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +22,17 @@ typedef Core::CPropertyTable T;
 constexpr unsigned int kAllKinds = OEK_CONTAINER | OEK_TEXT_AREA | OEK_PANEL | OEK_BORDER_PANEL;
 constexpr unsigned int kPanels = OEK_PANEL | OEK_BORDER_PANEL;
 
+/// What a row's text must be; the rows keep their text only, but a value
+/// the element could not take is refused as the operations refuse it.
+enum ELEMENT_ROW_CHECK
+{
+    ERC_NONE,      ///< anything (texts, booleans, packed colours)
+    ERC_FINITE,    ///< a finite number (positions, texture coordinates)
+    ERC_SIZE,      ///< finite and at least 0 (sizes, border widths)
+    ERC_TILING,    ///< above 0: Ogre refuses a tiling of 0
+    ERC_LAYER      ///< a texture coordinate set Ogre has
+};
+
 /// One row of the element tables: where it goes, what it is, and which
 /// kinds carry it. Every row is linked in name and kept as text only.
 struct CElementRow
@@ -30,34 +42,71 @@ struct CElementRow
     Core::COREPROPERTY_TYPE type;
     unsigned int kinds;
     const char* options[3];  ///< for texts with fixed choices; booleans get theirs from the builder
+    ELEMENT_ROW_CHECK check;
 };
 
 const CElementRow kElementRows[] = {
-    {nullptr, "Visible", Core::CPT_BOOL, kAllKinds, {}},
-    {nullptr, "Enabled", Core::CPT_BOOL, kAllKinds, {}},
-    {nullptr, "Width", Core::CPT_FLOAT, kAllKinds, {}},
-    {nullptr, "Height", Core::CPT_FLOAT, kAllKinds, {}},
-    {nullptr, "Left", Core::CPT_FLOAT, kAllKinds, {}},
-    {nullptr, "Top", Core::CPT_FLOAT, kAllKinds, {}},
-    {nullptr, "Material_name", Core::CPT_MATERIAL, kAllKinds, {}},
-    {nullptr, "Caption", Core::CPT_STRING, kAllKinds, {}},
-    {nullptr, "Colour", Core::CPT_COLOUR, kAllKinds, {}},
-    {nullptr, "Metrics_mode", Core::CPT_STRING, kAllKinds, {"Relative", "Pixels", "Relative aspect adjusted"}},
-    {nullptr, "Horizontal_alignement", Core::CPT_STRING, kAllKinds, {"Left", "Center", "Right"}},
-    {nullptr, "Vertical_alignement", Core::CPT_STRING, kAllKinds, {"Top", "Center", "Bottom"}},
-    {nullptr, "Tile_X", Core::CPT_FLOAT, kPanels, {}},
-    {nullptr, "Tile_Y", Core::CPT_FLOAT, kPanels, {}},
-    {nullptr, "Layer", Core::CPT_INT, kPanels, {}},
-    {"UV", "u1", Core::CPT_FLOAT, kPanels, {}},
-    {"UV", "v1", Core::CPT_FLOAT, kPanels, {}},
-    {"UV", "u2", Core::CPT_FLOAT, kPanels, {}},
-    {"UV", "v2", Core::CPT_FLOAT, kPanels, {}},
-    {"UV", "Transparent", Core::CPT_BOOL, kPanels, {}},
-    {"Border_size", "Left", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}},
-    {"Border_size", "Right", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}},
-    {"Border_size", "Top", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}},
-    {"Border_size", "Bottom", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}},
+    {nullptr, "Visible", Core::CPT_BOOL, kAllKinds, {}, ERC_NONE},
+    {nullptr, "Enabled", Core::CPT_BOOL, kAllKinds, {}, ERC_NONE},
+    {nullptr, "Width", Core::CPT_FLOAT, kAllKinds, {}, ERC_SIZE},
+    {nullptr, "Height", Core::CPT_FLOAT, kAllKinds, {}, ERC_SIZE},
+    {nullptr, "Left", Core::CPT_FLOAT, kAllKinds, {}, ERC_FINITE},
+    {nullptr, "Top", Core::CPT_FLOAT, kAllKinds, {}, ERC_FINITE},
+    {nullptr, "Material_name", Core::CPT_MATERIAL, kAllKinds, {}, ERC_NONE},
+    {nullptr, "Caption", Core::CPT_STRING, kAllKinds, {}, ERC_NONE},
+    {nullptr, "Colour", Core::CPT_COLOUR, kAllKinds, {}, ERC_NONE},
+    {nullptr, "Metrics_mode", Core::CPT_STRING, kAllKinds, {"Relative", "Pixels", "Relative aspect adjusted"},
+     ERC_NONE},
+    {nullptr, "Horizontal_alignement", Core::CPT_STRING, kAllKinds, {"Left", "Center", "Right"}, ERC_NONE},
+    {nullptr, "Vertical_alignement", Core::CPT_STRING, kAllKinds, {"Top", "Center", "Bottom"}, ERC_NONE},
+    {nullptr, "Tile_X", Core::CPT_FLOAT, kPanels, {}, ERC_TILING},
+    {nullptr, "Tile_Y", Core::CPT_FLOAT, kPanels, {}, ERC_TILING},
+    {nullptr, "Layer", Core::CPT_INT, kPanels, {}, ERC_LAYER},
+    {"UV", "u1", Core::CPT_FLOAT, kPanels, {}, ERC_FINITE},
+    {"UV", "v1", Core::CPT_FLOAT, kPanels, {}, ERC_FINITE},
+    {"UV", "u2", Core::CPT_FLOAT, kPanels, {}, ERC_FINITE},
+    {"UV", "v2", Core::CPT_FLOAT, kPanels, {}, ERC_FINITE},
+    {"UV", "Transparent", Core::CPT_BOOL, kPanels, {}, ERC_NONE},
+    {"Border_size", "Left", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}, ERC_SIZE},
+    {"Border_size", "Right", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}, ERC_SIZE},
+    {"Border_size", "Top", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}, ERC_SIZE},
+    {"Border_size", "Bottom", Core::CPT_FLOAT, OEK_BORDER_PANEL, {}, ERC_SIZE},
 };
+
+/// The name a refusal of the row gives: the class, then the collection and the row.
+std::string ElementRowFunction(const char* className, const CElementRow& row)
+{
+    std::string function = std::string(className) + "::";
+    if (row.collection != nullptr)
+        function += std::string(row.collection) + "_";
+    return function + row.name;
+}
+
+/// Refuses a row's text its check does not take; an empty text is a row
+/// never set (the table's start, what a clone copies).
+void CheckElementRowText(ELEMENT_ROW_CHECK check, const std::string& text, const std::string& function)
+{
+    namespace Guard = Core::ValueGuard;
+    if (text.empty())
+        return;
+    switch (check)
+    {
+    case ERC_FINITE:
+        Guard::FiniteText<float>(text, function);
+        break;
+    case ERC_SIZE:
+        Guard::FiniteText<float>(text, function, Guard::NotNegative());
+        break;
+    case ERC_TILING:
+        Guard::FiniteText<float>(text, function, Guard::Positive());
+        break;
+    case ERC_LAYER:
+        Guard::CountText<int>(text, OGRE_MAX_TEXTURE_COORD_SETS - 1, function);
+        break;
+    case ERC_NONE:
+        break;
+    }
+}
 
 /// The kinds whose table ends with the common "Component" row.
 constexpr unsigned int kComponentKinds = OEK_TEXT_AREA | OEK_PANEL | OEK_BORDER_PANEL;
@@ -136,7 +185,12 @@ Core::CPropertyTable BuildOverlayElementTable(const char* className, unsigned in
             continue;
         if (row.collection != nullptr)
             builder.Collection(row.collection);
-        builder.Kept(row.name, row.type, T::WRITABLE, "", nullptr, nullptr);
+        const ELEMENT_ROW_CHECK check = row.check;
+        const std::string function = ElementRowFunction(className, row);
+        builder.Kept(row.name, row.type, T::WRITABLE, "", nullptr,
+                     [check, function](Core::CPropertiesCollection&, const std::string& text) {
+                         CheckElementRowText(check, text, function);
+                     });
         for (const char* option : row.options)
             if (option != nullptr)
                 builder.Options({option});
@@ -182,6 +236,13 @@ void SetOverlayVerticalAlignment(Ogre::OverlayElement& element, VERTICAL_ALLIGNE
 VERTICAL_ALLIGNEMENT GetOverlayVerticalAlignment(const Ogre::OverlayElement& element)
 {
     return static_cast<VERTICAL_ALLIGNEMENT>(ApiOf(kVerticalAlignment, element.getVerticalAlignment()));
+}
+
+void CheckOverlayNumbers(std::initializer_list<float> values, const std::string& function,
+                         const Core::ValueGuard::SRange& range)
+{
+    for (const float value : values)
+        Core::ValueGuard::CheckFinite(value, function, range);
 }
 
 Ogre::OverlayElement& OgreElementOf(IOverlayTextAreaElement* element, const std::string& function)

@@ -13,10 +13,12 @@
 #include "bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/Overlay/OgreOverlayElement.h>
 #include <OGRE/Overlay/OgrePanelOverlayElement.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace TorvaneApi
@@ -55,6 +57,11 @@ Ogre::OverlayElement& OgreElementOf(IOverlayTextAreaElement* element, const std:
 Ogre::OverlayElement& OgreElementOf(IOverlayPanelElement* element, const std::string& function);
 Ogre::OverlayElement& OgreElementOf(IOverlayBorderPanelElement* element, const std::string& function);
 
+/// Refuses, naming `function`, any of `values` not finite or outside `range`
+/// (checked all before anything changes).
+void CheckOverlayNumbers(std::initializer_list<float> values, const std::string& function,
+                         const Core::ValueGuard::SRange& range = Core::ValueGuard::AnyFinite());
+
 /// The operations every overlay element kind shares, for interface I over
 /// Ogre element O.
 template <class I, class O>
@@ -70,12 +77,37 @@ public:
     void SetEnabled(bool enabled) override { this->GetOgreObject()->setEnabled(enabled); }
     bool IsVisible() override { return this->GetOgreObject()->isVisible(); }
     bool IsEnabled() override { return this->GetOgreObject()->isEnabled(); }
-    void SetDimensions(float width, float height) override { this->GetOgreObject()->setDimensions(width, height); }
-    void SetPosition(float left, float top) override { this->GetOgreObject()->setPosition(left, top); }
-    void SetWidth(float width) override { this->GetOgreObject()->setWidth(width); }
-    void SetHeight(float height) override { this->GetOgreObject()->setHeight(height); }
-    void SetLeft(float left) override { this->GetOgreObject()->setLeft(left); }
-    void SetTop(float top) override { this->GetOgreObject()->setTop(top); }
+    /// Sizes are finite and at least 0, positions finite; so for the operations below.
+    void SetDimensions(float width, float height) override
+    {
+        CheckOverlayNumbers({width, height}, Function("SetDimensions"), Core::ValueGuard::NotNegative());
+        this->GetOgreObject()->setDimensions(width, height);
+    }
+    void SetPosition(float left, float top) override
+    {
+        CheckOverlayNumbers({left, top}, Function("SetPosition"));
+        this->GetOgreObject()->setPosition(left, top);
+    }
+    void SetWidth(float width) override
+    {
+        CheckOverlayNumbers({width}, Function("SetWidth"), Core::ValueGuard::NotNegative());
+        this->GetOgreObject()->setWidth(width);
+    }
+    void SetHeight(float height) override
+    {
+        CheckOverlayNumbers({height}, Function("SetHeight"), Core::ValueGuard::NotNegative());
+        this->GetOgreObject()->setHeight(height);
+    }
+    void SetLeft(float left) override
+    {
+        CheckOverlayNumbers({left}, Function("SetLeft"));
+        this->GetOgreObject()->setLeft(left);
+    }
+    void SetTop(float top) override
+    {
+        CheckOverlayNumbers({top}, Function("SetTop"));
+        this->GetOgreObject()->setTop(top);
+    }
     float GetWidth() override { return this->GetOgreObject()->getWidth(); }
     float GetHeight() override { return this->GetOgreObject()->getHeight(); }
     float GetLeft() override { return this->GetOgreObject()->getLeft(); }
@@ -89,7 +121,12 @@ public:
     }
     std::string GetCaption() override { return this->GetOgreObject()->getCaption().asUTF8(); }
     std::wstring GetWideCaption() override { return this->GetOgreObject()->getCaption().asWStr(); }
-    void SetColour(const CColourValue& colour) override { this->GetOgreObject()->setColour(Prismane::ToOgre(colour)); }
+    /// Every channel finite.
+    void SetColour(const CColourValue& colour) override
+    {
+        CheckOverlayNumbers({colour.r, colour.g, colour.b, colour.a}, Function("SetColour"));
+        this->GetOgreObject()->setColour(Prismane::ToOgre(colour));
+    }
     CColourValue GetColour() override { return Prismane::FromOgre(this->GetOgreObject()->getColour()); }
     void SetMetricsMode(METRICS_MODE mode) override { SetOverlayMetricsMode(*this->GetOgreObject(), mode); }
     METRICS_MODE GetMetricsMode() override { return GetOverlayMetricsMode(*this->GetOgreObject()); }
@@ -109,6 +146,13 @@ public:
     {
         return GetOverlayVerticalAlignment(*this->GetOgreObject());
     }
+
+protected:
+    /// The name a refusal of `operation` gives ("TorvaneApi::COverlayPanelElement::SetWidth").
+    std::string Function(const char* operation) const
+    {
+        return std::string(this->GetClassPropertyTable()->GetClassName()) + "::" + operation;
+    }
 };
 
 /// The operations the panel and the border panel share (O is, or derives,
@@ -122,12 +166,24 @@ public:
     {
     }
 
-    void SetTiling(float x, float y, unsigned short layer) override { this->GetOgreObject()->setTiling(x, y, layer); }
+    /// Tiles above 0 on one of Ogre's texture coordinate sets: Ogre refuses others.
+    void SetTiling(float x, float y, unsigned short layer) override
+    {
+        const std::string function = this->Function("SetTiling");
+        CheckOverlayNumbers({x, y}, function, Core::ValueGuard::Positive());
+        Core::ValueGuard::CheckCount(layer, OGRE_MAX_TEXTURE_COORD_SETS - 1, function);
+        this->GetOgreObject()->setTiling(x, y, layer);
+    }
     /// Layer 0's, whatever layer was tiled.
     float GetTileX() override { return this->GetOgreObject()->getTileX(0); }
     /// Layer 0's, whatever layer was tiled.
     float GetTileY() override { return this->GetOgreObject()->getTileY(0); }
-    void SetUV(float u1, float v1, float u2, float v2) override { this->GetOgreObject()->setUV(u1, v1, u2, v2); }
+    /// Finite coordinates.
+    void SetUV(float u1, float v1, float u2, float v2) override
+    {
+        CheckOverlayNumbers({u1, v1, u2, v2}, this->Function("SetUV"));
+        this->GetOgreObject()->setUV(u1, v1, u2, v2);
+    }
     void SetTransparent(bool transparent) override { this->GetOgreObject()->setTransparent(transparent); }
     /// Always false, whatever SetTransparent set.
     bool GetTransparent() override { return false; }

@@ -31,9 +31,19 @@ public:
     /// renderer makes it. Null without a facade.
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
-    void SetCharHeight(float height) override { GetOgreObject()->setCharHeight(height); }
+    /// Above 0: glyph widths scale by it and the layout divides by it.
+    void SetCharHeight(float height) override
+    {
+        CheckOverlayNumbers({height}, Function("SetCharHeight"), Core::ValueGuard::Positive());
+        GetOgreObject()->setCharHeight(height);
+    }
     float GetCharHeight() override { return GetOgreObject()->getCharHeight(); }
-    void SetSpaceWidth(float width) override { GetOgreObject()->setSpaceWidth(width); }
+    /// Finite and at least 0.
+    void SetSpaceWidth(float width) override
+    {
+        CheckOverlayNumbers({width}, Function("SetSpaceWidth"), Core::ValueGuard::NotNegative());
+        GetOgreObject()->setSpaceWidth(width);
+    }
     float GetSpaceWidth() override { return GetOgreObject()->getSpaceWidth(); }
     /// Fonts are found in any resource group; an unknown one is Ogre's refusal.
     void SetFontName(std::string name) override;

@@ -1,10 +1,12 @@
 #include "objects/RenderWindow.h"
 
 #include "bridge/OgreErrors.h"
+#include "bridge/ValueLimits.h"
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Camera.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreViewport.h>
 
@@ -16,6 +18,26 @@ namespace
 
 const char* const kAddViewport = "TorvaneApi::CRenderWindow::AddViewport";
 const char* const kGetViewport = "TorvaneApi::CRenderWindow::GetViewport";
+
+/// Refuses a window size of 0 (the cameras' aspect divides by it) or above
+/// what a render target can be.
+void CheckWindowSize(unsigned int width, unsigned int height, const char* function)
+{
+    Core::ValueGuard::CheckCount(width, Prismane::Limits::kMaxTextureSize, function, 1);
+    Core::ValueGuard::CheckCount(height, Prismane::Limits::kMaxTextureSize, function, 1);
+}
+
+/// Refuses a viewport's place outside its window: a corner from 0 to 1, a
+/// width and height above 0 (its camera's aspect divides by them) up to 1.
+void CheckViewportRectangle(float left, float top, float width, float height)
+{
+    namespace Guard = Core::ValueGuard;
+    const Guard::SRange size{0.0, 1.0, false, true};
+    Guard::CheckFinite(left, kAddViewport, Guard::Between(0, 1));
+    Guard::CheckFinite(top, kAddViewport, Guard::Between(0, 1));
+    Guard::CheckFinite(width, kAddViewport, size);
+    Guard::CheckFinite(height, kAddViewport, size);
+}
 
 }
 
@@ -34,10 +56,15 @@ IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* o
 
 void CRenderWindow::SetFullscreen(bool fullScreen, unsigned int width, unsigned int height)
 {
+    CheckWindowSize(width, height, "TorvaneApi::CRenderWindow::SetFullscreen");
     GetOgreObject()->setFullscreen(fullScreen, width, height);
 }
 
-void CRenderWindow::Resize(unsigned int width, unsigned int height) { GetOgreObject()->resize(width, height); }
+void CRenderWindow::Resize(unsigned int width, unsigned int height)
+{
+    CheckWindowSize(width, height, "TorvaneApi::CRenderWindow::Resize");
+    GetOgreObject()->resize(width, height);
+}
 
 void CRenderWindow::WindowMovedOrResized() { GetOgreObject()->windowMovedOrResized(); }
 
@@ -73,6 +100,7 @@ unsigned int CRenderWindow::GetColourDepth() { return GetOgreObject()->getColour
 
 IViewport* CRenderWindow::AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height)
 {
+    CheckViewportRectangle(left, top, width, height);
     Ogre::Camera* shown = nullptr;
     if (camera != nullptr)
     {

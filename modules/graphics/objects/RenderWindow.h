@@ -22,9 +22,9 @@ public:
 
     /// The facade, or null once it has gone.
     IGraphicsInterface* GetParent() override { return GetFacade(); }
-    /// Switches full screen at that size.
+    /// Switches full screen at that size (each side from 1 to Limits::kMaxTextureSize).
     void SetFullscreen(bool fullScreen, unsigned int width, unsigned int height) override;
-    /// Resizes the window.
+    /// Resizes the window (each side from 1 to Limits::kMaxTextureSize).
     void Resize(unsigned int width, unsigned int height) override;
     /// Takes the native window's new size and position.
     void WindowMovedOrResized() override;
@@ -56,7 +56,8 @@ public:
     unsigned int GetHeight() override;
     /// Colour depth in bits.
     unsigned int GetColourDepth() override;
-    /// A new viewport showing the camera (none for null); Ogre's failures are E_ALREADY_EXISTS.
+    /// A new viewport showing the camera (none for null); Ogre's failures are E_ALREADY_EXISTS,
+    /// a corner outside [0, 1] or a size outside (0, 1] E_INVALID_OPERATION.
     IViewport* AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height) override;
     /// The number of viewports.
     unsigned short GetNumViewports() override;

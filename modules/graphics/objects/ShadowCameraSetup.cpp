@@ -1,5 +1,7 @@
 #include "objects/ShadowCameraSetup.h"
 
+#include <Core/ValueGuard.h>
+
 namespace TorvaneApi
 {
 
@@ -10,7 +12,13 @@ void CUniformFocusedCameraSetup::SetUseAgressiveFocusRegion(bool aggressive)
 
 bool CUniformFocusedCameraSetup::GetUseAgressiveFocusRegion() { return GetOgreSetup()->getUseAggressiveFocusRegion(); }
 
-void CLISPSMCameraSetup::SetOptimalAdjustFactor(float factor) { GetOgreSetup()->setOptimalAdjustFactor(factor); }
+void CLISPSMCameraSetup::SetOptimalAdjustFactor(float factor)
+{
+    // The factor scales the near distance of the light's perspective: at 0
+    // or below it has none.
+    GetOgreSetup()->setOptimalAdjustFactor(Core::ValueGuard::CheckFinite(
+        factor, "TorvaneApi::CLISPSMCameraSetup::SetOptimalAdjustFactor", Core::ValueGuard::Positive()));
+}
 
 float CLISPSMCameraSetup::GetOptimalAdjustFactor() { return GetOgreSetup()->getOptimalAdjustFactor(); }
 

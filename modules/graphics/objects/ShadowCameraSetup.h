@@ -150,6 +150,7 @@ class CLISPSMCameraSetup
 public:
     using CShadowCameraSetupWrapper::CShadowCameraSetupWrapper;
 
+    /// Finite and above 0.
     void SetOptimalAdjustFactor(float factor) override;
     float GetOptimalAdjustFactor() override;
     void SetUseSimpleOptimalAdjust(bool simple) override;

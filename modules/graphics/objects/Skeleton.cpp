@@ -5,6 +5,7 @@
 #include "objects/Animation.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreSkeletonInstance.h>
 #include <OGRE/OgreSkeletonManager.h>
@@ -37,6 +38,8 @@ IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation,
 template <class I, class O>
 IAnimation* CSkeletonOperations<I, O>::CreateAnimation(const std::string& name, float length)
 {
+    // A still pose may last 0 seconds.
+    Core::ValueGuard::CheckFinite(length, Function("CreateAnimation"), Core::ValueGuard::NotNegative());
     Ogre::Animation* animation =
         Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateAnimation"),
                                       [&] { return this->GetOgreObject()->createAnimation(name, length); });

@@ -9,6 +9,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreSkeleton.h>
 
@@ -130,6 +131,8 @@ public:
     /// Borrows the named skeleton's animations, scaled; Ogre's failures pass unchanged.
     void AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale) override
     {
+        // Ogre scales every borrowed bone offset by it.
+        Core::ValueGuard::CheckFinite(scale, "TorvaneApi::CSkeleton::AddLinkedSkeletonAnimationSource");
         GetOgreObject()->addLinkedSkeletonAnimationSource(skeletonName, scale);
     }
     /// Removes the animation of that name; Ogre's failures pass unchanged.

@@ -9,6 +9,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreTagPoint.h>
 
@@ -81,6 +82,8 @@ void CSkeletonInstance::RemoveAnimation(const std::string& name)
 
 void CSkeletonInstance::AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale)
 {
+    // Ogre scales every borrowed bone offset by it.
+    Core::ValueGuard::CheckFinite(scale, Function("AddLinkedSkeletonAnimationSource"));
     Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("AddLinkedSkeletonAnimationSource"),
                                   [&] { GetOgreObject()->addLinkedSkeletonAnimationSource(skeletonName, scale); });
 }
