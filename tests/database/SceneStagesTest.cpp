@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,6 +411,117 @@ TEST_F(SceneStagesTest, AParentThatClosesALoopCostsThatElementOnly)
     EXPECT_EQ(logged, log.Lines().size());
     EXPECT_EQ(std::string::npos, File("nodes").find("\"Self\""));
     EXPECT_NE(std::string::npos, File("nodes").find("\"Last\""));
+}
+
+namespace
+{
+
+/// A damaged value in one element of a stage file, beside a sound element.
+struct SDamagedValue
+{
+    const char* stem;      ///< the stage file
+    const char* root;      ///< its root element
+    const char* element;   ///< the element kind
+    const char* extra;     ///< attributes an element of that kind needs
+    const char* rows;      ///< the bad element's rows
+    const char* failure;   ///< the head of the bad element's failure line
+};
+
+std::string DamagedFile(const SDamagedValue& c)
+{
+    const std::string open = std::string("<") + c.element + " Name=\"";
+    const std::string attributes = std::string("\" ") + c.extra + ">";
+    const std::string close = std::string("</") + c.element + ">";
+    return std::string("<") + c.root + ">" + open + "Bad" + attributes + c.rows + close + open + "Good" +
+           attributes + close + "</" + c.root + ">";
+}
+
+}
+
+// Numbers the renderer cannot take (it asserts, throws or allocates without
+// limit on them): each costs its own element, with the element's line; the
+// element beside it loads and the process goes on.
+TEST_F(SceneStagesTest, ADamagedValueCostsItsElementOnly)
+{
+    const char* const node = "Database - Reading node instance ' ";
+    const char* const camera = "Database - Reading camera instance ' ";
+    const char* const light = "Database - Reading light instance ' ";
+    const char* const entity = "Database - Reading graphics mesh instance ' ";
+    const SDamagedValue cases[] = {
+        {"nodes", "Nodes", "Node", "Parent_node=\"SceneRoot\"", "<Scale><X Value=\"nan\" /></Scale>", node},
+        {"nodes", "Nodes", "Node", "Parent_node=\"SceneRoot\"", "<Scale><Y Value=\"-nan\" /></Scale>", node},
+        {"nodes", "Nodes", "Node", "Parent_node=\"SceneRoot\"", "<Position><Y Value=\"inf\" /></Position>", node},
+        {"nodes", "Nodes", "Node", "Parent_node=\"SceneRoot\"", "<Position><Z Value=\"1e308\" /></Position>", node},
+        {"nodes", "Nodes", "Node", "Parent_node=\"SceneRoot\"",
+         "<Orientation><X Value=\"0\" /><Y Value=\"0\" /><Z Value=\"0\" /><W Value=\"0\" /></Orientation>", node},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<FovY Value=\"0\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<FovY Value=\"180\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<Aspect_ratio Value=\"0\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<Aspect_ratio Value=\"-1.5\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<LOD_bias Value=\"0\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<Near_clip_distance Value=\"0\" />", camera},
+        {"cameras", "Cameras", "Camera", "Parent_node=\"\"", "<Far_clip_distance Value=\"nan\" />", camera},
+        {"lights", "Lights", "Light", "Type=\"Point\" Parent_node=\"\"",
+         "<Attenuation><Range Value=\"nan\" /></Attenuation>", light},
+        {"lights", "Lights", "Light", "Type=\"Point\" Parent_node=\"\"", "<Power Value=\"inf\" />", light},
+        {"entities", "Entities", "Entity", "Mesh=\"Box\" Parent_node=\"\"",
+         "<Mesh_LOD_bias><Factor Value=\"0\" /></Mesh_LOD_bias>", entity},
+        {"entities", "Entities", "Entity", "Mesh=\"Box\" Parent_node=\"\"",
+         "<Mesh_LOD_bias><Factor Value=\"nan\" /></Mesh_LOD_bias>", entity},
+    };
+    const std::map<std::string, Stage> stages{{"nodes", Nodes}, {"cameras", Cameras}, {"lights", Lights},
+                                              {"entities", Entities}};
+    for (const SDamagedValue& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.stem) + ": " + c.rows);
+        ClearScene();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Write(std::string(c.stem) + ".xml", DamagedFile(c));
+        const std::size_t before = log.Lines().size();
+
+        Load({stages.at(c.stem)});
+
+        const std::vector<std::string> lines = log.Texts();
+        ASSERT_EQ(before + 1, lines.size()) << log.Text();
+        EXPECT_EQ(std::string(c.failure) + "Bad ' failed. The scene may not look correctly\n", lines.back());
+        const std::string stem = c.stem;
+        if (stem == "nodes")
+        {
+            EXPECT_TRUE(Graphics().HasNode("Good"));
+            // Nothing of the refused value reached the node.
+            const TorvaneMath::CVector3 scale = Graphics().NodeGet("Bad")->GetScale();
+            EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y) && std::isfinite(scale.z));
+        }
+        else if (stem == "cameras")
+            EXPECT_NE(nullptr, Graphics().CameraGet("Good"));
+        else if (stem == "lights")
+            EXPECT_TRUE(Graphics().HasLight("Good"));
+        else
+            EXPECT_TRUE(Graphics().HasMeshInstance("Good"));
+    }
+}
+
+// Settings that make the renderer allocate, or that it cannot take, cost
+// their element of the scene's settings, not the process.
+TEST_F(SceneStagesTest, ADamagedSceneSettingIsRefused)
+{
+    const auto Application = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsApplication;
+    const unsigned int count = Graphics().ShadowsGetTextureCount();
+    for (const char* rows : {"<Shadows><Texture_count Value=\"1000000\" /></Shadows>",
+                             "<Shadows><Texture_count Value=\"-1\" /></Shadows>",
+                             "<Shadows><Texture_size Value=\"70000\" /></Shadows>",
+                             "<Fog><Density Value=\"nan\" /></Fog>"})
+    {
+        SCOPED_TRACE(rows);
+        Write("graphics.xml", std::string("<Application>") + rows + "</Application>");
+        const std::size_t before = log.Lines().size();
+        Load({Application});
+        ASSERT_EQ(before + 1, log.Lines().size()) << log.Text();
+        EXPECT_EQ(Core::LMT_ERROR, log.Lines().back().second);
+        EXPECT_NE(std::string::npos, log.Lines().back().first.find("Reading graphics application")) << log.Text();
+        EXPECT_EQ(count, Graphics().ShadowsGetTextureCount());
+    }
 }
 
 // The renderer draws an unknown material with its default and tells only its
