@@ -25,9 +25,11 @@
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 namespace Core
@@ -110,11 +112,31 @@ T CheckFinite(T value, const std::string& function, const SRange& range = SRange
     return value;
 }
 
+/// True when text starts with a number beyond even a double's range
+/// ("1e400"), which PropertyText::ToFloating reads as 0; a number too small
+/// for a double ("1e-400") is 0 indeed and not beyond.
+inline bool IsBeyondDouble(const std::string& text)
+{
+    const char* last = text.data() + text.size();
+    bool negative = false;
+    const char* first = PropertyText::SkipLead(text.data(), last, negative);
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec != std::errc::result_out_of_range)
+        return false;
+    for (const char* at = first; at != result.ptr; ++at)
+        if (*at == 'e' || *at == 'E')
+            return at + 1 == result.ptr || at[1] != '-';
+    return true;   // digits alone, too many of them
+}
+
 /// The number text starts with (as PropertyText::ToFloating reads it), when
 /// finite and inside range; otherwise refused, naming `function`.
 template <class T>
 T FiniteText(const std::string& text, const std::string& function, const SRange& range = SRange())
 {
+    if (IsBeyondDouble(text))
+        Refuse("Not a finite number: " + text, function);
     return CheckFinite(PropertyText::ToFloating<T>(text), function, range);
 }
 

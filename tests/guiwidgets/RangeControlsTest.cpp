@@ -603,4 +603,36 @@ TEST_F(RangeControlsTest, OnlyWindowsWindowAddMadeGetTheClassSizes)
     }
 }
 
+
+// A number CEGUI would spread through the layout (NaN, an infinity) is
+// refused by the row, which keeps its value.
+TEST_F(RangeControlsTest, NumberRowsRefuseNumbersThatAreNotFinite)
+{
+    slider->SetPropertyValue("Max_value", "100", nullptr);
+    slider->SetPropertyValue("Current_value", "40", nullptr);
+    spinner->SetPropertyValue("Step", "2", nullptr);
+    progress->SetPropertyValue("Step_size", "0.25", nullptr);
+    struct SRow
+    {
+        IGUIWindow* window;
+        const char* row;
+    } const rows[] = {{slider, "Current_value"}, {slider, "Max_value"}, {spinner, "Step"}, {progress, "Step_size"}};
+    for (const SRow& r : rows)
+        for (const char* text : {"nan", "-inf", "1e400"})
+        {
+            SCOPED_TRACE(std::string(r.row) + " " + text);
+            const std::string before = r.window->GetPropertyValue(r.row, nullptr);
+            try
+            {
+                r.window->SetPropertyValue(r.row, text, nullptr);
+                ADD_FAILURE() << "taken";
+            }
+            catch (const Core::CCoreException& e)
+            {
+                EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION);
+            }
+            EXPECT_EQ(before, r.window->GetPropertyValue(r.row, nullptr));
+        }
+}
+
 }

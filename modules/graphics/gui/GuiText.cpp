@@ -2,6 +2,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <CEGUI/Exceptions.h>
 
@@ -108,9 +109,17 @@ std::string NormalisedBool(const std::string& text)
     return text;
 }
 
-float ToFloat(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+// CEGUI lays windows out with whatever it is given: one NaN in an area
+// spreads to every child's layout and to the renderer's vertices.
+float ToFloat(const std::string& text, const std::string& function)
+{
+    return Core::ValueGuard::FiniteText<float>(text, function);
+}
 
-double ToDouble(const std::string& text) { return Core::PropertyText::ToFloating<double>(text); }
+double ToDouble(const std::string& text, const std::string& function)
+{
+    return Core::ValueGuard::FiniteText<double>(text, function);
+}
 
 int ToInt(const std::string& text) { return Core::PropertyText::ToInteger<int>(text); }
 

@@ -46,10 +46,11 @@ std::string BoolText(bool value);
 bool IsTrue(const std::string& text);
 /// CEGUI's boolean texts ("true"/"false", "True"/"False", "1"/"0") as "True" or "False"; other texts unchanged.
 std::string NormalisedBool(const std::string& text);
-/// The number at the start of `text`, as atof reads it (0 when there is none).
-float ToFloat(const std::string& text);
+/// The number at the start of `text`, as atof reads it (0 when there is none);
+/// a number that is not finite is refused (Core::ValueGuard), naming `function`.
+float ToFloat(const std::string& text, const std::string& function);
 /// The same number kept in double precision.
-double ToDouble(const std::string& text);
+double ToDouble(const std::string& text, const std::string& function);
 /// The whole number at the start of `text`, as atoi reads it (0 when there is none).
 int ToInt(const std::string& text);
 

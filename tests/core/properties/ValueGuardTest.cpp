@@ -37,6 +37,9 @@ TEST(ValueGuard, FloatTextsOutsideWhatALibraryTakesAreRefused)
         {"-infinity", VG::AnyFinite(), false},
         {"1e308", VG::AnyFinite(), false},   // beyond a float: infinity
         {"1e39", VG::AnyFinite(), false},
+        {"1e400", VG::AnyFinite(), false},   // beyond a double: would read 0
+        {"-1e400", VG::AnyFinite(), false},
+        {"1e-400", VG::AnyFinite(), true},   // too small for a double: 0 indeed
         {"0", VG::Positive(), false},
         {"-0.5", VG::Positive(), false},
         {"1e-30", VG::Positive(), true},
@@ -68,6 +71,7 @@ TEST(ValueGuard, FloatTextsOutsideWhatALibraryTakesAreRefused)
     }
     // A double keeps what a float cannot.
     EXPECT_DOUBLE_EQ(VG::FiniteText<double>("1e308", "F"), 1e308);
+    EXPECT_THROW(VG::FiniteText<double>("1e400", "F"), Core::CCoreException);
 }
 
 TEST(ValueGuard, CountsAreBoundedWithoutWrapping)

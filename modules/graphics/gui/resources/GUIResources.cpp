@@ -185,25 +185,25 @@ const Core::CPropertyTable& CGUIImage::ClassProperties()
                     [](CGUIImage& wrapper, const std::string& text) {
                         // The right edge stays: the width changes.
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper.SetArea(ToFloat(text), area.top(), area.right(), area.bottom());
+                        wrapper.SetArea(ToFloat(text, "TorvaneApi::CGUIImage::Left"), area.top(), area.right(), area.bottom());
                     })
             .Linked("Top", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).top()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper.SetArea(area.left(), ToFloat(text), area.right(), area.bottom());
+                        wrapper.SetArea(area.left(), ToFloat(text, "TorvaneApi::CGUIImage::Top"), area.right(), area.bottom());
                     })
             .Linked("Width", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getWidth()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper.SetArea(area.left(), area.top(), area.left() + ToFloat(text), area.bottom());
+                        wrapper.SetArea(area.left(), area.top(), area.left() + ToFloat(text, "TorvaneApi::CGUIImage::Width"), area.bottom());
                     })
             .Linked("Height", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
                     [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getHeight()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         const CEGUI::Rectf area = AreaOf(wrapper.image);
-                        wrapper.SetArea(area.left(), area.top(), area.right(), area.top() + ToFloat(text));
+                        wrapper.SetArea(area.left(), area.top(), area.right(), area.top() + ToFloat(text, "TorvaneApi::CGUIImage::Height"));
                     })
             .Build();
     return table;

@@ -44,7 +44,7 @@ std::string CGUISpinnerTraits::Read(IGUIWindow& wrapper, Quantity quantity)
 void CGUISpinnerTraits::Write(IGUIWindow& wrapper, Quantity quantity, const std::string& value)
 {
     CEGUI::Spinner& spinner = Spinner(&WindowOf(wrapper));
-    const double number = Prismane::GuiText::ToDouble(value);
+    const double number = Prismane::GuiText::ToDouble(value, "TorvaneApi::CGUISpinner::SetPropertyValue");
     switch (quantity)
     {
     case STEP:

@@ -119,7 +119,7 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
                     "The transparency amount of this window. Accepts values between 0 and 1. The final transparency "
                     "of the window will take into account the parent transparency and the global one also",
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetAlpha()); },
-                    [](W& w, const std::string& v) { w.SetAlpha(Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetAlpha(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Transparency")); })
             .Linked("Absolute", Core::CPT_BOOL, CPropertyTable::WRITABLE,
                     "Tells whether or not this control uses absolute or relative system coordinates",
                     [](W& w) { return Prismane::GuiText::BoolText(w.IsAbsolute()); },
@@ -127,11 +127,11 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
             .Linked("X", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The X axis position of the window on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetXPosition()); },
-                    [](W& w, const std::string& v) { w.SetPosition(Prismane::GuiText::ToFloat(v), w.GetYPosition()); })
+                    [](W& w, const std::string& v) { w.SetPosition(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::X"), w.GetYPosition()); })
             .Linked("Y", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The Y axis position of the window on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetYPosition()); },
-                    [](W& w, const std::string& v) { w.SetPosition(w.GetXPosition(), Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetPosition(w.GetXPosition(), Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Y")); })
             .Linked("Text", Core::CPT_STRING, CPropertyTable::WRITABLE,
                     "The text string which will be shown in the window title bar or content area. For some window "
                     "types this text will not be visible",
@@ -139,22 +139,22 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
             .Linked("Width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The width of the window on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetWidth()); },
-                    [](W& w, const std::string& v) { w.SetWidth(Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Width")); })
             .Linked("Height", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The height of the window on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(w.GetHeight()); },
-                    [](W& w, const std::string& v) { w.SetHeight(Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Height")); })
             .Linked("Type", Core::CPT_STRING, CPropertyTable::READ_ONLY, "The type of the window this instance is holding",
                     [](W& w) { return w.GetType(); }, nullptr);
         Traits::RowsAfterType(rows);
         rows.Linked("Max_width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The max width this window can take on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_width, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_width")); })
             .Linked("Max_height", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The max height this window can take on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_height, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxHeightKeepingWidth(Prismane::GuiText::ToFloat(v)); })
+                    [](W& w, const std::string& v) { w.SetMaxHeightKeepingWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_height")); })
             .Linked("Always_on_top", Core::CPT_BOOL, CPropertyTable::WRITABLE,
                     "This tells whether or not this window will always be visible over all other windows",
                     [](W& w) { return Prismane::GuiText::BoolText(w.IsAlwaysOnTop()); },
