@@ -99,13 +99,30 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFilesNeverAMix)
     for (int kill = 0; kill < kKills; ++kill)
     {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        // The child tells when its first save is whole, so that the kill
+        // falls inside the saves that follow, however slowly a busy machine
+        // runs the child.
+        int progress[2];
+        ASSERT_EQ(0, ::pipe(progress));
         const pid_t child = ::fork();
         ASSERT_LE(0, child);
         if (child == 0)
         {
+            ::close(progress[0]);
             for (long generation = last + 1;; ++generation)
+            {
                 SaveGeneration(folder, generation);
+                if (generation == last + 1)
+                {
+                    const char saved = 1;
+                    (void)!::write(progress[1], &saved, 1);
+                }
+            }
         }
+        ::close(progress[1]);
+        char saved = 0;
+        EXPECT_EQ(1, ::read(progress[0], &saved, 1));
+        ::close(progress[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -118,6 +135,7 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesTheOldOrTheNewFilesNeverAMix)
         last = generation;
         generations.insert(generation);
     }
-    // The kills fell at different points of the saves, not all before the first.
-    EXPECT_LT(5u, generations.size());
+    // Every kill fell after a whole save of its own: no two kills saw the
+    // same generation.
+    EXPECT_EQ(static_cast<size_t>(kKills), generations.size());
 }
