@@ -201,27 +201,6 @@ TEST_F(WorldApiTest, RefusalsNameTheirCodeMessageAndOperation)
                         "TorvaneApi::CWorld::GetPropertyValue", ".\\PhysicsAPIInterface");
     ExpectCoreException([&] { api->SetPropertyValue(99, "1"); }, 5, "Property not found",
                         "TorvaneApi::CWorld::SetPropertyValue", ".\\PhysicsAPIInterface");
-
-    const struct
-    {
-        const char* operation;
-        std::function<void()> call;
-    } unsupported[] = {
-        {"SetListener", [&] { api->SetListener(nullptr); }},
-    };
-    for (const auto& u : unsupported)
-    {
-        try
-        {
-            u.call();
-            ADD_FAILURE() << u.operation << " was not refused";
-        }
-        catch (const Core::CCoreException& error)
-        {
-            EXPECT_EQ(4, error.GetErrorCode()) << u.operation;
-            EXPECT_EQ(std::string("TorvaneApi::CWorld::") + u.operation, error.GetSourceFunction());
-        }
-    }
 }
 
 TEST_F(WorldApiTest, EngineObjectsReleaseTheirApiObjectsWhenTheyGo)

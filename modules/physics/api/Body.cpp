@@ -484,8 +484,12 @@ unsigned int CBody::GetStaticShapeCount() { return static_cast<unsigned int>(Geo
 
 IStaticShape* CBody::GetStaticShape(unsigned int index)
 {
-    const std::vector<Kinetar::Ode::CGeometry*> geometries = GeometriesOf(*body);
-    return index < geometries.size() ? Kinetar::Api::FindOrMake<CGeometry>(geometries[index], world) : nullptr;
+    return Kinetar::Api::Translated(Core::E_ITEM_NOT_FOUND, "unable to find the requested item",
+                                    "TorvaneApi::CBody::GetStaticShape", __LINE__, [&] {
+                                        const std::vector<Kinetar::Ode::CGeometry*> geometries = GeometriesOf(*body);
+                                        return static_cast<IStaticShape*>(
+                                            Kinetar::Api::FindOrMake<CGeometry>(geometries.at(index), world));
+                                    });
 }
 
 std::vector<IStaticShape*> CBody::GetStaticShapes()

@@ -3,6 +3,7 @@
 #include "api/ApiLookups.h"
 #include "api/ApiTables.h"
 #include "api/Body.h"
+#include "api/Contact.h"
 #include "api/Geometry.h"
 #include "api/PhysicsAPIInterface.h"
 #include "api/PhysicsApiCommon.h"
@@ -19,6 +20,7 @@
 
 #include <OGRE/OgreRoot.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace TorvaneApi
@@ -34,14 +36,10 @@ constexpr float kCloneSurfaceLayer = 0.001f;
 // The step size shown while a world has no step handler.
 constexpr double kDefaultStepSize = 0.005;
 
-// What the world does not build yet: collision groups, triggers, forces,
-// rays and joints get API objects of their own, ragdolls and vehicles
-// engine objects, in a later version.
-[[noreturn]] void Unsupported(const char* operation, int line)
+// The view of a contact a listener is shown.
+std::unique_ptr<IContact> ListenerContactView(Kinetar::Ode::CContact& contact)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED,
-                        std::string(operation) + " is not supported by this version of the physics module",
-                        Core::ApiFunction("TorvaneApi::CWorld", operation), kApiSourceFile, line);
+    return std::make_unique<CContact>(contact);
 }
 
 Kinetar::Ode::CWorld& Simulation(const CWorld& world)
@@ -481,7 +479,7 @@ void CWorld::RemoveJoint(const std::string& jointName, bool)
     world->GetJointsManager().RemoveJoint(jointName);
 }
 
-void CWorld::SetListener(IListener*) { Unsupported("SetListener", __LINE__); }
+void CWorld::SetListener(IListener* listener) { world->SetListener(listener, &ListenerContactView); }
 
 std::vector<IDynamicShape*> CWorld::DynamicShapeGetAll()
 {
@@ -505,9 +503,7 @@ bool CWorld::GetSeparateThread() { return world->GetSeparateThread(); }
 
 void CWorld::Step(std::uint32_t milliseconds)
 {
-    Core::Os::CScopedLock guard(world->GetLock());
-    if (Kinetar::Ode::CForwardFixedStepHandler* stepper = Stepper(*this))
-        stepper->Step(static_cast<float>(milliseconds) * 0.001f);
+    world->Step(static_cast<float>(milliseconds) * 0.001f);
 }
 
 void CWorld::Synchronise()

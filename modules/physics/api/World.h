@@ -271,7 +271,8 @@ public:
     void RemoveRay(const std::string& name) override;
     /// The joints manager removes that joint.
     void RemoveJoint(const std::string& name, bool flag) override;
-    /// Refused with E_FEATURE_NOT_SUPPORTED: the engine world has no listener to install.
+    /// Installs the listener the world consults about contacts and tells of
+    /// steps, joint breaks and clearing (null: none); not owned.
     void SetListener(IListener* listener) override;
 
     /// Every group of the world, root included, in name order; new objects take their space's name.

@@ -2,6 +2,7 @@
 
 #include "world/NamedObjects.h"
 #include "world/PhysicalMaterial.h"
+#include "world/RaisedFlag.h"
 #include "world/Trigger.h"
 
 #include "ode/Body.h"
@@ -13,6 +14,10 @@
 
 #include <Core/CoreException.h>
 
+#include <TorvaneApi/Physics.h>
+#include <TorvaneApi/PhysicsListener.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace Kinetar
@@ -34,6 +39,21 @@ const dReal kMaxStepInterval = 0.25;
 
 dReal Mean(float a, float b) { return (static_cast<dReal>(a) + b) / 2; }
 
+// The API object an engine object is wrapped in, as the listener sees it;
+// null when nobody asked the API for one.
+template <class I, class E>
+I* ListenerArgument(const E* engine)
+{
+    return engine != nullptr ? dynamic_cast<I*>(engine->GetApiLink()) : nullptr;
+}
+
+// A listener told of one break may remove other joints of the walk.
+bool StillBreakable(const Ode::CBody& body, const Ode::CJoint* joint)
+{
+    const std::vector<Ode::CJoint*>& current = body.GetBreakableJoints();
+    return std::find(current.begin(), current.end(), joint) != current.end() && !joint->IsBroken();
+}
+
 void ThrowTakenName(const std::string& name, const char* function)
 {
     throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Physics - name already used: " + name,
@@ -44,7 +64,12 @@ void ThrowTakenName(const std::string& name, const char* function)
 
 CPhysicsApplication::CPhysicsApplication() = default;
 
-CPhysicsApplication::~CPhysicsApplication() { CPhysicsApplication::Clear(); }
+CPhysicsApplication::~CPhysicsApplication()
+{
+    // Whoever removed the world was told of its clearing; the listener may be gone by now.
+    listener = nullptr;
+    CPhysicsApplication::Clear();
+}
 
 Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* worldOwner)
 {
@@ -80,6 +105,45 @@ Ode::CForwardFixedStepHandler* CPhysicsApplication::CreateStepper(void* data, fl
                                                         stepSize, kMaxStepInterval, 1.0));
     separateThread = separate;
     return stepHandler.get();
+}
+
+bool CPhysicsApplication::Step(float seconds)
+{
+    Core::Os::CScopedLock guard(lock);
+    // A listener stepping its world from a step would run the handler inside itself.
+    if (!stepHandler || stepping)
+        return false;
+    bool stepped = false;
+    {
+        CRaisedFlag mark(stepping);
+        stepped = stepHandler->Step(seconds);
+    }
+    RunDeferred();
+    return stepped;
+}
+
+void CPhysicsApplication::RunDeferred()
+{
+    if (clearDeferred)
+    {
+        clearDeferred = false;
+        deferredRemovals.clear();
+        Clear();
+        return;
+    }
+    std::vector<std::pair<std::string, int>> removals;
+    removals.swap(deferredRemovals);
+    for (const auto& removal : removals)
+        RemoveShape(removal.first, removal.second);
+}
+
+void CPhysicsApplication::SetListener(TorvaneApi::IListener* newListener, ContactViewMaker views)
+{
+    // The lock makes a removal wait for a step running on another thread,
+    // so the listener may be destroyed as soon as this returns.
+    Core::Os::CScopedLock guard(lock);
+    listener = newListener;
+    contactViews = views;
 }
 
 void CPhysicsApplication::SetSeparateThread(bool separate)
@@ -147,6 +211,12 @@ Ode::CBody* CPhysicsApplication::AddBody(const std::string& name, std::unique_pt
 void CPhysicsApplication::RemoveShape(const std::string& name, int kind)
 {
     Core::Os::CScopedLock guard(lock);
+    // ODE may be walking the shape's geometry, and the pre-step its body.
+    if (stepping)
+    {
+        deferredRemovals.emplace_back(name, kind);
+        return;
+    }
     const auto body = bodiesByName.find(name);
     const bool removesBody = kind == 1 && body != bodiesByName.end();
     const auto geometry = geometriesByName.find(name);
@@ -208,6 +278,17 @@ void CPhysicsApplication::ReplaceMaterial(const CPhysicalMaterial* removed, CPhy
 void CPhysicsApplication::Clear()
 {
     Core::Os::CScopedLock guard(lock);
+    // The handler and ODE's collisions are still running: clear after the step.
+    if (stepping)
+    {
+        clearDeferred = true;
+        return;
+    }
+    if (clearing)
+        return;
+    CRaisedFlag mark(clearing);
+    if (listener != nullptr)
+        listener->OnWorldCleared(ListenerArgument<TorvaneApi::IWorld>(this));
     // A vehicle's wheels hang on bodies of the world: they go first.
     vehicles.Release();
     forces.Release();
@@ -246,10 +327,20 @@ bool CPhysicsApplication::Collision(Ode::CContact* contact)
         triggers.HandleContact(second->GetTrigger(), first, contact);
         return false;
     }
-    const CPhysicalMaterial* firstMaterial = first->GetMaterial();
-    const CPhysicalMaterial* secondMaterial = second->GetMaterial();
-    if (firstMaterial != nullptr && secondMaterial != nullptr)
-        CombineMaterials(*firstMaterial, *secondMaterial, *contact);
+    // One view for every call about this contact; it goes with this call.
+    const std::unique_ptr<TorvaneApi::IContact> view =
+        listener != nullptr && contactViews != nullptr ? contactViews(*contact) : nullptr;
+    DecideMaterials(*contact, view.get());
+    if (listener != nullptr)
+    {
+        // Read first: the listener may remove itself from its answer.
+        const bool exclusive = listener->ExclusiveCollision;
+        const bool collides = listener->OnCollision(ListenerArgument<TorvaneApi::IStaticShape>(first),
+                                                    ListenerArgument<TorvaneApi::IStaticShape>(second), view.get());
+        if (exclusive || !collides)
+            return collides;
+    }
+    ReportMaterialContact(*contact, view.get());
     OfferContactSpeed(*contact);
     if (first->GetRay() != nullptr)
     {
@@ -279,7 +370,42 @@ bool CPhysicsApplication::PreStep(dReal stepSize)
         entry.second->Step();
         OfferBodySpeed(*entry.second);
     }
+    if (listener != nullptr)
+        listener->OnStep(ListenerArgument<TorvaneApi::IWorld>(this));
     return true;
+}
+
+void CPhysicsApplication::DecideMaterials(Ode::CContact& contact, TorvaneApi::IContact* view)
+{
+    auto* first = ListenerArgument<TorvaneApi::IStaticShape>(contact.GetFirstGeometry());
+    auto* second = ListenerArgument<TorvaneApi::IStaticShape>(contact.GetSecondGeometry());
+    if (listener != nullptr && listener->OverridesMaterials)
+    {
+        listener->OnContactMaterial(first, second, view);
+        return;
+    }
+    const CPhysicalMaterial* firstMaterial = contact.GetFirstGeometry()->GetMaterial();
+    const CPhysicalMaterial* secondMaterial = contact.GetSecondGeometry()->GetMaterial();
+    if (firstMaterial != nullptr && secondMaterial != nullptr)
+        CombineMaterials(*firstMaterial, *secondMaterial, contact);
+    if (listener != nullptr)
+        listener->OnContactMaterial(first, second, view);
+}
+
+void CPhysicsApplication::ReportMaterialContact(const Ode::CContact& contact, TorvaneApi::IContact* view)
+{
+    if (listener == nullptr || !listener->ReportsMaterialContacts)
+        return;
+    listener->OnMaterialContact(
+        ListenerArgument<TorvaneApi::IPhysicsMaterial>(contact.GetFirstGeometry()->GetMaterial()),
+        ListenerArgument<TorvaneApi::IPhysicsMaterial>(contact.GetSecondGeometry()->GetMaterial()), view);
+}
+
+void CPhysicsApplication::ReportJointBreak(const Ode::CJoint& joint, const Ode::CBody& body)
+{
+    if (listener != nullptr && listener->ReportsJointBreaks)
+        listener->OnJointBroken(ListenerArgument<TorvaneApi::IJoint>(&joint),
+                                ListenerArgument<TorvaneApi::IDynamicShape>(&body));
 }
 
 void CPhysicsApplication::CombineMaterials(const CPhysicalMaterial& a, const CPhysicalMaterial& b,
@@ -335,8 +461,8 @@ void CPhysicsApplication::OfferContactSpeed(const Ode::CContact& contact)
         {
             if (body->GetBreakableJoints().empty())
                 break;
-            if (!joint->IsBroken())
-                joint->UpdateBreakable(speed);
+            if (StillBreakable(*body, joint) && joint->UpdateBreakable(speed))
+                ReportJointBreak(*joint, *body);
         }
     }
 }
@@ -352,8 +478,8 @@ void CPhysicsApplication::OfferBodySpeed(const Ode::CBody& body)
     {
         if (body.GetBreakableJoints().empty())
             break;
-        if (!joint->IsBroken())
-            joint->ApplySpeed(speed);
+        if (StillBreakable(body, joint) && joint->ApplySpeed(speed) != 0)
+            ReportJointBreak(*joint, body);
     }
 }
 

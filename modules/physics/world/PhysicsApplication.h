@@ -10,6 +10,10 @@
 // ODE world's own lock (taken by its step handler and synchronise). Stepping,
 // synchronising and every change of the world's content hold this world's
 // lock, so the graphics thread never synchronises a world mid-change.
+//
+// A listener may remove shapes or clear the world from any of its calls:
+// while the world steps, that waits until the step is over, since ODE is
+// still walking the geometries and the handler is still running.
 
 #include "world/ActiveGeometriesManager.h"
 #include "ode/ApiLink.h"
@@ -33,10 +37,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ogre
 {
 class SceneManager;
+}
+
+namespace TorvaneApi
+{
+class IContact;
+class IListener;
 }
 
 namespace Kinetar
@@ -46,10 +58,15 @@ class CPhysicalMaterial;
 namespace Ode
 {
 class CBody;
+class CContact;
 class CForwardFixedStepHandler;
 class CGeometry;
+class CJoint;
 class CWorld;
 }
+
+/// Makes the API view of a contact shown to a listener (the API layer knows how).
+using ContactViewMaker = std::unique_ptr<TorvaneApi::IContact> (*)(Ode::CContact& contact);
 
 class CPhysicsApplication : public Ode::ICollisionListener, public Ode::IStepListener, public IWorldBodies
 {
@@ -66,6 +83,12 @@ public:
     /// seconds (quick step, at most 0.25 s per call); a second call returns
     /// the existing handler unchanged.
     Ode::CForwardFixedStepHandler* CreateStepper(void* stepperData, float stepSize, bool separateThread);
+    /// Runs the whole fixed steps `seconds` make up, under this world's
+    /// lock; what the listener removed or cleared meanwhile happens after.
+    /// False when no step ran (no handler, paused, or called from a step).
+    bool Step(float seconds);
+    /// True while a step or Clear runs (a listener's call comes from inside one).
+    bool IsBusy() const { return stepping || clearing; }
     /// Marks the world as stepped by its owner rather than by the manager (needs a step handler).
     void SetSeparateThread(bool separate);
     /// True when the manager's step leaves this world to its owner.
@@ -137,6 +160,12 @@ public:
     void SetApiLink(Core::IBaseApiInterface* link);
     /// The world's API object, or null.
     Core::IBaseApiInterface* GetApiLink() const { return apiLink.Get(); }
+    /// Installs the listener consulted about contacts and told of steps,
+    /// joint breaks and clearing (null: none), its contacts viewed through
+    /// `views`; not owned: it must stay alive while installed.
+    void SetListener(TorvaneApi::IListener* newListener, ContactViewMaker views);
+    /// The installed listener, or null.
+    TorvaneApi::IListener* GetListener() const { return listener; }
 
     /// Called on every world after the first load stage; nothing to do.
     virtual bool AfterLoadFirst() { return true; }
@@ -151,10 +180,18 @@ public:
 private:
     /// Combines the two shapes' materials into the contact's surface.
     static void CombineMaterials(const CPhysicalMaterial& a, const CPhysicalMaterial& b, Ode::CContact& contact);
+    /// Gives the contact its surface: the listener's when it overrides the materials.
+    void DecideMaterials(Ode::CContact& contact, TorvaneApi::IContact* view);
+    /// Tells a listener that reports material contacts of this one.
+    void ReportMaterialContact(const Ode::CContact& contact, TorvaneApi::IContact* view);
     /// Offers the contact's relative speed to the breakable joints of its bodies.
-    static void OfferContactSpeed(const Ode::CContact& contact);
+    void OfferContactSpeed(const Ode::CContact& contact);
     /// Offers the body's speed of this step to its breakable joints.
-    static void OfferBodySpeed(const Ode::CBody& body);
+    void OfferBodySpeed(const Ode::CBody& body);
+    /// Tells a listener that reports joint breaks of this one.
+    void ReportJointBreak(const Ode::CJoint& joint, const Ode::CBody& body);
+    /// Carries out the removals and the clearing asked for during a step.
+    void RunDeferred();
     /// Detaches every joint from a body about to go.
     static void DetachJoints(Ode::CBody& body);
 
@@ -179,6 +216,14 @@ private:
     CRagdollsManager ragdolls;
     bool separateThread = false;
     double elapsedTime = 0;
+    TorvaneApi::IListener* listener = nullptr;
+    ContactViewMaker contactViews = nullptr;
+    // A step in progress: removals and clearing wait for its end.
+    bool stepping = false;
+    // Clear in progress: a listener clearing again from its report does nothing.
+    bool clearing = false;
+    bool clearDeferred = false;
+    std::vector<std::pair<std::string, int>> deferredRemovals;
     std::map<std::string, std::unique_ptr<Ode::CBody>> bodiesByName;
     std::map<Ode::CBody*, std::string> namesOfBodies;
     std::map<Ode::CGeometry*, std::string> namesOfGeometries;

@@ -1,8 +1,12 @@
 #include "world/PhysicsApplicationManager.h"
 
+#include "world/RaisedFlag.h"
+
 #include "ode/ForwardFixedStepHandler.h"
 #include "ode/OdeRuntime.h"
 #include "ode/World.h"
+
+#include <algorithm>
 
 namespace Kinetar
 {
@@ -32,6 +36,7 @@ CPhysicsApplication* CPhysicsApplicationManager::CreateWorld(const std::string& 
                                                              float contactSurfaceLayer)
 {
     Core::Os::CScopedLock guard(lock);
+    DestroyRetired();
     if (entries.count(name) != 0)
         throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Physics - world already exists: " + name,
                                    "CPhysicsApplicationManager::CreateWorld", "PhysicsApplicationManager", __LINE__);
@@ -50,36 +55,77 @@ CPhysicsApplication* CPhysicsApplicationManager::CreateWorld(const std::string& 
 bool CPhysicsApplicationManager::RemoveWorld(const std::string& name)
 {
     Core::Os::CScopedLock guard(lock);
+    DestroyRetired();
     CPhysicsApplication* application = Collection::GetInstance(name);
     if (application == nullptr)
         return false;
     // Clearing first destroys what was made in the world while it still exists.
     application->Clear();
-    ClearInstance(name);
-    delete application;
+    // A listener removing the world from its clearing report has retired it already.
+    if (ClearInstance(name))
+        Destroy(application);
     return true;
 }
 
 void CPhysicsApplicationManager::ReleaseAll()
 {
     Core::Os::CScopedLock guard(lock);
+    // Out of the registry first: a listener told of a clearing then finds
+    // no world left to remove again.
+    std::vector<CPhysicsApplication*> released;
     for (auto& entry : entries)
-        entry.second->Clear();
-    Collection::Release();
+        released.push_back(entry.second);
+    Collection::Clear();
+    // Cleared first, all of them: a world's clearing may still reach another.
+    for (CPhysicsApplication* application : released)
+        application->Clear();
+    for (CPhysicsApplication* application : released)
+        Destroy(application);
+    DestroyRetired();
+}
+
+void CPhysicsApplicationManager::Destroy(CPhysicsApplication* application)
+{
+    std::unique_ptr<CPhysicsApplication> owned(application);
+    // A listener removing a world from a step: the step is still running it.
+    if (stepping || application->IsBusy())
+        retired.push_back(std::move(owned));
+}
+
+void CPhysicsApplicationManager::DestroyRetired()
+{
+    if (stepping)
+        return;
+    // A world stepped on its owner's thread holds its lock until its step ends.
+    const auto done = [](const std::unique_ptr<CPhysicsApplication>& application) {
+        Core::Os::CScopedLock worldGuard(application->GetLock());
+        return !application->IsBusy();
+    };
+    retired.erase(std::remove_if(retired.begin(), retired.end(), done), retired.end());
 }
 
 void CPhysicsApplicationManager::Step(float seconds)
 {
     Core::Os::CScopedLock guard(lock);
+    // A listener stepping all worlds from a step would step its own inside itself.
+    if (stepping)
+        return;
     Ode::EnterThread();
-    for (auto& entry : entries)
     {
-        CPhysicsApplication& application = *entry.second;
-        Core::Os::CScopedLock worldGuard(application.GetLock());
-        if (application.GetSeparateThread() || application.GetStepHandler() == nullptr)
-            continue;
-        application.GetStepHandler()->Step(seconds);
+        CRaisedFlag mark(stepping);
+        // A listener may add or remove worlds meanwhile: walk the worlds of
+        // the start; removed ones are kept until the walk ends, and cleared.
+        std::vector<CPhysicsApplication*> walked;
+        for (auto& entry : entries)
+            walked.push_back(entry.second);
+        for (CPhysicsApplication* application : walked)
+        {
+            Core::Os::CScopedLock worldGuard(application->GetLock());
+            if (!application->GetSeparateThread() && application->GetStepHandler() != nullptr)
+                application->Step(seconds);
+        }
     }
+    DestroyRetired();
 }
 
 void CPhysicsApplicationManager::Synchronise()

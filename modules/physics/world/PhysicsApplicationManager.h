@@ -9,6 +9,10 @@
 // changes (create, remove, release) hold this lock; a world's content
 // changes hold that world's lock; stepping and synchronising hold both.
 //
+// A listener may remove worlds, or all of them, from a step: a world
+// removed while it or the manager steps leaves the registry at once and is
+// destroyed at the next manager operation after the step.
+//
 // Worlds are released by the module's end (ReleaseAll), while Ogre and ODE
 // are still up: a world left to the static destructor would outlive them.
 
@@ -20,7 +24,9 @@
 
 #include <OGRE/OgreVector.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Ogre
 {
@@ -92,6 +98,10 @@ public:
 private:
     /// Moves every world's geometries from a removed material to its replacement.
     void ReplaceMaterial(const CPhysicalMaterial& removed, CPhysicalMaterial& replacement);
+    /// Destroys a cleared world now, or once no step walks it any more.
+    void Destroy(CPhysicsApplication* application);
+    /// Destroys the removed worlds no step walks any more.
+    void DestroyRetired();
 
     Core::Os::CCriticalSection lock;
     void* worldOwner = nullptr;
@@ -100,6 +110,9 @@ private:
     bool showDebugObjects = false;
     bool showDebugContacts = false;
     Ogre::SceneManager* sceneManager = nullptr;
+    // The manager's step is walking the worlds.
+    bool stepping = false;
+    std::vector<std::unique_ptr<CPhysicsApplication>> retired;
 };
 
 }
