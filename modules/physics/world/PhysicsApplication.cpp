@@ -42,7 +42,7 @@ void ThrowTakenName(const std::string& name, const char* function)
 
 }
 
-CPhysicsApplication::CPhysicsApplication() = default;
+CPhysicsApplication::CPhysicsApplication() : debugDisplay(std::make_unique<CDebugDisplay>(*this)) {}
 
 CPhysicsApplication::~CPhysicsApplication() { CPhysicsApplication::Clear(); }
 
@@ -53,6 +53,7 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     stepHandler.reset();
     world.reset(new Ode::CWorld(scene));
     world->SetApiLink(apiLink.Get());
+    world->SetDebugDrawer(debugDisplay.get());
     spaces.SetRootSpace(world->GetDefaultSpace());
     activeGeometries.SetOwner(owner, scene);
     forces.SetApplication(this);
@@ -228,6 +229,7 @@ void CPhysicsApplication::Clear()
     separateThread = false;
     spaces.Clear();
     world.reset();
+    debugDisplay->Clear();
 }
 
 bool CPhysicsApplication::Collision(Ode::CContact* contact)

@@ -12,6 +12,7 @@
 // lock, so the graphics thread never synchronises a world mid-change.
 
 #include "world/ActiveGeometriesManager.h"
+#include "world/DebugDisplay.h"
 #include "ode/ApiLink.h"
 #include "world/BodyInfluences.h"
 #include "world/ForcesManager.h"
@@ -103,6 +104,8 @@ public:
     CActiveGeometriesManager& GetActiveGeometriesManager() { return activeGeometries; }
     /// The lock stepping, synchronising and every content change hold.
     Core::Os::CCriticalSection& GetLock() override { return lock; }
+    /// The world's debug display.
+    CDebugDisplay& GetDebugDisplay() { return *debugDisplay; }
     /// The physics time the world's steps have covered since it was created.
     double GetElapsedTime() const { return elapsedTime; }
 
@@ -162,6 +165,8 @@ private:
     // Declared first so it goes last: the API objects of the content are
     // released before the world's own.
     CApiLink apiLink;
+    // Before the world and its content, so it outlives every outline.
+    std::unique_ptr<CDebugDisplay> debugDisplay;
     void* stepperData = nullptr;
     void* owner = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
