@@ -1,5 +1,7 @@
 #include "api/Geometry.h"
 
+#include "api/DebugOutlines.h"
+
 #include "api/ApiTables.h"
 #include "api/Body.h"
 #include "api/PhysicsAPIInterface.h"
@@ -515,13 +517,39 @@ int CGeometry::GetTriggerFlags()
     return static_cast<int>(geometry->GetTriggerFlags());
 }
 
-void CGeometry::SetEncapsulator(IStaticShape*)
+void CGeometry::SetEncapsulator(IStaticShape* shape)
 {
+    const CGeometry* own = dynamic_cast<const CGeometry*>(shape);
+    geometry->SetEncapsulator(own != nullptr ? own->geometry : nullptr);
 }
 
 IStaticShape* CGeometry::GetEncapsulator()
 {
-    return nullptr;
+    return Kinetar::Api::FindOrMake<CGeometry>(geometry->GetEncapsulator(), world);
+}
+
+void CGeometry::CreateDebugObject()
+{
+    Kinetar::Ode::CGeometry& shape = *geometry;
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay& display) { shape.CreateDebugObject(display); });
+}
+
+void CGeometry::MarkObjectAsSelected()
+{
+    Kinetar::Ode::CGeometry& shape = *geometry;
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { shape.MarkObjectAsSelected(); });
+}
+
+void CGeometry::RevertSelectedObject()
+{
+    Kinetar::Ode::CGeometry& shape = *geometry;
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { shape.RevertSelectedObject(); });
+}
+
+void CGeometry::DestroyDebugObject()
+{
+    Kinetar::Ode::CGeometry& shape = *geometry;
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { shape.DestroyDebugObject(); });
 }
 
 }

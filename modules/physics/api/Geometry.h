@@ -147,14 +147,14 @@ public:
     void SetDensity(float value) override;
     /// Density of the shared record; 0 without one.
     float GetDensity() override;
-    /// No debug outlines are drawn by this module: nothing.
-    void CreateDebugObject() override {}
-    /// No debug outlines: nothing.
-    void MarkObjectAsSelected() override {}
-    /// No debug outlines: nothing.
-    void RevertSelectedObject() override {}
-    /// No debug outlines: nothing.
-    void DestroyDebugObject() override {}
+    /// Gives the shape an outline in its world's debug display.
+    void CreateDebugObject() override;
+    /// Draws the shape's outline in the selected colour.
+    void MarkObjectAsSelected() override;
+    /// Draws the shape's outline in the plain colour again.
+    void RevertSelectedObject() override;
+    /// Removes the shape's outline.
+    void DestroyDebugObject() override;
 
     /// Sphere radius.
     void SphereGeometrySetRadius(float radius) override;

@@ -103,7 +103,19 @@ CPhysicsAPIInterface::CPhysicsAPIInterface(int theFlags, Core::Os::CCriticalSect
 {
 }
 
-CPhysicsAPIInterface::~CPhysicsAPIInterface() = default;
+CPhysicsAPIInterface::~CPhysicsAPIInterface()
+{
+    // The worlds outlive this object; their debug displays must not draw
+    // through a graphics module reached only through it.
+    if (graphicsInterface != nullptr && Manager().GetGraphicsInterface() == graphicsInterface)
+        Manager().SetGraphicsInterface(nullptr);
+}
+
+void CPhysicsAPIInterface::SetGraphicsInterface(IGraphicsInterface* graphics)
+{
+    graphicsInterface = graphics;
+    Manager().SetGraphicsInterface(graphics);
+}
 
 const Core::CPropertyTable& CPhysicsAPIInterface::ClassProperties()
 {

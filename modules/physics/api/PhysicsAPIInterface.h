@@ -48,8 +48,9 @@ public:
     CPhysicsAPIInterface& operator=(const CPhysicsAPIInterface&) = delete;
 
     /// The graphics module's API object whose render section picks and mesh
-    /// reads hold (null: headless, nothing to hold).
-    void SetGraphicsInterface(IGraphicsInterface* graphics) { graphicsInterface = graphics; }
+    /// reads hold and that the worlds' debug displays draw through (null:
+    /// headless, nothing to hold or draw).
+    void SetGraphicsInterface(IGraphicsInterface* graphics);
     /// The graphics module's API object, or null.
     IGraphicsInterface* GetGraphicsInterface() const { return graphicsInterface; }
     /// The flags the module created it with.

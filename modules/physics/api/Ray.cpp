@@ -1,5 +1,7 @@
 #include "api/Ray.h"
 
+#include "api/DebugOutlines.h"
+
 #include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Contact.h"
@@ -350,6 +352,30 @@ void CRay::SetEventableId(short id)
 short CRay::GetEventableId()
 {
     return ray->GetEventId();
+}
+
+void CRay::CreateDebugObject()
+{
+    Kinetar::Ode::CRayGeometry& line = ray->GetGeometry();
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay& display) { line.CreateDebugObject(display); });
+}
+
+void CRay::DestroyDebugObject()
+{
+    Kinetar::Ode::CRayGeometry& line = ray->GetGeometry();
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { line.DestroyDebugObject(); });
+}
+
+void CRay::MarkObjectAsSelected()
+{
+    Kinetar::Ode::CRayGeometry& line = ray->GetGeometry();
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { line.MarkObjectAsSelected(); });
+}
+
+void CRay::RevertSelectedObject()
+{
+    Kinetar::Ode::CRayGeometry& line = ray->GetGeometry();
+    Kinetar::Api::ChangeOutlines(world, [&](Kinetar::CDebugDisplay&) { line.RevertSelectedObject(); });
 }
 
 }

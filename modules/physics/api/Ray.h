@@ -84,14 +84,14 @@ public:
     /// Places the ray at the synchronised camera, looking its way; nothing
     /// without one or when the scene no longer has it.
     void SyncWithCamera() override;
-    /// No debug outlines are drawn by this module: nothing.
-    void CreateDebugObject() override {}
-    /// No debug outlines: nothing.
-    void DestroyDebugObject() override {}
-    /// No debug outlines: nothing.
-    void MarkObjectAsSelected() override {}
-    /// No debug outlines: nothing.
-    void RevertSelectedObject() override {}
+    /// Gives the ray an outline in its world's debug display.
+    void CreateDebugObject() override;
+    /// Removes the ray's outline.
+    void DestroyDebugObject() override;
+    /// Draws the ray's outline in the selected colour.
+    void MarkObjectAsSelected() override;
+    /// Draws the ray's outline in the plain colour again.
+    void RevertSelectedObject() override;
     /// Casts against one shape; E_INVALID_POINTER for null.
     bool Collide(IStaticShape* shape) override;
     /// Casts against exactly the listed shapes; E_INVALID_POINTER for a null entry.

@@ -508,6 +508,8 @@ void CWorld::Step(std::uint32_t milliseconds)
 
 void CWorld::Synchronise()
 {
+    // Moving nodes and redrawing outlines reach Ogre: the render section first.
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
     Core::Os::CScopedLock guard(world->GetLock());
     if (Stepper(*this) == nullptr)
         return;
@@ -523,11 +525,20 @@ void CWorld::RegisterListener()
                         "TorvaneApi::CWorld::RegisterListener", kApiSourceFile, __LINE__);
 }
 
-void CWorld::SetShowDebugObjects(bool show) { Simulation(*this).SetShowDebugGeometries(show); }
+void CWorld::SetShowDebugObjects(bool show)
+{
+    Kinetar::Api::CGraphicsSection section(GraphicsOf(this));
+    Core::Os::CScopedLock guard(world->GetLock());
+    Simulation(*this).SetShowDebugGeometries(show);
+}
 
 bool CWorld::GetShowDebugObjects() { return Simulation(*this).GetShowDebugGeometries(); }
 
-void CWorld::SetShowDebugContacts(bool show) { Simulation(*this).SetShowDebugContacts(show); }
+void CWorld::SetShowDebugContacts(bool show)
+{
+    Core::Os::CScopedLock guard(world->GetLock());
+    Simulation(*this).SetShowDebugContacts(show);
+}
 
 bool CWorld::GetShowDebugContacts() { return Simulation(*this).GetShowDebugContacts(); }
 

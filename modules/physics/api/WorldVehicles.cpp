@@ -4,6 +4,7 @@
 #include "api/World.h"
 
 #include "api/ApiLookups.h"
+#include "api/ApiTables.h"
 #include "api/ApiValues.h"
 #include "api/Body.h"
 #include "api/Geometry.h"

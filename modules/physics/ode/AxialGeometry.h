@@ -38,6 +38,8 @@ public:
 protected:
     /// A shape of the kind `shape` (which must outlive it) in `space` (null: none).
     CAxialGeometry(const SAxialShape& theShape, Ogre::Real radius, Ogre::Real length, dSpaceID space);
+    /// Outline: both end circles and four side lines; a capsule adds its round caps.
+    void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const override;
 
 private:
     /// Radius and length as ODE keeps them.

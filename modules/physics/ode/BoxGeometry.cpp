@@ -1,5 +1,9 @@
 #include "ode/BoxGeometry.h"
 
+#include "ode/DebugOutline.h"
+
+#include <OGRE/OgreMath.h>
+
 #include "ode/OdeMath.h"
 
 namespace Kinetar
@@ -22,6 +26,11 @@ Ogre::Vector3 CBoxGeometry::GetSize() const
     dVector3 lengths;
     dGeomBoxGetLengths(GetId(), lengths);
     return ToOgre(lengths);
+}
+
+void CBoxGeometry::AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    DebugOutline::AddBox(lines, GetSize());
 }
 
 }

@@ -19,6 +19,10 @@ public:
     void SetSize(const Ogre::Vector3& size);
     /// The edge lengths.
     Ogre::Vector3 GetSize() const;
+
+protected:
+    /// Outline: its 12 edges.
+    void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

@@ -1,5 +1,9 @@
 #include "ode/ConvexGeometry.h"
 
+#include "ode/DebugOutline.h"
+
+#include <OGRE/OgreMath.h>
+
 #include "ode/ConvexHull.h"
 
 namespace Kinetar
@@ -30,6 +34,21 @@ CConvexGeometry::CConvexGeometry(const std::vector<Ogre::Vector3>& source, dSpac
     : SConvexArrays(source),
       CGeometry(dCreateConvex(space, planes.data(), planeCount, points.data(), pointCount, polygons.data()))
 {
+}
+
+void CConvexGeometry::AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    const auto corner = [&](unsigned int i) {
+        return Ogre::Vector3(static_cast<Ogre::Real>(points[3 * i]), static_cast<Ogre::Real>(points[3 * i + 1]),
+                             static_cast<Ogre::Real>(points[3 * i + 2]));
+    };
+    // ODE's polygon list: a corner count, then that many corner numbers.
+    for (std::size_t at = 0; at < polygons.size(); at += polygons[at] + 1)
+    {
+        const unsigned int count = polygons[at];
+        for (unsigned int k = 0; k < count && at + count < polygons.size(); ++k)
+            DebugOutline::AddSegment(lines, corner(polygons[at + 1 + k]), corner(polygons[at + 1 + (k + 1) % count]));
+    }
 }
 
 }

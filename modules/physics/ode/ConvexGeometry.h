@@ -39,6 +39,10 @@ public:
     unsigned int GetFaceCount() const { return planeCount; }
     /// The number of corners of the hull.
     unsigned int GetCornerCount() const { return pointCount; }
+
+protected:
+    /// Outline: every face's edges.
+    void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

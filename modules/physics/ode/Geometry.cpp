@@ -1,5 +1,7 @@
 #include "ode/Geometry.h"
 
+#include "ode/DebugOutline.h"
+
 #include "ode/Body.h"
 #include "ode/Contact.h"
 #include "ode/OdeMath.h"
@@ -17,8 +19,36 @@ CGeometry::CGeometry(dGeomID theId) : id(theId)
 
 CGeometry::~CGeometry()
 {
+    debugObject.reset();
+    SetEncapsulator(nullptr);
+    for (CGeometry* part : parts)
+        part->encapsulator = nullptr;
     dGeomDestroy(id);
 }
+
+void CGeometry::SetEncapsulator(CGeometry* geometry)
+{
+    if (encapsulator != nullptr)
+        encapsulator->parts.erase(this);
+    encapsulator = geometry == this ? nullptr : geometry;
+    if (encapsulator != nullptr)
+        encapsulator->parts.insert(this);
+}
+
+void CGeometry::CreateDebugObject(IDebugDrawer& drawer)
+{
+    if (debugObject == nullptr)
+        debugObject = drawer.CreateObject(*this);
+}
+
+void CGeometry::AppendOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    const std::size_t first = lines.size();
+    AppendLocalOutline(lines);
+    DebugOutline::Place(lines, first, GetPosition(), GetOrientation());
+}
+
+void CGeometry::AppendLocalOutline(std::vector<Ogre::Vector3>&) const {}
 
 CGeometry* CGeometry::FromId(dGeomID id)
 {

@@ -14,6 +14,7 @@
 // must not clean them up itself.
 
 #include "ode/ApiLink.h"
+#include "ode/DebugObject.h"
 
 #include <ode/ode.h>
 
@@ -21,7 +22,10 @@
 #include <OGRE/OgreVector.h>
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <variant>
+#include <vector>
 
 namespace Core
 {
@@ -152,7 +156,31 @@ public:
     /// The trigger flags.
     void SetTriggerFlags(std::uint32_t flags) { triggerFlags = flags; }
 
+    /// The geometry this one belongs to as a part (null: none). Either
+    /// geometry going first clears the link.
+    void SetEncapsulator(CGeometry* geometry);
+    /// The geometry this one belongs to as a part; null when none.
+    CGeometry* GetEncapsulator() const { return encapsulator; }
+
+    /// Gives the geometry an outline drawn by `drawer`; nothing when it has one.
+    void CreateDebugObject(IDebugDrawer& drawer);
+    /// Removes the geometry's outline, if any.
+    void DestroyDebugObject() { debugObject.reset(); }
+    /// Whether the geometry has an outline.
+    bool HasDebugObject() const { return debugObject != nullptr; }
+    /// Draws the outline in the selected colour from now on.
+    void MarkObjectAsSelected() { selected = true; }
+    /// Draws the outline in the plain colour again.
+    void RevertSelectedObject() { selected = false; }
+    /// Whether the outline is drawn in the selected colour.
+    bool IsSelected() const { return selected; }
+    /// Appends the outline in world coordinates, two points per segment.
+    virtual void AppendOutline(std::vector<Ogre::Vector3>& lines) const;
+
 protected:
+    /// Appends the outline in the geometry's own frame (for kinds with a pose).
+    virtual void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const;
+
     /// Takes ownership of an ODE geometry made by the kind.
     explicit CGeometry(dGeomID theId);
     /// For kinds ODE lays along local Z: turns the ODE geometry so that the
@@ -168,6 +196,10 @@ private:
     MaterialField materialField = static_cast<CPhysicalMaterial*>(nullptr);
     CTrigger_* trigger = nullptr;
     std::uint32_t triggerFlags = 0;
+    CGeometry* encapsulator = nullptr;
+    std::set<CGeometry*> parts;
+    bool selected = false;
+    std::unique_ptr<IDebugObject> debugObject;
 };
 
 }

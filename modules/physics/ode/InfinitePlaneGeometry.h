@@ -22,6 +22,9 @@ public:
     void SetDefinition(const Ogre::Plane& plane);
     /// The plane's equation in Ogre's form.
     Ogre::Plane GetDefinition() const;
+
+    /// Outline: a square around the point nearest the origin and a line along the normal.
+    void AppendOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

@@ -1,5 +1,9 @@
 #include "ode/RayGeometry.h"
 
+#include "ode/DebugOutline.h"
+
+#include <OGRE/OgreMath.h>
+
 #include "ode/OdeMath.h"
 
 namespace Kinetar
@@ -30,6 +34,12 @@ Ogre::Vector3 CRayGeometry::GetDirection() const
     dVector3 direction;
     dGeomRayGet(GetId(), start, direction);
     return ToOgre(direction);
+}
+
+void CRayGeometry::AppendOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    const Ogre::Vector3 start = GetStart();
+    DebugOutline::AddSegment(lines, start, start + GetDirection() * GetLength());
 }
 
 }

@@ -33,6 +33,9 @@ public:
     void SetBackfaceCull(bool cull) { dGeomRaySetBackfaceCull(GetId(), cull ? 1 : 0); }
     /// Whether a collision with a mesh reports only its nearest hit.
     void SetClosestHit(bool closest) { dGeomRaySetClosestHit(GetId(), closest ? 1 : 0); }
+
+    /// Outline: one segment from the start over the length.
+    void AppendOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

@@ -1,5 +1,9 @@
 #include "ode/SphereGeometry.h"
 
+#include "ode/DebugOutline.h"
+
+#include <OGRE/OgreMath.h>
+
 namespace Kinetar
 {
 namespace Ode
@@ -7,6 +11,14 @@ namespace Ode
 
 CSphereGeometry::CSphereGeometry(Ogre::Real radius, dSpaceID space) : CGeometry(dCreateSphere(space, radius))
 {
+}
+
+void CSphereGeometry::AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    const Ogre::Real r = GetRadius();
+    DebugOutline::AddCircle(lines, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_X, Ogre::Vector3::UNIT_Y, r);
+    DebugOutline::AddCircle(lines, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Y, Ogre::Vector3::UNIT_Z, r);
+    DebugOutline::AddCircle(lines, Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z, Ogre::Vector3::UNIT_X, r);
 }
 
 }

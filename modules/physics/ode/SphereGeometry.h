@@ -19,6 +19,10 @@ public:
     void SetRadius(Ogre::Real radius) { dGeomSphereSetRadius(GetId(), radius); }
     /// The radius.
     Ogre::Real GetRadius() const { return static_cast<Ogre::Real>(dGeomSphereGetRadius(GetId())); }
+
+protected:
+    /// Outline: three great circles.
+    void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

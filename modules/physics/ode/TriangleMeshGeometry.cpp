@@ -1,5 +1,9 @@
 #include "ode/TriangleMeshGeometry.h"
 
+#include "ode/DebugOutline.h"
+
+#include <OGRE/OgreMath.h>
+
 #include <stdexcept>
 
 namespace Kinetar
@@ -67,6 +71,17 @@ CTriangleMeshGeometry::CTriangleMeshGeometry(const std::vector<Ogre::Vector3>& t
     : STriangleMeshArrays(theVertices, Widened(theIndices)),
       CGeometry(dCreateTriMesh(space, data, nullptr, nullptr, nullptr))
 {
+}
+
+void CTriangleMeshGeometry::AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const
+{
+    const auto vertex = [&](dTriIndex i) {
+        return Ogre::Vector3(static_cast<Ogre::Real>(vertices[3 * i]), static_cast<Ogre::Real>(vertices[3 * i + 1]),
+                             static_cast<Ogre::Real>(vertices[3 * i + 2]));
+    };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            DebugOutline::AddSegment(lines, vertex(indices[t + k]), vertex(indices[t + (k + 1) % 3]));
 }
 
 }

@@ -46,6 +46,10 @@ public:
     std::size_t GetVertexCount() const { return vertices.size() / 3; }
     /// The number of indices (three per triangle).
     std::size_t GetIndexCount() const { return indices.size(); }
+
+protected:
+    /// Outline: every triangle's three edges.
+    void AppendLocalOutline(std::vector<Ogre::Vector3>& lines) const override;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "ode/Body.h"
 #include "ode/Contact.h"
+#include "ode/DebugObject.h"
 #include "ode/Geometry.h"
 #include "ode/HashTableSpace.h"
 #include "ode/OdeMath.h"
@@ -84,6 +85,7 @@ void CWorld::Collide()
 {
     EnterThread();
     std::lock_guard<std::recursive_mutex> hold(CollisionLock());
+    debugContacts.clear();
     SPass pass{collisionListener};
     CollideSpace(defaultSpace->GetId(), pass);
 }
@@ -106,6 +108,22 @@ void CWorld::AddContactJoint(const CContact& contact)
     const dGeomID second = contact.GetSecondGeometry()->GetId();
     const dJointID joint = dJointCreateContact(id, contacts, &contact.GetOdeContact());
     dJointAttach(joint, dGeomGetBody(first), dGeomGetBody(second));
+    if (showDebugContacts)
+        debugContacts.emplace_back(contact.GetPosition(), contact.GetNormal());
+}
+
+void CWorld::SetShowDebugGeometries(bool show)
+{
+    showDebugGeometries = show;
+    if (debugDrawer != nullptr)
+        debugDrawer->ShowGeometriesChanged(show);
+}
+
+void CWorld::SetShowDebugContacts(bool show)
+{
+    showDebugContacts = show;
+    if (!show)
+        debugContacts.clear();
 }
 
 void CWorld::Synchronise()
@@ -113,6 +131,8 @@ void CWorld::Synchronise()
     std::lock_guard<std::recursive_mutex> hold(lock);
     for (CBody* body : bodies)
         body->Synchronise();
+    if (debugDrawer != nullptr)
+        debugDrawer->Redraw();
 }
 
 void CWorld::AddBody(CBody* body) { bodies.push_back(body); }

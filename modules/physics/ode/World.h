@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Ogre
@@ -31,6 +32,7 @@ class CBody;
 class CContact;
 class CSpace;
 class ICollisionListener;
+class IDebugDrawer;
 
 /// A simulated world: its settings, its default space, collision and the
 /// copy of body poses to the scene.
@@ -132,14 +134,21 @@ public:
     /// thread never reads a pose mid-step.
     std::recursive_mutex& GetLock() const { return lock; }
 
-    /// Whether the geometries are to be drawn for debugging.
-    void SetShowDebugGeometries(bool show) { showDebugGeometries = show; }
+    /// Whether every geometry is drawn as an outline; tells the drawer.
+    void SetShowDebugGeometries(bool show);
     /// Whether the geometries are to be drawn for debugging.
     bool GetShowDebugGeometries() const { return showDebugGeometries; }
-    /// Whether the contacts are to be drawn for debugging.
-    void SetShowDebugContacts(bool show) { showDebugContacts = show; }
+    /// Whether the contacts of the last step are drawn; hiding forgets them.
+    void SetShowDebugContacts(bool show);
     /// Whether the contacts are to be drawn for debugging.
     bool GetShowDebugContacts() const { return showDebugContacts; }
+    /// Who draws the outlines (null: nobody); not owned.
+    void SetDebugDrawer(IDebugDrawer* drawer) { debugDrawer = drawer; }
+    /// Who draws the outlines.
+    IDebugDrawer* GetDebugDrawer() const { return debugDrawer; }
+    /// The accepted contacts of the last collision pass while contacts are
+    /// shown: position and normal of each.
+    const std::vector<std::pair<Ogre::Vector3, Ogre::Vector3>>& GetDebugContacts() const { return debugContacts; }
 
     /// Registers a body (its constructor does).
     void AddBody(CBody* body);
@@ -166,6 +175,8 @@ private:
     mutable std::recursive_mutex lock;
     bool showDebugGeometries = false;
     bool showDebugContacts = false;
+    IDebugDrawer* debugDrawer = nullptr;
+    std::vector<std::pair<Ogre::Vector3, Ogre::Vector3>> debugContacts;
 };
 
 }

@@ -62,7 +62,7 @@ void ThrowTakenName(const std::string& name, const char* function)
 
 }
 
-CPhysicsApplication::CPhysicsApplication() = default;
+CPhysicsApplication::CPhysicsApplication() : debugDisplay(std::make_unique<CDebugDisplay>(*this)) {}
 
 CPhysicsApplication::~CPhysicsApplication()
 {
@@ -78,6 +78,7 @@ Ode::CWorld* CPhysicsApplication::Initialise(Ogre::SceneManager* scene, void* wo
     stepHandler.reset();
     world.reset(new Ode::CWorld(scene));
     world->SetApiLink(apiLink.Get());
+    world->SetDebugDrawer(debugDisplay.get());
     spaces.SetRootSpace(world->GetDefaultSpace());
     activeGeometries.SetOwner(owner, scene);
     forces.SetApplication(this);
@@ -309,6 +310,7 @@ void CPhysicsApplication::Clear()
     separateThread = false;
     spaces.Clear();
     world.reset();
+    debugDisplay->Clear();
 }
 
 bool CPhysicsApplication::Collision(Ode::CContact* contact)

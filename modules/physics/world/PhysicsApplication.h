@@ -16,6 +16,7 @@
 // still walking the geometries and the handler is still running.
 
 #include "world/ActiveGeometriesManager.h"
+#include "world/DebugDisplay.h"
 #include "ode/ApiLink.h"
 #include "world/BodyInfluences.h"
 #include "world/ForcesManager.h"
@@ -126,6 +127,8 @@ public:
     CActiveGeometriesManager& GetActiveGeometriesManager() { return activeGeometries; }
     /// The lock stepping, synchronising and every content change hold.
     Core::Os::CCriticalSection& GetLock() override { return lock; }
+    /// The world's debug display.
+    CDebugDisplay& GetDebugDisplay() { return *debugDisplay; }
     /// The physics time the world's steps have covered since it was created.
     double GetElapsedTime() const { return elapsedTime; }
 
@@ -199,6 +202,8 @@ private:
     // Declared first so it goes last: the API objects of the content are
     // released before the world's own.
     CApiLink apiLink;
+    // Before the world and its content, so it outlives every outline.
+    std::unique_ptr<CDebugDisplay> debugDisplay;
     void* stepperData = nullptr;
     void* owner = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;

@@ -42,12 +42,14 @@ CPhysicsApplication* CPhysicsApplicationManager::CreateWorld(const std::string& 
                                    "CPhysicsApplicationManager::CreateWorld", "PhysicsApplicationManager", __LINE__);
     std::unique_ptr<CPhysicsApplication> application(new CPhysicsApplication);
     Ode::CWorld* world = application->Initialise(sceneManager, worldOwner);
+    application->GetDebugDisplay().SetGraphics(graphicsInterface);
     world->SetGravity(gravity);
     world->SetCFM(cfm);
     world->SetERP(erp);
     world->SetContactCorrectionVelocity(contactCorrectionVelocity);
     world->SetContactSurfaceLayer(contactSurfaceLayer);
     world->SetShowDebugGeometries(showDebugObjects);
+    world->SetShowDebugContacts(showDebugContacts);
     AddInstance(name, application.get());
     return application.release();
 }
@@ -179,6 +181,17 @@ void CPhysicsApplicationManager::SetShowDebugContacts(bool show)
     for (auto& entry : entries)
         if (entry.second->GetWorld() != nullptr)
             entry.second->GetWorld()->SetShowDebugContacts(show);
+}
+
+void CPhysicsApplicationManager::SetGraphicsInterface(TorvaneApi::IGraphicsInterface* graphics)
+{
+    Core::Os::CScopedLock guard(lock);
+    graphicsInterface = graphics;
+    for (auto& entry : entries)
+    {
+        Core::Os::CScopedLock worldGuard(entry.second->GetLock());
+        entry.second->GetDebugDisplay().SetGraphics(graphics);
+    }
 }
 
 void CPhysicsApplicationManager::ReplaceMaterial(const CPhysicalMaterial& removed, CPhysicalMaterial& replacement)

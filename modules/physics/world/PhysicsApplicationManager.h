@@ -33,6 +33,11 @@ namespace Ogre
 class SceneManager;
 }
 
+namespace TorvaneApi
+{
+class IGraphicsInterface;
+}
+
 namespace Kinetar
 {
 
@@ -90,6 +95,10 @@ public:
     void SetSceneManager(Ogre::SceneManager* scene) { sceneManager = scene; }
     /// The scene new worlds are built in.
     Ogre::SceneManager* GetSceneManager() const { return sceneManager; }
+    /// The graphics module every world's debug display draws through (null: none); not owned.
+    void SetGraphicsInterface(TorvaneApi::IGraphicsInterface* graphics);
+    /// The graphics module the debug displays draw through.
+    TorvaneApi::IGraphicsInterface* GetGraphicsInterface() const { return graphicsInterface; }
     /// The stock of materials every world draws from.
     CPhysicalMaterialStock& GetMaterialManager() { return *materials; }
     /// The lock registry changes hold; taken before any world's lock.
@@ -110,6 +119,7 @@ private:
     bool showDebugObjects = false;
     bool showDebugContacts = false;
     Ogre::SceneManager* sceneManager = nullptr;
+    TorvaneApi::IGraphicsInterface* graphicsInterface = nullptr;
     // The manager's step is walking the worlds.
     bool stepping = false;
     std::vector<std::unique_ptr<CPhysicsApplication>> retired;
