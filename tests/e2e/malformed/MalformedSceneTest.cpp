@@ -29,7 +29,8 @@ enum class EDamage
     NanScale,   ///< CubeNode's Scale X reads "nan"
     SelfParent, ///< PillarNode hangs under PillarNode
     NodesFifo,  ///< nodes.xml is a named pipe nobody writes to
-    LightsFifo  ///< lights.xml is a named pipe nobody writes to
+    LightsFifo, ///< lights.xml is a named pipe nobody writes to
+    CutMesh     ///< Cube.mesh, of the cube and the pillar, ends half-way
 };
 
 /// What the middle of the window shows.
@@ -57,13 +58,14 @@ const SMalformedCase MalformedCases[] = {
     { "FifoForTheNodesFile", { EDamage::NodesFifo }, EShown::Empty },
     // The first two damages live in nodes.xml, so the pipe takes the place
     // of another stage file; without the sun only the ambient light is left.
+    { "CutCubeMesh", { EDamage::CutMesh }, EShown::Ground },
     { "AllAtOnce", { EDamage::NanScale, EDamage::SelfParent, EDamage::LightsFifo }, EShown::Ground },
 };
 
 /// Texts of the database's error lines for a load; "failed" covers the
 /// per-object lines of every stage.
 const char* const FailureMarks[] = { "failed", "Unexpected error", "not serialized", "not loaded correctly",
-                                     "read as empty", "is not a regular file" };
+                                     "read as empty", "is not a regular file", "is damaged" };
 
 /// Longest a damaged start-up may take, load and first frames included.
 const std::chrono::seconds LoadTimeLimit(12);
@@ -116,6 +118,8 @@ protected:
             return MakeFifo("nodes.xml");
         case EDamage::LightsFifo:
             return MakeFifo("lights.xml");
+        case EDamage::CutMesh:
+            return std::filesystem::resize_file(game + "/Media/Meshes/Cube.mesh", 700);
         }
     }
 
@@ -139,6 +143,13 @@ protected:
                      "Database - Reading camera instance ' MainCamera ' failed. The scene may not look correctly" };
         case EDamage::LightsFifo:
             return { NotRegularLine("lights.xml") };
+        case EDamage::CutMesh:
+            // Each entity of the mesh asks for it again, and is refused again
+            // (the first entity's request opens the file twice).
+            return { CutMeshLine(), CutMeshLine(),
+                     "Database - Reading graphics mesh instance ' Cube ' failed. The scene may not look correctly",
+                     CutMeshLine(),
+                     "Database - Reading graphics mesh instance ' Pillar ' failed. The scene may not look correctly" };
         }
         return {};
     }
@@ -224,6 +235,12 @@ private:
         const std::string path = Graphics() + file;
         std::filesystem::remove(path);
         ASSERT_EQ(0, ::mkfifo(path.c_str(), 0644)) << path;
+    }
+
+    static std::string CutMeshLine()
+    {
+        return "Graphics - The mesh file Cube.mesh is damaged: chunk 0x3000 at byte 26 runs past the end of the file "
+               "(resource group Default); the mesh is not loaded";
     }
 
     std::string NotRegularLine(const std::string& file) const
