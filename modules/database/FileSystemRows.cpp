@@ -8,11 +8,13 @@
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <tinyxml.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace Vaultane
@@ -33,6 +35,9 @@ std::string AttributeText(const TiXmlElement* element, const char* name)
 /// Decimal text as strtol reads it (leading blanks, sign, digits; 0 when
 /// none), independent of the locale.
 long DecimalOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+/// The most options a custom property declares from a file.
+const long long MaxCustomPropertyOptions = 1024;
 
 bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
 
@@ -121,6 +126,14 @@ Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
     using Core::PropertyText::ToBool;
     if (AttributeText(element, "Custom") != "True")
         return nullptr;
+    // The count is a 16-bit signed number: its low bits only, and a count
+    // that is negative there declares no option. A list longer than any
+    // editor shows is refused before anything is declared: each option
+    // costs a lookup on load and an attribute on every save, so a few bytes
+    // of file could otherwise stall the saves that follow.
+    const short options = static_cast<short>(DecimalOf(AttributeText(element, "Options")));
+    Core::ValueGuard::CheckCount(options, MaxCustomPropertyOptions, "Vaultane::ReadCustomProperty::Options",
+                                 std::numeric_limits<short>::min());
     Core::CCoreProperty* property = collection->AddProperty(element->ValueStr());
     property->SetType(Core::CCoreProperty::GetTypeFromString(AttributeText(element, "Type")));
     property->SetReadonly(ToBool(AttributeText(element, "Readonly")));
@@ -128,9 +141,6 @@ Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
     property->SetVisible(ToBool(AttributeText(element, "Visible")));
     property->SetDestroyable(ToBool(AttributeText(element, "Destroyable")));
     property->SetDescription(AttributeText(element, "Description"));
-    // The count is a 16-bit signed number: its low bits only, and a count
-    // that is negative there declares no option.
-    const short options = static_cast<short>(DecimalOf(AttributeText(element, "Options")));
     for (short index = 0; index < options; ++index)
         property->AddOption(AttributeText(element, ("Option" + std::to_string(index)).c_str()));
     property->SetDefaultOptionIndex(static_cast<short>(DecimalOf(AttributeText(element, "DefaultOptionIndex"))));

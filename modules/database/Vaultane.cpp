@@ -29,7 +29,6 @@ namespace
 {
 
 const float kInterfaceVersion = 1.0f;
-const float kFileSystemFormatVersion = 0.3f;
 const char* const kFileSystem = "FileSystem";
 
 }

@@ -148,6 +148,26 @@ TEST_F(RowsTest, CustomDescriptionsAreReadAsTheFormatDefines)
         {"<P Custom=\"True\" Options=\"40000\" />", true, 0, 0u},
         {"<P Custom=\"True\" Flags=\"-2147483647\" />", true, 0, 0x80000001u},
     };
+    // A list far longer than any editor shows is refused before anything
+    // is declared; its saves would cost a lookup per option each.
+    for (const char* count : {"1025", "32767", "-32769"})
+    {
+        TiXmlDocument document;
+        Core::CBase object;
+        const std::string xml = std::string("<P Custom=\"True\" Options=\"") + count + "\" />";
+        EXPECT_THROW(CFileSystemDatabaseSerializerInterface::ReadCustomProperty(Parse(document, xml), &object),
+                     Core::CCoreException)
+            << count;
+        EXPECT_EQ(0, object.GetNumProperties()) << count;
+    }
+    {
+        TiXmlDocument document;
+        Core::CBase object;
+        const Core::CCoreProperty* property = CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
+            Parse(document, "<P Custom=\"True\" Options=\"1024\" />"), &object);
+        ASSERT_NE(nullptr, property);
+        EXPECT_EQ(1024, property->GetOptionsSize());
+    }
     for (const Case& test : cases)
     {
         TiXmlDocument document;
