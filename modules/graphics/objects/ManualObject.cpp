@@ -12,6 +12,7 @@
 #include <OGRE/OgreRenderQueue.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace TorvaneApi
 {
@@ -22,21 +23,24 @@ namespace
 /// The operation's full name in a refusal ("TorvaneApi::CManualObject::Position").
 std::string ManualObjectFunction(const char* operation) { return Core::ApiFunction("TorvaneApi::CManualObject", operation); }
 
-/// Refuses, through the value guard, any of the numbers that is not finite.
-/// Vertices come by the ten thousand: the test itself builds no text, only a
-/// refusal does.
-void CheckManualNumbers(std::initializer_list<float> numbers, const char* operation)
+/// Refuses, through the value guard, the first of the numbers that is not
+/// finite. Out of line: only a refusal comes here.
+[[noreturn]] __attribute__((noinline, cold)) void RefuseManualNumbers(std::initializer_list<float> numbers,
+                                                                        const char* operation)
 {
     for (float number : numbers)
-        if (!std::isfinite(number))
-            Core::ValueGuard::CheckFinite(number, ManualObjectFunction(operation));
+        Core::ValueGuard::CheckFinite(number, ManualObjectFunction(operation));
+    // Unreached: the caller found one that is not finite.
+    Core::ValueGuard::Refuse("Not a finite number", ManualObjectFunction(operation));
 }
 
-/// Throws E_INVALID_OPERATION from the operation.
-[[noreturn]] void RefuseManualCall(const char* description, const char* operation, int line)
+/// Refuses the numbers unless every one is finite. Vertices come by the ten
+/// thousand: the test is inline and builds no text, only a refusal does.
+template <class... Numbers>
+inline void CheckManualNumbers(const char* operation, Numbers... numbers)
 {
-    Core::ThrowApiError(Core::E_INVALID_OPERATION, description, ManualObjectFunction(operation),
-                        Core::kGraphicsApiSource, line);
+    if (!(std::isfinite(numbers) && ...))
+        RefuseManualNumbers({numbers...}, operation);
 }
 
 }
@@ -99,7 +103,7 @@ void CManualObject::BeginUpdate(unsigned int sectionIndex)
 void CManualObject::Position(float x, float y, float z)
 {
     RequireOpenSection("Position");
-    CheckManualNumbers({x, y, z}, "Position");
+    CheckManualNumbers("Position", x, y, z);
     GetOgreObject()->position(x, y, z);
     ++openVertices;
     vertexTextureCoords = 0;
@@ -108,7 +112,7 @@ void CManualObject::Position(float x, float y, float z)
 void CManualObject::Normal(float x, float y, float z)
 {
     RequireVertex("Normal");
-    CheckManualNumbers({x, y, z}, "Normal");
+    CheckManualNumbers("Normal", x, y, z);
     GetOgreObject()->normal(x, y, z);
 }
 
@@ -122,7 +126,7 @@ void CManualObject::TextureCoord(TorvaneMath::CVector2 coordinate) { TextureCoor
 void CManualObject::TextureCoord(float u, float v, float w)
 {
     RequireTextureCoordSlot("TextureCoord");
-    CheckManualNumbers({u, v, w}, "TextureCoord");
+    CheckManualNumbers("TextureCoord", u, v, w);
     GetOgreObject()->textureCoord(u, v, w);
     ++vertexTextureCoords;
 }
@@ -130,7 +134,7 @@ void CManualObject::TextureCoord(float u, float v, float w)
 void CManualObject::TextureCoord(float u, float v)
 {
     RequireTextureCoordSlot("TextureCoord");
-    CheckManualNumbers({u, v}, "TextureCoord");
+    CheckManualNumbers("TextureCoord", u, v);
     GetOgreObject()->textureCoord(u, v);
     ++vertexTextureCoords;
 }
@@ -138,7 +142,7 @@ void CManualObject::TextureCoord(float u, float v)
 void CManualObject::TextureCoord(float u)
 {
     RequireTextureCoordSlot("TextureCoord");
-    CheckManualNumbers({u}, "TextureCoord");
+    CheckManualNumbers("TextureCoord", u);
     GetOgreObject()->textureCoord(u);
     ++vertexTextureCoords;
 }
@@ -146,7 +150,7 @@ void CManualObject::TextureCoord(float u)
 void CManualObject::Colour(float red, float green, float blue, float alpha)
 {
     RequireVertex("Colour");
-    CheckManualNumbers({red, green, blue, alpha}, "Colour");
+    CheckManualNumbers("Colour", red, green, blue, alpha);
     GetOgreObject()->colour(red, green, blue, alpha);
 }
 
@@ -162,7 +166,7 @@ void CManualObject::Triangle(unsigned int i1, unsigned int i2, unsigned int i3)
     RequireStartedVertex(i2, "Triangle");
     RequireStartedVertex(i3, "Triangle");
     if (openType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
-        RefuseManualCall("Triangles are only for a triangle list section", "Triangle", __LINE__);
+        RefuseOutOfOrder("Triangles are only for a triangle list section", "Triangle");
     GetOgreObject()->triangle(i1, i2, i3);
 }
 
@@ -171,7 +175,7 @@ void CManualObject::Quad(unsigned int i1, unsigned int i2, unsigned int i3, unsi
     for (unsigned int index : {i1, i2, i3, i4})
         RequireStartedVertex(index, "Quad");
     if (openType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
-        RefuseManualCall("Quads are only for a triangle list section", "Quad", __LINE__);
+        RefuseOutOfOrder("Quads are only for a triangle list section", "Quad");
     GetOgreObject()->quad(i1, i2, i3, i4);
 }
 
@@ -210,7 +214,7 @@ void CManualObject::SetBoundingBox(float minX, float minY, float minZ, float max
     }
     else
     {
-        CheckManualNumbers({minX, minY, minZ, maxX, maxY, maxZ}, "SetBoundingBox");
+        CheckManualNumbers("SetBoundingBox", minX, minY, minZ, maxX, maxY, maxZ);
         if (minX > maxX || minY > maxY || minZ > maxZ)
             Core::ValueGuard::Refuse("The minimum corner lies beyond the maximum corner",
                                      ManualObjectFunction("SetBoundingBox"));
@@ -219,46 +223,16 @@ void CManualObject::SetBoundingBox(float minX, float minY, float minZ, float max
     GetOgreObject()->setBoundingBox(box);
 }
 
-void CManualObject::RequireOpenSection(const char* operation) const
+void CManualObject::RefuseOutOfOrder(const char* description, const char* operation)
 {
-    if (!sectionOpen)
-        RefuseManualCall("No section is open: call Begin or BeginUpdate first", operation, __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, description, ManualObjectFunction(operation),
+                        Core::kGraphicsApiSource, __LINE__);
 }
 
-void CManualObject::RequireNoOpenSection(const char* operation) const
+void CManualObject::RefuseMissing(const char* description, const char* operation)
 {
-    if (sectionOpen)
-        RefuseManualCall("A section is open: call End first", operation, __LINE__);
-}
-
-void CManualObject::RequireVertex(const char* operation) const
-{
-    RequireOpenSection(operation);
-    if (openVertices == 0)
-        RefuseManualCall("No vertex is started: call Position first", operation, __LINE__);
-}
-
-void CManualObject::RequireStartedVertex(unsigned int index, const char* operation) const
-{
-    RequireOpenSection(operation);
-    if (index >= openVertices)
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No vertex of the open section has that index",
-                            ManualObjectFunction(operation), Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::RequireSection(unsigned int sectionIndex, const char* operation) const
-{
-    if (sectionIndex >= GetOgreObject()->getSections().size())
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "No section has that index", ManualObjectFunction(operation),
-                            Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::RequireTextureCoordSlot(const char* operation) const
-{
-    RequireVertex(operation);
-    // Ogre's vertex holds this many coordinates and writes past them unchecked.
-    if (vertexTextureCoords >= OGRE_MAX_TEXTURE_COORD_SETS)
-        RefuseManualCall("The vertex has as many texture coordinates as it can hold", operation, __LINE__);
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, description, ManualObjectFunction(operation),
+                        Core::kGraphicsApiSource, __LINE__);
 }
 
 void CManualObject::OpenSection(Ogre::RenderOperation::OperationType type)

@@ -152,20 +152,55 @@ protected:
     const char* PropertySourceFile() const override { return Core::kGraphicsApiSource; }
 
 private:
+    // The checks run on every vertex and index: each test is inline here,
+    // only its refusal is a call.
+
     /// Refuses with E_INVALID_OPERATION, naming the operation, unless a
     /// section is open.
-    void RequireOpenSection(const char* operation) const;
+    void RequireOpenSection(const char* operation) const
+    {
+        if (!sectionOpen)
+            RefuseOutOfOrder("No section is open: call Begin or BeginUpdate first", operation);
+    }
     /// Refuses with E_INVALID_OPERATION, naming the operation, while a
     /// section is open.
-    void RequireNoOpenSection(const char* operation) const;
+    void RequireNoOpenSection(const char* operation) const
+    {
+        if (sectionOpen)
+            RefuseOutOfOrder("A section is open: call End first", operation);
+    }
     /// RequireOpenSection, and a vertex started in it.
-    void RequireVertex(const char* operation) const;
+    void RequireVertex(const char* operation) const
+    {
+        RequireOpenSection(operation);
+        if (openVertices == 0)
+            RefuseOutOfOrder("No vertex is started: call Position first", operation);
+    }
     /// Refuses an index of no vertex started in the open section.
-    void RequireStartedVertex(unsigned int index, const char* operation) const;
+    void RequireStartedVertex(unsigned int index, const char* operation) const
+    {
+        RequireOpenSection(operation);
+        if (index >= openVertices)
+            RefuseMissing("No vertex of the open section has that index", operation);
+    }
     /// Refuses a section index at or past the number of sections.
-    void RequireSection(unsigned int sectionIndex, const char* operation) const;
+    void RequireSection(unsigned int sectionIndex, const char* operation) const
+    {
+        if (sectionIndex >= GetOgreObject()->getSections().size())
+            RefuseMissing("No section has that index", operation);
+    }
     /// RequireVertex, and room for one more texture coordinate on it.
-    void RequireTextureCoordSlot(const char* operation) const;
+    void RequireTextureCoordSlot(const char* operation) const
+    {
+        RequireVertex(operation);
+        // Ogre's vertex holds this many coordinates and writes past them unchecked.
+        if (vertexTextureCoords >= OGRE_MAX_TEXTURE_COORD_SETS)
+            RefuseOutOfOrder("The vertex has as many texture coordinates as it can hold", operation);
+    }
+    /// Throws E_INVALID_OPERATION from the operation.
+    [[noreturn]] static void RefuseOutOfOrder(const char* description, const char* operation);
+    /// Throws E_ITEM_NOT_FOUND from the operation.
+    [[noreturn]] static void RefuseMissing(const char* description, const char* operation);
     /// Marks the object's section open, of the operation type given.
     void OpenSection(Ogre::RenderOperation::OperationType type);
 
