@@ -50,6 +50,11 @@ constexpr long long kMaxOctreeDepth = 16;
 
 // ---- scene objects ------------------------------------------------------------
 
+/// The most vertices or indices a manual object may be asked to reserve room
+/// for (EstimateVertexCount, EstimateIndexCount): ten million 32-bit indices
+/// or vertices of a position, normal, colour and two coordinates stay far
+/// below a gigabyte.
+constexpr long long kMaxManualObjectEstimate = 10000000;
 
 // ---- effects and resources ------------------------------------------------------
 

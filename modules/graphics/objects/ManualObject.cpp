@@ -1,16 +1,53 @@
 #include "objects/ManualObject.h"
 
 #include "bridge/ApiSideLinks.h"
+#include "bridge/ValueLimits.h"
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Mesh.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
+#include <OGRE/OgreAxisAlignedBox.h>
+#include <OGRE/OgreRenderQueue.h>
+
+#include <cmath>
+#include <initializer_list>
 
 namespace TorvaneApi
 {
 
+namespace
+{
+
+/// The operation's full name in a refusal ("TorvaneApi::CManualObject::Position").
+std::string ManualObjectFunction(const char* operation) { return Core::ApiFunction("TorvaneApi::CManualObject", operation); }
+
+/// Refuses, through the value guard, the first of the numbers that is not
+/// finite. Out of line: only a refusal comes here.
+[[noreturn]] __attribute__((noinline, cold)) void RefuseManualNumbers(std::initializer_list<float> numbers,
+                                                                        const char* operation)
+{
+    for (float number : numbers)
+        Core::ValueGuard::CheckFinite(number, ManualObjectFunction(operation));
+    // Unreached: the caller found one that is not finite.
+    Core::ValueGuard::Refuse("Not a finite number", ManualObjectFunction(operation));
+}
+
+/// Refuses the numbers unless every one is finite. Vertices come by the ten
+/// thousand: the test is inline and builds no text, only a refusal does.
+template <class... Numbers>
+inline void CheckManualNumbers(const char* operation, Numbers... numbers)
+{
+    if (!(std::isfinite(numbers) && ...))
+        RefuseManualNumbers({numbers...}, operation);
+}
+
+}
+
 IMesh* CManualObject::ConvertToMesh(std::string meshName, std::string groupName)
 {
+    RequireNoOpenSection("ConvertToMesh");
     Ogre::MeshPtr mesh = GetOgreObject()->convertToMesh(meshName, groupName);
     auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
     // Without a facade there is no table to link through; the mesh stays
@@ -24,344 +61,186 @@ IMesh* CManualObject::ConvertToMesh(std::string meshName, std::string groupName)
 
 void CManualObject::Clear()
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Clear",
-                        Core::kGraphicsApiSource, __LINE__);
+    // Ogre's clear drops an open section too.
+    GetOgreObject()->clear();
+    sectionOpen = false;
 }
 
-void CManualObject::EstimateVertexCount(unsigned int)
+void CManualObject::EstimateVertexCount(unsigned int count)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::EstimateVertexCount", Core::kGraphicsApiSource, __LINE__);
+    Core::ValueGuard::CheckCount(count, Prismane::Limits::kMaxManualObjectEstimate,
+                                 ManualObjectFunction("EstimateVertexCount"));
+    GetOgreObject()->estimateVertexCount(count);
 }
 
-void CManualObject::EstimateIndexCount(unsigned int)
+void CManualObject::EstimateIndexCount(unsigned int count)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::EstimateIndexCount", Core::kGraphicsApiSource, __LINE__);
+    Core::ValueGuard::CheckCount(count, Prismane::Limits::kMaxManualObjectEstimate,
+                                 ManualObjectFunction("EstimateIndexCount"));
+    GetOgreObject()->estimateIndexCount(count);
 }
 
-void CManualObject::Begin(std::string, RENDER_OPERATION_TYPE)
+void CManualObject::Begin(std::string materialName, RENDER_OPERATION_TYPE operationType)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Begin",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireNoOpenSection("Begin");
+    // The operation types are Ogre's of the same numbers.
+    Core::ValueGuard::CheckCount(static_cast<int>(operationType), GOT_TRIANGLE_FAN, ManualObjectFunction("Begin"),
+                                 GOT_POINT_LIST);
+    const auto type = static_cast<Ogre::RenderOperation::OperationType>(operationType);
+    // A project's materials live in groups of their own, not only in Ogre's default.
+    GetOgreObject()->begin(materialName, type, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    OpenSection(type);
 }
 
-void CManualObject::SetDynamic(bool)
+void CManualObject::BeginUpdate(unsigned int sectionIndex)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::SetDynamic",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireNoOpenSection("BeginUpdate");
+    RequireSection(sectionIndex, "BeginUpdate");
+    GetOgreObject()->beginUpdate(sectionIndex);
+    OpenSection(GetOgreObject()->getSections()[sectionIndex]->getRenderOperation()->operationType);
 }
 
-bool CManualObject::GetDynamic()
+void CManualObject::Position(float x, float y, float z)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::GetDynamic",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireOpenSection("Position");
+    CheckManualNumbers("Position", x, y, z);
+    GetOgreObject()->position(x, y, z);
+    ++openVertices;
+    vertexTextureCoords = 0;
 }
 
-void CManualObject::BeginUpdate(unsigned int)
+void CManualObject::Normal(float x, float y, float z)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::BeginUpdate",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireVertex("Normal");
+    CheckManualNumbers("Normal", x, y, z);
+    GetOgreObject()->normal(x, y, z);
 }
 
-void CManualObject::Position(float, float, float)
+void CManualObject::TextureCoord(TorvaneMath::CVector3 coordinate)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Position",
-                        Core::kGraphicsApiSource, __LINE__);
+    TextureCoord(coordinate.x, coordinate.y, coordinate.z);
 }
 
-void CManualObject::Position(TorvaneMath::CVector3)
+void CManualObject::TextureCoord(TorvaneMath::CVector2 coordinate) { TextureCoord(coordinate.x, coordinate.y); }
+
+void CManualObject::TextureCoord(float u, float v, float w)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Position",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireTextureCoordSlot("TextureCoord");
+    CheckManualNumbers("TextureCoord", u, v, w);
+    GetOgreObject()->textureCoord(u, v, w);
+    ++vertexTextureCoords;
 }
 
-void CManualObject::Normal(float, float, float)
+void CManualObject::TextureCoord(float u, float v)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Normal",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireTextureCoordSlot("TextureCoord");
+    CheckManualNumbers("TextureCoord", u, v);
+    GetOgreObject()->textureCoord(u, v);
+    ++vertexTextureCoords;
 }
 
-void CManualObject::Normal(TorvaneMath::CVector3)
+void CManualObject::TextureCoord(float u)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Normal",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireTextureCoordSlot("TextureCoord");
+    CheckManualNumbers("TextureCoord", u);
+    GetOgreObject()->textureCoord(u);
+    ++vertexTextureCoords;
 }
 
-void CManualObject::TextureCoord(TorvaneMath::CVector3)
+void CManualObject::Colour(float red, float green, float blue, float alpha)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::TextureCoord",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireVertex("Colour");
+    CheckManualNumbers("Colour", red, green, blue, alpha);
+    GetOgreObject()->colour(red, green, blue, alpha);
 }
 
-void CManualObject::TextureCoord(TorvaneMath::CVector2)
+void CManualObject::Index(unsigned int index)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::TextureCoord",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireStartedVertex(index, "Index");
+    GetOgreObject()->index(index);
 }
 
-void CManualObject::TextureCoord(float, float, float)
+void CManualObject::Triangle(unsigned int i1, unsigned int i2, unsigned int i3)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::TextureCoord",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireStartedVertex(i1, "Triangle");
+    RequireStartedVertex(i2, "Triangle");
+    RequireStartedVertex(i3, "Triangle");
+    if (openType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
+        RefuseOutOfOrder("Triangles are only for a triangle list section", "Triangle");
+    GetOgreObject()->triangle(i1, i2, i3);
 }
 
-void CManualObject::TextureCoord(float, float)
+void CManualObject::Quad(unsigned int i1, unsigned int i2, unsigned int i3, unsigned int i4)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::TextureCoord",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::TextureCoord(float)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::TextureCoord",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::Colour(float, float, float, float)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Colour",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::Colour(CColourValue)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Colour",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::Index(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Index",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::Triangle(unsigned int, unsigned int, unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Triangle",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::Quad(unsigned int, unsigned int, unsigned int, unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::Quad",
-                        Core::kGraphicsApiSource, __LINE__);
+    for (unsigned int index : {i1, i2, i3, i4})
+        RequireStartedVertex(index, "Quad");
+    if (openType != Ogre::RenderOperation::OT_TRIANGLE_LIST)
+        RefuseOutOfOrder("Quads are only for a triangle list section", "Quad");
+    GetOgreObject()->quad(i1, i2, i3, i4);
 }
 
 void CManualObject::End()
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::End",
-                        Core::kGraphicsApiSource, __LINE__);
+    RequireOpenSection("End");
+    GetOgreObject()->end();
+    sectionOpen = false;
 }
 
-void CManualObject::SetMaterialName(unsigned int, std::string)
+void CManualObject::SetMaterialName(unsigned int sectionIndex, std::string materialName)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetMaterialName", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetUseIdentityProjection(bool)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetUseIdentityProjection", Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::GetUseIdentityProjection()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetUseIdentityProjection", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetUseIdentityView(bool)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetUseIdentityView", Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::GetUseIdentityView()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetUseIdentityView", Core::kGraphicsApiSource, __LINE__);
+    RequireSection(sectionIndex, "SetMaterialName");
+    GetOgreObject()->setMaterialName(sectionIndex, materialName);
 }
 
 unsigned int CManualObject::GetNumSections()
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetNumSections", Core::kGraphicsApiSource, __LINE__);
+    return static_cast<unsigned int>(GetOgreObject()->getSections().size());
 }
 
-const std::string& CManualObject::GetMovableType()
+void CManualObject::SetRenderQueueGroup(unsigned short group)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetMovableType", Core::kGraphicsApiSource, __LINE__);
+    // Ogre keeps a fixed array of groups: one past the last is out of bounds.
+    Core::ValueGuard::CheckCount(group, Ogre::RENDER_QUEUE_MAX, ManualObjectFunction("SetRenderQueueGroup"));
+    GetOgreObject()->setRenderQueueGroup(static_cast<Ogre::uint8>(group));
 }
 
-float CManualObject::GetBoundingRadius()
+void CManualObject::SetBoundingBox(float minX, float minY, float minZ, float maxX, float maxY, float maxZ,
+                                   bool infinite)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetBoundingRadius", Core::kGraphicsApiSource, __LINE__);
+    Ogre::AxisAlignedBox box;
+    if (infinite)
+    {
+        box.setInfinite();
+    }
+    else
+    {
+        CheckManualNumbers("SetBoundingBox", minX, minY, minZ, maxX, maxY, maxZ);
+        if (minX > maxX || minY > maxY || minZ > maxZ)
+            Core::ValueGuard::Refuse("The minimum corner lies beyond the maximum corner",
+                                     ManualObjectFunction("SetBoundingBox"));
+        box.setExtents(minX, minY, minZ, maxX, maxY, maxZ);
+    }
+    GetOgreObject()->setBoundingBox(box);
 }
 
-bool CManualObject::HasEdgeList()
+void CManualObject::RefuseOutOfOrder(const char* description, const char* operation)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::HasEdgeList",
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, description, ManualObjectFunction(operation),
                         Core::kGraphicsApiSource, __LINE__);
 }
 
-void CManualObject::SetVisibilityFlags(unsigned int)
+void CManualObject::RefuseMissing(const char* description, const char* operation)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetVisibilityFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-unsigned int CManualObject::GetVisibilityFlags()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetVisibilityFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::AddVisibilityFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::AddVisibilityFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::RemoveVisibilityFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::RemoveVisibilityFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-INode* CManualObject::GetParentNode()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetParentNode", Core::kGraphicsApiSource, __LINE__);
-}
-
-ITagPoint* CManualObject::GetParentTagPoint()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetParentTagPoint", Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::IsAttached()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::IsAttached",
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, description, ManualObjectFunction(operation),
                         Core::kGraphicsApiSource, __LINE__);
 }
 
-bool CManualObject::IsInScene()
+void CManualObject::OpenSection(Ogre::RenderOperation::OperationType type)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::IsInScene",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetVisible(bool)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::SetVisible",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::GetVisible()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::GetVisible",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::IsVisible()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::IsVisible",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetRenderingDistance(float)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetRenderingDistance", Core::kGraphicsApiSource, __LINE__);
-}
-
-float CManualObject::GetRenderingDistance()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetRenderingDistance", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetRenderQueueGroup(unsigned short)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetRenderQueueGroup", Core::kGraphicsApiSource, __LINE__);
-}
-
-unsigned short CManualObject::GetRenderQueueGroup()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetRenderQueueGroup", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetQueryFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::AddQueryFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::AddQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::RemoveQueryFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::RemoveQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-unsigned int CManualObject::GetQueryFlags()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetDefaultQueryFlags(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetDefaultQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-unsigned int CManualObject::GetDefaultQueryFlags()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetDefaultQueryFlags", Core::kGraphicsApiSource, __LINE__);
-}
-
-bool CManualObject::GetCastsShadows()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::GetCastsShadows", Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetCastsShadows(bool)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetCastsShadows", Core::kGraphicsApiSource, __LINE__);
-}
-
-unsigned int CManualObject::GetLightMask()
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::GetLightMask",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetLightMask(unsigned int)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::IManualObject::SetLightMask",
-                        Core::kGraphicsApiSource, __LINE__);
-}
-
-void CManualObject::SetBoundingBox(float, float, float, float, float, float, bool)
-{
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IManualObject::SetBoundingBox", Core::kGraphicsApiSource, __LINE__);
+    sectionOpen = true;
+    openType = type;
+    openVertices = 0;
+    vertexTextureCoords = 0;
 }
 
 }

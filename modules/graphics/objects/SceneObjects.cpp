@@ -106,5 +106,6 @@ ITagPoint* CMovableWrapper<I, O>::GetParentTagPoint()
 template class CMovableWrapper<ICamera, Ogre::Camera>;
 template class CMovableWrapper<ILight, Ogre::Light>;
 template class CMovableWrapper<IMeshInstance, Ogre::Entity>;
+template class CMovableWrapper<IManualObjectMovable, Ogre::ManualObject>;
 
 }
