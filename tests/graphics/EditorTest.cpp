@@ -9,14 +9,20 @@
 #include "TempFolder.h"
 #include "XDisplay.h"
 
+#include "ThrownException.h"
+
 #include "editor/EditorGraphicApplicationManager.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "gui/GuiAPIInterface.h"
 #include "module/GraphicEngineModule.h"
 
 #include <OGRE/Ogre.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 // Xlib's macros clash with other headers, so it comes last.
 #include <X11/Xlib.h>
@@ -79,6 +85,37 @@ protected:
         return pixel;
     }
 
+    /// The editor's flow up to its set-up: the module made and its
+    /// interfaces published; the GUI API object is there, without a GUI yet.
+    TorvaneApi::CGUIAPIInterface* PublishedBeforeTheSetUp()
+    {
+        Core::CIniPairs pairs = {{"Program", "Editor"},
+                                 {"Driver", "OpenGL Rendering Subsystem"},
+                                 {"GUISchemeName", "TaharezLook.scheme"},
+                                 {"GUIFontName", "DejaVuSans-12"}};
+        EXPECT_EQ(0, module->InitializeData(&pairs)) << log.Text();
+        EXPECT_EQ(0, module->CreateInterfaces());
+        TorvaneApi::CGUIAPIInterface* gui = module->GetGUIApi();
+        if (gui == nullptr)
+            return nullptr;
+        EXPECT_EQ(gui, module->GetInterfaceCollection()->GetInterface(1.00001f));
+        for (const std::function<void()>& call : std::vector<std::function<void()>>{
+                 [&] { gui->GetStartupSchemeName(); }, [&] { gui->GetPropertyValue("GUI_scheme_name"); }})
+            EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown(call).GetErrorCode());
+        return gui;
+    }
+
+    /// The GUI API object works on the editor application's GUI manager.
+    void ExpectTheGuiReached(TorvaneApi::CGUIAPIInterface& gui)
+    {
+        auto* editor = dynamic_cast<CEditorGraphicApplicationManager*>(module->GetManager());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->GetGUIManager(), nullptr) << log.Text();
+        EXPECT_EQ(gui.GetGUIManager(), editor->GetGUIManager());
+        EXPECT_EQ(gui.GetStartupSchemeName(), "TaharezLook.scheme");
+        EXPECT_EQ(gui.GetPropertyValue("GUI_scheme_name"), "TaharezLook.scheme");
+    }
+
     TestSupport::CMemoryLog log;
     CGraphicEngineModule* module = nullptr;
     Display* display = nullptr;
@@ -124,6 +161,27 @@ TEST_F(EditorTest, SetsUpIntoTheEditorsWindowOnlyWhenAskedAndRendersThere)
     }
     EXPECT_TRUE(WaitFor([&] { return WindowPixel(160, 120) == 0xff0000; }))
         << std::hex << WindowPixel(160, 120) << "\n" << log.Text();
+}
+
+TEST_F(EditorTest, TheGuiObjectPublishedBeforeTheFacadesSetUpWorksOnTheGuiItMakes)
+{
+    TestSupport::ProcessWatchdog watchdog("editor GUI test", std::chrono::seconds(180));
+    TorvaneApi::CGUIAPIInterface* gui = PublishedBeforeTheSetUp();
+    ASSERT_NE(gui, nullptr) << "the editor publishes its GUI object with the others";
+    TorvaneApi::CGraphicsAPIInterface* facade = module->GetGraphicsApi();
+    facade->ExternalToolSetWindowHandler(window);
+    facade->ExternalToolResizeMainWindow(320, 240);
+    facade->ApplicationSetup();
+    ExpectTheGuiReached(*gui);
+}
+
+TEST_F(EditorTest, TheGuiObjectPublishedBeforeTheModulesSetUpWorksOnTheGuiItMakes)
+{
+    TestSupport::ProcessWatchdog watchdog("editor GUI test", std::chrono::seconds(180));
+    TorvaneApi::CGUIAPIInterface* gui = PublishedBeforeTheSetUp();
+    ASSERT_NE(gui, nullptr);
+    ASSERT_TRUE(module->SetupEditor(window, 320, 240)) << log.Text();
+    ExpectTheGuiReached(*gui);
 }
 
 }

@@ -6,6 +6,9 @@
 
 #include "application/GraphicApplicationManager.h"
 #include "editor/EditorGraphicApplicationManager.h"
+#include "gui/GUIGraphicApplicationManager.h"
+#include "gui/GuiAPIInterface.h"
+#include "module/GraphicEngineModule.h"
 
 #include <Core/ApiError.h>
 
@@ -68,9 +71,14 @@ bool CGraphicsAPIInterface::ExternalToolRenderOneFrame(std::int64_t elapsedMilli
 void CGraphicsAPIInterface::ApplicationSetup()
 {
     CHeldGraphicsContext held(this);
-    Manager("ApplicationSetup").Setup();
-    // The module publishes no GUI API object yet: no GUI facade waits for
-    // this application's GUI manager.
+    Prismane::CGraphicApplicationManager& application = Manager("ApplicationSetup");
+    application.Setup();
+    // The owning module published its GUI object before the set-up made the
+    // GUI manager: from now on it works on this application's.
+    auto* module = dynamic_cast<Prismane::CGraphicEngineModule*>(application.GetParent());
+    auto* guiApplication = dynamic_cast<Prismane::CGUIGraphicApplicationManager*>(&application);
+    if (module != nullptr && module->GetGUIApi() != nullptr && guiApplication != nullptr)
+        module->GetGUIApi()->Attach(guiApplication->GetGUIManager());
 }
 
 // Only the editor application renders into a window it is handed; the

@@ -108,10 +108,10 @@ const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
         Core::CPropertyTableBuilder<CGUIAPIInterface>("TorvaneApi::CGUIAPIInterface", "GuiAPIInterface")
             .Linked("GUI_scheme_name", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY,
                     "The GUI scheme; writing a name loads its scheme and takes its arrow as the cursor",
-                    [](CGUIAPIInterface& facade) { return facade.manager->GetGUISchemeName(); }, WriteSchemeName)
+                    [](CGUIAPIInterface& facade) { return facade.Gui().GetGUISchemeName(); }, WriteSchemeName)
             .Linked("GUI_font_name", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY,
                     "The GUI font; writing a name loads its font file and makes it the default",
-                    [](CGUIAPIInterface& facade) { return facade.manager->GetGUIFontName(); }, WriteFontName)
+                    [](CGUIAPIInterface& facade) { return facade.Gui().GetGUIFontName(); }, WriteFontName)
             .Field("Default_to_relative", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE,
                    "Whether new coordinates default to relative", &CGUIAPIInterface::defaultToRelative)
             .Build();

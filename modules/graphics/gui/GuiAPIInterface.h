@@ -62,6 +62,10 @@ public:
     /// since other modules may still hold the object until the module
     /// deletes it.
     void Detach() { manager = nullptr; }
+    /// Works on that GUI manager (not owned) from now on: the editor's
+    /// application makes its GUI only in its set-up, after the module
+    /// published this object.
+    void Attach(Prismane::CGUIManager* theManager) { manager = theManager; }
 
     // --- properties: "GUI_scheme_name", "GUI_font_name", "Default_to_relative" -----------
     void SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection = nullptr) override;

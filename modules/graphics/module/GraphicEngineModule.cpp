@@ -239,6 +239,12 @@ bool CGraphicEngineModule::RunManagerSetup()
     {
         WriteError("Error initializing the application");
     }
+    // The set-up made the GUI manager the published GUI object works on.
+    if (ok && guiApi != nullptr)
+    {
+        Core::Os::CScopedLock renderLock(*manager->GetRenderCriticalSection());
+        guiApi->Attach(GetGUIManager());
+    }
     // X reports errors after the requests that caused them.
     SyncWithXServer(manager->GetWindow());
     if (ok && XErrorCount() != xErrorsBefore)
@@ -602,11 +608,13 @@ int CGraphicEngineModule::CreateInterfaces()
         new TorvaneApi::CInputApiInterface(&CControlManager::GetSingleton(), manager->GetRenderCriticalSection()));
     inputApi->Initialize(kInputInterfaceVersion, this);
     interfaceCollection.AddInterface(inputApi.get());
-    // The GUI API object exists only where the application runs the GUI;
-    // other modules lock the GUI with the same section as the scene.
-    if (CGUIManager* gui = GetGUIManager())
+    // The GUI API object exists wherever the application runs the GUI, the
+    // editor's included, whose GUI manager comes only with its set-up (the
+    // object answers E_INVALID_OPERATION until then); other modules lock the
+    // GUI with the same section as the scene.
+    if (dynamic_cast<CGUIGraphicApplicationManager*>(manager.get()) != nullptr)
     {
-        guiApi.reset(new TorvaneApi::CGUIAPIInterface(gui, manager->GetRenderCriticalSection()));
+        guiApi.reset(new TorvaneApi::CGUIAPIInterface(GetGUIManager(), manager->GetRenderCriticalSection()));
         guiApi->Initialize(kGUIInterfaceVersion, this);
         interfaceCollection.AddInterface(guiApi.get());
     }

@@ -4,6 +4,7 @@
 #include "bridge/OgreErrors.h"
 #include "bridge/OgreValues.h"
 #include "facade/GraphicsAPIInterface.h"
+#include "objects/ApiProjector.h"
 #include "objects/ManualObject.h"
 #include "objects/Mesh.h"
 #include "objects/SceneObjects.h"
@@ -461,11 +462,13 @@ ITagPoint* CMeshInstance::AttachRibbonTrailToBone(const std::string& bone, IRibb
     return AttachToBone(bone, OgreOf<CRibbonTrail>(ribbonTrail, "AttachRibbonTrailToBone"), orientation, position);
 }
 
-ITagPoint* CMeshInstance::AttachProjectorToBone(const std::string&, IProjector*, const TorvaneMath::CQuaternion&,
-                                                const TorvaneMath::CVector3&)
+ITagPoint* CMeshInstance::AttachProjectorToBone(const std::string& bone, IProjector* projector,
+                                                const TorvaneMath::CQuaternion& orientation,
+                                                const TorvaneMath::CVector3& position)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IMeshInstance::AttachProjectorToBone", Core::kGraphicsApiSource, __LINE__);
+    // The projector's frustum is what hangs on the bone; the projector
+    // manager's item keeps owning it.
+    return AttachToBone(bone, OgreOf<CProjector>(projector, "AttachProjectorToBone"), orientation, position);
 }
 
 Ogre::MovableObject* CMeshInstance::DetachNamed(const std::string& name)

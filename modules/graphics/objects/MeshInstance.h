@@ -92,8 +92,7 @@ public:
                                        const TorvaneMath::CQuaternion& orientation,
                                        const TorvaneMath::CVector3& position) override;
 
-    // Not built yet: hanging a projector on a bone (it waits for a way to hang
-    // a projector's frustum on a tag point). Answers E_FEATURE_NOT_SUPPORTED.
+    /// The projector's frustum hangs on the bone.
     ITagPoint* AttachProjectorToBone(const std::string& bone, IProjector* object,
                                      const TorvaneMath::CQuaternion& orientation,
                                      const TorvaneMath::CVector3& position) override;

@@ -3,12 +3,14 @@
 
 #include "bridge/ApiLink.h"
 #include "bridge/OgreErrors.h"
+#include "objects/ApiProjector.h"
 #include "objects/Camera.h"
 #include "objects/Light.h"
 #include "objects/MovableWrapper.h"
 #include "objects/SceneObjects.h"
 #include "objects/SceneValueGuard.h"
 #include "objects/SkeletonInstance.h"
+#include "scene/CarriedObject.h"
 
 #include <Core/ApiError.h>
 
@@ -123,17 +125,23 @@ void CTagPoint::SetChildObject(IMeshInstance* meshInstance)
     CarryObject<CWrapper<IMeshInstance, Ogre::Entity>>(meshInstance);
 }
 
-void CTagPoint::SetChildObject(IParticleSystemEx*)
+template <class W, class A>
+void CTagPoint::CarryFollowing(A* api)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
-                        Core::kGraphicsApiSource, __LINE__);
+    W* wrapper = dynamic_cast<W*>(api);
+    if (wrapper == nullptr)
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module", Function("SetChildObject"),
+                            Core::kGraphicsApiSource, __LINE__);
+    Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("SetChildObject"),
+                                  [&] { Prismane::CarryOnTagPoint(*GetOgreObject(), *wrapper->GetOgreObject()); });
 }
 
-void CTagPoint::SetChildObject(IProjector*)
+void CTagPoint::SetChildObject(IParticleSystemEx* particleSystem)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented", "TorvaneApi::ITagPoint::SetChildObject",
-                        Core::kGraphicsApiSource, __LINE__);
+    CarryFollowing<CParticleSystemEx>(particleSystem);
 }
+
+void CTagPoint::SetChildObject(IProjector* projector) { CarryFollowing<CProjector>(projector); }
 
 IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                               const TorvaneMath::CQuaternion& rotate)

@@ -45,10 +45,9 @@ public:
     void SetChildObject(IMeshInstance* meshInstance) override;
     using CBoneOperations::SetChildObject;
 
-    // Not built yet: carrying an extended particle system or a projector
-    // (they wait for a tag point to reach the movables behind those two kinds
-    // of API object). Each answers E_FEATURE_NOT_SUPPORTED.
+    /// Carries the extended particle system, which follows the tag point.
     void SetChildObject(IParticleSystemEx* particleSystem) override;
+    /// Carries the projector's frustum, which follows the tag point.
     void SetChildObject(IProjector* projector) override;
 
     /// Recomputes the world transform from the parent's.
@@ -65,6 +64,10 @@ private:
     /// E_ITEM_NOT_FOUND when Ogre refuses.
     template <class W, class A>
     void CarryObject(A* api);
+    /// As CarryObject, and the object follows the tag point; each of the
+    /// two lets go of the other when it goes first.
+    template <class W, class A>
+    void CarryFollowing(A* api);
 };
 
 }

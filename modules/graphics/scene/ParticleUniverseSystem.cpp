@@ -1,5 +1,7 @@
 #include "scene/ParticleUniverseSystem.h"
 
+#include "scene/CarriedObject.h"
+
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
@@ -18,6 +20,10 @@ ParticleSystem::ParticleSystem(const Ogre::String& name, const Ogre::String& the
     : Ogre::MovableObject(name), templateName(theTemplateName)
 {
 }
+
+// Before Ogre's movable object detaches itself, which knows only the tag
+// points of a mesh instance's list.
+ParticleSystem::~ParticleSystem() { Prismane::ReleaseCarrier(*this); }
 
 Ogre::MovableObject* ParticleSystemFactory::createInstanceImpl(const Ogre::String& name,
                                                                const Ogre::NameValuePairList* params)

@@ -31,6 +31,8 @@ public:
 
     /// A system of that name made from the template of that name.
     ParticleSystem(const Ogre::String& name, const Ogre::String& theTemplateName);
+    /// Lets go of the tag point carrying the system, if one does.
+    ~ParticleSystem() override;
 
     /// The template the system was made from.
     const Ogre::String& getTemplateName() const { return templateName; }

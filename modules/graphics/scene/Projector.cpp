@@ -1,5 +1,7 @@
 #include "scene/Projector.h"
 
+#include "scene/CarriedObject.h"
+
 #include <OGRE/OgreFrustum.h>
 
 namespace Prismane
@@ -15,7 +17,9 @@ CProjector_::CProjector_(const std::string& theName)
 CProjector_::~CProjector_()
 {
     // Ogre's movable object detaches itself from its scene node on deletion.
-    // The frustum goes before the back-link is released.
+    // The frustum goes before the back-link is released. A tag point that
+    // carries it outside a mesh instance's list lets go first.
+    Prismane::ReleaseCarrier(*frustum);
     frustum.reset();
     ReleaseTorvaneAPIInterface();
 }
