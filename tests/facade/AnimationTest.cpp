@@ -231,15 +231,164 @@ TEST_F(AnimationFacadeTest, SceneAnimationsListedWithOneObjectEach)
     ogre.Scene()->destroyAllAnimations();
 }
 
-TEST_F(AnimationFacadeTest, MakingASceneAnimationIsNotBuiltAndNamesTheOperationAndLine)
+/// The API objects whose destruction was reported, as a script's handles hear of it.
+std::vector<const Core::CLifetimeReport*> animationObjectsGone;
+
+void RecordAnimationObjectGone(const Core::CLifetimeReport* object)
 {
-    const Core::CCoreException refused = TestSupport::Thrown([&] { facade.CreateAnimation("spin", 1.0f); });
-    EXPECT_EQ(Core::E_FEATURE_NOT_SUPPORTED, refused.GetErrorCode());
-    EXPECT_EQ("Not yet implemented", refused.GetDescription());
-    EXPECT_EQ("TorvaneApi::IGraphicsInterface::CreateAnimation", refused.GetSourceFunction());
-    EXPECT_EQ("APIGraphicsInterface", refused.GetSourceFile());
-    EXPECT_GT(refused.GetLine(), 0);
-    EXPECT_FALSE(ogre.Scene()->hasAnimation("spin"));
+    animationObjectsGone.push_back(object);
+}
+
+/// A scene node and a scene animation moving it from the origin to (10, 0, 0) in 2 seconds.
+Ogre::SceneNode* AddSlideAnimation(TorvaneApi::CGraphicsAPIInterface& facade, Ogre::SceneManager& scene)
+{
+    Ogre::SceneNode* node = scene.getRootSceneNode()->createChildSceneNode("slider");
+    TorvaneApi::IAnimation* slide = facade.CreateAnimation("slide", 2.0f);
+    Ogre::NodeAnimationTrack* track = scene.getAnimation("slide")->createNodeTrack(0, node);
+    track->createNodeKeyFrame(0.0f)->setTranslate(Ogre::Vector3::ZERO);
+    track->createNodeKeyFrame(2.0f)->setTranslate(Ogre::Vector3(10, 0, 0));
+    EXPECT_EQ(1u, slide->GetNumNodeTracks());
+    return node;
+}
+
+TEST_F(AnimationFacadeTest, SceneAnimationWithANodeTrackMovesItsNode)
+{
+    Ogre::SceneManager& scene = *ogre.Scene();
+    Ogre::SceneNode* node = AddSlideAnimation(facade, scene);
+    Ogre::AnimationState* state = scene.createAnimationState("slide");
+    state->setEnabled(true);
+    state->addTime(0.5f);
+    scene._applySceneAnimations();
+    EXPECT_TRUE(node->getPosition().positionEquals(Ogre::Vector3(2.5f, 0, 0)));
+
+    // The API object poses the node itself, from where it stands.
+    node->setPosition(Ogre::Vector3::ZERO);
+    facade.GetAnimation("slide")->Apply(1.5f, 1.0f, 1.0f);
+    EXPECT_TRUE(node->getPosition().positionEquals(Ogre::Vector3(7.5f, 0, 0)));
+}
+
+TEST_F(AnimationFacadeTest, SceneAnimationsHaveOneObjectFoundByNameAndListed)
+{
+    TorvaneApi::IAnimation* spin = facade.CreateAnimation("spin", 1.5f);
+    ASSERT_NE(nullptr, spin);
+    EXPECT_EQ("spin", spin->GetName());
+    EXPECT_FLOAT_EQ(1.5f, spin->GetLength());
+    EXPECT_TRUE(ogre.Scene()->hasAnimation("spin"));
+    EXPECT_EQ(spin, facade.GetAnimation("spin"));
+    EXPECT_EQ(std::vector<TorvaneApi::IAnimation*>{spin}, facade.AnimationGetAll());
+    // A still pose lasts 0 seconds.
+    EXPECT_FLOAT_EQ(0.0f, facade.CreateAnimation("pose", 0.0f)->GetLength());
+}
+
+TEST_F(AnimationFacadeTest, SceneAnimationFailuresNameTheOperation)
+{
+    facade.CreateAnimation("spin", 1.0f);
+    TorvaneApi::IAnimation* none = nullptr;
+    const struct
+    {
+        const char* operation;
+        Core::CCoreException::ERROR_CODE code;
+        std::function<void()> call;
+    } cases[] = {
+        {"CreateAnimation", Core::E_ALREADY_EXISTS, [&] { facade.CreateAnimation("spin", 2.0f); }},
+        {"GetAnimation", Core::E_ITEM_NOT_FOUND, [&] { facade.GetAnimation("nowhere"); }},
+        {"DestroyAnimation", Core::E_ALREADY_EXISTS, [&] { facade.DestroyAnimation("nowhere"); }},
+        {"DestroyAnimation", Core::E_ALREADY_EXISTS, [&] { facade.DestroyAnimation(none); }},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.operation);
+        const Core::CCoreException thrown = TestSupport::Thrown(entry.call);
+        EXPECT_EQ(entry.code, thrown.GetErrorCode());
+        EXPECT_EQ(std::string("TorvaneApi::CGraphicsAPIInterface::") + entry.operation, thrown.GetSourceFunction());
+        EXPECT_EQ("APIGraphicsInterface", thrown.GetSourceFile());
+        EXPECT_GT(thrown.GetLine(), 0);
+    }
+    // The first one stays as it was.
+    EXPECT_FLOAT_EQ(1.0f, facade.GetAnimation("spin")->GetLength());
+
+    for (const float length : {std::nanf(""), -1.0f, INFINITY})
+    {
+        EXPECT_ANY_THROW(facade.CreateAnimation("bad", length));
+        EXPECT_FALSE(ogre.Scene()->hasAnimation("bad"));
+    }
+}
+
+TEST_F(AnimationFacadeTest, DestroyingSceneAnimationsReleasesTheirObjectsAndStates)
+{
+    Ogre::SceneManager& scene = *ogre.Scene();
+    const struct
+    {
+        const char* form;
+        std::function<void(TorvaneApi::IAnimation*)> destroy;
+    } forms[] = {
+        {"by object", [&](TorvaneApi::IAnimation* animation) { facade.DestroyAnimation(animation); }},
+        {"by name", [&](TorvaneApi::IAnimation*) { facade.DestroyAnimation("spin"); }},
+        {"all", [&](TorvaneApi::IAnimation*) { facade.DestroyAllAnimations(); }},
+    };
+    Core::CLifetimeReport::SetDestructionHook(&RecordAnimationObjectGone);
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.form);
+        animationObjectsGone.clear();
+        TorvaneApi::IAnimation* spin = facade.CreateAnimation("spin", 1.0f);
+        spin->ReportDestruction();   // as a script holding it asks
+        scene.createAnimationState("spin")->setEnabled(true);
+
+        form.destroy(spin);
+        EXPECT_FALSE(scene.hasAnimation("spin"));
+        EXPECT_FALSE(scene.hasAnimationState("spin"));
+        EXPECT_EQ(std::vector<const Core::CLifetimeReport*>{spin}, animationObjectsGone);
+        // The scene's frame has nothing left to apply.
+        scene._applySceneAnimations();
+
+        // The name is free again, with an object of its own.
+        TorvaneApi::IAnimation* again = facade.CreateAnimation("spin", 3.0f);
+        EXPECT_FLOAT_EQ(3.0f, facade.GetAnimation("spin")->GetLength());
+        EXPECT_EQ(again, facade.GetAnimation("spin"));
+        facade.DestroyAnimation("spin");
+    }
+    Core::CLifetimeReport::SetDestructionHook(nullptr);
+}
+
+TEST_F(AnimationFacadeTest, RemovedMeshInstanceLeavesTheAnimationFrames)
+{
+    const struct
+    {
+        const char* form;
+        std::function<void(TorvaneApi::IMeshInstance*)> remove;
+    } forms[] = {
+        {"by object", [&](TorvaneApi::IMeshInstance* instance) { facade.MeshInstanceRemove(instance); }},
+        {"by name", [&](TorvaneApi::IMeshInstance*) { facade.MeshInstanceRemove("hero"); }},
+        {"all", [&](TorvaneApi::IMeshInstance*) { facade.MeshInstanceRemoveAll(); }},
+    };
+    Prismane::CAnimationManager& animations = manager.GetAnimationManager();
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.form);
+        if (hero == nullptr)
+            hero = facade.MeshInstanceAdd("hero", "Hero");
+        TorvaneApi::IMeshInstance* crowd = facade.MeshInstanceAdd("crowd", "Hero");
+        hero->GetAnimationsCollection()->AnimationStateGet(Names::Walk)->Start();
+        crowd->GetAnimationsCollection()->AnimationStateGet(Names::Walk)->Start();
+        Frame(0.1f);
+
+        form.remove(hero);
+        hero = nullptr;
+        // The next frames walk only what lives (the sanitizer build sees any
+        // look at the removed entity).
+        Frame(0.1f);
+        Frame(0.1f);
+        EXPECT_EQ(form.form == std::string("all") ? 0 : 1, animations.GetSize());
+
+        // A newcomer, perhaps at the freed address, registers as any other.
+        hero = facade.MeshInstanceAdd("hero", "Hero");
+        EXPECT_NE(nullptr, facade.AnimationRegisterMeshInstance(hero));
+        Frame(0.1f);
+        facade.MeshInstanceRemoveAll();
+        hero = nullptr;
+        EXPECT_EQ(0, animations.GetSize());
+    }
 }
 
 TEST_F(AnimationFacadeTest, StateRefusesNumbersTheRendererCannotTakeAndKeepsItsValues)

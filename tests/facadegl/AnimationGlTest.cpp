@@ -1,6 +1,7 @@
 // An animated character on a real GL application, driven through the
 // facade alone: the frames the application renders advance its collection,
-// its fade and its frame tags.
+// its fade and its frame tags, and pose the nodes of the scene's own
+// animations; what is removed between frames leaves them sound.
 
 #include "FacadeScene.h"
 
@@ -83,6 +84,35 @@ TEST_F(AnimationGlTest, RenderedFramesAdvanceTheCollection)
     ASSERT_TRUE(RenderFrames(3));
     EXPECT_FLOAT_EQ(held, walk->GetTimePosition());
     walk->SetEventableInterface(nullptr);
+}
+
+TEST_F(AnimationGlTest, RenderedFramesPoseSceneAnimationsAndSurviveRemovals)
+{
+    TorvaneApi::IMeshInstance* hero = facade->MeshInstanceAdd("hero", "GlHero");
+    facade->NodeAdd("glHeroNode");
+    facade->MeshInstanceAttachToNode(hero, "glHeroNode");
+    hero->GetAnimationsCollection()->AnimationStateGet(TestSupport::MeshFixtureNames::Walk)->Start();
+
+    Ogre::SceneNode* node = Scene()->getRootSceneNode()->createChildSceneNode("glSlider");
+    facade->CreateAnimation("glSlide", 2.0f);
+    Ogre::NodeAnimationTrack* track = Scene()->getAnimation("glSlide")->createNodeTrack(0, node);
+    track->createNodeKeyFrame(0.0f)->setTranslate(Ogre::Vector3::ZERO);
+    track->createNodeKeyFrame(2.0f)->setTranslate(Ogre::Vector3(0, 4, 0));
+    Ogre::AnimationState* slide = Scene()->createAnimationState("glSlide");
+    slide->setEnabled(true);
+    slide->addTime(1.5f);
+    ASSERT_TRUE(RenderFrames(2));
+    EXPECT_TRUE(node->getPosition().positionEquals(Ogre::Vector3(0, 3, 0)));
+
+    // The entity goes while its collection is registered and playing; then
+    // the animations go while their state is enabled. The sanitizer build
+    // sees any later frame that looks at either.
+    facade->MeshInstanceRemove(hero);
+    ASSERT_TRUE(RenderFrames(3));
+    facade->DestroyAllAnimations();
+    ASSERT_TRUE(RenderFrames(3));
+    EXPECT_FALSE(Scene()->hasAnimationState("glSlide"));
+    EXPECT_EQ(0, manager->GetAnimationManager().GetSize());
 }
 
 }

@@ -162,13 +162,17 @@ public:
     /// The scene manager's animations in its order (by name), each with its API object.
     std::vector<IAnimation*> AnimationGetAll() override;
 
-    // Not built yet: making, finding and destroying the scene's own node
-    // animations (they wait for the scene animation family; so far the
-    // facade only lists them). Each answers E_FEATURE_NOT_SUPPORTED.
+    // The scene's own node animations. Renderer failures leave with the
+    // code of each: 6 for making and destroying, 5 for finding.
+    /// A new node animation and a new API object for it; the length finite and at least 0.
     IAnimation* CreateAnimation(std::string name, float length) override;
+    /// The animation of that name with its API object (made when it has none).
     IAnimation* GetAnimation(std::string name) override;
+    /// Destroys the animation the object names; code 6 for null.
     void DestroyAnimation(IAnimation* animation) override;
+    /// Destroys the animation, its scene animation state and its API object.
     void DestroyAnimation(std::string name) override;
+    /// Destroys every scene animation, every scene animation state and their API objects.
     void DestroyAllAnimations() override;
 
 private:

@@ -1,5 +1,7 @@
 // The facade's animation rows: mesh instances registered with the
-// animation manager, their collections, and the scene manager's animations.
+// animation manager, their collections, and the scene manager's own node
+// animations (made, found and destroyed here, each with one API object that
+// goes when its animation does).
 
 #include "facade/GraphicsAPIInterface.h"
 
@@ -9,7 +11,10 @@
 
 #include "application/GraphicApplicationManager.h"
 
+#include "bridge/OgreErrors.h"
+
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreSceneManager.h>
 
@@ -78,34 +83,63 @@ std::vector<IAnimation*> CGraphicsAPIInterface::AnimationGetAll()
     return list;
 }
 
-IAnimation* CGraphicsAPIInterface::CreateAnimation(std::string, float)
+IAnimation* CGraphicsAPIInterface::CreateAnimation(std::string name, float length)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IGraphicsInterface::CreateAnimation", Core::kGraphicsApiSource, __LINE__);
+    const char* operation = "CreateAnimation";
+    // A still pose may last 0 seconds.
+    Core::ValueGuard::CheckFinite(length, Core::ApiFunction(Prismane::kFacadeClass, operation),
+                                  Core::ValueGuard::NotNegative());
+    return Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::Animation* animation = Scene(operation).createAnimation(name, length);
+        // A new API object even when the address had one: that one belonged
+        // to an animation destroyed behind the facade's back.
+        auto* made = new CAnimation(animation, facadeRef);
+        sideLinks->SetLink(animation, made, sceneAnimationsAlive);
+        return static_cast<IAnimation*>(made);
+    });
 }
 
-IAnimation* CGraphicsAPIInterface::GetAnimation(std::string)
+IAnimation* CGraphicsAPIInterface::GetAnimation(std::string name)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IGraphicsInterface::GetAnimation", Core::kGraphicsApiSource, __LINE__);
+    const char* operation = "GetAnimation";
+    return Guarded(Core::E_ITEM_NOT_FOUND, operation, [&] {
+        Ogre::Animation* animation = Scene(operation).getAnimation(name);
+        return static_cast<IAnimation*>(
+            Prismane::LinkedAnimation(animation, *sideLinks, facadeRef, sceneAnimationsAlive));
+    });
 }
 
-void CGraphicsAPIInterface::DestroyAnimation(IAnimation*)
+void CGraphicsAPIInterface::DestroyAnimation(IAnimation* animation)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IGraphicsInterface::DestroyAnimation", Core::kGraphicsApiSource, __LINE__);
+    if (animation == nullptr)
+        Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "No animation given", "DestroyAnimation", __LINE__);
+    DestroyAnimation(animation->GetName());
 }
 
-void CGraphicsAPIInterface::DestroyAnimation(std::string)
+void CGraphicsAPIInterface::DestroyAnimation(std::string name)
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IGraphicsInterface::DestroyAnimation", Core::kGraphicsApiSource, __LINE__);
+    const char* operation = "DestroyAnimation";
+    Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::SceneManager& scene = Scene(operation);
+        // Ogre throws for an unknown name; a known one releases its API
+        // object first, so no script keeps an object for freed memory. The
+        // scene's animation state of that name goes with the animation.
+        if (scene.hasAnimation(name))
+            sideLinks->Forget(scene.getAnimation(name));
+        scene.destroyAnimation(name);
+    });
 }
 
 void CGraphicsAPIInterface::DestroyAllAnimations()
 {
-    Core::ThrowApiError(Core::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
-                        "TorvaneApi::IGraphicsInterface::DestroyAllAnimations", Core::kGraphicsApiSource, __LINE__);
+    const char* operation = "DestroyAllAnimations";
+    Guarded(Core::E_ALREADY_EXISTS, operation, [&] {
+        Ogre::SceneManager& scene = Scene(operation);
+        for (const auto& entry : scene.getAnimations())
+            sideLinks->Forget(entry.second);
+        // Every animation state of the scene goes too.
+        scene.destroyAllAnimations();
+    });
 }
 
 }

@@ -323,7 +323,10 @@ IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::str
 void CGraphicsAPIInterface::MeshInstanceRemove(IMeshInstance* meshInstance)
 {
     Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceRemove", [&] {
-        Scene("MeshInstanceRemove").destroyEntity(Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove"));
+        Ogre::Entity* entity = Prismane::OgreObjectOf<CMeshInstance>(meshInstance, "MeshInstanceRemove");
+        // Out of the animation manager first: its frame asks its entities whether they are visible.
+        Manager("MeshInstanceRemove").GetAnimationManager().ForgetEntity(entity);
+        Scene("MeshInstanceRemove").destroyEntity(entity);
     });
 }
 
@@ -332,14 +335,19 @@ void CGraphicsAPIInterface::MeshInstanceRemove(std::string name)
     Guarded(Core::E_ITEM_NOT_FOUND, "MeshInstanceRemove", [&] {
         Ogre::SceneManager& scene = Scene("MeshInstanceRemove");
         // Ogre ignores an unknown name here; the API reports it.
-        scene.destroyEntity(scene.getEntity(name));
+        Ogre::Entity* entity = scene.getEntity(name);
+        Manager("MeshInstanceRemove").GetAnimationManager().ForgetEntity(entity);
+        scene.destroyEntity(entity);
     });
 }
 
 void CGraphicsAPIInterface::MeshInstanceRemoveAll()
 {
-    Guarded(Core::E_INVALID_OPERATION, "MeshInstanceRemoveAll",
-            [&] { Scene("MeshInstanceRemoveAll").destroyAllEntities(); });
+    Guarded(Core::E_INVALID_OPERATION, "MeshInstanceRemoveAll", [&] {
+        // Every animated entity is going: the manager lets go of them first.
+        Manager("MeshInstanceRemoveAll").GetAnimationManager().UnregisterAllEntities();
+        Scene("MeshInstanceRemoveAll").destroyAllEntities();
+    });
 }
 
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceGet(std::string name)

@@ -50,6 +50,11 @@ void CAnimationManager::UnregisterAllEntities()
     Release();
 }
 
+void CAnimationManager::ForgetEntity(Ogre::Entity* entity)
+{
+    RemoveInstance(entity);
+}
+
 bool CAnimationManager::IsEntityRegistered(Ogre::Entity* entity)
 {
     return GetInstance(entity) != nullptr;

@@ -41,6 +41,10 @@ public:
     void UnregisterEntity(Ogre::Entity* entity);
     /// Deletes every collection.
     void UnregisterAllEntities();
+    /// Deletes the entity's collection when it has one: the entity is about
+    /// to be destroyed, and the frame must not ask a dead entity whether it
+    /// is visible.
+    void ForgetEntity(Ogre::Entity* entity);
     /// Whether the entity has a collection here.
     bool IsEntityRegistered(Ogre::Entity* entity);
     /// The entity's collection; E_ITEM_NOT_FOUND when it is not registered.

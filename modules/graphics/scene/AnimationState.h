@@ -124,15 +124,16 @@ private:
     /// cursor or destroyed the state.
     bool SendTagsUpTo(float units);
 
+    // What the frame's step reads comes first, within one cache line.
     float speed;
     bool autoUpdate;
     bool paused;
-    std::string name;
     Ogre::AnimationState* ogreState;
-    Core::IEventable* eventTarget;
-    int eventId;
     FrameTagList frameTags;
     FrameTagList::iterator tagCursor;
+    Core::IEventable* eventTarget;
+    int eventId;
+    std::string name;
     float frameRateReference;
     int lengthInTagUnits;
     float fadeStep;
