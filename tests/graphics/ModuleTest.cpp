@@ -21,6 +21,7 @@
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/InterfaceCollection.h>
+#include <Core/LifetimeReport.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
 
@@ -403,6 +404,10 @@ public:
     std::atomic<bool> other{false};
 };
 
+/// The objects whose end was reported, in order.
+std::vector<const Core::CLifetimeReport*> goneObjects;
+void RecordGoneObject(const Core::CLifetimeReport* object) { goneObjects.push_back(object); }
+
 TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGraphicsThread)
 {
     TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
@@ -468,7 +473,17 @@ TEST_F(GraphicsModuleTest, LoadFlagsResetTheSceneAndShowTheLoadingScreenOnTheGra
         Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
         scene->createLight("Lamp")->setListener(&recorder);
     }
+    // A scene animation a script holds goes with the scene, its API object
+    // with it: the script hears of the end instead of keeping freed memory.
+    ASSERT_EQ(0, module->CreateInterfaces());
+    TorvaneApi::IAnimation* spin = module->GetGraphicsApi()->CreateAnimation("Spin", 1.0f);
+    spin->ReportDestruction();
+    Core::CLifetimeReport::SetDestructionHook(&RecordGoneObject);
+    goneObjects.clear();
     EXPECT_EQ(0, module->ResetModule());
+    Core::CLifetimeReport::SetDestructionHook(nullptr);
+    EXPECT_EQ(std::vector<const Core::CLifetimeReport*>{spin}, goneObjects);
+    EXPECT_FALSE(scene->hasAnimation("Spin"));
     EXPECT_FALSE(scene->hasLight("Lamp"));
     EXPECT_TRUE(scene->hasCamera("Eye"));
     EXPECT_EQ(graphicsThread, recorder.thread.load());

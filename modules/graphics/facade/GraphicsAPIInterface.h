@@ -174,6 +174,9 @@ public:
     void DestroyAnimation(std::string name) override;
     /// Destroys every scene animation, every scene animation state and their API objects.
     void DestroyAllAnimations() override;
+    /// Releases the API objects of the scene's animations, which a scene
+    /// reset destroys with the scene: no script keeps one for freed memory.
+    void ForgetSceneAnimations();
 
 private:
     /// Lasts as long as the facade: the side links of the scene manager's

@@ -130,6 +130,16 @@ void CGraphicsAPIInterface::DestroyAnimation(std::string name)
     });
 }
 
+void CGraphicsAPIInterface::ForgetSceneAnimations()
+{
+    CHeldGraphicsContext held(this);
+    Ogre::SceneManager* scene = manager != nullptr ? manager->GetSceneManager() : nullptr;
+    if (scene == nullptr)
+        return;
+    for (const auto& entry : scene->getAnimations())
+        sideLinks->Forget(entry.second);
+}
+
 void CGraphicsAPIInterface::DestroyAllAnimations()
 {
     const char* operation = "DestroyAllAnimations";

@@ -540,9 +540,18 @@ void CGraphicEngineModule::RunQueuedWork()
     workFinished.notify_all();
 }
 
+void CGraphicEngineModule::ForgetSceneAnimations()
+{
+    if (graphicsApi)
+        graphicsApi->ForgetSceneAnimations();
+}
+
 int CGraphicEngineModule::ResetModule()
 {
-    RunOnGraphicsThread("ResetModule", [](CGraphicApplicationManager& m) { m.ResetApplication(); });
+    RunOnGraphicsThread("ResetModule", [this](CGraphicApplicationManager& m) {
+        ForgetSceneAnimations();
+        m.ResetApplication();
+    });
     return 0;
 }
 
@@ -551,7 +560,8 @@ int CGraphicEngineModule::PreSerialize(void*, bool load, void* flags, Core::ISer
     const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(flags);
     if (!load || (!IsSceneReset(bits) && !IsProjectLoad(bits)))
         return 0;
-    RunOnGraphicsThread("PreSerialize", [bits](CGraphicApplicationManager& m) {
+    RunOnGraphicsThread("PreSerialize", [this, bits](CGraphicApplicationManager& m) {
+        ForgetSceneAnimations();
         if (IsSceneReset(bits))
         {
             m.ResetApplication();

@@ -177,6 +177,9 @@ private:
     /// False, with a log line, when it did not run: no set-up manager, the
     /// thread not running, or the thread ending before it got to the work.
     bool RunOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
+    /// Before a reset: the scene's animations go with the scene, and their
+    /// API objects with them.
+    void ForgetSceneAnimations();
     /// The same without the set-up check: the editor's set-up goes this way.
     bool QueueOnGraphicsThread(const char* what, const std::function<void(CGraphicApplicationManager&)>& work);
     /// Runs the queued work; on the graphics thread only.
