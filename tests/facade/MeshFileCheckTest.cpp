@@ -32,7 +32,7 @@ namespace
 std::string MeshCorpusFile(const std::string& name)
 {
     const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/')) + "/../fuzz/corpus/mesh/" + name;
+    return source.substr(0, source.rfind('/')) + "/../fuzz/corpus/MeshFileCheck/" + name;
 }
 
 Prismane::SMeshFileVerdict CheckMeshText(const std::string& bytes)
