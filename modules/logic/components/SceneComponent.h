@@ -88,6 +88,25 @@ void PublishParentAndObject(TorvaneApi::IScriptingInterpretor& interpretor, Torv
 /// component, so scripts that run later without publishing do not reach a
 /// released component.
 void ForgetPublishedGlobals(TorvaneApi::IComponent& component);
+/// Holds the render section of the graphics interface the logic manager
+/// holds, for a scope; nothing without one. The scene is changed and its
+/// objects destroyed under that section (a removal may run on another
+/// thread than the component's), and a linked object is unlinked when it
+/// goes: a component reads its link and uses the object inside one hold,
+/// so the object cannot go in between. Lock order: the logic section (when
+/// the caller holds it), then this one; the unlink under it takes only the
+/// watch lock (Core::CLinkWatch).
+class CSceneHold
+{
+public:
+    CSceneHold();
+    CSceneHold(const CSceneHold&) = delete;
+    CSceneHold& operator=(const CSceneHold&) = delete;
+
+private:
+    TorvaneApi::CHeldGraphicsContext held;
+};
+
 /// Appends the one diagnostic line of a component: Info when linked, a
 /// Warning "No component object attached" when not.
 void AppendDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages, bool linked);
@@ -118,7 +137,7 @@ public:
     int RaiseEvent(Core::IEvent* event) override { return SceneComponents::Dispatch(*this, event); }
 
     /// The linked object, or null.
-    Core::CBase* GetWrappedObject() override { return this->componentObject; }
+    Core::CBase* GetWrappedObject() override { return this->componentObject.Get(); }
 
     /// Publishes "_parent", "_object" and the attached behaviors in the
     /// scripting object's interpretor; nothing without a scripting object.
@@ -180,7 +199,8 @@ protected:
     /// goes on) or a missing graphics interface keep the link as it was.
     template <class Target, class Holder>
     static Builder& NamedLink(Builder& rows, const char* row, Core::COREPROPERTY_TYPE type, const char* description,
-                              Target* Holder::*link, Target* (TorvaneApi::IGraphicsInterface::*lookup)(std::string))
+                              Core::CWatchedPointer<Target> Holder::*link,
+                              Target* (TorvaneApi::IGraphicsInterface::*lookup)(std::string))
     {
         return rows.Linked(
             row, type, Core::CPropertyTable::READ_ONLY, description,
@@ -198,8 +218,9 @@ protected:
     template <class Value, class Read>
     Value& Refreshed(Value& cache, Read read)
     {
-        if (this->componentObject != nullptr)
-            cache = read(*this->componentObject);
+        SceneComponents::CSceneHold hold;
+        if (Object* object = this->componentObject.Get())
+            cache = read(*object);
         return cache;
     }
 
@@ -209,8 +230,9 @@ protected:
     template <class Value, class Write>
     void Forwarded(Value& cache, const Value& value, Write write)
     {
-        if (this->componentObject != nullptr)
-            write(*this->componentObject, value);
+        SceneComponents::CSceneHold hold;
+        if (Object* object = this->componentObject.Get())
+            write(*object, value);
         else
             cache = value;
     }
@@ -219,8 +241,9 @@ protected:
     template <class Show>
     void ShownLinked(bool shown, Show show)
     {
-        if (this->componentObject != nullptr)
-            show(*this->componentObject, shown);
+        SceneComponents::CSceneHold hold;
+        if (Object* object = this->componentObject.Get())
+            show(*object, shown);
         this->visible = shown;
     }
 };
