@@ -267,6 +267,9 @@ TEST_F(ComponentUnlinkGlTest, NodesRemovedOnAnotherThreadWhileTheirComponentsMov
     bool linked = true;
     for (float frame = 0; linked; ++frame)
     {
+        // Like every scene call from outside the graphics thread, a frame of
+        // moves holds the render section: no removal runs inside it.
+        TorvaneApi::CHeldGraphicsContext held(facade.get());
         started.store(true);
         linked = false;
         for (IComponent* component : components)

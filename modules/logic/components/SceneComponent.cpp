@@ -24,8 +24,6 @@ TorvaneApi::IGraphicsInterface* GraphicsForLink(TorvaneApi::IComponent& componen
     return graphics;
 }
 
-CSceneHold::CSceneHold() : held(CLogicManager::GetInstance()->GetGraphicsInterface()) {}
-
 std::string NameOf(Core::CBase* object) { return object != nullptr ? object->GetName() : std::string(); }
 
 std::string NumberText(int value) { return Core::PropertyText::FromNumber(value); }

@@ -33,6 +33,16 @@
 //
 // The property flow (look-up, "Property not found", linked and stored rows)
 // is the property table's: a kind writes no SetPropertyValue of its own.
+//
+// Links end with their objects: the object and owner links are watched
+// pointers (Core::CWatchedPointer), cleared when the graphics module
+// destroys the object, on any thread. The scene is changed and its objects
+// destroyed under the render section; a caller on another thread than the
+// graphics one brackets its use of a component's object with that section
+// (TorvaneApi::CHeldGraphicsContext), as for any other scene call, so the
+// object cannot go between the component reading its link and using it.
+// Lock order: the logic section, the render section, then the watch lock
+// (taken only inside the watch, with nothing called under it).
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/ComponentsScene.h>
@@ -88,25 +98,6 @@ void PublishParentAndObject(TorvaneApi::IScriptingInterpretor& interpretor, Torv
 /// component, so scripts that run later without publishing do not reach a
 /// released component.
 void ForgetPublishedGlobals(TorvaneApi::IComponent& component);
-/// Holds the render section of the graphics interface the logic manager
-/// holds, for a scope; nothing without one. The scene is changed and its
-/// objects destroyed under that section (a removal may run on another
-/// thread than the component's), and a linked object is unlinked when it
-/// goes: a component reads its link and uses the object inside one hold,
-/// so the object cannot go in between. Lock order: the logic section (when
-/// the caller holds it), then this one; the unlink under it takes only the
-/// watch lock (Core::CLinkWatch).
-class CSceneHold
-{
-public:
-    CSceneHold();
-    CSceneHold(const CSceneHold&) = delete;
-    CSceneHold& operator=(const CSceneHold&) = delete;
-
-private:
-    TorvaneApi::CHeldGraphicsContext held;
-};
-
 /// Appends the one diagnostic line of a component: Info when linked, a
 /// Warning "No component object attached" when not.
 void AppendDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages, bool linked);
@@ -218,7 +209,6 @@ protected:
     template <class Value, class Read>
     Value& Refreshed(Value& cache, Read read)
     {
-        SceneComponents::CSceneHold hold;
         if (Object* object = this->componentObject.Get())
             cache = read(*object);
         return cache;
@@ -230,7 +220,6 @@ protected:
     template <class Value, class Write>
     void Forwarded(Value& cache, const Value& value, Write write)
     {
-        SceneComponents::CSceneHold hold;
         if (Object* object = this->componentObject.Get())
             write(*object, value);
         else
@@ -241,7 +230,6 @@ protected:
     template <class Show>
     void ShownLinked(bool shown, Show show)
     {
-        SceneComponents::CSceneHold hold;
         if (Object* object = this->componentObject.Get())
             show(*object, shown);
         this->visible = shown;
