@@ -1,5 +1,7 @@
 #include <Core/LifetimeReport.h>
 
+#include <Core/LinkWatch.h>
+
 namespace Core
 {
 
@@ -17,5 +19,7 @@ void CLifetimeReport::Report() const
     if (const DestructionHook hook = destructionHook.load())
         hook(this);
 }
+
+void CLifetimeReport::EndWatches() const { CLinkWatch::EndAll(*this); }
 
 }

@@ -12,6 +12,8 @@
 namespace Core
 {
 
+class CLinkWatch;
+
 /// The destruction report shared by everything scripts may hold.
 class CLifetimeReport
 {
@@ -34,16 +36,24 @@ protected:
     // have virtual destructors of their own.
     ~CLifetimeReport()
     {
+        if (watches.load(std::memory_order_acquire) != nullptr)
+            EndWatches();
         if (reportDestruction.load(std::memory_order_relaxed))
             Report();
     }
 
 private:
+    friend class CLinkWatch;
+
     /// Hands this object to the hook, if one is set.
     void Report() const;
+    /// Clears every pointer watching this object (CLinkWatch).
+    void EndWatches() const;
 
     // Set on a script's thread, read where the object is destroyed.
     mutable std::atomic<bool> reportDestruction{false};
+    // The first watch on this object; the list is changed under the watch lock.
+    mutable std::atomic<CLinkWatch*> watches{nullptr};
 };
 
 }

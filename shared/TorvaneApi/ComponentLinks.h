@@ -7,6 +7,7 @@
 // object; the kinds whose link step does more than store the object leave
 // SetComponentObject to the kind.
 
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/Component.h>
 
 /// Typed component interfaces are cast across module libraries (a script
@@ -17,7 +18,9 @@
 namespace TorvaneApi
 {
 
-/// A component that stands for one engine object, held by pointer.
+/// A component that stands for one engine object, held by pointer. The
+/// pointer is watched: when the engine destroys the object, the component
+/// is unlinked (the object reads null) whatever road destroyed it.
 template <class Object>
 class TORVANE_COMPONENT_API IComponentLink : public IComponent
 {
@@ -28,13 +31,13 @@ public:
     typedef Object ObjectType;
 
     /// The wrapped engine object; null while the component is not linked.
-    Object* GetComponentObject() const { return componentObject; }
+    Object* GetComponentObject() const { return componentObject.Get(); }
     /// Links the component to `object`; null unlinks it. Kinds that derive
     /// further links from the object replace this.
     virtual void SetComponentObject(Object* object) { componentObject = object; }
 
 protected:
-    Object* componentObject = nullptr;   ///< owned by the engine module, never freed here
+    Core::CWatchedPointer<Object> componentObject;   ///< owned by the engine module, never freed here
 };
 
 /// A component holding a small value that scripts read and write whole.

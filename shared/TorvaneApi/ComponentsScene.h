@@ -58,7 +58,7 @@ public:
     void SetComponentObject(IAnimationsCollection* object) override = 0;
 
 protected:
-    IMeshInstance* meshInstance = nullptr; ///< the mesh instance the object belongs to
+    Core::CWatchedPointer<IMeshInstance> meshInstance; ///< the mesh instance the object belongs to
 };
 
 /// An animation state, whose frame tags reach the component as events.
@@ -76,7 +76,7 @@ public:
     bool GetAcceptFrameTagEvents() const { return acceptFrameTagEvents; }
 
 protected:
-    IMeshInstance* meshInstance = nullptr; ///< the mesh instance the object belongs to
+    Core::CWatchedPointer<IMeshInstance> meshInstance; ///< the mesh instance the object belongs to
     bool acceptFrameTagEvents = true; ///< whether the linked state reports frame tags to the component
 };
 
@@ -90,7 +90,7 @@ public:
     void SetComponentObject(IBillboard* object) override = 0;
 
 protected:
-    IBillboardSet* billboardSet = nullptr; ///< the set holding the billboard
+    Core::CWatchedPointer<IBillboardSet> billboardSet; ///< the set holding the billboard
 };
 
 /// A billboard chain.
@@ -110,7 +110,7 @@ public:
     void SetComponentObject(IBillboardChainElement* object) override = 0;
 
 protected:
-    IBillboardChain* billboardChain = nullptr; ///< the billboard chain holding the element
+    Core::CWatchedPointer<IBillboardChain> billboardChain; ///< the billboard chain holding the element
     int chainIndex = 0; ///< the number of the element's chain in the billboard chain
 };
 
@@ -131,7 +131,7 @@ public:
     void SetComponentObject(IBone* object) override = 0;
 
 protected:
-    IMeshInstance* meshInstance = nullptr; ///< the mesh instance the object belongs to
+    Core::CWatchedPointer<IMeshInstance> meshInstance; ///< the mesh instance the object belongs to
 };
 
 /// A camera.
@@ -201,7 +201,7 @@ public:
     void SetComponentObject(IParticleAffector* object) override = 0;
 
 protected:
-    IParticleSystem* particleSystem = nullptr; ///< the system owning the affector
+    Core::CWatchedPointer<IParticleSystem> particleSystem; ///< the system owning the affector
 };
 
 /// One emitter of a particle system.
@@ -214,7 +214,7 @@ public:
     void SetComponentObject(IParticleEmitter* object) override = 0;
 
 protected:
-    IParticleSystem* particleSystem = nullptr; ///< the system owning the emitter
+    Core::CWatchedPointer<IParticleSystem> particleSystem; ///< the system owning the emitter
 };
 
 /// A particle system.
@@ -241,7 +241,7 @@ public:
     void SetComponentObject(IPathFlow* object) override = 0;
 
 protected:
-    IPath* path = nullptr; ///< the path the flow runs along
+    Core::CWatchedPointer<IPath> path; ///< the path the flow runs along
 };
 
 /// A geometric plane.
@@ -275,7 +275,7 @@ public:
     void SetComponentObject(ISkeletonInstance* object) override = 0;
 
 protected:
-    IMeshInstance* meshInstance = nullptr; ///< the mesh instance the object belongs to
+    Core::CWatchedPointer<IMeshInstance> meshInstance; ///< the mesh instance the object belongs to
 };
 
 /// A static geometry batch.
@@ -295,7 +295,7 @@ public:
     void SetComponentObject(ISubmeshInstance* object) override = 0;
 
 protected:
-    IMeshInstance* meshInstance = nullptr; ///< the mesh instance the object belongs to
+    Core::CWatchedPointer<IMeshInstance> meshInstance; ///< the mesh instance the object belongs to
 };
 
 /// A tag point on a bone.

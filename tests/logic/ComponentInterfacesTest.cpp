@@ -3,6 +3,7 @@
 // value kinds hand out views of their value rather than copies.
 
 #include "componentcast/ComponentCastMaker.h"
+#include "graphics/StubCamera.h"
 
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/ComponentsPhysics.h>
@@ -68,9 +69,9 @@ TEST(ComponentInterfaces, AComponentFromAnotherLibraryCastsToItsTypedInterface)
     const auto make = reinterpret_cast<MakeCameraComponentFunction>(library.GetSymbol("MakeCameraComponent"));
     ASSERT_NE(make, nullptr) << library.GetError();
 
-    // Only compared, never called: the component stores the pointer as given.
-    int cameraToken = 0;
-    ICamera* const camera = reinterpret_cast<ICamera*>(&cameraToken);
+    // A camera of its own: the component watches its object for its end.
+    CStubCamera stubCamera;
+    ICamera* const camera = &stubCamera;
     // Freed before its library goes: its destructor is that library's code.
     const std::unique_ptr<IComponent> component(make(camera));
 

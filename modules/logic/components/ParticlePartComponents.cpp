@@ -71,12 +71,13 @@ std::string IndexText(IParticleSystem* system, Element* element, const SSystemEl
 /// fails and keeps it too.
 template <class Kind, class Element, class SystemHolder, class ElementHolder>
 Core::CPropertyTableBuilder<Kind>& IndexRow(Core::CPropertyTableBuilder<Kind>& rows, const char* description,
-                                            IParticleSystem* SystemHolder::*system, Element* ElementHolder::*link,
+                                            Core::CWatchedPointer<IParticleSystem> SystemHolder::*system,
+                                            Core::CWatchedPointer<Element> ElementHolder::*link,
                                             const SSystemElements<Element>& elements)
 {
     return rows.Linked(
         "Object", Core::CPT_INT, Core::CPropertyTable::READ_ONLY, description,
-        [system, link, &elements](Kind& c) { return IndexText(c.*system, c.*link, elements); },
+        [system, link, &elements](Kind& c) { return IndexText((c.*system).Get(), (c.*link).Get(), elements); },
         [system, link, &elements](Kind& c, const std::string& text) {
             if (text.empty() || c.*system == nullptr)
                 return;

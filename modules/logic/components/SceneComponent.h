@@ -33,6 +33,16 @@
 //
 // The property flow (look-up, "Property not found", linked and stored rows)
 // is the property table's: a kind writes no SetPropertyValue of its own.
+//
+// Links end with their objects: the object and owner links are watched
+// pointers (Core::CWatchedPointer), cleared when the graphics module
+// destroys the object, on any thread. The scene is changed and its objects
+// destroyed under the render section; a caller on another thread than the
+// graphics one brackets its use of a component's object with that section
+// (TorvaneApi::CHeldGraphicsContext), as for any other scene call, so the
+// object cannot go between the component reading its link and using it.
+// Lock order: the logic section, the render section, then the watch lock
+// (taken only inside the watch, with nothing called under it).
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/ComponentsScene.h>
@@ -118,7 +128,7 @@ public:
     int RaiseEvent(Core::IEvent* event) override { return SceneComponents::Dispatch(*this, event); }
 
     /// The linked object, or null.
-    Core::CBase* GetWrappedObject() override { return this->componentObject; }
+    Core::CBase* GetWrappedObject() override { return this->componentObject.Get(); }
 
     /// Publishes "_parent", "_object" and the attached behaviors in the
     /// scripting object's interpretor; nothing without a scripting object.
@@ -180,7 +190,8 @@ protected:
     /// goes on) or a missing graphics interface keep the link as it was.
     template <class Target, class Holder>
     static Builder& NamedLink(Builder& rows, const char* row, Core::COREPROPERTY_TYPE type, const char* description,
-                              Target* Holder::*link, Target* (TorvaneApi::IGraphicsInterface::*lookup)(std::string))
+                              Core::CWatchedPointer<Target> Holder::*link,
+                              Target* (TorvaneApi::IGraphicsInterface::*lookup)(std::string))
     {
         return rows.Linked(
             row, type, Core::CPropertyTable::READ_ONLY, description,
@@ -198,8 +209,8 @@ protected:
     template <class Value, class Read>
     Value& Refreshed(Value& cache, Read read)
     {
-        if (this->componentObject != nullptr)
-            cache = read(*this->componentObject);
+        if (Object* object = this->componentObject.Get())
+            cache = read(*object);
         return cache;
     }
 
@@ -209,8 +220,8 @@ protected:
     template <class Value, class Write>
     void Forwarded(Value& cache, const Value& value, Write write)
     {
-        if (this->componentObject != nullptr)
-            write(*this->componentObject, value);
+        if (Object* object = this->componentObject.Get())
+            write(*object, value);
         else
             cache = value;
     }
@@ -219,8 +230,8 @@ protected:
     template <class Show>
     void ShownLinked(bool shown, Show show)
     {
-        if (this->componentObject != nullptr)
-            show(*this->componentObject, shown);
+        if (Object* object = this->componentObject.Get())
+            show(*object, shown);
         this->visible = shown;
     }
 };

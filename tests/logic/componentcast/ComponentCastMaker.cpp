@@ -6,6 +6,8 @@
 #include "ComponentCastMaker.h"
 
 #include <TorvaneApi/ComponentsScene.h>
+// The link watches the camera: its class must be complete where it is set.
+#include <TorvaneApi/GraphicsCameras.h>
 
 namespace
 {
