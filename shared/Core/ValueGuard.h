@@ -31,6 +31,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace Core
 {
@@ -77,10 +78,28 @@ inline std::string NumberText(double value)
     return buffer;
 }
 
+/// The function a refusal names, given as text or as a callable that makes
+/// the text. Hot paths (a node moved every frame) pass a callable, so that
+/// the name is built only when a value is refused, never per call.
+inline const std::string& FunctionText(const std::string& name) { return name; }
+inline std::string FunctionText(const char* name) { return name; }
+template <class F, class = decltype(std::declval<const F&>()())>
+std::string FunctionText(const F& makeName)
+{
+    return makeName();
+}
+
 /// Throws the guard's refusal: E_INVALID_OPERATION naming `function`.
 [[noreturn]] inline void Refuse(const std::string& description, const std::string& function)
 {
     throw CCoreException(E_INVALID_OPERATION, description, function, kValueGuardSource, __LINE__);
+}
+
+/// The same, for a function given any way FunctionText takes.
+template <class F>
+[[noreturn]] void RefuseNamed(const std::string& description, const F& function)
+{
+    Refuse(description, FunctionText(function));
 }
 
 /// The text of a range for a refusal ("from 0 to 180, both excluded").
@@ -100,15 +119,23 @@ inline std::string RangeText(const SRange& range)
 
 /// Value itself when it is finite and inside range; otherwise refused,
 /// naming `function`.
-template <class T>
-T CheckFinite(T value, const std::string& function, const SRange& range = SRange())
+template <class F>
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseNumber(double value, const SRange& range, const F& function)
+{
+    if (!std::isfinite(value))
+        RefuseNamed("Not a finite number: " + NumberText(value), function);
+    RefuseNamed("Out of range: " + NumberText(value) + " (must be " + RangeText(range) + ")", function);
+}
+
+// The check itself stays inline and the refusal out of line: nodes and
+// bodies pass every move through here, many times a frame.
+template <class T, class F>
+inline T CheckFinite(T value, const F& function, const SRange& range = SRange())
 {
     static_assert(std::is_arithmetic<T>::value, "numbers only");
     const double wide = static_cast<double>(value);
-    if (!std::isfinite(wide))
-        Refuse("Not a finite number: " + NumberText(wide), function);
-    if (!range.Contains(wide))
-        Refuse("Out of range: " + NumberText(wide) + " (must be " + RangeText(range) + ")", function);
+    if (__builtin_expect(!std::isfinite(wide) || !range.Contains(wide), 0))
+        RefuseNumber(wide, range, function);
     return value;
 }
 
@@ -132,25 +159,28 @@ inline bool IsBeyondDouble(const std::string& text)
 
 /// The number text starts with (as PropertyText::ToFloating reads it), when
 /// finite and inside range; otherwise refused, naming `function`.
-template <class T>
-T FiniteText(const std::string& text, const std::string& function, const SRange& range = SRange())
+template <class T, class F>
+T FiniteText(const std::string& text, const F& function, const SRange& range = SRange())
 {
-    if (IsBeyondDouble(text))
-        Refuse("Not a finite number: " + text, function);
-    return CheckFinite(PropertyText::ToFloating<T>(text), function, range);
+    const T value = PropertyText::ToFloating<T>(text);
+    // Only a number beyond a double reads as 0 without being 0: the text is
+    // looked at a second time only then.
+    if (value == 0 && IsBeyondDouble(text))
+        RefuseNamed("Not a finite number: " + text, function);
+    return CheckFinite(value, function, range);
 }
 
 /// A count or size in [low, high] from an integer value; otherwise refused,
 /// naming `function`. Counts that make a library allocate pass here with a
 /// documented bound.
-template <class T>
-T CheckCount(T value, long long high, const std::string& function, long long low = 0)
+template <class T, class F>
+T CheckCount(T value, long long high, const F& function, long long low = 0)
 {
     static_assert(std::is_integral<T>::value, "integer counts only");
     const long long wide = static_cast<long long>(value);
     if ((std::is_unsigned<T>::value && static_cast<unsigned long long>(value) > static_cast<unsigned long long>(high)) ||
         wide < low || wide > high)
-        Refuse("Out of range: " + PropertyText::FromNumber(value) + " (must be from " + std::to_string(low) + " to " +
+        RefuseNamed("Out of range: " + PropertyText::FromNumber(value) + " (must be from " + std::to_string(low) + " to " +
                    std::to_string(high) + ")",
                function);
     return value;
@@ -159,8 +189,8 @@ T CheckCount(T value, long long high, const std::string& function, long long low
 /// The integer text starts with (as PropertyText::ToInteger reads it), when
 /// in [low, high]; otherwise refused, naming `function`. Read wide, so that
 /// "-1" or "99999999999" cannot wrap into the range.
-template <class T>
-T CountText(const std::string& text, long long high, const std::string& function, long long low = 0)
+template <class T, class F>
+T CountText(const std::string& text, long long high, const F& function, long long low = 0)
 {
     const long long wide = PropertyText::ToInteger<long long>(text);
     CheckCount(wide, high, function, low);
@@ -169,14 +199,15 @@ T CountText(const std::string& text, long long high, const std::string& function
 
 /// Refuses a rotation Ogre cannot normalise: any part not finite, or all
 /// four zero.
-inline void CheckQuaternion(double w, double x, double y, double z, const std::string& function)
+template <class F>
+void CheckQuaternion(double w, double x, double y, double z, const F& function)
 {
     CheckFinite(w, function);
     CheckFinite(x, function);
     CheckFinite(y, function);
     CheckFinite(z, function);
     if (w == 0 && x == 0 && y == 0 && z == 0)
-        Refuse("A zero quaternion is no rotation", function);
+        RefuseNamed("A zero quaternion is no rotation", function);
 }
 
 }

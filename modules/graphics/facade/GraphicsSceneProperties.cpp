@@ -62,7 +62,7 @@ std::string RowFunction(const char* collection, const char* row)
 float RowReal(const std::string& text, const char* collection, const char* row,
               const Guard::SRange& range = Guard::AnyFinite())
 {
-    return Guard::FiniteText<float>(text, RowFunction(collection, row), range);
+    return Guard::FiniteText<float>(text, [collection, row] { return RowFunction(collection, row); }, range);
 }
 
 /// The shadow rows' proportions of the shadow far distance.

@@ -72,19 +72,19 @@ TorvaneMath::CQuaternion CBoneOperations<I, O>::GetOrientation()
 template <class I, class O>
 void CBoneOperations<I, O>::SetOrientation(float w, float x, float y, float z)
 {
-    this->GetOgreObject()->setOrientation(Prismane::Rotation(TorvaneMath::CQuaternion(w, x, y, z), Function("SetOrientation")));
+    this->GetOgreObject()->setOrientation(Prismane::Rotation(TorvaneMath::CQuaternion(w, x, y, z), [&] { return Function("SetOrientation"); }));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    this->GetOgreObject()->setOrientation(Prismane::Rotation(orientation, Function("SetOrientation")));
+    this->GetOgreObject()->setOrientation(Prismane::Rotation(orientation, [&] { return Function("SetOrientation"); }));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::SetPosition(const TorvaneMath::CVector3& position)
 {
-    this->GetOgreObject()->setPosition(Prismane::FiniteVector(position, Function("SetPosition")));
+    this->GetOgreObject()->setPosition(Prismane::FiniteVector(position, [&] { return Function("SetPosition"); }));
 }
 
 template <class I, class O>
@@ -96,7 +96,7 @@ TorvaneMath::CVector3 CBoneOperations<I, O>::GetPosition()
 template <class I, class O>
 void CBoneOperations<I, O>::SetScale(const TorvaneMath::CVector3& scale)
 {
-    this->GetOgreObject()->setScale(Prismane::FiniteVector(scale, Function("SetScale")));
+    this->GetOgreObject()->setScale(Prismane::FiniteVector(scale, [&] { return Function("SetScale"); }));
 }
 
 template <class I, class O>
@@ -108,51 +108,51 @@ TorvaneMath::CVector3 CBoneOperations<I, O>::GetScale()
 template <class I, class O>
 void CBoneOperations<I, O>::Scale(const TorvaneMath::CVector3& scale)
 {
-    this->GetOgreObject()->scale(Prismane::FiniteVector(scale, Function("Scale")));
+    this->GetOgreObject()->scale(Prismane::FiniteVector(scale, [&] { return Function("Scale"); }));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, Function("Translate")), ToOgre(relativeTo));
+    this->GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, [&] { return Function("Translate"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->translate(Prismane::FiniteVector(move, Function("Translate")), ToOgre(relativeTo));
+    this->GetOgreObject()->translate(Prismane::FiniteVector(move, [&] { return Function("Translate"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Roll(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->roll(Prismane::FiniteAngle(angle, Function("Roll")), ToOgre(relativeTo));
+    this->GetOgreObject()->roll(Prismane::FiniteAngle(angle, [&] { return Function("Roll"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Pitch(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->pitch(Prismane::FiniteAngle(angle, Function("Pitch")), ToOgre(relativeTo));
+    this->GetOgreObject()->pitch(Prismane::FiniteAngle(angle, [&] { return Function("Pitch"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Yaw(const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->yaw(Prismane::FiniteAngle(angle, Function("Yaw")), ToOgre(relativeTo));
+    this->GetOgreObject()->yaw(Prismane::FiniteAngle(angle, [&] { return Function("Yaw"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(Prismane::Rotation(rotation, Function("Rotate")), ToOgre(relativeTo));
+    this->GetOgreObject()->rotate(Prismane::Rotation(rotation, [&] { return Function("Rotate"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
 void CBoneOperations<I, O>::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle,
                                    TRANSFORM_SPACE relativeTo)
 {
-    this->GetOgreObject()->rotate(Prismane::DirectionVector(axis, Function("Rotate")),
-                                  Prismane::FiniteAngle(angle, Function("Rotate")), ToOgre(relativeTo));
+    this->GetOgreObject()->rotate(Prismane::DirectionVector(axis, [&] { return Function("Rotate"); }),
+                                  Prismane::FiniteAngle(angle, [&] { return Function("Rotate"); }), ToOgre(relativeTo));
 }
 
 template <class I, class O>
@@ -338,8 +338,8 @@ IBone* CBone::CreateChild(unsigned short handle, const TorvaneMath::CVector3& tr
                           const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
-        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, Function("CreateChild")),
-                                            Prismane::Rotation(rotate, Function("CreateChild")));
+        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, [&] { return Function("CreateChild"); }),
+                                            Prismane::Rotation(rotate, [&] { return Function("CreateChild"); }));
     });
     CBone* made = new CBone(child, skeleton);
     Prismane::SetApiLink(child->getUserObjectBindings(), made);

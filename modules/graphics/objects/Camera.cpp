@@ -201,16 +201,16 @@ SCENE_DETAIL_LEVEL CCamera::GetDetailLevel()
 
 void CCamera::SetPosition(const TorvaneMath::CVector3& position)
 {
-    Prismane::SetCameraPosition(*GetOgreObject(), Prismane::FiniteVector(position, CameraFunction("SetPosition")));
+    Prismane::SetCameraPosition(*GetOgreObject(), Prismane::FiniteVector(position, [&] { return CameraFunction("SetPosition"); }));
 }
 
 TorvaneMath::CVector3 CCamera::GetPosition() { return FromOgre(Prismane::CameraPosition(*GetOgreObject())); }
 
-void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*GetOgreObject(), Prismane::FiniteVector(offset, CameraFunction("Move"))); }
+void CCamera::Move(const TorvaneMath::CVector3& offset) { Prismane::MoveCamera(*GetOgreObject(), Prismane::FiniteVector(offset, [&] { return CameraFunction("Move"); })); }
 
 void CCamera::MoveRelative(const TorvaneMath::CVector3& offset)
 {
-    Prismane::MoveCameraRelative(*GetOgreObject(), Prismane::FiniteVector(offset, CameraFunction("MoveRelative")));
+    Prismane::MoveCameraRelative(*GetOgreObject(), Prismane::FiniteVector(offset, [&] { return CameraFunction("MoveRelative"); }));
 }
 
 void CCamera::SetDirectionComponent(int axis, float value)
@@ -225,7 +225,7 @@ void CCamera::SetDirectionComponent(int axis, float value)
 
 void CCamera::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    Prismane::SetCameraDirection(*GetOgreObject(), Prismane::DirectionVector(direction, CameraFunction("SetDirection")));
+    Prismane::SetCameraDirection(*GetOgreObject(), Prismane::DirectionVector(direction, [&] { return CameraFunction("SetDirection"); }));
 }
 
 TorvaneMath::CVector3 CCamera::GetDirection() { return FromOgre(Prismane::CameraDirection(*GetOgreObject())); }
@@ -234,42 +234,42 @@ TorvaneMath::CVector3 CCamera::GetUp() { return FromOgre(Prismane::CameraUp(*Get
 
 TorvaneMath::CVector3 CCamera::GetRight() { return FromOgre(Prismane::CameraRight(*GetOgreObject())); }
 
-void CCamera::LookAt(const TorvaneMath::CVector3& target) { Prismane::CameraLookAt(*GetOgreObject(), Prismane::FiniteVector(target, CameraFunction("LookAt"))); }
+void CCamera::LookAt(const TorvaneMath::CVector3& target) { Prismane::CameraLookAt(*GetOgreObject(), Prismane::FiniteVector(target, [&] { return CameraFunction("LookAt"); })); }
 
 void CCamera::Roll(const TorvaneMath::CRadian& angle)
 {
-    Prismane::RollCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Roll")));
+    Prismane::RollCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, [&] { return CameraFunction("Roll"); }));
 }
 
 void CCamera::Yaw(const TorvaneMath::CRadian& angle)
 {
-    Prismane::YawCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Yaw")));
+    Prismane::YawCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, [&] { return CameraFunction("Yaw"); }));
 }
 
 void CCamera::Pitch(const TorvaneMath::CRadian& angle)
 {
-    Prismane::PitchCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, CameraFunction("Pitch")));
+    Prismane::PitchCamera(*GetOgreObject(), Prismane::FiniteAngle(angle, [&] { return CameraFunction("Pitch"); }));
 }
 
 void CCamera::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle)
 {
-    Prismane::RotateCamera(*GetOgreObject(), Prismane::DirectionVector(axis, CameraFunction("Rotate")),
-                           Prismane::FiniteAngle(angle, CameraFunction("Rotate")));
+    Prismane::RotateCamera(*GetOgreObject(), Prismane::DirectionVector(axis, [&] { return CameraFunction("Rotate"); }),
+                           Prismane::FiniteAngle(angle, [&] { return CameraFunction("Rotate"); }));
 }
 
 void CCamera::Rotate(const TorvaneMath::CQuaternion& rotation)
 {
-    Prismane::RotateCamera(*GetOgreObject(), Prismane::Rotation(rotation, CameraFunction("Rotate")));
+    Prismane::RotateCamera(*GetOgreObject(), Prismane::Rotation(rotation, [&] { return CameraFunction("Rotate"); }));
 }
 
 void CCamera::SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis)
 {
-    Prismane::SetCameraFixedYawAxis(*GetOgreObject(), useFixed, Prismane::FiniteVector(axis, CameraFunction("SetFixedYawAxis")));
+    Prismane::SetCameraFixedYawAxis(*GetOgreObject(), useFixed, Prismane::FiniteVector(axis, [&] { return CameraFunction("SetFixedYawAxis"); }));
 }
 
 void CCamera::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    Prismane::SetCameraOrientation(*GetOgreObject(), Prismane::Rotation(orientation, CameraFunction("SetOrientation")));
+    Prismane::SetCameraOrientation(*GetOgreObject(), Prismane::Rotation(orientation, [&] { return CameraFunction("SetOrientation"); }));
 }
 
 TorvaneMath::CQuaternion CCamera::GetOrientation() { return FromOgre(Prismane::CameraOrientation(*GetOgreObject())); }
@@ -317,7 +317,7 @@ void CCamera::SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CV
 {
     CNode* node = dynamic_cast<CNode*>(target);
     Prismane::SetCameraAutoTracking(*GetOgreObject(), enabled, node ? node->GetOgreObject() : nullptr,
-                                    Prismane::FiniteVector(offset, CameraFunction("SetAutoTracking")));
+                                    Prismane::FiniteVector(offset, [&] { return CameraFunction("SetAutoTracking"); }));
 }
 
 void CCamera::SetLODBias(float factor)

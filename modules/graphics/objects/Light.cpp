@@ -421,23 +421,23 @@ void CLight::SetAttenuation(float range, float constant, float linear, float qua
 
 void CLight::SetPosition(const TorvaneMath::CVector3& position)
 {
-    Prismane::SetLightPosition(*GetOgreObject(), Prismane::FiniteVector(position, LightFunction("SetPosition")));
+    Prismane::SetLightPosition(*GetOgreObject(), Prismane::FiniteVector(position, [&] { return LightFunction("SetPosition"); }));
 }
 
 void CLight::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    Prismane::SetLightDirection(*GetOgreObject(), Prismane::FiniteVector(direction, LightFunction("SetDirection")));
+    Prismane::SetLightDirection(*GetOgreObject(), Prismane::FiniteVector(direction, [&] { return LightFunction("SetDirection"); }));
 }
 
 void CLight::SetPowerScale(float power)
 {
-    GetOgreObject()->setPowerScale(Core::ValueGuard::CheckFinite(power, LightFunction("SetPowerScale")));
+    GetOgreObject()->setPowerScale(Core::ValueGuard::CheckFinite(power, [&] { return LightFunction("SetPowerScale"); }));
 }
 
 void CLight::SetShadowFarDistance(float distance)
 {
     GetOgreObject()->setShadowFarDistance(
-        Core::ValueGuard::CheckFinite(distance, LightFunction("SetShadowFarDistance")));
+        Core::ValueGuard::CheckFinite(distance, [&] { return LightFunction("SetShadowFarDistance"); }));
 }
 
 TorvaneMath::CVector3 CLight::GetPosition() { return FromOgre(Prismane::LightPosition(*GetOgreObject())); }

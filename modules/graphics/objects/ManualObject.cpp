@@ -69,14 +69,14 @@ void CManualObject::Clear()
 void CManualObject::EstimateVertexCount(unsigned int count)
 {
     Core::ValueGuard::CheckCount(count, Prismane::Limits::kMaxManualObjectEstimate,
-                                 ManualObjectFunction("EstimateVertexCount"));
+                                 [&] { return ManualObjectFunction("EstimateVertexCount"); });
     GetOgreObject()->estimateVertexCount(count);
 }
 
 void CManualObject::EstimateIndexCount(unsigned int count)
 {
     Core::ValueGuard::CheckCount(count, Prismane::Limits::kMaxManualObjectEstimate,
-                                 ManualObjectFunction("EstimateIndexCount"));
+                                 [&] { return ManualObjectFunction("EstimateIndexCount"); });
     GetOgreObject()->estimateIndexCount(count);
 }
 
@@ -84,7 +84,7 @@ void CManualObject::Begin(std::string materialName, RENDER_OPERATION_TYPE operat
 {
     RequireNoOpenSection("Begin");
     // The operation types are Ogre's of the same numbers.
-    Core::ValueGuard::CheckCount(static_cast<int>(operationType), GOT_TRIANGLE_FAN, ManualObjectFunction("Begin"),
+    Core::ValueGuard::CheckCount(static_cast<int>(operationType), GOT_TRIANGLE_FAN, [&] { return ManualObjectFunction("Begin"); },
                                  GOT_POINT_LIST);
     const auto type = static_cast<Ogre::RenderOperation::OperationType>(operationType);
     // A project's materials live in groups of their own, not only in Ogre's default.
@@ -200,7 +200,7 @@ unsigned int CManualObject::GetNumSections()
 void CManualObject::SetRenderQueueGroup(unsigned short group)
 {
     // Ogre keeps a fixed array of groups: one past the last is out of bounds.
-    Core::ValueGuard::CheckCount(group, Ogre::RENDER_QUEUE_MAX, ManualObjectFunction("SetRenderQueueGroup"));
+    Core::ValueGuard::CheckCount(group, Ogre::RENDER_QUEUE_MAX, [&] { return ManualObjectFunction("SetRenderQueueGroup"); });
     GetOgreObject()->setRenderQueueGroup(static_cast<Ogre::uint8>(group));
 }
 

@@ -359,13 +359,13 @@ void CMeshInstance::SetSubMeshInstanceMaterialName(const std::string& material, 
 
 void CMeshInstance::SetMeshLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex)
 {
-    Core::ValueGuard::CheckFinite(factor, MeshInstanceFunction("SetMeshLodBias"), Core::ValueGuard::Positive());
+    Core::ValueGuard::CheckFinite(factor, [&] { return MeshInstanceFunction("SetMeshLodBias"); }, Core::ValueGuard::Positive());
     GetOgreObject()->setMeshLodBias(factor, maxDetailIndex, minDetailIndex);
 }
 
 void CMeshInstance::SetMaterialLodBias(float factor, unsigned short maxDetailIndex, unsigned short minDetailIndex)
 {
-    Core::ValueGuard::CheckFinite(factor, MeshInstanceFunction("SetMaterialLodBias"), Core::ValueGuard::Positive());
+    Core::ValueGuard::CheckFinite(factor, [&] { return MeshInstanceFunction("SetMaterialLodBias"); }, Core::ValueGuard::Positive());
     GetOgreObject()->setMaterialLodBias(factor, maxDetailIndex, minDetailIndex);
 }
 

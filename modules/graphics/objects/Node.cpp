@@ -136,7 +136,8 @@ const char* const kNodeClass = "TorvaneApi::CNode";
 /// A float row's number, finite, or refused naming the row.
 float NodeReal(const std::string& text, const std::string& collection, const char* row)
 {
-    return Core::ValueGuard::FiniteText<float>(text, Prismane::RowFunction(kNodeClass, collection, row));
+    return Core::ValueGuard::FiniteText<float>(
+        text, [&collection, row] { return Prismane::RowFunction(kNodeClass, collection, row); });
 }
 
 std::string NodeBool(bool value) { return Core::PropertyText::FromBool(value); }
@@ -214,7 +215,7 @@ void OrientationCollection(NodeTableBuilder& builder)
             row.name, Core::CPT_FLOAT, T::READ_ONLY, row.description,
             [component](CNode& node) { return FixedText(node.GetOgreObject()->getOrientation().*component); },
             [component, name](CNode& node, const std::string& text) {
-                const std::string function = Prismane::RowFunction(kNodeClass, "Orientation", name);
+                const auto function = [name] { return Prismane::RowFunction(kNodeClass, "Orientation", name); };
                 Ogre::Quaternion orientation = node.GetOgreObject()->getOrientation();
                 orientation.*component = Core::ValueGuard::FiniteText<float>(text, function);
                 Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, function);
@@ -657,8 +658,8 @@ INode* CNode::MakeChild(const std::string& name, const TorvaneMath::CVector3& tr
                         const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::SceneNode* made = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateChildNode"), [&] {
-        return GetOgreObject()->createChildSceneNode(name, Prismane::FiniteVector(translate, Function("CreateChildNode")),
-                                                     Prismane::Rotation(rotate, Function("CreateChildNode")));
+        return GetOgreObject()->createChildSceneNode(name, Prismane::FiniteVector(translate, [&] { return Function("CreateChildNode"); }),
+                                                     Prismane::Rotation(rotate, [&] { return Function("CreateChildNode"); }));
     });
     CNode* api = Prismane::LinkedNode(made, GetFacadeRef());
     // On a zone scene a node belongs to a zone from the start, as the
@@ -691,45 +692,45 @@ INode* CNode::CreateChildNode(const std::string& name, const TorvaneMath::CVecto
 
 void CNode::SetFixedAxis(bool useFixed, const TorvaneMath::CVector3& axis)
 {
-    GetOgreObject()->setFixedYawAxis(useFixed, Prismane::FiniteVector(axis, Function("SetFixedAxis")));
+    GetOgreObject()->setFixedYawAxis(useFixed, Prismane::FiniteVector(axis, [&] { return Function("SetFixedAxis"); }));
 }
 
 void CNode::SetFixedYawAxis(bool useFixed, const TorvaneMath::CVector3& axis) { SetFixedAxis(useFixed, axis); }
 
 void CNode::Yaw(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->yaw(Prismane::FiniteAngle(angle, Function("Yaw")), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->yaw(Prismane::FiniteAngle(angle, [&] { return Function("Yaw"); }), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::Pitch(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->pitch(Prismane::FiniteAngle(angle, Function("Pitch")), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->pitch(Prismane::FiniteAngle(angle, [&] { return Function("Pitch"); }), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::Roll(const TorvaneMath::CRadian& angle)
 {
-    GetOgreObject()->roll(Prismane::FiniteAngle(angle, Function("Roll")), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->roll(Prismane::FiniteAngle(angle, [&] { return Function("Roll"); }), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::SetDirection(const TorvaneMath::CVector3& direction)
 {
-    GetOgreObject()->setDirection(Prismane::DirectionVector(direction, Function("SetDirection")), Ogre::Node::TS_LOCAL);
+    GetOgreObject()->setDirection(Prismane::DirectionVector(direction, [&] { return Function("SetDirection"); }), Ogre::Node::TS_LOCAL);
 }
 
 void CNode::SetPosition(const TorvaneMath::CVector3& position)
 {
-    GetOgreObject()->setPosition(Prismane::FiniteVector(position, Function("SetPosition")));
+    GetOgreObject()->setPosition(Prismane::FiniteVector(position, [&] { return Function("SetPosition"); }));
 }
 
 void CNode::SetOrientation(const TorvaneMath::CQuaternion& orientation)
 {
-    GetOgreObject()->setOrientation(Prismane::Rotation(orientation, Function("SetOrientation")));
+    GetOgreObject()->setOrientation(Prismane::Rotation(orientation, [&] { return Function("SetOrientation"); }));
 }
 
 // Zero and negative scales are taken: hiding by scaling and mirroring use them.
 void CNode::SetScale(const TorvaneMath::CVector3& scale)
 {
-    GetOgreObject()->setScale(Prismane::FiniteVector(scale, Function("SetScale")));
+    GetOgreObject()->setScale(Prismane::FiniteVector(scale, [&] { return Function("SetScale"); }));
 }
 
 TorvaneMath::CVector3 CNode::GetScale() { return FromOgre(GetOgreObject()->getScale()); }
@@ -741,8 +742,8 @@ TorvaneMath::CQuaternion CNode::GetOrientation() { return FromOgre(GetOgreObject
 void CNode::LookAt(const TorvaneMath::CVector3& target, TRANSFORM_SPACE relativeTo,
                    const TorvaneMath::CVector3& localDirection)
 {
-    GetOgreObject()->lookAt(Prismane::FiniteVector(target, Function("LookAt")), ToOgre(relativeTo),
-                            Prismane::DirectionVector(localDirection, Function("LookAt")));
+    GetOgreObject()->lookAt(Prismane::FiniteVector(target, [&] { return Function("LookAt"); }), ToOgre(relativeTo),
+                            Prismane::DirectionVector(localDirection, [&] { return Function("LookAt"); }));
 }
 
 void CNode::SetVisible(bool visible, bool cascade) { GetOgreObject()->setVisible(visible, cascade); }
@@ -751,42 +752,42 @@ void CNode::FlipVisibility(bool cascade) { GetOgreObject()->flipVisibility(casca
 
 void CNode::Scale(const TorvaneMath::CVector3& scale)
 {
-    GetOgreObject()->scale(Prismane::FiniteVector(scale, Function("Scale")));
+    GetOgreObject()->scale(Prismane::FiniteVector(scale, [&] { return Function("Scale"); }));
 }
 
 void CNode::Translate(const TorvaneMath::CMatrix3& axes, const TorvaneMath::CVector3& move,
                       TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(Prismane::FiniteAxes(axes, Function("Translate")),
-                               Prismane::FiniteVector(move, Function("Translate")), PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteAxes(axes, [&] { return Function("Translate"); }),
+                               Prismane::FiniteVector(move, [&] { return Function("Translate"); }), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(const TorvaneMath::CMatrix3& axes, float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(Prismane::FiniteAxes(axes, Function("Translate")),
-                               Prismane::FiniteVector(x, y, z, Function("Translate")), PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteAxes(axes, [&] { return Function("Translate"); }),
+                               Prismane::FiniteVector(x, y, z, [&] { return Function("Translate"); }), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(float x, float y, float z, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, Function("Translate")), PassedSpace(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteVector(x, y, z, [&] { return Function("Translate"); }), PassedSpace(relativeTo));
 }
 
 void CNode::Translate(const TorvaneMath::CVector3& move, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->translate(Prismane::FiniteVector(move, Function("Translate")), ToOgre(relativeTo));
+    GetOgreObject()->translate(Prismane::FiniteVector(move, [&] { return Function("Translate"); }), ToOgre(relativeTo));
 }
 
 void CNode::Rotate(const TorvaneMath::CVector3& axis, const TorvaneMath::CRadian& angle, TRANSFORM_SPACE relativeTo)
 {
     // Ogre builds the rotation from the axis as given: a zero axis is no rotation.
-    GetOgreObject()->rotate(Prismane::DirectionVector(axis, Function("Rotate")),
-                            Prismane::FiniteAngle(angle, Function("Rotate")), PassedSpace(relativeTo));
+    GetOgreObject()->rotate(Prismane::DirectionVector(axis, [&] { return Function("Rotate"); }),
+                            Prismane::FiniteAngle(angle, [&] { return Function("Rotate"); }), PassedSpace(relativeTo));
 }
 
 void CNode::Rotate(const TorvaneMath::CQuaternion& rotation, TRANSFORM_SPACE relativeTo)
 {
-    GetOgreObject()->rotate(Prismane::Rotation(rotation, Function("Rotate")), ToOgre(relativeTo));
+    GetOgreObject()->rotate(Prismane::Rotation(rotation, [&] { return Function("Rotate"); }), ToOgre(relativeTo));
 }
 
 TorvaneMath::CVector3 CNode::GetAbsolutePosition() { return FromOgre(GetOgreObject()->_getDerivedPosition()); }
@@ -811,8 +812,8 @@ void CNode::SetAutoTracking(bool enabled, INode* target, const TorvaneMath::CVec
         return;
     }
     GetOgreObject()->setAutoTracking(enabled, tracked->GetOgreObject(),
-                                     Prismane::DirectionVector(localDirection, Function("SetAutoTracking")),
-                                     Prismane::FiniteVector(offset, Function("SetAutoTracking")));
+                                     Prismane::DirectionVector(localDirection, [&] { return Function("SetAutoTracking"); }),
+                                     Prismane::FiniteVector(offset, [&] { return Function("SetAutoTracking"); }));
 }
 
 INode* CNode::GetAutoTrackTarget()

@@ -21,8 +21,13 @@
 namespace Prismane
 {
 
+// Each helper takes the function its refusal names as text or as a callable
+// making it (see Core::ValueGuard::FunctionText): per-frame operations pass a
+// callable, so that a call that is taken builds no name.
+
 /// A vector with every component finite.
-inline Ogre::Vector3 FiniteVector(float x, float y, float z, const std::string& function)
+template <class F>
+Ogre::Vector3 FiniteVector(float x, float y, float z, const F& function)
 {
     Core::ValueGuard::CheckFinite(x, function);
     Core::ValueGuard::CheckFinite(y, function);
@@ -31,36 +36,41 @@ inline Ogre::Vector3 FiniteVector(float x, float y, float z, const std::string& 
 }
 
 /// The Ogre vector of v, every component finite.
-inline Ogre::Vector3 FiniteVector(const TorvaneMath::CVector3& v, const std::string& function)
+template <class F>
+Ogre::Vector3 FiniteVector(const TorvaneMath::CVector3& v, const F& function)
 {
     return FiniteVector(v.x, v.y, v.z, function);
 }
 
 /// The Ogre vector of a direction: finite and not zero (a zero direction
 /// has no orientation to turn to).
-inline Ogre::Vector3 DirectionVector(const TorvaneMath::CVector3& v, const std::string& function)
+template <class F>
+Ogre::Vector3 DirectionVector(const TorvaneMath::CVector3& v, const F& function)
 {
     const Ogre::Vector3 direction = FiniteVector(v, function);
     if (direction == Ogre::Vector3::ZERO)
-        Core::ValueGuard::Refuse("A zero vector is no direction", function);
+        Core::ValueGuard::RefuseNamed("A zero vector is no direction", function);
     return direction;
 }
 
 /// The Ogre quaternion of q: finite and not zero.
-inline Ogre::Quaternion Rotation(const TorvaneMath::CQuaternion& q, const std::string& function)
+template <class F>
+Ogre::Quaternion Rotation(const TorvaneMath::CQuaternion& q, const F& function)
 {
     Core::ValueGuard::CheckQuaternion(q.w, q.x, q.y, q.z, function);
     return ToOgre(q);
 }
 
 /// The Ogre angle of a finite angle.
-inline Ogre::Radian FiniteAngle(const TorvaneMath::CRadian& angle, const std::string& function)
+template <class F>
+Ogre::Radian FiniteAngle(const TorvaneMath::CRadian& angle, const F& function)
 {
     return Ogre::Radian(Core::ValueGuard::CheckFinite(angle.valueRadians(), function));
 }
 
 /// The Ogre matrix of axes with every element finite.
-inline Ogre::Matrix3 FiniteAxes(const TorvaneMath::CMatrix3& axes, const std::string& function)
+template <class F>
+Ogre::Matrix3 FiniteAxes(const TorvaneMath::CMatrix3& axes, const F& function)
 {
     const Ogre::Matrix3 converted = ToOgre(axes);
     for (std::size_t row = 0; row < 3; ++row)

@@ -39,7 +39,7 @@ template <class I, class O>
 IAnimation* CSkeletonOperations<I, O>::CreateAnimation(const std::string& name, float length)
 {
     // A still pose may last 0 seconds.
-    Core::ValueGuard::CheckFinite(length, Function("CreateAnimation"), Core::ValueGuard::NotNegative());
+    Core::ValueGuard::CheckFinite(length, [&] { return Function("CreateAnimation"); }, Core::ValueGuard::NotNegative());
     Ogre::Animation* animation =
         Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateAnimation"),
                                       [&] { return this->GetOgreObject()->createAnimation(name, length); });

@@ -83,7 +83,7 @@ void CSkeletonInstance::RemoveAnimation(const std::string& name)
 void CSkeletonInstance::AddLinkedSkeletonAnimationSource(const std::string& skeletonName, float scale)
 {
     // Ogre scales every borrowed bone offset by it.
-    Core::ValueGuard::CheckFinite(scale, Function("AddLinkedSkeletonAnimationSource"));
+    Core::ValueGuard::CheckFinite(scale, [&] { return Function("AddLinkedSkeletonAnimationSource"); });
     Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("AddLinkedSkeletonAnimationSource"),
                                   [&] { GetOgreObject()->addLinkedSkeletonAnimationSource(skeletonName, scale); });
 }

@@ -147,8 +147,8 @@ IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3
                               const TorvaneMath::CQuaternion& rotate)
 {
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
-        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, Function("CreateChild")),
-                                            Prismane::Rotation(rotate, Function("CreateChild")));
+        return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, [&] { return Function("CreateChild"); }),
+                                            Prismane::Rotation(rotate, [&] { return Function("CreateChild"); }));
     });
     // The new bone belongs to the skeleton of the mesh instance carrying
     // this tag point (none when it hangs from no mesh instance).

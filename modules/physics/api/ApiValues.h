@@ -38,8 +38,10 @@ inline TorvaneMath::CQuaternion ToApi(const Ogre::Quaternion& q)
 }
 
 /// The vector itself when every component is finite; otherwise refused
-/// naming `function` (ODE takes a NaN anywhere and spreads it to the world).
-inline const TorvaneMath::CVector3& FiniteVector(const TorvaneMath::CVector3& v, const std::string& function)
+/// naming `function`, text or a callable making it (Core::ValueGuard::
+/// FunctionText). ODE takes a NaN anywhere and spreads it to the world.
+template <class F>
+const TorvaneMath::CVector3& FiniteVector(const TorvaneMath::CVector3& v, const F& function)
 {
     Core::ValueGuard::CheckFinite(v.x, function);
     Core::ValueGuard::CheckFinite(v.y, function);
@@ -49,7 +51,8 @@ inline const TorvaneMath::CVector3& FiniteVector(const TorvaneMath::CVector3& v,
 
 /// The rotation itself when finite and not zero (ODE aborts normalising a
 /// zero quaternion); otherwise refused naming `function`.
-inline const TorvaneMath::CQuaternion& FiniteRotation(const TorvaneMath::CQuaternion& q, const std::string& function)
+template <class F>
+const TorvaneMath::CQuaternion& FiniteRotation(const TorvaneMath::CQuaternion& q, const F& function)
 {
     Core::ValueGuard::CheckQuaternion(q.w, q.x, q.y, q.z, function);
     return q;

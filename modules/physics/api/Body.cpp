@@ -89,7 +89,7 @@ Kinetar::Ode::CGeometry* EngineGeometry(IStaticShape* shape, const char* operati
 /// An operation's vector argument, refused when not finite.
 const TorvaneMath::CVector3& BodyArgument(const TorvaneMath::CVector3& v, const char* operation)
 {
-    return Kinetar::Api::FiniteVector(v, Core::ApiFunction("TorvaneApi::CBody", operation));
+    return Kinetar::Api::FiniteVector(v, [operation] { return Core::ApiFunction("TorvaneApi::CBody", operation); });
 }
 
 // ---- table rows ------------------------------------------------------------
