@@ -86,13 +86,13 @@ T ToInteger(const std::string& text)
     }
 }
 
-/// Reads the floating-point number at the start of text ("2.5kg" reads 2.5;
-/// fixed and exponent forms, "inf" and "nan"); 0 when the text does not start
-/// with a number or the number is beyond even a double's range.
+/// Reads the floating-point number at the start of text as ToFloating does,
+/// and tells whether it was out of even a double's range (then read as 0).
 template <class T>
-T ToFloating(const std::string& text)
+T ToFloating(const std::string& text, bool& outOfRange)
 {
     static_assert(std::is_floating_point<T>::value, "floating-point types only");
+    outOfRange = false;
     const char* last = text.data() + text.size();
     bool negative = false;
     const char* first = SkipLead(text.data(), last, negative);
@@ -102,15 +102,27 @@ T ToFloating(const std::string& text)
     const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec == std::errc())
         return negative ? -value : value;
-    if (result.ec == std::errc::result_out_of_range && !std::is_same<T, double>::value)
+    if (result.ec != std::errc::result_out_of_range)
+        return 0;
+    double wide = 0;
+    if (!std::is_same<T, double>::value && std::from_chars(first, last, wide).ec == std::errc())
     {
         // Beyond a float but within a double: the conversion gives the
         // infinity or zero a float reader would.
-        double wide = 0;
-        if (std::from_chars(first, last, wide).ec == std::errc())
-            return static_cast<T>(negative ? -wide : wide);
+        return static_cast<T>(negative ? -wide : wide);
     }
+    outOfRange = true;
     return 0;
+}
+
+/// Reads the floating-point number at the start of text ("2.5kg" reads 2.5;
+/// fixed and exponent forms, "inf" and "nan"); 0 when the text does not start
+/// with a number or the number is beyond even a double's range.
+template <class T>
+T ToFloating(const std::string& text)
+{
+    bool outOfRange = false;
+    return ToFloating<T>(text, outOfRange);
 }
 
 }

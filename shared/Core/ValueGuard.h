@@ -25,11 +25,9 @@
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -139,22 +137,12 @@ inline T CheckFinite(T value, const F& function, const SRange& range = SRange())
     return value;
 }
 
-/// True when text starts with a number beyond even a double's range
-/// ("1e400"), which PropertyText::ToFloating reads as 0; a number too small
-/// for a double ("1e-400") is 0 indeed and not beyond.
-inline bool IsBeyondDouble(const std::string& text)
+/// True when the number text starts with has a negative exponent: out of
+/// range, it was too small for a double, not too large.
+inline bool TooSmall(const std::string& text)
 {
-    const char* last = text.data() + text.size();
-    bool negative = false;
-    const char* first = PropertyText::SkipLead(text.data(), last, negative);
-    double value = 0;
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    if (result.ec != std::errc::result_out_of_range)
-        return false;
-    for (const char* at = first; at != result.ptr; ++at)
-        if (*at == 'e' || *at == 'E')
-            return at + 1 == result.ptr || at[1] != '-';
-    return true;   // digits alone, too many of them
+    const std::string::size_type exponent = text.find_first_of("eE");
+    return exponent != std::string::npos && exponent + 1 < text.size() && text[exponent + 1] == '-';
 }
 
 /// The number text starts with (as PropertyText::ToFloating reads it), when
@@ -162,10 +150,11 @@ inline bool IsBeyondDouble(const std::string& text)
 template <class T, class F>
 T FiniteText(const std::string& text, const F& function, const SRange& range = SRange())
 {
-    const T value = PropertyText::ToFloating<T>(text);
-    // Only a number beyond a double reads as 0 without being 0: the text is
-    // looked at a second time only then.
-    if (value == 0 && IsBeyondDouble(text))
+    // A number beyond a double ("1e400") reads as 0 and is refused here; one
+    // too small for a double ("1e-400") reads as the 0 it nearly is.
+    bool outOfRange = false;
+    const T value = PropertyText::ToFloating<T>(text, outOfRange);
+    if (outOfRange && value == 0 && !TooSmall(text))
         RefuseNamed("Not a finite number: " + text, function);
     return CheckFinite(value, function, range);
 }

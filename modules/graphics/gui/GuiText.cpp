@@ -111,12 +111,12 @@ std::string NormalisedBool(const std::string& text)
 
 // CEGUI lays windows out with whatever it is given: one NaN in an area
 // spreads to every child's layout and to the renderer's vertices.
-float ToFloat(const std::string& text, const std::string& function)
+float ToFloat(const std::string& text, const char* function)
 {
     return Core::ValueGuard::FiniteText<float>(text, function);
 }
 
-double ToDouble(const std::string& text, const std::string& function)
+double ToDouble(const std::string& text, const char* function)
 {
     return Core::ValueGuard::FiniteText<double>(text, function);
 }

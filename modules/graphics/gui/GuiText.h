@@ -48,9 +48,9 @@ bool IsTrue(const std::string& text);
 std::string NormalisedBool(const std::string& text);
 /// The number at the start of `text`, as atof reads it (0 when there is none);
 /// a number that is not finite is refused (Core::ValueGuard), naming `function`.
-float ToFloat(const std::string& text, const std::string& function);
+float ToFloat(const std::string& text, const char* function);
 /// The same number kept in double precision.
-double ToDouble(const std::string& text, const std::string& function);
+double ToDouble(const std::string& text, const char* function);
 /// The whole number at the start of `text`, as atoi reads it (0 when there is none).
 int ToInt(const std::string& text);
 

@@ -134,10 +134,10 @@ Ogre::PCZone* RendererZone(IZone* zone, const char* operation)
 const char* const kNodeClass = "TorvaneApi::CNode";
 
 /// A float row's number, finite, or refused naming the row.
-float NodeReal(const std::string& text, const std::string& collection, const char* row)
+float NodeReal(const std::string& text, const char* collection, const char* row)
 {
     return Core::ValueGuard::FiniteText<float>(
-        text, [&collection, row] { return Prismane::RowFunction(kNodeClass, collection, row); });
+        text, [collection, row] { return Prismane::RowFunction(kNodeClass, collection, row); });
 }
 
 std::string NodeBool(bool value) { return Core::PropertyText::FromBool(value); }

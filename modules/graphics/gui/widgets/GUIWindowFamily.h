@@ -89,9 +89,9 @@ struct CGUIWindowTraits
     {
         rows.Linked(name, Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, std::string(),
                     [get](Widget& widget) { return Prismane::GuiText::FloatText((widget.*get)()); },
-                    [set, name](Widget& widget, const std::string& value) {
-                        const std::string function = std::string("TorvaneApi::CGUIWindow::") + name;
-                        (widget.*set)(static_cast<Number>(Prismane::GuiText::ToDouble(value, function)));
+                    [set, function = std::string("TorvaneApi::CGUIWindow::") + name](Widget& widget,
+                                                                                     const std::string& value) {
+                        (widget.*set)(static_cast<Number>(Prismane::GuiText::ToDouble(value, function.c_str())));
                     });
     }
 };
