@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -120,8 +121,6 @@ TEST_F(SceneValueGuardTest, BadOperationArgumentsAreRefusedNamingTheOperation)
         {"ShadowSetTextureSettings", [&] { f.ShadowSetTextureSettings(20000, 1, TorvaneApi::PIXEL_FORMAT(0)); }},
         {"ShadowSetTextureSettings", [&] { f.ShadowSetTextureSettings(-1, 1, TorvaneApi::PIXEL_FORMAT(0)); }},
         {"ShadowsSetTextureCountPerLightType", [&] { f.ShadowsSetTextureCountPerLightType(0, 17); }},
-        {"ShadowsSetTextureCountPerLightType", [&] { f.ShadowsSetTextureCountPerLightType(3, 1); }},
-        {"ShadowsSetTextureCountPerLightType", [&] { f.ShadowsSetTextureCountPerLightType(-1, 1); }},
         {"ShadowsSetTextureSize", [&] { f.ShadowsSetTextureSize(0, 65536.0f + 256.0f); }},
         {"ShadowsSetTextureSize", [&] { f.ShadowsSetTextureSize(0, 0.5f); }},
         {"ShadowsSetTextureSize", [&] { f.ShadowsSetTextureSize(0, nan); }},
@@ -148,6 +147,15 @@ TEST_F(SceneValueGuardTest, BadOperationArgumentsAreRefusedNamingTheOperation)
         const Core::CCoreException e = Thrown(c.call);
         EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.operation;
         EXPECT_EQ(e.GetSourceFunction(), kFacade + c.operation);
+    }
+    // A light type the renderer has no slot for, or a count below zero, is
+    // no item of the scene.
+    for (const auto& args : {std::make_pair(3, 1), std::make_pair(-1, 1), std::make_pair(0, -1)})
+    {
+        const Core::CCoreException e =
+            Thrown([&] { f.ShadowsSetTextureCountPerLightType(args.first, static_cast<short>(args.second)); });
+        EXPECT_EQ(e.GetErrorCode(), Core::E_ITEM_NOT_FOUND) << args.first << " " << args.second;
+        EXPECT_EQ(e.GetSourceFunction(), kFacade + "ShadowsSetTextureCountPerLightType");
     }
     EXPECT_EQ(Scene().getShadowTextureConfigList(), configs);
     EXPECT_EQ(Scene().getShadowTextureCountPerLightType(Ogre::Light::LT_POINT), 1u);

@@ -18,6 +18,8 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <string>
+
 // The scene settings reach the renderer unchanged: the API's enumerations
 // carry the renderer's own numbers. The renderer's failures pass to the
 // caller as they are. Numbers a script passes are checked first: the
@@ -345,10 +347,15 @@ ITexture* CGraphicsAPIInterface::ShadowGetTexture(short index)
 
 void CGraphicsAPIInterface::ShadowsSetTextureCountPerLightType(int lightType, short count)
 {
-    // The renderer indexes an array of the three light types with it.
-    Guard::CheckCount(lightType, Ogre::Light::LT_SPOTLIGHT, SettingOperation("ShadowsSetTextureCountPerLightType"),
-                      Ogre::Light::LT_POINT);
-    CheckShadowTextureCount(count, "ShadowsSetTextureCountPerLightType");
+    const char* operation = "ShadowsSetTextureCountPerLightType";
+    // The renderer writes into an array of the three light types with it:
+    // another type is no item the scene has, nor is a count below zero.
+    if (lightType < Ogre::Light::LT_POINT || lightType > Ogre::Light::LT_SPOTLIGHT)
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "No such light type: " + std::to_string(lightType),
+                                   operation, __LINE__);
+    if (count < 0)
+        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "A negative shadow texture count", operation, __LINE__);
+    CheckShadowTextureCount(count, operation);
     CHeldGraphicsContext held(this);
     Scene("ShadowsSetTextureCountPerLightType")
         .setShadowTextureCountPerLightType(static_cast<Ogre::Light::LightTypes>(lightType),
