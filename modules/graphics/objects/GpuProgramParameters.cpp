@@ -12,6 +12,7 @@
 #include <Core/ValueGuard.h>
 
 #include <climits>
+#include <cmath>
 
 namespace TorvaneApi
 {
@@ -28,12 +29,22 @@ Ogre::GpuProgramParameters::AutoConstantType OgreAutoType(GPU_AUTO_CONSTANT_TYPE
     return static_cast<Ogre::GpuProgramParameters::AutoConstantType>(type);
 }
 
-/// Refuses values the renderer should not be handed (not finite, code 7).
+/// The value, refused when the renderer should not be handed it (not
+/// finite, code 7). The operation's name is only spelled out for a refusal:
+/// constants are set every frame.
+template <class V>
+V FiniteValue(V value, const char* operation)
+{
+    if (!std::isfinite(static_cast<double>(value)))
+        Core::ValueGuard::CheckFinite(value, ParametersFunction(operation));
+    return value;
+}
+
 template <class V>
 void CheckFiniteValues(const V* values, std::size_t count, const char* operation)
 {
     for (std::size_t at = 0; at < count; ++at)
-        Core::ValueGuard::CheckFinite(values[at], ParametersFunction(operation));
+        FiniteValue(values[at], operation);
 }
 
 void CheckFiniteVector(const float* components, std::size_t count, const char* operation)
@@ -48,8 +59,10 @@ std::size_t IndexedValues(const void* values, unsigned int count, const char* op
     if (values == nullptr && count > 0)
         Core::ThrowApiError(Core::E_INVALID_POINTER, "No values given", ParametersFunction(operation),
                             Core::kGraphicsApiSource, __LINE__);
-    return Core::ValueGuard::CheckCount(static_cast<unsigned long long>(count) * 4ULL,
-                                        Prismane::Limits::kMaxGpuConstantValues, ParametersFunction(operation));
+    const unsigned long long filled = static_cast<unsigned long long>(count) * 4ULL;
+    if (filled > static_cast<unsigned long long>(Prismane::Limits::kMaxGpuConstantValues))
+        Core::ValueGuard::CheckCount(filled, Prismane::Limits::kMaxGpuConstantValues, ParametersFunction(operation));
+    return filled;
 }
 
 /// The extra information of a float: truncated toward zero, so values
@@ -134,7 +147,7 @@ void CGPUProgramParameters::SetConstant(unsigned int index, const TorvaneMath::C
 
 void CGPUProgramParameters::SetConstant(unsigned int index, float value)
 {
-    Core::ValueGuard::CheckFinite(value, ParametersFunction("SetConstant"));
+    FiniteValue(value, "SetConstant");
     parameters->setConstant(index, value);
 }
 
@@ -241,7 +254,7 @@ void CGPUProgramParameters::ClearAutoConstant(unsigned int index) { parameters->
 
 void CGPUProgramParameters::SetConstantFromTime(unsigned int index, float factor)
 {
-    parameters->setConstantFromTime(index, Core::ValueGuard::CheckFinite(factor, ParametersFunction("SetConstantFromTime")));
+    parameters->setConstantFromTime(index, FiniteValue(factor, "SetConstantFromTime"));
 }
 
 void CGPUProgramParameters::ClearAutoConstants() { parameters->clearAutoConstants(); }
@@ -364,7 +377,7 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, int value)
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, float value)
 {
-    Core::ValueGuard::CheckFinite(value, ParametersFunction("SetNamedConstant"));
+    FiniteValue(value, "SetNamedConstant");
     parameters->setNamedConstant(name, value);
 }
 
@@ -382,8 +395,7 @@ void CGPUProgramParameters::SetNamedAutoConstantNumber(const std::string& name, 
 
 void CGPUProgramParameters::SetNamedConstantFromTime(const std::string& name, float factor)
 {
-    parameters->setNamedConstantFromTime(
-        name, Core::ValueGuard::CheckFinite(factor, ParametersFunction("SetNamedConstantFromTime")));
+    parameters->setNamedConstantFromTime(name, FiniteValue(factor, "SetNamedConstantFromTime"));
 }
 
 void CGPUProgramParameters::ClearNamedAutoConstant(const std::string& name) { parameters->clearNamedAutoConstant(name); }
