@@ -287,6 +287,34 @@ TEST_F(GpuProgramParametersTest, AutoConstantObjectsFollowTheirEntryWhileTheList
     EXPECT_EQ(3u, api.GetAutoConstantCount());
 }
 
+TEST_F(GpuProgramParametersTest, ObjectsWithoutATableAnswerPropertyNotFoundUnlessGivenACollection)
+{
+    api.SetNamedAutoConstant("tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME), 0);
+    struct SObject
+    {
+        Core::CBase* object;
+        const char* className;
+    };
+    for (const SObject& c : { SObject{ &api, "TorvaneApi::CGPUProgramParameters" },
+                              SObject{ api.GetConstantDefinitions(), "TorvaneApi::CGPUNamedConstants" },
+                              SObject{ api.FindAutoConstantEntry("tint"), "TorvaneApi::CGPUAutoConstantEntry" } })
+    {
+        const std::string className = c.className;
+        TestSupport::ExpectCoreException([&] { c.object->SetPropertyValue("Name", "x"); }, 5, "Property not found",
+                                         className + "::SetPropertyValue");
+        TestSupport::ExpectCoreException([&] { c.object->GetPropertyValue(0); }, 5, "Property not found",
+                                         className + "::GetPropertyValue");
+        // A collection of the caller's: plain entries keep their text, linked ones are never written.
+        Core::CPropertiesCollection* extra = c.object->AddCollection("Extra");
+        extra->AddProperty("Plain");
+        extra->AddProperty("Linked")->SetLinked(true);
+        c.object->SetPropertyValue("Plain", "abc", extra);
+        c.object->SetPropertyValue("Linked", "abc", extra);
+        EXPECT_EQ("abc", c.object->GetPropertyValue("Plain", extra)) << className;
+        EXPECT_EQ("", c.object->GetPropertyValue(1, extra)) << className;
+    }
+}
+
 TEST_F(GpuProgramParametersTest, WritesBeyondAConstantOrABufferAreRefusedAndChangeNothing)
 {
     const std::vector<float> many(20, 1.0f);
