@@ -239,7 +239,8 @@ TEST_F(GpuProgramParametersTest, ValueEntriesReadAndWriteTheConstantInItsSet)
 
 TEST_F(GpuProgramParametersTest, AutoConstantObjectsFollowTheirEntryWhileTheListGrowsAndShrinks)
 {
-    api.SetNamedAutoConstant("worldviewproj_matrix", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX), 0);
+    api.SetNamedAutoConstant("worldviewproj_matrix",
+                             TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX), 0);
     std::vector<IGPUAutoConstantEntry*> entries(2, nullptr);
     api.GetAutoConstantList(entries);
     ASSERT_EQ(3u, entries.size());
@@ -249,17 +250,22 @@ TEST_F(GpuProgramParametersTest, AutoConstantObjectsFollowTheirEntryWhileTheList
 
     // More entries move Ogre's list; the object still reads its own entry.
     api.SetNamedConstantFromTime("scale", 2.0f);
-    api.SetNamedAutoConstantNumber("tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR), 2.9f);
-    api.SetNamedAutoConstantNumber("colour", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_POSITION), -0.5f);
+    api.SetNamedAutoConstantNumber("tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR),
+                                   2.9f);
+    api.SetNamedAutoConstantNumber("colour", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_POSITION),
+                                   -0.5f);
     api.SetNamedAutoConstant("offset", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME_0_X), 1);
     EXPECT_EQ(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX, matrix->GetAutoConstantType());
     EXPECT_EQ(10u, matrix->GetPhysicalIndex());
     EXPECT_EQ(2u, api.FindAutoConstantEntry("tint")->GetAdditionalDataAsInt());
     EXPECT_EQ(0u, api.FindAutoConstantEntry("colour")->GetAdditionalDataAsInt());
     EXPECT_EQ(2.0f, api.FindAutoConstantEntry("scale")->GetAdditionalDataAsFloat());
-    EXPECT_EQ(7, TestSupport::Thrown([&] {
-                     api.SetNamedAutoConstantNumber("tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME), -1.0f);
-                 }).GetErrorCode());
+    EXPECT_EQ(7, TestSupport::Thrown(
+                     [&] {
+                         api.SetNamedAutoConstantNumber(
+                             "tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME), -1.0f);
+                     })
+                     .GetErrorCode());
 
     // Listing again appends the same objects.
     std::vector<IGPUAutoConstantEntry*> listed;
@@ -361,11 +367,11 @@ TEST_F(GpuProgramRowsTest, RowsReadAndWriteTheProgram)
         const char* text;
         Ogre::GpuProgramType made;
     };
-    for (const SType& c : { SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM },
-                            SType{ "Vertex program", Ogre::GPT_VERTEX_PROGRAM },
-                            SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM },
-                            SType{ "fragment program", Ogre::GPT_VERTEX_PROGRAM },
-                            SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM }, SType{ "", Ogre::GPT_VERTEX_PROGRAM } })
+    for (const SType& c :
+         { SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM }, SType{ "Vertex program", Ogre::GPT_VERTEX_PROGRAM },
+           SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM },
+           SType{ "fragment program", Ogre::GPT_VERTEX_PROGRAM },
+           SType{ "Fragment program", Ogre::GPT_FRAGMENT_PROGRAM }, SType{ "", Ogre::GPT_VERTEX_PROGRAM } })
     {
         program->SetPropertyValue("Type", c.text);
         EXPECT_EQ(c.made, ogre.getType()) << c.text;

@@ -327,7 +327,10 @@ int ApiGpuConstantTypeOf(int ogreType)
     return kApiGpuConstantUnknown;
 }
 
-bool IsFloatGpuConstantType(int apiType) { return !IsSamplerGpuConstantType(apiType) && !(apiType >= 20 && apiType <= 23); }
+bool IsFloatGpuConstantType(int apiType)
+{
+    return !IsSamplerGpuConstantType(apiType) && !(apiType >= 20 && apiType <= 23);
+}
 
 bool IsSamplerGpuConstantType(int apiType) { return apiType >= 5 && apiType <= 10; }
 

@@ -91,7 +91,10 @@ GPU_CONSTANT_TYPE CGPUConstantDefinition::GetConstantType()
     return static_cast<GPU_CONSTANT_TYPE>(ApiGpuConstantTypeOf(Definition("GetConstantType").constType));
 }
 
-void CGPUConstantDefinition::SetPhysicalIndex(unsigned int index) { Definition("SetPhysicalIndex").physicalIndex = index; }
+void CGPUConstantDefinition::SetPhysicalIndex(unsigned int index)
+{
+    Definition("SetPhysicalIndex").physicalIndex = index;
+}
 
 unsigned int CGPUConstantDefinition::GetPhysicalIndex()
 {

@@ -53,7 +53,8 @@ public:
     bool IsSampler() override;
 
     /// Sets a property; value entries of a float constant write its values.
-    void SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection = nullptr) override;
+    void SetPropertyValue(int index, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override;
     /// Sets a property; value entries of a float constant write its values.
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* collection = nullptr) override;

@@ -127,7 +127,8 @@ void CGPUProgramParameters::SetConstant(unsigned int index, const float* values,
 void CGPUProgramParameters::SetConstant(unsigned int index, const TorvaneMath::CMatrix4* matrices,
                                         unsigned int matrixCount)
 {
-    IndexedValues(matrices, matrixCount * 4ULL > UINT_MAX ? UINT_MAX : matrixCount * 4U, "SetConstant");   // four groups a matrix
+    // Four groups of four values a matrix.
+    IndexedValues(matrices, matrixCount * 4ULL > UINT_MAX ? UINT_MAX : matrixCount * 4U, "SetConstant");
     CheckFiniteValues(matrices != nullptr ? matrices[0][0] : nullptr, matrixCount * 16ULL, "SetConstant");
     const std::vector<Ogre::Matrix4> converted = OgreMatrices(matrices, matrixCount);
     parameters->setConstant(index, converted.data(), converted.size());
@@ -398,7 +399,10 @@ void CGPUProgramParameters::SetNamedConstantFromTime(const std::string& name, fl
     parameters->setNamedConstantFromTime(name, FiniteValue(factor, "SetNamedConstantFromTime"));
 }
 
-void CGPUProgramParameters::ClearNamedAutoConstant(const std::string& name) { parameters->clearNamedAutoConstant(name); }
+void CGPUProgramParameters::ClearNamedAutoConstant(const std::string& name)
+{
+    parameters->clearNamedAutoConstant(name);
+}
 
 // ---- the rest ------------------------------------------------------------------
 
