@@ -75,13 +75,6 @@ enum HDR_STAR_TYPE : int
     GHST_PLUS = 1               ///< horizontal and vertical streaks
 };
 
-/// Kinds of GPU program; the renderer's own numbers.
-enum GPU_PROGRAM_TYPE : int
-{
-    GGPT_VERTEX_PROGRAM = 0,
-    GGPT_FRAGMENT_PROGRAM = 1
-};
-
 /// Usage of vertex and index buffers; the renderer's classic numbers (flags combined).
 enum HARDWARE_BUFFER_USAGE : int
 {

@@ -27,6 +27,13 @@ class SceneManager;
 namespace TorvaneApi
 {
 
+/// Kinds of GPU program; the renderer's own numbers.
+enum GPU_PROGRAM_TYPE : int
+{
+    GGPT_VERTEX_PROGRAM = 0,
+    GGPT_FRAGMENT_PROGRAM = 1
+};
+
 /// The horizontal alignment of an overlay element or a GUI window on its parent.
 enum HORIZONTAL_ALLIGNEMENT : int
 {

@@ -3,10 +3,12 @@
 #include <Core/TextTable.h>
 #include <TorvaneApi/RenderQueueGroups.h>
 
+#include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgrePixelFormat.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace TorvaneApi
 {
@@ -292,5 +294,44 @@ CColourValue UnpackColour(std::uint32_t packed)
 {
     return CColourValue(ByteComponent(packed, 0), ByteComponent(packed, 1), ByteComponent(packed, 2), 1.0f);
 }
+
+namespace
+{
+
+/// The renderer's constant types in API order (API 1 first): the renderer
+/// numbers them by base kind, so the two numberings differ.
+constexpr Ogre::GpuConstantType kOgreGpuConstantTypes[] = {
+    Ogre::GCT_FLOAT1,          Ogre::GCT_FLOAT2,          Ogre::GCT_FLOAT3,          Ogre::GCT_FLOAT4,
+    Ogre::GCT_SAMPLER1D,       Ogre::GCT_SAMPLER2D,       Ogre::GCT_SAMPLER3D,       Ogre::GCT_SAMPLERCUBE,
+    Ogre::GCT_SAMPLER1DSHADOW, Ogre::GCT_SAMPLER2DSHADOW, Ogre::GCT_MATRIX_2X2,      Ogre::GCT_MATRIX_2X3,
+    Ogre::GCT_MATRIX_2X4,      Ogre::GCT_MATRIX_3X2,      Ogre::GCT_MATRIX_3X3,      Ogre::GCT_MATRIX_3X4,
+    Ogre::GCT_MATRIX_4X2,      Ogre::GCT_MATRIX_4X3,      Ogre::GCT_MATRIX_4X4,      Ogre::GCT_INT1,
+    Ogre::GCT_INT2,            Ogre::GCT_INT3,            Ogre::GCT_INT4,
+};
+constexpr int kApiGpuConstantTypeCount = static_cast<int>(std::size(kOgreGpuConstantTypes));
+constexpr int kApiGpuConstantUnknown = 99;
+
+}
+
+int OgreGpuConstantTypeOf(int apiType)
+{
+    return apiType >= 1 && apiType <= kApiGpuConstantTypeCount ? kOgreGpuConstantTypes[apiType - 1]
+                                                                : Ogre::GCT_UNKNOWN;
+}
+
+int ApiGpuConstantTypeOf(int ogreType)
+{
+    for (int api = 1; api <= kApiGpuConstantTypeCount; ++api)
+        if (kOgreGpuConstantTypes[api - 1] == ogreType)
+            return api;
+    return kApiGpuConstantUnknown;
+}
+
+bool IsFloatGpuConstantType(int apiType)
+{
+    return !IsSamplerGpuConstantType(apiType) && !(apiType >= 20 && apiType <= 23);
+}
+
+bool IsSamplerGpuConstantType(int apiType) { return apiType >= 5 && apiType <= 10; }
 
 }

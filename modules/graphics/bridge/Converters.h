@@ -147,6 +147,18 @@ std::uint32_t PackColour(const CColourValue& colour);
 /// The colour of the three low bytes of a packed colour, opaque.
 CColourValue UnpackColour(std::uint32_t packed);
 
+/// The renderer's constant type of an API GPU constant type (1-23);
+/// unknown for any other value.
+int OgreGpuConstantTypeOf(int apiType);
+/// The API GPU constant type of a renderer constant type; GGCT_UNKNOWN (99)
+/// for the kinds the API does not name.
+int ApiGpuConstantTypeOf(int ogreType);
+/// Whether constants of the API type live in the float buffer: all but the
+/// samplers (5-10) and the ints (20-23).
+bool IsFloatGpuConstantType(int apiType);
+/// Whether the API type is a sampler (5-10).
+bool IsSamplerGpuConstantType(int apiType);
+
 }
 
 #endif

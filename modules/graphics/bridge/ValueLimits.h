@@ -30,6 +30,11 @@ constexpr long long kMaxVolumeTexturePixels = 512LL * 512LL * 256LL;
 /// targets a quarter of the window's size; a handful already blurs fully).
 constexpr long long kMaxHdrPasses = 16;
 
+/// The most floats (or ints) one write of GPU program constants may fill
+/// (4096 four-float vectors: more than any GL program declares); the
+/// renderer grows its buffer to take them.
+constexpr long long kMaxGpuConstantValues = 16384;
+
 // ---- scene settings ------------------------------------------------------------
 
 /// The most shadow textures a scene may ask for (one per shadow-casting light

@@ -1,6 +1,7 @@
 #include "objects/DeprecatedOgreCalls.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreLight.h>
 #include <OGRE/OgreRenderSystemCapabilities.h>
 #include <OGRE/OgreSubMesh.h>
@@ -90,6 +91,16 @@ void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction) { lig
 Ogre::ushort VertexBlendMatrixCount(const Ogre::RenderSystemCapabilities& capabilities)
 {
     return capabilities.getNumVertexBlendMatrices();
+}
+
+bool HasPassIterationNumber(const Ogre::GpuProgramParameters& parameters)
+{
+    return parameters.hasPassIterationNumber();
+}
+
+size_t PassIterationNumberIndex(const Ogre::GpuProgramParameters& parameters)
+{
+    return parameters.getPassIterationNumberIndex();
 }
 
 }

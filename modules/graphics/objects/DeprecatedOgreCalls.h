@@ -82,6 +82,13 @@ void SetLightDirection(Ogre::Light& light, const Ogre::Vector3& direction);
 /// The number of vertex blend matrices the capabilities report.
 Ogre::ushort VertexBlendMatrixCount(const Ogre::RenderSystemCapabilities& capabilities);
 
+// ---- GPU program parameters ------------------------------------------------
+
+/// Whether a constant of the parameters holds the pass iteration number.
+bool HasPassIterationNumber(const Ogre::GpuProgramParameters& parameters);
+/// The physical index of the pass iteration number constant.
+size_t PassIterationNumberIndex(const Ogre::GpuProgramParameters& parameters);
+
 }
 
 #endif

@@ -1,0 +1,88 @@
+#include "objects/GpuAutoConstantEntry.h"
+
+#include "objects/GpuProgramParameters.h"
+
+#include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
+
+namespace TorvaneApi
+{
+
+CGPUAutoConstantEntry::CGPUAutoConstantEntry(const OgreEntry& entry, CGPUProgramParameters* parameters)
+    : owner(parameters), ints(FillsInts(entry.paramType)), physicalIndex(entry.physicalIndex)
+{
+}
+
+const char* CGPUAutoConstantEntry::PropertySourceFile() const { return Core::kGraphicsApiSource; }
+
+bool CGPUAutoConstantEntry::FillsInts(Ogre::GpuProgramParameters::AutoConstantType type)
+{
+    const auto* definition = Ogre::GpuProgramParameters::getAutoConstantDefinition(static_cast<size_t>(type));
+    return definition != nullptr && definition->elementType == Ogre::GpuProgramParameters::ET_INT;
+}
+
+bool CGPUAutoConstantEntry::StandsFor(const OgreEntry& entry) const
+{
+    return entry.physicalIndex == physicalIndex && FillsInts(entry.paramType) == ints;
+}
+
+CGPUAutoConstantEntry::OgreEntry& CGPUAutoConstantEntry::Entry(const char* operation) const
+{
+    for (const OgreEntry& entry : owner->GetOgreParameters().getAutoConstantList())
+        if (StandsFor(entry))
+            // Ogre hands its list out read-only; the entries are its own,
+            // written in place as its own setters would.
+            return const_cast<OgreEntry&>(entry);
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The auto constant is no longer bound",
+                        Core::ApiFunction("TorvaneApi::CGPUAutoConstantEntry", operation), Core::kGraphicsApiSource,
+                        __LINE__);
+}
+
+IGPUProgramParameters* CGPUAutoConstantEntry::GetParent() { return owner; }
+
+void CGPUAutoConstantEntry::SetAutoConstantType(GPU_AUTO_CONSTANT_TYPE type)
+{
+    OgreEntry& entry = Entry("SetAutoConstantType");
+    entry.paramType = static_cast<Ogre::GpuProgramParameters::AutoConstantType>(type);
+    ints = FillsInts(entry.paramType);
+}
+
+GPU_AUTO_CONSTANT_TYPE CGPUAutoConstantEntry::GetAutoConstantType()
+{
+    return static_cast<GPU_AUTO_CONSTANT_TYPE>(Entry("GetAutoConstantType").paramType);
+}
+
+void CGPUAutoConstantEntry::SetPhysicalIndex(unsigned int index)
+{
+    Entry("SetPhysicalIndex").physicalIndex = index;
+    physicalIndex = index;
+}
+
+unsigned int CGPUAutoConstantEntry::GetPhysicalIndex()
+{
+    return static_cast<unsigned int>(Entry("GetPhysicalIndex").physicalIndex);
+}
+
+void CGPUAutoConstantEntry::SetElementCount(unsigned int count) { Entry("SetElementCount").elementCount = count; }
+
+unsigned int CGPUAutoConstantEntry::GetElementCount()
+{
+    return static_cast<unsigned int>(Entry("GetElementCount").elementCount);
+}
+
+void CGPUAutoConstantEntry::SetAdditionalDataAsInt(unsigned int data) { Entry("SetAdditionalDataAsInt").data = data; }
+
+void CGPUAutoConstantEntry::SetAdditionalDataAsFloat(float data)
+{
+    OgreEntry& entry = Entry("SetAdditionalDataAsFloat");
+    entry.fData = Core::ValueGuard::CheckFinite(data, "TorvaneApi::CGPUAutoConstantEntry::SetAdditionalDataAsFloat");
+}
+
+unsigned int CGPUAutoConstantEntry::GetAdditionalDataAsInt()
+{
+    return static_cast<unsigned int>(Entry("GetAdditionalDataAsInt").data);
+}
+
+float CGPUAutoConstantEntry::GetAdditionalDataAsFloat() { return Entry("GetAdditionalDataAsFloat").fData; }
+
+}

@@ -1,0 +1,197 @@
+// GLSL programs through their API objects on a real GL application: the
+// render system compiles them and lists their uniforms, one of every kind
+// of constant the API names, which are then set and read by name and by
+// buffer place, and bound to constants the renderer fills itself.
+
+#include "FacadeScene.h"
+
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/GpuProgram.h"
+#include "objects/GpuProgramParameters.h"
+#include "ThrownException.h"
+
+#include <OGRE/Ogre.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+typedef Ogre::GpuProgramParameters OgreParameters;
+
+// Every uniform is used, so the compiler keeps it.
+const char* const kVertexSource =
+    "#version 120\n"
+    "uniform mat4 worldviewproj_matrix;\n"
+    "uniform float f1; uniform vec2 f2; uniform vec3 f3; uniform vec4 f4;\n"
+    "uniform int i1; uniform ivec2 i2; uniform ivec3 i3; uniform ivec4 i4;\n"
+    "uniform mat2 m22; uniform mat2x3 m23; uniform mat2x4 m24; uniform mat3x2 m32;\n"
+    "uniform mat3 m33; uniform mat3x4 m34; uniform mat4x2 m42; uniform mat4x3 m43;\n"
+    "void main()\n"
+    "{\n"
+    "    vec4 p = worldviewproj_matrix * gl_Vertex;\n"
+    "    p.x += f1 + f2.x + f3.x + f4.x + float(i1 + i2.x + i3.x + i4.x);\n"
+    "    p.x += m22[0][0] + m23[0][0] + m24[0][0] + m32[0][0] + m33[0][0] + m34[0][0] + m42[0][0] + m43[0][0];\n"
+    "    gl_Position = p;\n"
+    "}\n";
+
+const char* const kFragmentSource =
+    "#version 120\n"
+    "uniform sampler1D s1; uniform sampler2D s2; uniform sampler3D s3; uniform samplerCube sc;\n"
+    "uniform sampler1DShadow s1s; uniform sampler2DShadow s2s;\n"
+    "void main()\n"
+    "{\n"
+    "    gl_FragColor = texture1D(s1, 0.5) + texture2D(s2, vec2(0.5)) + texture3D(s3, vec3(0.5))\n"
+    "        + textureCube(sc, vec3(1.0)) + shadow1D(s1s, vec3(0.5)) + shadow2D(s2s, vec3(0.5));\n"
+    "}\n";
+
+const std::map<std::string, std::string> kVertexTypes = {
+    { "worldviewproj_matrix", "GGCT_MATRIX_4X4" },
+    { "f1", "GGCT_FLOAT1" }, { "f2", "GGCT_FLOAT2" }, { "f3", "GGCT_FLOAT3" }, { "f4", "GGCT_FLOAT4" },
+    { "i1", "GGCT_INT1" }, { "i2", "GGCT_INT2" }, { "i3", "GGCT_INT3" }, { "i4", "GGCT_INT4" },
+    { "m22", "GGCT_MATRIX_2X2" }, { "m23", "GGCT_MATRIX_2X3" }, { "m24", "GGCT_MATRIX_2X4" },
+    { "m32", "GGCT_MATRIX_3X2" }, { "m33", "GGCT_MATRIX_3X3" }, { "m34", "GGCT_MATRIX_3X4" },
+    { "m42", "GGCT_MATRIX_4X2" }, { "m43", "GGCT_MATRIX_4X3" },
+};
+
+const std::map<std::string, std::string> kFragmentTypes = {
+    { "s1", "GGCT_SAMPLER1D" }, { "s2", "GGCT_SAMPLER2D" }, { "s3", "GGCT_SAMPLER3D" },
+    { "sc", "GGCT_SAMPLERCUBE" }, { "s1s", "GGCT_SAMPLER1DSHADOW" }, { "s2s", "GGCT_SAMPLER2DSHADOW" },
+};
+
+class GpuProgramGlTest : public TestSupport::FacadeSceneTest
+{
+protected:
+    TorvaneApi::IGPUHighLevelProgram* Program(const char* name, const char* source, TorvaneApi::GPU_PROGRAM_TYPE type)
+    {
+        auto* program = dynamic_cast<TorvaneApi::IGPUHighLevelProgram*>(
+            facade->GpuProgramLoadFromString(name, "General", source, type, "glsl"));
+        EXPECT_NE(nullptr, program);
+        return program;
+    }
+};
+
+TEST_F(GpuProgramGlTest, EveryConstantTypeIsListedAndSetAndReadByNameAndByPlace)
+{
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("allTypes.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* fragment =
+        Program("allSamplers.frag", kFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM);
+    ASSERT_TRUE(vertex != nullptr && fragment != nullptr);
+    EXPECT_TRUE(vertex->IsLoaded());
+    EXPECT_EQ("glsl", vertex->GetPropertyValue("Language"));
+
+    for (auto* program : { vertex, fragment })
+    {
+        const auto& expected = program == vertex ? kVertexTypes : kFragmentTypes;
+        TorvaneApi::IGPUProgramParameters* parameters = program->GetDefaultParameters();
+        const auto definitions = program->GetConstantDefinitions()->GetConstantDefinitionMap();
+        for (const auto& [name, type] : expected)
+        {
+            ASSERT_EQ(1u, definitions.count(name)) << name;
+            TorvaneApi::IGPUConstantDefinition* definition = definitions.at(name);
+            EXPECT_EQ(type, definition->GetPropertyValue("Type")) << name;
+            EXPECT_EQ(definition, parameters->GetConstantDefinition(name)) << name;
+            EXPECT_EQ(type.find("SAMPLER") != std::string::npos, definition->IsSampler()) << name;
+            EXPECT_EQ(type.find("FLOAT") != std::string::npos || type.find("MATRIX") != std::string::npos,
+                      definition->IsFloat())
+                << name;
+
+            // By name: distinct values over the whole constant; read back at its place.
+            const unsigned int place = definition->GetPhysicalIndex();
+            const unsigned int size = definition->GetElementSize();
+            if (definition->IsFloat())
+            {
+                std::vector<float> values;
+                for (unsigned int k = 0; k < size; ++k)
+                    values.push_back(float(place) + k * 0.5f);
+                parameters->SetNamedConstant(name, values.data(), 1, size);
+                const std::vector<float>& buffer = parameters->GetFloatConstantList();
+                EXPECT_EQ(values, std::vector<float>(buffer.begin() + place, buffer.begin() + place + size)) << name;
+            }
+            else
+            {
+                std::vector<int> values;
+                for (unsigned int k = 0; k < size; ++k)
+                    values.push_back(int(k) + 1);
+                parameters->SetNamedConstant(name, values.data(), 1, size);
+                EXPECT_EQ(1, *parameters->GetIntPointer(place)) << name;
+            }
+        }
+    }
+
+    // By place, read by name through a value entry of the constant.
+    TorvaneApi::IGPUProgramParameters* parameters = vertex->GetDefaultParameters();
+    TorvaneApi::IGPUConstantDefinition* f3 = parameters->GetConstantDefinition("f3");
+    *parameters->GetFloatPointer(f3->GetPhysicalIndex() + 2) = 9.0f;
+    for (const char* entry : { "Value_X", "Value_Y", "Value_Z" })
+        f3->AddProperty(entry)->SetLinked(true);
+    EXPECT_EQ("9.000000", f3->GetPropertyValue("Value_Z"));
+    f3->SetPropertyValue("Value_X", "-1.5");
+    EXPECT_EQ(-1.5f, parameters->GetFloatConstantList()[f3->GetPhysicalIndex()]);
+    TorvaneApi::IGPUProgramParameters* samplers = fragment->GetDefaultParameters();
+    samplers->SetNamedConstant("s3", 2);
+    EXPECT_EQ(2, samplers->GetIntConstantList()[samplers->GetConstantDefinition("s3")->GetPhysicalIndex()]);
+}
+
+TEST_F(GpuProgramGlTest, AutoConstantsAreListedAndChanged)
+{
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("autos.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    ASSERT_NE(nullptr, vertex);
+    TorvaneApi::IGPUProgramParameters* parameters = vertex->CreateParameters();
+    TorvaneApi::IGPUConstantDefinition* matrix = parameters->GetConstantDefinition("worldviewproj_matrix");
+    EXPECT_EQ("True", matrix->GetPropertyValue("Auto"));
+    EXPECT_EQ("False", parameters->GetConstantDefinition("f4")->GetPropertyValue("Auto"));
+
+    parameters->SetNamedAutoConstant("worldviewproj_matrix",
+                                     TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX), 0);
+    parameters->SetNamedConstantFromTime("f1", 0.5f);
+    std::vector<TorvaneApi::IGPUAutoConstantEntry*> entries;
+    parameters->GetAutoConstantList(entries);
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX, entries[0]->GetAutoConstantType());
+    EXPECT_EQ(matrix->GetPhysicalIndex(), entries[0]->GetPhysicalIndex());
+    EXPECT_EQ(16u, entries[0]->GetElementCount());
+    EXPECT_EQ(0.5f, entries[1]->GetAdditionalDataAsFloat());
+    EXPECT_EQ(entries[0], parameters->FindAutoConstantEntry("worldviewproj_matrix"));
+
+    entries[0]->SetAutoConstantType(TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLD_MATRIX));
+    const auto& ogre = dynamic_cast<TorvaneApi::CGPUProgramParameters&>(*parameters).GetOgreParameters();
+    EXPECT_EQ(OgreParameters::ACT_WORLD_MATRIX, ogre.findAutoConstantEntry("worldviewproj_matrix")->paramType);
+    entries[1]->SetAdditionalDataAsFloat(2.0f);
+    EXPECT_EQ(2.0f, ogre.findAutoConstantEntry("f1")->fData);
+
+    // The program's defaults stay apart from the new set.
+    EXPECT_FALSE(vertex->GetDefaultParameters()->HasAutoConstants());
+    parameters->ClearAutoConstants();
+    EXPECT_EQ(0u, parameters->GetAutoConstantCount());
+    EXPECT_EQ(5, TestSupport::Thrown([&] { entries[0]->GetAutoConstantType(); }).GetErrorCode());
+}
+
+TEST_F(GpuProgramGlTest, HighLevelConstantsBelongToTheDefaultsAndGoWithTheProgram)
+{
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("chain.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    ASSERT_NE(nullptr, vertex);
+    TorvaneApi::IGPUNamedConstants* constants = vertex->GetConstantDefinitions();
+    EXPECT_EQ(constants, vertex->GetConstantDefinitions());
+    EXPECT_EQ(vertex->GetDefaultParameters(), constants->GetParent());
+    EXPECT_EQ(vertex, constants->GetParent()->GetParent());
+    EXPECT_EQ(constants, vertex->GetDefaultParameters()->GetConstantDefinitions());
+
+    // A new set's constants write into that set only.
+    TorvaneApi::IGPUProgramParameters* own = vertex->CreateParameters();
+    TorvaneApi::IGPUConstantDefinition* f1 = own->GetConstantDefinition("f1");
+    EXPECT_NE(f1, constants->GetConstantDefinitionMap().at("f1"));
+    f1->AddProperty("Value")->SetLinked(true);
+    f1->SetPropertyValue("Value", "4");
+    EXPECT_EQ(4.0f, own->GetFloatConstantList()[f1->GetPhysicalIndex()]);
+    EXPECT_EQ(0.0f, vertex->GetDefaultParameters()->GetFloatConstantList()[f1->GetPhysicalIndex()]);
+
+    // Removing the program frees every object of its sets (the sanitizer build sees a leak or a reuse).
+    facade->GpuProgramRemove(vertex);
+    EXPECT_FALSE(Ogre::HighLevelGpuProgramManager::getSingleton().resourceExists("chain.vert", "General"));
+}
+
+}
