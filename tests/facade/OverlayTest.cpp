@@ -29,7 +29,7 @@ using TorvaneApi::IOverlayPanelElement;
 using TestSupport::ExpectCoreException;
 using TestSupport::Thrown;
 
-const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+const std::string kOverlayFacade = "TorvaneApi::CGraphicsAPIInterface::";
 
 class OverlayTest : public ::testing::Test
 {
@@ -64,7 +64,7 @@ TEST_F(OverlayTest, EachOverlayHasOneApiObject)
     EXPECT_EQ("Scripted", scripted->GetName());
 
     ExpectCoreException([&] { Facade().OverlayGet("Nowhere"); }, 5,
-                        "No overlay with the specified name registered to the system", kFacade + "OverlayGet");
+                        "No overlay with the specified name registered to the system", kOverlayFacade + "OverlayGet");
     EXPECT_EQ(5, Thrown([&] { Facade().OverlayAdd("Hud"); }).GetErrorCode());
 }
 
@@ -100,7 +100,7 @@ TEST_F(OverlayTest, EachElementHasOneApiObjectOfItsKind)
     {
         const Core::CCoreException thrown = Thrown([&] { refusal.get(refusal.name); });
         EXPECT_EQ(5, thrown.GetErrorCode()) << refusal.operation << " " << refusal.name;
-        EXPECT_EQ(kFacade + refusal.operation, thrown.GetSourceFunction());
+        EXPECT_EQ(kOverlayFacade + refusal.operation, thrown.GetSourceFunction());
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(OverlayTest, UnsupportedLookUpsAreCode4)
 {
     IOverlay* hud = Facade().OverlayAdd("Hud");
     ExpectCoreException([&] { Facade().GetOverlayElement("Hud", false); }, 4, "Not yet implemented",
-                        kFacade + "GetOverlayElement");
+                        kOverlayFacade + "GetOverlayElement");
     ExpectCoreException([&] { hud->GetElementAt(0, 0); }, 4, "Feature not supported",
                         "TorvaneApi::COverlay::GetElementAt");
     ExpectCoreException([&] { hud->OverlayGetElement("Hud"); }, 4, "Feature not supported",

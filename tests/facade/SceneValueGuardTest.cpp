@@ -20,7 +20,7 @@ namespace
 using TorvaneApi::CColourValue;
 using TestSupport::Thrown;
 
-const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+const std::string kSettingsFacade = "TorvaneApi::CGraphicsAPIInterface::";
 
 class SceneValueGuardTest : public ::testing::Test
 {
@@ -69,7 +69,7 @@ TEST_F(SceneValueGuardTest, BadRowTextsAreRefusedAndKeepTheOldText)
         const std::string before = collection->GetProperty(c.row)->GetValue();
         const Core::CCoreException e = Thrown([&] { Facade().SetPropertyValue(c.row, c.text, collection); });
         EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.row << " " << c.text;
-        EXPECT_EQ(e.GetSourceFunction(), kFacade + c.collection + "::" + c.row) << c.text;
+        EXPECT_EQ(e.GetSourceFunction(), kSettingsFacade + c.collection + "::" + c.row) << c.text;
         EXPECT_EQ(collection->GetProperty(c.row)->GetValue(), before) << c.row << " " << c.text;
     }
     // Nothing reached the renderer.
@@ -146,7 +146,7 @@ TEST_F(SceneValueGuardTest, BadOperationArgumentsAreRefusedNamingTheOperation)
     {
         const Core::CCoreException e = Thrown(c.call);
         EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.operation;
-        EXPECT_EQ(e.GetSourceFunction(), kFacade + c.operation);
+        EXPECT_EQ(e.GetSourceFunction(), kSettingsFacade + c.operation);
     }
     // A light type the renderer has no slot for, or a count below zero, is
     // no item of the scene.
@@ -155,7 +155,7 @@ TEST_F(SceneValueGuardTest, BadOperationArgumentsAreRefusedNamingTheOperation)
         const Core::CCoreException e =
             Thrown([&] { f.ShadowsSetTextureCountPerLightType(args.first, static_cast<short>(args.second)); });
         EXPECT_EQ(e.GetErrorCode(), Core::E_ITEM_NOT_FOUND) << args.first << " " << args.second;
-        EXPECT_EQ(e.GetSourceFunction(), kFacade + "ShadowsSetTextureCountPerLightType");
+        EXPECT_EQ(e.GetSourceFunction(), kSettingsFacade + "ShadowsSetTextureCountPerLightType");
     }
     EXPECT_EQ(Scene().getShadowTextureConfigList(), configs);
     EXPECT_EQ(Scene().getShadowTextureCountPerLightType(Ogre::Light::LT_POINT), 1u);
@@ -201,7 +201,7 @@ TEST_F(SceneValueGuardTest, BadEffectArgumentsAreRefusedBeforeAnyEffectIsReached
     {
         const Core::CCoreException e = Thrown(c.call);
         EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION) << c.operation;
-        EXPECT_EQ(e.GetSourceFunction(), kFacade + c.operation);
+        EXPECT_EQ(e.GetSourceFunction(), kSettingsFacade + c.operation);
     }
 }
 
