@@ -30,6 +30,12 @@ constexpr long long kMaxVolumeTexturePixels = 512LL * 512LL * 256LL;
 /// targets a quarter of the window's size; a handful already blurs fully).
 constexpr long long kMaxHdrPasses = 16;
 
+/// The largest TrueType size of a font, in points, and its finest resolution,
+/// in dots per inch: together a glyph of at most 1024 pixels, so the glyph
+/// texture of the usual code point ranges stays inside kMaxTextureSize.
+constexpr long long kMaxFontSize = 256;
+constexpr long long kMaxFontResolution = 288;
+
 // ---- scene settings ------------------------------------------------------------
 
 /// The most shadow textures a scene may ask for (one per shadow-casting light
