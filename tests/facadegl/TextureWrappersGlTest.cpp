@@ -260,6 +260,17 @@ TEST_F(TextureWrappersGlTest, AMultipleRenderTargetBindsRenderTexturesAndWorksOn
     target->BindSurface(1, normals);
     target->UnbindSurface(1);
     EXPECT_EQ(32u, target->GetWidth());
+    // A removed render texture leaves the targets it was bound to; the first surface cannot go first.
+    target->BindSurface(1, normals);
+    facade->RenderTextureRemove(normals);
+    auto* gbuffer = dynamic_cast<Ogre::MultiRenderTarget*>(
+        Ogre::Root::getSingleton().getRenderSystem()->getRenderTarget("gbuffer"));
+    ASSERT_NE(nullptr, gbuffer);
+    EXPECT_EQ(nullptr, gbuffer->getBoundSurface(1));
+    EXPECT_EQ(7, Thrown([&] { facade->RenderTextureRemove(surface); }).GetErrorCode());
+    EXPECT_EQ(7, Thrown([&] { facade->TextureRemoveAll(); }).GetErrorCode());
+    EXPECT_TRUE(facade->TextureExists("albedo"));
+    normals = facade->RenderTextureCreate("normals", 32, 16, GTT_2D, GPF_A8R8G8B8);
     facade->MultiRenderTargetRemove(target);
     IMultiRenderTarget* empty = facade->MultiRenderTargetCreate("empty");
     EXPECT_EQ(7, Thrown([&] { empty->BindSurface(1, normals); }).GetErrorCode());
