@@ -161,6 +161,27 @@ enum SHADING_TYPE : int
     SO_PHONG = 2
 };
 
+/// Kinds of texture (defined with the graphics interface's enumerations).
+enum TEXTURE_TYPE : int;
+
+/// Filters an image is resized with; the renderer's own numbers.
+enum IMAGE_FILTER : int
+{
+    GIF_FILTER_NEAREST = 0,
+    GIF_FILTER_LINEAR = 1,
+    GIF_FILTER_BILINEAR = 2,
+    GIF_FILTER_BOX = 3,
+    GIF_FILTER_TRIANGLE = 4,
+    GIF_FILTER_BICUBIC = 5
+};
+
+/// Kinds of font.
+enum FONT_TYPE : int
+{
+    GFT_TRUTYPE = 0,
+    GFT_IMAGE = 1
+};
+
 /// Pixel formats; the renderer's own numbers (29 is its 16-bit depth).
 enum PIXEL_FORMAT : int
 {

@@ -35,6 +35,12 @@ constexpr long long kMaxHdrPasses = 16;
 /// renderer grows its buffer to take them.
 constexpr long long kMaxGpuConstantValues = 16384;
 
+/// The largest TrueType size of a font, in points, and its finest resolution,
+/// in dots per inch: together a glyph of at most 1024 pixels, so the glyph
+/// texture of the usual code point ranges stays inside kMaxTextureSize.
+constexpr long long kMaxFontSize = 256;
+constexpr long long kMaxFontResolution = 288;
+
 // ---- scene settings ------------------------------------------------------------
 
 /// The most shadow textures a scene may ask for (one per shadow-casting light

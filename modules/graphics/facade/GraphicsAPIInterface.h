@@ -593,6 +593,9 @@ private:
     IGPUProgram* LinkNewProgram(const std::shared_ptr<Ogre::GpuProgram>& program);
     /// Releases the API objects of the texture and of its render target.
     void ForgetTexture(Ogre::Texture& texture);
+    /// Refuses (E_INVALID_OPERATION naming `operation`) removing a render
+    /// texture that is the first surface of a multiple render target.
+    static void CheckTextureRemovable(Ogre::Texture& texture, const char* operation);
     /// The render target of a texture made for rendering into.
     static Ogre::RenderTexture* RenderTargetOf(Ogre::Texture& texture);
 

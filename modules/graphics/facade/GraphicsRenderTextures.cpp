@@ -110,6 +110,7 @@ void CGraphicsAPIInterface::RenderTextureRemove(std::string name)
         if (!texture)
             Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Render texture with the specified name not found",
                                        "RenderTextureRemove", __LINE__);
+        CheckTextureRemovable(*texture, "RenderTextureRemove");
         ForgetTexture(*texture);
         Ogre::TextureManager::getSingleton().remove(texture);
     });

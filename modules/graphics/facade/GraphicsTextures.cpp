@@ -14,6 +14,9 @@
 #include "objects/Texture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
+#include <OGRE/OgreRenderSystem.h>
+#include <OGRE/OgreRenderTexture.h>
+#include <OGRE/OgreRoot.h>
 #include <OGRE/OgreTextureManager.h>
 
 #include <Core/ApiError.h>
@@ -97,10 +100,60 @@ Ogre::TexturePtr Made(Ogre::TexturePtr texture, const char* operation)
 
 }
 
+namespace
+{
+
+/// Calls `visit(target, attachment)` for every attachment of a multiple
+/// render target that holds `surface`.
+template <class Visit>
+void VisitBindings(const Ogre::RenderTexture* surface, Visit visit)
+{
+    Ogre::RenderSystem* system = Ogre::Root::getSingletonPtr() ? Ogre::Root::getSingleton().getRenderSystem() : nullptr;
+    if (system == nullptr)
+        return;
+    for (auto targets = system->getRenderTargetIterator(); targets.hasMoreElements();)
+        if (auto* multi = dynamic_cast<Ogre::MultiRenderTarget*>(targets.getNext()))
+        {
+            const Ogre::MultiRenderTarget::BoundSufaceList& bound = multi->getBoundSurfaceList();
+            for (std::size_t attachment = bound.size(); attachment-- > 0;)
+                if (bound[attachment] == surface)
+                    visit(*multi, attachment);
+        }
+}
+
+/// Refuses removing a render texture that sizes a multiple render target:
+/// the renderer cannot unbind a target's first surface, and would keep it dangling.
+void CheckNotFirstSurface(const Ogre::RenderTexture* surface, const char* operation)
+{
+    VisitBindings(surface, [&](Ogre::MultiRenderTarget& multi, std::size_t attachment) {
+        if (attachment == 0)
+            Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION,
+                                       "The render texture is the first surface of the multiple render target " +
+                                           multi.getName() + "; remove that target first",
+                                       operation, __LINE__);
+    });
+}
+
+}
+
+void CGraphicsAPIInterface::CheckTextureRemovable(Ogre::Texture& texture, const char* operation)
+{
+    if ((texture.getUsage() & Ogre::TU_RENDERTARGET) != 0)
+        CheckNotFirstSurface(RenderTargetOf(texture), operation);
+}
+
 void CGraphicsAPIInterface::ForgetTexture(Ogre::Texture& texture)
 {
     if ((texture.getUsage() & Ogre::TU_RENDERTARGET) != 0)
-        sideLinks->Forget(RenderTargetOf(texture));
+    {
+        Ogre::RenderTexture* surface = RenderTargetOf(texture);
+        // Bound elsewhere than first (checked before): the multiple render targets let go of it.
+        VisitBindings(surface, [](Ogre::MultiRenderTarget& multi, std::size_t attachment) {
+            if (attachment > 0)
+                multi.unbindSurface(attachment);
+        });
+        sideLinks->Forget(surface);
+    }
     sideLinks->Forget(&texture);
 }
 
@@ -276,6 +329,7 @@ void CGraphicsAPIInterface::TextureRemove(std::string name)
         Ogre::TextureManager& textures = Textures("TextureRemove");
         if (Ogre::TexturePtr texture = textures.getByName(name, Prismane::AnyGroup()))
         {
+            CheckTextureRemovable(*texture, "TextureRemove");
             ForgetTexture(*texture);
             textures.remove(texture);
         }
@@ -291,6 +345,8 @@ void CGraphicsAPIInterface::TextureRemoveAll()
 {
     Guarded(Core::E_INVALID_OPERATION, "TextureRemoveAll", [&] {
         Ogre::TextureManager& textures = Textures("TextureRemoveAll");
+        for (auto each = textures.getResourceIterator(); each.hasMoreElements();)
+            CheckTextureRemovable(static_cast<Ogre::Texture&>(*each.getNext()), "TextureRemoveAll");
         auto all = textures.getResourceIterator();
         while (all.hasMoreElements())
             ForgetTexture(static_cast<Ogre::Texture&>(*all.getNext()));

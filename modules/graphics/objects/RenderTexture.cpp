@@ -3,10 +3,23 @@
 namespace TorvaneApi
 {
 
+namespace
+{
+
+const char* const kRenderTextureClass = "TorvaneApi::CRenderTexture";
+
+}
+
 CRenderTexture::CRenderTexture(Ogre::RenderTexture* target, const FacadeRef& theFacade, const std::string& textureName)
-    : CWrapper(target, theFacade)
+    : CTextureTargetWrapper(target, theFacade, kRenderTextureClass)
 {
     SetName(textureName);
+}
+
+const Core::CPropertyTable& CRenderTexture::ClassProperties()
+{
+    static const Core::CPropertyTable table = BuildTargetProperties<CRenderTexture>(kRenderTextureClass);
+    return table;
 }
 
 }

@@ -2,8 +2,7 @@
 
 #include "bridge/OgreErrors.h"
 #include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Camera.h"
+#include "objects/RenderTargetOperations.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>
@@ -27,18 +26,6 @@ void CheckWindowSize(unsigned int width, unsigned int height, const char* functi
     Core::ValueGuard::CheckCount(height, Prismane::Limits::kMaxTextureSize, function, 1);
 }
 
-/// Refuses a viewport's place outside its window: a corner from 0 to 1, a
-/// width and height above 0 (its camera's aspect divides by them) up to 1.
-void CheckViewportRectangle(float left, float top, float width, float height)
-{
-    namespace Guard = Core::ValueGuard;
-    const Guard::SRange size{0.0, 1.0, false, true};
-    Guard::CheckFinite(left, kAddViewport, Guard::Between(0, 1));
-    Guard::CheckFinite(top, kAddViewport, Guard::Between(0, 1));
-    Guard::CheckFinite(width, kAddViewport, size);
-    Guard::CheckFinite(height, kAddViewport, size);
-}
-
 }
 
 CRenderWindow::CRenderWindow(Ogre::RenderWindow* window, const FacadeRef& theFacade) : CWrapper(window, theFacade) {}
@@ -47,11 +34,7 @@ const char* CRenderWindow::PropertySourceFile() const { return Core::kGraphicsAp
 
 IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
 {
-    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (owner == nullptr)
-        Core::ThrowApiError(Core::E_ALREADY_EXISTS, "The graphics API object has gone", operation,
-                            Core::kGraphicsApiSource, __LINE__);
-    return owner->ViewportObject(viewport);
+    return Prismane::FacadeViewport(GetFacade(), viewport, Core::E_ALREADY_EXISTS, operation);
 }
 
 void CRenderWindow::SetFullscreen(bool fullScreen, unsigned int width, unsigned int height)
@@ -100,16 +83,8 @@ unsigned int CRenderWindow::GetColourDepth() { return GetOgreObject()->getColour
 
 IViewport* CRenderWindow::AddViewport(ICamera* camera, int zOrder, float left, float top, float width, float height)
 {
-    CheckViewportRectangle(left, top, width, height);
-    Ogre::Camera* shown = nullptr;
-    if (camera != nullptr)
-    {
-        auto* own = dynamic_cast<CCamera*>(camera);
-        if (own == nullptr)
-            Core::ThrowApiError(Core::E_ALREADY_EXISTS, "Not an object of the graphics module", kAddViewport,
-                                Core::kGraphicsApiSource, __LINE__);
-        shown = own->GetOgreObject();
-    }
+    Prismane::CheckViewportRectangle(left, top, width, height, kAddViewport);
+    Ogre::Camera* shown = Prismane::OgreCameraOf(camera, Core::E_ALREADY_EXISTS, kAddViewport);
     return Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, kAddViewport, [&] {
         return ViewportObject(GetOgreObject()->addViewport(shown, zOrder, left, top, width, height), kAddViewport);
     });
@@ -134,11 +109,7 @@ void CRenderWindow::RemoveAllViewports() { GetOgreObject()->removeAllViewports()
 
 void CRenderWindow::GetStatistics(float& lastFPS, float& averageFPS, float& bestFPS, float& worstFPS)
 {
-    const Ogre::RenderTarget::FrameStats& stats = GetOgreObject()->getStatistics();
-    lastFPS = stats.lastFPS;
-    averageFPS = stats.avgFPS;
-    bestFPS = stats.bestFPS;
-    worstFPS = stats.worstFPS;
+    Prismane::ReadFrameStatistics(*GetOgreObject(), lastFPS, averageFPS, bestFPS, worstFPS);
 }
 
 float CRenderWindow::GetLastFPS() { return GetOgreObject()->getStatistics().lastFPS; }
