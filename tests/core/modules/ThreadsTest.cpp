@@ -11,11 +11,14 @@
 
 #include "ProcessWatchdog.h"
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
+#include <string>
 #include <thread>
 
 namespace
@@ -108,6 +111,10 @@ TEST(Threaded, AThreadStoppedFromItselfEndsAndStartsAgain)
     delete threaded;   // joins from here
 }
 
+/// The kernel's id of the thread that deletes its own object, set by that
+/// thread before the delete.
+std::atomic<long> endingThread{0};
+
 /// A thread record that deletes itself from its own thread; `finished` is
 /// set once the delete returned.
 class CDeletesItself : public Core::CThreaded
@@ -119,6 +126,7 @@ protected:
     void ThreadMain() override
     {
         std::atomic<bool>& done = finished;
+        endingThread = static_cast<long>(::syscall(SYS_gettid));
         delete this;
         done = true;
     }
@@ -137,6 +145,7 @@ public:
     int UpdateModule(int64_t) override
     {
         std::atomic<bool>& done = finished;
+        endingThread = static_cast<long>(::syscall(SYS_gettid));
         EndModule();
         done = true;
         return 0;
@@ -146,12 +155,8 @@ private:
     std::atomic<bool>& finished;
 };
 
-/// How many threads the process has.
-size_t ThreadCount()
-{
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
-}
+/// Whether the thread of that kernel id is still one of the process's.
+bool ThreadAlive(long id) { return std::filesystem::exists("/proc/self/task/" + std::to_string(id)); }
 
 /// Starts what `make` returns, which deletes itself on its own thread, and
 /// exits the process with 0 once that delete returned and the thread is
@@ -160,12 +165,10 @@ size_t ThreadCount()
 void RunAndExit(Core::IThreaded* (*make)(std::atomic<bool>&))
 {
     static std::atomic<bool> finished{false};
-    // A sanitizer may start a helper thread with the first thread: let it
-    // come before counting.
-    std::thread([] {}).join();
-    const size_t before = ThreadCount();
     make(finished)->StartThread();
-    const bool ended = WaitFor([] { return finished.load(); }) && WaitFor([&] { return ThreadCount() == before; });
+    // The thread itself is watched, not a count of threads: a thread joined
+    // a moment ago may still be listed, and a sanitizer keeps helpers.
+    const bool ended = WaitFor([] { return finished.load(); }) && WaitFor([] { return !ThreadAlive(endingThread); });
     std::_Exit(ended ? 0 : 3);
 }
 
