@@ -3,6 +3,7 @@
 // program managers with programs that are never compiled.
 
 #include "HeadlessFacade.h"
+#include "NullTextureManager.h"
 #include "ReleaseProbe.h"
 #include "ThrownException.h"
 
@@ -18,38 +19,6 @@
 namespace
 {
 
-/// A texture without pixels: enough for the manager's bookkeeping.
-class CNullTexture : public Ogre::Texture
-{
-public:
-    CNullTexture(Ogre::ResourceManager* creator, const Ogre::String& name, Ogre::ResourceHandle handle,
-                 const Ogre::String& group, bool isManual, Ogre::ManualResourceLoader* loader)
-        : Ogre::Texture(creator, name, handle, group, isManual, loader)
-    {
-    }
-    /// The base class cannot reach this class's freeing once it is destroyed.
-    ~CNullTexture() override { unload(); }
-
-protected:
-    void createInternalResourcesImpl() override {}
-    void freeInternalResourcesImpl() override {}
-};
-
-/// The texture manager a render system would make, making null textures.
-class CNullTextureManager : public Ogre::TextureManager
-{
-public:
-    Ogre::PixelFormat getNativeFormat(Ogre::TextureType, Ogre::PixelFormat format, int) override { return format; }
-
-protected:
-    Ogre::Resource* createImpl(const Ogre::String& name, Ogre::ResourceHandle handle, const Ogre::String& group,
-                               bool isManual, Ogre::ManualResourceLoader* loader,
-                               const Ogre::NameValuePairList*) override
-    {
-        return new CNullTexture(this, name, handle, group, isManual, loader);
-    }
-};
-
 class GpuTexturesTest : public ::testing::Test
 {
 protected:
@@ -61,8 +30,8 @@ protected:
     TorvaneApi::CGraphicsAPIInterface& Facade() { return headless.facade; }
 
     TestSupport::CHeadlessFacade headless;
-    std::unique_ptr<CNullTextureManager> ownTextures = std::make_unique<CNullTextureManager>();
-    CNullTextureManager& textures = *ownTextures;
+    std::unique_ptr<TestSupport::CNullTextureManager> ownTextures = std::make_unique<TestSupport::CNullTextureManager>();
+    TestSupport::CNullTextureManager& textures = *ownTextures;
     Ogre::GpuProgramManager programs;
 };
 

@@ -5,6 +5,7 @@
 // GL tests).
 
 #include "HeadlessFacade.h"
+#include "NullTextureManager.h"
 #include "ThrownException.h"
 
 #include "objects/Compositor.h"
@@ -29,37 +30,6 @@ using TestSupport::ExpectCoreException;
 using TestSupport::Thrown;
 using namespace TorvaneApi;
 
-/// A texture without pixels: enough for the rows that read its settings.
-class CPixelFreeTexture : public Ogre::Texture
-{
-public:
-    CPixelFreeTexture(Ogre::ResourceManager* creator, const Ogre::String& name, Ogre::ResourceHandle handle,
-                      const Ogre::String& group, bool isManual, Ogre::ManualResourceLoader* loader)
-        : Ogre::Texture(creator, name, handle, group, isManual, loader)
-    {
-    }
-    /// The base class cannot reach this class's freeing once it is destroyed.
-    ~CPixelFreeTexture() override { unload(); }
-
-protected:
-    void createInternalResourcesImpl() override {}
-    void freeInternalResourcesImpl() override {}
-};
-
-class CPixelFreeTextureManager : public Ogre::TextureManager
-{
-public:
-    Ogre::PixelFormat getNativeFormat(Ogre::TextureType, Ogre::PixelFormat format, int) override { return format; }
-
-protected:
-    Ogre::Resource* createImpl(const Ogre::String& name, Ogre::ResourceHandle handle, const Ogre::String& group,
-                               bool isManual, Ogre::ManualResourceLoader* loader,
-                               const Ogre::NameValuePairList*) override
-    {
-        return new CPixelFreeTexture(this, name, handle, group, isManual, loader);
-    }
-};
-
 class TextureWrappersTest : public ::testing::Test
 {
 protected:
@@ -73,7 +43,7 @@ protected:
     }
 
     TestSupport::CHeadlessFacade headless;
-    CPixelFreeTextureManager textures;
+    TestSupport::CNullTextureManager textures;
 };
 
 /// One row: where it is, the text written, and what it reads after the write.
