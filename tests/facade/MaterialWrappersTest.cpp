@@ -365,6 +365,8 @@ TEST_F(MaterialWrappersTest, NumbersThatAreNotFiniteOrInRangeAreRefusedBeforeRea
              "TorvaneApi::CMaterial::SetTextureAnisotropy"},
             {"LOD value NaN", [&] { material.SetLodLevels(lod, 2); }, 7, nullptr,
              "TorvaneApi::CMaterial::SetLodLevels"},
+            {"no LOD values", [&] { material.SetLodLevels(nullptr, 2); }, 2, nullptr,
+             "TorvaneApi::CMaterial::SetLodLevels"},
             {"LOD count past the bound", [&] { material.SetLodLevels(lod, 100000); }, 7, nullptr,
              "TorvaneApi::CMaterial::SetLodLevels"},
             {"LOD row beyond a double", [&] { material.SetPropertyValue("LOD_levels", "1e400 "); }, 7, nullptr,
