@@ -36,11 +36,211 @@ class IGPUAutoConstantEntry;
 /// A material: how surfaces are drawn, as techniques of passes.
 class IMaterial : public Core::CBase
 {
+public:
+    /// The graphics interface that handed it out, or null once it has gone.
+    virtual IGraphicsInterface* GetParent() = 0;
+    /// Whether the material draws transparently.
+    virtual bool IsTransparent() = 0;
+    /// Sets whether objects of this material receive shadows.
+    virtual void SetReceiveShadows(bool enabled) = 0;
+    /// Whether objects of this material receive shadows.
+    virtual bool GetReceiveShadows() = 0;
+    /// Sets whether transparent objects of this material cast shadows.
+    virtual void SetTransparencyCastsShadows(bool enabled) = 0;
+    /// Whether transparent objects of this material cast shadows.
+    virtual bool GetTransparencyCastsShadows() = 0;
+    /// Appends a new technique and hands out its API object.
+    virtual ITechnique* CreateTechnique() = 0;
+    /// The technique of that name (code 5 when there is none).
+    virtual ITechnique* GetTechnique(const std::string& name) = 0;
+    /// The technique at that index (code 5 past the count).
+    virtual ITechnique* GetTechnique(unsigned short index) = 0;
+    /// How many techniques the material has.
+    virtual unsigned short GetNumTechniques() = 0;
+    /// Removes the technique at that index with its API objects (code 5 past the count).
+    virtual void RemoveTechnique(unsigned short index) = 0;
+    /// Removes every technique with its API objects.
+    virtual void RemoveAllTechniques() = 0;
+    /// The supported technique at that index, once compiled (code 5 past the count).
+    virtual ITechnique* GetSupportedTechnique(unsigned short index) = 0;
+    /// How many techniques the hardware supports, once compiled.
+    virtual unsigned short GetNumSupportedTechniques() = 0;
+    /// How many LOD levels the scheme of that name has.
+    virtual unsigned short GetNumLodLevels(const std::string& schemeName) = 0;
+    /// How many LOD levels the scheme of that index has.
+    virtual unsigned short GetNumLodLevels(unsigned short schemeIndex) = 0;
+    /// The best supported technique for the LOD index (code 5 when there is none).
+    virtual ITechnique* GetBestTechnique(unsigned short lodIndex) = 0;
+    /// Copies the techniques and settings onto the target material, which keeps its name.
+    virtual void CopyDetailsTo(IMaterial* target) = 0;
+    /// Compiles the material: finds its supported techniques.
+    virtual void Compile(bool autoManageTextureUnits) = 0;
+    /// Sets the point size of every pass.
+    virtual void SetPointSize(float size) = 0;
+    /// Sets the ambient colour of every pass (the alpha is not used).
+    virtual void SetAmbient(const CColourValue& ambient) = 0;
+    /// Sets the ambient colour of every pass.
+    virtual void SetAmbient(float red, float green, float blue) = 0;
+    /// Sets the diffuse colour of every pass.
+    virtual void SetDiffuse(const CColourValue& diffuse) = 0;
+    /// Sets the diffuse colour of every pass.
+    virtual void SetDiffuse(float red, float green, float blue, float alpha) = 0;
+    /// Sets the specular colour of every pass.
+    virtual void SetSpecular(const CColourValue& specular) = 0;
+    /// Sets the specular colour of every pass.
+    virtual void SetSpecular(float red, float green, float blue, float alpha) = 0;
+    /// Sets the shininess of every pass.
+    virtual void SetShininess(float shininess) = 0;
+    /// Sets the self-illumination of every pass (the alpha is not used).
+    virtual void SetSelfIllumination(const CColourValue& selfIllumination) = 0;
+    /// Sets the self-illumination of every pass.
+    virtual void SetSelfIllumination(float red, float green, float blue) = 0;
+    /// Sets whether every pass tests depth.
+    virtual void SetDepthCheckEnabled(bool enabled) = 0;
+    /// Sets whether every pass writes depth.
+    virtual void SetDepthWriteEnabled(bool enabled) = 0;
+    /// Sets the depth comparison of every pass (equal for unknown values).
+    virtual void SetDepthFunction(COMPARE_FUNCTIONS function) = 0;
+    /// Sets whether every pass writes colour.
+    virtual void SetColourWriteEnabled(bool enabled) = 0;
+    /// Sets the hardware culling of every pass (anticlockwise for unknown values).
+    virtual void SetCullingMode(CULLING_MODE mode) = 0;
+    /// Sets the engine's culling of every pass (back for unknown values).
+    virtual void SetManualCullingMode(MANUAL_CULLING_MODE mode) = 0;
+    /// Sets whether every pass is lit.
+    virtual void SetLightingEnabled(bool enabled) = 0;
+    /// Sets the shading of every pass (Gouraud for unknown values).
+    virtual void SetShadingMode(SHADE_OPTIONS mode) = 0;
+    /// Sets the fog of every pass (no fog for unknown modes).
+    virtual void SetFog(bool overrideScene, FOG_MODE mode, const CColourValue& colour, float density,
+                        float linearStart, float linearEnd) = 0;
+    /// Sets the depth bias of every pass.
+    virtual void SetDepthBias(float constantBias, float slopeScaleBias) = 0;
+    /// Sets the texture filtering of every unit of every pass (anisotropic for unknown values).
+    virtual void SetTextureFiltering(TEXTURE_FILTER_OPTIONS options) = 0;
+    /// Sets the anisotropy of every unit of every pass.
+    virtual void SetTextureAnisotropy(int anisotropy) = 0;
+    /// Sets the scene blending of every pass from two factors (one for unknown values).
+    virtual void SetSceneBlending(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination) = 0;
+    /// Sets the scene blending of every pass from a blend type (add for unknown values).
+    virtual void SetSceneBlending(SCENE_BLEND_TYPE type) = 0;
+    /// Sets the LOD values (count of them from the array).
+    virtual void SetLodLevels(const float* values, unsigned int count) = 0;
+    /// The LOD index of a LOD value (as the LOD strategy transforms it).
+    virtual unsigned short GetLodIndex(float value) = 0;
+    /// The LOD index of a squared distance.
+    virtual unsigned short GetLodIndexSquaredDepth(float squaredDepth) = 0;
+    /// Loads the material in the calling thread.
+    virtual void Load() = 0;
+    /// Reloads the material.
+    virtual void Reload() = 0;
+    /// Whether the material can be reloaded.
+    virtual bool IsReloadable() = 0;
+    /// Whether the material is loaded by hand.
+    virtual bool IsManuallyLoaded() = 0;
+    /// Unloads the material.
+    virtual void Unload() = 0;
+    /// The material's size in bytes.
+    virtual unsigned int GetSize() = 0;
+    /// Whether the material is loaded.
+    virtual bool IsLoaded() = 0;
+    /// Sets a named parameter of the material; false when it has none of that name.
+    virtual bool SetParameter(const std::string& name, const std::string& value) = 0;
+    /// The text of a named parameter of the material (empty when it has none).
+    virtual std::string GetParameter(const std::string& name) = 0;
 };
 
 /// One technique of a material: an alternative way of drawing it.
 class ITechnique : public Core::CBase
 {
+public:
+    /// The API object of the technique's material, or null once the graphics interface has gone.
+    virtual IMaterial* GetParent() = 0;
+    /// Whether the hardware can draw it.
+    virtual bool IsSupported() = 0;
+    /// Appends a new pass and hands out its API object.
+    virtual IPass* CreatePass() = 0;
+    /// The pass of that name (code 5 when there is none).
+    virtual IPass* GetPass(const std::string& name) = 0;
+    /// The pass at that index (code 5 past the count).
+    virtual IPass* GetPass(unsigned short index) = 0;
+    /// How many passes the technique has.
+    virtual unsigned short GetNumPasses() = 0;
+    /// Removes the pass at that index with its API objects (code 5 past the count).
+    virtual void RemovePass(unsigned short index) = 0;
+    /// Removes every pass with its API objects.
+    virtual void RemoveAllPasses() = 0;
+    /// Moves a pass to another index; false when either index is past the count.
+    virtual bool MovePass(unsigned short sourceIndex, unsigned short destinationIndex) = 0;
+    /// The resource group of its material.
+    virtual std::string GetResourceGroup() = 0;
+    /// Whether the technique draws transparently.
+    virtual bool IsTransparent() = 0;
+    /// Whether its material is loaded.
+    virtual bool IsLoaded() = 0;
+    /// Sets the point size of every pass.
+    virtual void SetPointSize(float size) = 0;
+    /// Sets the ambient colour of every pass (the alpha is not used).
+    virtual void SetAmbient(const CColourValue& ambient) = 0;
+    /// Sets the ambient colour of every pass.
+    virtual void SetAmbient(float red, float green, float blue) = 0;
+    /// Sets the diffuse colour of every pass.
+    virtual void SetDiffuse(const CColourValue& diffuse) = 0;
+    /// Sets the diffuse colour of every pass.
+    virtual void SetDiffuse(float red, float green, float blue, float alpha) = 0;
+    /// Sets the specular colour of every pass.
+    virtual void SetSpecular(const CColourValue& specular) = 0;
+    /// Sets the specular colour of every pass.
+    virtual void SetSpecular(float red, float green, float blue, float alpha) = 0;
+    /// Sets the shininess of every pass.
+    virtual void SetShininess(float shininess) = 0;
+    /// Sets the self-illumination of every pass (the alpha is not used).
+    virtual void SetSelfIllumination(const CColourValue& selfIllumination) = 0;
+    /// Sets the self-illumination of every pass.
+    virtual void SetSelfIllumination(float red, float green, float blue) = 0;
+    /// Sets whether every pass tests depth.
+    virtual void SetDepthCheckEnabled(bool enabled) = 0;
+    /// Sets whether every pass writes depth.
+    virtual void SetDepthWriteEnabled(bool enabled) = 0;
+    /// Sets the depth comparison of every pass (equal for unknown values).
+    virtual void SetDepthFunction(COMPARE_FUNCTIONS function) = 0;
+    /// Sets whether every pass writes colour.
+    virtual void SetColourWriteEnabled(bool enabled) = 0;
+    /// Sets the hardware culling of every pass (anticlockwise for unknown values).
+    virtual void SetCullingMode(CULLING_MODE mode) = 0;
+    /// Sets the engine's culling of every pass (back for unknown values).
+    virtual void SetManualCullingMode(MANUAL_CULLING_MODE mode) = 0;
+    /// Sets whether every pass is lit.
+    virtual void SetLightingEnabled(bool enabled) = 0;
+    /// Sets the shading of every pass (Gouraud for unknown values).
+    virtual void SetShadingMode(SHADE_OPTIONS mode) = 0;
+    /// Sets the fog of every pass (no fog for unknown modes).
+    virtual void SetFog(bool overrideScene, FOG_MODE mode, const CColourValue& colour, float density,
+                        float linearStart, float linearEnd) = 0;
+    /// Sets the depth bias of every pass.
+    virtual void SetDepthBias(float constantBias, float slopeScaleBias) = 0;
+    /// Sets the texture filtering of every unit of every pass (anisotropic for unknown values).
+    virtual void SetTextureFiltering(TEXTURE_FILTER_OPTIONS options) = 0;
+    /// Sets the anisotropy of every unit of every pass.
+    virtual void SetTextureAnisotropy(unsigned int anisotropy) = 0;
+    /// Sets the scene blending of every pass from two factors (one for unknown values).
+    virtual void SetSceneBlending(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination) = 0;
+    /// Sets the scene blending of every pass from a blend type (add for unknown values).
+    virtual void SetSceneBlending(SCENE_BLEND_TYPE type) = 0;
+    /// Sets the LOD index the technique is used at.
+    virtual void SetLodIndex(unsigned short index) = 0;
+    /// The LOD index the technique is used at.
+    virtual unsigned short GetLodIndex() = 0;
+    /// Sets the scheme the technique belongs to.
+    virtual void SetSchemeName(const std::string& schemeName) = 0;
+    /// The scheme the technique belongs to.
+    virtual std::string GetSchemeName() = 0;
+    /// Whether every pass writes depth.
+    virtual bool IsDepthWriteEnabled() = 0;
+    /// Whether every pass tests depth.
+    virtual bool IsDepthCheckEnabled() = 0;
+    /// Whether a pass writes no colour.
+    virtual bool HasColourWriteDisabled() = 0;
 };
 
 /// One rendering pass of a material technique.

@@ -1,8 +1,11 @@
 #include "bridge/Converters.h"
 
 #include <Core/TextTable.h>
+#include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneApi/RenderQueueGroups.h>
 
+#include <OGRE/OgreBlendMode.h>
+#include <OGRE/OgreCommon.h>
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgrePixelFormat.h>
 
@@ -333,5 +336,58 @@ bool IsFloatGpuConstantType(int apiType)
 }
 
 bool IsSamplerGpuConstantType(int apiType) { return apiType >= 5 && apiType <= 10; }
+
+
+// ---- the material chain ----
+
+namespace
+{
+
+/// The value when it lies in [low, high], the fallback otherwise.
+int RenderStateOr(int value, int low, int high, int fallback)
+{
+    return value >= low && value <= high ? value : fallback;
+}
+
+}
+
+int OgreCompareFunctionOf(int apiFunction)
+{
+    return RenderStateOr(apiFunction, Ogre::CMPF_ALWAYS_FAIL, Ogre::CMPF_GREATER, Ogre::CMPF_EQUAL);
+}
+
+int OgreCullingModeOf(int apiMode)
+{
+    if (apiMode == GCM_NONE)
+        return Ogre::CULL_NONE;
+    return apiMode == GCM_CLOCKWISE ? Ogre::CULL_CLOCKWISE : Ogre::CULL_ANTICLOCKWISE;
+}
+
+int OgreManualCullingModeOf(int apiMode)
+{
+    return apiMode == GMCM_NONE || apiMode == GMCM_FRONT ? apiMode : Ogre::MANUAL_CULL_BACK;
+}
+
+int OgreShadeOptionsOf(int apiOptions)
+{
+    return apiOptions == GSO_FLAT || apiOptions == GSO_PHONG ? apiOptions : Ogre::SO_GOURAUD;
+}
+
+int OgreFogModeOf(int apiMode) { return RenderStateOr(apiMode, Ogre::FOG_NONE, Ogre::FOG_LINEAR, Ogre::FOG_NONE); }
+
+int OgreTextureFilterOptionsOf(int apiOptions)
+{
+    return RenderStateOr(apiOptions, Ogre::TFO_NONE, Ogre::TFO_ANISOTROPIC, Ogre::TFO_ANISOTROPIC);
+}
+
+int OgreSceneBlendTypeOf(int apiType)
+{
+    return RenderStateOr(apiType, Ogre::SBT_TRANSPARENT_ALPHA, Ogre::SBT_REPLACE, Ogre::SBT_ADD);
+}
+
+int OgreSceneBlendFactorOf(int apiFactor)
+{
+    return RenderStateOr(apiFactor, Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA, Ogre::SBF_ONE);
+}
 
 }

@@ -159,6 +159,28 @@ bool IsFloatGpuConstantType(int apiType);
 /// Whether the API type is a sampler (5-10).
 bool IsSamplerGpuConstantType(int apiType);
 
+
+// ---- the material chain: render state numbers of the API to the renderer's ----
+// Values outside an enumeration get the renderer's usual state, never a
+// number the renderer does not know.
+
+/// The renderer's compare function of an API one (0-7, the same numbers); equal otherwise.
+int OgreCompareFunctionOf(int apiFunction);
+/// The renderer's culling mode (counted from 1) of an API one (from 0); anticlockwise otherwise.
+int OgreCullingModeOf(int apiMode);
+/// The renderer's manual culling mode of an API one (the same numbers); back otherwise.
+int OgreManualCullingModeOf(int apiMode);
+/// The renderer's shading of an API one (the same numbers); Gouraud otherwise.
+int OgreShadeOptionsOf(int apiOptions);
+/// The renderer's fog mode of an API one (the same numbers); none otherwise.
+int OgreFogModeOf(int apiMode);
+/// The renderer's texture filtering of an API one (the same numbers); anisotropic otherwise.
+int OgreTextureFilterOptionsOf(int apiOptions);
+/// The renderer's scene blend type of an API one (the same numbers); add otherwise.
+int OgreSceneBlendTypeOf(int apiType);
+/// The renderer's scene blend factor of an API one (the same numbers); one otherwise.
+int OgreSceneBlendFactorOf(int apiFactor);
+
 }
 
 #endif

@@ -94,6 +94,12 @@ constexpr long long kMaxPlaneVertices = 65536;
 /// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
 constexpr long long kMaxPlaneTextureCoordSets = 8;
 
+// ---- materials ------------------------------------------------------------------
+
+/// The most LOD values a material may be given: Ogre keeps two lists of them
+/// and numbers the levels with 16 bits; real materials use a handful.
+constexpr long long kMaxMaterialLodLevels = 256;
+
 }
 }
 

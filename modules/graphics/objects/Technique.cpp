@@ -1,15 +1,197 @@
 #include "objects/Technique.h"
 
 #include "bridge/ApiLink.h"
+#include "bridge/OgreErrors.h"
+#include "facade/GraphicsAPIInterface.h"
+#include "objects/Material.h"
+#include "objects/Pass.h"
+#include "objects/SceneObjects.h"
+
+#include <Core/ApiError.h>
+#include <Core/PropertyText.h>
+
+#include <OGRE/OgreAny.h>
+#include <OGRE/OgreMaterialManager.h>
 
 namespace TorvaneApi
 {
 
-CTechnique::CTechnique(Ogre::Technique* technique, const FacadeRef& theFacade) : CWrapper(technique, theFacade) {}
+namespace
+{
+
+typedef Core::CPropertyTable T;
+
+std::string TechniqueBool(bool value) { return Core::PropertyText::FromBool(value); }
+
+/// "TorvaneApi::CTechnique::<operation>".
+std::string TechniqueFunction(const char* operation)
+{
+    return Core::ApiFunction(STechniqueSetters::kClassName, operation);
+}
+
+/// Releases the pass's API object (and through it its units') now, leaving
+/// the pass unlinked.
+void ReleasePassLink(Ogre::Pass& pass) { pass.getUserObjectBindings().setUserAny(Ogre::Any()); }
+
+}
+
+CTechnique::CTechnique(Ogre::Technique* technique, const FacadeRef& theFacade)
+    : CPassSettersWrapper(technique, theFacade)
+{
+}
+
+CTechnique::~CTechnique()
+{
+    // Only the pointer is compared: the technique is being destroyed.
+    const Ogre::Technique* technique = GetOgreObject();
+    for (Ogre::Pass* pass : Ogre::Pass::getPassGraveyard())
+        if (pass->getParent() == technique)
+            ReleasePassLink(*pass);
+}
 
 CTechnique* CTechnique::Of(Ogre::Technique* technique, const FacadeRef& theFacade)
 {
     return Prismane::FindOrMake<CTechnique>(technique, theFacade);
+}
+
+void CTechnique::ReleasePassWrappers(const Ogre::Technique& technique)
+{
+    for (Ogre::Pass* pass : technique.getPasses())
+        ReleasePassLink(*pass);
+}
+
+const Core::CPropertyTable& CTechnique::ClassProperties()
+{
+    typedef CTechnique C;
+    static const Core::CPropertyTable table =
+        Core::CPropertyTableBuilder<C>(STechniqueSetters::kClassName, Core::kGraphicsApiSource)
+            .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the technique",
+                    [](C& c) { return c.GetOgreObject()->getName(); }, nullptr)
+            .Linked("Supported", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this technique is supported on the current hardware. This calculation "
+                    "takes into account all passes part of this technique, if all shaders are supported, if the "
+                    "number of texture units don't exceed the maximum supported and so on",
+                    [](C& c) { return TechniqueBool(c.IsSupported()); }, nullptr)
+            .DefaultOption(0)
+            .Linked("Scheme", Core::CPT_STRING, T::WRITABLE,
+                    "This is the name of the scheme for which this technique is developed. Usually complex "
+                    "materials will have many specialized techniques each being specific for a scheme type (for LOW "
+                    "scheme type the technique could be simple, for HIGH scheme the technique could incorporate all "
+                    "the latest shader processing available)",
+                    [](C& c) { return c.GetSchemeName(); },
+                    [](C& c, const std::string& t) { c.SetSchemeName(t); })
+            .Linked("Transparent", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this technique has transparency",
+                    [](C& c) { return TechniqueBool(c.IsTransparent()); }, nullptr)
+            .Linked("Lod_index", Core::CPT_INT, T::WRITABLE,
+                    "The LOD index this technique is associated with. Each technique will be associated with a LOD "
+                    "index if the material defines many LOD levels. This way you can easily achieve material LOD",
+                    [](C& c) { return Core::PropertyText::FromNumber(static_cast<int>(c.GetLodIndex())); },
+                    // Cut to 16 bits, as the index is kept.
+                    [](C& c, const std::string& t) {
+                        c.SetLodIndex(static_cast<unsigned short>(Core::PropertyText::ToInteger<int>(t)));
+                    })
+            .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
+                    "Tells whether or not this object has a component attached. If it does then it can attach to "
+                    "logic behaviors, actors and run scripted code")
+            .DefaultOption(0)
+            .Build();
+    return table;
+}
+
+void CTechnique::SetName(const std::string& name)
+{
+    GetOgreObject()->setName(name);
+    CBase::SetName(name);
+}
+
+std::string& CTechnique::GetName()
+{
+    objectName = GetOgreObject()->getName();
+    return objectName;
+}
+
+Core::CBase* CTechnique::Clone(const std::string& name, CBase* /*parent*/)
+{
+    // A new technique of the same material, as its material makes them: no
+    // pass and no render state of this one goes with it.
+    CTechnique* made = CMaterial::NewTechnique(*GetOgreObject()->getParent(), GetFacadeRef());
+    made->SetName(name);
+    Prismane::CopyCloneValues(*this, *made);
+    return made;
+}
+
+IMaterial* CTechnique::GetParent()
+{
+    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    if (graphics == nullptr)
+        return nullptr;
+    // The material's shared pointer, as its side link is kept under; none
+    // for a material the manager no longer lists.
+    const Ogre::MaterialPtr material = Ogre::static_pointer_cast<Ogre::Material>(
+        Ogre::MaterialManager::getSingleton().getByHandle(GetOgreObject()->getParent()->getHandle()));
+    if (!material)
+        return nullptr;
+    CMaterial* wrapper = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
+    wrapper->AdoptFacade(GetFacadeRef());
+    return wrapper;
+}
+
+IPass* CTechnique::CreatePass()
+{
+    return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, TechniqueFunction("CreatePass"), [&] {
+        CPass* pass = CPass::Of(GetOgreObject()->createPass(), GetFacadeRef());
+        pass->AdoptFacade(GetFacadeRef());
+        return pass;
+    });
+}
+
+IPass* CTechnique::GetPass(const std::string& name)
+{
+    return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, TechniqueFunction("GetPass"), [&] {
+        Ogre::Pass* pass = GetOgreObject()->getPass(name);
+        if (pass == nullptr)
+            Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The pass doesnt exist", TechniqueFunction("GetPass"),
+                                Core::kGraphicsApiSource, __LINE__);
+        CPass* wrapper = CPass::Of(pass, GetFacadeRef());
+        wrapper->AdoptFacade(GetFacadeRef());
+        return wrapper;
+    });
+}
+
+IPass* CTechnique::GetPass(unsigned short index)
+{
+    CPass* wrapper = CPass::Of(PassAt(index, "GetPass"), GetFacadeRef());
+    wrapper->AdoptFacade(GetFacadeRef());
+    return wrapper;
+}
+
+Ogre::Pass* CTechnique::PassAt(unsigned short index, const char* operation) const
+{
+    const Ogre::Technique::Passes& passes = GetOgreObject()->getPasses();
+    if (index >= passes.size())
+        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The pass doesnt exist", TechniqueFunction(operation),
+                            Core::kGraphicsApiSource, __LINE__);
+    return passes[index];
+}
+
+void CTechnique::RemovePass(unsigned short index)
+{
+    ReleasePassLink(*PassAt(index, "RemovePass"));
+    GetOgreObject()->removePass(index);
+}
+
+void CTechnique::RemoveAllPasses()
+{
+    ReleasePassWrappers(*GetOgreObject());
+    GetOgreObject()->removeAllPasses();
+}
+
+bool CTechnique::MovePass(unsigned short sourceIndex, unsigned short destinationIndex)
+{
+    const std::size_t count = GetOgreObject()->getPasses().size();
+    if (sourceIndex >= count || destinationIndex >= count)
+        return false;
+    return GetOgreObject()->movePass(sourceIndex, destinationIndex);
 }
 
 }
