@@ -225,6 +225,71 @@ enum PIXEL_FORMAT : int
     GPF_SHORT_RGB = 37
 };
 
+// ---- material passes: how a pass draws (materials and techniques set the
+// same on all their passes) -----------------------------------------------
+
+/// Which face winding is culled by the hardware.
+enum CULLING_MODE : int
+{
+    GCM_NONE = 0,
+    GCM_CLOCKWISE = 1,
+    GCM_ANTICLOCKWISE = 2
+};
+
+/// Which faces the engine itself culls before they reach the hardware.
+enum MANUAL_CULLING_MODE : int
+{
+    GMCM_NONE = 1,
+    GMCM_BACK = 2,
+    GMCM_FRONT = 3
+};
+
+/// How lit colours are spread across a face.
+enum SHADE_OPTIONS : int
+{
+    GSO_FLAT = 0,
+    GSO_GOURAUD = 1,
+    GSO_PHONG = 2
+};
+
+/// Ready-made blendings of a pass with what is already drawn.
+enum SCENE_BLEND_TYPE : int
+{
+    GSBT_TRANSPARENT_ALPHA = 0,
+    GSBT_TRANSPARENT_COLOUR = 1,
+    GSBT_ADD = 2,
+    GSBT_MODULATE = 3,
+    GSBT_REPLACE = 4
+};
+
+/// What a source or destination colour is multiplied by when blended.
+enum SCENE_BLEND_FACTOR : int
+{
+    GSBF_ONE = 0,
+    GSBF_ZERO = 1,
+    GSBF_DEST_COLOUR = 2,
+    GSBF_SOURCE_COLOUR = 3,
+    GSBF_ONE_MINUS_DEST_COLOUR = 4,
+    GSBF_ONE_MINUS_SOURCE_COLOUR = 5,
+    GSBF_DEST_ALPHA = 6,
+    GSBF_SOURCE_ALPHA = 7,
+    GSBF_ONE_MINUS_DEST_ALPHA = 8,
+    GSBF_ONE_MINUS_SOURCE_ALPHA = 9
+};
+
+/// Tests of a new value against the stored one (depth, alpha rejection).
+enum COMPARE_FUNCTIONS : int
+{
+    GCMPF_ALWAYS_FAIL = 0,
+    GCMPF_ALWAYS_PASS = 1,
+    GCMPF_LESS = 2,
+    GCMPF_LESS_EQUAL = 3,
+    GCMPF_EQUAL = 4,
+    GCMPF_NOT_EQUAL = 5,
+    GCMPF_GREATER_EQUAL = 6,
+    GCMPF_GREATER = 7
+};
+
 }
 
 #endif
