@@ -495,13 +495,14 @@ TEST_F(PassWrapperTest, UnitsAreHandedOutOnceAndTheirApiObjectsGoWithThem)
 TEST_F(PassWrapperTest, ReleasingALinkFreesEveryApiObjectLinkedAtOnce)
 {
     Ogre::Pass* other = technique->createPass();
-    Core::CWatchedPointer<IPass> released(CPass::Of(other, facadeRef()));
-    Core::CWatchedPointer<ITextureUnitState> unit(CPass::Of(other, facadeRef())->CreateTextureUnitState());
+    Ogre::UserObjectBindings& bindings = other->getUserObjectBindings();
+    // An API object linked before the pass's own goes too.
     int probes = 0;
     TestSupport::CReleaseProbe older(probes);
-    Ogre::UserObjectBindings& bindings = other->getUserObjectBindings();
     Prismane::SetApiLink(bindings, &older);
-    Prismane::SetApiLink(bindings, released.Get());
+    Core::CWatchedPointer<IPass> released(CPass::Of(other, facadeRef()));
+    Core::CWatchedPointer<ITextureUnitState> unit(CPass::Of(other, facadeRef())->CreateTextureUnitState());
+    ASSERT_EQ(released.Get(), Prismane::GetApiLink(bindings));
 
     Prismane::ReleaseApiLink(bindings);
     EXPECT_EQ(nullptr, released.Get());
