@@ -45,7 +45,7 @@ std::string PassInteger(int value) { return Core::PropertyText::FromNumber(value
 /// A whole number of a row, cut to the width the pass keeps it in (as a
 /// C cast does: 70000 becomes 4464 in 16 bits).
 template <class N>
-N CutInteger(const std::string& text)
+N CutPassInteger(const std::string& text)
 {
     return static_cast<N>(Core::PropertyText::ToInteger<int>(text));
 }
@@ -70,14 +70,14 @@ Ogre::ColourValue PassUnpacked(const std::string& text)
 }
 
 /// The colour with its alpha replaced.
-Ogre::ColourValue WithAlpha(Ogre::ColourValue colour, float alpha)
+Ogre::ColourValue PassWithAlpha(Ogre::ColourValue colour, float alpha)
 {
     colour.a = alpha;
     return colour;
 }
 
 /// An API colour for Ogre, every part finite, or refused naming the operation.
-Ogre::ColourValue FiniteColour(const CColourValue& colour, const char* operation)
+Ogre::ColourValue PassFiniteColour(const CColourValue& colour, const char* operation)
 {
     const auto function = [operation] { return PassFunction(operation); };
     for (float part : {colour.r, colour.g, colour.b, colour.a})
@@ -86,7 +86,7 @@ Ogre::ColourValue FiniteColour(const CColourValue& colour, const char* operation
 }
 
 /// A real number of an operation, finite and inside range.
-float FiniteReal(float value, const char* operation, const Guard::SRange& range = Guard::AnyFinite())
+float PassFiniteReal(float value, const char* operation, const Guard::SRange& range = Guard::AnyFinite())
 {
     return Guard::CheckFinite(value, [operation] { return PassFunction(operation); }, range);
 }
@@ -96,7 +96,7 @@ float FiniteReal(float value, const char* operation, const Guard::SRange& range 
 // outside its list gives is each kind's own fallback.
 
 /// Culling as the API numbers it; any unknown value culls anticlockwise.
-Ogre::CullingMode OgreCulling(int mode)
+Ogre::CullingMode PassOgreCulling(int mode)
 {
     if (mode == GCM_NONE)
         return Ogre::CULL_NONE;
@@ -107,58 +107,58 @@ Ogre::CullingMode OgreCulling(int mode)
 /// is Ogre's none, "Anticlockwise" Ogre's clockwise, "None" Ogre's
 /// anticlockwise), as stored project files hold them. A text nobody knows
 /// reads as "None", so it culls anticlockwise too.
-Ogre::CullingMode CullingOfText(const std::string& text)
+Ogre::CullingMode PassCullingOfText(const std::string& text)
 {
     const int number = GetCullingModeFromString(text);
     return number == 0 ? Ogre::CULL_ANTICLOCKWISE : static_cast<Ogre::CullingMode>(number);
 }
 
-std::string TextOfCulling(Ogre::CullingMode mode)
+std::string PassTextOfCulling(Ogre::CullingMode mode)
 {
     return GetStringFromCullingMode(mode == Ogre::CULL_NONE || mode == Ogre::CULL_CLOCKWISE ? mode : 0);
 }
 
 /// A compare function as the API numbers it (Ogre's order); any other value is equal.
-Ogre::CompareFunction OgreCompare(int function)
+Ogre::CompareFunction PassOgreCompare(int function)
 {
     return function >= GCMPF_ALWAYS_FAIL && function <= GCMPF_GREATER ? static_cast<Ogre::CompareFunction>(function)
                                                                          : Ogre::CMPF_EQUAL;
 }
 
 /// Ogre's compare function for the API; `otherwise` for one outside the list.
-COMPARE_FUNCTIONS ApiCompare(Ogre::CompareFunction function, COMPARE_FUNCTIONS otherwise)
+COMPARE_FUNCTIONS PassApiCompare(Ogre::CompareFunction function, COMPARE_FUNCTIONS otherwise)
 {
     const int number = function;
     return number >= GCMPF_ALWAYS_FAIL && number <= GCMPF_GREATER ? static_cast<COMPARE_FUNCTIONS>(number)
                                                                     : otherwise;
 }
 
-Ogre::CompareFunction CompareOfText(const std::string& text)
+Ogre::CompareFunction PassCompareOfText(const std::string& text)
 {
     return static_cast<Ogre::CompareFunction>(GetCompareFunctionFromString(text));
 }
 
 /// A blend factor as the API numbers it (Ogre's order); any other value is one.
-Ogre::SceneBlendFactor OgreFactor(int factor)
+Ogre::SceneBlendFactor PassOgreFactor(int factor)
 {
     return factor >= GSBF_ONE && factor <= GSBF_ONE_MINUS_SOURCE_ALPHA ? static_cast<Ogre::SceneBlendFactor>(factor)
                                                                         : Ogre::SBF_ONE;
 }
 
-SCENE_BLEND_FACTOR ApiFactor(Ogre::SceneBlendFactor factor)
+SCENE_BLEND_FACTOR PassApiFactor(Ogre::SceneBlendFactor factor)
 {
     const int number = factor;
     return number >= GSBF_ONE && number <= GSBF_ONE_MINUS_SOURCE_ALPHA ? static_cast<SCENE_BLEND_FACTOR>(number)
                                                                         : GSBF_ZERO;
 }
 
-Ogre::SceneBlendFactor FactorOfText(const std::string& text)
+Ogre::SceneBlendFactor PassFactorOfText(const std::string& text)
 {
     return static_cast<Ogre::SceneBlendFactor>(GetSceneBlendFactorFromString(text));
 }
 
 /// The light type of an API value; false for one outside the list.
-bool OgreLightType(LIGHT_TYPES type, Ogre::Light::LightTypes& ogre)
+bool PassOgreLightType(LIGHT_TYPES type, Ogre::Light::LightTypes& ogre)
 {
     if (type != GLT_POINT && type != GLT_DIRECTIONAL && type != GLT_SPOTLIGHT)
         return false;
@@ -168,44 +168,44 @@ bool OgreLightType(LIGHT_TYPES type, Ogre::Light::LightTypes& ogre)
 
 // ---- rows read and written through one Ogre getter and setter ---------------
 
-typedef bool (Ogre::Pass::*BoolGetter)() const;
-typedef void (Ogre::Pass::*BoolSetter)(bool);
-typedef float (Ogre::Pass::*RealGetter)() const;
-typedef void (Ogre::Pass::*RealSetter)(float);
-typedef unsigned short (Ogre::Pass::*CountGetter)() const;
-typedef void (Ogre::Pass::*CountSetter)(unsigned short);
+typedef bool (Ogre::Pass::*PassBoolGetter)() const;
+typedef void (Ogre::Pass::*PassBoolSetter)(bool);
+typedef float (Ogre::Pass::*PassRealGetter)() const;
+typedef void (Ogre::Pass::*PassRealSetter)(float);
+typedef unsigned short (Ogre::Pass::*PassCountGetter)() const;
+typedef void (Ogre::Pass::*PassCountSetter)(unsigned short);
 
-auto ReadBool(BoolGetter get)
+auto ReadPassBool(PassBoolGetter get)
 {
     return [get](CPass& pass) { return PassBool((pass.GetOgreObject()->*get)()); };
 }
 
-auto WriteBool(BoolSetter set)
+auto WritePassBool(PassBoolSetter set)
 {
     return [set](CPass& pass, const std::string& text) {
         (pass.GetOgreObject()->*set)(Core::PropertyText::ToBool(text));
     };
 }
 
-auto ReadReal(RealGetter get)
+auto ReadPassReal(PassRealGetter get)
 {
     return [get](CPass& pass) { return FixedText((pass.GetOgreObject()->*get)()); };
 }
 
-auto WriteReal(RealSetter set, const Guard::SRange& range = Guard::AnyFinite())
+auto WritePassReal(PassRealSetter set, const Guard::SRange& range = Guard::AnyFinite())
 {
     return [set, range](CPass& pass, const std::string& text) { (pass.GetOgreObject()->*set)(PassReal(text, range)); };
 }
 
-auto ReadCount(CountGetter get)
+auto ReadPassCount(PassCountGetter get)
 {
     return [get](CPass& pass) { return PassInteger((pass.GetOgreObject()->*get)()); };
 }
 
-auto WriteCount(CountSetter set)
+auto WritePassCount(PassCountSetter set)
 {
     return [set](CPass& pass, const std::string& text) {
-        (pass.GetOgreObject()->*set)(CutInteger<unsigned short>(text));
+        (pass.GetOgreObject()->*set)(CutPassInteger<unsigned short>(text));
     };
 }
 
@@ -225,7 +225,7 @@ void SetPassAttenuationPart(Ogre::Pass& pass, int part, const std::string& text)
     pass.setPointAttenuation(enabled, terms[0], terms[1], terms[2]);
 }
 
-auto WriteAttenuation(int part)
+auto WritePassAttenuation(int part)
 {
     return [part](CPass& pass, const std::string& text) { SetPassAttenuationPart(*pass.GetOgreObject(), part, text); };
 }
@@ -233,7 +233,7 @@ auto WriteAttenuation(int part)
 // ---- light iteration: one Ogre call takes all three ---------------------------
 
 /// The iteration with one part replaced: 0 per light, 1 one type only, 2 the type.
-void SetIterationPart(Ogre::Pass& pass, int part, const std::string& text)
+void SetPassIterationPart(Ogre::Pass& pass, int part, const std::string& text)
 {
     bool perLight = pass.getIteratePerLight();
     bool oneType = pass.getRunOnlyForOneLightType();
@@ -247,16 +247,16 @@ void SetIterationPart(Ogre::Pass& pass, int part, const std::string& text)
     pass.setIteratePerLight(perLight, oneType, type);
 }
 
-auto WriteIteration(int part)
+auto WritePassIteration(int part)
 {
-    return [part](CPass& pass, const std::string& text) { SetIterationPart(*pass.GetOgreObject(), part, text); };
+    return [part](CPass& pass, const std::string& text) { SetPassIterationPart(*pass.GetOgreObject(), part, text); };
 }
 
 // ---- programs ----------------------------------------------------------------
 
 /// A program row: its name, empty without one; Ogre's failures become code 7.
 template <class Has, class Name>
-auto ReadProgram(Has has, Name name)
+auto ReadPassProgram(Has has, Name name)
 {
     return [has, name](CPass& pass) -> std::string {
         return Prismane::TranslateOgreErrorsNaming(Core::E_INVALID_OPERATION, [] { return kPassGet; },
@@ -269,7 +269,7 @@ auto ReadProgram(Has has, Name name)
 
 /// A program row's write; Ogre's failures (an unknown program) become code 5.
 template <class Apply>
-auto WriteProgram(Apply apply)
+auto WritePassProgram(Apply apply)
 {
     return [apply](CPass& pass, const std::string& text) {
         Prismane::TranslateOgreErrorsNaming(Core::E_ITEM_NOT_FOUND, [] { return kPassSet; },
@@ -281,9 +281,9 @@ auto WriteProgram(Apply apply)
 // marks their setters deprecated; the API still stands for them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-void SetShadowCasterVertex(Ogre::Pass& pass, const std::string& name) { pass.setShadowCasterVertexProgram(name); }
-void SetShadowReceiverVertex(Ogre::Pass& pass, const std::string& name) { pass.setShadowReceiverVertexProgram(name); }
-void SetShadowReceiverFragment(Ogre::Pass& pass, const std::string& name)
+void SetPassShadowCasterVertex(Ogre::Pass& pass, const std::string& name) { pass.setShadowCasterVertexProgram(name); }
+void SetPassShadowReceiverVertex(Ogre::Pass& pass, const std::string& name) { pass.setShadowReceiverVertexProgram(name); }
+void SetPassShadowReceiverFragment(Ogre::Pass& pass, const std::string& name)
 {
     pass.setShadowReceiverFragmentProgram(name);
 }
@@ -368,71 +368,71 @@ const Core::CPropertyTable& CPass::ClassProperties()
             .Linked("Vertex_program", Core::CPT_SHADERPROGRAM, T::READ_ONLY,
                     "The name of the vertex program associated with this pass. There can be only one vertex program "
                     "associated with a pass",
-                    ReadProgram(&O::hasVertexProgram, &O::getVertexProgramName),
-                    WriteProgram([](O& pass, const std::string& name) { pass.setVertexProgram(name, true); }))
+                    ReadPassProgram(&O::hasVertexProgram, &O::getVertexProgramName),
+                    WritePassProgram([](O& pass, const std::string& name) { pass.setVertexProgram(name, true); }))
             .Linked("Fragment_program", Core::CPT_SHADERPROGRAM, T::READ_ONLY,
                     "The name of the fragment program associated with this pass. There can be only one fragment "
                     "program associated with a pass",
-                    ReadProgram(&O::hasFragmentProgram, &O::getFragmentProgramName),
-                    WriteProgram([](O& pass, const std::string& name) { pass.setFragmentProgram(name, true); }))
+                    ReadPassProgram(&O::hasFragmentProgram, &O::getFragmentProgramName),
+                    WritePassProgram([](O& pass, const std::string& name) { pass.setFragmentProgram(name, true); }))
             .Linked("Shadow_caster_vertex_program", Core::CPT_SHADERPROGRAM, T::WRITABLE,
                     "The name of the shadow caster vertex program associated with this pass. If this program is "
                     "specified when rendering shadows for a mesh instance which uses this material then this program "
                     "will be used as shadow caster program instead of the default one",
-                    ReadProgram(&O::hasShadowCasterVertexProgram, &O::getShadowCasterVertexProgramName),
-                    WriteProgram(SetShadowCasterVertex))
+                    ReadPassProgram(&O::hasShadowCasterVertexProgram, &O::getShadowCasterVertexProgramName),
+                    WritePassProgram(SetPassShadowCasterVertex))
             .Linked("Shadow_receiver_vertex_program", Core::CPT_SHADERPROGRAM, T::WRITABLE,
                     "The name of the shadow receiver vertex program associated with this pass. If this program is "
                     "specified it is used instead of the default one when this pass receives shadows",
-                    ReadProgram(&O::hasShadowReceiverVertexProgram, &O::getShadowReceiverVertexProgramName),
-                    WriteProgram(SetShadowReceiverVertex))
+                    ReadPassProgram(&O::hasShadowReceiverVertexProgram, &O::getShadowReceiverVertexProgramName),
+                    WritePassProgram(SetPassShadowReceiverVertex))
             .Linked("Shadow_receiver_fragment_program", Core::CPT_SHADERPROGRAM, T::WRITABLE,
                     "The name of the shadow receiver fragment program associated with this pass. If this program is "
                     "specified it is used instead of the default one when this pass receives shadows",
-                    ReadProgram(&O::hasShadowReceiverFragmentProgram, &O::getShadowReceiverFragmentProgramName),
-                    WriteProgram(SetShadowReceiverFragment))
+                    ReadPassProgram(&O::hasShadowReceiverFragmentProgram, &O::getShadowReceiverFragmentProgramName),
+                    WritePassProgram(SetPassShadowReceiverFragment))
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of this pass",
                     [ogre](P& pass) { return ogre(pass).getName(); }, nullptr)
             .Linked("Transparent", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this pass blends with what is already rendered behind it",
-                    ReadBool(&O::isTransparent), nullptr)
+                    ReadPassBool(&O::isTransparent), nullptr)
             .Collection("Point")
             .Linked("Point_size", Core::CPT_FLOAT, T::WRITABLE, "The size of the points rendered by this pass",
-                    ReadReal(&O::getPointSize), WriteReal(&O::setPointSize, Guard::NotNegative()))
+                    ReadPassReal(&O::getPointSize), WritePassReal(&O::setPointSize, Guard::NotNegative()))
             .Linked("Point_sprite", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not points are rendered as textured quads facing the camera",
-                    ReadBool(&O::getPointSpritesEnabled), WriteBool(&O::setPointSpritesEnabled))
+                    ReadPassBool(&O::getPointSpritesEnabled), WritePassBool(&O::setPointSpritesEnabled))
             .DefaultOption(0)
             .Linked("Point_attenuation", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not the size of the points shrinks with their distance from the camera",
-                    ReadBool(&O::isPointAttenuationEnabled), WriteAttenuation(0))
+                    ReadPassBool(&O::isPointAttenuationEnabled), WritePassAttenuation(0))
             .DefaultOption(0)
             .Linked("Point_attenuation_liniar", Core::CPT_FLOAT, T::WRITABLE,
-                    "The linear factor of the point size attenuation", ReadReal(&O::getPointAttenuationLinear),
-                    WriteAttenuation(2))
+                    "The linear factor of the point size attenuation", ReadPassReal(&O::getPointAttenuationLinear),
+                    WritePassAttenuation(2))
             .Linked("Point_attenuation_constant", Core::CPT_FLOAT, T::WRITABLE,
-                    "The constant factor of the point size attenuation", ReadReal(&O::getPointAttenuationConstant),
-                    WriteAttenuation(1))
+                    "The constant factor of the point size attenuation", ReadPassReal(&O::getPointAttenuationConstant),
+                    WritePassAttenuation(1))
             .Linked("Point_attenuation_quadric", Core::CPT_FLOAT, T::WRITABLE,
                     "The quadratic factor of the point size attenuation",
-                    ReadReal(&O::getPointAttenuationQuadratic), WriteAttenuation(3))
+                    ReadPassReal(&O::getPointAttenuationQuadratic), WritePassAttenuation(3))
             .Linked("Point_min_size", Core::CPT_FLOAT, T::WRITABLE,
-                    "The size under which an attenuated point does not shrink", ReadReal(&O::getPointMinSize),
-                    WriteReal(&O::setPointMinSize, Guard::NotNegative()))
+                    "The size under which an attenuated point does not shrink", ReadPassReal(&O::getPointMinSize),
+                    WritePassReal(&O::setPointMinSize, Guard::NotNegative()))
             .Linked("Point_max_size", Core::CPT_FLOAT, T::WRITABLE,
-                    "The size over which an attenuated point does not grow", ReadReal(&O::getPointMaxSize),
-                    WriteReal(&O::setPointMaxSize, Guard::NotNegative()))
+                    "The size over which an attenuated point does not grow", ReadPassReal(&O::getPointMaxSize),
+                    WritePassReal(&O::setPointMaxSize, Guard::NotNegative()))
             .EndCollection()
             .Linked("Max_lights", Core::CPT_INT, T::WRITABLE,
                     "The maximum number or lights this pass can be executed for. We can specify for each pass for "
                     "how many lights can influence the rendering of that pass thus we can limit the draw calls on "
                     "each pass for optimization porposes",
-                    ReadCount(&O::getMaxSimultaneousLights), WriteCount(&O::setMaxSimultaneousLights))
+                    ReadPassCount(&O::getMaxSimultaneousLights), WritePassCount(&O::setMaxSimultaneousLights))
             .Linked("Start_light_index", Core::CPT_INT, T::WRITABLE,
                     "The light index which is the first index taken into account for this pass. If the user wants to "
                     "start rendering this pass for a specific light index and also limit the number of lights to a "
                     "maximum amount he can do that from here",
-                    ReadCount(&O::getStartLight), WriteCount(&O::setStartLight))
+                    ReadPassCount(&O::getStartLight), WritePassCount(&O::setStartLight))
             .Linked("Polygon_mode", Core::CPT_STRING, T::WRITABLE,
                     "How the polygons of this pass are rendered: as points, as wireframe or solid",
                     [ogre](P& pass) { return GetStringFromPolygonMode(ogre(pass).getPolygonMode()); },
@@ -457,39 +457,39 @@ const Core::CPropertyTable& CPass::ClassProperties()
                     "only if the shaders use it otherwise",
                     [ogre](P& pass) { return PassPacked(ogre(pass).getSpecular()); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSpecular(WithAlpha(PassUnpacked(text), ogre(pass).getSpecular().a));
+                        ogre(pass).setSpecular(PassWithAlpha(PassUnpacked(text), ogre(pass).getSpecular().a));
                     })
             .Linked("Specular_light_alpha", Core::CPT_FLOAT, T::WRITABLE, "The alpha of the specular light factor",
                     [ogre](P& pass) { return FixedText(ogre(pass).getSpecular().a); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSpecular(WithAlpha(ogre(pass).getSpecular(), PassReal(text)));
+                        ogre(pass).setSpecular(PassWithAlpha(ogre(pass).getSpecular(), PassReal(text)));
                     })
             .Linked("Shininess", Core::CPT_FLOAT, T::WRITABLE,
-                    "How sharp the specular highlights of this pass are", ReadReal(&O::getShininess),
-                    WriteReal(&O::setShininess))
+                    "How sharp the specular highlights of this pass are", ReadPassReal(&O::getShininess),
+                    WritePassReal(&O::setShininess))
             .Linked("Self_illumination", Core::CPT_COLOUR, T::WRITABLE,
                     "The colour this pass gives off by itself, whatever lights the scene has",
                     [ogre](P& pass) { return PassPacked(ogre(pass).getSelfIllumination()); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSelfIllumination(WithAlpha(PassUnpacked(text), ogre(pass).getSelfIllumination().a));
+                        ogre(pass).setSelfIllumination(PassWithAlpha(PassUnpacked(text), ogre(pass).getSelfIllumination().a));
                     })
             .Linked("Self_illumination_alpha", Core::CPT_FLOAT, T::WRITABLE, "The alpha of the self illumination",
                     [ogre](P& pass) { return FixedText(ogre(pass).getSelfIllumination().a); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSelfIllumination(WithAlpha(ogre(pass).getSelfIllumination(), PassReal(text)));
+                        ogre(pass).setSelfIllumination(PassWithAlpha(ogre(pass).getSelfIllumination(), PassReal(text)));
                     })
             .Linked("Depth_check", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this pass tests the depth of its pixels against the depth buffer",
-                    ReadBool(&O::getDepthCheckEnabled), WriteBool(&O::setDepthCheckEnabled))
+                    ReadPassBool(&O::getDepthCheckEnabled), WritePassBool(&O::setDepthCheckEnabled))
             .DefaultOption(0)
             .Linked("Depth_write", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this pass writes the depth of its pixels into the depth buffer",
-                    ReadBool(&O::getDepthWriteEnabled), WriteBool(&O::setDepthWriteEnabled))
+                    ReadPassBool(&O::getDepthWriteEnabled), WritePassBool(&O::setDepthWriteEnabled))
             .DefaultOption(0)
             .Linked("Depth_function", Core::CPT_STRING, T::WRITABLE,
                     "The test the depth of a pixel of this pass must pass against the depth buffer to be rendered",
                     [ogre](P& pass) { return GetStringFromCompareFunction(ogre(pass).getDepthFunction()); },
-                    [ogre](P& pass, const std::string& text) { ogre(pass).setDepthFunction(CompareOfText(text)); })
+                    [ogre](P& pass, const std::string& text) { ogre(pass).setDepthFunction(PassCompareOfText(text)); })
             .Options({ "Always fail", "Always pass", "Less", "Less equal", "Equal", "Not equal", "Greater equal",
                        "Greater" })
             .DefaultOption(6)
@@ -498,12 +498,12 @@ const Core::CPropertyTable& CPass::ClassProperties()
                     "filling when you can run a pass to only udapte the depth buffer future complex operations being "
                     "able to take advantage of this (in case the depth test fails shader program for some pixels will "
                     "never be ran saving alot of performance cycles)",
-                    ReadBool(&O::getColourWriteEnabled), WriteBool(&O::setColourWriteEnabled))
+                    ReadPassBool(&O::getColourWriteEnabled), WritePassBool(&O::setColourWriteEnabled))
             .DefaultOption(0)
             .Linked("Culling_mode", Core::CPT_STRING, T::WRITABLE,
                     "Which winding of the triangles of this pass the hardware does not render",
-                    [ogre](P& pass) { return TextOfCulling(ogre(pass).getCullingMode()); },
-                    [ogre](P& pass, const std::string& text) { ogre(pass).setCullingMode(CullingOfText(text)); })
+                    [ogre](P& pass) { return PassTextOfCulling(ogre(pass).getCullingMode()); },
+                    [ogre](P& pass, const std::string& text) { ogre(pass).setCullingMode(PassCullingOfText(text)); })
             .Options({ "None", "Clockwise", "Anticlockwise" })
             .DefaultOption(0)
             .Linked("Manual_culling_mode", Core::CPT_STRING, T::WRITABLE,
@@ -516,7 +516,7 @@ const Core::CPropertyTable& CPass::ClassProperties()
             .Options({ "None", "Back", "Front" })
             .DefaultOption(0)
             .Linked("Lighting", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not the lights of the scene light this pass",
-                    ReadBool(&O::getLightingEnabled), WriteBool(&O::setLightingEnabled))
+                    ReadPassBool(&O::getLightingEnabled), WritePassBool(&O::setLightingEnabled))
             .DefaultOption(0)
             .Linked("Shading_mode", Core::CPT_STRING, T::WRITABLE,
                     "How the lit colours are spread over the faces of this pass",
@@ -549,13 +549,13 @@ const Core::CPropertyTable& CPass::ClassProperties()
             .EndCollection()
             .Linked("Depth_bias", Core::CPT_INT, T::WRITABLE,
                     "The constant bias added to the depth of this pass's pixels, so that coplanar passes do not fight",
-                    ReadReal(&O::getDepthBiasConstant),
+                    ReadPassReal(&O::getDepthBiasConstant),
                     [ogre](P& pass, const std::string& text) {
                         ogre(pass).setDepthBias(PassReal(text), ogre(pass).getDepthBiasSlopeScale());
                     })
             .Linked("Depth_slope_scale", Core::CPT_INT, T::WRITABLE,
                     "The depth bias of this pass's pixels that grows with the slope of their faces",
-                    ReadReal(&O::getDepthBiasSlopeScale),
+                    ReadPassReal(&O::getDepthBiasSlopeScale),
                     [ogre](P& pass, const std::string& text) {
                         ogre(pass).setDepthBias(ogre(pass).getDepthBiasConstant(), PassReal(text));
                     })
@@ -571,7 +571,7 @@ const Core::CPropertyTable& CPass::ClassProperties()
                     "The factor the colours of this pass are multiplied by when blended",
                     [ogre](P& pass) { return GetStringFromSceneBlendFactor(ogre(pass).getSourceBlendFactor()); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSceneBlending(FactorOfText(text), ogre(pass).getDestBlendFactor());
+                        ogre(pass).setSceneBlending(PassFactorOfText(text), ogre(pass).getDestBlendFactor());
                     })
             .Options({ "One", "Zero", "Destination colour", "Source colour", "One minus destination colour",
                        "One minus source colour", "Destination alpha", "Source alpha", "One minus destination alpha",
@@ -581,7 +581,7 @@ const Core::CPropertyTable& CPass::ClassProperties()
                     "The factor the colours already rendered are multiplied by when blended",
                     [ogre](P& pass) { return GetStringFromSceneBlendFactor(ogre(pass).getDestBlendFactor()); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setSceneBlending(ogre(pass).getSourceBlendFactor(), FactorOfText(text));
+                        ogre(pass).setSceneBlending(ogre(pass).getSourceBlendFactor(), PassFactorOfText(text));
                     })
             .Options({ "One", "Zero", "Destination colour", "Source colour", "One minus destination colour",
                        "One minus source colour", "Destination alpha", "Source alpha", "One minus destination alpha",
@@ -598,14 +598,14 @@ const Core::CPropertyTable& CPass::ClassProperties()
             .Linked("Alpha_rejection_function", Core::CPT_STRING, T::WRITABLE,
                     "The test the alpha of a pixel of this pass must pass against the rejection value to be rendered",
                     [ogre](P& pass) { return GetStringFromCompareFunction(ogre(pass).getAlphaRejectFunction()); },
-                    [ogre](P& pass, const std::string& text) { ogre(pass).setAlphaRejectFunction(CompareOfText(text)); })
+                    [ogre](P& pass, const std::string& text) { ogre(pass).setAlphaRejectFunction(PassCompareOfText(text)); })
             .Options({ "Always fail", "Always pass", "Less", "Less equal", "Equal", "Not equal", "Greater",
                        "Greater equal" })
             .Linked("Alpha_rejection_value", Core::CPT_FLOAT, T::WRITABLE,
                     "The value (0 to 255) the alpha of the pixels of this pass is tested against",
                     [ogre](P& pass) { return PassInteger(ogre(pass).getAlphaRejectValue()); },
                     [ogre](P& pass, const std::string& text) {
-                        ogre(pass).setAlphaRejectValue(CutInteger<unsigned char>(text));
+                        ogre(pass).setAlphaRejectValue(CutPassInteger<unsigned char>(text));
                     })
             .EndCollection()
             .Collection("Iterations")
@@ -613,22 +613,22 @@ const Core::CPropertyTable& CPass::ClassProperties()
                     "Tells whether or not this pass should cycle for lights affecting the material this pass is part "
                     "of. If this is true then we can specify how many lights we want to affect this pass and what "
                     "type of lights also",
-                    ReadBool(&O::getIteratePerLight), WriteIteration(0))
+                    ReadPassBool(&O::getIteratePerLight), WritePassIteration(0))
             .DefaultOption(0)
             .Linked("For_one_light_type", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this pass should cycle for a light type. If true then we need to specify "
                     "the light type, otherwise the pass will run for all light types affecting the pass",
-                    ReadBool(&O::getRunOnlyForOneLightType), WriteIteration(1))
+                    ReadPassBool(&O::getRunOnlyForOneLightType), WritePassIteration(1))
             .DefaultOption(0)
             .Linked("Light_type", Core::CPT_STRING, T::WRITABLE, "The one light type this pass cycles for",
                     [ogre](P& pass) { return GetStringFromLightType(ogre(pass).getOnlyLightType()); },
-                    WriteIteration(2))
+                    WritePassIteration(2))
             .Options({ "Point", "Directional", "Spot" })
             .DefaultOption(0)
             .Linked("Iteration_count", Core::CPT_INT, T::WRITABLE,
                     "Tells how many times the pass should run for each light. Useful in cases where you would want to "
                     "render the same pass in a row for a number of times",
-                    ReadCount(&O::getLightCountPerIteration), WriteCount(&O::setLightCountPerIteration))
+                    ReadPassCount(&O::getLightCountPerIteration), WritePassCount(&O::setLightCountPerIteration))
             .EndCollection()
             .Stored("Component", Core::CPT_BOOL, T::READ_ONLY, componentNote)
             .DefaultOption(0)
@@ -684,16 +684,16 @@ void CPass::SetVertexProgram(const std::string& name) { GetOgreObject()->setVert
 
 void CPass::SetFragmentProgram(const std::string& name) { GetOgreObject()->setFragmentProgram(name, true); }
 
-void CPass::SetShadowCasterVertexProgram(const std::string& name) { SetShadowCasterVertex(*GetOgreObject(), name); }
+void CPass::SetShadowCasterVertexProgram(const std::string& name) { SetPassShadowCasterVertex(*GetOgreObject(), name); }
 
 void CPass::SetShadowReceiverVertexProgram(const std::string& name)
 {
-    SetShadowReceiverVertex(*GetOgreObject(), name);
+    SetPassShadowReceiverVertex(*GetOgreObject(), name);
 }
 
 void CPass::SetShadowReceiverFragmentProgram(const std::string& name)
 {
-    SetShadowReceiverFragment(*GetOgreObject(), name);
+    SetPassShadowReceiverFragment(*GetOgreObject(), name);
 }
 
 IGPUProgram* CPass::ProgramWrapper(const Ogre::GpuProgramPtr& program, bool byKind)
@@ -747,13 +747,13 @@ unsigned short CPass::GetIndex() { return GetOgreObject()->getIndex(); }
 
 void CPass::SetAmbient(const CColourValue& colour)
 {
-    const Ogre::ColourValue ogre = FiniteColour(colour, "SetAmbient");
+    const Ogre::ColourValue ogre = PassFiniteColour(colour, "SetAmbient");
     GetOgreObject()->setAmbient(ogre.r, ogre.g, ogre.b);
 }
 
 void CPass::SetAmbient(float red, float green, float blue) { SetAmbient(CColourValue(red, green, blue)); }
 
-void CPass::SetDiffuse(const CColourValue& colour) { GetOgreObject()->setDiffuse(FiniteColour(colour, "SetDiffuse")); }
+void CPass::SetDiffuse(const CColourValue& colour) { GetOgreObject()->setDiffuse(PassFiniteColour(colour, "SetDiffuse")); }
 
 void CPass::SetDiffuse(float red, float green, float blue, float alpha)
 {
@@ -762,7 +762,7 @@ void CPass::SetDiffuse(float red, float green, float blue, float alpha)
 
 void CPass::SetSpecular(const CColourValue& colour)
 {
-    GetOgreObject()->setSpecular(FiniteColour(colour, "SetSpecular"));
+    GetOgreObject()->setSpecular(PassFiniteColour(colour, "SetSpecular"));
 }
 
 void CPass::SetSpecular(float red, float green, float blue, float alpha)
@@ -770,11 +770,11 @@ void CPass::SetSpecular(float red, float green, float blue, float alpha)
     SetSpecular(CColourValue(red, green, blue, alpha));
 }
 
-void CPass::SetShininess(float shininess) { GetOgreObject()->setShininess(FiniteReal(shininess, "SetShininess")); }
+void CPass::SetShininess(float shininess) { GetOgreObject()->setShininess(PassFiniteReal(shininess, "SetShininess")); }
 
 void CPass::SetSelfIllumination(const CColourValue& colour)
 {
-    const Ogre::ColourValue ogre = FiniteColour(colour, "SetSelfIllumination");
+    const Ogre::ColourValue ogre = PassFiniteColour(colour, "SetSelfIllumination");
     GetOgreObject()->setSelfIllumination(ogre.r, ogre.g, ogre.b);
 }
 
@@ -787,7 +787,7 @@ float CPass::GetPointSize() { return GetOgreObject()->getPointSize(); }
 
 void CPass::SetPointSize(float size)
 {
-    GetOgreObject()->setPointSize(FiniteReal(size, "SetPointSize", Guard::NotNegative()));
+    GetOgreObject()->setPointSize(PassFiniteReal(size, "SetPointSize", Guard::NotNegative()));
 }
 
 void CPass::SetPointSpritesEnabled(bool enabled) { GetOgreObject()->setPointSpritesEnabled(enabled); }
@@ -797,8 +797,8 @@ bool CPass::GetPointSpritesEnabled() { return GetOgreObject()->getPointSpritesEn
 void CPass::SetPointAttenuation(bool enabled, float constant, float linear, float quadratic)
 {
     const char* const operation = "SetPointAttenuation";
-    GetOgreObject()->setPointAttenuation(enabled, FiniteReal(constant, operation), FiniteReal(linear, operation),
-                                         FiniteReal(quadratic, operation));
+    GetOgreObject()->setPointAttenuation(enabled, PassFiniteReal(constant, operation), PassFiniteReal(linear, operation),
+                                         PassFiniteReal(quadratic, operation));
 }
 
 bool CPass::IsPointAttenuationEnabled() { return GetOgreObject()->isPointAttenuationEnabled(); }
@@ -811,14 +811,14 @@ float CPass::GetPointAttenuationQuadratic() { return GetOgreObject()->getPointAt
 
 void CPass::SetPointMinSize(float size)
 {
-    GetOgreObject()->setPointMinSize(FiniteReal(size, "SetPointMinSize", Guard::NotNegative()));
+    GetOgreObject()->setPointMinSize(PassFiniteReal(size, "SetPointMinSize", Guard::NotNegative()));
 }
 
 float CPass::GetPointMinSize() { return GetOgreObject()->getPointMinSize(); }
 
 void CPass::SetPointMaxSize(float size)
 {
-    GetOgreObject()->setPointMaxSize(FiniteReal(size, "SetPointMaxSize", Guard::NotNegative()));
+    GetOgreObject()->setPointMaxSize(PassFiniteReal(size, "SetPointMaxSize", Guard::NotNegative()));
 }
 
 float CPass::GetPointMaxSize() { return GetOgreObject()->getPointMaxSize(); }
@@ -902,7 +902,7 @@ std::uint32_t CPass::GetNumTextureUnitStates() { return GetOgreObject()->getNumT
 
 void CPass::SetSceneBlending(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination)
 {
-    GetOgreObject()->setSceneBlending(OgreFactor(source), OgreFactor(destination));
+    GetOgreObject()->setSceneBlending(PassOgreFactor(source), PassOgreFactor(destination));
 }
 
 void CPass::SetSceneBlending(SCENE_BLEND_TYPE type)
@@ -911,9 +911,9 @@ void CPass::SetSceneBlending(SCENE_BLEND_TYPE type)
     GetOgreObject()->setSceneBlending(known ? static_cast<Ogre::SceneBlendType>(type) : Ogre::SBT_ADD);
 }
 
-SCENE_BLEND_FACTOR CPass::GetSourceBlendFactor() { return ApiFactor(GetOgreObject()->getSourceBlendFactor()); }
+SCENE_BLEND_FACTOR CPass::GetSourceBlendFactor() { return PassApiFactor(GetOgreObject()->getSourceBlendFactor()); }
 
-SCENE_BLEND_FACTOR CPass::GetDestBlendFactor() { return ApiFactor(GetOgreObject()->getDestBlendFactor()); }
+SCENE_BLEND_FACTOR CPass::GetDestBlendFactor() { return PassApiFactor(GetOgreObject()->getDestBlendFactor()); }
 
 bool CPass::IsTransparent() { return GetOgreObject()->isTransparent(); }
 
@@ -925,18 +925,18 @@ void CPass::SetDepthWriteEnabled(bool enabled) { GetOgreObject()->setDepthWriteE
 
 bool CPass::GetDepthWriteEnabled() { return GetOgreObject()->getDepthWriteEnabled(); }
 
-void CPass::SetDepthFunction(COMPARE_FUNCTIONS function) { GetOgreObject()->setDepthFunction(OgreCompare(function)); }
+void CPass::SetDepthFunction(COMPARE_FUNCTIONS function) { GetOgreObject()->setDepthFunction(PassOgreCompare(function)); }
 
 COMPARE_FUNCTIONS CPass::GetDepthFunction()
 {
-    return ApiCompare(GetOgreObject()->getDepthFunction(), GCMPF_ALWAYS_PASS);
+    return PassApiCompare(GetOgreObject()->getDepthFunction(), GCMPF_ALWAYS_PASS);
 }
 
 void CPass::SetColourWriteEnabled(bool enabled) { GetOgreObject()->setColourWriteEnabled(enabled); }
 
 bool CPass::GetColourWriteEnabled() { return GetOgreObject()->getColourWriteEnabled(); }
 
-void CPass::SetCullingMode(CULLING_MODE mode) { GetOgreObject()->setCullingMode(OgreCulling(mode)); }
+void CPass::SetCullingMode(CULLING_MODE mode) { GetOgreObject()->setCullingMode(PassOgreCulling(mode)); }
 
 CULLING_MODE CPass::GetCullingMode()
 {
@@ -1014,8 +1014,8 @@ void CPass::SetFog(bool overrideScene, FOG_MODE mode, const CColourValue& colour
     const char* const operation = "SetFog";
     const bool known = mode == FOG_EXP || mode == FOG_EXP2 || mode == FOG_LINEAR;
     GetOgreObject()->setFog(overrideScene, known ? static_cast<Ogre::FogMode>(mode) : Ogre::FOG_NONE,
-                            FiniteColour(colour, operation), FiniteReal(density, operation, Guard::NotNegative()),
-                            FiniteReal(linearStart, operation), FiniteReal(linearEnd, operation));
+                            PassFiniteColour(colour, operation), PassFiniteReal(density, operation, Guard::NotNegative()),
+                            PassFiniteReal(linearStart, operation), PassFiniteReal(linearEnd, operation));
 }
 
 bool CPass::GetFogOverride() { return GetOgreObject()->getFogOverride(); }
@@ -1036,7 +1036,7 @@ float CPass::GetFogDensity() { return GetOgreObject()->getFogDensity(); }
 
 void CPass::SetDepthBias(float constantBias, float slopeScaleBias)
 {
-    GetOgreObject()->setDepthBias(FiniteReal(constantBias, "SetDepthBias"), FiniteReal(slopeScaleBias, "SetDepthBias"));
+    GetOgreObject()->setDepthBias(PassFiniteReal(constantBias, "SetDepthBias"), PassFiniteReal(slopeScaleBias, "SetDepthBias"));
 }
 
 float CPass::GetDepthBiasConstant() { return GetOgreObject()->getDepthBiasConstant(); }
@@ -1045,19 +1045,19 @@ float CPass::GetDepthBiasSlopeScale() { return GetOgreObject()->getDepthBiasSlop
 
 void CPass::SetAlphaRejectSettings(COMPARE_FUNCTIONS function, unsigned char value)
 {
-    GetOgreObject()->setAlphaRejectSettings(OgreCompare(function), value, false);
+    GetOgreObject()->setAlphaRejectSettings(PassOgreCompare(function), value, false);
 }
 
 void CPass::SetAlphaRejectFunction(COMPARE_FUNCTIONS function)
 {
-    GetOgreObject()->setAlphaRejectFunction(OgreCompare(function));
+    GetOgreObject()->setAlphaRejectFunction(PassOgreCompare(function));
 }
 
 void CPass::SetAlphaRejectValue(unsigned char value) { GetOgreObject()->setAlphaRejectValue(value); }
 
 COMPARE_FUNCTIONS CPass::GetAlphaRejectFunction()
 {
-    return ApiCompare(GetOgreObject()->getAlphaRejectFunction(), GCMPF_ALWAYS_FAIL);
+    return PassApiCompare(GetOgreObject()->getAlphaRejectFunction(), GCMPF_ALWAYS_FAIL);
 }
 
 unsigned char CPass::GetAlphaRejectValue() { return GetOgreObject()->getAlphaRejectValue(); }
@@ -1065,7 +1065,7 @@ unsigned char CPass::GetAlphaRejectValue() { return GetOgreObject()->getAlphaRej
 void CPass::SetIteratePerLight(bool enabled, bool onlyForOneLightType, LIGHT_TYPES lightType)
 {
     Ogre::Light::LightTypes type = Ogre::Light::LT_POINT;
-    if (OgreLightType(lightType, type))
+    if (PassOgreLightType(lightType, type))
         GetOgreObject()->setIteratePerLight(enabled, onlyForOneLightType, type);
 }
 
