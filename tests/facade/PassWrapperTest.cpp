@@ -571,8 +571,30 @@ TEST_F(PassWrapperTest, ProgramsAndParametersAreHandedOutOnceEach)
     EXPECT_EQ(ogre->getVertexProgramParameters(),
               dynamic_cast<CGPUProgramParameters&>(*parameters).GetOgreReference());
 
-    // A high-level program without an API object: the shadow roads make a
+    const Ogre::GpuProgramParametersSharedPtr plainSet = ogre->getVertexProgramParameters();
+    // Another program brings new parameters and a new API object for them,
+    // while the old one stays usable for whoever holds it.
+    IGPUProgram* other = headless.facade.GpuProgramCreateFromString("other", "General", "!!ARBvp1.0\nEND\n",
+                                                                    GGPT_VERTEX_PROGRAM, "arbvp1");
+    pass.SetVertexProgram("other");
+    IGPUProgramParameters* replaced = pass.GetVertexProgramParameters();
+    EXPECT_NE(parameters, replaced);
+    EXPECT_EQ(other, replaced->GetParent());
+    EXPECT_EQ(ogre->getVertexProgramParameters(), dynamic_cast<CGPUProgramParameters&>(*replaced).GetOgreReference());
+    EXPECT_EQ(plain, parameters->GetParent());
+    EXPECT_EQ(plainSet, dynamic_cast<CGPUProgramParameters&>(*parameters).GetOgreReference());
+
+    // A high-level program without an API object gets a high-level one on
+    // the main roads, the same the facade hands out; the shadow roads make a
     // low-level one, which every road then hands out.
+    Ogre::HighLevelGpuProgramManager::getSingleton().createProgram("tint", "General", "glsl",
+                                                                   Ogre::GPT_FRAGMENT_PROGRAM);
+    pass.SetFragmentProgram("tint");
+    IGPUProgram* tint = pass.GetFragmentProgram();
+    EXPECT_NE(nullptr, dynamic_cast<CGPUHighLevelProgram*>(tint));
+    EXPECT_EQ(tint, headless.facade.GpuProgramGet("tint", true));
+    ASSERT_NE(nullptr, pass.GetFragmentProgramParameters());
+    EXPECT_EQ(tint, pass.GetFragmentProgramParameters()->GetParent());
     Ogre::HighLevelGpuProgramManager::getSingleton().createProgram("shade", "General", "glsl",
                                                                    Ogre::GPT_VERTEX_PROGRAM);
     pass.SetShadowCasterVertexProgram("shade");
@@ -585,7 +607,7 @@ TEST_F(PassWrapperTest, ProgramsAndParametersAreHandedOutOnceEach)
     TestSupport::ExpectFailures({ { "unknown program", [&] { pass.SetPropertyValue("Fragment_program", "missing"); },
                                     5, nullptr, "TorvaneApi::CPass::SetPropertyValue" } },
                                 "APIGraphicsInterface");
-    EXPECT_FALSE(pass.HasFragmentProgram());
+    EXPECT_EQ("tint", pass.GetPropertyValue("Fragment_program"));
 }
 
 }
