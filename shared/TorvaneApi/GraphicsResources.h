@@ -7,6 +7,7 @@
 
 #include <Core/Base.h>
 #include <TorvaneApi/ColourValue.h>
+#include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneMath/Matrix4.h>
 #include <TorvaneMath/Vector3.h>
@@ -243,9 +244,222 @@ public:
     virtual bool HasColourWriteDisabled() = 0;
 };
 
+class IGPUProgram;
+
 /// One rendering pass of a material technique.
 class IPass : public Core::CBase
 {
+public:
+    /// The technique the pass belongs to.
+    virtual ITechnique* GetParent() = 0;
+    /// Whether a vertex, fragment or geometry program draws the pass.
+    virtual bool IsProgrammable() = 0;
+    /// Whether the pass has a vertex program.
+    virtual bool HasVertexProgram() = 0;
+    /// Whether the pass has a fragment program.
+    virtual bool HasFragmentProgram() = 0;
+    /// Whether the pass has a shadow caster vertex program.
+    virtual bool HasShadowCasterVertexProgram() = 0;
+    /// Whether the pass has a shadow receiver vertex program.
+    virtual bool HasShadowReceiverVertexProgram() = 0;
+    /// Whether the pass has a shadow receiver fragment program.
+    virtual bool HasShadowReceiverFragmentProgram() = 0;
+    /// Draws the pass with the vertex program of that name (its parameters reset).
+    virtual void SetVertexProgram(const std::string& name) = 0;
+    /// Draws the pass with the fragment program of that name (its parameters reset).
+    virtual void SetFragmentProgram(const std::string& name) = 0;
+    /// Casts shadows with the vertex program of that name.
+    virtual void SetShadowCasterVertexProgram(const std::string& name) = 0;
+    /// Receives shadows with the vertex program of that name.
+    virtual void SetShadowReceiverVertexProgram(const std::string& name) = 0;
+    /// Receives shadows with the fragment program of that name.
+    virtual void SetShadowReceiverFragmentProgram(const std::string& name) = 0;
+    /// The vertex program, or null when there is none.
+    virtual IGPUProgram* GetVertexProgram() = 0;
+    /// The fragment program, or null when there is none.
+    virtual IGPUProgram* GetFragmentProgram() = 0;
+    /// The shadow caster vertex program, or null when there is none.
+    virtual IGPUProgram* GetShadowCasterVertexProgram() = 0;
+    /// The shadow receiver vertex program, or null when there is none.
+    virtual IGPUProgram* GetShadowReceiverVertexProgram() = 0;
+    /// The shadow receiver fragment program, or null when there is none.
+    virtual IGPUProgram* GetShadowReceiverFragmentProgram() = 0;
+    /// The pass's place in its technique.
+    virtual unsigned short GetIndex() = 0;
+    /// Sets the ambient reflectance (the colour's alpha is not used).
+    virtual void SetAmbient(const CColourValue& colour) = 0;
+    /// Sets the ambient reflectance.
+    virtual void SetAmbient(float red, float green, float blue) = 0;
+    /// Sets the diffuse reflectance.
+    virtual void SetDiffuse(const CColourValue& colour) = 0;
+    /// Sets the diffuse reflectance.
+    virtual void SetDiffuse(float red, float green, float blue, float alpha) = 0;
+    /// Sets the specular reflectance.
+    virtual void SetSpecular(const CColourValue& colour) = 0;
+    /// Sets the specular reflectance.
+    virtual void SetSpecular(float red, float green, float blue, float alpha) = 0;
+    /// Sets how sharp specular highlights are.
+    virtual void SetShininess(float shininess) = 0;
+    /// Sets the colour the pass gives off itself (the colour's alpha is not used).
+    virtual void SetSelfIllumination(const CColourValue& colour) = 0;
+    /// Sets the colour the pass gives off itself.
+    virtual void SetSelfIllumination(float red, float green, float blue) = 0;
+    /// The size of points drawn.
+    virtual float GetPointSize() = 0;
+    /// Sets the size of points drawn.
+    virtual void SetPointSize(float size) = 0;
+    /// Draws points as textured sprites, or not.
+    virtual void SetPointSpritesEnabled(bool enabled) = 0;
+    /// Whether points are drawn as textured sprites.
+    virtual bool GetPointSpritesEnabled() = 0;
+    /// Makes points shrink with distance by the constant, linear and quadratic terms.
+    virtual void SetPointAttenuation(bool enabled, float constant, float linear, float quadratic) = 0;
+    /// Whether points shrink with distance.
+    virtual bool IsPointAttenuationEnabled() = 0;
+    /// The constant term of the point attenuation.
+    virtual float GetPointAttenuationConstant() = 0;
+    /// The linear term of the point attenuation.
+    virtual float GetPointAttenuationLinear() = 0;
+    /// The quadratic term of the point attenuation.
+    virtual float GetPointAttenuationQuadratic() = 0;
+    /// Sets the smallest size an attenuated point shrinks to.
+    virtual void SetPointMinSize(float size) = 0;
+    /// The smallest size an attenuated point shrinks to.
+    virtual float GetPointMinSize() = 0;
+    /// Sets the largest size an attenuated point grows to.
+    virtual void SetPointMaxSize(float size) = 0;
+    /// The largest size an attenuated point grows to.
+    virtual float GetPointMaxSize() = 0;
+    /// The ambient reflectance.
+    virtual CColourValue GetAmbient() = 0;
+    /// The diffuse reflectance.
+    virtual CColourValue GetDiffuse() = 0;
+    /// The specular reflectance.
+    virtual CColourValue GetSpecular() = 0;
+    /// The colour the pass gives off itself.
+    virtual CColourValue GetSelfIllumination() = 0;
+    /// How sharp specular highlights are.
+    virtual float GetShininess() = 0;
+    /// A new texture unit at the end of the pass, showing the texture with that coordinate set.
+    virtual ITextureUnitState* CreateTextureUnitState(const std::string& textureName, unsigned short texCoordSet) = 0;
+    /// A new, empty texture unit at the end of the pass.
+    virtual ITextureUnitState* CreateTextureUnitState() = 0;
+    /// Not supported: units are made by the pass (code 4).
+    virtual void AddTextureUnitState(ITextureUnitState* unit) = 0;
+    /// The texture unit of that name (code 5 when there is none).
+    virtual ITextureUnitState* GetTextureUnitState(const std::string& name) = 0;
+    /// The texture unit at that place (code 5 past the last).
+    virtual ITextureUnitState* GetTextureUnitState(unsigned short index) = 0;
+    /// Not supported (code 4).
+    virtual unsigned short GetTextureUnitStateIndex(const ITextureUnitState* unit) = 0;
+    /// Removes the texture unit at that place (code 5 past the last).
+    virtual void RemoveTextureUnitState(unsigned short index) = 0;
+    /// Removes every texture unit.
+    virtual void RemoveAllTextureUnitStates() = 0;
+    /// How many texture units the pass has.
+    virtual std::uint32_t GetNumTextureUnitStates() = 0;
+    /// Blends the pass with what is drawn by the two factors.
+    virtual void SetSceneBlending(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination) = 0;
+    /// Blends the pass with what is drawn in a ready-made way.
+    virtual void SetSceneBlending(SCENE_BLEND_TYPE type) = 0;
+    /// The factor the pass's colours are blended by.
+    virtual SCENE_BLEND_FACTOR GetSourceBlendFactor() = 0;
+    /// The factor the colours already drawn are blended by.
+    virtual SCENE_BLEND_FACTOR GetDestBlendFactor() = 0;
+    /// Whether the pass blends with what is drawn behind it.
+    virtual bool IsTransparent() = 0;
+    /// Tests depth while drawing, or not.
+    virtual void SetDepthCheckEnabled(bool enabled) = 0;
+    /// Whether depth is tested while drawing.
+    virtual bool GetDepthCheckEnabled() = 0;
+    /// Writes depth while drawing, or not.
+    virtual void SetDepthWriteEnabled(bool enabled) = 0;
+    /// Whether depth is written while drawing.
+    virtual bool GetDepthWriteEnabled() = 0;
+    /// Sets the depth test (equal for an unknown value).
+    virtual void SetDepthFunction(COMPARE_FUNCTIONS function) = 0;
+    /// The depth test.
+    virtual COMPARE_FUNCTIONS GetDepthFunction() = 0;
+    /// Writes colour while drawing, or not.
+    virtual void SetColourWriteEnabled(bool enabled) = 0;
+    /// Whether colour is written while drawing.
+    virtual bool GetColourWriteEnabled() = 0;
+    /// Sets the hardware culling (anticlockwise for an unknown value).
+    virtual void SetCullingMode(CULLING_MODE mode) = 0;
+    /// The hardware culling.
+    virtual CULLING_MODE GetCullingMode() = 0;
+    /// Sets the culling the engine does itself (back for an unknown value).
+    virtual void SetManualCullingMode(MANUAL_CULLING_MODE mode) = 0;
+    /// The culling the engine does itself.
+    virtual MANUAL_CULLING_MODE GetManualCullingMode() = 0;
+    /// Lights the pass, or not.
+    virtual void SetLightingEnabled(bool enabled) = 0;
+    /// Whether the pass is lit.
+    virtual bool GetLightingEnabled() = 0;
+    /// Sets how many lights at most light the pass.
+    virtual void SetMaxSimultaneousLights(unsigned short count) = 0;
+    /// How many lights at most light the pass.
+    virtual unsigned short GetMaxSimultaneousLights() = 0;
+    /// Sets the first light that lights the pass.
+    virtual void SetStartLight(unsigned short index) = 0;
+    /// The first light that lights the pass.
+    virtual unsigned short GetStartLight() = 0;
+    /// Sets the shading (Gouraud for an unknown value).
+    virtual void SetShadingMode(SHADE_OPTIONS mode) = 0;
+    /// The shading.
+    virtual SHADE_OPTIONS GetShadingMode() = 0;
+    /// Draws points, wireframe or solid; an unknown value changes nothing.
+    virtual void SetPolygonMode(SCENE_DETAIL_LEVEL mode) = 0;
+    /// How polygons are drawn.
+    virtual SCENE_DETAIL_LEVEL GetPolygonMode() = 0;
+    /// Sets the pass's own fog, and whether it replaces the scene's.
+    virtual void SetFog(bool overrideScene, FOG_MODE mode, const CColourValue& colour, float density, float linearStart,
+                        float linearEnd) = 0;
+    /// Whether the pass's fog replaces the scene's.
+    virtual bool GetFogOverride() = 0;
+    /// The pass's fog mode.
+    virtual FOG_MODE GetFogMode() = 0;
+    /// The pass's fog colour.
+    virtual CColourValue GetFogColour() = 0;
+    /// Where the pass's linear fog starts.
+    virtual float GetFogStart() = 0;
+    /// Where the pass's linear fog ends.
+    virtual float GetFogEnd() = 0;
+    /// The density of the pass's exponential fog.
+    virtual float GetFogDensity() = 0;
+    /// Sets the depth bias: a constant and one that grows with the slope.
+    virtual void SetDepthBias(float constantBias, float slopeScaleBias) = 0;
+    /// The constant depth bias.
+    virtual float GetDepthBiasConstant() = 0;
+    /// The slope-scale depth bias.
+    virtual float GetDepthBiasSlopeScale() = 0;
+    /// Rejects pixels whose alpha fails the test against the value.
+    virtual void SetAlphaRejectSettings(COMPARE_FUNCTIONS function, unsigned char value) = 0;
+    /// Sets the alpha rejection test (equal for an unknown value).
+    virtual void SetAlphaRejectFunction(COMPARE_FUNCTIONS function) = 0;
+    /// Sets the value the alpha rejection tests against.
+    virtual void SetAlphaRejectValue(unsigned char value) = 0;
+    /// The alpha rejection test.
+    virtual COMPARE_FUNCTIONS GetAlphaRejectFunction() = 0;
+    /// The value the alpha rejection tests against.
+    virtual unsigned char GetAlphaRejectValue() = 0;
+    /// Runs the pass once per light, for every light or one type only;
+    /// an unknown type changes nothing.
+    virtual void SetIteratePerLight(bool enabled, bool onlyForOneLightType, LIGHT_TYPES lightType) = 0;
+    /// Whether the pass runs once per light.
+    virtual bool GetIteratePerLight() = 0;
+    /// Whether the pass runs for one light type only.
+    virtual bool GetRunOnlyForOneLightType() = 0;
+    /// The one light type the pass runs for.
+    virtual LIGHT_TYPES GetOnlyLightType() = 0;
+    /// Sets how many lights each run of the pass takes.
+    virtual void SetLightCountPerIteration(unsigned short count) = 0;
+    /// How many lights each run of the pass takes.
+    virtual unsigned short GetLightCountPerIteration() = 0;
+    /// The fragment program's parameters, or null without a fragment program.
+    virtual IGPUProgramParameters* GetFragmentProgramParameters() = 0;
+    /// The vertex program's parameters, or null without a vertex program.
+    virtual IGPUProgramParameters* GetVertexProgramParameters() = 0;
 };
 
 /// One texture unit of a pass: a texture and how it is sampled and blended.

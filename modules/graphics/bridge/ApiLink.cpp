@@ -85,4 +85,12 @@ void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api
     bindings.setUserAny(Ogre::Any(std::move(slot)));
 }
 
+void ReleaseApiLink(Ogre::UserObjectBindings& bindings)
+{
+    // Unlinked before anything is released: an API object whose release
+    // looks at the bindings finds them empty.
+    const Ogre::Any linked = bindings.getUserAny();
+    bindings.setUserAny(Ogre::Any());
+}
+
 }

@@ -44,6 +44,12 @@ Core::IBaseApiInterface* FindApiLink(const Ogre::UserObjectBindings& bindings,
 /// released, newest first.
 void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api);
 
+/// Releases every API object linked to the bindings now (newest first),
+/// leaving them unlinked; bindings without a link change nothing. For Ogre
+/// objects whose end comes later than their removal (Ogre keeps removed
+/// passes until the next frame): their API objects go with the removal.
+void ReleaseApiLink(Ogre::UserObjectBindings& bindings);
+
 /// The bindings that carry an Ogre object's link. Some movable objects
 /// (cameras) are renderables too, each part with bindings of its own: the
 /// movable object's are the ones that count.

@@ -31,7 +31,7 @@ std::string TechniqueFunction(const char* operation)
 
 /// Releases the pass's API object (and through it its units') now, leaving
 /// the pass unlinked.
-void ReleasePassLink(Ogre::Pass& pass) { pass.getUserObjectBindings().setUserAny(Ogre::Any()); }
+void ReleasePassLink(Ogre::Pass& pass) { Prismane::ReleaseApiLink(pass.getUserObjectBindings()); }
 
 }
 
