@@ -94,6 +94,17 @@ constexpr long long kMaxPlaneVertices = 65536;
 /// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
 constexpr long long kMaxPlaneTextureCoordSets = 8;
 
+// ---- Ribbon trails, Fresnel surfaces and paths ----
+
+/// The most marks one GenerateMarks call may add to a path.
+constexpr long long kMaxGeneratedPathMarks = 100000;
+
+/// The most chains of a ribbon trail (each a node it can follow).
+constexpr long long kMaxRibbonTrailChains = 1024;
+
+/// The most elements of each chain of a ribbon trail.
+constexpr long long kMaxRibbonTrailChainElements = 100000;
+
 }
 }
 
