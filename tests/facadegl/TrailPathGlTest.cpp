@@ -7,7 +7,6 @@
 #include "FacadeScene.h"
 
 #include "MeshFixtures.h"
-#include "ShowBillboardParts.h"
 #include "ThrownException.h"
 
 #include "facade/GraphicsAPIInterface.h"
@@ -18,6 +17,9 @@
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsMeshes.h>
+
+// The showcase module's header, from its folder (an include folder of this program).
+#include <ShowBillboardParts.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
