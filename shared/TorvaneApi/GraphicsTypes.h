@@ -294,4 +294,18 @@ enum SCENE_BLEND_FACTOR : int
 
 }
 
+// ---- Ribbon trails, Fresnel surfaces and paths ----
+
+namespace TorvaneApi
+{
+
+/// The texture coordinate a ribbon trail runs from start to end along its length.
+enum TEXTURE_COORD_DIRECTION : int
+{
+    GTCD_U = 0,
+    GTCD_V = 1
+};
+
+}
+
 #endif

@@ -100,6 +100,17 @@ constexpr long long kMaxPlaneTextureCoordSets = 8;
 /// and numbers the levels with 16 bits; real materials use a handful.
 constexpr long long kMaxMaterialLodLevels = 256;
 
+// ---- Ribbon trails, Fresnel surfaces and paths ----
+
+/// The most marks one GenerateMarks call may add to a path.
+constexpr long long kMaxGeneratedPathMarks = 100000;
+
+/// The most chains of a ribbon trail (each a node it can follow).
+constexpr long long kMaxRibbonTrailChains = 1024;
+
+/// The most elements of each chain of a ribbon trail.
+constexpr long long kMaxRibbonTrailChainElements = 100000;
+
 }
 }
 

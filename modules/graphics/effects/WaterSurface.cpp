@@ -20,6 +20,8 @@
 #include <OGRE/OgreTextureUnitState.h>
 #include <OGRE/OgreViewport.h>
 
+#include <algorithm>
+
 namespace Prismane
 {
 
@@ -69,6 +71,7 @@ CWaterSurface::CWaterSurface(CWaterEffectManager* owner, const std::string& surf
       parentPosition(Ogre::Vector3::ZERO),
       refractionTarget(nullptr),
       reflectionTarget(nullptr),
+      listedNodes([this](Ogre::SceneNode* node) { ForgetNode(node); }),
       manager(owner)
 {
     plane.normal = Ogre::Vector3::UNIT_Y;
@@ -285,13 +288,21 @@ void CWaterSurface::ReleaseRenderTexture(SRenderTexture& target, Ogre::RenderTar
 int CWaterSurface::AddUnderWaterNode(Ogre::SceneNode* node)
 {
     underWaterNodes.push_back(node);
+    listedNodes.Hold(node);
     return 1;
 }
 
 int CWaterSurface::AddAboveWaterNode(Ogre::SceneNode* node)
 {
     aboveWaterNodes.push_back(node);
+    listedNodes.Hold(node);
     return 1;
+}
+
+void CWaterSurface::ForgetNode(Ogre::SceneNode* node)
+{
+    for (std::vector<Ogre::SceneNode*>* list : {&underWaterNodes, &aboveWaterNodes})
+        list->erase(std::remove(list->begin(), list->end(), node), list->end());
 }
 
 void CWaterSurface::DestroyEntity()

@@ -8,6 +8,7 @@
 
 #include "effects/WaterReflectionListener.h"
 #include "effects/WaterRefractionListener.h"
+#include "scene/SceneNodeWatch.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 
@@ -71,7 +72,8 @@ public:
 
     /// Renames the node the plane is built at.
     void SetParentNodeName(const std::string& nodeName) { parentNodeName = nodeName; }
-    /// Adds a node hidden while the reflection renders; answers 1.
+    /// Adds a node hidden while the reflection renders; answers 1. A listed
+    /// node leaves both lists when it is destroyed.
     int AddUnderWaterNode(Ogre::SceneNode* node);
     /// Adds a node hidden while the refraction renders; answers 1.
     int AddAboveWaterNode(Ogre::SceneNode* node);
@@ -114,6 +116,8 @@ public:
     int GetPlaneDepth() const { return planeDepth; }
     /// The parent node's position before the build.
     const Ogre::Vector3& GetParentPosition() const { return parentPosition; }
+    /// Records a position; the built plane stays where it is.
+    void SetParentPosition(const Ogre::Vector3& position) { parentPosition = position; }
     /// The nodes hidden while the reflection or the refraction renders.
     const std::vector<Ogre::SceneNode*>& GetUnderWaterNodes() const { return underWaterNodes; }
     const std::vector<Ogre::SceneNode*>& GetAboveWaterNodes() const { return aboveWaterNodes; }
@@ -151,6 +155,8 @@ private:
     /// Attaches or detaches one listener and (de)activates its target.
     static void Switch(Ogre::RenderTarget* target, CWaterListener& listener, bool on);
     void DestroyEntity();
+    /// Takes a destroyed node out of both lists.
+    void ForgetNode(Ogre::SceneNode* node);
     void ShowEntity(bool visible) const;
 
     std::string name;
@@ -173,6 +179,8 @@ private:
     Ogre::RenderTarget* reflectionTarget;
     std::vector<Ogre::SceneNode*> underWaterNodes;
     std::vector<Ogre::SceneNode*> aboveWaterNodes;
+    // After the lists: it empties them of destroyed nodes, and goes first.
+    CSceneNodeWatch listedNodes;
     CWaterRefractionListener refractionListener;
     CWaterReflectionListener reflectionListener;
     CWaterEffectManager* manager;

@@ -55,21 +55,31 @@ void CSplineTrack::UpdateFlows(unsigned long milliseconds)
 
 Ogre::Vector3 CSplineTrack::Interpolate(float t)
 {
-    // Ogre reads past its points for a parameter outside 0..1 or an empty
-    // spline.
-    if (spline.getNumPoints() == 0)
-        return Record(Ogre::Vector3::ZERO, t);
-    return Record(spline.interpolate(std::min(std::max(t, 0.0f), 1.0f)), t);
+    return Record(SplineAt(t), t);
 }
 
 Ogre::Vector3 CSplineTrack::InterpolateSegment(unsigned int segment, float t)
 {
+    return Record(SplineAtSegment(segment, t), t);
+}
+
+Ogre::Vector3 CSplineTrack::SplineAt(float t) const
+{
+    // Ogre reads past its points for a parameter outside 0..1 or an empty
+    // spline.
+    if (spline.getNumPoints() == 0)
+        return Ogre::Vector3::ZERO;
+    return spline.interpolate(std::min(std::max(t, 0.0f), 1.0f));
+}
+
+Ogre::Vector3 CSplineTrack::SplineAtSegment(unsigned int segment, float t) const
+{
     const unsigned int count = spline.getNumPoints();
     if (count == 0)
-        return Record(Ogre::Vector3::ZERO, t);
+        return Ogre::Vector3::ZERO;
     // Ogre answers the point itself for the last index, and reads past its
     // points beyond it.
-    return Record(spline.interpolate(std::min(segment, count - 1), t), t);
+    return spline.interpolate(std::min(segment, count - 1), t);
 }
 
 Ogre::Vector3 CSplineTrack::Record(const Ogre::Vector3& position, float t)

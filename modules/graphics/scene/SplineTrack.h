@@ -51,6 +51,11 @@ public:
     /// `segment` (the last point for a segment past the end).
     Ogre::Vector3 InterpolateSegment(unsigned int segment, float t);
 
+    /// The spline's position at `t` as Interpolate finds it, recording nothing.
+    Ogre::Vector3 SplineAt(float t) const;
+    /// The spline's position as InterpolateSegment finds it, recording nothing.
+    Ogre::Vector3 SplineAtSegment(unsigned int segment, float t) const;
+
     /// When set, interpolation also records the previous position and `t`.
     bool useDirection;
     /// The curve through the points.

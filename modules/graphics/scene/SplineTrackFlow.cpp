@@ -27,8 +27,7 @@ SStepClock stepClock;
 }
 
 CSplineTrackFlow::CSplineTrackFlow(float theStart, float theStep, float theEnd, bool theLoop)
-    : target(nullptr),
-      start(theStart),
+    : start(theStart),
       step(theStep),
       end(theEnd),
       current(theStart),

@@ -4,6 +4,7 @@
 // A flow walks a spline track's parameter from a start to an end at a fixed
 // rate and places a scene node at the matching position on the track.
 
+#include "scene/SceneNodeWatch.h"
 #include "scene/SplineTrackMark.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
@@ -44,8 +45,9 @@ public:
     /// are equal).
     Ogre::Vector3 GetDirection() const;
 
-    /// The scene node moved along the track (not owned); null for none.
-    Ogre::SceneNode* target;
+    /// The scene node moved along the track (not owned); null for none, and
+    /// null again once the node is destroyed, so no step touches it.
+    CWatchedSceneNode target;
     /// The lowest spline parameter.
     float start;
     /// Spline parameter per second; its sign gives the direction.

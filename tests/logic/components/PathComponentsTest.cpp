@@ -3,6 +3,7 @@
 
 #include "SceneComponentFixture.h"
 #include "graphics/StubPath.h"
+#include "graphics/StubPathFlow.h"
 
 #include "components/PathComponents.h"
 
@@ -19,7 +20,7 @@ using TorvaneApi::IPath;
 using TorvaneApi::IPathFlow;
 
 /// A flow that knows its index and its path.
-class FakeFlow : public LogicFakes::Instanced<IPathFlow>
+class FakeFlow : public LogicFakes::Instanced<CStubPathFlow>
 {
 public:
     FakeFlow(const std::string& name, short theIndex, IPath* thePath) : Instanced(name), index(theIndex), path(thePath)
@@ -37,11 +38,11 @@ class FakePath : public LogicFakes::Instanced<CStubPath>
 {
 public:
     using Instanced::Instanced;
-    IPathFlow* GetFlow(int index) override
+    IPathFlow* GetFlow(unsigned int index) override
     {
-        if (index < 0 || index >= static_cast<int>(flows.size()))
+        if (index >= flows.size())
             throw Core::CCoreException(5, "Flow cannot be found", "FakePath::GetFlow", ".\\Test", __LINE__);
-        return flows[static_cast<size_t>(index)];
+        return flows[index];
     }
 
     std::vector<IPathFlow*> flows;
