@@ -334,4 +334,33 @@ bool IsFloatGpuConstantType(int apiType)
 
 bool IsSamplerGpuConstantType(int apiType) { return apiType >= 5 && apiType <= 10; }
 
+// ---- texture units --------------------------------------------------------------
+
+namespace
+{
+
+/// One passed-through enumeration: its first and last values and its fallback.
+struct SPassedRange
+{
+    int first;
+    int last;
+    int fallback;
+};
+
+// In the order of PASSED_ENUMERATION.
+constexpr SPassedRange kPassedRanges[] = {
+    { 1, 4, 2 }, { 0, 3, 2 }, { 0, 3, 1 }, { 0, 14, 5 }, { 0, 4, 0 }, { 0, 9, 0 }, { 0, 9, 1 },
+    { 0, 3, 1 }, { 0, 4, 4 }, { 0, 5, 0 }, { 0, 2, 0 }, { 0, 3, 0 }, { 0, 3, 0 },
+};
+static_assert(std::size(kPassedRanges) == static_cast<std::size_t>(PASSED_ENUMERATION::TEXTURE_FILTER_OPTIONS) + 1,
+              "one range per passed enumeration");
+
+}
+
+int PassedEnumerationValue(PASSED_ENUMERATION kind, int value)
+{
+    const SPassedRange& range = kPassedRanges[static_cast<std::size_t>(kind)];
+    return value >= range.first && value <= range.last ? value : range.fallback;
+}
+
 }
