@@ -106,9 +106,13 @@ TEST_F(TextureUnitWrapperTest, EveryRowReadsBackWhatItsLinkLeavesInTheUnit)
     const SUnitRowCase cases[] = {
         {nullptr, "Name", "Other", "U1"},
         {nullptr, "Texture_name_alias", "diffuse", "diffuse"},
-        {"Texture", "Texture_name", "wall.png", "wall.png"},
+        // Without a texture the type waits for the texture name.
         {"Texture", "Texture_type", "Cube map", "Cube map"},
         {"Texture", "Texture_name", "sky.png", "sky.png"},
+        {"Texture", "Texture_type", nullptr, "Cube map"},
+        {"Texture", "Texture_type", "2D", "2D"},
+        {"Texture", "Texture_name", "wall.png", "wall.png"},
+        {"Texture", "Texture_type", "Cube map", "Cube map"},
         {"Texture", "Texture_type", "cube", "2D"},
         {"Texture", "Animated_texture_time", "soon", "soon"},
         {"Texture", "Animated_textures_number", "x4", "x4"},
@@ -127,6 +131,7 @@ TEST_F(TextureUnitWrapperTest, EveryRowReadsBackWhatItsLinkLeavesInTheUnit)
         // The speeds read back the scroll offsets: animations move them only per frame.
         {"Texture", "U_scroll_animation_speed", "0.5", "0.250000"},
         {"Texture", "V_scroll_animation_speed", "0.25", "-0.500000"},
+        {"Texture", "U_scroll_animation_speed", "0.75", "0.250000"},
         {"Texture", "Rotate_animation_speed", "10", "90.000000"},
         {"Texture", "Blank", "True", "False"},
         {nullptr, "Texture_filtering", "Anisotropic", ""},
@@ -144,10 +149,12 @@ TEST_F(TextureUnitWrapperTest, EveryRowReadsBackWhatItsLinkLeavesInTheUnit)
     };
     for (const SUnitRowCase& c : cases)
     {
-        SCOPED_TRACE(std::string(c.collection ? c.collection : "") + "/" + c.name + " = " + c.written);
+        SCOPED_TRACE(std::string(c.collection ? c.collection : "") + "/" + c.name + " = " +
+                     (c.written ? c.written : "-"));
         Core::CPropertiesCollection* collection = c.collection ? unit->GetCollection(c.collection) : nullptr;
         ASSERT_TRUE(c.collection == nullptr || collection != nullptr);
-        unit->SetPropertyValue(c.name, c.written, collection);
+        if (c.written != nullptr)
+            unit->SetPropertyValue(c.name, c.written, collection);
         EXPECT_EQ(c.expected, unit->GetPropertyValue(c.name, collection));
         EXPECT_EQ(c.expected,
                   unit->GetPropertyValue(UnitRowIndex(collection ? *collection : *unit, c.name), collection));
@@ -165,7 +172,7 @@ TEST_F(TextureUnitWrapperTest, EveryRowReadsBackWhatItsLinkLeavesInTheUnit)
     // Each speed animates with the other as it was last set.
     ASSERT_NE(nullptr, Effect(Ogre::TextureUnitState::ET_USCROLL));
     ASSERT_NE(nullptr, Effect(Ogre::TextureUnitState::ET_VSCROLL));
-    EXPECT_FLOAT_EQ(0.5f, Effect(Ogre::TextureUnitState::ET_USCROLL)->arg1);
+    EXPECT_FLOAT_EQ(0.75f, Effect(Ogre::TextureUnitState::ET_USCROLL)->arg1);
     EXPECT_FLOAT_EQ(0.25f, Effect(Ogre::TextureUnitState::ET_VSCROLL)->arg1);
     ASSERT_NE(nullptr, Effect(Ogre::TextureUnitState::ET_ROTATE));
     EXPECT_FLOAT_EQ(10.0f, Effect(Ogre::TextureUnitState::ET_ROTATE)->arg1);

@@ -147,7 +147,10 @@ void SetTextureNameRow(U& u, const std::string& name)
         unit.setBlank();
         return;
     }
-    const Ogre::TextureType type = unit.getTextureType();
+    // A unit without a texture takes the type kept for it.
+    const auto type = static_cast<Ogre::TextureType>(unit.getTextureName().empty()
+                                                         ? GetTextureTypeFromString(TextureRowText(u, "Texture_type"))
+                                                         : unit.getTextureType());
     if (type == Ogre::TEX_TYPE_1D || type == Ogre::TEX_TYPE_2D)
     {
         const auto frames = Core::PropertyText::ToInteger<long long>(TextureRowText(u, "Animated_textures_number"));
@@ -302,13 +305,19 @@ void AddAnimationRows(Core::CPropertyTableBuilder<U>& builder)
 void AddTextureRows(Core::CPropertyTableBuilder<U>& builder)
 {
     builder.Collection(kUnitTexture)
-        .Linked(
-            "Texture_type", Core::CPT_STRING, T::WRITABLE, "The type of the texture of this unit",
-            [](U& u) { return GetStringFromTextureType(u.GetTextureType()); },
-            [](U& u, const std::string& t) {
-                UnitOf(u).setTextureName(UnitOf(u).getTextureName(),
-                                         static_cast<Ogre::TextureType>(GetTextureTypeFromString(t)));
-            })
+        // Ogre 1.12 keeps the type in the texture, so a unit without one has
+        // none: its type is kept until a texture name comes (scene files
+        // give the type first) and Ogre never sees a type for no texture.
+        .Kept("Texture_type", Core::CPT_STRING, T::WRITABLE, "The type of the texture of this unit",
+              [](U& u, const std::string& kept) {
+                  return GetStringFromTextureType(UnitOf(u).getTextureName().empty() ? GetTextureTypeFromString(kept)
+                                                                                     : u.GetTextureType());
+              },
+              [](U& u, const std::string& t) {
+                  const std::string name = UnitOf(u).getTextureName();
+                  if (!name.empty())
+                      UnitOf(u).setTextureName(name, static_cast<Ogre::TextureType>(GetTextureTypeFromString(t)));
+              })
         .Options({"1D", "2D", "3D", "Cube map"})
         .Stored("Animated_texture_time", Core::CPT_FLOAT, T::WRITABLE,
                 "The time frame at which the texture will change frames in an animated texture type")
