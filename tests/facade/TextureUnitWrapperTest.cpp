@@ -30,8 +30,8 @@ using TestSupport::ExpectCoreException;
 using TestSupport::Thrown;
 using namespace TorvaneApi;
 
-const float kNaN = std::numeric_limits<float>::quiet_NaN();
-const float kInfinity = std::numeric_limits<float>::infinity();
+const float kUnitNaN = std::numeric_limits<float>::quiet_NaN();
+const float kUnitInfinity = std::numeric_limits<float>::infinity();
 
 class TextureUnitWrapperTest : public ::testing::Test
 {
@@ -428,30 +428,30 @@ TEST_F(TextureUnitWrapperTest, NumbersOgreCannotTakeAreRefusedAndChangeNothing)
         int code;
         std::string function;
     } cases[] = {
-        {"scroll", [&] { unit->SetTextureUScroll(kNaN); }, Core::E_INVALID_OPERATION, refused("SetTextureUScroll")},
-        {"both scrolls", [&] { unit->SetTextureScroll(0, kInfinity); }, Core::E_INVALID_OPERATION,
+        {"scroll", [&] { unit->SetTextureUScroll(kUnitNaN); }, Core::E_INVALID_OPERATION, refused("SetTextureUScroll")},
+        {"both scrolls", [&] { unit->SetTextureScroll(0, kUnitInfinity); }, Core::E_INVALID_OPERATION,
          refused("SetTextureScroll")},
         {"zero scale", [&] { unit->SetTextureVScale(0); }, Core::E_INVALID_OPERATION, refused("SetTextureVScale")},
-        {"scales", [&] { unit->SetTextureScale(kNaN, 1); }, Core::E_INVALID_OPERATION, refused("SetTextureScale")},
-        {"rotation", [&] { unit->SetTextureRotate(TorvaneMath::CRadian(kNaN)); }, Core::E_INVALID_OPERATION,
+        {"scales", [&] { unit->SetTextureScale(kUnitNaN, 1); }, Core::E_INVALID_OPERATION, refused("SetTextureScale")},
+        {"rotation", [&] { unit->SetTextureRotate(TorvaneMath::CRadian(kUnitNaN)); }, Core::E_INVALID_OPERATION,
          refused("SetTextureRotate")},
-        {"border", [&] { unit->SetTextureBorderColour(CColourValue(0, kNaN, 0)); }, Core::E_INVALID_OPERATION,
+        {"border", [&] { unit->SetTextureBorderColour(CColourValue(0, kUnitNaN, 0)); }, Core::E_INVALID_OPERATION,
          refused("SetTextureBorderColour")},
         {"colour blend",
          [&] {
              unit->SetColourOperationEx(GLBX_BLEND_MANUAL, GLBS_TEXTURE, GLBS_CURRENT, CColourValue(), CColourValue(),
-                                        kInfinity);
+                                        kUnitInfinity);
          },
          Core::E_INVALID_OPERATION, refused("SetColourOperationEx")},
-        {"alpha blend", [&] { unit->SetAlphaOperation(GLBX_ADD, GLBS_TEXTURE, GLBS_CURRENT, kNaN, 1, 0); },
+        {"alpha blend", [&] { unit->SetAlphaOperation(GLBX_ADD, GLBS_TEXTURE, GLBS_CURRENT, kUnitNaN, 1, 0); },
          Core::E_INVALID_OPERATION, refused("SetAlphaOperation")},
-        {"scroll animation", [&] { unit->SetScrollAnimation(kNaN, 0); }, Core::E_INVALID_OPERATION,
+        {"scroll animation", [&] { unit->SetScrollAnimation(kUnitNaN, 0); }, Core::E_INVALID_OPERATION,
          refused("SetScrollAnimation")},
-        {"rotation animation", [&] { unit->SetRotateAnimation(kInfinity); }, Core::E_INVALID_OPERATION,
+        {"rotation animation", [&] { unit->SetRotateAnimation(kUnitInfinity); }, Core::E_INVALID_OPERATION,
          refused("SetRotateAnimation")},
-        {"transform animation", [&] { unit->SetTransformAnimation(GTT_SCALE_U, GWFT_SINE, 0, kNaN, 0, 1); },
+        {"transform animation", [&] { unit->SetTransformAnimation(GTT_SCALE_U, GWFT_SINE, 0, kUnitNaN, 0, 1); },
          Core::E_INVALID_OPERATION, refused("SetTransformAnimation")},
-        {"mipmap bias", [&] { unit->SetTextureMipmapBias(kNaN); }, Core::E_INVALID_OPERATION,
+        {"mipmap bias", [&] { unit->SetTextureMipmapBias(kUnitNaN); }, Core::E_INVALID_OPERATION,
          refused("SetTextureMipmapBias")},
         {"frames", [&] { unit->SetAnimatedTextureName("many.png", 5000, 1); }, Core::E_INVALID_OPERATION,
          refused("SetAnimatedTextureName")},

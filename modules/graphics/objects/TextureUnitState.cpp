@@ -25,8 +25,8 @@ namespace
 {
 
 typedef Core::CPropertyTable T;
-typedef CTextureUnitState U;
-typedef PASSED_ENUMERATION E;
+typedef CTextureUnitState CUnitApi;
+typedef PASSED_ENUMERATION PassedKind;
 
 const char* const kUnitTexture = "Texture";
 
@@ -65,7 +65,11 @@ Ogre::ColourValue UnitColour(const CColourValue& colour, const char* function)
 }
 
 /// An API enumeration value as the Ogre enumeration it passes into.
-template <class O> O Passed(E kind, int value) { return static_cast<O>(PassedEnumerationValue(kind, value)); }
+template <class O>
+O PassedAs(PassedKind kind, int value)
+{
+    return static_cast<O>(PassedEnumerationValue(kind, value));
+}
 
 /// Refuses a missing array a caller hands over.
 void RequireNames(const std::string* names, const char* function)
@@ -90,12 +94,12 @@ float AnimationDuration(float seconds, const char* function)
         seconds, [function] { return UnitFunction(function); }, Core::ValueGuard::NotNegative());
 }
 
-Ogre::TextureUnitState& UnitOf(U& u) { return *u.GetOgreObject(); }
+Ogre::TextureUnitState& UnitOf(CUnitApi& u) { return *u.GetOgreObject(); }
 
-std::string FloatText(double value) { return Prismane::FixedText(value); }
+std::string UnitNumberText(double value) { return Prismane::FixedText(value); }
 
 /// The text a row of the unit's "Texture" collection holds (its stored or kept text).
-std::string TextureRowText(U& u, const char* row)
+std::string TextureRowText(CUnitApi& u, const char* row)
 {
     return u.GetCollection(kUnitTexture)->GetProperty(row)->GetValue();
 }
@@ -112,18 +116,18 @@ Ogre::FilterOptions FilterOptionOf(const std::string& text)
 }
 
 /// One filter row: its filter changes, the two others stay.
-void SetOneFilter(U& u, Ogre::FilterType type, const std::string& text)
+void SetOneFilter(CUnitApi& u, Ogre::FilterType type, const std::string& text)
 {
     u.GetOgreObject()->setTextureFiltering(type, FilterOptionOf(text));
 }
 
-std::string OneFilterText(U& u, Ogre::FilterType type)
+std::string OneFilterText(CUnitApi& u, Ogre::FilterType type)
 {
     return GetStringFromTextureFilterOptions(u.GetOgreObject()->getTextureFiltering(type));
 }
 
 /// One addressing row: its coordinate's mode changes, the two others stay.
-void SetOneAddressingMode(U& u, int coordinate, const std::string& text)
+void SetOneAddressingMode(CUnitApi& u, int coordinate, const std::string& text)
 {
     Ogre::Sampler::UVWAddressingMode modes = u.GetOgreObject()->getTextureAddressingMode();
     const auto mode = static_cast<Ogre::TextureAddressingMode>(GetTextureAddressingModeFromString(text));
@@ -131,7 +135,7 @@ void SetOneAddressingMode(U& u, int coordinate, const std::string& text)
     u.GetOgreObject()->setTextureAddressingMode(modes);
 }
 
-std::string OneAddressingModeText(U& u, int coordinate)
+std::string OneAddressingModeText(CUnitApi& u, int coordinate)
 {
     const Ogre::Sampler::UVWAddressingMode& modes = u.GetOgreObject()->getTextureAddressingMode();
     return GetStringFromTextureAddressingMode(coordinate == 0 ? modes.u : coordinate == 1 ? modes.v : modes.w);
@@ -139,7 +143,7 @@ std::string OneAddressingModeText(U& u, int coordinate)
 
 /// "Texture_name": blank for no name, else by the unit's texture type (an
 /// animation when the unit's frame count asks for more than one frame).
-void SetTextureNameRow(U& u, const std::string& name)
+void SetTextureNameRow(CUnitApi& u, const std::string& name)
 {
     Ogre::TextureUnitState& unit = UnitOf(u);
     if (name.empty())
@@ -171,7 +175,7 @@ void SetTextureNameRow(U& u, const std::string& name)
 
 /// "Projector": none for no name, else the facade's projector of that name;
 /// a name that names none, or any failure on the way, changes nothing.
-void SetProjectorRow(U& u, const std::string& name)
+void SetProjectorRow(CUnitApi& u, const std::string& name)
 {
     if (name.empty())
     {
@@ -189,7 +193,7 @@ void SetProjectorRow(U& u, const std::string& name)
     }
 }
 
-std::string ContentTypeText(U& u)
+std::string ContentTypeText(CUnitApi& u)
 {
     const Ogre::TextureUnitState::ContentType type = UnitOf(u).getContentType();
     if (type == Ogre::TextureUnitState::CONTENT_NAMED)
@@ -198,35 +202,35 @@ std::string ContentTypeText(U& u)
 }
 
 /// The rows of the "Texture" collection that read or write the texture's coordinates.
-void AddCoordinateRows(Core::CPropertyTableBuilder<U>& builder)
+void AddCoordinateRows(Core::CPropertyTableBuilder<CUnitApi>& builder)
 {
     const char* const axisNote = "The mode for addressing boundary texture coordinate";
     builder
         .Linked(
             "U_scroll", Core::CPT_FLOAT, T::WRITABLE, "Automatic parameter for U texture coordinate animation",
-            [](U& u) { return FloatText(UnitOf(u).getTextureUScroll()); },
-            [](U& u, const std::string& t) { UnitOf(u).setTextureUScroll(UnitFloatText(t, "Texture_U_scroll")); })
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureUScroll()); },
+            [](CUnitApi& u, const std::string& t) { UnitOf(u).setTextureUScroll(UnitFloatText(t, "Texture_U_scroll")); })
         .Linked(
             "V_scroll", Core::CPT_FLOAT, T::WRITABLE, "Automatic parameter for V texture coordinate animation",
-            [](U& u) { return FloatText(UnitOf(u).getTextureVScroll()); },
-            [](U& u, const std::string& t) { UnitOf(u).setTextureVScroll(UnitFloatText(t, "Texture_V_scroll")); })
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureVScroll()); },
+            [](CUnitApi& u, const std::string& t) { UnitOf(u).setTextureVScroll(UnitFloatText(t, "Texture_V_scroll")); })
         .Linked(
             "U_scale", Core::CPT_FLOAT, T::WRITABLE, "Automatic parameter for U texture coordinate scaling",
-            [](U& u) { return FloatText(UnitOf(u).getTextureUScale()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureUScale()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setTextureUScale(UnitScale(UnitFloatText(t, "Texture_U_scale"), "Texture_U_scale"));
             })
         .Linked(
             "V_scale", Core::CPT_FLOAT, T::WRITABLE, "Automatic parameter for V texture coordinate scaling",
-            [](U& u) { return FloatText(UnitOf(u).getTextureVScale()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureVScale()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setTextureVScale(UnitScale(UnitFloatText(t, "Texture_V_scale"), "Texture_V_scale"));
             })
         // Declared as a whole number, read and written as a float in degrees.
         .Linked(
             "Rotate_angle", Core::CPT_INT, T::WRITABLE, "Automatic parameter for texture rotation",
-            [](U& u) { return FloatText(UnitOf(u).getTextureRotate().valueDegrees()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureRotate().valueDegrees()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setTextureRotate(Ogre::Degree(UnitFloatText(t, "Texture_Rotate_angle")));
             });
     const char* const axes[] = {"U_addressing_mode", "V_addressing_mode", "W_addressing_mode"};
@@ -234,30 +238,30 @@ void AddCoordinateRows(Core::CPropertyTableBuilder<U>& builder)
         builder
             .Linked(
                 axes[coordinate], Core::CPT_STRING, T::WRITABLE, axisNote,
-                [coordinate](U& u) { return OneAddressingModeText(u, coordinate); },
-                [coordinate](U& u, const std::string& t) { SetOneAddressingMode(u, coordinate, t); })
+                [coordinate](CUnitApi& u) { return OneAddressingModeText(u, coordinate); },
+                [coordinate](CUnitApi& u, const std::string& t) { SetOneAddressingMode(u, coordinate, t); })
             .Options({"Wrap", "Mirror", "Clamp", "Border"})
             .DefaultOption(0);
     builder.Linked(
         "Border_colour", Core::CPT_COLOUR, T::WRITABLE,
         "What colour should the texture unit use when rendering texture border",
-        [](U& u) {
+        [](CUnitApi& u) {
             return Core::PropertyText::FromNumber(PackColour(Prismane::FromOgre(UnitOf(u).getTextureBorderColour())));
         },
-        [](U& u, const std::string& t) {
+        [](CUnitApi& u, const std::string& t) {
             UnitOf(u).setTextureBorderColour(
                 Prismane::ToOgre(UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(t)))));
         });
 }
 
 /// The rows of the "Texture" collection that map or animate the texture.
-void AddAnimationRows(Core::CPropertyTableBuilder<U>& builder)
+void AddAnimationRows(Core::CPropertyTableBuilder<CUnitApi>& builder)
 {
     builder
         .Linked(
             "Environment_map_type", Core::CPT_STRING, T::WRITABLE, "What type the environment texture has",
-            [](U&) { return "Curved"; },
-            [](U& u, const std::string& t) {
+            [](CUnitApi&) { return "Curved"; },
+            [](CUnitApi& u, const std::string& t) {
                 if (!t.empty())
                     UnitOf(u).setEnvironmentMap(
                         true, static_cast<Ogre::TextureUnitState::EnvMapType>(GetEnvMapTypeFromString(t)));
@@ -265,55 +269,55 @@ void AddAnimationRows(Core::CPropertyTableBuilder<U>& builder)
         .Options({"Planar", "Curved", "Reflection", "Normal"})
         .Linked(
             "Environment_map", Core::CPT_BOOL, T::WRITABLE, "The environment map texture name",
-            [](U&) { return "False"; },
-            [](U& u, const std::string& t) {
+            [](CUnitApi&) { return "False"; },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setEnvironmentMap(Core::PropertyText::ToBool(t), Ogre::TextureUnitState::ENV_CURVED);
             })
         .DefaultOption(0)
         // Each speed is kept, so that setting one animates with the other as last set.
         .Kept(
             "U_scroll_animation_speed", Core::CPT_FLOAT, T::WRITABLE, "The speed of the U texture coordinate animation",
-            [](U& u, const std::string&) { return FloatText(UnitOf(u).getTextureUScroll()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u, const std::string&) { return UnitNumberText(UnitOf(u).getTextureUScroll()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setScrollAnimation(
                     UnitFloatText(t, "Texture_U_scroll_animation_speed"),
                     UnitFloatText(TextureRowText(u, "V_scroll_animation_speed"), "Texture_V_scroll_animation_speed"));
             })
         .Kept(
             "V_scroll_animation_speed", Core::CPT_FLOAT, T::WRITABLE, "The speed of the V texture coordinate animation",
-            [](U& u, const std::string&) { return FloatText(UnitOf(u).getTextureVScroll()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u, const std::string&) { return UnitNumberText(UnitOf(u).getTextureVScroll()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setScrollAnimation(
                     UnitFloatText(TextureRowText(u, "U_scroll_animation_speed"), "Texture_U_scroll_animation_speed"),
                     UnitFloatText(t, "Texture_V_scroll_animation_speed"));
             })
         .Linked(
             "Rotate_animation_speed", Core::CPT_FLOAT, T::WRITABLE, "The speed of the texture rotation",
-            [](U& u) { return FloatText(UnitOf(u).getTextureRotate().valueDegrees()); },
-            [](U& u, const std::string& t) {
+            [](CUnitApi& u) { return UnitNumberText(UnitOf(u).getTextureRotate().valueDegrees()); },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setRotateAnimation(UnitFloatText(t, "Texture_Rotate_animation_speed"));
             })
         .Linked(
             "Blank", Core::CPT_BOOL, T::READ_ONLY,
             "Tells whether or not this texture unit should be using a blank texture. This is a quick way of "
             "resetting texture for a unit",
-            [](U& u) { return Core::PropertyText::FromBool(UnitOf(u).isBlank()); }, nullptr)
+            [](CUnitApi& u) { return Core::PropertyText::FromBool(UnitOf(u).isBlank()); }, nullptr)
         .DefaultOption(0);
 }
 
 /// The "Texture" collection.
-void AddTextureRows(Core::CPropertyTableBuilder<U>& builder)
+void AddTextureRows(Core::CPropertyTableBuilder<CUnitApi>& builder)
 {
     builder.Collection(kUnitTexture)
         // Ogre 1.12 keeps the type in the texture, so a unit without one has
         // none: its type is kept until a texture name comes (scene files
         // give the type first) and Ogre never sees a type for no texture.
         .Kept("Texture_type", Core::CPT_STRING, T::WRITABLE, "The type of the texture of this unit",
-              [](U& u, const std::string& kept) {
+              [](CUnitApi& u, const std::string& kept) {
                   return GetStringFromTextureType(UnitOf(u).getTextureName().empty() ? GetTextureTypeFromString(kept)
                                                                                      : u.GetTextureType());
               },
-              [](U& u, const std::string& t) {
+              [](CUnitApi& u, const std::string& t) {
                   const std::string name = UnitOf(u).getTextureName();
                   if (!name.empty())
                       UnitOf(u).setTextureName(name, static_cast<Ogre::TextureType>(GetTextureTypeFromString(t)));
@@ -325,7 +329,7 @@ void AddTextureRows(Core::CPropertyTableBuilder<U>& builder)
         .Linked(
             "Texture_name", Core::CPT_TEXTURE, T::WRITABLE,
             "The texture name which can be a file or a generated texture inside the code",
-            [](U& u) { return UnitOf(u).getTextureName(); }, SetTextureNameRow)
+            [](CUnitApi& u) { return UnitOf(u).getTextureName(); }, SetTextureNameRow)
         .Linked("Coordinate_set", Core::CPT_INT, T::WRITABLE,
                 "The index of the texture coordinate set used for this unit. Default is 0 but it can be as higher "
                 "as the artist constructing the mesh decided to be",
@@ -336,13 +340,13 @@ void AddTextureRows(Core::CPropertyTableBuilder<U>& builder)
 }
 
 /// The top-level rows on filtering.
-void AddFilterRows(Core::CPropertyTableBuilder<U>& builder)
+void AddFilterRows(Core::CPropertyTableBuilder<CUnitApi>& builder)
 {
     const char* const filterNote = "What kind of filtering algorithm we apply for this texture unit";
     builder
         .Linked(
-            "Texture_filtering", Core::CPT_STRING, T::WRITABLE, filterNote, [](U&) { return ""; },
-            [](U& u, const std::string& t) {
+            "Texture_filtering", Core::CPT_STRING, T::WRITABLE, filterNote, [](CUnitApi&) { return ""; },
+            [](CUnitApi& u, const std::string& t) {
                 UnitOf(u).setTextureFiltering(
                     static_cast<Ogre::TextureFilterOptions>(GetTextureFilterOptionsFromString(t)));
             })
@@ -354,15 +358,15 @@ void AddFilterRows(Core::CPropertyTableBuilder<U>& builder)
         const Ogre::FilterType type = types[i];
         builder
             .Linked(
-                filters[i], Core::CPT_STRING, T::WRITABLE, filterNote, [type](U& u) { return OneFilterText(u, type); },
-                [type](U& u, const std::string& t) { SetOneFilter(u, type, t); })
+                filters[i], Core::CPT_STRING, T::WRITABLE, filterNote, [type](CUnitApi& u) { return OneFilterText(u, type); },
+                [type](CUnitApi& u, const std::string& t) { SetOneFilter(u, type, t); })
             .Options({"None", "Point", "Linear", "Anisotropic"});
     }
     builder.Linked(
         "Anisotropy_level", Core::CPT_INT, T::WRITABLE,
         "In case we use anisotropic filtering this tells the level of the anisotropy",
-        [](U& u) { return Core::PropertyText::FromNumber(static_cast<int>(UnitOf(u).getTextureAnisotropy())); },
-        [](U& u, const std::string& t) {
+        [](CUnitApi& u) { return Core::PropertyText::FromNumber(static_cast<int>(UnitOf(u).getTextureAnisotropy())); },
+        [](CUnitApi& u, const std::string& t) {
             UnitOf(u).setTextureAnisotropy(static_cast<unsigned int>(Core::PropertyText::ToInteger<int>(t)));
         });
 }
@@ -386,31 +390,31 @@ CTextureUnitState* CTextureUnitState::Of(Ogre::TextureUnitState* unit, const Fac
 const Core::CPropertyTable& CTextureUnitState::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        Core::CPropertyTableBuilder<U> builder("TorvaneApi::CTextureUnitState", Core::kGraphicsApiSource);
+        Core::CPropertyTableBuilder<CUnitApi> builder("TorvaneApi::CTextureUnitState", Core::kGraphicsApiSource);
         builder
             .Linked(
                 "Name", Core::CPT_STRING, T::WRITABLE, "The name of the texture unit",
-                [](U& u) { return UnitOf(u).getName(); }, nullptr)
+                [](CUnitApi& u) { return UnitOf(u).getName(); }, nullptr)
             .Linked(
                 "Texture_name_alias", Core::CPT_STRING, T::WRITABLE,
                 "The texture name alias of the texture used into this unit state. This is useful when overriding "
                 "materials and using the alias to update the texture value directly into each texture unit "
                 "without the need of specifying which texture unit is part of",
-                [](U& u) { return u.GetTextureNameAlias(); },
-                [](U& u, const std::string& t) { u.SetTextureNameAlias(t); });
+                [](CUnitApi& u) { return u.GetTextureNameAlias(); },
+                [](CUnitApi& u, const std::string& t) { u.SetTextureNameAlias(t); });
         AddTextureRows(builder);
         AddFilterRows(builder);
         builder
             .Linked(
                 "View_relative_texture_coordinate", Core::CPT_BOOL, T::READ_ONLY,
                 "Whether or not we should be using relative texture coordinates",
-                [](U& u) { return Core::PropertyText::FromBool(u.HasViewRelativeTextureCoordinateGeneration()); },
+                [](CUnitApi& u) { return Core::PropertyText::FromBool(u.HasViewRelativeTextureCoordinateGeneration()); },
                 nullptr)
             .Linked("Content_type", Core::CPT_STRING, T::WRITABLE,
                     "This tells whether or not this texture is suppose to hold a normal texture or a shadow system "
                     "generated texture. Needed for custom shadow map implementation",
                     ContentTypeText,
-                    [](U& u, const std::string& t) {
+                    [](CUnitApi& u, const std::string& t) {
                         UnitOf(u).setContentType(t == "Named" ? Ogre::TextureUnitState::CONTENT_NAMED
                                                               : Ogre::TextureUnitState::CONTENT_SHADOW);
                     })
@@ -419,7 +423,7 @@ const Core::CPropertyTable& CTextureUnitState::ClassProperties()
                 "Projector", Core::CPT_STRING, T::WRITABLE,
                 "This tells if we have a projector attached to this texture unit state and which will project "
                 "the texture set for this unit state from the projector point of view",
-                [](U& u) {
+                [](CUnitApi& u) {
                     IProjector* held = u.GetProjector();
                     return held != nullptr ? held->GetName() : std::string();
                 },
@@ -431,8 +435,8 @@ const Core::CPropertyTable& CTextureUnitState::ClassProperties()
                 "result of this unit with the result of the last texture unit from the same pass. The result of "
                 "all texture units of this pass will be combined with the result of the previous pass using the "
                 "pass blending operation",
-                [](U&) { return "Modulate"; },
-                [](U& u, const std::string& t) {
+                [](CUnitApi&) { return "Modulate"; },
+                [](CUnitApi& u, const std::string& t) {
                     UnitOf(u).setColourOperation(
                         static_cast<Ogre::LayerBlendOperation>(GetLayerBlendOperationFromString(t)));
                 })
@@ -441,7 +445,7 @@ const Core::CPropertyTable& CTextureUnitState::ClassProperties()
             .EndCollection()
             .Linked(
                 "Loaded", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this pass is loaded",
-                [](U& u) { return Core::PropertyText::FromBool(UnitOf(u).isLoaded()); }, nullptr)
+                [](CUnitApi& u) { return Core::PropertyText::FromBool(UnitOf(u).isLoaded()); }, nullptr)
             .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this object has a component attached. If it does then it can attach to "
                     "behaviors, actors and execute scripted code")
@@ -482,7 +486,7 @@ IPass* CTextureUnitState::GetParent()
 
 void CTextureUnitState::SetTextureName(const std::string& name, TEXTURE_TYPE type, int, bool)
 {
-    GetOgreObject()->setTextureName(name, Passed<Ogre::TextureType>(E::TEXTURE_TYPE, type));
+    GetOgreObject()->setTextureName(name, PassedAs<Ogre::TextureType>(PassedKind::TEXTURE_TYPE, type));
 }
 
 void CTextureUnitState::SetCubicTextureName(const std::string* names, bool)
@@ -529,7 +533,7 @@ void CTextureUnitState::AddFrameTextureName(const std::string& name)
 
 TEXTURE_TYPE CTextureUnitState::GetTextureType()
 {
-    return static_cast<TEXTURE_TYPE>(PassedEnumerationValue(E::TEXTURE_TYPE, GetOgreObject()->getTextureType()));
+    return static_cast<TEXTURE_TYPE>(PassedEnumerationValue(PassedKind::TEXTURE_TYPE, GetOgreObject()->getTextureType()));
 }
 
 void CTextureUnitState::SetTextureCoordSet(unsigned int set)
@@ -581,9 +585,9 @@ TorvaneMath::CRadian CTextureUnitState::GetTextureRotate()
 void CTextureUnitState::SetTextureAddressingMode(TEXTURE_ADDRESSING_MODE u, TEXTURE_ADDRESSING_MODE v,
                                                  TEXTURE_ADDRESSING_MODE w)
 {
-    GetOgreObject()->setTextureAddressingMode(Passed<Ogre::TextureAddressingMode>(E::TEXTURE_ADDRESSING_MODE, u),
-                                              Passed<Ogre::TextureAddressingMode>(E::TEXTURE_ADDRESSING_MODE, v),
-                                              Passed<Ogre::TextureAddressingMode>(E::TEXTURE_ADDRESSING_MODE, w));
+    GetOgreObject()->setTextureAddressingMode(PassedAs<Ogre::TextureAddressingMode>(PassedKind::TEXTURE_ADDRESSING_MODE, u),
+                                              PassedAs<Ogre::TextureAddressingMode>(PassedKind::TEXTURE_ADDRESSING_MODE, v),
+                                              PassedAs<Ogre::TextureAddressingMode>(PassedKind::TEXTURE_ADDRESSING_MODE, w));
 }
 
 void CTextureUnitState::SetTextureBorderColour(const CColourValue& colour)
@@ -601,21 +605,21 @@ void CTextureUnitState::SetColourOperationEx(LAYER_BLEND_OPERATION_EX operation,
                                              const CColourValue& argument2, float manualBlend)
 {
     GetOgreObject()->setColourOperationEx(
-        Passed<Ogre::LayerBlendOperationEx>(E::LAYER_BLEND_OPERATION_EX, operation),
-        Passed<Ogre::LayerBlendSource>(E::LAYER_BLEND_SOURCE, source1),
-        Passed<Ogre::LayerBlendSource>(E::LAYER_BLEND_SOURCE, source2), UnitColour(argument1, "SetColourOperationEx"),
+        PassedAs<Ogre::LayerBlendOperationEx>(PassedKind::LAYER_BLEND_OPERATION_EX, operation),
+        PassedAs<Ogre::LayerBlendSource>(PassedKind::LAYER_BLEND_SOURCE, source1),
+        PassedAs<Ogre::LayerBlendSource>(PassedKind::LAYER_BLEND_SOURCE, source2), UnitColour(argument1, "SetColourOperationEx"),
         UnitColour(argument2, "SetColourOperationEx"), UnitFloat(manualBlend, "SetColourOperationEx"));
 }
 
 void CTextureUnitState::SetColourOperation(LAYER_BLEND_OPERATION operation)
 {
-    GetOgreObject()->setColourOperation(Passed<Ogre::LayerBlendOperation>(E::LAYER_BLEND_OPERATION, operation));
+    GetOgreObject()->setColourOperation(PassedAs<Ogre::LayerBlendOperation>(PassedKind::LAYER_BLEND_OPERATION, operation));
 }
 
 void CTextureUnitState::SetColourOpMultipassFallback(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination)
 {
-    GetOgreObject()->setColourOpMultipassFallback(Passed<Ogre::SceneBlendFactor>(E::SOURCE_BLEND_FACTOR, source),
-                                                  Passed<Ogre::SceneBlendFactor>(E::DEST_BLEND_FACTOR, destination));
+    GetOgreObject()->setColourOpMultipassFallback(PassedAs<Ogre::SceneBlendFactor>(PassedKind::SOURCE_BLEND_FACTOR, source),
+                                                  PassedAs<Ogre::SceneBlendFactor>(PassedKind::DEST_BLEND_FACTOR, destination));
 }
 
 SCENE_BLEND_FACTOR CTextureUnitState::GetColourBlendFallbackSrc()
@@ -633,15 +637,15 @@ void CTextureUnitState::SetAlphaOperation(LAYER_BLEND_OPERATION_EX operation, LA
                                           float manualBlend)
 {
     GetOgreObject()->setAlphaOperation(
-        Passed<Ogre::LayerBlendOperationEx>(E::LAYER_BLEND_OPERATION_EX, operation),
-        Passed<Ogre::LayerBlendSource>(E::LAYER_BLEND_SOURCE, source1),
-        Passed<Ogre::LayerBlendSource>(E::LAYER_BLEND_SOURCE, source2), UnitFloat(argument1, "SetAlphaOperation"),
+        PassedAs<Ogre::LayerBlendOperationEx>(PassedKind::LAYER_BLEND_OPERATION_EX, operation),
+        PassedAs<Ogre::LayerBlendSource>(PassedKind::LAYER_BLEND_SOURCE, source1),
+        PassedAs<Ogre::LayerBlendSource>(PassedKind::LAYER_BLEND_SOURCE, source2), UnitFloat(argument1, "SetAlphaOperation"),
         UnitFloat(argument2, "SetAlphaOperation"), UnitFloat(manualBlend, "SetAlphaOperation"));
 }
 
 void CTextureUnitState::SetEnvironmentMap(bool enable, ENV_MAP_TYPE type)
 {
-    GetOgreObject()->setEnvironmentMap(enable, Passed<Ogre::TextureUnitState::EnvMapType>(E::ENV_MAP_TYPE, type));
+    GetOgreObject()->setEnvironmentMap(enable, PassedAs<Ogre::TextureUnitState::EnvMapType>(PassedKind::ENV_MAP_TYPE, type));
 }
 
 void CTextureUnitState::SetScrollAnimation(float uSpeed, float vSpeed)
@@ -660,8 +664,8 @@ void CTextureUnitState::SetTransformAnimation(TEXTURE_TRANSFORM_TYPE type, WAVE_
 {
     const char* const function = "SetTransformAnimation";
     GetOgreObject()->setTransformAnimation(
-        Passed<Ogre::TextureUnitState::TextureTransformType>(E::TEXTURE_TRANSFORM_TYPE, type),
-        Passed<Ogre::WaveformType>(E::WAVE_FORM_TYPE, waveType), UnitFloat(base, function),
+        PassedAs<Ogre::TextureUnitState::TextureTransformType>(PassedKind::TEXTURE_TRANSFORM_TYPE, type),
+        PassedAs<Ogre::WaveformType>(PassedKind::WAVE_FORM_TYPE, waveType), UnitFloat(base, function),
         UnitFloat(frequency, function), UnitFloat(phase, function), UnitFloat(amplitude, function));
 }
 
@@ -670,26 +674,26 @@ void CTextureUnitState::RemoveAllEffects() { GetOgreObject()->removeAllEffects()
 void CTextureUnitState::SetTextureFiltering(FILTER_OPTIONS minification, FILTER_OPTIONS magnification,
                                             FILTER_OPTIONS mip)
 {
-    GetOgreObject()->setTextureFiltering(Passed<Ogre::FilterOptions>(E::FILTER_OPTIONS, minification),
-                                         Passed<Ogre::FilterOptions>(E::FILTER_OPTIONS, magnification),
-                                         Passed<Ogre::FilterOptions>(E::FILTER_OPTIONS, mip));
+    GetOgreObject()->setTextureFiltering(PassedAs<Ogre::FilterOptions>(PassedKind::FILTER_OPTIONS, minification),
+                                         PassedAs<Ogre::FilterOptions>(PassedKind::FILTER_OPTIONS, magnification),
+                                         PassedAs<Ogre::FilterOptions>(PassedKind::FILTER_OPTIONS, mip));
 }
 
 void CTextureUnitState::SetTextureFiltering(FILTER_TYPE type, FILTER_OPTIONS options)
 {
-    GetOgreObject()->setTextureFiltering(Passed<Ogre::FilterType>(E::FILTER_TYPE, type),
-                                         Passed<Ogre::FilterOptions>(E::FILTER_OPTIONS, options));
+    GetOgreObject()->setTextureFiltering(PassedAs<Ogre::FilterType>(PassedKind::FILTER_TYPE, type),
+                                         PassedAs<Ogre::FilterOptions>(PassedKind::FILTER_OPTIONS, options));
 }
 
 void CTextureUnitState::SetTextureFiltering(TEXTURE_FILTER_OPTIONS options)
 {
-    GetOgreObject()->setTextureFiltering(Passed<Ogre::TextureFilterOptions>(E::TEXTURE_FILTER_OPTIONS, options));
+    GetOgreObject()->setTextureFiltering(PassedAs<Ogre::TextureFilterOptions>(PassedKind::TEXTURE_FILTER_OPTIONS, options));
 }
 
 FILTER_OPTIONS CTextureUnitState::GetTextureFiltering(FILTER_TYPE type)
 {
-    const int options = GetOgreObject()->getTextureFiltering(Passed<Ogre::FilterType>(E::FILTER_TYPE, type));
-    return static_cast<FILTER_OPTIONS>(PassedEnumerationValue(E::FILTER_OPTIONS, options));
+    const int options = GetOgreObject()->getTextureFiltering(PassedAs<Ogre::FilterType>(PassedKind::FILTER_TYPE, type));
+    return static_cast<FILTER_OPTIONS>(PassedEnumerationValue(PassedKind::FILTER_OPTIONS, options));
 }
 
 bool CTextureUnitState::HasViewRelativeTextureCoordinateGeneration()
