@@ -9,6 +9,7 @@
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsTypes.h>
+#include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Matrix4.h>
 #include <TorvaneMath/Vector3.h>
 #include <TorvaneMath/Vector4.h>
@@ -465,6 +466,140 @@ public:
 /// One texture unit of a pass: a texture and how it is sampled and blended.
 class ITextureUnitState : public Core::CBase
 {
+public:
+    /// The pass the unit belongs to, or null without a facade.
+    virtual IPass* GetParent() = 0;
+    /// The texture's name.
+    virtual std::string GetTextureName() = 0;
+    /// Sets the texture and its type; the last two arguments are unused.
+    virtual void SetTextureName(const std::string& name, TEXTURE_TYPE type, int unused1, bool unused2) = 0;
+    /// Sets a cube map of six face textures.
+    virtual void SetCubicTextureName(const std::string* names, bool forUVW) = 0;
+    /// Sets one cube map texture.
+    virtual void SetCubicTextureName(const std::string& name, bool forUVW) = 0;
+    /// Sets an animated texture of the named frames.
+    virtual void SetAnimatedTextureName(const std::string* names, unsigned int numFrames, float duration) = 0;
+    /// Sets an animated texture of frames named after the base name.
+    virtual void SetAnimatedTextureName(const std::string& baseName, unsigned int numFrames, float duration) = 0;
+    /// Shows that frame.
+    virtual void SetCurrentFrame(unsigned int frame) = 0;
+    /// The frame shown.
+    virtual unsigned int GetCurrentFrame() = 0;
+    /// The texture name of that frame.
+    virtual std::string GetFrameTextureName(unsigned int frame) = 0;
+    /// Sets the texture name of that frame.
+    virtual void SetFrameTextureName(const std::string& name, unsigned int frame) = 0;
+    /// Adds a frame.
+    virtual void AddFrameTextureName(const std::string& name) = 0;
+    /// Removes that frame.
+    virtual void DeleteFrameTextureName(unsigned int frame) = 0;
+    /// The number of frames.
+    virtual unsigned int GetNumFrames() = 0;
+    /// Whether the texture is a cube map.
+    virtual bool IsCubic() = 0;
+    /// Whether the texture is a volume.
+    virtual bool Is3D() = 0;
+    /// The texture's type.
+    virtual TEXTURE_TYPE GetTextureType() = 0;
+    /// The texture coordinate set used.
+    virtual unsigned int GetTextureCoordSet() = 0;
+    /// Sets the texture coordinate set used.
+    virtual void SetTextureCoordSet(unsigned int set) = 0;
+    /// Sets both scroll offsets.
+    virtual void SetTextureScroll(float u, float v) = 0;
+    /// Sets the U scroll offset.
+    virtual void SetTextureUScroll(float value) = 0;
+    /// The U scroll offset.
+    virtual float GetTextureUScroll() = 0;
+    /// Sets the V scroll offset.
+    virtual void SetTextureVScroll(float value) = 0;
+    /// The V scroll offset.
+    virtual float GetTextureVScroll() = 0;
+    /// Sets the U scale.
+    virtual void SetTextureUScale(float value) = 0;
+    /// The U scale.
+    virtual float GetTextureUScale() = 0;
+    /// Sets the V scale.
+    virtual void SetTextureVScale(float value) = 0;
+    /// The V scale.
+    virtual float GetTextureVScale() = 0;
+    /// Sets both scales.
+    virtual void SetTextureScale(float u, float v) = 0;
+    /// Sets the texture's rotation.
+    virtual void SetTextureRotate(const TorvaneMath::CRadian& angle) = 0;
+    /// The texture's rotation.
+    virtual TorvaneMath::CRadian GetTextureRotate() = 0;
+    /// Sets the addressing mode of each coordinate.
+    virtual void SetTextureAddressingMode(TEXTURE_ADDRESSING_MODE u, TEXTURE_ADDRESSING_MODE v,
+                                          TEXTURE_ADDRESSING_MODE w) = 0;
+    /// Sets the colour of the border addressing mode.
+    virtual void SetTextureBorderColour(const CColourValue& colour) = 0;
+    /// The colour of the border addressing mode.
+    virtual CColourValue GetTextureBorderColour() = 0;
+    /// Sets the detailed colour blending.
+    virtual void SetColourOperationEx(LAYER_BLEND_OPERATION_EX operation, LAYER_BLEND_SOURCE source1,
+                                      LAYER_BLEND_SOURCE source2, const CColourValue& argument1,
+                                      const CColourValue& argument2, float manualBlend) = 0;
+    /// Sets the simple colour blending.
+    virtual void SetColourOperation(LAYER_BLEND_OPERATION operation) = 0;
+    /// Sets the blend factors used where the blending takes passes of its own.
+    virtual void SetColourOpMultipassFallback(SCENE_BLEND_FACTOR source, SCENE_BLEND_FACTOR destination) = 0;
+    /// The source factor of the multipass blending.
+    virtual SCENE_BLEND_FACTOR GetColourBlendFallbackSrc() = 0;
+    /// The destination factor of the multipass blending.
+    virtual SCENE_BLEND_FACTOR GetColourBlendFallbackDest() = 0;
+    /// Sets the detailed alpha blending.
+    virtual void SetAlphaOperation(LAYER_BLEND_OPERATION_EX operation, LAYER_BLEND_SOURCE source1,
+                                   LAYER_BLEND_SOURCE source2, float argument1, float argument2,
+                                   float manualBlend) = 0;
+    /// Turns environment mapping on or off.
+    virtual void SetEnvironmentMap(bool enable, ENV_MAP_TYPE type) = 0;
+    /// Scrolls the texture at these speeds.
+    virtual void SetScrollAnimation(float uSpeed, float vSpeed) = 0;
+    /// Rotates the texture at this speed.
+    virtual void SetRotateAnimation(float speed) = 0;
+    /// Animates a texture transform along a wave.
+    virtual void SetTransformAnimation(TEXTURE_TRANSFORM_TYPE type, WAVE_FORM_TYPE waveType, float base,
+                                       float frequency, float phase, float amplitude) = 0;
+    /// Removes every animation and effect.
+    virtual void RemoveAllEffects() = 0;
+    /// Whether the unit has no texture.
+    virtual bool IsBlank() = 0;
+    /// Removes the texture.
+    virtual void SetBlank() = 0;
+    /// The length of the texture animation in seconds.
+    virtual float GetAnimationDuration() = 0;
+    /// Sets each texture filter.
+    virtual void SetTextureFiltering(FILTER_OPTIONS minification, FILTER_OPTIONS magnification,
+                                     FILTER_OPTIONS mip) = 0;
+    /// Sets one texture filter.
+    virtual void SetTextureFiltering(FILTER_TYPE type, FILTER_OPTIONS options) = 0;
+    /// Sets all texture filters at once.
+    virtual void SetTextureFiltering(TEXTURE_FILTER_OPTIONS options) = 0;
+    /// The filtering of one texture filter.
+    virtual FILTER_OPTIONS GetTextureFiltering(FILTER_TYPE type) = 0;
+    /// Sets the anisotropy level.
+    virtual void SetTextureAnisotropy(unsigned int level) = 0;
+    /// The anisotropy level.
+    virtual unsigned int GetTextureAnisotropy() = 0;
+    /// Whether texture coordinates are generated relative to the view.
+    virtual bool HasViewRelativeTextureCoordinateGeneration() = 0;
+    /// Whether the unit is loaded.
+    virtual bool IsLoaded() = 0;
+    /// Sets the alias materials address the texture by.
+    virtual void SetTextureNameAlias(const std::string& alias) = 0;
+    /// The alias materials address the texture by.
+    virtual std::string GetTextureNameAlias() = 0;
+    /// Sets the mipmap bias.
+    virtual void SetTextureMipmapBias(float bias) = 0;
+    /// The mipmap bias.
+    virtual float GetTextureMipmapBias() = 0;
+    /// Projects the texture from the projector's frustum.
+    virtual void SetProjector(IProjector* projector) = 0;
+    /// The projector projecting the texture, or null.
+    virtual IProjector* GetProjector() = 0;
+    /// Stops projecting the texture.
+    virtual void RemoveProjector() = 0;
 };
 
 /// Kinds of GPU program constant. The API's own numbers: the renderer

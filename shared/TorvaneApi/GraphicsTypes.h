@@ -306,6 +306,93 @@ enum TEXTURE_COORD_DIRECTION : int
     GTCD_V = 1
 };
 
+// ---- texture units ------------------------------------------------------------
+// How a texture unit samples, animates and blends its texture; the renderer's
+// own numbers, so values inside a list pass unchanged.
+
+/// The texture filter a filtering applies to (defined with the graphics interface's enumerations).
+enum FILTER_TYPE : int;
+/// Filtering of one texture filter (defined there too).
+enum FILTER_OPTIONS : int;
+
+/// What a texture coordinate outside 0-1 reads.
+enum TEXTURE_ADDRESSING_MODE : int
+{
+    GTAM_WRAP = 0,
+    GTAM_MIRROR = 1,
+    GTAM_CLAMP = 2,
+    GTAM_BORDER = 3
+};
+
+/// Simple blending of a unit with the layers before it.
+enum LAYER_BLEND_OPERATION : int
+{
+    GLBO_REPLACE = 0,
+    GLBO_ADD = 1,
+    GLBO_MODULATE = 2,
+    GLBO_ALPHA_BLEND = 3
+};
+
+/// Detailed blending of a unit with the layers before it.
+enum LAYER_BLEND_OPERATION_EX : int
+{
+    GLBX_SOURCE1 = 0,
+    GLBX_SOURCE2 = 1,
+    GLBX_MODULATE = 2,
+    GLBX_MODULATE_X2 = 3,
+    GLBX_MODULATE_X4 = 4,
+    GLBX_ADD = 5,
+    GLBX_ADD_SIGNED = 6,
+    GLBX_ADD_SMOOTH = 7,
+    GLBX_SUBTRACT = 8,
+    GLBX_BLEND_DIFFUSE_ALPHA = 9,
+    GLBX_BLEND_TEXTURE_ALPHA = 10,
+    GLBX_BLEND_CURRENT_ALPHA = 11,
+    GLBX_BLEND_MANUAL = 12,
+    GLBX_DOTPRODUCT = 13,
+    GLBX_BLEND_DIFFUSE_COLOUR = 14
+};
+
+/// Where a blending operand comes from.
+enum LAYER_BLEND_SOURCE : int
+{
+    GLBS_CURRENT = 0,
+    GLBS_TEXTURE = 1,
+    GLBS_DIFFUSE = 2,
+    GLBS_SPECULAR = 3,
+    GLBS_MANUAL = 4
+};
+
+/// How environment-mapped coordinates are generated.
+enum ENV_MAP_TYPE : int
+{
+    GEMT_PLANAR = 0,
+    GEMT_CURVED = 1,
+    GEMT_REFLECTION = 2,
+    GEMT_NORMAL = 3
+};
+
+/// What a texture transform animation drives.
+enum TEXTURE_TRANSFORM_TYPE : int
+{
+    GTT_TRANSLATE_U = 0,
+    GTT_TRANSLATE_V = 1,
+    GTT_SCALE_U = 2,
+    GTT_SCALE_V = 3,
+    GTT_ROTATE = 4
+};
+
+/// The wave a texture transform animation follows.
+enum WAVE_FORM_TYPE : int
+{
+    GWFT_SINE = 0,
+    GWFT_TRIANGLE = 1,
+    GWFT_SQUARE = 2,
+    GWFT_SAWTOOTH = 3,
+    GWFT_INVERSE_SAWTOOTH = 4,
+    GWFT_PWM = 5
+};
+
 }
 
 #endif

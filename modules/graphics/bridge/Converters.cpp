@@ -337,7 +337,6 @@ bool IsFloatGpuConstantType(int apiType)
 
 bool IsSamplerGpuConstantType(int apiType) { return apiType >= 5 && apiType <= 10; }
 
-
 // ---- the material chain ----
 
 namespace
@@ -388,6 +387,35 @@ int OgreSceneBlendTypeOf(int apiType)
 int OgreSceneBlendFactorOf(int apiFactor)
 {
     return RenderStateOr(apiFactor, Ogre::SBF_ONE, Ogre::SBF_ONE_MINUS_SOURCE_ALPHA, Ogre::SBF_ONE);
+}
+
+// ---- texture units --------------------------------------------------------------
+
+namespace
+{
+
+/// One passed-through enumeration: its first and last values and its fallback.
+struct SPassedRange
+{
+    int first;
+    int last;
+    int fallback;
+};
+
+// In the order of PASSED_ENUMERATION.
+constexpr SPassedRange kPassedRanges[] = {
+    { 1, 4, 2 }, { 0, 3, 2 }, { 0, 3, 1 }, { 0, 14, 5 }, { 0, 4, 0 }, { 0, 9, 0 }, { 0, 9, 1 },
+    { 0, 3, 1 }, { 0, 4, 4 }, { 0, 5, 0 }, { 0, 2, 0 }, { 0, 3, 0 }, { 0, 3, 0 },
+};
+static_assert(std::size(kPassedRanges) == static_cast<std::size_t>(PASSED_ENUMERATION::TEXTURE_FILTER_OPTIONS) + 1,
+              "one range per passed enumeration");
+
+}
+
+int PassedEnumerationValue(PASSED_ENUMERATION kind, int value)
+{
+    const SPassedRange& range = kPassedRanges[static_cast<std::size_t>(kind)];
+    return value >= range.first && value <= range.last ? value : range.fallback;
 }
 
 }

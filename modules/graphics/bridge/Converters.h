@@ -181,6 +181,33 @@ int OgreSceneBlendTypeOf(int apiType);
 /// The renderer's scene blend factor of an API one (the same numbers); one otherwise.
 int OgreSceneBlendFactorOf(int apiFactor);
 
+// ---- texture units --------------------------------------------------------------
+// Enumerations the API numbers as the renderer does: a value inside one is
+// handed on unchanged, any other becomes the enumeration's fallback, so no
+// number a script made up reaches the renderer.
+
+/// The enumerations passed through this way.
+enum class PASSED_ENUMERATION
+{
+    TEXTURE_TYPE,             ///< 1-4; otherwise 2D
+    TEXTURE_ADDRESSING_MODE,  ///< 0-3; otherwise clamp
+    LAYER_BLEND_OPERATION,    ///< 0-3; otherwise add
+    LAYER_BLEND_OPERATION_EX, ///< 0-14; otherwise add (5)
+    LAYER_BLEND_SOURCE,       ///< 0-4; otherwise current
+    SOURCE_BLEND_FACTOR,      ///< 0-9; otherwise one
+    DEST_BLEND_FACTOR,        ///< 0-9; otherwise zero
+    ENV_MAP_TYPE,             ///< 0-3; otherwise curved
+    TEXTURE_TRANSFORM_TYPE,   ///< 0-4; otherwise rotate
+    WAVE_FORM_TYPE,           ///< 0-5; otherwise sine
+    FILTER_TYPE,              ///< 0-2; otherwise minification
+    FILTER_OPTIONS,           ///< 0-3; otherwise none
+    TEXTURE_FILTER_OPTIONS    ///< 0-3; otherwise none
+};
+
+/// `value` when the enumeration has it, else the enumeration's fallback
+/// (the same both ways: the renderer's numbers are the API's).
+int PassedEnumerationValue(PASSED_ENUMERATION kind, int value);
+
 }
 
 #endif

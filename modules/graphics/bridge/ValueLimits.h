@@ -111,6 +111,16 @@ constexpr long long kMaxRibbonTrailChains = 1024;
 /// The most elements of each chain of a ribbon trail.
 constexpr long long kMaxRibbonTrailChainElements = 100000;
 
+// ---- texture units --------------------------------------------------------------
+
+/// The most frames of an animated texture: Ogre keeps a name and a texture
+/// per frame, and real animations have a few dozen.
+constexpr long long kMaxAnimatedTextureFrames = 1024;
+
+/// The highest texture coordinate set a unit may read: Ogre's vertices carry
+/// at most eight sets, and the renderer indexes its per-set state with it.
+constexpr long long kMaxTextureUnitCoordSet = 7;
+
 }
 }
 

@@ -5,6 +5,7 @@
 #include "objects/FrustumRows.h"
 #include "objects/Plane.h"
 #include "objects/SceneObjects.h"
+#include "objects/TextureUnitState.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
@@ -13,6 +14,8 @@
 
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreTagPoint.h>
+
+#include <algorithm>
 
 namespace TorvaneApi
 {
@@ -41,6 +44,26 @@ CProjector::CProjector(Prismane::CProjector_* theItem, const FacadeRef& theFacad
     : CFrustumWrapper(theItem->frustum.get(), theFacade, Core::BOT_PROJECTOR), item(theItem)
 {
     SetName(theItem->name);
+}
+
+CProjector::~CProjector()
+{
+    // Taken out first: each unit's ending reaches back to remove itself.
+    std::vector<CTextureUnitState*> units;
+    units.swap(projectedUnits);
+    for (CTextureUnitState* unit : units)
+        unit->OnProjectorGone();
+}
+
+void CProjector::AddProjectedUnit(CTextureUnitState* unit)
+{
+    if (std::find(projectedUnits.begin(), projectedUnits.end(), unit) == projectedUnits.end())
+        projectedUnits.push_back(unit);
+}
+
+void CProjector::RemoveProjectedUnit(const CTextureUnitState* unit)
+{
+    projectedUnits.erase(std::remove(projectedUnits.begin(), projectedUnits.end(), unit), projectedUnits.end());
 }
 
 const Core::CPropertyTable& CProjector::ClassProperties()

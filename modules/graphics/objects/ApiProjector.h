@@ -13,9 +13,12 @@
 #include <OGRE/OgreFrustum.h>
 
 #include <string>
+#include <vector>
 
 namespace TorvaneApi
 {
+
+class CTextureUnitState;
 
 /// A projector of the scene (object type 5).
 class CProjector : public CFrustumWrapper<CWrapper<IProjector, Ogre::Frustum>>
@@ -23,6 +26,11 @@ class CProjector : public CFrustumWrapper<CWrapper<IProjector, Ogre::Frustum>>
 public:
     /// Wraps the projector manager's item; the object is named like the item.
     CProjector(Prismane::CProjector_* theItem, const FacadeRef& theFacade);
+    CProjector(const CProjector&) = delete;
+    CProjector& operator=(const CProjector&) = delete;
+    /// Makes every texture unit still projecting from the frustum stop:
+    /// the frustum goes with this object.
+    ~CProjector() override;
 
     /// The property table every projector shares.
     static const Core::CPropertyTable& ClassProperties();
@@ -62,12 +70,20 @@ public:
     /// The projector manager's item the object stands for.
     Prismane::CProjector_* GetItem() const { return item; }
 
+    /// The unit projects its texture from the frustum from now on.
+    void AddProjectedUnit(CTextureUnitState* unit);
+    /// The unit no longer projects from the frustum.
+    void RemoveProjectedUnit(const CTextureUnitState* unit);
+
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
 
 private:
     /// The projector manager's item (borrowed): it owns the frustum.
     Prismane::CProjector_* item;
+    /// The units projecting from the frustum (borrowed: each takes itself
+    /// out when it goes); few, so a list.
+    std::vector<CTextureUnitState*> projectedUnits;
 };
 
 }

@@ -5,6 +5,7 @@
 #include <OGRE/OgreLight.h>
 #include <OGRE/OgreRenderSystemCapabilities.h>
 #include <OGRE/OgreSubMesh.h>
+#include <OGRE/OgreTextureUnitState.h>
 
 namespace Prismane
 {
@@ -101,6 +102,20 @@ bool HasPassIterationNumber(const Ogre::GpuProgramParameters& parameters)
 size_t PassIterationNumberIndex(const Ogre::GpuProgramParameters& parameters)
 {
     return parameters.getPassIterationNumberIndex();
+}
+
+// ---- texture units ---------------------------------------------------------
+
+void SetTextureUnitNameAlias(Ogre::TextureUnitState& unit, const Ogre::String& alias)
+{
+    unit.setTextureNameAlias(alias);
+}
+
+Ogre::String TextureUnitNameAlias(const Ogre::TextureUnitState& unit) { return unit.getTextureNameAlias(); }
+
+void SetTextureUnitCubeFaces(Ogre::TextureUnitState& unit, const Ogre::String* faces)
+{
+    unit.setCubicTextureName(faces, false);
 }
 
 }

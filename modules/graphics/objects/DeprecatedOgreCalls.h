@@ -89,6 +89,16 @@ bool HasPassIterationNumber(const Ogre::GpuProgramParameters& parameters);
 /// The physical index of the pass iteration number constant.
 size_t PassIterationNumberIndex(const Ogre::GpuProgramParameters& parameters);
 
+// ---- texture units ---------------------------------------------------------
+// Texture name aliases and six-face cube maps, which materials still use.
+
+/// Gives the unit's texture the alias materials address it by.
+void SetTextureUnitNameAlias(Ogre::TextureUnitState& unit, const Ogre::String& alias);
+/// The alias the unit's texture is addressed by.
+Ogre::String TextureUnitNameAlias(const Ogre::TextureUnitState& unit);
+/// Makes the unit's texture a cube map of the six face textures.
+void SetTextureUnitCubeFaces(Ogre::TextureUnitState& unit, const Ogre::String* faces);
+
 }
 
 #endif
