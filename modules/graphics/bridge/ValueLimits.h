@@ -94,6 +94,13 @@ constexpr long long kMaxPlaneVertices = 65536;
 /// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
 constexpr long long kMaxPlaneTextureCoordSets = 8;
 
+// ---- billboard chains -----------------------------------------------------------
+
+/// The most element records one billboard chain may hold, its maximum
+/// elements per chain times its number of chains: Ogre keeps a record and two
+/// vertices for each.
+constexpr long long kMaxBillboardChainRecords = 1000000;
+
 }
 }
 
