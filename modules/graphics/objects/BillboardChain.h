@@ -111,8 +111,6 @@ private:
     void CheckChain(unsigned int chain, const char* operation) const;
     /// The record at those indexes; out of range: E_ITEM_NOT_FOUND naming `operation`.
     const Ogre::BillboardChain::Element& Record(unsigned int chain, unsigned int element, const char* operation) const;
-    /// The index in its chain of the element a record holds; -1 when it holds none.
-    long long CurrentIndex(unsigned int chain, const Ogre::BillboardChain::Element* record) const;
     /// Deletes the API object of the record, if any.
     void DropRecord(unsigned int chain, const Ogre::BillboardChain::Element* record);
     /// Deletes every element API object: the storage they point into is rebuilt.

@@ -10,6 +10,7 @@
 #include <Core/PropertyText.h>
 #include <Core/ValueGuard.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace TorvaneApi
@@ -120,9 +121,11 @@ IBillboardChain* CBillboardChainElement::GetParent() { return parent; }
 
 void CBillboardChainElement::SetPosition(const TorvaneMath::CVector3& position)
 {
-    Element changed = *record;
-    changed.position =
+    // Moved every frame: the plain test first, the refusal's checks only on failure.
+    if (__builtin_expect(!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z), 0))
         Prismane::FiniteVector(position, [] { return ChainElementFunction("SetPosition"); });
+    Element changed = *record;
+    changed.position = Ogre::Vector3(position.x, position.y, position.z);
     Write(changed);
 }
 
