@@ -5,13 +5,15 @@
 
 #include "FacadeScene.h"
 #include "MeshFixtures.h"
-#include "ShowBillboardParts.h"
 #include "ThrownException.h"
 
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/SceneObjects.h"
 
 #include <Core/WatchedPointer.h>
+
+// The showcase module's header, from its folder (an include folder of this program).
+#include <ShowBillboardParts.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
