@@ -37,16 +37,110 @@ public:
     virtual void SetVisible(bool visible) = 0;
 };
 
-/// A billboard chain (object type 10); carries the boolean property "Template".
+/// A billboard chain (object type 10): one or more chains of elements drawn
+/// as ribbons; carries the boolean property "Template". Chain and element
+/// indexes at or past the counts throw E_ITEM_NOT_FOUND and change nothing.
 class IBillboardChain : public Core::CBase
 {
 public:
     /// The graphics interface that handed the chain out, or null.
     virtual IGraphicsInterface* GetParent() = 0;
+    /// The distance past which the chain is not drawn.
+    virtual void SetRenderingDistance(float distance) = 0;
+    /// The distance past which the chain is not drawn.
+    virtual float GetRenderingDistance() = 0;
+    /// How many elements each chain holds at most; element API objects made before are dropped.
+    virtual void SetMaxChainElements(unsigned int maxElements) = 0;
+    /// How many elements each chain holds at most.
+    virtual unsigned int GetMaxChainElements() = 0;
+    /// How many chains there are; element API objects made before are dropped.
+    virtual void SetNumberOfChains(unsigned int chains) = 0;
+    /// How many chains there are.
+    virtual unsigned int GetNumberOfChains() = 0;
+    /// Whether the elements' texture coordinates are used.
+    virtual void SetUseTextureCoords(bool use) = 0;
+    /// Whether the elements' texture coordinates are used.
+    virtual bool GetUseTextureCoords() = 0;
+    /// Runs the elements' texture coordinate along U, then along V when asked (both: V; neither: no change).
+    virtual void SetTextureCoordDirection(bool useU, bool useV) = 0;
+    /// The range of the other texture coordinate across the ribbon.
+    virtual void SetOtherTextureCoordRange(float start, float end) = 0;
+    /// The start of the other texture coordinate's range.
+    virtual float GetOtherTextureCoordRangeStart() = 0;
+    /// The end of the other texture coordinate's range.
+    virtual float GetOtherTextureCoordRangeEnd() = 0;
+    /// Whether the elements' colours are used.
+    virtual void SetUseVertexColours(bool use) = 0;
+    /// Whether the elements' colours are used.
+    virtual bool GetUseVertexColours() = 0;
+    /// Whether the buffers suit changing every frame.
+    virtual void SetDynamic(bool dynamic) = 0;
+    /// Whether the buffers suit changing every frame.
+    virtual bool GetDynamic() = 0;
+    /// The number of elements of that chain.
+    virtual unsigned int GetChainElementNum(unsigned int chain) = 0;
+    /// Adds an element at the head (index 0) of that chain and answers its API object.
+    virtual IBillboardChainElement* AddChainElement(unsigned int chain, TorvaneMath::CVector3 position, float width,
+                                                    float texCoord, const CColourValue& colour) = 0;
+    /// Gives the element at those indexes these values.
+    virtual void UpdateChainElement(unsigned int chain, unsigned int element, TorvaneMath::CVector3 position,
+                                    float width, float texCoord, const CColourValue& colour) = 0;
+    /// Gives the element at those indexes the values of the given element (null: E_INVALID_POINTER).
+    virtual void UpdateChainElement(unsigned int chain, unsigned int element, IBillboardChainElement* from) = 0;
+    /// The element at `element` of chain `chain` (0 is the head), its API object made on first use.
+    virtual IBillboardChainElement* GetChainElement(unsigned int chain, unsigned int element) = 0;
+    /// Removes the element at the tail of that chain.
+    virtual void RemoveChainElement(unsigned int chain) = 0;
+    /// The position of the element at those indexes.
+    virtual TorvaneMath::CVector3 GetChainElementPosition(unsigned int chain, unsigned int element) = 0;
+    /// The width of the element at those indexes.
+    virtual float GetChainElementWidth(unsigned int chain, unsigned int element) = 0;
+    /// The texture coordinate of the element at those indexes.
+    virtual float GetChainElementTexCoord(unsigned int chain, unsigned int element) = 0;
+    /// The colour of the element at those indexes.
+    virtual CColourValue GetChainElementColour(unsigned int chain, unsigned int element) = 0;
+    /// The name of the material the chain draws with.
+    virtual std::string GetMaterialName() = 0;
+    /// Draws the chain with the material of that name.
+    virtual void SetMaterialName(const std::string& name) = 0;
+    /// The material the chain draws with.
+    virtual IMaterial* GetMaterial() = 0;
+    /// The scene node the chain hangs from (through a tag point: the node Ogre reports), or null.
+    virtual INode* GetParentNode() = 0;
+    /// The tag point the chain hangs from, or null.
+    virtual ITagPoint* GetParentTagPoint() = 0;
+    /// Whether the chain hangs from a node.
+    virtual bool IsAttached() = 0;
+    /// Whether the chain hangs in the scene graph.
+    virtual bool IsInScene() = 0;
     /// Shows or hides the chain.
     virtual void SetVisible(bool visible) = 0;
-    /// The element at `element` of chain `chain` (0 is the head), its API object made on first use.
-    virtual IBillboardChainElement* GetChainElement(int chain, int element) = 0;
+    /// Whether the chain will be drawn (its own flag and its node's).
+    virtual bool GetVisible() = 0;
+    /// The chain's visibility flags.
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
+    /// The chain's visibility flags.
+    virtual unsigned int GetVisibilityFlags() = 0;
+    /// Adds visibility flags.
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
+    /// Removes visibility flags.
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
+    /// Whether a camera's polygon mode may override the chain's.
+    virtual void SetPolygonModeOverrideable(bool overrideable) = 0;
+    /// Whether a camera's polygon mode may override the chain's.
+    virtual bool GetPolygonModeOverrideable() = 0;
+    /// The render queue the chain is drawn in (the low 8 bits of the value).
+    virtual void SetRenderQueueGroup(unsigned short group) = 0;
+    /// The render queue the chain is drawn in (0-255).
+    virtual unsigned short GetRenderQueueGroup() = 0;
+    /// The world position of the chain's node; zero without one.
+    virtual TorvaneMath::CVector3 GetAbsolutePosition() = 0;
+    /// The world orientation of the chain's node; the identity without one.
+    virtual TorvaneMath::CQuaternion GetAbsoluteOrientation() = 0;
+    /// The chain's light mask.
+    virtual unsigned int GetLightMask() = 0;
+    /// The chain's light mask.
+    virtual void SetLightMask(unsigned int mask) = 0;
 };
 
 /// A particle system (object type 22).
@@ -258,24 +352,33 @@ public:
     virtual void SetDimensions(float width, float height) = 0;
 };
 
-/// One element of a billboard chain.
+/// One element of a billboard chain. Its indexes are those of its making:
+/// elements added later move it along its chain.
 class IBillboardChainElement : public Core::CBase
 {
 public:
+    /// The number of the element's chain when its API object was made.
+    virtual int GetChainIndex() = 0;
+    /// The element's index in its chain when its API object was made.
+    virtual int GetIndex() = 0;
     /// The billboard chain holding the element.
     virtual IBillboardChain* GetParent() = 0;
-    /// The number of the element's chain in the billboard chain.
-    virtual short GetChainIndex() = 0;
-    /// The element's index in its chain.
-    virtual int GetIndex() = 0;
-    /// The element's position.
-    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Moves the element.
     virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
-    /// The element's width.
-    virtual float GetWidth() = 0;
     /// Changes the element's width.
     virtual void SetWidth(float width) = 0;
+    /// Changes the element's texture coordinate.
+    virtual void SetTextCoord(float texCoord) = 0;
+    /// Changes the element's colour, all four channels.
+    virtual void SetColour(const CColourValue& colour) = 0;
+    /// The element's position.
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
+    /// The element's width.
+    virtual float GetWidth() = 0;
+    /// The element's texture coordinate.
+    virtual float GetTextCoord() = 0;
+    /// The element's colour.
+    virtual CColourValue GetColour() = 0;
 };
 
 /// A reflecting and refracting water plane.

@@ -121,6 +121,13 @@ constexpr long long kMaxAnimatedTextureFrames = 1024;
 /// at most eight sets, and the renderer indexes its per-set state with it.
 constexpr long long kMaxTextureUnitCoordSet = 7;
 
+// ---- billboard chains -----------------------------------------------------------
+
+/// The most element records one billboard chain may hold, its maximum
+/// elements per chain times its number of chains: Ogre keeps a record and two
+/// vertices for each.
+constexpr long long kMaxBillboardChainRecords = 1000000;
+
 }
 }
 

@@ -85,7 +85,7 @@ TorvaneApi::IBillboardSet* FakeBillboard::GetParent()
 }
 
 /// An element that keeps what it is given.
-class FakeChainElement : public LogicFakes::Instanced<TorvaneApi::IBillboardChainElement>
+class FakeChainElement : public LogicFakes::Instanced<CStubBillboardChainElement>
 {
 public:
     FakeChainElement(FakeBillboardChain* theChain, short theChainIndex, int theIndex)
@@ -93,7 +93,7 @@ public:
     {
     }
     TorvaneApi::IBillboardChain* GetParent() override;
-    short GetChainIndex() override { return chainIndex; }
+    int GetChainIndex() override { return chainIndex; }
     int GetIndex() override { return index; }
     CVector3 GetPosition() override { return position; }
     void SetPosition(const CVector3& value) override { position = value; }
@@ -112,10 +112,11 @@ class FakeBillboardChain : public LogicFakes::Instanced<CStubBillboardChain, Cor
 {
 public:
     explicit FakeBillboardChain(const std::string& name) : Instanced(name) {}
-    TorvaneApi::IBillboardChainElement* GetChainElement(int chain, int element) override
+    TorvaneApi::IBillboardChainElement* GetChainElement(unsigned int chain, unsigned int element) override
     {
         for (FakeChainElement& candidate : elements)
-            if (candidate.chainIndex == chain && candidate.index == element)
+            if (static_cast<unsigned int>(candidate.chainIndex) == chain &&
+                static_cast<unsigned int>(candidate.index) == element)
                 return &candidate;
         throw Core::CCoreException(5, "Chain element out of range", "FakeBillboardChain::GetChainElement", ".\\Test",
                                    __LINE__);
