@@ -1,0 +1,150 @@
+// The sample project with the showcase module beside its modules: for each
+// word, the engine builds what the word stands for through the graphics API
+// after its first frame, logs that it did, and the window shows it.
+
+#include "SampleWindow.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using namespace HostRunner;
+
+/// What a grab of the window must show once the word is built.
+enum class EProof
+{
+    BlueAndStone, ///< the retinted cube beside the stone pillar
+    Moving        ///< two grabs a second apart differ
+};
+
+struct SShowcaseCase
+{
+    const char* word;
+    EProof proof;
+};
+
+void PrintTo(const SShowcaseCase& shown, std::ostream* out) { *out << shown.word; }
+
+const SShowcaseCase ShowcaseCases[] = {
+    { "materials", EProof::BlueAndStone },
+};
+
+/// Longest the start-up, the word and the grabs may take.
+const std::chrono::seconds ShowTimeLimit(20);
+
+/// Pixels of the middle band of a grab, by colour.
+struct SColours
+{
+    int pixels = 0;
+    int blue = 0;
+    int stone = 0;
+};
+
+SColours ColoursOf(const SGrab& grab)
+{
+    SColours colours;
+    for (int y = grab.height / 8; y < grab.height * 5 / 8; ++y)
+        for (int x = grab.width / 4; x < grab.width * 3 / 4; ++x)
+        {
+            const std::uint32_t pixel = grab.At(x, y);
+            const int r = int(pixel >> 16 & 0xff), g = int(pixel >> 8 & 0xff), b = int(pixel & 0xff);
+            ++colours.pixels;
+            colours.blue += b > r + 30 && b > g + 10;
+            colours.stone += r > g + 10 && g > b;
+        }
+    return colours;
+}
+
+int Differences(const SGrab& first, const SGrab& second)
+{
+    if (first.pixels.size() != second.pixels.size())
+        return -1;
+    int differences = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        differences += first.pixels[i] != second.pixels[i];
+    return differences;
+}
+
+class ShowcaseEndToEnd : public SampleWindowTest, public ::testing::WithParamInterface<SShowcaseCase>
+{
+protected:
+    void AddShowcase(const std::string& words) const
+    {
+        std::string modules = ReadFile(bin + "/modules.cfg");
+        modules.insert(modules.find("[/modules]"), "TestRecorder\nTestShowcase\n");
+        WriteBin("modules.cfg", modules);
+        WriteBin("Main.ini", ReadFile(bin + "/Main.ini") + "\n[recorder]\n\n[showcase]\nShow=" + words + "\n");
+    }
+
+    SGrab GrabAll(Window window) const
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        return Grab(window, 0, 0, attributes.width, attributes.height);
+    }
+
+    /// Tells Run to send the signal (it watches the recorder's file).
+    void SignalNow() const { std::ofstream(bin + "/Recorder.txt", std::ios::app) << "Seen\n"; }
+};
+
+TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
+{
+    const std::string word = GetParam().word;
+    AddShowcase(word);
+    const auto started = std::chrono::steady_clock::now();
+    Window window = 0;
+    SGrab first, second;
+    const HostRun run = Run(SIGINT, [&] {
+        if (window == 0)
+        {
+            if ((window = FindWindow()) == 0)
+                return false;
+            XRaiseWindow(display, window);
+            XFlush(display);
+        }
+        const bool over = std::chrono::steady_clock::now() - started > ShowTimeLimit;
+        if (!Logged("Showcase - ") && !over)
+            return false;
+        // A few frames with what the word built, then a second apart.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        first = GrabAll(window);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        second = GrabAll(window);
+        SignalNow();
+        return true;
+    }, "Seen");
+
+    ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics();
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    EXPECT_TRUE(Logged("Showcase - shown " + word + "\n")) << Diagnostics();
+    EXPECT_FALSE(Logged(" failed")) << Diagnostics();
+    ASSERT_FALSE(second.pixels.empty()) << "no grab" << Diagnostics();
+    switch (GetParam().proof)
+    {
+    case EProof::BlueAndStone:
+    {
+        const SColours colours = ColoursOf(second);
+        EXPECT_GT(colours.blue, colours.pixels / 200) << "blue " << colours.blue << " of " << colours.pixels;
+        EXPECT_GT(colours.stone, colours.pixels / 200) << "stone " << colours.stone << " of " << colours.pixels;
+        break;
+    }
+    case EProof::Moving:
+        EXPECT_GT(Differences(first, second), 100) << "the grabs a second apart are alike";
+        break;
+    }
+    ExpectNormalEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ShowcaseEndToEnd, ::testing::ValuesIn(ShowcaseCases),
+                         [](const ::testing::TestParamInfo<SShowcaseCase>& testInfo) {
+                             return std::string(testInfo.param.word);
+                         });
+
+}
