@@ -94,6 +94,12 @@ constexpr long long kMaxPlaneVertices = 65536;
 /// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
 constexpr long long kMaxPlaneTextureCoordSets = 8;
 
+// ---- extended particle systems ----
+
+/// The most updates one fast-forward of an extended particle system runs
+/// (its time over its interval): it runs them all within one frame.
+constexpr long long kMaxFastForwardSteps = 100000;
+
 }
 }
 
