@@ -27,7 +27,7 @@ public:
     /// The movable type of every extended particle system.
     static const Ogre::String MOVABLE_TYPE;
     /// The most techniques one system holds.
-    static const size_t MAX_TECHNIQUES = 64;
+    static constexpr size_t MAX_TECHNIQUES = 64;
 
     /// Where a system is in its run.
     enum ParticleSystemState

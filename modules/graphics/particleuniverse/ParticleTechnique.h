@@ -33,7 +33,7 @@ class ParticleTechnique
 {
 public:
     /// The most emitters, and the most affectors, one technique holds.
-    static const size_t MAX_CHILDREN = 256;
+    static constexpr size_t MAX_CHILDREN = 256;
 
     /// A technique drawing through a copy of `particleFxTemplate`, or
     /// through an empty inner system when it is null; `innerName` names the
