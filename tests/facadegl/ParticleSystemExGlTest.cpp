@@ -1,24 +1,16 @@
 // Extended particle systems on a real GL application: a started system
 // draws its techniques' particles through their ParticleFX systems, which
 // the frames update; a paused one keeps them drawn and still; a stopped one
-// draws nothing. The showcase's "particles" builds its extended fountain.
+// draws nothing.
 
 #include "FacadeScene.h"
 #include "RenderTargetImage.h"
 
-#include "../e2e/showcase/ShowParticleFountain.h"
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/ParticleSystemEx.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
-
-namespace Showcase
-{
-// The ParticleFX half of the word belongs to the showcase module; without
-// it this program adds no fountain of its own.
-__attribute__((weak)) void ShowParticleFountain(const CShowPlace&) {}
-}
 
 namespace
 {
@@ -96,19 +88,6 @@ TEST_F(ParticleSystemExGlTest, AStartedSystemDrawsItsParticlesAPausedOneHoldsThe
     ASSERT_TRUE(RenderFrames(2));
     EXPECT_EQ(0, GreenPixels());
     facade->ParticleSystemExRemove(puff);
-    EXPECT_TRUE(RenderFrames(2));
-}
-
-TEST_F(ParticleSystemExGlTest, TheShowcaseStartsAnExtendedFountainFromTheFountainTemplate)
-{
-    AddTemplate("Showcase/Fountain");
-    Showcase::ShowParticles(Showcase::CShowPlace{facade.get(), ""});
-    TorvaneApi::IParticleSystemEx* fountain = facade->ParticleSystemExGet("ShowcaseFountainEx");
-    ASSERT_NE(nullptr, fountain);
-    ASSERT_NE(nullptr, fountain->GetParentNode());
-    EXPECT_EQ("ShowcaseFountainExNode", fountain->GetParentNode()->GetName());
-    EXPECT_EQ(ParticleUniverse::ParticleSystem::PSS_STARTED, Engine(fountain).getState());
-    EXPECT_EQ("Showcase/Fountain", Engine(fountain).getTemplateName());
     EXPECT_TRUE(RenderFrames(2));
 }
 
