@@ -51,7 +51,7 @@ const char* const kExtendedAffectorTypes[] = {
     "Randomiser",     "Scale",            "ScaleVelocity",      "SineForce",    "SphereCollider",
     "TextureAnimator", "TextureRotator",  "VelocityMatching",   "Vortex"};
 
-[[noreturn]] void ThrowUnknownType(const Ogre::String& kind, const Ogre::String& type, const char* function)
+[[noreturn]] void ThrowUnknownExtendedType(const Ogre::String& kind, const Ogre::String& type, const char* function)
 {
     OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND, "No " + kind + " type named '" + type + "'", function);
 }
@@ -106,7 +106,7 @@ std::unique_ptr<ParticleEmitter> ParticleSystemManager::createEmitter(const Ogre
 {
     const auto found = ExtendedEmitterTypes().find(type);
     if (found == ExtendedEmitterTypes().end())
-        ThrowUnknownType("emitter", type, "ParticleSystemManager::createEmitter");
+        ThrowUnknownExtendedType("emitter", type, "ParticleSystemManager::createEmitter");
     return found->second();
 }
 
@@ -115,7 +115,7 @@ std::unique_ptr<ParticleAffector> ParticleSystemManager::createAffector(const Og
     const auto begin = std::begin(kExtendedAffectorTypes);
     const auto end = std::end(kExtendedAffectorTypes);
     if (std::find_if(begin, end, [&type](const char* known) { return type == known; }) == end)
-        ThrowUnknownType("affector", type, "ParticleSystemManager::createAffector");
+        ThrowUnknownExtendedType("affector", type, "ParticleSystemManager::createAffector");
     return std::make_unique<ParticleAffector>(type);
 }
 
