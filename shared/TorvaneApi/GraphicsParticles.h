@@ -9,6 +9,7 @@
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -277,24 +278,603 @@ public:
     virtual void SetLightMask(unsigned int mask) = 0;
 };
 
-/// An extended particle system.
+/// An extended particle system: a movable object of the scene holding techniques.
 class IParticleSystemEx : public Core::CBase
 {
+public:
+    /// Sets the distance past which the system is not drawn.
+    virtual void SetRenderingDistance(float distance) = 0;
+    /// The distance past which the system is not drawn.
+    virtual float GetRenderingDistance() = 0;
+    /// The scene node the system hangs from, or null.
+    virtual INode* GetParentNode() = 0;
+    /// The tag point the system hangs from, or null.
+    virtual ITagPoint* GetParentTagPoint() = 0;
+    /// Replaces the visibility flags.
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
+    /// The visibility flags.
+    virtual unsigned int GetVisibilityFlags() = 0;
+    /// Sets these visibility flags too.
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
+    /// Clears these visibility flags.
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
+    /// Whether the system casts shadows.
+    virtual void SetCastShadows(bool cast) = 0;
+    /// Whether the system casts shadows.
+    virtual bool GetCastShadows() = 0;
+    /// The render queue group the system is drawn in.
+    virtual void SetRenderQueueGroup(unsigned char group) = 0;
+    /// The render queue group the system is drawn in.
+    virtual unsigned int GetRenderQueueGroup() = 0;
+    /// Does nothing (an option the system has no use for).
+    virtual void SetSystemOption(int option) = 0;
+    /// The position of the node the system hangs from.
+    virtual TorvaneMath::CVector3 GetDerivedPosition() = 0;
+    /// The orientation of the node the system hangs from.
+    virtual TorvaneMath::CQuaternion GetDerivedOrientation() = 0;
+    /// Whether the techniques' particles move with the system.
+    virtual bool GetSystemFlag() = 0;
+    /// Makes the techniques' particles move with the system, or not.
+    virtual void SetSystemFlag(bool flag) = 0;
+    /// Seconds run since the last start.
+    virtual float GetSystemValue() = 0;
+    /// The resource group the system's materials are looked for in.
+    virtual std::string GetResourceGroupName() = 0;
+    /// Changes that resource group.
+    virtual void SetResourceGroupName(const std::string& group) = 0;
+    /// The number of techniques.
+    virtual unsigned int GetNumTechniques() = 0;
+    /// The movable type of the system.
+    virtual std::string GetMovableType() = 0;
+    /// How long the system goes on updating while out of sight (0: always).
+    virtual void SetNonVisibleUpdateTimeout(float timeout) = 0;
+    /// Readies the system for a start.
+    virtual void Prepare() = 0;
+    /// Starts the system.
+    virtual void Start() = 0;
+    /// Stops the system after that many seconds.
+    virtual void Stop(float stopTime) = 0;
+    /// Stops the system at once.
+    virtual void Stop() = 0;
+    /// Pauses the system for that many seconds.
+    virtual void Pause(float pauseTime) = 0;
+    /// Pauses the system until it is resumed.
+    virtual void Pause() = 0;
+    /// Resumes a paused system.
+    virtual void Resume() = 0;
+    /// Makes each start run `time` seconds ahead in steps of `interval`.
+    virtual void SetFastForward(float time, float interval) = 0;
+    /// The camera the system orients its particles to.
+    virtual std::string GetMainCameraName() = 0;
+    /// Names the camera the system orients its particles to.
+    virtual void SetMainCameraName(std::string cameraName) = 0;
+    /// Runs the system ahead by its fast-forward time now.
+    virtual void FastForward() = 0;
+    /// Whether the system is in a scene (attached to a node in the scene graph).
+    virtual bool GetMovableFlag() = 0;
+    /// The number of techniques another technique's emitter emits.
+    virtual unsigned int GetNumEmittedTechniques() = 0;
+    /// The step the techniques update in (0: the frame's own).
+    virtual float GetIterationInterval() = 0;
+    /// Changes that step.
+    virtual void SetIterationInterval(float interval) = 0;
+    /// How long a start runs before the system stops by itself (0: for ever).
+    virtual float GetFixedTimeout() = 0;
+    /// Changes that time.
+    virtual void SetFixedTimeout(float timeout) = 0;
+    /// Whether the bounds follow the particles, and for how long after a start.
+    virtual void SetBoundsAutoUpdated(bool autoUpdate, float stopIn) = 0;
+    /// The scale of the particles' size.
+    virtual TorvaneMath::CVector3 GetScale() = 0;
+    /// Changes the scale of the particles' size.
+    virtual void SetScale(const TorvaneMath::CVector3& scale) = 0;
+    /// The scale of the particles' speed (the system's own value).
+    virtual const float& GetScaleVelocity() = 0;
+    /// Changes the scale of the particles' speed.
+    virtual void SetScaleVelocity(const float& scale) = 0;
+    /// The scale of the system's time (the system's own value).
+    virtual const float& GetScaleTime() = 0;
+    /// Changes the scale of the system's time.
+    virtual void SetScaleTime(const float& scale) = 0;
+    /// Ends the emission; the system stops when its last particle has died.
+    virtual void StopFade() = 0;
+    /// Whether the system is shown.
+    virtual bool GetVisible() = 0;
+    /// Shows or hides the system.
+    virtual void SetVisible(bool visible) = 0;
+    /// A new technique, with its API object.
+    virtual IParticleTechniqueEx* CreateTechnique() = 0;
+    /// Moves the technique into this system (its API object keeps its first system).
+    virtual void AddTechnique(IParticleTechniqueEx* technique) = 0;
+    /// The first technique of that name, or null.
+    virtual IParticleTechniqueEx* GetTechnique(const std::string& name) = 0;
+    /// The technique at that index, or null.
+    virtual IParticleTechniqueEx* GetTechnique(unsigned int index) = 0;
+    /// Destroys the technique at that index (its API object goes with it).
+    virtual void DestroyTechnique(unsigned int index) = 0;
+    /// Destroys the technique (its API object goes with it).
+    virtual void DestroyTechnique(IParticleTechniqueEx* technique) = 0;
+    /// Destroys every technique.
+    virtual void DestroyAllTechniques() = 0;
 };
 
 /// One technique of an extended particle system.
 class IParticleTechniqueEx : public Core::CBase
 {
+public:
+    /// The system's API object that made this one.
+    virtual IParticleSystemEx* GetParentSystem() = 0;
+    /// How many particles the technique draws at most.
+    virtual unsigned int GetVisualParticleQuota() = 0;
+    /// Changes that quota.
+    virtual void SetVisualParticleQuota(unsigned int quota) = 0;
+    /// How many emitted emitters the technique holds at most.
+    virtual unsigned int GetEmittedEmitterQuota() = 0;
+    /// Changes that quota.
+    virtual void SetEmittedEmitterQuota(unsigned int quota) = 0;
+    /// How many emitted techniques the technique holds at most.
+    virtual unsigned int GetEmittedTechniqueQuota() = 0;
+    /// Changes that quota.
+    virtual void SetEmittedTechniqueQuota(unsigned int quota) = 0;
+    /// How many emitted affectors the technique holds at most.
+    virtual unsigned int GetEmittedAffectorQuota() = 0;
+    /// Changes that quota.
+    virtual void SetEmittedAffectorQuota(unsigned int quota) = 0;
+    /// How many emitted systems the technique holds at most.
+    virtual unsigned int GetEmittedSystemQuota() = 0;
+    /// Changes that quota.
+    virtual void SetEmittedSystemQuota(unsigned int quota) = 0;
+    /// The particles' default width.
+    virtual float GetDefaultWidth() = 0;
+    /// Changes the particles' default width.
+    virtual void SetDefaultWidth(float width) = 0;
+    /// The particles' default height.
+    virtual float GetDefaultHeight() = 0;
+    /// Changes the particles' default height.
+    virtual void SetDefaultHeight(float height) = 0;
+    /// The particles' default depth.
+    virtual float GetDefaultDepth() = 0;
+    /// Changes the particles' default depth.
+    virtual void SetDefaultDepth(float depth) = 0;
+    /// The technique's position in the world.
+    virtual TorvaneMath::CVector3 GetDerivedPosition() = 0;
+    /// The particles' material name.
+    virtual std::string GetMaterialName() = 0;
+    /// The facade's API object of the particles' material, or null.
+    virtual IMaterial* GetMaterial() = 0;
+    /// Gives the particles that material.
+    virtual void SetMaterialName(const std::string& name) = 0;
+    /// A new emitter of that type, with its API object.
+    virtual IParticleEmitterEx* CreateEmitter(const std::string& type) = 0;
+    /// Moves the emitter into this technique (its API object keeps its first technique).
+    virtual void AddEmitter(IParticleEmitterEx* emitter) = 0;
+    /// Takes the emitter out of this technique's order.
+    virtual void RemoveEmitter(IParticleEmitterEx* emitter) = 0;
+    /// The first emitter of that name, or null.
+    virtual IParticleEmitterEx* GetEmitter(const std::string& name) = 0;
+    /// The emitter at that index, or null.
+    virtual IParticleEmitterEx* GetEmitter(unsigned int index) = 0;
+    /// The number of emitters.
+    virtual unsigned int GetNumEmitters() = 0;
+    /// Destroys the emitter (its API object goes with it).
+    virtual void DestroyEmitter(IParticleEmitterEx* emitter) = 0;
+    /// Destroys the emitter at that index (its API object goes with it).
+    virtual void DestroyEmitter(unsigned int index) = 0;
+    /// Destroys every emitter.
+    virtual void DestroyAllEmitters() = 0;
+    /// The number of emitters another emitter emits.
+    virtual unsigned int GetNumEmittedEmitters() = 0;
+    /// A new affector of that type, with its API object.
+    virtual IParticleAffectorEx* CreateAffector(const std::string& type) = 0;
+    /// Moves the affector into this technique (its API object keeps its first technique).
+    virtual void AddAffector(IParticleAffectorEx* affector) = 0;
+    /// Takes the affector out of this technique's order.
+    virtual void RemoveAffector(IParticleAffectorEx* affector) = 0;
+    /// The first affector of that name, or null.
+    virtual IParticleAffectorEx* GetAffector(const std::string& name) = 0;
+    /// The affector at that index, or null.
+    virtual IParticleAffectorEx* GetAffector(unsigned int index) = 0;
+    /// The number of affectors.
+    virtual unsigned int GetNumAffectors() = 0;
+    /// Destroys the affector (its API object goes with it).
+    virtual void DestroyAffector(IParticleAffectorEx* affector) = 0;
+    /// Destroys the affector at that index (its API object goes with it).
+    virtual void DestroyAffector(unsigned int index) = 0;
+    /// Destroys every affector.
+    virtual void DestroyAllAffectors() = 0;
+    /// The number of affectors an emitter emits.
+    virtual unsigned int GetNumEmittedAffectors() = 0;
 };
 
-/// An emitter of an extended particle system technique.
+/// An emitter of an extended particle system technique; the type-specific
+/// operations do nothing and answer zero on an emitter of another type.
 class IParticleEmitterEx : public Core::CBase
 {
+public:
+    /// The technique's API object that made this one.
+    virtual IParticleTechniqueEx* GetParentTechnique() = 0;
+    /// The empty text, whatever the emitter.
+    virtual std::string GetEmitterType() = 0;
+    /// Does nothing.
+    virtual void SetEmitterType(const std::string& type) = 0;
+    /// The emission rate attribute's value at time 0.
+    virtual float GetDynAttribute1() = 0;
+    /// Sets the emission rate attribute when it is a fixed value.
+    virtual void SetDynAttribute1(float value) = 0;
+    /// The angle attribute's value at time 0.
+    virtual float GetDynAttribute2() = 0;
+    /// Sets the angle attribute when it is a fixed value.
+    virtual void SetDynAttribute2(float value) = 0;
+    /// The time to live attribute's value at time 0.
+    virtual float GetDynAttribute3() = 0;
+    /// Sets the time to live attribute when it is a fixed value.
+    virtual void SetDynAttribute3(float value) = 0;
+    /// The mass attribute's value at time 0.
+    virtual float GetDynAttribute4() = 0;
+    /// Sets the mass attribute when it is a fixed value.
+    virtual void SetDynAttribute4(float value) = 0;
+    /// The velocity attribute's value at time 0.
+    virtual float GetDynAttribute5() = 0;
+    /// Sets the velocity attribute when it is a fixed value.
+    virtual void SetDynAttribute5(float value) = 0;
+    /// The duration attribute's value at time 0.
+    virtual float GetDynAttribute6() = 0;
+    /// Sets the duration attribute when it is a fixed value.
+    virtual void SetDynAttribute6(float value) = 0;
+    /// The repeat delay attribute's value at time 0.
+    virtual float GetDynAttribute7() = 0;
+    /// Sets the repeat delay attribute when it is a fixed value.
+    virtual void SetDynAttribute7(float value) = 0;
+    /// The size in all dimensions attribute's value at time 0.
+    virtual float GetDynAttribute8() = 0;
+    /// Does nothing: the size in all dimensions attribute is never written.
+    virtual void SetDynAttribute8(float value) = 0;
+    /// The width attribute's value at time 0.
+    virtual float GetDynAttribute9() = 0;
+    /// Sets the width attribute when it is a fixed value.
+    virtual void SetDynAttribute9(float value) = 0;
+    /// The height attribute's value at time 0.
+    virtual float GetDynAttribute10() = 0;
+    /// Sets the height attribute when it is a fixed value.
+    virtual void SetDynAttribute10(float value) = 0;
+    /// The depth attribute's value at time 0.
+    virtual float GetDynAttribute11() = 0;
+    /// Sets the depth attribute when it is a fixed value.
+    virtual void SetDynAttribute11(float value) = 0;
+    /// The name of what the emitter emits (empty: particles).
+    virtual std::string GetEmitsName() = 0;
+    /// Names what the emitter emits.
+    virtual void SetEmitsName(const std::string& name) = 0;
+    /// The direction particles leave in.
+    virtual TorvaneMath::CVector3 GetEmitterVector() = 0;
+    /// The particles' orientation.
+    virtual TorvaneMath::CQuaternion GetParticleOrientation() = 0;
+    /// Changes the particles' orientation.
+    virtual void SetParticleOrientation(const TorvaneMath::CQuaternion& orientation) = 0;
+    /// The start of the particles' orientation range.
+    virtual TorvaneMath::CQuaternion GetParticleOrientationRangeStart() = 0;
+    /// Changes the start of that range.
+    virtual void SetParticleOrientationRangeStart(const TorvaneMath::CQuaternion& orientation) = 0;
+    /// The end of the particles' orientation range.
+    virtual TorvaneMath::CQuaternion GetParticleOrientationRangeEnd() = 0;
+    /// Changes the end of that range.
+    virtual void SetParticleOrientationRangeEnd(const TorvaneMath::CQuaternion& orientation) = 0;
+    /// Whether the emitter emits.
+    virtual bool QueryEmitter() = 0;
+    /// Aims the particles.
+    virtual void SetEmitterVector(const TorvaneMath::CVector3& direction) = 0;
+    /// Whether particles leave along the emitter's surface normal.
+    virtual bool IsAutoDirection() = 0;
+    /// Makes particles leave along the surface normal, or not.
+    virtual void SetAutoDirection(bool autoDirection) = 0;
+    /// Whether the emitter emits everything at once.
+    virtual bool IsForceEmission() = 0;
+    /// Makes the emitter emit everything at once, or not.
+    virtual void SetForceEmission(bool force) = 0;
+    /// The particles' colour.
+    virtual CColourValue GetParticleColour() = 0;
+    /// Changes the particles' colour.
+    virtual void SetParticleColour(const CColourValue& colour) = 0;
+    /// The start of the particles' colour range.
+    virtual CColourValue GetParticleColourRangeStart() = 0;
+    /// Changes the start of that range.
+    virtual void SetParticleColourRangeStart(const CColourValue& colour) = 0;
+    /// The end of the particles' colour range.
+    virtual CColourValue GetParticleColourRangeEnd() = 0;
+    /// Changes the end of that range.
+    virtual void SetParticleColourRangeEnd(const CColourValue& colour) = 0;
+    /// The particles' texture coordinates.
+    virtual unsigned short GetParticleTextureCoords() = 0;
+    /// Changes the particles' texture coordinates.
+    virtual void SetParticleTextureCoords(unsigned short coords) = 0;
+    /// The start of the particles' texture-coordinate range.
+    virtual unsigned short GetParticleTextureCoordsRangeStart() = 0;
+    /// Changes the start of that range.
+    virtual void SetParticleTextureCoordsRangeStart(unsigned short coords) = 0;
+    /// The end of the particles' texture-coordinate range.
+    virtual unsigned short GetParticleTextureCoordsRangeEnd() = 0;
+    /// Changes the end of that range.
+    virtual void SetParticleTextureCoordsRangeEnd(unsigned short coords) = 0;
+    /// Whether particles follow the emitter after they leave it.
+    virtual bool IsKeepLocal() = 0;
+    /// Makes particles follow the emitter, or not.
+    virtual void SetKeepLocal(bool keepLocal) = 0;
+    /// A circle emitter's radius.
+    virtual float GetCircleRadius() = 0;
+    /// Changes a circle emitter's radius.
+    virtual void SetCircleRadius(float radius) = 0;
+    /// A circle emitter's current angle.
+    virtual float GetCircleAngle() = 0;
+    /// Changes a circle emitter's current angle.
+    virtual void SetCircleAngle(float angle) = 0;
+    /// A circle emitter's step per particle.
+    virtual float GetCircleStep() = 0;
+    /// Changes a circle emitter's step per particle.
+    virtual void SetCircleStep(float step) = 0;
+    /// Whether a circle emitter draws its points at random.
+    virtual bool IsCircleRandom() = 0;
+    /// Makes a circle emitter draw its points at random, or in steps.
+    virtual void SetCircleRandom(bool random) = 0;
+    /// A circle emitter's orientation.
+    virtual TorvaneMath::CQuaternion GetCircleOrientation() = 0;
+    /// A circle emitter's normal.
+    virtual TorvaneMath::CVector3 GetCircleNormal() = 0;
+    /// Turns a circle emitter to a new normal.
+    virtual void SetCircleNormal(const TorvaneMath::CVector3& normal) = 0;
+    /// A line emitter's largest deviation off the line.
+    virtual float GetLineMaxDeviation() = 0;
+    /// Changes a line emitter's largest deviation.
+    virtual void SetLineMaxDeviation(float deviation) = 0;
+    /// A line emitter's longest step.
+    virtual float GetLineMaxIncrement() = 0;
+    /// Changes a line emitter's longest step.
+    virtual void SetLineMaxIncrement(float increment) = 0;
+    /// A line emitter's shortest step.
+    virtual float GetLineMinIncrement() = 0;
+    /// Changes a line emitter's shortest step.
+    virtual void SetLineMinIncrement(float increment) = 0;
+    /// A line emitter's end.
+    virtual TorvaneMath::CVector3 GetLineEnd() = 0;
+    /// Moves a line emitter's end.
+    virtual void SetLineEnd(const TorvaneMath::CVector3& end) = 0;
+    /// A mesh surface emitter's mesh.
+    virtual std::string GetMeshSurfaceMeshName() = 0;
+    /// Names a mesh surface emitter's mesh, built at once or not.
+    virtual void SetMeshSurfaceMeshName(const std::string& meshName, bool doBuild) = 0;
+    /// False.
+    virtual bool GetMeshSurfaceFlag() = 0;
+    /// Does nothing.
+    virtual void SetMeshSurfaceFlag(int flag) = 0;
+    /// A mesh surface emitter's scale.
+    virtual TorvaneMath::CVector3 GetMeshSurfaceScale() = 0;
+    /// Changes a mesh surface emitter's scale.
+    virtual void SetMeshSurfaceScale(const TorvaneMath::CVector3& scale) = 0;
+    /// Whether a position emitter draws its positions at random.
+    virtual bool IsPositionRandomized() = 0;
+    /// Makes a position emitter draw at random, or in order.
+    virtual void SetPositionRandomized(bool randomized) = 0;
+    /// A copy of a position emitter's positions, in order.
+    virtual std::vector<TorvaneMath::CVector3> GetPositions() = 0;
+    /// Appends a position to a position emitter.
+    virtual void AddPosition(const TorvaneMath::CVector3& position) = 0;
+    /// Forgets a position emitter's positions.
+    virtual void RemoveAllPositions() = 0;
+    /// A slave emitter's master technique.
+    virtual std::string GetSlaveMasterTechniqueName() = 0;
+    /// Names a slave emitter's master technique.
+    virtual void SetSlaveMasterTechniqueName(const std::string& name) = 0;
+    /// A slave emitter's master emitter.
+    virtual std::string GetSlaveMasterEmitterName() = 0;
+    /// A sphere surface emitter's radius.
+    virtual float GetSphereSurfaceRadius() = 0;
+    /// Changes a sphere surface emitter's radius.
+    virtual void SetSphereSurfaceRadius(float radius) = 0;
+    /// A vertex emitter's vertices per update.
+    virtual unsigned short GetVertexIterations() = 0;
+    /// Changes a vertex emitter's vertices per update.
+    virtual void SetVertexIterations(unsigned short iterations) = 0;
+    /// A vertex emitter's points per edge.
+    virtual unsigned short GetVertexSegments() = 0;
+    /// Changes a vertex emitter's points per edge.
+    virtual void SetVertexSegments(unsigned short segments) = 0;
+    /// A vertex emitter's vertex step.
+    virtual unsigned short GetVertexStep() = 0;
+    /// Changes a vertex emitter's vertex step.
+    virtual void SetVertexStep(unsigned short step) = 0;
+    /// A vertex emitter's mesh.
+    virtual std::string GetVertexMeshName() = 0;
+    /// Names a vertex emitter's mesh.
+    virtual void SetVertexMeshName(const std::string& meshName) = 0;
 };
 
-/// An affector of an extended particle system technique.
+/// An affector of an extended particle system technique. Its settings
+/// past the derived position stand for settings of the library's affector
+/// types that the stand-in does not keep: each answers zero and does nothing.
 class IParticleAffectorEx : public Core::CBase
 {
+public:
+    /// The technique's API object that made this one.
+    virtual IParticleTechniqueEx* GetParentTechnique() = 0;
+    /// The affector's type name.
+    virtual std::string GetAffectorType() = 0;
+    /// Changes the affector's type name.
+    virtual void SetAffectorType(const std::string& type) = 0;
+    /// Leaves the particles of that emitter alone.
+    virtual void AddEmitterToExclude(const std::string& emitterName) = 0;
+    /// Affects that emitter's particles again.
+    virtual void RemoveEmitterToExclude(const std::string& emitterName) = 0;
+    /// Affects every emitter's particles again.
+    virtual void RemoveAllEmittersToExclude() = 0;
+    /// The emitters left alone (the affector's own list).
+    virtual const std::list<std::string>& GetEmittersToExclude() = 0;
+    /// The affector's position in the world.
+    virtual TorvaneMath::CVector3 GetDerivedPosition() = 0;
+    /// The scale affector's X growth (the stand-in's affectors keep none: 0).
+    virtual float GetScaleX() = 0;
+    /// Ignored: would set the scale affector's X growth.
+    virtual void SetScaleX(float value) = 0;
+    /// The scale affector's Y growth (the stand-in's affectors keep none: 0).
+    virtual float GetScaleY() = 0;
+    /// Ignored: would set the scale affector's Y growth.
+    virtual void SetScaleY(float value) = 0;
+    /// The scale affector's Z growth (the stand-in's affectors keep none: 0).
+    virtual float GetScaleZ() = 0;
+    /// Ignored: would set the scale affector's Z growth.
+    virtual void SetScaleZ(float value) = 0;
+    /// The scale affector's XYZ growth (the stand-in's affectors keep none: 0).
+    virtual float GetScaleXYZ() = 0;
+    /// Ignored: would set the scale affector's XYZ growth.
+    virtual void SetScaleXYZ(float value) = 0;
+    /// Ignored: would set the scale affector's range.
+    virtual void SetScaleRange(float low, float high) = 0;
+    /// Does nothing: would reset the scale affector.
+    virtual void ResetScale() = 0;
+    /// The gravity affector's centre (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetGravityPosition() = 0;
+    /// Ignored: would set the gravity affector's strength.
+    virtual void SetGravity(float value) = 0;
+    /// The jet affector's mode (none kept: 0).
+    virtual int GetJetMode() = 0;
+    /// Ignored: would set the jet affector's mode.
+    virtual void SetJetMode(int value) = 0;
+    /// The jet affector's acceleration (the stand-in's affectors keep none: 0).
+    virtual float GetJetAcceleration() = 0;
+    /// Ignored: would set the jet affector's acceleration.
+    virtual void SetJetAcceleration(float value) = 0;
+    /// Whether the vortex affector turns at random (none kept: false).
+    virtual bool IsVortexRandom() = 0;
+    /// Ignored: would set whether the vortex affector turns at random.
+    virtual void SetVortexRandom(bool value) = 0;
+    /// The vortex affector's axis (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetVortexRotationVector() = 0;
+    /// Ignored: would set the vortex affector's axis.
+    virtual void SetVortexRotationVector(const TorvaneMath::CVector3& value) = 0;
+    /// The vortex affector's speed (the stand-in's affectors keep none: 0).
+    virtual float GetVortexRotationSpeed() = 0;
+    /// Ignored: would set the vortex affector's speed.
+    virtual void SetVortexRotationSpeed(float value) = 0;
+    /// The sine force affector's lowest frequency (the stand-in's affectors keep none: 0).
+    virtual float GetSineForceFrequencyMin() = 0;
+    /// Ignored: would set the sine force affector's lowest frequency.
+    virtual void SetSineForceFrequencyMin(float value) = 0;
+    /// The sine force affector's highest frequency (the stand-in's affectors keep none: 0).
+    virtual float GetSineForceFrequencyMax() = 0;
+    /// Ignored: would set the sine force affector's highest frequency.
+    virtual void SetSineForceFrequencyMax(float value) = 0;
+    /// The force affectors' force (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetForceVector() = 0;
+    /// Ignored: would set the force affectors' force.
+    virtual void SetForceVector(const TorvaneMath::CVector3& value) = 0;
+    /// The force field's time step (the stand-in's affectors keep none: 0).
+    virtual float GetTimeStep() = 0;
+    /// Ignored: would set the force field's time step.
+    virtual void SetTimeStep(float value) = 0;
+    /// The collision avoidance's damping (the stand-in's affectors keep none: 0).
+    virtual float GetDamping() = 0;
+    /// Ignored: would set the collision avoidance's damping.
+    virtual void SetDamping(float value) = 0;
+    /// The colliders' friction (the stand-in's affectors keep none: 0).
+    virtual float GetFriction() = 0;
+    /// Ignored: would set the colliders' friction.
+    virtual void SetFriction(float value) = 0;
+    /// The colliders' bounciness (the stand-in's affectors keep none: 0).
+    virtual float GetBouncyness() = 0;
+    /// Ignored: would set the colliders' bounciness.
+    virtual void SetBouncyness(float value) = 0;
+    /// Ignored: would set the colliders' intersection test.
+    virtual void SetIntersectionType(int value) = 0;
+    /// The colliders' intersection test (none kept: 0).
+    virtual int GetIntersectionType() = 0;
+    /// A path follower's point of that index (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetPathPoint(int index) = 0;
+    /// The plane collider's normal (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetPlaneNormal() = 0;
+    /// Ignored: would set the plane collider's normal.
+    virtual void SetPlaneNormal(const TorvaneMath::CVector3& value) = 0;
+    /// The box collider's width (the stand-in's affectors keep none: 0).
+    virtual float GetBoxWidth() = 0;
+    /// Ignored: would set the box collider's width.
+    virtual void SetBoxWidth(float value) = 0;
+    /// The box collider's height (the stand-in's affectors keep none: 0).
+    virtual float GetBoxHeight() = 0;
+    /// Ignored: would set the box collider's height.
+    virtual void SetBoxHeight(float value) = 0;
+    /// The box collider's depth (the stand-in's affectors keep none: 0).
+    virtual float GetBoxDepth() = 0;
+    /// Ignored: would set the box collider's depth.
+    virtual void SetBoxDepth(float value) = 0;
+    /// The sphere collider's radius (the stand-in's affectors keep none: 0).
+    virtual float GetSphereRadius() = 0;
+    /// Ignored: would set the sphere collider's radius.
+    virtual void SetSphereRadius(float value) = 0;
+    /// Whether a collider keeps particles inside (none kept: false).
+    virtual bool IsInnerCollision() = 0;
+    /// Ignored: would set whether a collider keeps particles inside.
+    virtual void SetInnerCollision(bool value) = 0;
+    /// The texture rotator's speed (the stand-in's affectors keep none: 0).
+    virtual float GetRotationSpeed() = 0;
+    /// Ignored: would set the texture rotator's speed.
+    virtual void SetRotationSpeed(float value) = 0;
+    /// The texture rotator's angle (the stand-in's affectors keep none: 0).
+    virtual float GetRotation() = 0;
+    /// Ignored: would set the texture rotator's angle.
+    virtual void SetRotation(float value) = 0;
+    /// The texture animator's time step (the stand-in's affectors keep none: 0).
+    virtual float GetTextureAnimationTimeStep() = 0;
+    /// Ignored: would set the texture animator's time step.
+    virtual void SetTextureAnimationTimeStep(float value) = 0;
+    /// The particle follower's shortest distance (the stand-in's affectors keep none: 0).
+    virtual float GetMinDistance() = 0;
+    /// Ignored: would set the particle follower's shortest distance.
+    virtual void SetMinDistance(float value) = 0;
+    /// The particle follower's longest distance (the stand-in's affectors keep none: 0).
+    virtual float GetMaxDistance() = 0;
+    /// Ignored: would set the particle follower's longest distance.
+    virtual void SetMaxDistance(float value) = 0;
+    /// The randomiser's largest deviation (the stand-in's affectors keep none: 0).
+    virtual float GetMaxDeviation() = 0;
+    /// Ignored: would set the randomiser's largest deviation.
+    virtual void SetMaxDeviation(float value) = 0;
+    /// The colour affector's time fraction (the stand-in's affectors keep none: 0).
+    virtual float GetTimeFraction() = 0;
+    /// Ignored: would set the colour affector's time fraction.
+    virtual void SetTimeFraction(float value) = 0;
+    /// The texture animator's first cell (none kept: 0).
+    virtual int GetTextureCoordsStart() = 0;
+    /// Ignored: would set the texture animator's first cell.
+    virtual void SetTextureCoordsStart(int value) = 0;
+    /// The texture animator's last cell (none kept: 0).
+    virtual int GetTextureCoordsEnd() = 0;
+    /// Ignored: would set the texture animator's last cell.
+    virtual void SetTextureCoordsEnd(int value) = 0;
+    /// Whether the texture animator starts at a random cell (none kept: false).
+    virtual bool IsRandomStart() = 0;
+    /// Ignored: would set whether the texture animator starts at a random cell.
+    virtual void SetRandomStart(bool value) = 0;
+    /// Whether the align affector turns particles to their direction (none kept: false).
+    virtual bool IsAlignToDirection() = 0;
+    /// Ignored: would set whether the align affector turns particles to their direction.
+    virtual void SetAlignToDirection(bool value) = 0;
+    /// The randomiser's largest deviation along X (the stand-in's affectors keep none: 0).
+    virtual float GetMaxDeviationX() = 0;
+    /// Ignored: would set the randomiser's largest deviation along X.
+    virtual void SetMaxDeviationX(float value) = 0;
+    /// The randomiser's largest deviation along Y (the stand-in's affectors keep none: 0).
+    virtual float GetMaxDeviationY() = 0;
+    /// Ignored: would set the randomiser's largest deviation along Y.
+    virtual void SetMaxDeviationY(float value) = 0;
+    /// The randomiser's largest deviation along Z (the stand-in's affectors keep none: 0).
+    virtual float GetMaxDeviationZ() = 0;
+    /// Ignored: would set the randomiser's largest deviation along Z.
+    virtual void SetMaxDeviationZ(float value) = 0;
+    /// The attractor's position (none kept: the zero vector).
+    virtual TorvaneMath::CVector3 GetAttractorPosition() = 0;
+    /// Ignored: would set the attractor's position.
+    virtual void SetAttractorPosition(const TorvaneMath::CVector3& value) = 0;
+    /// The attractor's strength (the stand-in's affectors keep none: 0).
+    virtual float GetAttractorStrength() = 0;
+    /// Ignored: would set the attractor's strength.
+    virtual void SetAttractorStrength(float value) = 0;
 };
 
 /// An emitter of a particle system.

@@ -36,13 +36,17 @@ protected:
     BoneCarryTest() : facade(&manager, manager.GetRenderCriticalSection())
     {
         manager.SetDefaultSceneManager(ogre.Scene());
-        ParticleUniverse::ParticleSystemManager::getSingleton().addTemplate("Smoke");
+        // The extended systems' template is a ParticleFX one.
+        if (Ogre::ParticleSystemManager::getSingleton().getTemplate("Smoke") == nullptr)
+            Ogre::ParticleSystemManager::getSingleton().createTemplate("Smoke", Ogre::RGN_DEFAULT);
         fixtures.Keep(TestSupport::MakeSkinnedMesh("Body"));
         fixtures.Keep(TestSupport::MakeSharedCubeMesh("Cube"));
         hero = dynamic_cast<TorvaneApi::CMeshInstance*>(facade.MeshInstanceAdd("Hero", "Body"));
         node = ogre.Scene()->getRootSceneNode()->createChildSceneNode();
         node->attachObject(hero->GetOgreObject());
     }
+    /// The template manager outlives the test (one root a process).
+    ~BoneCarryTest() override { Ogre::ParticleSystemManager::getSingleton().removeTemplate("Smoke"); }
 
     /// The kinds carried, by how they are made, found and removed.
     struct SKind

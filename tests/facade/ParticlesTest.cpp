@@ -8,7 +8,7 @@
 
 #include "objects/ParticleSystem.h"
 #include "objects/ParticleSystemEx.h"
-#include "scene/ParticleUniverseSystem.h"
+#include "particleuniverse/ParticleSystemManager.h"
 
 #include <Core/CoreException.h>
 
@@ -43,13 +43,10 @@ void ExpectFailure(int code, const std::string& operation, const std::function<v
 class ParticlesTest : public ::testing::Test
 {
 protected:
-    ParticlesTest() { ParticleUniverse::ParticleSystemManager::getSingleton().addTemplate("Smoke"); }
-    /// The template managers outlive the test (one root a process).
-    ~ParticlesTest() override
-    {
-        ParticleUniverse::ParticleSystemManager::getSingleton().removeAllTemplates();
-        Templates().removeAllTemplates();
-    }
+    /// The template the extended systems are made from: a ParticleFX one.
+    void AddSmokeTemplate() { Templates().createTemplate("Smoke", Ogre::RGN_DEFAULT); }
+    /// The template manager outlives the test (one root a process).
+    ~ParticlesTest() override { Templates().removeAllTemplates(); }
 
     Ogre::SceneManager& Scene() { return *harness.ogre.Scene(); }
     Ogre::ParticleSystemManager& Templates() { return Ogre::ParticleSystemManager::getSingleton(); }
@@ -116,6 +113,7 @@ TEST_F(ParticlesTest, TheTypeListsNameTheFactoriesInNameOrder)
 
 TEST_F(ParticlesTest, ExtendedSystemsAreMadeFromRegisteredTemplatesFoundAndRemoved)
 {
+    AddSmokeTemplate();
     IParticleSystemEx* smoke = facade.ParticleSystemExAdd("Chimney", "Smoke");
     ASSERT_NE(nullptr, smoke);
     EXPECT_EQ("Chimney", smoke->GetName());
@@ -135,6 +133,7 @@ TEST_F(ParticlesTest, ExtendedSystemsAreMadeFromRegisteredTemplatesFoundAndRemov
 
 TEST_F(ParticlesTest, ExtendedSystemFailuresGiveCodeSixAndMakeNothing)
 {
+    AddSmokeTemplate();
     facade.ParticleSystemExAdd("Chimney", "Smoke");
     ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Vent", "Missing"); });
     ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Chimney", "Smoke"); });
@@ -146,6 +145,7 @@ TEST_F(ParticlesTest, ExtendedSystemFailuresGiveCodeSixAndMakeNothing)
 
 TEST_F(ParticlesTest, ExtendedSystemsHangFromNodesAndBones)
 {
+    AddSmokeTemplate();
     TestSupport::CMeshFixtures fixtures;
     fixtures.Keep(TestSupport::MakeSkinnedMesh("Body"));
     IParticleSystemEx* smoke = facade.ParticleSystemExAdd("Chimney", "Smoke");

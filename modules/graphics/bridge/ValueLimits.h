@@ -128,6 +128,12 @@ constexpr long long kMaxTextureUnitCoordSet = 7;
 /// vertices for each.
 constexpr long long kMaxBillboardChainRecords = 1000000;
 
+// ---- extended particle systems ----
+
+/// The most updates one fast-forward of an extended particle system runs
+/// (its time over its interval): it runs them all within one frame.
+constexpr long long kMaxFastForwardSteps = 100000;
+
 }
 }
 

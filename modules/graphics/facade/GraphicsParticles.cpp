@@ -5,7 +5,7 @@
 #include "objects/ParticleSystemEx.h"
 #include "objects/SceneObjects.h"
 
-#include "scene/ParticleUniverseSystem.h"
+#include "particleuniverse/ParticleSystemManager.h"
 
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>
