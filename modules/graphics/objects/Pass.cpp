@@ -18,6 +18,7 @@
 #include <OGRE/OgreHighLevelGpuProgram.h>
 #include <OGRE/OgreTechnique.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace TorvaneApi
@@ -321,24 +322,21 @@ CPass::CPass(Ogre::Pass* pass, const FacadeRef& theFacade) : CWrapper(pass, theF
 
 CPass::~CPass() { ReleaseUnitWrappers(); }
 
-CPass* CPass::Of(Ogre::Pass* pass, const FacadeRef& theFacade)
-{
-    return Prismane::FindOrMake<CPass>(pass, theFacade);
-}
 
 CTextureUnitState* CPass::UnitWrapperOf(Ogre::TextureUnitState* unit)
 {
     if (unit == nullptr)
         return nullptr;
-    CTextureUnitState*& kept = units[unit];
-    if (kept == nullptr)
-        kept = new CTextureUnitState(unit, GetFacadeRef());
-    return kept;
+    for (const auto& kept : units)
+        if (kept.first == unit)
+            return kept.second;
+    units.emplace_back(unit, new CTextureUnitState(unit, GetFacadeRef()));
+    return units.back().second;
 }
 
 void CPass::ReleaseUnitWrapper(const Ogre::TextureUnitState* unit)
 {
-    const auto found = units.find(unit);
+    const auto found = std::find_if(units.begin(), units.end(), [unit](const auto& kept) { return kept.first == unit; });
     if (found == units.end())
         return;
     CTextureUnitState* released = found->second;
@@ -350,7 +348,7 @@ void CPass::ReleaseUnitWrappers()
 {
     // Emptied first: a unit's release reaching back into the pass finds
     // nothing left to release twice.
-    std::unordered_map<const Ogre::TextureUnitState*, CTextureUnitState*> released;
+    UnitWrappers released;
     released.swap(units);
     for (const auto& unit : released)
         unit.second->ReleaseApiObject();

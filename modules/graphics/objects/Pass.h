@@ -10,13 +10,14 @@
 // Its rows and operations read and write the Ogre pass itself; the only
 // texts it keeps are those of the "Fog" rows, which are applied together.
 
+#include "bridge/ApiLink.h"
 #include "bridge/Wrapper.h"
 
 #include <OGRE/OgrePass.h>
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace TorvaneApi
@@ -287,11 +288,20 @@ private:
     /// The unit at `index`; code 5 naming `function` past the last.
     Ogre::TextureUnitState* UnitAt(unsigned short index, const char* function) const;
 
-    std::unordered_map<const Ogre::TextureUnitState*, CTextureUnitState*> units;
+    /// The units' API objects made so far, in the order they were asked for:
+    /// a pass has a handful of units, so a look along the list beats hashing.
+    typedef std::vector<std::pair<const Ogre::TextureUnitState*, CTextureUnitState*>> UnitWrappers;
+    UnitWrappers units;
     std::unique_ptr<CGPUProgramParameters> vertexParameters;
     std::unique_ptr<CGPUProgramParameters> fragmentParameters;
     std::vector<std::unique_ptr<CGPUProgramParameters>> replacedParameters;
 };
+
+inline CPass* CPass::Of(Ogre::Pass* pass, const FacadeRef& theFacade)
+{
+    // Inline: walks from a material to its units ask at every step.
+    return Prismane::FindOrMake<CPass>(pass, theFacade);
+}
 
 }
 

@@ -49,10 +49,6 @@ CTechnique::~CTechnique()
             ReleasePassLink(*pass);
 }
 
-CTechnique* CTechnique::Of(Ogre::Technique* technique, const FacadeRef& theFacade)
-{
-    return Prismane::FindOrMake<CTechnique>(technique, theFacade);
-}
 
 void CTechnique::ReleasePassWrappers(const Ogre::Technique& technique)
 {

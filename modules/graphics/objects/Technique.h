@@ -13,6 +13,7 @@
 // (their technique may be gone, and their callers must not reach it), so
 // every road that drops passes releases their API objects first.
 
+#include "bridge/ApiLink.h"
 #include "objects/PassSettersWrapper.h"
 
 #include <Core/PropertyTable.h>
@@ -110,6 +111,12 @@ private:
     /// The pass at that index; E_ITEM_NOT_FOUND naming `operation` past the count.
     Ogre::Pass* PassAt(unsigned short index, const char* operation) const;
 };
+
+inline CTechnique* CTechnique::Of(Ogre::Technique* technique, const FacadeRef& theFacade)
+{
+    // Inline: walks from a material to its units ask at every step.
+    return Prismane::FindOrMake<CTechnique>(technique, theFacade);
+}
 
 }
 
