@@ -262,6 +262,16 @@ TEST_F(BillboardWrappersGlTest, MovingABillboardRecomputesTheBoundsOnlyThroughIt
     billboard->SetPosition(20, 0, 0);
     EXPECT_TRUE(box.contains(Ogre::Vector3(20, 0, 0)));
     EXPECT_EQ(CVector3(20, 0, 0), billboard->GetPosition());
+
+    // Adding grows the bounds as far as Ogre's own recount would.
+    set->SetDefaultDimensions(2, 3);
+    for (const CVector3& at : {CVector3(-5, 1, 2), CVector3(1, 40, -7), CVector3(0, 0, 0)})
+        set->AddBillboard(at, CColourValue());
+    const Ogre::AxisAlignedBox grown = box;
+    const Ogre::Real grownRadius = set->GetOgreObject()->getBoundingRadius();
+    set->UpdateBounds();
+    EXPECT_EQ(box, grown);
+    EXPECT_FLOAT_EQ(set->GetOgreObject()->getBoundingRadius(), grownRadius);
 }
 
 TEST_F(BillboardWrappersGlTest, BillboardsAreAddedFetchedAndRemovedWithOneApiObjectEach)

@@ -15,6 +15,7 @@
 
 #include <OGRE/OgreSceneNode.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace TorvaneApi
@@ -321,14 +322,55 @@ CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, const CColo
             if (made == nullptr)
                 return nullptr;
             const int index = ogre.getNumBillboards() - 1;
+            // Room for the whole pool at once: a set is mostly filled in one go.
+            if (billboards.bucket_count() < ogre.getPoolSize())
+                billboards.reserve(ogre.getPoolSize());
             CBillboard*& kept = billboards[made];
             if (kept != nullptr)
                 kept->Reuse(index);
             else
                 kept = new CBillboard(made, this, index);
-            ogre._updateBounds();
+            TakeIntoBounds(position);
             return kept;
         });
+}
+
+Ogre::Real CBillboardSet::BillboardReach() const
+{
+    // As Ogre's recount has it: each billboard reaches the larger side of the
+    // default size out from its position.
+    return std::max(GetOgreObject()->getDefaultWidth(), GetOgreObject()->getDefaultHeight());
+}
+
+void CBillboardSet::UpdateBounds()
+{
+    GetOgreObject()->_updateBounds();
+    boundsReach = BillboardReach();
+}
+
+void CBillboardSet::TakeIntoBounds(const Ogre::Vector3& position)
+{
+    Ogre::BillboardSet& ogre = *GetOgreObject();
+    const Ogre::AxisAlignedBox& box = ogre.getBoundingBox();
+    const Ogre::Real reach = BillboardReach();
+    // Ogre's recount walks every billboard: filling a set one by one would
+    // take time growing with the square of its size, so a new billboard only
+    // grows the bounds. They are recounted when there are none to grow, when
+    // the default size has changed since they were counted, and in world
+    // space (where they depend on the node).
+    if (ogre.getNumBillboards() == 1 || !box.isFinite() || reach != boundsReach || ogre.getBillboardsInWorldSpace())
+    {
+        UpdateBounds();
+        return;
+    }
+    const Ogre::AxisAlignedBox around(position - reach, position + reach);
+    if (box.contains(around))
+        return;
+    Ogre::AxisAlignedBox grown = box;
+    grown.merge(around);
+    ogre.setBounds(grown, Ogre::Math::boundingRadiusFromAABB(grown));
+    if (Ogre::Node* node = ogre.getParentNode())
+        node->needUpdate();
 }
 
 Ogre::Billboard* CBillboardSet::ActiveAt(unsigned int index, const char* operation) const
@@ -366,7 +408,7 @@ void CBillboardSet::RemoveBillboard(IBillboard* billboard)
             if (ogre.getBillboard(static_cast<unsigned int>(i)) == wrapper->GetOgreObject())
             {
                 ogre.removeBillboard(static_cast<unsigned int>(i));
-                ogre._updateBounds();
+                UpdateBounds();
                 return;
             }
     Core::ThrowApiError(Core::E_INVALID_POINTER, "Not an active billboard of this set", SetFunction("RemoveBillboard"),
@@ -377,7 +419,7 @@ void CBillboardSet::RemoveBillboard(unsigned int index)
 {
     ActiveAt(index, "RemoveBillboard");
     GetOgreObject()->removeBillboard(index);
-    GetOgreObject()->_updateBounds();
+    UpdateBounds();
 }
 
 void CBillboardSet::Clear()
@@ -394,6 +436,10 @@ void CBillboardSet::ReleaseBillboardWrappers()
     released.swap(billboards);
     for (const auto& billboard : released)
         billboard.second->ReleaseApiObject();
+    // The emptied map keeps its buckets for the set's next filling.
+    released.clear();
+    if (billboards.empty())
+        billboards.swap(released);
 }
 
 void CBillboardSet::SetDefaultDimensions(float width, float height)

@@ -95,7 +95,7 @@ public:
     unsigned short GetRenderQueueGroup() override { return GetOgreObject()->getRenderQueueGroup(); }
     TorvaneMath::CVector3 GetAbsolutePosition() override;
     TorvaneMath::CQuaternion GetAbsoluteOrientation() override;
-    void UpdateBounds() override { GetOgreObject()->_updateBounds(); }
+    void UpdateBounds() override;
 
     /// The number of billboard API objects the set keeps.
     std::size_t GetBillboardWrapperCount() const { return billboards.size(); }
@@ -108,6 +108,10 @@ private:
     static Core::CPropertyTable BuildPropertyTable();
     /// AddBillboard of both overloads, the position already checked.
     CBillboard* AddChecked(const Ogre::Vector3& position, const CColourValue& colour);
+    /// How far a billboard reaches out from its position in the bounds.
+    Ogre::Real BillboardReach() const;
+    /// Grows the bounds to take in a billboard just added at position.
+    void TakeIntoBounds(const Ogre::Vector3& position);
     /// The active billboard at index; E_ITEM_NOT_FOUND naming `operation` past the count.
     Ogre::Billboard* ActiveAt(unsigned int index, const char* operation) const;
     /// The kept API object of the billboard, or null.
@@ -117,6 +121,8 @@ private:
 
     /// The API objects of the set's billboards, by billboard.
     std::unordered_map<const Ogre::Billboard*, CBillboard*> billboards;
+    /// The reach the bounds were last counted with (none yet: negative).
+    Ogre::Real boundsReach = -1;
     /// What GetName answers.
     std::string ogreName;
 };
