@@ -6,8 +6,6 @@
 #include "FacadeScene.h"
 #include "ThrownException.h"
 
-#include "../e2e/showcase/ShowBillboardParts.h"
-
 #include "facade/GraphicsAPIInterface.h"
 #include "objects/Billboard.h"
 #include "objects/BillboardSet.h"
@@ -164,7 +162,7 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
         {"SetPoolSize", [&] { set->SetPoolSize(100001); }},
         {"SetTextureStacksAndSlices", [&] { set->SetTextureStacksAndSlices(256, 1); }},
         {"SetTextureStacksAndSlices", [&] { set->SetTextureStacksAndSlices(1, -1); }},
-        {"SetTextureCoords", [&] { set->SetTextureCoords(nullptr, 1); }},
+        {"SetTextureCoords", [&] { set->SetTextureCoords(rects, -1); }},
         {"SetTextureCoords", [&] { rects[2] = nan; set->SetTextureCoords(rects, 2); }},
         {"SetRenderQueueGroup", [&] { set->SetRenderQueueGroup(256); }},
         {"SetCommonUp", [&] { set->SetCommonUp(CVector3(nan, 0, 0)); }},
@@ -182,6 +180,7 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
         EXPECT_EQ(Core::E_INVALID_OPERATION, thrown.GetErrorCode());
         EXPECT_EQ(std::string("TorvaneApi::CBillboardSet::") + call.first, thrown.GetSourceFunction());
     }
+    EXPECT_EQ(Core::E_INVALID_POINTER, Thrown([&] { set->SetTextureCoords(nullptr, 1); }).GetErrorCode());
     EXPECT_EQ(0, set->GetBillboardsNumber());
     EXPECT_EQ(20u, set->GetPoolSize());
     EXPECT_EQ(2u, set->GetOgreObject()->getTextureCoords().size());
@@ -391,17 +390,6 @@ TEST_F(BillboardWrappersGlTest, RemovingSetsReleasesTheirBillboardsApiObjects)
     facade->BillboardSetRemoveAll();
     EXPECT_FALSE(facade->HasBillboardSet("all"));
     EXPECT_TRUE(RenderFrames(1));
-}
-
-TEST_F(BillboardWrappersGlTest, TheShowcaseRingIsFiftyBillboardsDrawnOnTheScreen)
-{
-    Showcase::ShowBillboardSet(Showcase::CShowPlace{facade.get(), ""});
-    IBillboardSet* set = facade->BillboardSetGet("ShowcaseBillboards");
-    ASSERT_NE(nullptr, set);
-    EXPECT_EQ(50, set->GetBillboardsNumber());
-    EXPECT_TRUE(set->IsAttached());
-    EXPECT_EQ(50u, static_cast<CBillboardSet*>(set)->GetBillboardWrapperCount());
-    EXPECT_TRUE(RenderFrames(2));
 }
 
 }

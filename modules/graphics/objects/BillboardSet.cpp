@@ -16,6 +16,7 @@
 #include <OGRE/OgreSceneNode.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace TorvaneApi
@@ -522,8 +523,10 @@ IMaterial* CBillboardSet::GetMaterial()
 void CBillboardSet::SetTextureCoords(float* coords, short count)
 {
     const auto function = [] { return SetFunction("SetTextureCoords"); };
-    if (coords == nullptr || count < 0)
-        Core::ValueGuard::RefuseNamed("No texture rectangles", function);
+    if (coords == nullptr)
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "No texture rectangles", SetFunction("SetTextureCoords"),
+                            Core::kGraphicsApiSource, __LINE__);
+    Core::ValueGuard::CheckCount(count, std::numeric_limits<short>::max(), function);
     std::vector<Ogre::FloatRect> rects;
     rects.reserve(static_cast<std::size_t>(count));
     for (short i = 0; i < count; ++i)

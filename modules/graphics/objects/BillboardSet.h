@@ -76,7 +76,7 @@ public:
     /// The material's API object through the facade; null without a facade.
     IMaterial* GetMaterial() override;
     void SetBillboardsInWorldSpace(bool worldSpace) override { GetOgreObject()->setBillboardsInWorldSpace(worldSpace); }
-    /// Null coords or a negative count: E_INVALID_POINTER; every value finite.
+    /// Null coords: E_INVALID_POINTER; the count not negative, every value finite.
     void SetTextureCoords(float* coords, short count) override;
     /// Each from 0 to 255 (0 is taken as 1).
     void SetTextureStacksAndSlices(short stacks, short slices) override;
