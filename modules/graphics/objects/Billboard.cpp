@@ -167,6 +167,8 @@ Core::CBase* CBillboard::Clone(const std::string&, Core::CBase*)
     return copy;
 }
 
+void CBillboard::ReleaseApiObject() { set->ReleaseBillboardWrapper(billboard); }
+
 IBillboardSet* CBillboard::GetParent() { return set; }
 
 void CBillboard::SetRotation(const TorvaneMath::CRadian& rotation)

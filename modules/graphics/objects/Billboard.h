@@ -37,7 +37,7 @@ public:
     /// with this one's stored values; neither argument is used.
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
     /// The set that keeps it releases it.
-    void ReleaseApiObject() override { delete this; }
+    void ReleaseApiObject() override;
 
     int GetIndex() override { return index; }
     IBillboardSet* GetParent() override;

@@ -83,8 +83,6 @@ CBillboardSet::CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& theFacade
 {
 }
 
-CBillboardSet::~CBillboardSet() { ReleaseBillboardWrappers(); }
-
 const Core::CPropertyTable& CBillboardSet::ClassProperties()
 {
     static const Core::CPropertyTable table = BuildPropertyTable();
@@ -326,13 +324,11 @@ CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, const CColo
             // Room for the whole pool at once: a set is mostly filled in one go.
             if (billboards.bucket_count() < ogre.getPoolSize())
                 billboards.reserve(ogre.getPoolSize());
-            CBillboard*& kept = billboards[made];
-            if (kept != nullptr)
-                kept->Reuse(index);
-            else
-                kept = new CBillboard(made, this, index);
-            TakeIntoBounds(position);
-            return kept;
+            CBillboard& kept = WrapperOf(made, index);
+            // A pooled billboard taken again keeps its API object, at its new place.
+            kept.Reuse(index);
+            TakeIntoBounds();
+            return &kept;
         });
 }
 
@@ -349,29 +345,18 @@ void CBillboardSet::UpdateBounds()
     boundsReach = BillboardReach();
 }
 
-void CBillboardSet::TakeIntoBounds(const Ogre::Vector3& position)
+void CBillboardSet::TakeIntoBounds()
 {
     Ogre::BillboardSet& ogre = *GetOgreObject();
-    const Ogre::AxisAlignedBox& box = ogre.getBoundingBox();
-    const Ogre::Real reach = BillboardReach();
-    // Ogre's recount walks every billboard: filling a set one by one would
-    // take time growing with the square of its size, so a new billboard only
-    // grows the bounds. They are recounted when there are none to grow, when
-    // the default size has changed since they were counted, and in world
-    // space (where they depend on the node).
-    if (ogre.getNumBillboards() == 1 || !box.isFinite() || reach != boundsReach || ogre.getBillboardsInWorldSpace())
-    {
+    // Ogre's createBillboard already grows the bounds by the new billboard;
+    // its recount walks every billboard, which would make filling a set take
+    // time growing with the square of its size. The bounds are recounted
+    // only where that growth starts from bounds not counted for the
+    // billboards there are: at the first billboard (an emptied set keeps its
+    // old bounds), after a change of the default size, and for billboards in
+    // world space (where the bounds depend on the node).
+    if (ogre.getNumBillboards() == 1 || BillboardReach() != boundsReach || ogre.getBillboardsInWorldSpace())
         UpdateBounds();
-        return;
-    }
-    const Ogre::AxisAlignedBox around(position - reach, position + reach);
-    if (box.contains(around))
-        return;
-    Ogre::AxisAlignedBox grown = box;
-    grown.merge(around);
-    ogre.setBounds(grown, Ogre::Math::boundingRadiusFromAABB(grown));
-    if (Ogre::Node* node = ogre.getParentNode())
-        node->needUpdate();
 }
 
 Ogre::Billboard* CBillboardSet::ActiveAt(unsigned int index, const char* operation) const
@@ -383,19 +368,20 @@ Ogre::Billboard* CBillboardSet::ActiveAt(unsigned int index, const char* operati
     return GetOgreObject()->getBillboard(index);
 }
 
-CBillboard* CBillboardSet::KeptWrapperOf(const Ogre::Billboard* billboard) const
+CBillboard& CBillboardSet::WrapperOf(Ogre::Billboard* billboard, int index)
+{
+    return billboards.try_emplace(billboard, billboard, this, index).first->second;
+}
+
+CBillboard* CBillboardSet::KeptWrapperOf(const Ogre::Billboard* billboard)
 {
     const auto found = billboards.find(billboard);
-    return found != billboards.end() ? found->second : nullptr;
+    return found != billboards.end() ? &found->second : nullptr;
 }
 
 IBillboard* CBillboardSet::GetBillboard(unsigned int index)
 {
-    Ogre::Billboard* billboard = ActiveAt(index, "GetBillboard");
-    CBillboard*& kept = billboards[billboard];
-    if (kept == nullptr)
-        kept = new CBillboard(billboard, this, static_cast<int>(index));
-    return kept;
+    return &WrapperOf(ActiveAt(index, "GetBillboard"), static_cast<int>(index));
 }
 
 void CBillboardSet::RemoveBillboard(IBillboard* billboard)
@@ -431,16 +417,8 @@ void CBillboardSet::Clear()
 
 void CBillboardSet::ReleaseBillboardWrappers()
 {
-    // Emptied first: a release reaching back into the set finds nothing left
-    // to release twice.
-    std::unordered_map<const Ogre::Billboard*, CBillboard*> released;
-    released.swap(billboards);
-    for (const auto& billboard : released)
-        billboard.second->ReleaseApiObject();
     // The emptied map keeps its buckets for the set's next filling.
-    released.clear();
-    if (billboards.empty())
-        billboards.swap(released);
+    billboards.clear();
 }
 
 void CBillboardSet::SetDefaultDimensions(float width, float height)

@@ -8,6 +8,7 @@
 // billboard sent back to the pool keeps its API object, which a later
 // AddBillboard reusing that pooled billboard takes over.
 
+#include "objects/Billboard.h"
 #include "objects/MovableWrapper.h"
 
 #include <TorvaneApi/Graphics.h>
@@ -19,8 +20,6 @@
 namespace TorvaneApi
 {
 
-class CBillboard;
-
 /// A billboard set of the scene.
 class CBillboardSet : public CMovableWrapper<IBillboardSet, Ogre::BillboardSet>
 {
@@ -28,8 +27,8 @@ public:
     CBillboardSet(Ogre::BillboardSet* set, const FacadeRef& theFacade);
     CBillboardSet(const CBillboardSet&) = delete;
     CBillboardSet& operator=(const CBillboardSet&) = delete;
-    /// Releases the API objects of the set's billboards.
-    ~CBillboardSet() override;
+    /// Releases the API objects of the set's billboards (they live in it).
+    ~CBillboardSet() override = default;
 
     /// The set's property table (every set shares it).
     static const Core::CPropertyTable& ClassProperties();
@@ -97,6 +96,8 @@ public:
     TorvaneMath::CQuaternion GetAbsoluteOrientation() override;
     void UpdateBounds() override;
 
+    /// Releases the API object of the billboard, if it has one.
+    void ReleaseBillboardWrapper(const Ogre::Billboard* billboard) { billboards.erase(billboard); }
     /// The number of billboard API objects the set keeps.
     std::size_t GetBillboardWrapperCount() const { return billboards.size(); }
 
@@ -110,17 +111,20 @@ private:
     CBillboard* AddChecked(const Ogre::Vector3& position, const CColourValue& colour);
     /// How far a billboard reaches out from its position in the bounds.
     Ogre::Real BillboardReach() const;
-    /// Grows the bounds to take in a billboard just added at position.
-    void TakeIntoBounds(const Ogre::Vector3& position);
+    /// Keeps the bounds current after a billboard was added.
+    void TakeIntoBounds();
     /// The active billboard at index; E_ITEM_NOT_FOUND naming `operation` past the count.
     Ogre::Billboard* ActiveAt(unsigned int index, const char* operation) const;
+    /// The kept API object of the billboard, or a new one made at index.
+    CBillboard& WrapperOf(Ogre::Billboard* billboard, int index);
     /// The kept API object of the billboard, or null.
-    CBillboard* KeptWrapperOf(const Ogre::Billboard* billboard) const;
+    CBillboard* KeptWrapperOf(const Ogre::Billboard* billboard);
     /// Releases the API objects of all the set's billboards.
     void ReleaseBillboardWrappers();
 
-    /// The API objects of the set's billboards, by billboard.
-    std::unordered_map<const Ogre::Billboard*, CBillboard*> billboards;
+    /// The API objects of the set's billboards, by billboard. Each lives in
+    /// its entry: one allocation per API object, as a set fills by thousands.
+    std::unordered_map<const Ogre::Billboard*, CBillboard> billboards;
     /// The reach the bounds were last counted with (none yet: negative).
     Ogre::Real boundsReach = -1;
     /// What GetName answers.
