@@ -6,7 +6,10 @@
 #include <Core/Base.h>
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsTypes.h>
+#include <TorvaneApi/ColourValue.h>
+#include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Rectangle.h>
 #include <TorvaneMath/Vector3.h>
 
 #include <list>
@@ -32,10 +35,128 @@ class IBillboardSet : public Core::CBase
 public:
     /// The graphics interface that handed the set out, or null.
     virtual IGraphicsInterface* GetParent() = 0;
-    /// The billboard at that index from 0, its API object made on first use; an engine failure throws E_ITEM_NOT_FOUND.
-    virtual IBillboard* GetBillboard(int index) = 0;
+    /// The distance beyond which the set is not drawn.
+    virtual void SetRenderingDistance(float distance) = 0;
+    /// The distance beyond which the set is not drawn.
+    virtual float GetRenderingDistance() = 0;
+    /// Adds a billboard without an API object (made on first GetBillboard); the bounds stay as they are.
+    virtual void CreateBillboard(TorvaneMath::CVector3 position, CColourValue colour) = 0;
+    /// The number of active billboards.
+    virtual int GetBillboardsNumber() = 0;
+    /// Whether the pool grows when it is full.
+    virtual void SetAutoExtend(bool autoExtend) = 0;
+    /// Whether the pool grows when it is full.
+    virtual bool GetAutoExtend() = 0;
+    /// Whether billboards are sorted by depth before drawing.
+    virtual void SetSortingEnabled(bool enabled) = 0;
+    /// Whether billboards are sorted by depth before drawing.
+    virtual bool GetSortingEnabled() = 0;
+    /// The size of billboards without their own.
+    virtual void SetDefaultDimensions(float width, float height) = 0;
+    /// The width of billboards without their own.
+    virtual float GetDefaultWidth() = 0;
+    /// The height of billboards without their own.
+    virtual float GetDefaultHeight() = 0;
+    /// Draws the set with the material of that name.
+    virtual void SetMaterialName(std::string name) = 0;
+    /// The name of the set's material.
+    virtual std::string GetMaterialName() = 0;
+    /// Whether each billboard is culled on its own.
+    virtual bool GetCullIndividually() = 0;
+    /// Whether each billboard is culled on its own.
+    virtual void SetCullIndividually(bool cull) = 0;
+    /// Whether billboards face the camera exactly rather than its direction.
+    virtual bool GetUseAccurateFacing() = 0;
+    /// Whether billboards face the camera exactly rather than its direction.
+    virtual void SetUseAccurateFacing(bool accurate) = 0;
+    /// The direction the oriented and perpendicular types share.
+    virtual void SetCommonDirection(TorvaneMath::CVector3 direction) = 0;
+    /// The direction the oriented and perpendicular types share.
+    virtual TorvaneMath::CVector3 GetCommonDirection() = 0;
+    /// The up vector the perpendicular types share.
+    virtual void SetCommonUp(TorvaneMath::CVector3 up) = 0;
+    /// The up vector the perpendicular types share.
+    virtual TorvaneMath::CVector3 GetCommonUp() = 0;
+    /// How the billboards face the camera.
+    virtual BILLBOARD_TYPES GetBillboardType() = 0;
+    /// How the billboards face the camera; an unknown value is oriented common.
+    virtual void SetBillboardType(BILLBOARD_TYPES type) = 0;
     /// Shows or hides the set.
     virtual void SetVisible(bool visible) = 0;
+    /// Whether the set is shown.
+    virtual bool IsVisible() = 0;
+    /// Grows the pool to that many billboards (it never shrinks).
+    virtual void SetPoolSize(unsigned int size) = 0;
+    /// The number of billboards the pool holds.
+    virtual unsigned int GetPoolSize() = 0;
+    /// Sends every billboard back to the pool; their API objects go with them.
+    virtual void Clear() = 0;
+    /// Where a billboard's position lies on its quad; an unknown value is the centre.
+    virtual void SetBillboardOrigin(BILLBOARD_ORIGIN origin) = 0;
+    /// Where a billboard's position lies on its quad.
+    virtual BILLBOARD_ORIGIN GetBillboardOrigin() = 0;
+    /// How rotations are drawn: 0 turns the vertices, any other value the texture coordinates.
+    virtual void SetBillboardRotationType(BILLBOARD_ROTATION_TYPE rotationType) = 0;
+    /// How rotations are drawn.
+    virtual BILLBOARD_ROTATION_TYPE GetBillboardRotationType() = 0;
+    /// The API object of the set's material.
+    virtual IMaterial* GetMaterial() = 0;
+    /// Whether billboard positions are in world space rather than the node's.
+    virtual void SetBillboardsInWorldSpace(bool worldSpace) = 0;
+    /// The texture rectangles billboards pick by index: `count` of four floats (left, top, right, bottom).
+    virtual void SetTextureCoords(float* coords, short count) = 0;
+    /// Cuts the texture into stacks by slices rectangles.
+    virtual void SetTextureStacksAndSlices(short stacks, short slices) = 0;
+    /// Whether billboards are drawn as point sprites.
+    virtual void SetPointRenderingEnabled(bool enabled) = 0;
+    /// The scene node the set hangs from, or null.
+    virtual INode* GetParentNode() = 0;
+    /// The tag point the set hangs from, or null.
+    virtual ITagPoint* GetParentTagPoint() = 0;
+    /// Whether the set hangs from a node.
+    virtual bool IsAttached() = 0;
+    /// Whether the set hangs in the scene graph.
+    virtual bool IsInScene() = 0;
+    /// The flags that visibility masks test.
+    virtual void SetVisibilityFlags(unsigned int flags) = 0;
+    /// The flags that visibility masks test.
+    virtual unsigned int GetVisibilityFlags() = 0;
+    /// Adds visibility flags.
+    virtual void AddVisibilityFlags(unsigned int flags) = 0;
+    /// Removes visibility flags.
+    virtual void RemoveVisibilityFlags(unsigned int flags) = 0;
+    /// Whether the set casts shadows.
+    virtual void SetCastShadows(bool cast) = 0;
+    /// Whether the set casts shadows.
+    virtual bool GetCastShadows() = 0;
+    /// A new billboard there with that colour, or null when the pool is full and may not grow.
+    virtual IBillboard* AddBillboard(float x, float y, float z, const CColourValue& colour) = 0;
+    /// A new billboard there with that colour, or null when the pool is full and may not grow.
+    virtual IBillboard* AddBillboard(const TorvaneMath::CVector3& position, const CColourValue& colour) = 0;
+    /// The active billboard at that index, its API object made on first use; past the count E_ITEM_NOT_FOUND.
+    virtual IBillboard* GetBillboard(unsigned int index) = 0;
+    /// Sends the set's billboard back to the pool; null or another set's: E_INVALID_POINTER.
+    virtual void RemoveBillboard(IBillboard* billboard) = 0;
+    /// Sends the billboard at that index back to the pool; past the count E_ITEM_NOT_FOUND.
+    virtual void RemoveBillboard(unsigned int index) = 0;
+    /// Whether a camera's polygon mode may override the material's.
+    virtual void SetPolygonModeOverrideable(bool overrideable) = 0;
+    /// Whether a camera's polygon mode may override the material's.
+    virtual bool GetPolygonModeOverrideable() = 0;
+    /// The render queue group the set is drawn in (0-255).
+    virtual void SetRenderQueueGroup(unsigned short group) = 0;
+    /// The render queue group the set is drawn in.
+    virtual unsigned short GetRenderQueueGroup() = 0;
+    /// The world position of the parent node; zero without one.
+    virtual TorvaneMath::CVector3 GetAbsolutePosition() = 0;
+    /// The world orientation of the parent node; the identity without one.
+    virtual TorvaneMath::CQuaternion GetAbsoluteOrientation() = 0;
+    /// The mask of the lights that reach the set.
+    virtual unsigned int GetLightMask() = 0;
+    /// The mask of the lights that reach the set.
+    virtual void SetLightMask(unsigned int mask) = 0;
+    /// Recomputes the set's bounds from its billboards.
+    virtual void UpdateBounds() = 0;
 };
 
 /// A billboard chain (object type 10): one or more chains of elements drawn
@@ -912,24 +1033,54 @@ class IParticle : public Core::CBase
 class IBillboard : public Core::CBase
 {
 public:
+    /// The billboard's index in its set when its API object was made.
+    virtual int GetIndex() = 0;
     /// The set holding the billboard.
     virtual IBillboardSet* GetParent() = 0;
-    /// The billboard's index in its set.
-    virtual int GetIndex() = 0;
-    /// The billboard's position.
-    virtual TorvaneMath::CVector3 GetPosition() = 0;
-    /// Moves the billboard.
+    /// Turns the billboard on screen.
+    virtual void SetRotation(const TorvaneMath::CRadian& rotation) = 0;
+    /// The billboard's turn on screen.
+    virtual TorvaneMath::CRadian GetRotation() = 0;
+    /// Moves the billboard; the set recomputes its bounds.
+    virtual void SetPosition(float x, float y, float z) = 0;
+    /// Moves the billboard; the set recomputes its bounds.
     virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
-    /// The billboard's rotation on screen, in radians.
-    virtual float GetRotation() = 0;
-    /// Turns the billboard on screen, in radians.
-    virtual void SetRotation(float radians) = 0;
-    /// The billboard's own width (the set's when it has no own dimensions).
-    virtual float GetOwnWidth() = 0;
-    /// The billboard's own height (the set's when it has no own dimensions).
-    virtual float GetOwnHeight() = 0;
+    /// The billboard's position in its set.
+    virtual TorvaneMath::CVector3 GetPosition() = 0;
     /// Gives the billboard its own dimensions.
     virtual void SetDimensions(float width, float height) = 0;
+    /// The billboard takes the set's default dimensions again.
+    virtual void ResetDimensions() = 0;
+    /// The billboard's colour.
+    virtual void SetColour(const CColourValue& colour) = 0;
+    /// The billboard's colour.
+    virtual CColourValue GetColour() = 0;
+    /// Whether the billboard has dimensions of its own.
+    virtual bool HasOwnDimensions() = 0;
+    /// The billboard's own width (the set's default when it has no own dimensions).
+    virtual float GetOwnWidth() = 0;
+    /// The billboard's own height (the set's default when it has no own dimensions).
+    virtual float GetOwnHeight() = 0;
+    /// Whether the billboard uses its own texture rectangle rather than an index.
+    virtual bool IsUsingTexCoordsRect() = 0;
+    /// Picks one of the set's texture rectangles; an index the set has none for picks 0.
+    virtual void SetTexCoordIndex(short index) = 0;
+    /// The index of the set's texture rectangle the billboard uses.
+    virtual short GetTexCoordIndex() = 0;
+    /// Gives the billboard its own texture rectangle.
+    virtual void SetTexCoordRect(float left, float top, float right, float bottom) = 0;
+    /// Gives the billboard its own texture rectangle.
+    virtual void SetTexCoordRect(const TorvaneMath::CRectangle& rect) = 0;
+    /// The billboard's own texture rectangle.
+    virtual TorvaneMath::CRectangle GetTexCoordRect() = 0;
+    /// The left of the billboard's texture rectangle.
+    virtual float GetTexCoordRectLeft() = 0;
+    /// The top of the billboard's texture rectangle.
+    virtual float GetTexCoordRectTop() = 0;
+    /// The right of the billboard's texture rectangle.
+    virtual float GetTexCoordRectRight() = 0;
+    /// The bottom of the billboard's texture rectangle.
+    virtual float GetTexCoordRectBottom() = 0;
 };
 
 /// One element of a billboard chain. Its indexes are those of its making:

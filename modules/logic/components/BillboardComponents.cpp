@@ -63,7 +63,8 @@ const Core::CPropertyTable& CComponentBillboard::ClassProperties()
                     [](CComponentBillboard& c, const std::string& text) {
                         if (text.empty() || c.billboardSet == nullptr)
                             return;
-                        c.componentObject = c.billboardSet->GetBillboard(Core::PropertyText::ToInteger<int>(text));
+                        c.componentObject = c.billboardSet->GetBillboard(
+                            static_cast<unsigned int>(Core::PropertyText::ToInteger<int>(text)));
                     })
             .Build();
     return table;
@@ -82,9 +83,8 @@ CVector3& CComponentBillboard::GetPosition()
 
 CQuaternion& CComponentBillboard::GetOrientation()
 {
-    // The rotation is in radians whatever angle unit the math library uses.
     return Refreshed(orientation, [](IBillboard& billboard) {
-        return CQuaternion(CRadian(billboard.GetRotation()), kBillboardAxis);
+        return CQuaternion(billboard.GetRotation(), kBillboardAxis);
     });
 }
 
@@ -106,7 +106,7 @@ void CComponentBillboard::SetOrientation(const CQuaternion& value)
         CRadian angle;
         CVector3 axis;
         q.ToAngleAxis(angle, axis);
-        billboard.SetRotation(angle.valueRadians());
+        billboard.SetRotation(angle);
     });
 }
 

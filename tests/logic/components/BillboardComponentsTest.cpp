@@ -4,6 +4,7 @@
 // (or stay in the cache while nothing is linked).
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubBillboard.h"
 #include "graphics/StubBillboardChain.h"
 #include "graphics/StubBillboardSet.h"
 
@@ -35,7 +36,7 @@ class FakeBillboardSet;
 class FakeBillboardChain;
 
 /// A billboard that keeps what it is given.
-class FakeBillboard : public LogicFakes::Instanced<TorvaneApi::IBillboard>
+class FakeBillboard : public LogicFakes::Instanced<CStubBillboard>
 {
 public:
     FakeBillboard(FakeBillboardSet* theSet, int theIndex) : Instanced("billboard"), set(theSet), index(theIndex) {}
@@ -43,8 +44,8 @@ public:
     int GetIndex() override { return index; }
     CVector3 GetPosition() override { return position; }
     void SetPosition(const CVector3& value) override { position = value; }
-    float GetRotation() override { return rotation; }
-    void SetRotation(float radians) override { rotation = radians; }
+    CRadian GetRotation() override { return CRadian(rotation); }
+    void SetRotation(const CRadian& radians) override { rotation = radians.valueRadians(); }
     float GetOwnWidth() override { return width; }
     float GetOwnHeight() override { return height; }
     void SetDimensions(float w, float h) override
@@ -66,9 +67,9 @@ class FakeBillboardSet : public LogicFakes::Instanced<CStubBillboardSet, Core::B
 {
 public:
     explicit FakeBillboardSet(const std::string& name) : Instanced(name) {}
-    TorvaneApi::IBillboard* GetBillboard(int index) override
+    TorvaneApi::IBillboard* GetBillboard(unsigned int index) override
     {
-        if (index < 0 || index >= static_cast<int>(billboards.size()))
+        if (index >= billboards.size())
             throw Core::CCoreException(5, "Billboard index out of range", "FakeBillboardSet::GetBillboard", ".\\Test",
                                        __LINE__);
         return &billboards[index];
