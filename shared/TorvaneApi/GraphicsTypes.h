@@ -225,6 +225,39 @@ enum PIXEL_FORMAT : int
     GPF_SHORT_RGB = 37
 };
 
+// ---- ParticleFX particle systems ----
+
+/// How a billboard renderer turns its particles (Ogre's order).
+enum BILLBOARD_TYPES
+{
+    GBT_POINT = 0,
+    GBT_ORIENTED_COMMON = 1,
+    GBT_ORIENTED_SELF = 2,
+    GBT_PERPENDICULAR_COMMON = 3,
+    GBT_PERPENDICULAR_SELF = 4
+};
+
+/// The point of a billboard its position stands for (Ogre's order).
+enum BILLBOARD_ORIGIN
+{
+    GBO_TOP_LEFT = 0,
+    GBO_TOP_CENTER = 1,
+    GBO_TOP_RIGHT = 2,
+    GBO_CENTER_LEFT = 3,
+    GBO_CENTER = 4,
+    GBO_CENTER_RIGHT = 5,
+    GBO_BOTTOM_LEFT = 6,
+    GBO_BOTTOM_CENTER = 7,
+    GBO_BOTTOM_RIGHT = 8
+};
+
+/// How a billboard's rotation is drawn.
+enum BILLBOARD_ROTATION_TYPE
+{
+    GBR_VERTEX = 0,
+    GBR_TEXCOORD = 1
+};
+
 }
 
 #endif

@@ -94,6 +94,12 @@ constexpr long long kMaxPlaneVertices = 65536;
 /// The most texture coordinate sets of a plane mesh (Ogre's limit per vertex).
 constexpr long long kMaxPlaneTextureCoordSets = 8;
 
+// ---- ParticleFX particle systems ----
+
+/// The most update steps of one fast-forward of a particle system: each step
+/// updates every particle of the system.
+constexpr long long kMaxFastForwardSteps = 100000;
+
 }
 }
 

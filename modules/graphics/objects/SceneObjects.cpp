@@ -107,5 +107,6 @@ template class CMovableWrapper<ICamera, Ogre::Camera>;
 template class CMovableWrapper<ILight, Ogre::Light>;
 template class CMovableWrapper<IMeshInstance, Ogre::Entity>;
 template class CMovableWrapper<IManualObjectMovable, Ogre::ManualObject>;
+template class CMovableWrapper<IParticleSystem, Ogre::ParticleSystem>;
 
 }
