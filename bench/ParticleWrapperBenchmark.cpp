@@ -41,6 +41,9 @@ struct CParticleScene
     std::vector<Ogre::ParticleEmitter*> ogreEmitters;
 };
 
+/// The headless root makes no controller manager; a system hanging from a
+/// node has its time controller made there. Outlives the scene.
+std::unique_ptr<Ogre::ControllerManager> controllers;
 std::unique_ptr<CParticleScene> shared;
 
 /// The headless root loads plug-ins but never initialises, so the plug-in's
@@ -59,6 +62,8 @@ CParticleScene& Shared()
     if (shared)
         return *shared;
     shared = std::make_unique<CParticleScene>();
+    if (Ogre::ControllerManager::getSingletonPtr() == nullptr)
+        controllers = std::make_unique<Ogre::ControllerManager>();
     LoadParticleFX();
     TorvaneApi::CGraphicsAPIInterface& facade = shared->headless.facade;
     facade.ParticleSystemCreateTemplate("BenchCrowd", Ogre::RGN_DEFAULT);
@@ -167,5 +172,6 @@ int main(int argc, char** argv)
           "BareEmissionRate", BareEmissionRate}},
         "engine/plain", 2.00);
     shared.reset();
+    controllers.reset();
     return result;
 }

@@ -45,12 +45,19 @@ std::string EmFunction(const std::string& operation) { return "TorvaneApi::CPart
 
 float EmReal(float value, const char* operation, const EmVG::SRange& range = EmVG::AnyFinite())
 {
-    return EmVG::CheckFinite(value, EmFunction(operation), range);
+    // The name is made only for a refusal: rows are written in bulk at loads.
+    return EmVG::CheckFinite(value, [operation] { return EmFunction(operation); }, range);
 }
 
+float EmRealText(const std::string& text, const char* row, const EmVG::SRange& range = EmVG::AnyFinite())
+{
+    return EmVG::FiniteText<float>(text, [row] { return EmFunction(row); }, range);
+}
+
+/// The same for a row whose name is put together.
 float EmRealText(const std::string& text, const std::string& row, const EmVG::SRange& range = EmVG::AnyFinite())
 {
-    return EmVG::FiniteText<float>(text, EmFunction(row), range);
+    return EmVG::FiniteText<float>(text, [&row] { return EmFunction(row); }, range);
 }
 
 std::string EmPadded(float value) { return FixedText(value, 5, 10); }

@@ -43,12 +43,13 @@ std::string PsFunction(const char* operation) { return std::string("TorvaneApi::
 
 float PsReal(float value, const char* operation, const PsVG::SRange& range = PsVG::AnyFinite())
 {
-    return PsVG::CheckFinite(value, PsFunction(operation), range);
+    // The name is made only for a refusal: rows are written in bulk at loads.
+    return PsVG::CheckFinite(value, [operation] { return PsFunction(operation); }, range);
 }
 
 float PsRealText(const std::string& text, const char* row, const PsVG::SRange& range = PsVG::AnyFinite())
 {
-    return PsVG::FiniteText<float>(text, PsFunction(row), range);
+    return PsVG::FiniteText<float>(text, [row] { return PsFunction(row); }, range);
 }
 
 std::string PsPadded(float value) { return FixedText(value, 5, 10); }
@@ -241,13 +242,17 @@ Core::CPropertyTable CParticleSystem::BuildPropertyTable()
                 "The default particle width. This is the initial width and can be changed using special affectors",
                 [](PsS& s) { return PsPadded(s.GetOgreObject()->getDefaultWidth()); },
                 [](PsS& s, const std::string& text) {
-                    s.SetDefaultDimensions(PsRealText(text, "Default_particle_width"), s.GetDefaultHeight());
+                    Ogre::ParticleSystem& system = *s.GetOgreObject();
+                    system.setDefaultDimensions(PsRealText(text, "Default_particle_width", PsVG::NotNegative()),
+                                                system.getDefaultHeight());
                 })
         .Linked("Default_particle_height", Core::CPT_FLOAT, PsT::WRITABLE,
                 "The default particle height. This is the initial width and can be changed using special affectors",
                 [](PsS& s) { return PsPadded(s.GetOgreObject()->getDefaultHeight()); },
                 [](PsS& s, const std::string& text) {
-                    s.SetDefaultDimensions(s.GetDefaultWidth(), PsRealText(text, "Default_particle_height"));
+                    Ogre::ParticleSystem& system = *s.GetOgreObject();
+                    system.setDefaultDimensions(system.getDefaultWidth(),
+                                                PsRealText(text, "Default_particle_height", PsVG::NotNegative()));
                 });
     boolRow("Cull_individually", PsT::WRITABLE,
             "This tells whether or not the particles will be culled individually with the scene. By default the whole "
