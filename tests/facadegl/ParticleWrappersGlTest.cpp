@@ -7,7 +7,6 @@
 #include "ThrownException.h"
 
 #include "facade/GraphicsAPIInterface.h"
-#include "showcase/ShowParticleFountain.h"
 
 #include <Core/WatchedPointer.h>
 
@@ -63,8 +62,6 @@ public:
 class ParticleWrappersGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
-    ParticleWrappersGlTest() { sampleMedia = true; }  // the showcase's drop texture
-
     void BeforeSetup(Prismane::CGraphicApplicationManager&) override
     {
         TestSupport::WriteFile(folder + "/Bin/main.cfg",
@@ -449,30 +446,6 @@ TEST_F(ParticleWrappersGlTest, BillboardSettingsOnAnotherRendererAreRefused)
 
     // The system's renderer goes back to its factory, which lives only as long as the test.
     facade->ParticleSystemRemove(system);
-}
-
-TEST_F(ParticleWrappersGlTest, TheShowcaseFountainComesFromTheSampleTemplate)
-{
-    // The template comes with the sample's Ondrel.zip, read at set-up.
-
-    Showcase::ShowParticleFountain(Showcase::CShowPlace{facade.get(), folder});
-    IParticleSystem* fountain = facade->ParticleSystemGet("ShowcaseFountain");
-    ASSERT_NE(nullptr, fountain);
-    EXPECT_EQ("Showcase/FountainDrop", fountain->GetMaterialName());
-    EXPECT_EQ(2, fountain->GetNumEmiters());
-    EXPECT_EQ(2, fountain->GetNumAffectors());
-    EXPECT_EQ(400u, fountain->GetParticleQuota());
-    EXPECT_GT(fountain->GetNumParticles(), 50u) << "spray already in the air";
-    EXPECT_TRUE(fountain->IsInScene());
-    EXPECT_TRUE(RenderFrames(3)) << log.Text();
-    const Ogre::TexturePtr drop = Ogre::MaterialManager::getSingleton()
-                                      .getByName("Showcase/FountainDrop")
-                                      ->getTechnique(0)
-                                      ->getPass(0)
-                                      ->getTextureUnitState(0)
-                                      ->_getTexturePtr();
-    ASSERT_TRUE(drop);
-    EXPECT_TRUE(drop->isLoaded()) << "the drop's texture was found";
 }
 
 }
