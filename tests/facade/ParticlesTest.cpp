@@ -75,9 +75,10 @@ TEST_F(ParticlesTest, TemplatesAreMadeFoundListedInNameOrderAndRemoved)
 
 TEST_F(ParticlesTest, ASystemRegisteredAsTemplateStaysTheScenesAndTheTemplateCopiesIt)
 {
-    Ogre::ParticleSystem* original = Templates().createTemplate("Base", Ogre::RGN_DEFAULT);
-    original->setParticleQuota(7);
+    Templates().createTemplate("Base", Ogre::RGN_DEFAULT);
     IParticleSystem* system = facade.ParticleSystemAdd("Torch", "Base");
+    // Set after the system's API object, which starts every system at 100.
+    Scene().getParticleSystem("Torch")->setParticleQuota(7);
     facade.ParticleSystemAddTemplate("FromTorch", system);
 
     Ogre::ParticleSystem* copy = Templates().getTemplate("FromTorch");

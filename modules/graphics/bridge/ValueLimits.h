@@ -128,10 +128,11 @@ constexpr long long kMaxTextureUnitCoordSet = 7;
 /// vertices for each.
 constexpr long long kMaxBillboardChainRecords = 1000000;
 
-// ---- extended particle systems ----
+// ---- particle systems (ParticleFX and extended) ----
 
-/// The most updates one fast-forward of an extended particle system runs
-/// (its time over its interval): it runs them all within one frame.
+/// The most update steps of one fast-forward of a particle system (its time
+/// over its interval): they all run within one frame, each updating every
+/// particle of the system.
 constexpr long long kMaxFastForwardSteps = 100000;
 
 }

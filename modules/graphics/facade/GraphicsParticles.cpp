@@ -57,8 +57,11 @@ ParticleUniverse::ParticleSystemManager& ExtendedSystems()
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std::string templateName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemAdd", [&] {
-        return Prismane::LinkedObject<CParticleSystem>(Scene("ParticleSystemAdd").createParticleSystem(name, templateName),
-                                                       facadeRef);
+        CParticleSystem* made = Prismane::LinkedObject<CParticleSystem>(
+            Scene("ParticleSystemAdd").createParticleSystem(name, templateName), facadeRef);
+        // A clone of the system starts from the same template.
+        made->SetPropertyValue("Parent_template", templateName);
+        return made;
     });
 }
 

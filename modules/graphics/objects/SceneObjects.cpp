@@ -108,5 +108,6 @@ template class CMovableWrapper<ILight, Ogre::Light>;
 template class CMovableWrapper<IMeshInstance, Ogre::Entity>;
 template class CMovableWrapper<IManualObjectMovable, Ogre::ManualObject>;
 template class CMovableWrapper<IBillboardSet, Ogre::BillboardSet>;
+template class CMovableWrapper<IParticleSystem, Ogre::ParticleSystem>;
 
 }

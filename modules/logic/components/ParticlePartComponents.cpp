@@ -105,7 +105,7 @@ const Core::CPropertyTable& CComponentParticleEmitter::ClassProperties()
 void CComponentParticleEmitter::SetComponentObject(IParticleEmitter* emitter)
 {
     componentObject = emitter;
-    particleSystem = emitter != nullptr ? emitter->GetOwnerSystem() : nullptr;
+    particleSystem = emitter != nullptr ? emitter->GetParentSystem() : nullptr;
 }
 
 void CComponentParticleEmitter::SetVisible(bool shown)
@@ -155,7 +155,7 @@ const Core::CPropertyTable& CComponentParticleAffector::ClassProperties()
 void CComponentParticleAffector::SetComponentObject(IParticleAffector* affector)
 {
     componentObject = affector;
-    particleSystem = affector != nullptr ? affector->GetOwnerSystem() : nullptr;
+    particleSystem = affector != nullptr ? affector->GetParentSystem() : nullptr;
 }
 
 // ---- creators ----------------------------------------------------------------------

@@ -1,8 +1,18 @@
 #ifndef TORVANE_SHOWCASE_PARTICLE_FOUNTAIN_H
 #define TORVANE_SHOWCASE_PARTICLE_FOUNTAIN_H
 
+// The ParticleFX half of the showcase's "particles": a fountain from the
+// project's template "Showcase/Fountain", in front of the start-up camera.
+
 #include "ShowcaseWords.h"
 
-namespace Showcase { void ShowParticleFountain(const CShowPlace& place); }
+namespace Showcase
+{
+
+/// Adds the fountain "ShowcaseFountain" on its own node below the scene
+/// root, with a second jet and a wider spray than the template's.
+void ShowParticleFountain(const CShowPlace& place);
+
+}
 
 #endif

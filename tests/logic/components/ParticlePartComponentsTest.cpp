@@ -4,6 +4,8 @@
 // emitter (or stay in the cache while nothing is linked).
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubParticleAffector.h"
+#include "graphics/StubParticleEmitter.h"
 #include "graphics/StubParticleSystem.h"
 
 #include "components/ParticlePartComponents.h"
@@ -23,11 +25,11 @@ using TorvaneApi::IParticleSystem;
 using TorvaneMath::CVector3;
 
 /// An emitter that keeps what it is given.
-class FakeEmitter : public LogicFakes::Instanced<IParticleEmitter>
+class FakeEmitter : public LogicFakes::Instanced<CStubParticleEmitter>
 {
 public:
     FakeEmitter(const std::string& name, IParticleSystem* theOwner) : Instanced(name), owner(theOwner) {}
-    IParticleSystem* GetOwnerSystem() override { return owner; }
+    IParticleSystem* GetParentSystem() override { return owner; }
     void SetEnabled(bool value) override { enabled = value; }
     void SetPosition(const CVector3& value) override { position = value; }
     CVector3 GetPosition() override { return position; }
@@ -41,11 +43,11 @@ public:
 };
 
 /// An affector of a system.
-class FakeAffector : public LogicFakes::Instanced<IParticleAffector>
+class FakeAffector : public LogicFakes::Instanced<CStubParticleAffector>
 {
 public:
     FakeAffector(const std::string& name, IParticleSystem* theOwner) : Instanced(name), owner(theOwner) {}
-    IParticleSystem* GetOwnerSystem() override { return owner; }
+    IParticleSystem* GetParentSystem() override { return owner; }
 
     IParticleSystem* owner;
 };
