@@ -13,6 +13,7 @@
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
+#include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/ModuleCreationStruct.h>
 #include <TorvaneApi/Graphics.h>
@@ -36,6 +37,8 @@ struct SShowWord
 
 const SShowWord ShowWords[] = {
     { "materials", Showcase::ShowMaterials },
+    { "particles", Showcase::ShowParticles },
+    { "billboards", Showcase::ShowBillboards },
 };
 
 /// The words of a "Show" value, in their order.
@@ -168,6 +171,10 @@ private:
                 CHeldContext held(graphics);
                 known.show(place);
                 Log("Showcase - shown " + word);
+            }
+            catch (const Core::CCoreException& e)
+            {
+                Log("Showcase - " + word + " failed: " + e.GetFullDescription());
             }
             catch (const std::exception& e)
             {

@@ -34,6 +34,8 @@ void PrintTo(const SShowcaseCase& shown, std::ostream* out) { *out << shown.word
 
 const SShowcaseCase ShowcaseCases[] = {
     { "materials", EProof::BlueAndStone },
+    { "particles", EProof::Moving },
+    { "billboards", EProof::Moving },
 };
 
 /// Longest the start-up, the word and the grabs may take.
