@@ -3,12 +3,9 @@
 // turns and sizes that one billboard; an index the set has no billboard for
 // is refused and the link stays.
 
-#include "FacadeScene.h"
+#include "LogicSceneTest.h"
 #include "ThrownException.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
 #include "objects/Billboard.h"
 #include "objects/BillboardSet.h"
 
@@ -27,29 +24,8 @@ using TorvaneMath::CQuaternion;
 using TorvaneMath::CRadian;
 using TorvaneMath::CVector3;
 
-class BillboardComponentsGlTest : public TestSupport::FacadeSceneTest
+class BillboardComponentsGlTest : public TestSupport::LogicSceneTest
 {
-protected:
-    void AfterSetup() override
-    {
-        FacadeSceneTest::AfterSetup();
-        Axilane::RegisterBuiltInFactories(*logic);
-        logic->SetGraphicsInterface(facade.get());
-    }
-
-    void TearDown() override
-    {
-        // Components first: they point at the facade's objects.
-        logic->ResetScene();
-        logic->ResetProject();
-        logic->GraphRemoveAll();
-        logic->GraphFactoryRemoveAll();
-        logic->SetGraphicsInterface(nullptr);
-        FacadeSceneTest::TearDown();
-    }
-
-    Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
-    TorvaneApi::CLogicAPIInterface api;
 };
 
 TEST_F(BillboardComponentsGlTest, ABillboardComponentMovesTurnsAndSizesTheBillboardItIsLinkedTo)

@@ -3,12 +3,9 @@
 // keeps its turn to itself, refuses indexes the chain does not hold and lets
 // go of an element that leaves the chain.
 
-#include "FacadeScene.h"
+#include "LogicSceneTest.h"
 #include "ThrownException.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
 #include "objects/BillboardChain.h"
 
 #include <OGRE/Ogre.h>
@@ -24,14 +21,12 @@ using TorvaneApi::IComponent;
 using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
-class ChainComponentsGlTest : public TestSupport::FacadeSceneTest
+class ChainComponentsGlTest : public TestSupport::LogicSceneTest
 {
 protected:
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
-        Axilane::RegisterBuiltInFactories(*logic);
-        logic->SetGraphicsInterface(facade.get());
+        LogicSceneTest::AfterSetup();
         // Two chains; chain 1 holds "tail" (index 1) behind "head" (index
         // 0), added straight to Ogre as a loaded scene does, so their API
         // objects are made on first use.
@@ -42,15 +37,6 @@ protected:
             ogre.addChainElement(1, Ogre::BillboardChain::Element(Ogre::Vector3(0, y, 0), 1, 0, Ogre::ColourValue::Red,
                                                                   Ogre::Quaternion::IDENTITY));
         facade->BillboardChainAttachToNode(chain, "SceneRoot");
-    }
-
-    void TearDown() override
-    {
-        logic->ResetScene();
-        logic->ResetProject();
-        logic->SetGraphicsInterface(nullptr);
-        facade.reset();
-        FacadeSceneTest::TearDown();
     }
 
     /// A chain-element component linked through its rows.
@@ -68,8 +54,6 @@ protected:
         return static_cast<TorvaneApi::CBillboardChain*>(chain)->GetOgreObject()->getChainElement(1, index);
     }
 
-    Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
-    TorvaneApi::CLogicAPIInterface api;
     TorvaneApi::IBillboardChain* chain = nullptr;
 };
 

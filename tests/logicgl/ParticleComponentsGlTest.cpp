@@ -3,11 +3,7 @@
 // an index past the system's count refused with the link kept, and a link
 // let go when its emitter goes.
 
-#include "FacadeScene.h"
-
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "LogicSceneTest.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsParticles.h>
@@ -21,7 +17,7 @@ namespace
 using TorvaneApi::IComponent;
 using TorvaneMath::CVector3;
 
-class ParticleComponentsGlTest : public TestSupport::FacadeSceneTest
+class ParticleComponentsGlTest : public TestSupport::LogicSceneTest
 {
 protected:
     void BeforeSetup(Prismane::CGraphicApplicationManager&) override
@@ -32,9 +28,7 @@ protected:
 
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
-        Axilane::RegisterBuiltInFactories(*logic);
-        logic->SetGraphicsInterface(facade.get());
+        LogicSceneTest::AfterSetup();
         facade->ParticleSystemCreateTemplate("ComponentBase", Ogre::RGN_DEFAULT);
         fountain = facade->ParticleSystemAdd("fountain", "ComponentBase");
         fountain->AddEmitter("Point");
@@ -43,18 +37,10 @@ protected:
         fountain->AddAffector("ColourFader");
     }
 
-    void TearDown() override
+    void BeforeFacadeGoes() override
     {
-        // Components first (they point at the facade's objects), then the objects.
-        logic->ResetScene();
-        logic->ResetProject();
-        logic->SetGraphicsInterface(nullptr);
-        if (facade)
-        {
-            facade->ParticleSystemRemoveAll();
-            facade->ParticleSystemRemoveAllTemplates();
-        }
-        FacadeSceneTest::TearDown();
+        facade->ParticleSystemRemoveAll();
+        facade->ParticleSystemRemoveAllTemplates();
     }
 
     /// A component of `type` linked to the system's part at `index`.
@@ -66,8 +52,6 @@ protected:
         return component;
     }
 
-    Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
-    TorvaneApi::CLogicAPIInterface api;
     TorvaneApi::IParticleSystem* fountain = nullptr;
 };
 

@@ -3,13 +3,10 @@
 // shows the Ogre objects, and a script reaches a component through its
 // typed class.
 
-#include "FacadeScene.h"
+#include "LogicSceneTest.h"
 
 #include "LUABindInterpretor.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
 #include "MeshFixtures.h"
-#include "module/BuiltInFactories.h"
 
 #include <TorvaneApi/Scripting.h>
 
@@ -25,31 +22,18 @@ using TorvaneApi::IComponent;
 using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
-class SceneComponentsGlTest : public TestSupport::FacadeSceneTest
+class SceneComponentsGlTest : public TestSupport::LogicSceneTest
 {
 protected:
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
+        LogicSceneTest::AfterSetup();
         fixtures = std::make_unique<TestSupport::CMeshFixtures>();
         fixtures->Keep(TestSupport::MakeSharedCubeMesh("GlCrate"));
-        Axilane::RegisterBuiltInFactories(*logic);
-        logic->SetGraphicsInterface(facade.get());
     }
 
-    void TearDown() override
-    {
-        // Components first (they point at the facade's objects), then the
-        // facade's objects, then the meshes they show.
-        logic->ResetScene();
-        logic->ResetProject();
-        logic->GraphRemoveAll();
-        logic->GraphFactoryRemoveAll();
-        logic->SetGraphicsInterface(nullptr);
-        facade.reset();
-        fixtures.reset();
-        FacadeSceneTest::TearDown();
-    }
+    /// The meshes the facade's objects showed.
+    void AfterFacadeWent() override { fixtures.reset(); }
 
     /// A component of `type` made through the logic API and linked to `object`.
     IComponent* Linked(const std::string& type, const std::string& object)
@@ -59,8 +43,6 @@ protected:
         return component;
     }
 
-    Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
-    TorvaneApi::CLogicAPIInterface api;
     std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
 };
 

@@ -2,12 +2,9 @@
 // API objects in a running GL application: linked by name and index, they
 // reach the trail and the flow, and a bad flow index keeps the link.
 
-#include "FacadeScene.h"
+#include "LogicSceneTest.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
 #include "ThrownException.h"
-#include "module/BuiltInFactories.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
@@ -17,35 +14,8 @@ namespace
 
 using TorvaneApi::IComponent;
 
-class TrailPathComponentsGlTest : public TestSupport::FacadeSceneTest
+class TrailPathComponentsGlTest : public TestSupport::LogicSceneTest
 {
-protected:
-    void AfterSetup() override
-    {
-        FacadeSceneTest::AfterSetup();
-        Axilane::RegisterBuiltInFactories(*logic);
-        logic->SetGraphicsInterface(facade.get());
-    }
-
-    void TearDown() override
-    {
-        // Components first (they point at the facade's objects), then the facade's objects.
-        logic->ResetScene();
-        logic->ResetProject();
-        logic->GraphRemoveAll();
-        logic->GraphFactoryRemoveAll();
-        logic->SetGraphicsInterface(nullptr);
-        facade.reset();
-        FacadeSceneTest::TearDown();
-    }
-
-    IComponent* Component(const std::string& name, const std::string& type)
-    {
-        return api.ComponentAdd(name, type, nullptr);
-    }
-
-    Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
-    TorvaneApi::CLogicAPIInterface api;
 };
 
 TEST_F(TrailPathComponentsGlTest, TheTrailComponentShowsAndHidesItsTrail)

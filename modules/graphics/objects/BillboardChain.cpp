@@ -408,13 +408,7 @@ CColourValue CBillboardChain::GetChainElementColour(unsigned int chain, unsigned
 IMaterial* CBillboardChain::GetMaterial()
 {
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, ChainFunction("GetMaterial"), [&]() -> IMaterial* {
-        const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
-        auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-        if (!material || graphics == nullptr)
-            return nullptr;
-        CMaterial* api = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
-        api->AdoptFacade(GetFacadeRef());
-        return api;
+        return CMaterial::Of(GetOgreObject()->getMaterial(), GetFacadeRef());
     });
 }
 

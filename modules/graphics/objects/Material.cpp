@@ -141,6 +141,16 @@ CTechnique* CMaterial::TechniqueWrapper(Ogre::Technique* technique) const
     return wrapper;
 }
 
+CMaterial* CMaterial::Of(const Ogre::MaterialPtr& material, const FacadeRef& theFacade)
+{
+    auto* graphics = theFacade ? dynamic_cast<CGraphicsAPIInterface*>(theFacade->Get()) : nullptr;
+    if (!material || graphics == nullptr)
+        return nullptr;
+    CMaterial* wrapper = graphics->GetSideLinks().FindOrMake<CMaterial>(material, theFacade);
+    wrapper->AdoptFacade(theFacade);
+    return wrapper;
+}
+
 CTechnique* CMaterial::NewTechnique(Ogre::Material& material, const FacadeRef& theFacade)
 {
     return Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, MaterialFunction("CreateTechnique"), [&] {

@@ -44,6 +44,11 @@ public:
     /// The material's property table (every material shares it).
     static const Core::CPropertyTable& ClassProperties();
 
+    /// The material's API object through the side table of the facade that
+    /// `theFacade` holds (made when missing); null for no material or once
+    /// that facade has gone.
+    static CMaterial* Of(const Ogre::MaterialPtr& material, const FacadeRef& theFacade);
+
     /// The material's own name.
     std::string& GetName() override;
     /// A copy of the material under `name` in its group, with a new API object

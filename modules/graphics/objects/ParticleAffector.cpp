@@ -128,14 +128,7 @@ bool CParticleAffector::IsTypeRow(const std::string& name, Core::CPropertiesColl
 
 bool CParticleAffector::RowName(int index, Core::CPropertiesCollection* collection, std::string& name) const
 {
-    const bool topLevel = collection == nullptr || collection == this;
-    if (topLevel && index < ClassProperties().GetNumRows())
-        return false;  // a fixed row: the table serves it
-    const Core::CCoreProperty* row = (topLevel ? this : collection)->GetProperty(index);
-    if (row == nullptr)
-        return false;
-    name = row->GetName();
-    return true;
+    return AddedRowName(*this, ClassProperties().GetNumRows(), index, collection, name);
 }
 
 std::string CParticleAffector::ReadTypeRow(const std::string& name, const std::string& vector)

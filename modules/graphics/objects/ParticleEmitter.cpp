@@ -301,14 +301,7 @@ bool CParticleEmitter::IsTypeRow(const std::string& name, Core::CPropertiesColle
 
 bool CParticleEmitter::TypeRowAt(int index, Core::CPropertiesCollection* collection, std::string& name) const
 {
-    const bool topLevel = collection == nullptr || collection == this;
-    if (topLevel && index < ClassProperties().GetNumRows())
-        return false;  // a fixed row: the table serves it
-    const Core::CCoreProperty* row = (topLevel ? this : collection)->GetProperty(index);
-    if (row == nullptr)
-        return false;
-    name = row->GetName();
-    return IsTypeRow(name, collection);
+    return AddedRowName(*this, ClassProperties().GetNumRows(), index, collection, name) && IsTypeRow(name, collection);
 }
 
 void CParticleEmitter::SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection)

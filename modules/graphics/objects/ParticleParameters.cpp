@@ -98,6 +98,19 @@ SParameterRows AddParameterRows(Core::CPropertiesCollection& object, const Ogre:
     return made;
 }
 
+bool AddedRowName(const Core::CPropertiesCollection& object, int fixedRows, int index,
+                  const Core::CPropertiesCollection* collection, std::string& name)
+{
+    const bool topLevel = collection == nullptr || collection == &object;
+    if (topLevel && index < fixedRows)
+        return false;  // a fixed row: the table serves it
+    const Core::CCoreProperty* row = (topLevel ? &object : collection)->GetProperty(index);
+    if (row == nullptr)
+        return false;
+    name = row->GetName();
+    return true;
+}
+
 const Ogre::ParameterDef* FindParameter(const Ogre::ParameterList& parameters, const std::string& name)
 {
     for (const Ogre::ParameterDef& parameter : parameters)

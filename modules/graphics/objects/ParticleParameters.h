@@ -36,6 +36,13 @@ struct SParameterRows
 SParameterRows AddParameterRows(Core::CPropertiesCollection& object, const Ogre::ParameterList& parameters,
                                 const SParameterRowStyle& style);
 
+/// The name of the row at `index` of `collection` (null or `object`: the
+/// object's own top level) when it is one of the rows `AddParameterRows`
+/// added, that is not one of the first `fixedRows` rows the class table
+/// serves; false otherwise.
+bool AddedRowName(const Core::CPropertiesCollection& object, int fixedRows, int index,
+                  const Core::CPropertiesCollection* collection, std::string& name);
+
 /// The definition of the parameter of that name, or null.
 const Ogre::ParameterDef* FindParameter(const Ogre::ParameterList& parameters, const std::string& name);
 

@@ -80,14 +80,7 @@ unsigned int CRenderableLine::GetDefaultQueryFlags() { return Ogre::MovableObjec
 
 IMaterial* CRenderableLine::GetMaterial()
 {
-    const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (!material || graphics == nullptr)
-        return nullptr;
-    CMaterial* api = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
-    if (api != nullptr)
-        api->AdoptFacade(GetFacadeRef());
-    return api;
+    return CMaterial::Of(GetOgreObject()->getMaterial(), GetFacadeRef());
 }
 
 void CRenderableLine::SetCustomParameter(int index, TorvaneMath::CVector4 value)

@@ -474,14 +474,7 @@ void CRibbonTrail::SetOtherTextureCoordRange(float start, float end)
 
 IMaterial* CRibbonTrail::GetMaterial()
 {
-    const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (!material || graphics == nullptr)
-        return nullptr;
-    CMaterial* api = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
-    if (api != nullptr)
-        api->AdoptFacade(GetFacadeRef());
-    return api;
+    return CMaterial::Of(GetOgreObject()->getMaterial(), GetFacadeRef());
 }
 
 INode* CRibbonTrail::GetParentNode()

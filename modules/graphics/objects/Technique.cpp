@@ -118,18 +118,11 @@ Core::CBase* CTechnique::Clone(const std::string& name, CBase* /*parent*/)
 
 IMaterial* CTechnique::GetParent()
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
-    if (graphics == nullptr)
-        return nullptr;
     // The material's shared pointer, as its side link is kept under; none
     // for a material the manager no longer lists.
     const Ogre::MaterialPtr material = Ogre::static_pointer_cast<Ogre::Material>(
         Ogre::MaterialManager::getSingleton().getByHandle(GetOgreObject()->getParent()->getHandle()));
-    if (!material)
-        return nullptr;
-    CMaterial* wrapper = graphics->GetSideLinks().FindOrMake<CMaterial>(material, GetFacadeRef());
-    wrapper->AdoptFacade(GetFacadeRef());
-    return wrapper;
+    return CMaterial::Of(material, GetFacadeRef());
 }
 
 IPass* CTechnique::CreatePass()
