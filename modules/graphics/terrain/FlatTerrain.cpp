@@ -13,22 +13,6 @@ namespace ET
 namespace
 {
 
-/// A grid coordinate u clamped to 0 .. count - 1 (not a number reads 0),
-/// split into the cell's first vertex and the fraction within the cell; the
-/// last vertex belongs to the last cell, at fraction 1.
-void locateAlong(Ogre::Real u, unsigned int count, unsigned int& cell, Ogre::Real& fraction)
-{
-    const Ogre::Real last = static_cast<Ogre::Real>(count - 1);
-    u = u > 0 ? (u < last ? u : last) : 0;
-    cell = static_cast<unsigned int>(u);
-    fraction = u - cell;
-    if (cell + 1 >= count)
-    {
-        cell = count - 2;
-        fraction = 1;
-    }
-}
-
 /// The unit normal of the plane through a, b, c: (b - a) x (c - a).
 Ogre::Vector3 planeNormal(const Ogre::Vector3& a, const Ogre::Vector3& b, const Ogre::Vector3& c)
 {
@@ -134,31 +118,6 @@ bool FlatTerrain::isInBounds(const Ogre::Vector3& point) const
 {
     const Ogre::Vector3 local = worldToLocal(point);
     return isInBounds(local.x, local.z);
-}
-
-FlatTerrain::SCell FlatTerrain::locate(Ogre::Real x, Ogre::Real z) const
-{
-    SCell cell;
-    locateAlong(x / vertexScale.x, getWidth(), cell.i, cell.fx);
-    locateAlong(z / vertexScale.z, getHeight(), cell.j, cell.fz);
-    return cell;
-}
-
-Ogre::Real FlatTerrain::getHeightAt(Ogre::Real x, Ogre::Real z) const
-{
-    const SCell c = locate(x, z);
-    Ogre::Real h;
-    if (c.fx + c.fz <= 1)
-    {
-        const float corner = heights.at(c.i, c.j);
-        h = corner + (heights.at(c.i + 1, c.j) - corner) * c.fx + (heights.at(c.i, c.j + 1) - corner) * c.fz;
-    }
-    else
-    {
-        const float corner = heights.at(c.i + 1, c.j + 1);
-        h = corner + (heights.at(c.i, c.j + 1) - corner) * (1 - c.fx) + (heights.at(c.i + 1, c.j) - corner) * (1 - c.fz);
-    }
-    return h * vertexScale.y;
 }
 
 Ogre::Vector3 FlatTerrain::getHeightAt(const Ogre::Vector3& point) const

@@ -20,6 +20,8 @@
 
 #include <OGRE/OgreRay.h>
 
+#include <cmath>
+
 #include <utility>
 
 namespace ET
@@ -120,6 +122,10 @@ private:
         Ogre::Real fz;
     };
 
+    /// A grid coordinate u clamped to 0 .. count - 1 (not a number reads
+    /// 0), split into the cell's first vertex and the fraction within the
+    /// cell; the last vertex belongs to the last cell, at fraction 1.
+    static void locateAlong(Ogre::Real u, unsigned int count, unsigned int& cell, Ogre::Real& fraction);
     SCell locate(Ogre::Real x, Ogre::Real z) const;
     void markAllDirty();
     bool hitsQuad(const Ogre::Ray& gridRay, unsigned int x, unsigned int z, Ogre::Vector3& hit) const;
@@ -130,6 +136,55 @@ private:
     Ogre::Vector3 extents;
     IndexSet dirtyVertices;
 };
+
+// The height query and the cell location it stands on are inline: callers
+// ask heights by the hundred thousand (placing vegetation, light maps, the
+// game's ground checks), and a call into the library for each would cost
+// more than the query.
+
+inline void FlatTerrain::locateAlong(Ogre::Real u, unsigned int count, unsigned int& cell, Ogre::Real& fraction)
+{
+    const Ogre::Real last = static_cast<Ogre::Real>(count - 1);
+    u = u > 0 ? (u < last ? u : last) : 0;
+    // Through a signed 32-bit integer: both conversions are then single
+    // instructions (u is at most an array side).
+    const int whole = static_cast<int>(u);
+    cell = static_cast<unsigned int>(whole);
+    fraction = u - static_cast<Ogre::Real>(whole);
+    if (cell + 1 >= count)
+    {
+        cell = count - 2;
+        fraction = 1;
+    }
+}
+
+inline FlatTerrain::SCell FlatTerrain::locate(Ogre::Real x, Ogre::Real z) const
+{
+    SCell cell;
+    locateAlong(x / vertexScale.x, getWidth(), cell.i, cell.fx);
+    locateAlong(z / vertexScale.z, getHeight(), cell.j, cell.fz);
+    return cell;
+}
+
+inline Ogre::Real FlatTerrain::getHeightAt(Ogre::Real x, Ogre::Real z) const
+{
+    const SCell c = locate(x, z);
+    const float* row = &heights.at(c.i, c.j);
+    const float h00 = row[0];
+    const float h10 = row[1];
+    const float h01 = row[getWidth()];
+    const float h11 = row[getWidth() + 1];
+    // The first triangle's plane, plus what the second adds beyond the
+    // diagonal: the second plane differs from the first by
+    // (h00 + h11 - h01 - h10) x (fx + fz - 1). So there is no branch, which
+    // points falling on either side at random would mispredict; max(t, 0)
+    // is written as (t + |t|) / 2 (exact in floats), which compilers keep
+    // free of branches.
+    const Ogre::Real first = h00 + (h10 - h00) * c.fx + (h01 - h00) * c.fz;
+    const Ogre::Real past = c.fx + c.fz - 1;
+    const Ogre::Real beyond = (past + std::fabs(past)) * 0.5f;
+    return (first + (h00 + h11 - h01 - h10) * beyond) * vertexScale.y;
+}
 
 }
 
