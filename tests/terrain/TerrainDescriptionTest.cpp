@@ -69,6 +69,11 @@ TEST(SubDescription, ShowsItsWindowOfTheParent)
     EXPECT_EQ(terrain.getVertexTexCoord(8, 4), window.getVertexTexCoord(4, 2));
     EXPECT_EQ(Ogre::Vector2(0.5f, 1), window.getVertexLocalTexCoord(2, 2));
     EXPECT_EQ(5u, window.getIndex(1));   // (0, 1) of its own width
+
+    // A window of one column has no triangle list.
+    ET::SubDescription column(&terrain, 3, 0, 1, 9, false);
+    EXPECT_EQ(0u, column.getNumIndices());
+    EXPECT_EQ(0u, column.getIndex(4));
 }
 
 TEST(SubDescription, RefusesAWindowBeyondTheParent)

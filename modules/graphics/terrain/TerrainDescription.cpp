@@ -21,6 +21,9 @@ unsigned int TerrainDescription::numIndicesOf(unsigned int gridWidth, unsigned i
 
 unsigned int TerrainDescription::indexOf(unsigned int gridWidth, unsigned int i)
 {
+    // A single column has no quad (and no list): nothing to divide by.
+    if (gridWidth < 2)
+        return 0;
     const unsigned int quad = i / 6;
     const unsigned int qx = quad % (gridWidth - 1);
     const unsigned int qz = quad / (gridWidth - 1);
