@@ -135,6 +135,21 @@ constexpr long long kMaxBillboardChainRecords = 1000000;
 /// particle of the system.
 constexpr long long kMaxFastForwardSteps = 100000;
 
+// ---- terrain ----------------------------------------------------------------------
+
+/// The largest width or height of a terrain kit array (heights, brushes,
+/// light and colour maps), in elements.
+constexpr long long kMaxTerrainArraySide = 16385;
+
+/// The most elements of one terrain kit array: an 8192 x 8192 map, 1 GiB of
+/// colours at 16 bytes each; real heightmaps have a few hundred a side.
+constexpr long long kMaxTerrainArrayElements = 8192LL * 8192LL;
+
+/// The largest width or height of a terrain tile, in vertices: a tile's
+/// index buffer holds 8 indices per vertex (2049 x 2049: 128 MiB of 32-bit
+/// indices); pages use tiles of 33.
+constexpr long long kMaxTerrainTileSide = 2049;
+
 }
 }
 

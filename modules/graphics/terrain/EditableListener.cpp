@@ -1,0 +1,8 @@
+#include "terrain/EditableListener.h"
+
+namespace ET
+{
+
+void EditableListener::editableDestroyed(Editable*) {}
+
+}
