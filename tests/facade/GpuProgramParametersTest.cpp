@@ -400,13 +400,15 @@ TEST_F(GpuProgramRowsTest, RowsReadAndWriteTheProgram)
                              SRow{ "Skeletal_animation_included", "True", nullptr },
                              SRow{ "Skeletal_animation_included", "true", "False" },
                              SRow{ "Morphing_animation_included", "True", nullptr },
-                             SRow{ "Surface_light_states", "True", nullptr } })
+                             SRow{ "Surface_light_states", "True", nullptr },
+                             SRow{ "Serializable", "True", nullptr } })
     {
         program->SetPropertyValue(row.name, row.written);
         EXPECT_EQ(row.read != nullptr ? row.read : row.written, program->GetPropertyValue(row.name)) << row.name;
     }
     EXPECT_TRUE(ogre.isMorphAnimationIncluded());
     EXPECT_EQ("other.vp", ogre.getSourceFile());
+    EXPECT_TRUE(program->IsSerializable());
 
     // Rows that only show the program: writes change nothing.
     for (const char* row : { "Supported", "Language", "Loaded", "Name", "Group" })

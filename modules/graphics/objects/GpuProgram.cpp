@@ -96,11 +96,13 @@ Core::CPropertyTable ProgramRows(const SProgramTable& kind)
                 "Tells whether or not this program was manually loaded",
                 [](W& p) { return ProgramBool(p.IsManuallyLoaded()); }, nullptr);
     if (kind.lowLevel)
-        // Shown and kept as its text; nothing of the program stands behind it.
+        // The API object's own flag, as a material's row is: the project
+        // save asks it whether to write the program.
         rows.Linked("Serializable", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this shader is serializable into this project. Set this to false if you "
                     "always want to read this shader from disk",
-                    nullptr, nullptr);
+                    [](W& p) { return ProgramBool(p.IsSerializable()); },
+                    [](W& p, const std::string& t) { p.SetSerializable(TextBool(t)); });
     rows.Linked("Loaded", Core::CPT_BOOL, T::WRITABLE, "Tells whether or not this program is loaded",
                 [](W& p) { return ProgramBool(p.IsLoaded()); }, nullptr);
     return rows.Build();
