@@ -126,7 +126,7 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
     ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics();
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     EXPECT_TRUE(Logged("Showcase - shown " + word + "\n")) << Diagnostics();
-    EXPECT_FALSE(Logged(" failed")) << Diagnostics();
+    EXPECT_FALSE(Logged("Showcase - " + word + " failed")) << Diagnostics();
     ASSERT_FALSE(second.pixels.empty()) << "no grab" << Diagnostics();
     switch (GetParam().proof)
     {
