@@ -12,6 +12,7 @@
 #include <OGRE/OgreRoot.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,7 +28,12 @@ using SplattingFixtures::MemoryOf;
 class CRecordingSplatListener : public ET::SplattingListener
 {
 public:
-    void texturesChanged(const ET::NameList& names) override { events.push_back("textures:" + Joined(names)); }
+    void texturesChanged(const ET::NameList& names) override
+    {
+        events.push_back("textures:" + Joined(names));
+        if (onTextures)
+            onTextures();
+    }
     void mapsChanged(const ET::NameList& names) override { events.push_back("maps:" + Joined(names)); }
 
     static std::string Joined(const ET::NameList& names)
@@ -39,6 +45,7 @@ public:
     }
 
     std::vector<std::string> events;
+    std::function<void()> onTextures;  ///< run after texturesChanged is recorded
 };
 
 class SplattingTest : public ::testing::Test
@@ -334,6 +341,31 @@ TEST_F(SplattingTest, RemovingAndRenamingTexturesKeepChannelNumbersAndTellNoList
     manager->addTexture("G");
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(1u, listener.events.size());
+}
+
+TEST_F(SplattingTest, AListenerTakenOffWhileBeingToldHearsNoMore)
+{
+    std::unique_ptr<ET::SplattingManager> manager = Manager();
+    CRecordingSplatListener leaving;
+    CRecordingSplatListener staying;
+    manager->addListener(&leaving);
+    manager->addListener(&staying);
+    leaving.events.clear();
+    staying.events.clear();
+    // Taken off on hearing of the fifth texture, before the new map.
+    leaving.onTextures = [&] {
+        if (leaving.events.size() == 4)
+            manager->removeListener(&leaving);
+    };
+    testing::internal::CaptureStdout();
+    const SStroke strokes[] = { { "B", 1, 1, 0.5f }, { "C", 3, 3, 0.5f }, { "D", 5, 5, 0.5f }, { "E", 7, 7, 0.5f } };
+    for (const SStroke& stroke : strokes)
+        manager->paint(stroke.x, stroke.z, CFlatBrush(stroke.side, 1), stroke.texture, 1);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(4u, leaving.events.size());
+    EXPECT_EQ("textures:A,B,C,D,E", leaving.events.back());
+    ASSERT_EQ(5u, staying.events.size());
+    EXPECT_EQ("maps:Splat0,Splat1", staying.events.back());
 }
 
 }

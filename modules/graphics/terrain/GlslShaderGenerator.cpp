@@ -34,7 +34,7 @@ std::string swizzleOf(Ogre::PixelFormat format)
 }
 
 /// The GLSL type holding `components` values.
-std::string typeOf(std::size_t components)
+std::string coverageType(std::size_t components)
 {
     return components > 1 ? "vec" + std::to_string(components) : "float";
 }
@@ -147,7 +147,7 @@ std::string GlslShaderGenerator::fragmentSource(Ogre::PixelFormat format, unsign
     for (unsigned int i = 0; i < coordinates; ++i)
         out << "  vec2 uv" << i << " = gl_TexCoord[" << i << "].xy;\n";
     for (unsigned int i = 0; i < maps; ++i)
-        out << "  " << typeOf(components) << " cov" << i << " = texture2D(map" << i << ", "
+        out << "  " << coverageType(components) << " cov" << i << " = texture2D(map" << i << ", "
             << (sharesCoordinates(level) ? "uv0" : "uv" + std::to_string(i)) << ")." << swizzle << ";\n";
     unsigned int channel = firstChannel;
     unsigned int map = 0;

@@ -71,14 +71,14 @@ void SplattingManager::addTexture(const std::string& name)
         std::cout << "Added texture in channel " << numChannels - 1 << "\n";
     }
     const bool mapsChanged = layout->getMaps().size() != mapsBefore;
-    // A listener may rebuild from these lists: walk a copy of the listeners.
+    // A listener may take itself or another off while it is told: walk a
+    // copy, and tell only those still registered.
     const std::vector<SplattingListener*> told = listeners;
     for (SplattingListener* listener : told)
     {
-        if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-            continue;
-        listener->texturesChanged(channelNames);
-        if (mapsChanged)
+        if (isListening(listener))
+            listener->texturesChanged(channelNames);
+        if (mapsChanged && isListening(listener))
             listener->mapsChanged(layout->getMapNames());
     }
 }
@@ -130,6 +130,11 @@ void SplattingManager::paint(const Ogre::Vector3& point, const Brush& brush, con
 }
 
 void SplattingManager::update() { layout->update(); }
+
+bool SplattingManager::isListening(const SplattingListener* listener) const
+{
+    return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
+}
 
 EditRect SplattingManager::emptyRect() const
 {

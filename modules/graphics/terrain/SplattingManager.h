@@ -69,6 +69,8 @@ public:
     unsigned int getNumChannels() const { return numChannels; }
 
 private:
+    /// Whether the listener is still registered.
+    bool isListening(const SplattingListener* listener) const;
     /// The rectangle a channel without coverage has.
     EditRect emptyRect() const;
     /// Frees every named channel whose coverage has gone.

@@ -30,7 +30,7 @@ unsigned int supportedLevel()
     return 0;
 }
 
-void printNames(const char* heading, const NameList& names, const char* indent)
+void printNameList(const char* heading, const NameList& names, const char* indent)
 {
     std::cout << heading;
     for (const std::string& entry : names)
@@ -76,7 +76,7 @@ void SplattingMaterial::setTextures(const NameList& names) { textureNames = name
 
 void SplattingMaterial::texturesChanged(const NameList& names)
 {
-    printNames("New splatting textures:\n", names, "");
+    printNameList("New splatting textures:\n", names, "");
     std::cout.flush();
     textureNames = names;
     createMaterial();
@@ -84,7 +84,7 @@ void SplattingMaterial::texturesChanged(const NameList& names)
 
 void SplattingMaterial::mapsChanged(const NameList& names)
 {
-    printNames("New splatting maps:\n", names, "");
+    printNameList("New splatting maps:\n", names, "");
     std::cout.flush();
     mapNames = names;
     createMaterial();
@@ -92,8 +92,8 @@ void SplattingMaterial::mapsChanged(const NameList& names)
 
 void SplattingMaterial::createMaterial()
 {
-    printNames("Creating material with maps:\n", mapNames, "  ");
-    printNames("and splatting textures:\n", textureNames, "  ");
+    printNameList("Creating material with maps:\n", mapNames, "  ");
+    printNameList("and splatting textures:\n", textureNames, "  ");
     material->removeAllTechniques();
     if (baseMaterial)
         baseMaterial->copyDetailsTo(material);
