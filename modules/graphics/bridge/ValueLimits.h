@@ -150,6 +150,10 @@ constexpr long long kMaxTerrainArrayElements = 8192LL * 8192LL;
 /// indices); pages use tiles of 33.
 constexpr long long kMaxTerrainTileSide = 2049;
 
+/// The most splatting channels (ground textures) of one terrain: 64 maps of
+/// four channels; each map is a full-size colour map.
+constexpr long long kMaxSplattingChannels = 256;
+
 }
 }
 
