@@ -12,6 +12,7 @@
 #include "terrain/SubDescription.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreVertexIndexData.h>
@@ -116,6 +117,9 @@ TEST_F(PageTest, RefusesTilesThatDoNotFit)
                             "ET::IndexHandler::findMaxLOD");
     ExpectInvalidParameters([&] { ET::Patch patch("Q", terrain.get(), false, &handler17, 1, 0.005f, 0, 0.5f); },
                             "Sizes of the terrain description and index handler don't match", "ET::Patch::Patch");
+    // 257 x 257 tiles of 3 are more than a page may hold.
+    const std::unique_ptr<ET::FlatTerrain> wide = Terrain(515, 515);
+    EXPECT_THROW(page(*wide, 3, nullptr), Core::CCoreException);
     // A refused page leaves no listener behind: the terrain's end is quiet.
     EXPECT_NO_THROW(terrain->update());
 }
@@ -161,6 +165,36 @@ TEST_F(PageTest, SwitchDistancesFollowTheLargestBlockError)
         EXPECT_EQ(c.level, patch.getCurrentLevel()) << c.camera;
         EXPECT_NEAR(c.morph, patch.getMorphFactor(), 1e-4f) << c.camera;
     }
+}
+
+TEST_F(PageTest, TheMorphFactorFillsTheConstantOfCustomData77)
+{
+    const std::unique_ptr<ET::FlatTerrain> uneven = Terrain(5, 5);
+    const std::unique_ptr<ET::Page> page = MakePage(*uneven, 5, 2);
+    uneven->setHeight(1, 1, 0.5f);
+    uneven->update();
+    ET::Patch& patch = *page->getPatch(0, 0);
+    ViewFrom(patch, Ogre::Vector3(2, 40.5f, 2));
+    patch.setCustomParameter(5, Ogre::Vector4(1, 2, 3, 4));
+    // Two constants of four floats: the morph factor and any other custom one.
+    Ogre::GpuNamedConstantsPtr named(new Ogre::GpuNamedConstants());
+    Ogre::GpuConstantDefinition definition;
+    definition.constType = Ogre::GCT_FLOAT4;
+    definition.elementSize = 4;
+    definition.arraySize = 1;
+    definition.physicalIndex = definition.logicalIndex = 0;
+    named->map["morph"] = definition;
+    definition.physicalIndex = definition.logicalIndex = 4;
+    named->map["other"] = definition;
+    named->floatBufferSize = 8;
+    Ogre::GpuProgramParameters params;
+    params._setNamedConstants(named);
+    params.setNamedAutoConstant("morph", Ogre::GpuProgramParameters::ACT_CUSTOM, 77);
+    params.setNamedAutoConstant("other", Ogre::GpuProgramParameters::ACT_CUSTOM, 5);
+    for (const Ogre::GpuProgramParameters::AutoConstantEntry& entry : params.getAutoConstantList())
+        patch._updateCustomGpuParameter(entry, &params);
+    EXPECT_NEAR(0.28f, params.getFloatPointer(0)[0], 1e-4f);
+    EXPECT_EQ(std::vector<float>({ 1, 2, 3, 4 }), std::vector<float>(params.getFloatPointer(4), params.getFloatPointer(4) + 4));
 }
 
 TEST_F(PageTest, LevelTerrainDrawsTheCoarsestLevelAndOneLevelNeverMorphs)

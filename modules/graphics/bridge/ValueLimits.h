@@ -150,6 +150,10 @@ constexpr long long kMaxTerrainArrayElements = 8192LL * 8192LL;
 /// indices); pages use tiles of 33.
 constexpr long long kMaxTerrainTileSide = 2049;
 
+/// The most tiles of one terrain page, each a movable object with its own
+/// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
+constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
+
 }
 }
 

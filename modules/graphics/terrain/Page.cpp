@@ -4,6 +4,10 @@
 #include "terrain/Patch.h"
 #include "terrain/SubDescription.h"
 
+#include "bridge/ValueLimits.h"
+
+#include <Core/ValueGuard.h>
+
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreSceneNode.h>
@@ -34,7 +38,11 @@ unsigned int checkedTilesX(const TerrainDescription* description, unsigned int t
         tilesAlong(description->getHeight(), tileHeight) == 0)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Given tile size does not fit the terrain dimensions.",
                     "ET::Page::Page");
-    return tilesAlong(description->getWidth(), tileWidth);
+    const unsigned int tilesX = tilesAlong(description->getWidth(), tileWidth);
+    const unsigned long long tiles = static_cast<unsigned long long>(tilesX) *
+                                     tilesAlong(description->getHeight(), tileHeight);
+    Core::ValueGuard::CheckCount(tiles, Prismane::Limits::kMaxTerrainPageTiles, "ET::Page::Page");
+    return tilesX;
 }
 
 /// True when the holder the page was attached to still lists it: a scene
