@@ -88,10 +88,13 @@ TEST_F(PageGlTest, SixteenLinkedPatchesWithSwitchDistances)
 
 TEST_F(PageGlTest, AnAttachedPageRendersAndADetachedOneDoesNot)
 {
+    Scene()->createLight("Sun")->setType(Ogre::Light::LT_DIRECTIONAL);
     EXPECT_EQ(0, LitPixels());
     node->attachObject(page.get());
     const int lit = LitPixels();
     EXPECT_GT(lit, 320 * 240 / 4);
+    // The patches' lights come from the scene of the node they hang on.
+    EXPECT_EQ(1u, page->getPatch(2, 1)->getLights().size());
     // Far away every patch draws a coarser level, stitched to its
     // neighbours: the terrain still covers the same ground.
     node->setPosition(-64, 64, -2000);

@@ -31,18 +31,20 @@ unsigned int tilesAlong(unsigned int size, unsigned int tile)
     return (size - 1) / (tile - 1);
 }
 
-/// Tiles along x of a checked page (the description passed the check).
-unsigned int checkedTilesX(const TerrainDescription* description, unsigned int tileWidth, unsigned int tileHeight)
+/// Tiles along x, then z, of the description; throws when the tiles do not
+/// fit it or are more than a page holds.
+unsigned int checkedTiles(const TerrainDescription* description, unsigned int tileWidth, unsigned int tileHeight,
+                          bool alongZ)
 {
     if (description == nullptr || tilesAlong(description->getWidth(), tileWidth) == 0 ||
         tilesAlong(description->getHeight(), tileHeight) == 0)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Given tile size does not fit the terrain dimensions.",
                     "ET::Page::Page");
     const unsigned int tilesX = tilesAlong(description->getWidth(), tileWidth);
-    const unsigned long long tiles = static_cast<unsigned long long>(tilesX) *
-                                     tilesAlong(description->getHeight(), tileHeight);
-    Core::ValueGuard::CheckCount(tiles, Prismane::Limits::kMaxTerrainPageTiles, "ET::Page::Page");
-    return tilesX;
+    const unsigned int tilesZ = tilesAlong(description->getHeight(), tileHeight);
+    Core::ValueGuard::CheckCount(static_cast<unsigned long long>(tilesX) * tilesZ,
+                                 Prismane::Limits::kMaxTerrainPageTiles, "ET::Page::Page");
+    return alongZ ? tilesZ : tilesX;
 }
 
 /// True when the holder the page was attached to still lists it: a scene
@@ -71,8 +73,8 @@ Page::Page(const Ogre::String& name, TerrainDescription* theDescription, unsigne
            unsigned int vertexOptions, Ogre::Real morphStart, IndexHandler* theIndexHandler)
     : Ogre::MovableObject(name), description(theDescription), tileWidth(theTileWidth), tileHeight(theTileHeight),
       autoDelete(theAutoDelete), indexHandler(theIndexHandler), ownsIndexHandler(theIndexHandler == nullptr),
-      patches(checkedTilesX(theDescription, theTileWidth, theTileHeight),
-              tilesAlong(theDescription->getHeight(), theTileHeight), nullptr),
+      patches(checkedTiles(theDescription, theTileWidth, theTileHeight, false),
+              checkedTiles(theDescription, theTileWidth, theTileHeight, true), nullptr),
       subDescriptions(patches.getWidth(), patches.getHeight(), nullptr), patchWatch(*this)
 {
     if (indexHandler != nullptr && (indexHandler->getWidth() != tileWidth || indexHandler->getHeight() != tileHeight))

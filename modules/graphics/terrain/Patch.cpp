@@ -11,6 +11,7 @@
 #include <OGRE/OgreNode.h>
 #include <OGRE/OgreRenderQueue.h>
 #include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreTechnique.h>
 #include <OGRE/OgreVertexIndexData.h>
 
@@ -104,7 +105,11 @@ Patch* Patch::getNeighbour(unsigned int direction) const
     return direction <= DIR_WEST ? neighbours[direction] : nullptr;
 }
 
-void Patch::setMaterial(const Ogre::MaterialPtr& theMaterial) { material = theMaterial; }
+void Patch::setMaterial(const Ogre::MaterialPtr& theMaterial)
+{
+    // Without a material the renderer would have no technique to draw with.
+    material = theMaterial ? theMaterial : Ogre::MaterialManager::getSingleton().getDefaultMaterial(false);
+}
 
 void Patch::createVertexData()
 {
@@ -425,10 +430,15 @@ Ogre::Real Patch::getSquaredViewDepth(const Ogre::Camera* camera) const
 
 const Ogre::LightList& Patch::getLights() const
 {
-    if (lightsDirty && mManager != nullptr)
+    // A patch made by its page has no creator of its own: its node's scene
+    // manager knows the lights.
+    Ogre::SceneManager* scene = mManager;
+    if (scene == nullptr && getParentSceneNode() != nullptr)
+        scene = getParentSceneNode()->getCreator();
+    if (lightsDirty && scene != nullptr)
     {
         const Ogre::Vector3 worldCentre = mParentNode != nullptr ? _getParentNodeFullTransform() * centre : centre;
-        mManager->_populateLightList(worldCentre, radius, lights, 0xFFFFFFFF);
+        scene->_populateLightList(worldCentre, radius, lights, 0xFFFFFFFF);
         lightsDirty = false;
     }
     return lights;

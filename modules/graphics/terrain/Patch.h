@@ -75,7 +75,7 @@ public:
     void setNeighbour(unsigned int direction, Patch* patch);
     /// The neighbour in the direction, or null.
     Patch* getNeighbour(unsigned int direction) const;
-    /// The material the patch draws with.
+    /// The material the patch draws with (null: the default one).
     void setMaterial(const Ogre::MaterialPtr& material);
     /// Rewrites the vertices of these indices from the description, then the
     /// bounds, errors, deltas and switch distances of the blocks they touch.
