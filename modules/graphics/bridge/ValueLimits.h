@@ -154,6 +154,10 @@ constexpr long long kMaxTerrainTileSide = 2049;
 /// four channels; each map is a full-size colour map.
 constexpr long long kMaxSplattingChannels = 256;
 
+/// The most tiles of one terrain page, each a movable object with its own
+/// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
+constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
+
 }
 }
 
