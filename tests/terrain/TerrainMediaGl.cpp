@@ -1,9 +1,13 @@
 // The sample's terrain media on a real GL window: the terrain programs
 // compile, link and take their constants, the heightmap, the ground
-// textures and the brush load as the kit and the splatting expect them.
+// textures and the brush load as the kit and the splatting expect them,
+// and a morphing page of the heightmap draws with the programs.
 
 #include "GraphicsScene.h"
 
+#include "terrain/FlatTerrain.h"
+#include "terrain/ImageArrays.h"
+#include "terrain/Page.h"
 #include "terrain/Patch.h"
 
 #include <OGRE/Ogre.h>
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace
@@ -129,6 +134,35 @@ TEST_F(TerrainMediaGlTest, TheImagesHaveTheShapesTheTerrainExpects)
     EXPECT_GT(brush.getColourAt(32, 32, 0).r, 0.95f);
     EXPECT_EQ(0, brush.getColourAt(0, 0, 0).a);
     EXPECT_EQ(0, brush.getColourAt(63, 63, 0).r);
+}
+
+TEST_F(TerrainMediaGlTest, AMorphingPageOfTheHeightmapDrawsWithTheTerrainPrograms)
+{
+    const std::unique_ptr<ET::FlatTerrain> terrain = std::make_unique<ET::FlatTerrain>(
+        ET::loadRealArrayFromImage(Load("terrain_heightmap.png")), Ogre::Vector2(1, 1), 20);
+    // The terrains manager's vertex options, with levels enough to morph:
+    // the second stream meets the program's blend weights.
+    std::unique_ptr<ET::Page> page(new ET::Page("MediaPage", terrain.get(), 33, 33, false, 5, 0.005f, 25, 0.5f));
+    ASSERT_NE(0u, page->getPatch(0, 0)->getVertexOptions() & ET::VO_LODMORPH);
+    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().create("TerrainMediaPage", kGroup);
+    Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+    pass->setVertexProgram("ET/Programs/VSLodMorph2");
+    pass->setFragmentProgram("ET/Programs/PSColour");
+    pass->createTextureUnitState("terrain_grass.png");
+    pass->createTextureUnitState("terrain_rock.png");
+    pass->setCullingMode(Ogre::CULL_NONE);
+    page->setMaterial(material);
+    // Seen from far above, the patches draw coarse levels and morph.
+    Ogre::SceneNode* node = Scene()->getRootSceneNode()->createChildSceneNode(
+        Ogre::Vector3(-64, 64, -600), Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_X));
+    node->attachObject(page.get());
+    ASSERT_TRUE(RenderFrames(2)) << log.Text();
+    EXPECT_GT(page->getPatch(1, 1)->getCurrentLevel(), 0u);
+    EXPECT_FALSE(material->getTechnique(0)->getPass(0)->getVertexProgram()->hasCompileError());
+    const Ogre::ColourValue centre = Pixel(160, 120);
+    EXPECT_GT(centre.r + centre.g + centre.b, 0.05f);
+    node->detachObject(page.get());
+    page.reset();
 }
 
 }
