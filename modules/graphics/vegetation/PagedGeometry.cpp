@@ -15,13 +15,6 @@
 #include <algorithm>
 #include <utility>
 
-// The static billboard sets turn towards the camera once per frame; they
-// join the kit beside this file.
-#if __has_include("vegetation/StaticBillboardSet.h")
-#include "vegetation/StaticBillboardSet.h"
-#define FORESTS_HAVE_STATIC_BILLBOARDS 1
-#endif
-
 namespace Forests
 {
 
@@ -244,10 +237,6 @@ void PagedGeometry::update()
             prev = &level;
         });
     }
-#ifdef FORESTS_HAVE_STATIC_BILLBOARDS
-    if (sceneCam != nullptr)
-        StaticBillboardSet::updateAll(sceneCam->getDerivedDirection());
-#endif
 }
 
 // ---- reloading and preloading ----------------------------------------------------
