@@ -158,6 +158,12 @@ constexpr long long kMaxSplattingChannels = 256;
 /// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
 constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
 
+// ---- vegetation: paged geometry ---------------------------------------------------
+
+/// The most pages along one side of a detail level's grid; the level makes
+/// every page of the square grid up front (1024 x 1024: a million pages).
+constexpr long long kMaxVegetationGridSide = 1024;
+
 }
 }
 

@@ -1,0 +1,72 @@
+#include "vegetation/GeometryPage.h"
+
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreMatrix4.h>
+
+namespace Forests
+{
+
+GeometryPage::GeometryPage()
+    : centerPoint(Ogre::Vector3::ZERO),
+      xIndex(0),
+      zIndex(0),
+      inactiveTime(0),
+      visible(false),
+      fadeEnabled(false),
+      pending(false),
+      loaded(false),
+      needUnload(false),
+      keepLoaded(false),
+      trueBoundsUndefined(true),
+      userData(nullptr)
+{
+}
+
+GeometryPage::~GeometryPage() = default;
+
+void GeometryPage::setRegion(Ogre::Real, Ogre::Real, Ogre::Real, Ogre::Real) {}
+
+void GeometryPage::build() {}
+
+void GeometryPage::update() {}
+
+const Ogre::AxisAlignedBox& GeometryPage::getBoundingBox()
+{
+    return trueBounds;
+}
+
+void GeometryPage::addEntityToBoundingBox(Ogre::Entity* ent, const Ogre::Vector3& position,
+                                          const Ogre::Quaternion& rotation, const Ogre::Vector3& scale)
+{
+    // The rotation's diagonal stands in for the scale: a cheap, slightly
+    // generous box that only decides when a page touches a band.
+    Ogre::Matrix4 transform(rotation);
+    transform[0][0] = scale.x;
+    transform[1][1] = scale.y;
+    transform[2][2] = scale.z;
+    Ogre::AxisAlignedBox entityBounds = ent->getBoundingBox();
+    entityBounds.transform(transform);
+
+    const Ogre::Vector3 offset = position - centerPoint;
+    const Ogre::Vector3 low = offset + entityBounds.getMinimum();
+    const Ogre::Vector3 high = offset + entityBounds.getMaximum();
+    if (trueBoundsUndefined)
+    {
+        trueBounds.setExtents(low, high);
+        trueBoundsUndefined = false;
+        return;
+    }
+    Ogre::Vector3 minimum = trueBounds.getMinimum();
+    Ogre::Vector3 maximum = trueBounds.getMaximum();
+    minimum.makeFloor(low);
+    maximum.makeCeil(high);
+    trueBounds.setExtents(minimum, maximum);
+}
+
+void GeometryPage::clearBoundingBox()
+{
+    trueBounds.setExtents(Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+    trueBoundsUndefined = true;
+}
+
+}  // namespace Forests
