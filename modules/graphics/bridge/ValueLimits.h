@@ -158,6 +158,17 @@ constexpr long long kMaxSplattingChannels = 256;
 /// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
 constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
 
+// ---- vegetation: batched geometry ---------------------------------------------
+
+/// The most vertices one sub-batch of a batched geometry merges: every queued
+/// mesh's vertices land in one static buffer set (16.7 million vertices of
+/// 32 bytes: 512 MiB); a page of trees holds a few hundred thousand.
+constexpr long long kMaxBatchedVertices = 1LL << 24;
+
+/// The most indices one sub-batch merges into its index buffer: three per
+/// vertex of the largest batch (192 MiB of 32-bit indices).
+constexpr long long kMaxBatchedIndices = 3LL << 24;
+
 }
 }
 
