@@ -72,6 +72,18 @@ TEST_F(BatchedGeometryTest, FormatTextNamesMaterialIndexTypeAndEveryElement)
     EXPECT_EQ("Tree|1|0|1|2|0|4|2|0|7|1|", BatchedGeometry::getFormatString(wide->getSubEntity(0)));
 }
 
+// An entity whose material was removed after it was made draws with the
+// batches' plain material.
+TEST_F(BatchedGeometryTest, MissingMaterialFallsBackToThePlainBatchMaterial)
+{
+    ogre.MakeMaterial("Vanishing");
+    Ogre::Entity* entity = Entity(Grid("Vanishing", 2, 2, IT::IT_16BIT, "Vanishing"));
+    Ogre::MaterialManager::getSingleton().remove("Vanishing", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    Add(entity);
+    EXPECT_EQ("PagedGeometry_Batched_Material", Only().getMaterial()->getName());
+    EXPECT_EQ("General", Only().getMaterial()->getGroup());
+}
+
 // Which entities share a sub-batch: the same material and vertex format
 // share, another material or index type splits.
 TEST_F(BatchedGeometryTest, SubBatchesGroupByMaterialAndFormat)

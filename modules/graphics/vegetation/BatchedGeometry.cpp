@@ -19,6 +19,8 @@ namespace Forests
 BatchedGeometry::BatchedGeometry(Ogre::SceneManager* mgr, Ogre::SceneNode* rootSceneNode)
     : sceneMgr(mgr), parentSceneNode(rootSceneNode), nodeWatch(*this)
 {
+    // Light queries and visibility masks go through the creating manager.
+    _notifyManager(mgr);
     clear();
 }
 

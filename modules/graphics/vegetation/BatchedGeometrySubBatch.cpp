@@ -24,7 +24,7 @@ namespace Forests
 namespace
 {
 
-const char* const kFallbackMaterial = "PagedGeometry_Batched_Material";
+const char* const kBatchFallbackMaterial = "PagedGeometry_Batched_Material";
 
 // The material a group draws with: a "_Batched" copy of the entity's (the
 // copy takes the group's vertex colour tracking, not the entity's), or a
@@ -39,9 +39,9 @@ Ogre::MaterialPtr batchedMaterialOf(Ogre::SubEntity* ent)
         Ogre::MaterialPtr batched = materials.getByName(name);
         return batched ? batched : original->clone(name);
     }
-    Ogre::MaterialPtr fallback = materials.getByName(kFallbackMaterial, "General");
+    Ogre::MaterialPtr fallback = materials.getByName(kBatchFallbackMaterial, "General");
     if (!fallback)
-        fallback = materials.create(kFallbackMaterial, "General");
+        fallback = materials.create(kBatchFallbackMaterial, "General");
     if (!fallback)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
                     "BatchedGeometry failed to create a material for entity with invalid material.",
