@@ -164,6 +164,17 @@ constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
 /// every page of the square grid up front (1024 x 1024: a million pages).
 constexpr long long kMaxVegetationGridSide = 1024;
 
+// ---- vegetation: batched geometry ---------------------------------------------
+
+/// The most vertices one sub-batch of a batched geometry merges: every queued
+/// mesh's vertices land in one static buffer set (16.7 million vertices of
+/// 32 bytes: 512 MiB); a page of trees holds a few hundred thousand.
+constexpr long long kMaxBatchedVertices = 1LL << 24;
+
+/// The most indices one sub-batch merges into its index buffer: three per
+/// vertex of the largest batch (192 MiB of 32-bit indices).
+constexpr long long kMaxBatchedIndices = 3LL << 24;
+
 }
 }
 
