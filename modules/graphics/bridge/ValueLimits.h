@@ -158,6 +158,12 @@ constexpr long long kMaxSplattingChannels = 256;
 /// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
 constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
 
+// ---- vegetation: static billboard sets --------------------------------------------
+
+/// The most billboards of one static billboard set: its mesh has 16-bit
+/// indices, four corners a billboard.
+constexpr long long kMaxStaticBillboards = 65536 / 4;
+
 }
 }
 
