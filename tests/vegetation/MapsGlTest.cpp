@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,27 @@ TEST_F(VegetationMapsGlTest, MapsAreSharedByTextureAndChannelUntilTheirLastUserU
     EXPECT_EQ(2, colours->getReferenceCount());
     colours->unload();
     colours->unload();
+}
+
+TEST_F(VegetationMapsGlTest, AMapLoadsItsImageFileThroughTheTextureManager)
+{
+    std::vector<Ogre::uint8> bytes(4 * 4, 0);
+    bytes[2 * 4 + 1] = 204;  // column 1, row 2
+    Ogre::Image image;
+    image.loadDynamicImage(bytes.data(), 4, 4, 1, Ogre::PF_L8);
+    const std::string maps = folder + "/Maps";
+    std::filesystem::create_directories(maps);
+    image.save(maps + "/Density.png");
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(maps, "FileSystem", "General");
+    made.push_back("Density.png");
+
+    Forests::DensityMap* map = Forests::DensityMap::load("Density.png", Forests::CHANNEL_COLOR);
+    EXPECT_EQ("Density.png4", map->getSelfKey());
+    EXPECT_NEAR(0.8f, map->getDensityAtUnfiltered(30, 60, bounds), 1 / 255.0f);
+    EXPECT_EQ(0.0f, map->getDensityAtUnfiltered(60, 30, bounds));
+    map->unload();
+    // A file that is not there fails in Ogre, and no map is left behind.
+    EXPECT_THROW(Forests::ColorMap::load("NoSuchMap.png", Forests::CHANNEL_COLOR), Ogre::Exception);
 }
 
 TEST_F(VegetationMapsGlTest, TheNearestDensityIsTheTexelUnderThePositionOverEveryColumnOfTheMap)

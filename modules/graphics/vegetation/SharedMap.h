@@ -32,8 +32,9 @@ public:
     /// read through `channel`, with one more reference.
     static Map* load(const Ogre::String& fileName, int channel)
     {
-        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().load(
-            fileName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f);
+        Ogre::TexturePtr texture =
+            Ogre::TextureManager::getSingleton().load(fileName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME,
+                                                      Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f);
         return load(texture, channel);
     }
 

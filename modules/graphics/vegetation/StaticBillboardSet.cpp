@@ -118,7 +118,7 @@ void spriteQuad(int origin, const Ogre::Vector3& right, const Ogre::Vector3& up,
 }
 
 /// The float as the standard stream writes it by default.
-std::string streamed(float value)
+std::string signatureNumber(float value)
 {
     std::ostringstream text;
     text << value;
@@ -444,8 +444,9 @@ void StaticBillboardSet::bindSpriteConstants(Ogre::Pass* pass)
 Ogre::MaterialPtr StaticBillboardSet::getFadeMaterial(float visibleDist, float invisibleDist)
 {
     const Ogre::Vector2 scroll = scrollOf(materialPtr);
-    const Ogre::String signature = entityName + "|" + streamed(visibleDist) + "|" + streamed(invisibleDist) + "|" +
-                                   streamed(scroll.x) + "|" + streamed(scroll.y) + "|";
+    const Ogre::String signature = entityName + "|" + signatureNumber(visibleDist) + "|" +
+                                   signatureNumber(invisibleDist) + "|" + signatureNumber(scroll.x) + "|" +
+                                   signatureNumber(scroll.y) + "|";
     std::map<Ogre::String, Ogre::MaterialPtr>::const_iterator found = fadedMaterialMap.find(signature);
     if (found != fadedMaterialMap.end())
         return found->second;
