@@ -7,6 +7,8 @@
 
 #include "vegetation/StaticBillboardSet.h"
 
+#include <Core/CoreException.h>
+
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
@@ -316,6 +318,22 @@ TEST_F(StaticBillboardSetGlTest, RefusedOriginsAndUnknownMaterialsChangeNothing)
     EXPECT_EQ("SBSTest/Plain", sets.back()->getFallbackSet()->getMaterialName());
     // Nothing null reached the shared update.
     Forests::StaticBillboardSet::updateAll(Ogre::Vector3(0, 0, -1));
+}
+
+TEST_F(StaticBillboardSetGlTest, AMeshHoldsNoMoreBillboardsThanItsSixteenBitIndicesReachAndNoEmptyAtlas)
+{
+    Forests::StaticBillboardSet& set = Set();
+    for (int i = 0; i < 16384; ++i)
+        set.createBillboard(Ogre::Vector3(i, 0, 0));
+    EXPECT_THROW(set.createBillboard(Ogre::Vector3::ZERO), Core::CCoreException);
+    set.build();
+    const std::vector<Ogre::uint16> indices = Indices(set);
+    ASSERT_EQ(6u * 16384, indices.size());
+    EXPECT_EQ(65535, indices.back());
+
+    EXPECT_THROW(set.setTextureStacksAndSlices(0, 8), Core::CCoreException);
+    EXPECT_THROW(set.setTextureStacksAndSlices(4, 0), Core::CCoreException);
+    EXPECT_EQ(Ogre::Vector2(1, 1), set.getTextureFactors());
 }
 
 TEST_F(StaticBillboardSetGlTest, WithoutVertexProgramsAnOgreBillboardSetDoesTheWork)

@@ -417,6 +417,9 @@ void StaticBillboardSet::setVisible(bool value)
 
 void StaticBillboardSet::setTextureStacksAndSlices(Ogre::uint16 stacks, Ogre::uint16 slices)
 {
+    // No cells would make every texture coordinate infinite.
+    Core::ValueGuard::CheckCount(stacks, 65535, "StaticBillboardSet::setTextureStacksAndSlices", 1);
+    Core::ValueGuard::CheckCount(slices, 65535, "StaticBillboardSet::setTextureStacksAndSlices", 1);
     uFactor = 1.0f / slices;
     vFactor = 1.0f / stacks;
 }

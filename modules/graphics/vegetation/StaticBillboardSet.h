@@ -83,7 +83,7 @@ public:
     Ogre::BillboardOrigin getBillboardOrigin() const { return static_cast<Ogre::BillboardOrigin>(bbOrigin); }
     /// Shows or hides everything the set draws.
     void setVisible(bool visible);
-    /// Splits the texture into stacks x slices cells.
+    /// Splits the texture into stacks x slices cells; refuses 0 of either.
     void setTextureStacksAndSlices(Ogre::uint16 stacks, Ogre::uint16 slices);
     /// The faded copy of the set's material for the distances, shared by
     /// sets of the same entity name, distances and scroll.
