@@ -175,6 +175,12 @@ constexpr long long kMaxBatchedVertices = 1LL << 24;
 /// vertex of the largest batch (192 MiB of 32-bit indices).
 constexpr long long kMaxBatchedIndices = 3LL << 24;
 
+// ---- vegetation: static billboard sets --------------------------------------------
+
+/// The most billboards of one static billboard set: its mesh has 16-bit
+/// indices, four corners a billboard.
+constexpr long long kMaxStaticBillboards = 65536 / 4;
+
 }
 }
 

@@ -1,6 +1,7 @@
 #include "vegetation/PagedGeometry.h"
 
 #include "vegetation/PageLoader.h"
+#include "vegetation/StaticBillboardSet.h"
 
 #include <Core/ValueGuard.h>
 
@@ -237,6 +238,8 @@ void PagedGeometry::update()
             prev = &level;
         });
     }
+    // The camera-facing quads of every static billboard set turn once a frame.
+    StaticBillboardSet::updateAll(sceneCam->getDerivedDirection());
 }
 
 // ---- reloading and preloading ----------------------------------------------------
