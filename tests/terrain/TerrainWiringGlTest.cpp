@@ -174,6 +174,11 @@ TEST_F(TerrainWiringGlTest, AFailedTerrainAddLeavesNothingAndARetrySucceeds)
     EXPECT_EQ(7, TestSupport::Thrown([&] { Add("Dunes", 33, 33, 1, 1, elsewhere); }).GetErrorCode());
     EXPECT_EQ(dunes, facade->TerrainGet("Dunes"));
     EXPECT_EQ(0u, Scene()->getSceneNode("Elsewhere")->numChildren());
+    // A node given by the caller stays when its terrain goes.
+    Add("Given", 33, 33, 1, 1, elsewhere);
+    facade->TerrainRemove("Given");
+    EXPECT_TRUE(facade->HasNode("Elsewhere"));
+    EXPECT_EQ(0u, Scene()->getSceneNode("Elsewhere")->numChildren());
     EXPECT_TRUE(RenderFrames(1)) << log.Text();
 }
 
@@ -565,9 +570,8 @@ TEST_F(TerrainWiringGlTest, TerrainsBrushesAndImagesGoInAnyOrder)
         }
         facade->ImageRemoveAll();
         EXPECT_FALSE(Scene()->hasSceneNode("DecalFrustumNode"));
+        EXPECT_FALSE(facade->HasNode("T#Terrain")) << "the node made for the terrain goes with it";
         EXPECT_TRUE(RenderFrames(1)) << log.Text();
-        if (facade->HasNode("T#Terrain"))
-            facade->NodeRemove("T#Terrain");
     }
 }
 

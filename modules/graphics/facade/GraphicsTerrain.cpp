@@ -125,6 +125,9 @@ ITerrain* CGraphicsAPIInterface::TerrainAdd(std::string name, TorvaneMath::CVect
             auto terrain = std::make_unique<Prismane::CTerrain_>(
                 name, Prismane::OgreObjectOf<CNode>(made != nullptr ? made : node, "TerrainAdd"));
             terrain->Create(heights, resourcePrefix, scale);
+            // The node made here goes with the terrain, so the name can be added again.
+            if (made != nullptr)
+                terrain->OwnNode();
             Prismane::CTerrain_* const kept = terrain.get();
             terrains.AddInstance(name, terrain.release());
             CTerrain* const wrapper = new CTerrain(kept, facadeRef);

@@ -9,6 +9,7 @@
 #include "terrain/SplattingManager.h"
 #include "terrain/SplattingMaterial.h"
 
+#include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
 namespace Prismane
@@ -71,6 +72,20 @@ CTerrain_::~CTerrain_()
         splatting->removeListener(&decal->GetSplattingMaterial());
     decal.reset();
     DestroyKitObjects();
+    DestroyOwnedNode();
+}
+
+void CTerrain_::OwnNode()
+{
+    ownedNodeScene = node->getCreator();
+    ownedNodeName = node->getName();
+}
+
+void CTerrain_::DestroyOwnedNode()
+{
+    if (ownedNodeScene != nullptr && ownedNodeScene->hasSceneNode(ownedNodeName) &&
+        ownedNodeScene->getSceneNode(ownedNodeName) == node)
+        ownedNodeScene->destroySceneNode(node);
 }
 
 void CTerrain_::DestroyKitObjects()

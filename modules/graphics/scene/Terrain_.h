@@ -36,7 +36,8 @@ public:
     /// A terrain not created yet, under `parent`; its decal is made at once.
     CTerrain_(const std::string& theName, Ogre::SceneNode* parent);
     /// Releases its API object, then deletes the decal, the maps, the
-    /// splatting manager, the page and the height field.
+    /// splatting manager, the page and the height field; last the node,
+    /// when it was made for the terrain and is still there.
     ~CTerrain_();
 
     CTerrain_(const CTerrain_&) = delete;
@@ -74,6 +75,9 @@ public:
     /// an edge keep their value.
     static void Blur(ET::Array2D<Ogre::ColourValue>& map, unsigned int radius);
 
+    /// The node was made for the terrain: it goes with the terrain.
+    void OwnNode();
+
     /// The link to its API object.
     CTorvaneAPIInterface& ApiLink() { return link; }
     /// The name it is kept under.
@@ -100,6 +104,8 @@ private:
     void DestroyKitObjects();
     /// The coverage maps' count.
     std::size_t MapCount() const;
+    /// Destroys the node when it is owned and its scene still has it.
+    void DestroyOwnedNode();
 
     CTorvaneAPIInterface link;
     std::string name;
@@ -111,6 +117,10 @@ private:
     std::unique_ptr<ET::SplattingManager> splatting;
     std::unique_ptr<ET::Page> page;
     Ogre::Vector3 scale = Ogre::Vector3::ZERO;
+    /// The node's scene and name when the terrain owns the node; the node
+    /// may have been destroyed by others since, so it is looked up by name.
+    Ogre::SceneManager* ownedNodeScene = nullptr;
+    std::string ownedNodeName;
 };
 
 }
