@@ -1,32 +1,194 @@
 #ifndef TORVANEAPI_GRAPHICSTERRAIN_H
 #define TORVANEAPI_GRAPHICSTERRAIN_H
 
-// Terrain, terrain brushes and paged vegetation. Their operations are added
-// family by family; until then most of these interfaces only name the
-// objects the graphics API hands out.
+// Terrain, terrain brushes and paged vegetation. The vegetation interfaces
+// only name the objects the graphics API hands out; their operations come
+// with the vegetation kit.
 
 #include <Core/Base.h>
+#include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsTypes.h>
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Rectangle.h>
+#include <TorvaneMath/Vector2.h>
 #include <TorvaneMath/Vector3.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace TorvaneApi
 {
 
-/// An editable height-field terrain.
+class ITerrainBrush;
+
+/// An editable height-field terrain. Positions are world points converted
+/// into the terrain's own frame; x and z are terrain coordinates in world
+/// units; columns and rows are vertex indices of the heightmap.
 class ITerrain : public Core::CBase
 {
 public:
+    /// (last column x spacing X, vertical scale, last row x spacing Z).
+    virtual TorvaneMath::CVector3 GetExtents() = 0;
+    /// The stored height value (0 to 1) of a vertex.
+    virtual float GetHeightValue(int column, int row) = 0;
+    /// Stores a vertex's value unclamped; the mesh shows it after Update.
+    virtual void SetHeightValue(int column, int row, float value) = 0;
+    /// Whether the point lies over the terrain (edges included).
+    virtual bool IsOnTerrain(const TorvaneMath::CVector3& position) = 0;
+    /// Whether terrain coordinates lie within the extents (edges included).
+    virtual bool IsOnTerrain(float x, float z) = 0;
+    /// The point with its height replaced by the terrain's there.
+    virtual TorvaneMath::CVector3 GetSurfacePoint(const TorvaneMath::CVector3& position) = 0;
+    /// The terrain height at terrain coordinates, in world units.
+    virtual float GetHeightAt(float x, float z) = 0;
+    /// The face normal under the point, in world space.
+    virtual TorvaneMath::CVector3 GetNormalAt(const TorvaneMath::CVector3& position) = 0;
+    /// The face normal at terrain coordinates.
+    virtual TorvaneMath::CVector3 GetNormalAt(float x, float z) = 0;
+    /// The vertex normals around terrain coordinates, blended and normalised.
+    virtual TorvaneMath::CVector3 GetSmoothNormalAt(float x, float z) = 0;
+    /// The tangent (along X) under the point, in world space.
+    virtual TorvaneMath::CVector3 GetTangentAt(const TorvaneMath::CVector3& position) = 0;
+    /// The tangent at terrain coordinates.
+    virtual TorvaneMath::CVector3 GetTangentAt(float x, float z) = 0;
+    /// Normal x tangent under the point, in world space.
+    virtual TorvaneMath::CVector3 GetBinormalAt(const TorvaneMath::CVector3& position) = 0;
+    /// Normal x tangent at terrain coordinates.
+    virtual TorvaneMath::CVector3 GetBinormalAt(float x, float z) = 0;
     /// The first point where the ray from origin along direction meets the
     /// terrain, in world space; first is false when the ray misses.
     virtual std::pair<bool, TorvaneMath::CVector3> RayIntersects(const TorvaneMath::CVector3& origin,
                                                                 const TorvaneMath::CVector3& direction) = 0;
+    /// Raises (or lowers) the heights under the brush at the point, shown at once.
+    virtual void Deform(const TorvaneMath::CVector3& position, ITerrainBrush* brush, float intensity) = 0;
+    /// The same at terrain coordinates less the node's world position.
+    virtual void Deform(float x, float z, ITerrainBrush* brush, float intensity) = 0;
+    /// Shows the heights changed since the last update.
+    virtual void Update() = 0;
+    /// Vertex spacing (X, Z) and vertical scale; every vertex changes.
+    virtual void SetScale(const TorvaneMath::CVector2& horizontal, float vertical) = 0;
+    /// The scale of the terrain's own transform.
+    virtual TorvaneMath::CVector3 GetScale() = 0;
+    /// (column x spacing X, value x vertical scale, row x spacing Z).
+    virtual TorvaneMath::CVector3 GetVertexPosition(int column, int row) = 0;
+    /// The face normal at the vertex.
+    virtual TorvaneMath::CVector3 GetVertexNormal(int column, int row) = 0;
+    /// The tangent at the vertex.
+    virtual TorvaneMath::CVector3 GetVertexTangent(int column, int row) = 0;
+    /// The binormal at the vertex.
+    virtual TorvaneMath::CVector3 GetVertexBinormal(int column, int row) = 0;
+    /// (column / (width - 1), row / (height - 1)).
+    virtual TorvaneMath::CVector2 GetVertexTextureCoordinates(int column, int row) = 0;
+    /// The same as the first set.
+    virtual TorvaneMath::CVector2 GetVertexSecondTextureCoordinates(int column, int row) = 0;
+    /// (width - 1) x (height - 1) x 6.
+    virtual int GetIndexCount() = 0;
+    /// The vertex index at that place of the triangle list.
+    virtual int GetIndex(unsigned int number) = 0;
+    /// Whether coverage maps use the vertices' second texture coordinates.
+    virtual void SetSecondTextureCoordinates(bool use) = 0;
+    /// Whether the splatting programs apply the detail morph.
+    virtual void SetLodMorphing(bool morph) = 0;
+    /// The material whose details the splatting material copies first.
+    virtual void SetSplattingBaseMaterial(const std::string& name) = 0;
+    /// The coverage-map texture names; the material is not rebuilt.
+    virtual void SetSplattingMapNames(const std::vector<std::string>& names) = 0;
+    /// The ground textures; the terrain material is rebuilt.
+    virtual void SetSplattingTextures(const std::vector<std::string>& names) = 0;
+    /// The old texture's channel goes on under the new name; unknown: nothing.
+    virtual void RenameSplattingTexture(const std::string& oldName, const std::string& newName) = 0;
+    /// Frees the texture's channel; unknown: nothing.
+    virtual void RemoveSplattingTexture(const std::string& name) = 0;
+    /// How often a ground texture repeats along X and Z.
+    virtual void SetSplattingRepeat(float x, float z) = 0;
+    /// 0.
+    virtual int ReservedA() = 0;
+    /// 0.
+    virtual int ReservedB() = 0;
+    /// (0, 0).
+    virtual TorvaneMath::CVector2 ReservedC() = 0;
+    /// Nothing.
+    virtual void ReservedD(int unused) = 0;
+    /// Nothing.
+    virtual void ReservedE(int unused) = 0;
+    /// Paints the ground texture under the brush at the point, shown at once.
+    virtual void Paint(const TorvaneMath::CVector3& position, ITerrainBrush* brush, const std::string& texture,
+                       float intensity) = 0;
+    /// The same at terrain coordinates.
+    virtual void Paint(float x, float z, ITerrainBrush* brush, const std::string& texture, float intensity) = 0;
+    /// 0.
+    virtual int ReservedF() = 0;
+    /// 0.
+    virtual int ReservedG() = 0;
+    /// The projected cursor's orthographic window (X by Y).
+    virtual void SetDecalSize(const TorvaneMath::CVector2& size) = 0;
+    /// The cursor's position relative to the terrain's node.
+    virtual void SetDecalPosition(const TorvaneMath::CVector3& position) = 0;
+    /// The cursor's turn about the vertical.
+    virtual void SetDecalRotation(const TorvaneMath::CRadian& angle) = 0;
+    /// The cursor's position in world space.
+    virtual void SetDecalWorldPosition(const TorvaneMath::CVector3& position) = 0;
+    /// The cursor's texture; the terrain material is rebuilt.
+    virtual void SetDecalTexture(const std::string& name) = 0;
+    /// Computes, blurs and sets the light map for that light.
+    virtual void ComputeLightmap(const TorvaneMath::CVector3& direction, const CColourValue& lightColour,
+                                 const CColourValue& ambient) = 0;
+    /// The same for the default light, (1, -1, 1), white on grey 0.4.
+    virtual void ComputeLightmap() = 0;
+    /// The colour map takes the image's colours (same size).
+    virtual void SetColourMap(IImage* image) = 0;
+    /// The light map takes the image's colours (same size).
+    virtual void SetLightMap(IImage* image) = 0;
+    /// The heights come from the image (same size); shown after Update.
+    virtual void SetHeightmap(IImage* image) = 0;
+    /// The image receives the colour map.
+    virtual void GetColourMap(IImage* image) = 0;
+    /// The image receives the light map.
+    virtual void GetLightMap(IImage* image) = 0;
+    /// The image receives the heights, 8-bit grey.
+    virtual void GetHeightmap(IImage* image) = 0;
+    /// The coverage maps take the images, one each in order; another count changes nothing.
+    virtual void SetSplattingMaps(const std::vector<IImage*>& images) = 0;
+    /// The images receive the coverage maps; another count receives nothing.
+    virtual void GetSplattingMaps(std::vector<IImage*>& images) = 0;
+    /// The number of coverage maps.
+    virtual int GetSplattingMapCount() = 0;
+    /// A copy of the ground texture list.
+    virtual std::vector<std::string> GetSplattingTextures() = 0;
 };
 
-/// A brush that paints heights or textures onto a terrain.
+/// A brush that paints heights or textures onto a terrain: a rotated
+/// rectangle around its centre whose intensities come from an image.
 class ITerrainBrush : public Core::CBase
 {
+public:
+    /// Width = size X, height = size Y.
+    virtual void SetSize(const TorvaneMath::CVector2& size) = 0;
+    /// The width, in world units.
+    virtual void SetWidth(float width) = 0;
+    /// The height, in world units.
+    virtual void SetHeight(float height) = 0;
+    /// The width.
+    virtual float GetWidth() = 0;
+    /// The height.
+    virtual float GetHeight() = 0;
+    /// The turn of the rectangle.
+    virtual void SetRotation(const TorvaneMath::CRadian& angle) = 0;
+    /// The turn of the rectangle.
+    virtual TorvaneMath::CRadian GetRotation() = 0;
+    /// Whether the point lies under the brush placed at the centre (edges
+    /// included), and its brush coordinates (0 to 1 each).
+    virtual std::pair<bool, TorvaneMath::CVector2> TestPoint(const TorvaneMath::CVector2& centre,
+                                                            const TorvaneMath::CVector2& point) = 0;
+    /// The intensity at brush coordinates.
+    virtual float GetIntensity(const TorvaneMath::CVector2& coordinates) = 0;
+    /// The rotated rectangle's bounds around its centre (left, top = min X, Z).
+    virtual TorvaneMath::CRectangle GetBounds() = 0;
+    /// The image the intensities came from.
+    virtual std::string GetImageName() = 0;
+    /// Loads the intensities from the image file (group "Custom"); the size stays.
+    virtual void SetImage(const std::string& name) = 0;
 };
 
 /// Paged vegetation: grass and trees loaded page by page around the camera.

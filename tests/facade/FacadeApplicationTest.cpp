@@ -5,6 +5,7 @@
 #include "HeadlessOgre.h"
 #include "ThrownException.h"
 #include "graphics/StubCamera.h"
+#include "graphics/StubTerrain.h"
 
 #include "application/GraphicApplicationManager.h"
 #include "facade/GraphicsAPIInterface.h"
@@ -22,7 +23,7 @@ namespace
 using TorvaneMath::CVector3;
 
 /// A terrain that answers every ray with `answer` and records the rays.
-class CRecordingTerrain : public TorvaneApi::ITerrain
+class CRecordingTerrain : public CStubTerrain
 {
 public:
     std::pair<bool, CVector3> RayIntersects(const CVector3& origin, const CVector3& direction) override

@@ -194,7 +194,7 @@ public:
     CTerrainsManager& GetTerrainsManager() { return terrainsManager; }
     /// The paged vegetation and its page loaders.
     CPagedGeometryManager& GetPagedGeometryManager() { return pagedGeometryManager; }
-    /// The kit that builds terrains, brush shapes and page loaders.
+    /// The kit that builds page loaders.
     ITerrainKit& GetTerrainKit() { return *terrainKit; }
     /// Replaces the kit (tests install a recording one).
     void SetTerrainKit(std::unique_ptr<ITerrainKit> kit) { terrainKit = std::move(kit); }

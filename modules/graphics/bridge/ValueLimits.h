@@ -158,6 +158,11 @@ constexpr long long kMaxSplattingChannels = 256;
 /// vertex buffers: the largest terrain in tiles of 33 has 256 x 256.
 constexpr long long kMaxTerrainPageTiles = 256LL * 256LL;
 
+/// The largest width or height of a terrain brush, in world units: what
+/// the facade's 16-bit sizes hold. A brush's edits visit every vertex and
+/// texel under it.
+constexpr long long kMaxTerrainBrushSize = 32767;
+
 // ---- vegetation: paged geometry ---------------------------------------------------
 
 /// The most pages along one side of a detail level's grid; the level makes

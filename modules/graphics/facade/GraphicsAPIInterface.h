@@ -1212,6 +1212,8 @@ private:
     IInstancedGeometry* LinkedInstancedGeometry(Ogre::StaticGeometry* geometry);
     /// A new brush of that size shaped by the image, kept under the name.
     CTerrainBrush* AddBrush(const std::string& name, const Ogre::Image& image, short width, short height);
+    /// The unsaved node "name#Terrain" under the scene root, for a terrain given none.
+    INode* AddTerrainNode(const std::string& terrainName);
     /// Adds a page loader of that kind; E_INVALID_OPERATION with `refusal` when the name is taken.
     Prismane::CPageLoader& AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
                                          const TorvaneMath::CRectangle& bounds, int kind, const char* refusal,

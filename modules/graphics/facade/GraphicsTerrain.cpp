@@ -13,11 +13,17 @@
 #include "objects/TreeLoader3D.h"
 
 #include "application/GraphicApplicationManager.h"
+#include "bridge/ValueLimits.h"
+#include "terrain/ArrayBrush.h"
+#include "terrain/ImageArrays.h"
+
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreSceneManager.h>
 
-#include <algorithm>
+#include <memory>
+#include <type_traits>
 
 // The facade's terrain and vegetation entries. The managers keep the engine
 // objects by name and link each to its API object; the kit of the
@@ -31,15 +37,16 @@ namespace
 
 /// The node of the terrain made without one.
 const char* const kTerrainNodeSuffix = "#Terrain";
-/// The node the terrain decal projects from, made by the kit.
-const char* const kDecalNodeName = "DecalFrustumNode";
 /// Where brush images are loaded from.
 const char* const kBrushGroup = "Custom";
 
-/// A size's cell count: truncated toward zero, never below zero.
-std::size_t CellCount(float size)
+/// A size's cell count, truncated toward zero. A terrain needs a quad, so
+/// fewer than 2 cells (either axis) is refused before anything is made.
+unsigned int CellCount(float size)
 {
-    return static_cast<std::size_t>(std::max(0.0f, size));
+    const auto function = [] { return Core::ApiFunction(Prismane::kFacadeClass, "TerrainAdd"); };
+    return static_cast<unsigned int>(Core::ValueGuard::CheckFinite(
+        size, function, Core::ValueGuard::Between(2, static_cast<double>(Prismane::Limits::kMaxTerrainArraySide))));
 }
 
 Prismane::CPageBounds ToBounds(const TorvaneMath::CRectangle& rectangle)
@@ -47,11 +54,32 @@ Prismane::CPageBounds ToBounds(const TorvaneMath::CRectangle& rectangle)
     return Prismane::CPageBounds{rectangle.left, rectangle.top, rectangle.right, rectangle.bottom};
 }
 
+/// The link of an engine object: its own member, or the object itself
+/// for the kit's objects, which derive from the link.
+template <class O>
+CTorvaneAPIInterface& LinkOf(O& object)
+{
+    if constexpr (std::is_base_of<CTorvaneAPIInterface, O>::value)
+        return object;
+    else
+        return object.ApiLink();
+}
+
 /// The API object linked to the engine object, as I; null when none.
 template <class I, class O>
 I* LinkedApiObject(O& object)
 {
-    return dynamic_cast<I*>(object.ApiLink().GetInterface());
+    return dynamic_cast<I*>(LinkOf(object).GetInterface());
+}
+
+/// The record's scale: spacing along x and z, a tenth of the vertical
+/// scale; a spacing of zero would put every vertex in one place.
+Ogre::Vector3 TerrainScale(const TorvaneMath::CVector3& extents)
+{
+    const auto function = [] { return Core::ApiFunction(Prismane::kFacadeClass, "TerrainAdd"); };
+    return Ogre::Vector3(Core::ValueGuard::CheckFinite(extents.x, function, Core::ValueGuard::Positive()),
+                         Core::ValueGuard::CheckFinite(extents.y, function, Core::ValueGuard::Positive()),
+                         Core::ValueGuard::CheckFinite(extents.z, function));
 }
 
 /// Every element's linked API object in name order, null where none.
@@ -89,31 +117,46 @@ ITerrain* CGraphicsAPIInterface::TerrainAdd(std::string name, TorvaneMath::CVect
         if (terrains.GetInstance(name) != nullptr)
             Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "There is already a terrain with the supplied name",
                                        "TerrainAdd", __LINE__);
-        if (node == nullptr)
+        const ET::Array2D<float> heights(CellCount(size.x), CellCount(size.y), 0.5f);
+        const Ogre::Vector3 scale = TerrainScale(extents);
+        INode* const made = node == nullptr ? AddTerrainNode(name) : nullptr;
+        try
         {
-            node = NodeAdd(name + kTerrainNodeSuffix);
-            node->SetSerializable(false);
-            Scene("TerrainAdd").getRootSceneNode()->addChild(Prismane::OgreObjectOf<CNode>(node, "TerrainAdd"));
+            auto terrain = std::make_unique<Prismane::CTerrain_>(
+                name, Prismane::OgreObjectOf<CNode>(made != nullptr ? made : node, "TerrainAdd"));
+            terrain->Create(heights, resourcePrefix, scale);
+            // The node made here goes with the terrain, so the name can be added again.
+            if (made != nullptr)
+                terrain->OwnNode();
+            Prismane::CTerrain_* const kept = terrain.get();
+            terrains.AddInstance(name, terrain.release());
+            CTerrain* const wrapper = new CTerrain(kept, facadeRef);
+            kept->ApiLink().SetInterface(wrapper);
+            NodeGet(kept->GetDecal().GetNodeName())->SetSerializable(false);
+            return wrapper;
         }
-        auto* const terrain =
-            new Prismane::CEditableTerrain(name, Prismane::OgreObjectOf<CNode>(node, "TerrainAdd"));
-        terrains.AddInstance(name, terrain);
-        const Prismane::CHeightArray heights(CellCount(size.x), CellCount(size.y), 0.5f);
-        terrain->Create(application.GetTerrainKit(), heights, resourcePrefix, Prismane::ToOgre(extents));
-        CTerrain* const wrapper = new CTerrain(terrain, facadeRef);
-        terrain->ApiLink().SetInterface(wrapper);
-        // The kit makes the decal's node with the terrain's material; a kit
-        // that made none leaves nothing to keep out of the scene file.
-        if (HasNode(kDecalNodeName))
-            NodeGet(kDecalNodeName)->SetSerializable(false);
-        return wrapper;
+        catch (...)
+        {
+            // Everything is named after the terrain: a retry must find the names free.
+            if (made != nullptr)
+                NodeRemove(made);
+            throw;
+        }
     });
+}
+
+INode* CGraphicsAPIInterface::AddTerrainNode(const std::string& terrainName)
+{
+    INode* const node = NodeAdd(terrainName + kTerrainNodeSuffix);
+    node->SetSerializable(false);
+    Scene("TerrainAdd").getRootSceneNode()->addChild(Prismane::OgreObjectOf<CNode>(node, "TerrainAdd"));
+    return node;
 }
 
 ITerrain* CGraphicsAPIInterface::TerrainGet(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Prismane::CEditableTerrain* const terrain = Manager("TerrainGet").GetTerrainsManager().GetInstance(name);
+    Prismane::CTerrain_* const terrain = Manager("TerrainGet").GetTerrainsManager().GetInstance(name);
     if (terrain == nullptr)
         Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is no terrain with the supplied name", "TerrainGet",
                                    __LINE__);
@@ -122,10 +165,11 @@ ITerrain* CGraphicsAPIInterface::TerrainGet(std::string name)
 
 void CGraphicsAPIInterface::TerrainRemove(std::string name)
 {
-    CHeldGraphicsContext held(this);
-    if (!Manager("TerrainRemove").GetTerrainsManager().RemoveInstance(name))
-        Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is no terrain with the supplied name",
-                                   "TerrainRemove", __LINE__);
+    Guarded(Core::E_ITEM_NOT_FOUND, "TerrainRemove", [&] {
+        if (!Manager("TerrainRemove").GetTerrainsManager().RemoveInstance(name))
+            Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is no terrain with the supplied name",
+                                       "TerrainRemove", __LINE__);
+    });
 }
 
 void CGraphicsAPIInterface::TerrainRemoveAll()
@@ -162,12 +206,18 @@ ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, IImage* 
 CTerrainBrush* CGraphicsAPIInterface::AddBrush(const std::string& name, const Ogre::Image& image, short width,
                                                short height)
 {
-    Prismane::CGraphicApplicationManager& application = Manager("TerrainAddBrush");
-    auto brush = std::make_unique<Prismane::CTerrainBrushShape>(name, width, height);
-    brush->SetShape(application.GetTerrainKit().ImageToArray(image));
-    CTerrainBrush* const wrapper = new CTerrainBrush(brush.get());
-    brush->ApiLink().SetInterface(wrapper);
-    application.GetTerrainsManager().GetBrushes().AddInstance(name, brush.release());
+    const auto function = [] { return Core::ApiFunction(Prismane::kFacadeClass, "TerrainAddBrush"); };
+    const Core::ValueGuard::SRange sizes = Core::ValueGuard::Between(0, Prismane::Limits::kMaxTerrainBrushSize);
+    const Ogre::Vector2 size(Core::ValueGuard::CheckFinite(static_cast<float>(width), function, sizes),
+                             Core::ValueGuard::CheckFinite(static_cast<float>(height), function, sizes));
+    auto brush = std::make_unique<ET::ArrayBrush>(ET::Array2D<float>(2, 2, 0.0f), size, Ogre::Radian(0));
+    brush->setArray(ET::loadRealArrayFromImage(image));
+    brush->setWidth(size.x);
+    brush->setHeight(size.y);
+    brush->updateBounds();
+    CTerrainBrush* const wrapper = new CTerrainBrush(brush.get(), name);
+    brush->SetInterface(wrapper);
+    Manager("TerrainAddBrush").GetTerrainsManager().GetBrushes().AddInstance(name, brush.release());
     return wrapper;
 }
 
@@ -195,11 +245,10 @@ void CGraphicsAPIInterface::TerrainRemoveAllBrushes()
 ITerrainBrush* CGraphicsAPIInterface::TerrainGetBrush(std::string name)
 {
     CHeldGraphicsContext held(this);
-    Prismane::CTerrainBrushShape* const brush =
-        Manager("TerrainGetBrush").GetTerrainsManager().GetBrushes().GetInstance(name);
+    ET::ArrayBrush* const brush = Manager("TerrainGetBrush").GetTerrainsManager().GetBrushes().GetInstance(name);
     if (brush == nullptr)
         Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Cannot find specified brush", "TerrainGetBrush", __LINE__);
-    return LinkedApiObject<ITerrainBrush>(*brush);
+    return dynamic_cast<ITerrainBrush*>(brush->GetInterface());
 }
 
 bool CGraphicsAPIInterface::HasBrush(std::string name)

@@ -18,7 +18,7 @@ namespace TorvaneApi
 namespace
 {
 
-typedef CAnimationState_ S;
+typedef CAnimationState_ AS;
 typedef Core::CPropertyTable T;
 
 std::string AnimationStateBool(bool value) { return Core::PropertyText::FromBool(value); }
@@ -47,7 +47,7 @@ StateGuard::SRange AnimationWeightRange() { return StateGuard::NotNegative(); }
 
 /// "Started": a paused state starts from 0; otherwise only the renderer
 /// state's enabled flag follows the text.
-void WriteStarted(S& s, const std::string& text)
+void WriteStarted(AS& s, const std::string& text)
 {
     if (IsTrue(text) && s.GetPause())
         s.Start();
@@ -56,7 +56,7 @@ void WriteStarted(S& s, const std::string& text)
 }
 
 /// "Paused": "True" lets the state run (enabled, not held); other texts do nothing.
-void WritePaused(S& s, const std::string& text)
+void WritePaused(AS& s, const std::string& text)
 {
     if (!IsTrue(text))
         return;
@@ -77,54 +77,54 @@ const Core::CPropertyTable& CAnimationState_::ClassProperties()
     using Prismane::FixedText;
     // Writes go through even on the read-only rows: the flag is for editors.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<S>("TorvaneApi::CAnimationState_", Core::kGraphicsApiSource)
+        Core::CPropertyTableBuilder<AS>("TorvaneApi::CAnimationState_", Core::kGraphicsApiSource)
             .Linked("Name", Core::CPT_STRING, T::READ_ONLY, "The name of the animation state",
-                    [](S& s) { return s.GetAnimationName(); }, nullptr)
+                    [](AS& s) { return s.GetAnimationName(); }, nullptr)
             .Linked("Enabled", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation is enabled or not",
-                    [](S& s) { return AnimationStateBool(s.IsEnabled()); },
-                    [](S& s, const std::string& text) { s.SetEnabled(IsTrue(text)); })
+                    [](AS& s) { return AnimationStateBool(s.IsEnabled()); },
+                    [](AS& s, const std::string& text) { s.SetEnabled(IsTrue(text)); })
             .Linked("Length", Core::CPT_FLOAT, T::READ_ONLY, "The length in seconds of the animation sequence",
-                    [](S& s) { return FixedText(s.GetLength()); }, nullptr)
+                    [](AS& s) { return FixedText(s.GetLength()); }, nullptr)
             .Linked("Time_position", Core::CPT_FLOAT, T::WRITABLE,
                     "The current time position of the running animation. If the animation is not running then this "
                     "is 0",
-                    [](S& s) { return FixedText(s.GetTimePosition()); },
-                    [](S& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text, "Time_position")); })
+                    [](AS& s) { return FixedText(s.GetTimePosition()); },
+                    [](AS& s, const std::string& text) { s.SetTimePosition(AnimationStateReal(text, "Time_position")); })
             .Linked("Weight", Core::CPT_FLOAT, T::WRITABLE,
                     "The weight of the animation state. Each animation state can influence the overall animation of "
                     "a mesh instance by means of his weight into the animation",
-                    [](S& s) { return FixedText(s.GetWeight()); },
-                    [](S& s, const std::string& text) {
+                    [](AS& s) { return FixedText(s.GetWeight()); },
+                    [](AS& s, const std::string& text) {
                         s.SetWeight(AnimationStateReal(text, "Weight", AnimationWeightRange()));
                     })
             .Linked("Speed", Core::CPT_FLOAT, T::WRITABLE,
                     "The speed of the animation. We can adjust this to have the animation running at different "
                     "speeds",
-                    [](S& s) { return FixedText(s.GetSpeed()); },
-                    [](S& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text, "Speed")); })
+                    [](AS& s) { return FixedText(s.GetSpeed()); },
+                    [](AS& s, const std::string& text) { s.SetSpeed(AnimationStateReal(text, "Speed")); })
             .Linked("Automatic", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this animation will be ran automatically by the system. If this is false "
                     "we can update the animation state by hand at any time",
-                    [](S& s) { return AnimationStateBool(s.GetAutomatic()); },
-                    [](S& s, const std::string& text) { s.SetAutomatic(IsTrue(text)); })
+                    [](AS& s) { return AnimationStateBool(s.GetAutomatic()); },
+                    [](AS& s, const std::string& text) { s.SetAutomatic(IsTrue(text)); })
             .Linked("Loop", Core::CPT_BOOL, T::WRITABLE,
                     "Tells whether or not this animation will start all over again when reaching the end",
-                    [](S& s) { return AnimationStateBool(s.GetLoop()); },
-                    [](S& s, const std::string& text) { s.SetLoop(IsTrue(text)); })
+                    [](AS& s) { return AnimationStateBool(s.GetLoop()); },
+                    [](AS& s, const std::string& text) { s.SetLoop(IsTrue(text)); })
             .Linked("Paused", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is paused",
-                    [](S& s) { return AnimationStateBool(s.GetPause()); }, WritePaused)
+                    [](AS& s) { return AnimationStateBool(s.GetPause()); }, WritePaused)
             .Linked("Started", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this animation state is started",
-                    [](S& s) { return AnimationStateBool(s.IsStarted()); }, WriteStarted)
+                    [](AS& s) { return AnimationStateBool(s.IsStarted()); }, WriteStarted)
             .Linked("Event_id", Core::CPT_INT, T::READ_ONLY,
                     "This is the id of the event sent by this animation state in order to support custom frame "
                     "tags. Each client registering an interface to this animation state will need to listen for "
                     "this id in order to get animation frame tags",
-                    [](S& s) { return Core::PropertyText::FromNumber(s.GetEventId()); },
-                    [](S& s, const std::string& text) { s.SetEventId(std::atoi(text.c_str())); })
+                    [](AS& s) { return Core::PropertyText::FromNumber(s.GetEventId()); },
+                    [](AS& s, const std::string& text) { s.SetEventId(std::atoi(text.c_str())); })
             .Linked("Frames_per_second_reference", Core::CPT_FLOAT, T::WRITABLE,
                     "This tells how many frames per second this animation has",
-                    [](S& s) { return FixedText(s.GetFramesPerSecondReference()); },
-                    [](S& s, const std::string& text) {
+                    [](AS& s) { return FixedText(s.GetFramesPerSecondReference()); },
+                    [](AS& s, const std::string& text) {
                         s.SetFramePerSecondReference(
                             AnimationStateReal(text, "Frames_per_second_reference", StateGuard::Positive()));
                     })

@@ -20,6 +20,12 @@ public:
     {
         this->SetName(theObject->GetName());
     }
+    /// Stands for `object`, which has no name of its own, under `name`.
+    CKitObjectWrapper(O* theObject, const std::string& name, const FacadeRef& theFacade)
+        : object(theObject), facade(theFacade)
+    {
+        this->SetName(name);
+    }
 
     /// The wrapped engine object.
     O* GetEngineObject() const { return object; }

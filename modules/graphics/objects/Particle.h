@@ -8,6 +8,9 @@
 #include <TorvaneApi/GraphicsParticles.h>
 
 #include <OGRE/OgreColourValue.h>
+#include <OGRE/OgreMath.h>
+#include <OGRE/OgreVector.h>
+// Ogre's particle header uses vectors and angles without including them.
 #include <OGRE/OgreParticle.h>
 
 namespace TorvaneApi

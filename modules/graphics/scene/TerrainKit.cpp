@@ -16,18 +16,6 @@ namespace
 
 }
 
-std::unique_ptr<ITerrainKitParts> CUnbuiltTerrainKit::CreateTerrain(const std::string&, Ogre::SceneNode*,
-                                                                    const CHeightArray&, const std::string&,
-                                                                    const Ogre::Vector3&)
-{
-    RefuseStep("CreateTerrain");
-}
-
-CHeightArray CUnbuiltTerrainKit::ImageToArray(const Ogre::Image&)
-{
-    RefuseStep("ImageToArray");
-}
-
 std::unique_ptr<ITerrainKitParts> CUnbuiltTerrainKit::CreatePageLoader(const CPageLoader&)
 {
     RefuseStep("CreatePageLoader");

@@ -4,6 +4,7 @@
 
 #include "SceneComponentFixture.h"
 #include "graphics/StubTerrain.h"
+#include "graphics/StubTerrainBrush.h"
 
 #include "components/TerrainComponents.h"
 
@@ -22,7 +23,7 @@ using SceneComponentTests::ExpectFailure;
 /// A terrain; any call from a component would throw "not yet implemented".
 using FakeTerrain = LogicFakes::Instanced<CStubTerrain>;
 /// A terrain brush.
-using FakeBrush = LogicFakes::Instanced<TorvaneApi::ITerrainBrush>;
+using FakeBrush = LogicFakes::Instanced<CStubTerrainBrush>;
 
 class TerrainTest : public CSceneComponentTest
 {
