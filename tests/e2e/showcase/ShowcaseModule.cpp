@@ -39,6 +39,7 @@ const SShowWord ShowWords[] = {
     { "materials", Showcase::ShowMaterials },
     { "particles", Showcase::ShowParticles },
     { "billboards", Showcase::ShowBillboards },
+    { "terrain", Showcase::ShowTerrain },
 };
 
 /// The words of a "Show" value, in their order.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -21,7 +22,8 @@ using namespace HostRunner;
 enum class EProof
 {
     BlueAndStone, ///< the retinted cube beside the stone pillar
-    Moving        ///< two grabs a second apart differ
+    Moving,       ///< two grabs a second apart differ
+    TexturedGreen ///< mostly green, with the grain of a texture (the sample's ground is smooth)
 };
 
 struct SShowcaseCase
@@ -36,6 +38,7 @@ const SShowcaseCase ShowcaseCases[] = {
     { "materials", EProof::BlueAndStone },
     { "particles", EProof::Moving },
     { "billboards", EProof::Moving },
+    { "terrain", EProof::TexturedGreen },
 };
 
 /// Longest the start-up, the word and the grabs may take.
@@ -47,6 +50,8 @@ struct SColours
     int pixels = 0;
     int blue = 0;
     int stone = 0;
+    int green = 0;
+    int grainy = 0; ///< pixels whose green differs from their left neighbour's by more than 2
 };
 
 SColours ColoursOf(const SGrab& grab)
@@ -60,6 +65,9 @@ SColours ColoursOf(const SGrab& grab)
             ++colours.pixels;
             colours.blue += b > r + 30 && b > g + 10;
             colours.stone += r > g + 10 && g > b;
+            colours.green += g > r + 10 && g > b + 10;
+            const int leftGreen = int(grab.At(x - 1, y) >> 8 & 0xff);
+            colours.grainy += std::abs(g - leftGreen) > 2;
         }
     return colours;
 }
@@ -135,6 +143,13 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
         const SColours colours = ColoursOf(second);
         EXPECT_GT(colours.blue, colours.pixels / 200) << "blue " << colours.blue << " of " << colours.pixels;
         EXPECT_GT(colours.stone, colours.pixels / 200) << "stone " << colours.stone << " of " << colours.pixels;
+        break;
+    }
+    case EProof::TexturedGreen:
+    {
+        const SColours colours = ColoursOf(second);
+        EXPECT_GT(colours.green, colours.pixels / 2) << "green " << colours.green << " of " << colours.pixels;
+        EXPECT_GT(colours.grainy, colours.pixels / 20) << "grainy " << colours.grainy << " of " << colours.pixels;
         break;
     }
     case EProof::Moving:

@@ -29,6 +29,9 @@ void ShowParticles(const CShowPlace& place);
 /// "billboards": a set of 50 billboards, a chain, a trail behind a node a
 /// flow moves along a path, and a water surface.
 void ShowBillboards(const CShowPlace& place);
+/// "terrain": a terrain of the project's hills ahead of the first camera,
+/// painted with three ground textures and lit by its light map.
+void ShowTerrain(const CShowPlace& place);
 
 }
 
