@@ -27,7 +27,8 @@ float clampedHeight(float value) { return value > 0 ? (value < 1 ? value : 1) : 
 FlatTerrain::FlatTerrain(const Array2D<float>& theHeights, const Ogre::Vector2& spacing, Ogre::Real heightScale)
     : TerrainDescription(theHeights.getWidth(), theHeights.getHeight()),
       Editable(spacing, theHeights.getWidth(), theHeights.getHeight()), heights(theHeights),
-      vertexScale(spacing.x, heightScale, spacing.y), extents(extentsOf(getWidth(), getHeight(), vertexScale))
+      vertexScale(spacing.x, heightScale, spacing.y), inverseSpacing(1 / spacing.x, 1 / spacing.y),
+      extents(extentsOf(getWidth(), getHeight(), vertexScale))
 {
     if (getWidth() < 2 || getHeight() < 2)
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "Heightmap must have at least 2 x 2 vertices",
@@ -98,6 +99,7 @@ void FlatTerrain::setHeightmap(const Array2D<float>& theHeights)
 void FlatTerrain::setVertexScale(const Ogre::Vector2& spacing, Ogre::Real heightScale)
 {
     vertexScale = Ogre::Vector3(spacing.x, heightScale, spacing.y);
+    inverseSpacing = Ogre::Vector2(1 / spacing.x, 1 / spacing.y);
     extents = extentsOf(getWidth(), getHeight(), vertexScale);
     setEditScale(spacing);
     markAllDirty();

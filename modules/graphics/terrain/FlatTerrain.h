@@ -133,6 +133,9 @@ private:
 
     Array2D<float> heights;
     Ogre::Vector3 vertexScale;
+    /// 1 / spacing along X and Z: locating a point multiplies, as a division
+    /// per axis would cost more than the rest of a height query.
+    Ogre::Vector2 inverseSpacing;
     Ogre::Vector3 extents;
     IndexSet dirtyVertices;
 };
@@ -161,8 +164,8 @@ inline void FlatTerrain::locateAlong(Ogre::Real u, unsigned int count, unsigned 
 inline FlatTerrain::SCell FlatTerrain::locate(Ogre::Real x, Ogre::Real z) const
 {
     SCell cell;
-    locateAlong(x / vertexScale.x, getWidth(), cell.i, cell.fx);
-    locateAlong(z / vertexScale.z, getHeight(), cell.j, cell.fz);
+    locateAlong(x * inverseSpacing.x, getWidth(), cell.i, cell.fx);
+    locateAlong(z * inverseSpacing.y, getHeight(), cell.j, cell.fz);
     return cell;
 }
 
