@@ -52,7 +52,7 @@ const ResourceKind kResourceKinds[] = {
 };
 
 /// One write of a common row and what reading the row gives afterwards.
-struct RowCase
+struct ResourceRowCase
 {
     const char* row;
     const char* written;
@@ -62,7 +62,7 @@ struct RowCase
 // Read-only linked rows are written all the same; flags take only "True";
 // the update timeout keeps the low 16 bits of what atoi reads; rows shown
 // from the component's state ignore writes.
-const RowCase kCommonRows[] = {
+const ResourceRowCase kCommonRows[] = {
     {"Locked", "True", "True"},
     {"Locked", "true", "False"},
     {"Persistent", "True", "True"},
@@ -114,7 +114,7 @@ TEST_F(ResourceKindsTest, EachFactoryMakesItsKindUnlinkedAndVisible)
 TEST_F(ResourceKindsTest, CommonRowsActTheSameInEveryKind)
 {
     for (const ResourceKind& kind : kResourceKinds)
-        for (const RowCase& row : kCommonRows)
+        for (const ResourceRowCase& row : kCommonRows)
         {
             SCOPED_TRACE(std::string(kind.typeName) + " " + row.row + " = '" + row.written + "'");
             IComponent& component = Make(kind.typeName);
