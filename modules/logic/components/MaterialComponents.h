@@ -6,6 +6,10 @@
 // found top down: "Material" first, then each link below it in the object
 // the link above holds. Setting a link never re-resolves the links below:
 // a technique stays linked when "Material" names another material.
+//
+// The parents are kept in watched links of the kinds' own: the typed
+// interfaces' plain parent pointers would dangle once the graphics module
+// removes a parent, so the kinds leave those null.
 
 #include "components/ResourceComponent.h"
 #include "components/SceneComponentKinds.h"
