@@ -17,6 +17,10 @@ SceneComponentCreators MakeCreators()
     AddParticlePartComponents(creators);
     AddPathComponents(creators);
     AddLineAndTrailComponents(creators);
+    AddMaterialComponents(creators);
+    AddOverlayComponents(creators);
+    AddRenderTargetComponents(creators);
+    AddTextureComponents(creators);
     AddMeshPartComponents(creators);
     AddStaticGeometryComponents(creators);
     AddTerrainComponents(creators);

@@ -1,9 +1,9 @@
 #ifndef AXILANE_SCENECOMPONENTKINDS_H
 #define AXILANE_SCENECOMPONENTKINDS_H
 
-// The component kinds that stand for scene objects, by the type name their
-// factories are registered under: the built-in factories of these names make
-// the kind's own class instead of a plain component.
+// The component kinds that stand for scene objects and render resources, by
+// the type name their factories are registered under: the built-in factories
+// of these names make the kind's own class instead of a plain component.
 
 #include <map>
 #include <string>
@@ -49,6 +49,14 @@ void AddPathComponents(SceneComponentCreators& creators);
 void AddLineAndTrailComponents(SceneComponentCreators& creators);
 /// "SkeletonInstance", "SubmeshInstance".
 void AddMeshPartComponents(SceneComponentCreators& creators);
+/// "Material", "Technique", "Pass", "TextureUnitState".
+void AddMaterialComponents(SceneComponentCreators& creators);
+/// "Compositor", "Overlay", "OverlayPanelElement", "OverlayTextAreaElement".
+void AddOverlayComponents(SceneComponentCreators& creators);
+/// "RenderTexture", "RenderWindow".
+void AddRenderTargetComponents(SceneComponentCreators& creators);
+/// "Texture", "Image", "GPUProgram", "GPUHighLevelProgram".
+void AddTextureComponents(SceneComponentCreators& creators);
 /// "StaticGeometry".
 void AddStaticGeometryComponents(SceneComponentCreators& creators);
 /// "Terrain", "TerrainBrush".

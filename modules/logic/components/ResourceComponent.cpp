@@ -1,0 +1,42 @@
+#include "components/ResourceComponent.h"
+
+#include <TorvaneApi/PhysicsTrigger.h>
+
+namespace Axilane
+{
+namespace ResourceComponents
+{
+
+namespace
+{
+
+// The ids a trigger raises on its component; the trigger factory lists the
+// "in" one as "OnObjectInTrigger".
+const short kObjectEnterEventId = 31;
+const short kObjectInEventId = 32;
+const short kObjectLeaveEventId = 33;
+
+}
+
+void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, TorvaneApi::IWorld*& world,
+                 Core::IEventable& receiver, TorvaneApi::ITrigger* trigger)
+{
+    // The previous trigger would go on raising its reports on a component
+    // that no longer links it.
+    if (TorvaneApi::ITrigger* previous = link.Get())
+        previous->SetEventableInterface(nullptr);
+    link = trigger;
+    if (trigger == nullptr)
+    {
+        world = nullptr;
+        return;
+    }
+    world = trigger->GetWorld();
+    trigger->SetEventableInterface(&receiver);
+    trigger->SetObjectEnterEventId(kObjectEnterEventId);
+    trigger->SetObjectLeaveEventId(kObjectLeaveEventId);
+    trigger->SetObjectInEventId(kObjectInEventId);
+}
+
+}
+}
