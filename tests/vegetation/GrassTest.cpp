@@ -428,6 +428,9 @@ TEST_F(GrassTest, UnknownMaterialsTechniquesAndFiltersAreRefused)
     EXPECT_EQ(Forests::MAPFILTER_BILINEAR, layer.getDensityMapFilter());
     EXPECT_THROW(layer.setDensity(NAN), Core::CCoreException);
     EXPECT_THROW(loader.setDensityFactor(INFINITY), Core::CCoreException);
+    EXPECT_THROW(layer.setSwaySpeed(NAN), Core::CCoreException);
+    EXPECT_THROW(loader.setWindDirection(Ogre::Vector3(0, NAN, 1)), Core::CCoreException);
+    EXPECT_EQ(Ogre::Vector3::UNIT_X, loader.getWindDirection());
 }
 
 TEST_F(GrassTest, APageOfTooManyCandidatesIsRefusedAndLeftEmpty)

@@ -173,6 +173,21 @@ void GrassLayer::setAnimationEnabled(bool enabled)
     shaderNeedsUpdate = true;
 }
 
+void GrassLayer::setSwayLength(float mag)
+{
+    animMag = Core::ValueGuard::CheckFinite(mag, "GrassLayer::setSwayLength");
+}
+
+void GrassLayer::setSwaySpeed(float speed)
+{
+    animSpeed = Core::ValueGuard::CheckFinite(speed, "GrassLayer::setSwaySpeed");
+}
+
+void GrassLayer::setSwayDistribution(float freq)
+{
+    animFreq = Core::ValueGuard::CheckFinite(freq, "GrassLayer::setSwayDistribution");
+}
+
 void GrassLayer::updateShaders()
 {
     if (!shaderNeedsUpdate)

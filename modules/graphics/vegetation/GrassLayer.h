@@ -89,11 +89,11 @@ public:
     /// Turns the wind animation on or off.
     void setAnimationEnabled(bool enabled);
     /// Sets how far blade tips sway.
-    void setSwayLength(float mag) { animMag = mag; }
+    void setSwayLength(float mag);
     /// Sets how fast blade tips sway.
-    void setSwaySpeed(float speed) { animSpeed = speed; }
+    void setSwaySpeed(float speed);
     /// Sets how quickly the sway's phase changes along x.
-    void setSwayDistribution(float freq) { animFreq = freq; }
+    void setSwayDistribution(float freq);
 
     /// Makes (or finds by name) the vertex program and material copy for the
     /// current settings when they changed; throws (code 5) while the paged

@@ -69,6 +69,13 @@ GrassLayer* GrassLoader::addLayer(const Ogre::String& material)
     return layerList.back().get();
 }
 
+void GrassLoader::setWindDirection(const Ogre::Vector3& dir)
+{
+    for (Ogre::Real part : { dir.x, dir.y, dir.z })
+        Core::ValueGuard::CheckFinite(part, "GrassLoader::setWindDirection");
+    windDir = dir;
+}
+
 void GrassLoader::setDensityFactor(float density)
 {
     densityFactor = Core::ValueGuard::CheckFinite(density, "GrassLoader::setDensityFactor");

@@ -47,7 +47,7 @@ public:
     const std::vector<std::unique_ptr<GrassLayer>>& getLayerList() const { return layerList; }
 
     /// Sets the direction blade tips sway in.
-    void setWindDirection(const Ogre::Vector3& dir) { windDir = dir; }
+    void setWindDirection(const Ogre::Vector3& dir);
     /// The direction blade tips sway in.
     const Ogre::Vector3& getWindDirection() const { return windDir; }
     /// Sets the factor every layer's density is multiplied by.
