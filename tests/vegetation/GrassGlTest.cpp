@@ -100,7 +100,7 @@ protected:
         textures.push_back(name);
     }
 
-    /// A float constant of pass 0 of technique 0, or -1 when it has none.
+    /// The `size` floats of a constant of pass 0 of technique 0; empty when it has none.
     static std::vector<float> Constant(const Ogre::MaterialPtr& material, const std::string& name, int size = 1)
     {
         const Ogre::GpuProgramParametersSharedPtr params =
