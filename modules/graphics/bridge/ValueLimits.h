@@ -186,6 +186,13 @@ constexpr long long kMaxBatchedIndices = 3LL << 24;
 /// indices, four corners a billboard.
 constexpr long long kMaxStaticBillboards = 65536 / 4;
 
+// ---- vegetation: grass -------------------------------------------------------------
+
+/// The most candidate blades one grass layer scatters over one page (their
+/// positions, 8 bytes each, are reserved up front; as crossed quads a
+/// million blades make 8 million vertices, 192 MiB).
+constexpr long long kMaxGrassCandidates = 1LL << 20;
+
 }
 }
 
