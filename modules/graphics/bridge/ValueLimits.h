@@ -175,6 +175,14 @@ constexpr long long kMaxBatchedVertices = 1LL << 24;
 /// vertex of the largest batch (192 MiB of 32-bit indices).
 constexpr long long kMaxBatchedIndices = 3LL << 24;
 
+// ---- vegetation: batch pages -----------------------------------------------------
+
+/// The highest LOD level a batch page's detail level may name: the page
+/// batches that manual LOD level of each entity (clamped to the entity's
+/// last), so only a negative level is refused; Ogre counts LOD levels in
+/// 16 bits.
+constexpr long long kMaxBatchPageLodLevel = 65535;
+
 }
 }
 
