@@ -137,7 +137,7 @@ void BatchPage::setFade(bool enabled, Ogre::Real visibleDistance, Ogre::Real inv
     fadeEnabled = enabled;
     // Faded geometry draws after the opaque scene, and stays there once
     // unfaded so that the page does not jump between queues.
-    batch->setRenderQueueGroup(Ogre::RENDER_QUEUE_6);
+    batch->setRenderQueueGroup(Ogre::RENDER_QUEUE_8);
     visibleDist = visibleDistance;
     invisibleDist = invisibleDistance;
     _updateShaders();
