@@ -17,6 +17,9 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +137,12 @@ TEST_F(BatchPageGlTest, FadeMaterialsAreNamedByMaterialAndDistances)
         ASSERT_EQ(1u, materials.size());
         EXPECT_EQ(c.name, materials[0]->getName());
         EXPECT_EQ(c.program, ProgramOf(materials[0]));
+        // Wind programs sway with Ogre's elapsed time; plain ones have no time.
+        const Ogre::GpuProgramParametersSharedPtr params = FirstPass(materials[0]).getVertexProgramParameters();
+        const Ogre::GpuProgramParameters::AutoConstantEntry* time =
+            c.wind ? params->findAutoConstantEntry("time") : nullptr;
+        EXPECT_EQ(c.wind, time != nullptr && time->paramType == Ogre::GpuProgramParameters::ACT_TIME);
+        EXPECT_EQ(c.wind, params->_findNamedConstantDefinition("time") != nullptr);
         // A page that never faded draws with the generated program too.
         EXPECT_EQ(c.material + std::string("_Batched"), page.getUnfadedMaterials()[0]->getName());
     }
@@ -214,6 +223,45 @@ TEST_F(BatchPageGlTest, PagesShareProgramsAndMaterialsByName)
     EXPECT_EQ(FirstPass(firsts[0]).getVertexProgram(), FirstPass(Materials(other)[0]).getVertexProgram());
 }
 
+TEST_F(BatchPageGlTest, CustomProgramsWithoutFadeConstantsFailPlainPagesAndAreLoggedByWindPages)
+{
+    Ogre::HighLevelGpuProgramPtr custom = Ogre::HighLevelGpuProgramManager::getSingleton().createProgram(
+        "BatchPageGlCustomVp", "General", "glsl", Ogre::GPT_VERTEX_PROGRAM);
+    custom->setSource("#version 120\nvoid main() { gl_Position = ftransform(); }\n");
+    custom->load();
+    for (const char* name : { "BatchPageGlCustom", "BatchPageGlCustomWind" })
+        Ogre::MaterialManager::getSingleton()
+            .create(name, "General")
+            ->getTechnique(0)
+            ->getPass(0)
+            ->setVertexProgram("BatchPageGlCustomVp");
+
+    BatchPage& plain = MakePage<BatchPage>();
+    Add(plain, Grid("BatchPageGlCustom"));
+    try
+    {
+        plain.build();
+        ADD_FAILURE() << "a custom program without worldViewProj configured";
+    }
+    catch (const Ogre::InternalErrorException& e)
+    {
+        EXPECT_EQ("BatchPage::_updateShaders()", e.getSource());
+        EXPECT_EQ("Error configuring batched geometry transitions. If you're using materials with custom vertex "
+                  "shaders, they will need to implement fade transitions to be compatible with BatchPage.",
+                  e.getDescription());
+    }
+
+    std::remove("exception.log");
+    WindBatchPage& wind = MakePage<WindBatchPage>();
+    Add(wind, Grid("BatchPageGlCustomWind"));
+    EXPECT_NO_THROW(wind.build());
+    // The pass keeps its own program; the log holds why it took no parameters.
+    EXPECT_EQ("BatchPageGlCustomVp", ProgramOf(Materials(wind)[0]));
+    std::ifstream file("exception.log");
+    const std::string logged((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, logged.find("objSpaceLight does not exist")) << logged;
+}
+
 TEST_F(BatchPageGlTest, EveryProgramFormatCompiles)
 {
     for (bool wind : { false, true })
@@ -247,13 +295,13 @@ TEST_F(BatchPageGlTest, EveryProgramFormatCompiles)
 class BatchPageFadeGlTest : public BatchPageGlTest
 {
 protected:
-    Ogre::ColourValue Draw(bool wind, Ogre::Real visible, Ogre::Real invisible)
+    Ogre::ColourValue Draw(bool wind, Ogre::Real visible, Ogre::Real invisible, const Ogre::ColourValue& colour)
     {
         // The application's camera looks down -z from where it stands.
         const Ogre::Vector3 eye = Camera()->getDerivedPosition();
         EXPECT_TRUE(Camera()->getDerivedDirection().positionEquals(Ogre::Vector3::NEGATIVE_UNIT_Z));
         BatchPage& page = wind ? MakePage<WindBatchPage>() : MakePage<BatchPage>();
-        Add(page, Grid("BatchPageGlUnlit"), eye + Ogre::Vector3(-40, -60, -50), Ogre::Vector3(40, 40, 1));
+        Add(page, Grid("BatchPageGlUnlit"), eye + Ogre::Vector3(-40, -60, -50), Ogre::Vector3(40, 40, 1), colour);
         page.build();
         page.setFade(true, visible, invisible);
         EXPECT_TRUE(RenderFrames(2));
@@ -269,19 +317,27 @@ TEST_F(BatchPageFadeGlTest, FadedPagesDrawInsideTheVisibleDistanceOnly)
     {
         bool wind;
         Ogre::Real visible, invisible;
-        float red;
+        Ogre::ColourValue colour;
+        Ogre::ColourValue drawn;
     };
+    const Ogre::ColourValue white = Ogre::ColourValue::White, black = Ogre::ColourValue::Black, green(0, 1, 0);
     // The wall lies 50 to 64 units away in the x-z plane.
     const Case cases[] = {
-        { false, 100, 120, 1 },
-        { false, 10, 20, 0 },
-        { true, 100, 120, 1 },
-        { true, 10, 20, 0 },
+        { false, 100, 120, white, white },
+        { false, 10, 20, white, black },
+        // Distances of their own: the material name does not tell formats apart.
+        { false, 100, 121, green, green },
+        { true, 100, 120, white, white },
+        { true, 10, 20, white, black },
+        { true, 100, 122, green, green },
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::to_string(c.wind) + " " + std::to_string(c.visible));
-        EXPECT_NEAR(c.red, Draw(c.wind, c.visible, c.invisible).r, 0.02f);
+        SCOPED_TRACE(std::to_string(c.wind) + " " + std::to_string(c.visible) + " " + std::to_string(c.colour.r));
+        const Ogre::ColourValue drawn = Draw(c.wind, c.visible, c.invisible, c.colour);
+        EXPECT_NEAR(c.drawn.r, drawn.r, 0.02f);
+        EXPECT_NEAR(c.drawn.g, drawn.g, 0.02f);
+        EXPECT_NEAR(c.drawn.b, drawn.b, 0.02f);
     }
 }
 
