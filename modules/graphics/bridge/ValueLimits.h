@@ -193,6 +193,14 @@ constexpr long long kMaxStaticBillboards = 65536 / 4;
 /// million blades make 8 million vertices, 192 MiB).
 constexpr long long kMaxGrassCandidates = 1LL << 20;
 
+// ---- vegetation: batch pages -----------------------------------------------------
+
+/// The highest LOD level a batch page's detail level may name: the page
+/// batches that manual LOD level of each entity (clamped to the entity's
+/// last), so only a negative level is refused; Ogre counts LOD levels in
+/// 16 bits.
+constexpr long long kMaxBatchPageLodLevel = 65535;
+
 }
 }
 

@@ -201,10 +201,7 @@ void BatchedGeometry::SubBatch::writeVertices(const QueuedMesh& queued, std::vec
         Target& target = targets[i];
         if (i >= source.vertexBufferBinding->getBufferCount())
         {
-            // The added colour buffer: one colour for the whole mesh.
-            const std::uint32_t packed = packBatchColour(queued.color);
-            for (std::size_t v = 0; v < count; ++v, target.data += sizeof packed)
-                std::memcpy(target.data, &packed, sizeof packed);
+            writeColours(queued, target);
             continue;
         }
         const Ogre::HardwareVertexBufferSharedPtr& buffer =
@@ -215,6 +212,13 @@ void BatchedGeometry::SubBatch::writeVertices(const QueuedMesh& queued, std::vec
         for (std::size_t v = 0; v < count; ++v, target.data += size)
             convertVertex(queued, target.elements, &scratch[v * size], target.data);
     }
+}
+
+void BatchedGeometry::SubBatch::writeColours(const QueuedMesh& queued, Target& target) const
+{
+    const std::uint32_t packed = packBatchColour(queued.color);
+    for (std::size_t v = 0; v < queued.mesh->vertexData->vertexCount; ++v, target.data += sizeof packed)
+        std::memcpy(target.data, &packed, sizeof packed);
 }
 
 void BatchedGeometry::SubBatch::convertVertex(const QueuedMesh& queued,

@@ -88,6 +88,8 @@ protected:
     void* beginBuild(std::vector<Target>& targets);
     /// Writes one queued mesh's vertices into the locked targets.
     void writeVertices(const QueuedMesh& queued, std::vector<Target>& targets) const;
+    /// Fills the added colour buffer with one colour for the whole queued mesh.
+    void writeColours(const QueuedMesh& queued, Target& target) const;
     /// Copies one queued mesh's indices, shifted by offset, to dest; returns the end.
     void* writeIndices(const QueuedMesh& queued, void* dest, std::uint32_t offset) const;
     /// Unlocks everything, empties the queue, marks the group built.
