@@ -181,6 +181,13 @@ constexpr long long kMaxBatchedIndices = 3LL << 24;
 /// indices, four corners a billboard.
 constexpr long long kMaxStaticBillboards = 65536 / 4;
 
+// ---- vegetation: tree loaders -----------------------------------------------------
+
+/// The most cells along one side of a tree loader's grid: a paged geometry's
+/// largest page grid plus the column and row for trees on the far edges. Every
+/// kind of tree gets the whole grid of (empty) lists up front: 25 MiB a kind.
+constexpr long long kMaxTreeGridSide = 1025;
+
 }
 }
 
