@@ -351,6 +351,12 @@ TYPED_TEST(TreeLoaderTest, DeletionFillsAGapWithTheCellsLastTree)
     this->ExpectAt(trees[0], this->oak, 110, 100);
     this->ExpectAt(trees[1], this->oak, 140, 100);
     this->ExpectAt(trees[2], this->oak, 130, 100);
+
+    // The tree moved into the gap (130) is examined too: both go.
+    loader->deleteTrees(Ogre::Vector3(135, 0, 100), 6);
+    const std::vector<Forests::TreeRef> left = this->All(*loader);
+    ASSERT_EQ(1u, left.size());
+    this->ExpectAt(left[0], this->oak, 110, 100);
 }
 
 // ---- iterators -------------------------------------------------------------------

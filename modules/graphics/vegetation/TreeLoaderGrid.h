@@ -7,7 +7,6 @@
 // (TreeEntry2D or TreeEntry3D); where a tree's height comes from is the one
 // thing the loaders do differently (treeHeight).
 
-#include "vegetation/GeometryPage.h"
 #include "vegetation/TreeIterator.h"
 #include "vegetation/TreeLoaderBase.h"
 #include "vegetation/TreeRecords.h"

@@ -40,6 +40,11 @@ struct TreeEntry3D
     Ogre::uint8 rotation;  ///< yaw step: rotation x 360 / 255 degrees
 };
 
+// Six bytes a tree on the ground plane, ten (padded to twelve) with a height:
+// forests of a million trees stay within a few megabytes.
+static_assert(sizeof(TreeEntry2D) == 6, "a 2D tree record is two 16-bit places and two 8-bit steps");
+static_assert(sizeof(TreeEntry3D) <= 12, "a 3D tree record adds only a float height");
+
 /// One stored tree, unpacked.
 struct TreeRef
 {
