@@ -24,7 +24,7 @@ class PagedGeometry;
 class TreeLoaderBase : public PageLoader
 {
 public:
-    /// Scale span and base of the stored scale: 2 and 0.
+    /// The default span of the stored scale (its base defaults to 0).
     static constexpr Ogre::Real kDefaultMaximumScale = 2.0f;
 
     TreeLoaderBase(const TreeLoaderBase&) = delete;

@@ -16,6 +16,7 @@
 #include <OGRE/OgreQuaternion.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Forests
@@ -37,7 +38,7 @@ public:
     /// number that is not finite.
     void addTree(Ogre::Entity* entity, const Ogre::Vector3& position, Ogre::Degree yaw, Ogre::Real scale)
     {
-        checkFinite(position.x, position.z, yaw.valueDegrees(), scale, guardName("::addTree"));
+        checkFinite(position.x, position.z, yaw.valueDegrees(), scale, [this] { return guardName("::addTree"); });
         const Ogre::Vector3 clamped = clampToBounds(position);
         const CellPlace place = placeOf(clamped.x, clamped.z);
         Entry entry{};
@@ -55,7 +56,7 @@ public:
     /// each page that lost a tree.
     void deleteTrees(const Ogre::Vector3& position, Ogre::Real radius, Ogre::Entity* entity = nullptr)
     {
-        checkFinite(position.x, position.z, radius, 0, guardName("::deleteTrees"));
+        checkFinite(position.x, position.z, radius, 0, [this] { return guardName("::deleteTrees"); });
         const Ogre::Vector3 clamped = clampToBounds(position);
         const CellSpan span = cellsAround(clamped.x, clamped.z, radius);
         if (entity == nullptr)
@@ -117,8 +118,10 @@ private:
     /// The refusal's function name.
     std::string guardName(const char* operation) const { return std::string(name) + operation; }
 
-    /// Refuses a number that is not finite.
-    static void checkFinite(Ogre::Real a, Ogre::Real b, Ogre::Real c, Ogre::Real d, const std::string& function)
+    /// Refuses a number that is not finite; function makes the refusal's
+    /// name only when one is refused (forests are added a tree at a time).
+    template <class F>
+    static void checkFinite(Ogre::Real a, Ogre::Real b, Ogre::Real c, Ogre::Real d, const F& function)
     {
         Core::ValueGuard::CheckFinite(a, function);
         Core::ValueGuard::CheckFinite(b, function);
