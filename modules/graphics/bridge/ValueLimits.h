@@ -201,6 +201,13 @@ constexpr long long kMaxGrassCandidates = 1LL << 20;
 /// 16 bits.
 constexpr long long kMaxBatchPageLodLevel = 65535;
 
+// ---- vegetation: tree loaders -----------------------------------------------------
+
+/// The most cells along one side of a tree loader's grid: a paged geometry's
+/// largest page grid plus the column and row for trees on the far edges. Every
+/// kind of tree gets the whole grid of (empty) lists up front: 25 MiB a kind.
+constexpr long long kMaxTreeGridSide = 1025;
+
 }
 }
 

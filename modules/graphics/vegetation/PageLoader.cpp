@@ -3,6 +3,8 @@
 #include "vegetation/GeometryPage.h"
 #include "vegetation/PagedGeometry.h"
 
+#include <algorithm>
+
 namespace Forests
 {
 
@@ -14,6 +16,11 @@ PageLoader::~PageLoader()
     while (!users.empty())
         users.back()->setPageLoader(nullptr);
     ReleaseTorvaneAPIInterface();
+}
+
+bool PageLoader::isUsedBy(const PagedGeometry* geom) const
+{
+    return std::find(users.begin(), users.end(), geom) != users.end();
 }
 
 void PageLoader::unloadPage(PageDescription&) {}

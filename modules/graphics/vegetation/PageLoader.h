@@ -63,6 +63,9 @@ public:
     void setGeometryPage(GeometryPage* page) { geomPage = page; }
     /// The page being loaded, or null.
     GeometryPage* getGeometryPage() const { return geomPage; }
+    /// Whether geom uses this loader now; asks nothing of geom, so it holds
+    /// for a paged geometry already destroyed too.
+    bool isUsedBy(const PagedGeometry* geom) const;
 
 protected:
     /// Hands one entity to the page being loaded: the page takes it and
