@@ -238,6 +238,7 @@ TEST_F(ImpostorGlTest, AnAtlasIsRenderedOnceAndSharedWithoutFileAccess)
     EXPECT_EQ(Ogre::CMPF_GREATER_EQUAL, cell->getAlphaRejectFunction());
     EXPECT_EQ(128, cell->getAlphaRejectValue());
     EXPECT_FALSE(cell->getLightingEnabled());
+    EXPECT_EQ(texture->getAtlas(), cell->getTextureUnitState(0)->_getTexturePtr());
 
     // A second page of the kind, in another place, with the file gone:
     // the same atlas, no render and no file.
@@ -250,6 +251,296 @@ TEST_F(ImpostorGlTest, AnAtlasIsRenderedOnceAndSharedWithoutFileAccess)
     EXPECT_EQ(2, texture->getUserCount());
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(OnlyBatch(first).getBillboardSet()->getMaterial(), OnlyBatch(second).getBillboardSet()->getMaterial());
+}
+
+TEST_F(ImpostorGlTest, ALaterRunReadsTheAtlasFromItsFileDdsFirst)
+{
+    Ogre::Entity* tree = Tree();
+    const std::string file = AtlasFile(tree);
+    {
+        Forests::ImpostorPage& page = Page();
+        page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                       Ogre::ColourValue::White);
+        pages.clear();  // the last user of the atlas: the registry is empty again
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(0u, Forests::ImpostorTexture::getTextureCount());
+    EXPECT_EQ(nullptr, Forests::ImpostorTexture::getTexture(nullptr, tree));
+    EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists(file, "BinFolder"));
+    EXPECT_FALSE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("Impostors"));
+
+    // A marker in the file's place: what the next run shows is the file's,
+    // and the file is left as it is.
+    const std::string magenta = SolidImage(Ogre::ColourValue(1, 0, 1, 1), "png");
+    TestSupport::WriteFile(file, magenta);
+    Forests::ImpostorPage& page = Page();
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    Ogre::Image loaded;
+    OnlyBatch(page).getTexture()->getAtlas()->convertToImage(loaded);
+    EXPECT_EQ(Ogre::ColourValue(1, 0, 1, 1), loaded.getColourAt(64, 64, 0));
+    EXPECT_TRUE(magenta == TestSupport::ReadFile(file)) << "the file is not written again";
+    pages.clear();
+
+    // Beside it a readable DDS file of the name: that one is taken.
+    const std::string dds = file.substr(0, file.size() - 4) + ".dds";
+    Ogre::Image cyan(Ogre::PF_A8R8G8B8, 1024, 512);
+    for (unsigned int y = 0; y < 512; ++y)
+        for (unsigned int x = 0; x < 1024; ++x)
+            cyan.setColourAt(Ogre::ColourValue(0, 1, 1, 1), x, y, 0);
+    cyan.save(dds);
+    Forests::ImpostorPage& ddsPage = Page();
+    ddsPage.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                      Ogre::ColourValue::White);
+    EXPECT_EQ(dds, OnlyBatch(ddsPage).getTexture()->getAtlas()->getName());
+    OnlyBatch(ddsPage).getTexture()->getAtlas()->convertToImage(loaded);
+    EXPECT_EQ(Ogre::ColourValue(0, 1, 1, 1), loaded.getColourAt(64, 64, 0));
+}
+
+TEST_F(ImpostorGlTest, TheCentreHeightIsTheEntitiesAverageBase)
+{
+    // A kind whose box centre stands 3 above its origin.
+    Ogre::MeshPtr tall = Ogre::MeshManager::getSingleton().getByName("ImpTree")->clone("ImpTall");
+    tall->_setBounds(Ogre::AxisAlignedBox(-0.5f, 2.5f, -0.5f, 0.5f, 3.5f, 0.5f), false);
+    Ogre::Entity* tree = Tree(kRed, kBlue, "ImpTall");
+
+    Forests::ImpostorPage& page = Page(20, 40);
+    EXPECT_EQ(Ogre::Vector3(20, 0, 40), page.getCenter());
+    page.addEntity(tree, Ogre::Vector3(19, 2, 41), Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    page.addEntity(tree, Ogre::Vector3(21, 4, 39), Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    EXPECT_EQ(2, page.getEntityCount());
+    page.build();
+    EXPECT_EQ(Ogre::Vector3(20, 6, 40), page.getCenter());  // ((3 + 2) + (3 + 4)) / 2
+
+    // Unloaded, the batch stays and an empty build keeps the height at 0.
+    page.removeEntities();
+    EXPECT_EQ(0, page.getEntityCount());
+    EXPECT_EQ(0.0f, page.getCenter().y);
+    page.build();
+    EXPECT_EQ(0.0f, page.getCenter().y);
+    EXPECT_EQ(1u, page.getBatches().size());
+    EXPECT_EQ(nullptr, OnlyBatch(page).getBillboardSet()->getEntity());
+}
+
+TEST_F(ImpostorGlTest, TheCellNearestTheViewingAngleIsChosen)
+{
+    Forests::ImpostorPage& page = Page();
+    page.addEntity(Tree(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    Forests::ImpostorBatch& batch = OnlyBatch(page);
+    EXPECT_EQ(0, batch.getPitchIndex());
+    EXPECT_EQ(0, batch.getYawIndex());
+
+    const struct
+    {
+        float pitch;
+        float yaw;
+        int pitchIndex;
+        int yawIndex;
+    } rows[] = {
+        { 45, 0, 2, 0 },      // 10 above, 10 away
+        { 67.5f, 0, 3, 0 },   // from 67.5 degrees on the top row
+        { 89, 0, 3, 0 },      //
+        { -30, 0, 0, 0 },     // below the page
+        { 16.875f, 0, 1, 0 }, // 4 x 16.875 / 67.5 = 1
+        { 10, 22.5f, 0, 1 },  // trunc(2 x 0.5 + 0.5)
+        { 10, -22.5f, 0, 0 }, // trunc(-0.5 + 8 + 0.5) = 8 wraps to 0
+        { 10, -30, 0, 7 },    //
+        { 10, 180, 0, 4 },    //
+        { 10, -180, 0, 4 },   //
+        { 10, 337.6f, 0, 0 }, // rounds up to 8, wrapping
+    };
+    for (const auto& row : rows)
+    {
+        batch.setAngle(row.pitch, row.yaw);
+        EXPECT_EQ(row.pitchIndex, batch.getPitchIndex()) << row.pitch << ", " << row.yaw;
+        EXPECT_EQ(row.yawIndex, batch.getYawIndex()) << row.pitch << ", " << row.yaw;
+        EXPECT_EQ(batch.getTexture()->getMaterial(row.pitchIndex, row.yawIndex),
+                  batch.getBillboardSet()->getMaterial())
+            << row.pitch << ", " << row.yaw;
+    }
+
+    // The page measures the angle from its centre: 10 above and 10 away
+    // horizontally is 45 degrees; far off, the yaw is the camera's bearing,
+    // close by the view direction's.
+    const struct
+    {
+        Ogre::Vector3 camera;
+        Ogre::Vector3 target;
+        int pitchIndex;
+        int yawIndex;
+    } views[] = {
+        { { 0, 10, 10 }, { 0, 0, 0 }, 2, 0 },
+        { { 40, 0, 0 }, { 40, 0, -10 }, 0, 2 },    // 40 > 3 page sizes: east of the page
+        { { -40, 0, 0 }, { -40, 0, -10 }, 0, 6 },  // west
+        { { 20, 0, 0 }, { 20, 0, -10 }, 0, 0 },    // 20 < 30: looking north
+        { { 20, 0, 0 }, { 30, 0, 0 }, 0, 6 },      // looking east
+        { { 0, 30, 5 }, { 0, 0, 0 }, 3, 0 },
+        { { 0, -5, 10 }, { 0, 0, 0 }, 0, 0 },
+    };
+    for (const auto& view : views)
+    {
+        LookFrom(view.camera, view.target);
+        page.update();
+        EXPECT_EQ(view.pitchIndex, batch.getPitchIndex()) << view.camera;
+        EXPECT_EQ(view.yawIndex, batch.getYawIndex()) << view.camera;
+    }
+}
+
+TEST_F(ImpostorGlTest, BillboardsFaceTheCameraShowingItsSideOfTheEntity)
+{
+    // A cube of side 2 (red towards +X and +Z, blue towards -X and -Z),
+    // seen from 40 away, beyond three page sizes.
+    Ogre::Entity* tree = Tree();
+    Forests::ImpostorPage& page = Page();
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3(2, 2, 2),
+                   Ogre::ColourValue::White);
+    page.build();
+
+    const struct
+    {
+        Ogre::Vector3 camera;
+        bool red;
+    } sides[] = {
+        { { 0, 0, 40 }, true },
+        { { 40, 0, 0 }, true },
+        { { 0, 0, -40 }, false },
+        { { -40, 0, 0 }, false },
+        { { 28, 0, 28 }, true },
+    };
+    int shown = 0;
+    for (const auto& side : sides)
+    {
+        LookFrom(side.camera, Ogre::Vector3::ZERO);
+        const std::pair<int, int> pixels = RedAndBluePixels();
+        const int wanted = side.red ? pixels.first : pixels.second;
+        const int other = side.red ? pixels.second : pixels.first;
+        EXPECT_GT(wanted, 100) << side.camera << ": the quad faces the camera";
+        EXPECT_EQ(0, other) << side.camera;
+        if (shown == 0)
+            shown = wanted;
+        EXPECT_NEAR(shown, wanted, shown / 10) << side.camera << ": the same size from every side";
+    }
+
+    // A tree turned 90 degrees about y has its -X face towards +Z: from +Z
+    // it shows blue.
+    page.removeEntities();
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y),
+                   Ogre::Vector3(2, 2, 2), Ogre::ColourValue::White);
+    page.build();
+    LookFrom(Ogre::Vector3(0, 0, 40), Ogre::Vector3::ZERO);
+    const std::pair<int, int> turned = RedAndBluePixels();
+    EXPECT_EQ(0, turned.first);
+    EXPECT_GT(turned.second, 100);
+
+    page.setVisible(false);
+    EXPECT_EQ(0, RedAndBluePixels().second);
+}
+
+TEST_F(ImpostorGlTest, ASharedAtlasOutlivesTheFirstBatchAndGoesWithTheLast)
+{
+    Forests::ImpostorPage& first = Page();
+    first.addEntity(Tree(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3(2, 2, 2),
+                    Ogre::ColourValue::White);
+    first.build();
+    Forests::ImpostorPage& second = Page();
+    second.addEntity(Tree(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3(2, 2, 2),
+                     Ogre::ColourValue::White);
+    second.build();
+    Forests::ImpostorTexture* texture = OnlyBatch(second).getTexture();
+    const std::string atlas = texture->getAtlas()->getName();
+    const std::string material = texture->getMaterial(0, 0)->getName();
+
+    pages.erase(pages.begin());  // the first page and its batch
+    ASSERT_EQ(1u, Forests::ImpostorTexture::getTextureCount());
+    EXPECT_EQ(texture, Forests::ImpostorTexture::getTexture(nullptr, Tree()));
+    EXPECT_EQ(1, texture->getUserCount());
+    EXPECT_TRUE(Ogre::TextureManager::getSingleton().resourceExists(atlas, "BinFolder"));
+    EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists(material, "Impostors"));
+    LookFrom(Ogre::Vector3(0, 0, 40), Ogre::Vector3::ZERO);
+    EXPECT_GT(RedAndBluePixels().first, 100) << "the second page still draws its atlas";
+
+    pages.clear();
+    EXPECT_EQ(0u, Forests::ImpostorTexture::getTextureCount());
+    EXPECT_FALSE(Ogre::TextureManager::getSingleton().resourceExists(atlas, "BinFolder"));
+    EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists(material, Ogre::RGN_AUTODETECT));
+    EXPECT_FALSE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("Impostors"));
+    EXPECT_FALSE(Scene()->hasSceneNode("ImpostorPage::renderNode"));
+    EXPECT_FALSE(Scene()->hasSceneNode("ImpostorPage::cameraNode"));
+}
+
+TEST_F(ImpostorGlTest, AnAtlasFileCutShortIsRenderedAgainAndReplacedWhole)
+{
+    Ogre::Entity* tree = Tree();
+    const std::string file = AtlasFile(tree);
+    Page().addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                     Ogre::ColourValue::White);
+    pages.clear();
+    const std::string whole = TestSupport::ReadFile(file);
+    ASSERT_GT(whole.size(), 1000u);
+
+    // A second name of the cut file shows how it is replaced: a new file
+    // moved into place leaves the old one under the other name; a file
+    // written where it lies would change under both.
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    TestSupport::WriteFile(file, cut);
+    std::filesystem::create_hard_link(file, "cut.png");
+    Forests::ImpostorPage& page = Page();
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    EXPECT_TRUE(whole == TestSupport::ReadFile(file)) << "the file is whole again";
+    EXPECT_TRUE(cut == TestSupport::ReadFile("cut.png")) << "replaced, not written over";
+    EXPECT_EQ(0, TemporaryFiles());
+    Ogre::Image loaded;
+    OnlyBatch(page).getTexture()->getAtlas()->convertToImage(loaded);
+    EXPECT_GT(CellCentre(loaded, 0, 0).r, 0.9f);
+}
+
+TEST_F(ImpostorGlTest, AnAtlasThatCannotBeWrittenLeavesNoFileAndTheSceneAsItWas)
+{
+    Ogre::Entity* tree = Tree();
+    Ogre::SceneNode* home = Scene()->getRootSceneNode()->createChildSceneNode();
+    home->attachObject(tree);
+    tree->setVisible(false);
+    Scene()->setFog(Ogre::FOG_LINEAR, Ogre::ColourValue::Red, 0.5f, 10, 90);
+    const std::string file = AtlasFile(tree);
+    std::filesystem::create_directory(file);  // the name is taken: the write must fail
+
+    Forests::ImpostorPage& page = Page();
+    try
+    {
+        page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                       Ogre::ColourValue::White);
+        ADD_FAILURE() << "the write failure is passed on";
+    }
+    catch (const Ogre::IOException& e)
+    {
+        EXPECT_EQ("ImpostorTexture::renderTextures()", e.getSource());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(0, TemporaryFiles());
+    EXPECT_EQ(0u, Forests::ImpostorTexture::getTextureCount());
+    EXPECT_TRUE(page.getBatches().empty());
+    EXPECT_EQ(0, page.getEntityCount());
+
+    EXPECT_EQ(home, tree->getParentSceneNode());
+    EXPECT_FALSE(tree->getVisible());
+    EXPECT_EQ(Ogre::RENDER_QUEUE_MAIN, tree->getRenderQueueGroup());
+    EXPECT_EQ(Ogre::FOG_LINEAR, Scene()->getFogMode());
+    EXPECT_EQ(Ogre::ColourValue::Red, Scene()->getFogColour());
+    EXPECT_EQ(90.0f, Scene()->getFogEnd());
+    EXPECT_EQ(Ogre::SceneManager::SCRQM_EXCLUDE, Scene()->getSpecialCaseRenderQueueMode());
+    EXPECT_EQ(1u, Scene()->getCameras().size());
+    EXPECT_EQ(Ogre::FO_LINEAR, Ogre::MaterialManager::getSingleton().getDefaultTextureFiltering(Ogre::FT_MAG));
+
+    // With the name free again the page loads as usual.
+    std::filesystem::remove(file);
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(1u, page.getBatches().size());
 }
 
 }

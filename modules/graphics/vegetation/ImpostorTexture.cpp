@@ -264,7 +264,10 @@ void ImpostorTexture::createMaterials(int blendMode)
             Ogre::MaterialPtr& cell = material[i][o];
             cell = Ogre::MaterialManager::getSingleton().create(getUniqueID("ImpostorMaterial"), kAtlasGroup);
             Ogre::Pass* pass = cell->getTechnique(0)->getPass(0);
-            Ogre::TextureUnitState* unit = pass->createTextureUnitState(texture->getName());
+            // By the texture itself, not its name: a name would be looked up
+            // in the materials' group, and the atlas lives in the file group.
+            Ogre::TextureUnitState* unit = pass->createTextureUnitState();
+            unit->setTexture(texture);
             unit->setTextureUScroll(static_cast<Ogre::Real>(o) / IMPOSTOR_YAW_ANGLES);
             unit->setTextureVScroll(static_cast<Ogre::Real>(i) / IMPOSTOR_PITCH_ANGLES);
             pass->setLightingEnabled(false);
