@@ -362,6 +362,16 @@ TEST_F(ImpostorGlTest, TheCellNearestTheViewingAngleIsChosen)
             << row.pitch << ", " << row.yaw;
     }
 
+    // Fading draws a faded copy of the cell, and follows the cell.
+    page.build();
+    page.setFade(true, 10, 30);
+    batch.setAngle(45, 90);
+    Forests::StaticBillboardSet& set = *batch.getBillboardSet();
+    EXPECT_EQ(batch.getTexture()->getMaterial(2, 2), set.getMaterial());
+    EXPECT_EQ(set.getFadeMaterial(10, 30)->getName(), set.getEntity()->getSubEntity(0)->getMaterialName());
+    page.setFade(false, 10, 30);
+    EXPECT_EQ(set.getMaterial()->getName(), set.getEntity()->getSubEntity(0)->getMaterialName());
+
     // The page measures the angle from its centre: 10 above and 10 away
     // horizontally is 45 degrees; far off, the yaw is the camera's bearing,
     // close by the view direction's.
@@ -541,6 +551,25 @@ TEST_F(ImpostorGlTest, AnAtlasThatCannotBeWrittenLeavesNoFileAndTheSceneAsItWas)
                    Ogre::ColourValue::White);
     EXPECT_TRUE(std::filesystem::is_regular_file(file));
     EXPECT_EQ(1u, page.getBatches().size());
+}
+
+TEST_F(ImpostorGlTest, DetailLevelsMakeImpostorPagesThatShareTheirNodesAndGroup)
+{
+    Forests::PagedGeometry noCamera;
+    EXPECT_THROW(noCamera.addDetailLevel<Forests::ImpostorPage>(50), Ogre::InvalidStateException);
+    EXPECT_EQ(0, Forests::ImpostorPage::getInstanceCount());
+
+    geom->addDetailLevel<Forests::ImpostorPage>(50);
+    EXPECT_GT(Forests::ImpostorPage::getInstanceCount(), 1);
+    EXPECT_TRUE(Scene()->hasSceneNode("ImpostorPage::renderNode"));
+    EXPECT_EQ(Scene()->getRootSceneNode(), Scene()->getSceneNode("ImpostorPage::cameraNode")->getParentSceneNode());
+    EXPECT_TRUE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("Impostors"));
+
+    geom->removeDetailLevels();
+    EXPECT_EQ(0, Forests::ImpostorPage::getInstanceCount());
+    EXPECT_FALSE(Scene()->hasSceneNode("ImpostorPage::renderNode"));
+    EXPECT_FALSE(Scene()->hasSceneNode("ImpostorPage::cameraNode"));
+    EXPECT_FALSE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("Impostors"));
 }
 
 }

@@ -7,6 +7,7 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreException.h>
 #include <OGRE/OgreMath.h>
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSceneManager.h>
@@ -53,6 +54,9 @@ ImpostorPage::~ImpostorPage()
 
 void ImpostorPage::init(PagedGeometry* geometry, const Ogre::Any&)
 {
+    if (geometry->getSceneManager() == nullptr)
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALID_STATE, "Impostor pages need a paged geometry with a camera",
+                    "ImpostorPage::init()");
     sceneMgr = geometry->getSceneManager();
     geom = geometry;
     blendMode = ALPHA_REJECT_IMPOSTOR;
