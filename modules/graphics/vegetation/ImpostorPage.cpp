@@ -20,17 +20,6 @@ namespace Forests
 
 int ImpostorPage::selfInstances = 0;
 
-namespace
-{
-
-/// The shared nodes atlases are rendered with, and the group of their
-/// textures and materials.
-const char* const kImpostorRenderNode = "ImpostorPage::renderNode";
-const char* const kImpostorCameraNode = "ImpostorPage::cameraNode";
-const char* const kImpostorGroup = "Impostors";
-
-}
-
 ImpostorPage::ImpostorPage()
     : sceneMgr(nullptr), geom(nullptr), blendMode(ALPHA_REJECT_IMPOSTOR), aveCount(0), center(Ogre::Vector3::ZERO)
 {
@@ -44,12 +33,12 @@ ImpostorPage::~ImpostorPage()
     if (--selfInstances > 0)
         return;
     // The scene may have been cleared under the pages already.
-    for (const char* name : { kImpostorRenderNode, kImpostorCameraNode })
+    for (const char* name : { IMPOSTOR_RENDER_NODE, IMPOSTOR_CAMERA_NODE })
         if (sceneMgr->hasSceneNode(name))
             sceneMgr->destroySceneNode(name);
     Ogre::ResourceGroupManager* groups = Ogre::ResourceGroupManager::getSingletonPtr();
-    if (groups != nullptr && groups->resourceGroupExists(kImpostorGroup))
-        groups->destroyResourceGroup(kImpostorGroup);
+    if (groups != nullptr && groups->resourceGroupExists(IMPOSTOR_RESOURCE_GROUP))
+        groups->destroyResourceGroup(IMPOSTOR_RESOURCE_GROUP);
 }
 
 void ImpostorPage::init(PagedGeometry* geometry, const Ogre::Any&)
@@ -62,9 +51,9 @@ void ImpostorPage::init(PagedGeometry* geometry, const Ogre::Any&)
     blendMode = ALPHA_REJECT_IMPOSTOR;
     if (selfInstances++ > 0)
         return;
-    geom->getSceneNode()->createChildSceneNode(kImpostorRenderNode);
-    geom->getSceneNode()->createChildSceneNode(kImpostorCameraNode);
-    Ogre::ResourceGroupManager::getSingleton().createResourceGroup(kImpostorGroup);
+    geom->getSceneNode()->createChildSceneNode(IMPOSTOR_RENDER_NODE);
+    geom->getSceneNode()->createChildSceneNode(IMPOSTOR_CAMERA_NODE);
+    Ogre::ResourceGroupManager::getSingleton().createResourceGroup(IMPOSTOR_RESOURCE_GROUP);
 }
 
 void ImpostorPage::setRegion(Ogre::Real left, Ogre::Real top, Ogre::Real right, Ogre::Real bottom)

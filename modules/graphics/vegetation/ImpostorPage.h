@@ -24,6 +24,13 @@ namespace Forests
 
 class ImpostorBatch;
 
+/// The scene node an entity hangs from while its atlas renders.
+constexpr const char* IMPOSTOR_RENDER_NODE = "ImpostorPage::renderNode";
+/// The scene node carrying the camera that renders atlases.
+constexpr const char* IMPOSTOR_CAMERA_NODE = "ImpostorPage::cameraNode";
+/// The resource group of the atlases' render textures and cell materials.
+constexpr const char* IMPOSTOR_RESOURCE_GROUP = "Impostors";
+
 /// Cell materials test alpha against a threshold (no sorting needed).
 constexpr int ALPHA_REJECT_IMPOSTOR = 0;
 /// Cell materials blend by alpha and write no depth.

@@ -32,9 +32,6 @@ unsigned long ImpostorTexture::GUID = 0;
 namespace
 {
 
-const char* const kAtlasRenderNode = "ImpostorPage::renderNode";
-const char* const kAtlasCameraNode = "ImpostorPage::cameraNode";
-const char* const kAtlasGroup = "Impostors";
 /// The group that reads atlas files from the working folder.
 const char* const kAtlasFileGroup = "BinFolder";
 /// Dark green of zero alpha: what shows through where the entity is not,
@@ -51,11 +48,11 @@ public:
     ImpostorAtlasStudio(Ogre::SceneManager* mgr, Ogre::Entity* subject, const Ogre::Vector3& subjectCentre,
                         Ogre::RenderTarget* atlasTarget, const Ogre::String& cameraName)
         : sceneMgr(mgr), entity(subject), target(atlasTarget), camera(mgr->createCamera(cameraName)),
-          renderNode(mgr->getSceneNode(kAtlasRenderNode))
+          renderNode(mgr->getSceneNode(IMPOSTOR_RENDER_NODE))
     {
         try
         {
-            mgr->getSceneNode(kAtlasCameraNode)->attachObject(camera);
+            mgr->getSceneNode(IMPOSTOR_CAMERA_NODE)->attachObject(camera);
             camera->setLodBias(1000);  // the full-detail mesh
             Ogre::Viewport* viewport = target->addViewport(camera);
             viewport->setOverlaysEnabled(false);
@@ -252,7 +249,7 @@ void ImpostorTexture::destroyResources()
         {
             const Ogre::String name = cell ? cell->getName() : Ogre::String();
             cell.reset();
-            removeImpostorResource(Ogre::MaterialManager::getSingletonPtr(), name, kAtlasGroup);
+            removeImpostorResource(Ogre::MaterialManager::getSingletonPtr(), name, IMPOSTOR_RESOURCE_GROUP);
         }
 }
 
@@ -262,7 +259,7 @@ void ImpostorTexture::createMaterials(int blendMode)
         for (int i = 0; i < IMPOSTOR_PITCH_ANGLES; ++i)
         {
             Ogre::MaterialPtr& cell = material[i][o];
-            cell = Ogre::MaterialManager::getSingleton().create(getUniqueID("ImpostorMaterial"), kAtlasGroup);
+            cell = Ogre::MaterialManager::getSingleton().create(getUniqueID("ImpostorMaterial"), IMPOSTOR_RESOURCE_GROUP);
             Ogre::Pass* pass = cell->getTechnique(0)->getPass(0);
             // By the texture itself, not its name: a name would be looked up
             // in the materials' group, and the atlas lives in the file group.
@@ -286,7 +283,7 @@ void ImpostorTexture::renderTextures(bool force)
 {
     const unsigned int size = IMPOSTOR_RESOLUTION;
     Ogre::TexturePtr renderTexture = Ogre::TextureManager::getSingleton().createManual(
-        getUniqueID("ImpostorTexture"), kAtlasGroup, Ogre::TEX_TYPE_2D, size * IMPOSTOR_YAW_ANGLES,
+        getUniqueID("ImpostorTexture"), IMPOSTOR_RESOURCE_GROUP, Ogre::TEX_TYPE_2D, size * IMPOSTOR_YAW_ANGLES,
         size * IMPOSTOR_PITCH_ANGLES, 0, Ogre::PF_A8R8G8B8, Ogre::TU_RENDERTARGET);
     renderTexture->setNumMipmaps(Ogre::MIP_UNLIMITED);
     const Ogre::String renderTextureName = renderTexture->getName();
@@ -299,13 +296,13 @@ void ImpostorTexture::renderTextures(bool force)
     catch (...)
     {
         renderTexture.reset();
-        removeImpostorResource(Ogre::TextureManager::getSingletonPtr(), renderTextureName, kAtlasGroup);
+        removeImpostorResource(Ogre::TextureManager::getSingletonPtr(), renderTextureName, IMPOSTOR_RESOURCE_GROUP);
         throw;
     }
     // The materials use the image read from the file, never the render
     // target, so the target goes at once.
     renderTexture.reset();
-    removeImpostorResource(Ogre::TextureManager::getSingletonPtr(), renderTextureName, kAtlasGroup);
+    removeImpostorResource(Ogre::TextureManager::getSingletonPtr(), renderTextureName, IMPOSTOR_RESOURCE_GROUP);
 }
 
 void ImpostorTexture::loadOrRender(Ogre::RenderTexture* target, bool force)
