@@ -2,6 +2,7 @@
 
 #include "vegetation/BatchedGeometrySubBatch.h"
 #include "vegetation/Converter.h"
+#include "vegetation/EntityBounds.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
@@ -72,15 +73,7 @@ std::string BatchedGeometry::getFormatString(Ogre::SubEntity* ent)
 void BatchedGeometry::addToBounds(Ogre::Entity* ent, const Ogre::Vector3& position,
                                   const Ogre::Quaternion& orientation, const Ogre::Vector3& scale)
 {
-    // The rotation with its diagonal replaced by the scale: the way the
-    // batch pages have always grown their bounds, kept so that pages cull
-    // as they did.
-    Ogre::Matrix4 mat(orientation);
-    mat[0][0] = scale.x;
-    mat[1][1] = scale.y;
-    mat[2][2] = scale.z;
-    Ogre::AxisAlignedBox entBounds = ent->getBoundingBox();
-    entBounds.transform(mat);
+    Ogre::AxisAlignedBox entBounds = placedEntityBounds(ent, orientation, scale);
     entBounds.setExtents(entBounds.getMinimum() + position, entBounds.getMaximum() + position);
     if (boundsUndefined)
     {

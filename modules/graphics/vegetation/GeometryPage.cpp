@@ -1,7 +1,8 @@
 #include "vegetation/GeometryPage.h"
 
+#include "vegetation/EntityBounds.h"
+
 #include <OGRE/OgreEntity.h>
-#include <OGRE/OgreMatrix4.h>
 
 namespace Forests
 {
@@ -38,14 +39,8 @@ const Ogre::AxisAlignedBox& GeometryPage::getBoundingBox()
 void GeometryPage::addEntityToBoundingBox(Ogre::Entity* ent, const Ogre::Vector3& position,
                                           const Ogre::Quaternion& rotation, const Ogre::Vector3& scale)
 {
-    // The rotation's diagonal stands in for the scale: a cheap, slightly
-    // generous box that only decides when a page touches a band.
-    Ogre::Matrix4 transform(rotation);
-    transform[0][0] = scale.x;
-    transform[1][1] = scale.y;
-    transform[2][2] = scale.z;
-    Ogre::AxisAlignedBox entityBounds = ent->getBoundingBox();
-    entityBounds.transform(transform);
+    // A box that only decides when a page touches a band.
+    const Ogre::AxisAlignedBox entityBounds = placedEntityBounds(ent, rotation, scale);
 
     const Ogre::Vector3 offset = position - centerPoint;
     const Ogre::Vector3 low = offset + entityBounds.getMinimum();

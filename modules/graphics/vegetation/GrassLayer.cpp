@@ -101,15 +101,7 @@ void GrassLayer::setDensity(float value)
 
 void GrassLayer::setDensityMap(const Ogre::String& mapFile, int channel)
 {
-    if (densityMap != nullptr)
-    {
-        densityMap->unload();
-        densityMap = nullptr;
-    }
-    if (mapFile.empty())
-        return;
-    densityMap = DensityMap::load(mapFile, channel);
-    densityMap->setFilter(densityMapFilter);
+    DensityMap::replace(densityMap, mapFile, channel, densityMapFilter);
 }
 
 void GrassLayer::setDensityMapFilter(int filter)
@@ -121,15 +113,7 @@ void GrassLayer::setDensityMapFilter(int filter)
 
 void GrassLayer::setColorMap(const Ogre::String& mapFile, int channel)
 {
-    if (colorMap != nullptr)
-    {
-        colorMap->unload();
-        colorMap = nullptr;
-    }
-    if (mapFile.empty())
-        return;
-    colorMap = ColorMap::load(mapFile, channel);
-    colorMap->setFilter(colorMapFilter);
+    ColorMap::replace(colorMap, mapFile, channel, colorMapFilter);
 }
 
 void GrassLayer::setColorMapFilter(int filter)

@@ -59,6 +59,21 @@ public:
         return map;
     }
 
+    /// Lets go of `held` and takes the map of the file instead (none for an
+    /// empty name), sampled with the owner's filter.
+    static void replace(Map*& held, const Ogre::String& fileName, int channel, int filter)
+    {
+        if (held != nullptr)
+        {
+            held->unload();
+            held = nullptr;
+        }
+        if (fileName.empty())
+            return;
+        held = load(fileName, channel);
+        held->setFilter(filter);
+    }
+
     /// Drops one reference; the last one destroys the map.
     void unload()
     {

@@ -75,15 +75,7 @@ int TreeLoaderBase::gridSide(double span, const char* guardName) const
 
 void TreeLoaderBase::setColorMap(const Ogre::String& mapFile, MapChannel channel)
 {
-    if (colorMap != nullptr)
-    {
-        colorMap->unload();
-        colorMap = nullptr;
-    }
-    if (mapFile.empty())
-        return;
-    colorMap = ColorMap::load(mapFile, channel);
-    colorMap->setFilter(colorMapFilter);
+    ColorMap::replace(colorMap, mapFile, channel, colorMapFilter);
 }
 
 void TreeLoaderBase::setColorMapFilter(MapFilter filter)
