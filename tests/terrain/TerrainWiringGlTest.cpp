@@ -575,4 +575,29 @@ TEST_F(TerrainWiringGlTest, TerrainsBrushesAndImagesGoInAnyOrder)
     }
 }
 
+// The terrain's node and the cursor's are reachable by name: removing
+// either leaves the terrain usable where it needs no node, refusing where it
+// does, and removable.
+TEST_F(TerrainWiringGlTest, NodesRemovedUnderALiveTerrainAreNotUsed)
+{
+    TorvaneApi::ITerrain* terrain = Add("T", 33, 33);
+    TorvaneApi::ITerrainBrush* brush = Brush("B", 4, 4);
+    facade->NodeRemove("DecalFrustumNode");
+    terrain->SetDecalPosition(CVector3(1, 0, 1));
+    terrain->SetDecalRotation(TorvaneMath::CRadian(0.5f));
+    EXPECT_TRUE(Record("T").GetDecal().GetNodeName().empty());
+
+    facade->NodeRemove("T#Terrain");
+    EXPECT_EQ(nullptr, Record("T").GetNode());
+    EXPECT_EQ(0.5f, terrain->GetHeightValue(3, 3)) << "the height field stays";
+    TestSupport::ExpectCoreException([&] { terrain->GetPropertyValue("X"); }, Core::E_INVALID_OPERATION,
+                                     "The terrain's node was removed", "TorvaneApi::CTerrain");
+    TestSupport::ExpectCoreException([&] { terrain->Deform(CVector3(5, 0, 5), brush, 0.1f); },
+                                     Core::E_INVALID_OPERATION, "The terrain's node was removed", "TorvaneApi::CTerrain");
+    EXPECT_TRUE(RenderFrames(1)) << log.Text();
+    facade->TerrainRemove("T");
+    EXPECT_FALSE(facade->HasTerrain("T"));
+    EXPECT_TRUE(RenderFrames(1)) << log.Text();
+}
+
 } // namespace

@@ -125,15 +125,24 @@ Core::CPropertyTable CTerrain::BuildPropertyTable()
 
 ET::FlatTerrain& CTerrain::Field() const { return *GetEngineObject()->GetTerrain(); }
 
-Ogre::Vector3 CTerrain::NodeWorldPosition() const { return GetEngineObject()->GetNode()->_getDerivedPosition(); }
+Ogre::SceneNode& CTerrain::Node() const
+{
+    Ogre::SceneNode* const node = GetEngineObject()->GetNode();
+    if (node == nullptr)
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The terrain's node was removed", "TorvaneApi::CTerrain",
+                            Core::kGraphicsApiSource, __LINE__);
+    return *node;
+}
+
+Ogre::Vector3 CTerrain::NodeWorldPosition() const { return Node()._getDerivedPosition(); }
 
 void CTerrain::SetNodeAxis(int axis, const std::string& text)
 {
     static const char* const kRows[3] = {"X", "Y", "Z"};
-    Ogre::SceneNode* const node = GetEngineObject()->GetNode();
-    Ogre::Vector3 position = node->getPosition();
+    Ogre::SceneNode& node = Node();
+    Ogre::Vector3 position = node.getPosition();
     position[axis] = Core::ValueGuard::FiniteText<float>(text, [axis] { return TerrainFunction(kRows[axis]); });
-    node->setPosition(position);
+    node.setPosition(position);
 }
 
 TorvaneMath::CVector3 CTerrain::GetExtents() { return Prismane::FromOgre(Field().getExtents()); }

@@ -113,6 +113,8 @@ private:
 
     /// The record's height field.
     ET::FlatTerrain& Field() const;
+    /// The terrain's node; refused once someone removed it.
+    Ogre::SceneNode& Node() const;
     /// The world position of the terrain's node.
     Ogre::Vector3 NodeWorldPosition() const;
     /// Replaces one component of the node's position relative to its parent.

@@ -60,9 +60,10 @@ void CTerrainDecal::Teardown()
     baseMaterial.reset();
     if (node != nullptr)
     {
-        node->detachAllObjects();
-        node->getCreator()->destroySceneNode(node);
+        Ogre::SceneNode* const made = node;
         node = nullptr;
+        made->detachAllObjects();
+        made->getCreator()->destroySceneNode(made);
     }
     frustum.reset();
 }
@@ -109,7 +110,13 @@ void CTerrainDecal::AddDecalPass(Ogre::Technique* technique)
     textureUnit->setTextureFiltering(Ogre::FO_POINT, Ogre::FO_LINEAR, Ogre::FO_NONE);
 }
 
-void CTerrainDecal::SetPosition(const Ogre::Vector3& position) { node->setPosition(position); }
+// A cursor whose node someone removed has nowhere to be: moving it does nothing.
+
+void CTerrainDecal::SetPosition(const Ogre::Vector3& position)
+{
+    if (node != nullptr)
+        node->setPosition(position);
+}
 
 void CTerrainDecal::SetSize(const Ogre::Vector2& size)
 {
@@ -120,11 +127,16 @@ void CTerrainDecal::SetSize(const Ogre::Vector2& size)
 
 void CTerrainDecal::SetRotation(const Ogre::Radian& angle)
 {
-    node->setOrientation(LookingDown() * Ogre::Quaternion(angle, Ogre::Vector3::UNIT_Z));
+    if (node != nullptr)
+        node->setOrientation(LookingDown() * Ogre::Quaternion(angle, Ogre::Vector3::UNIT_Z));
 }
 
 const Ogre::MaterialPtr& CTerrainDecal::GetMaterial() const { return splattingMaterial->getMaterial(); }
 
-const std::string& CTerrainDecal::GetNodeName() const { return node->getName(); }
+const std::string& CTerrainDecal::GetNodeName() const
+{
+    static const std::string none;
+    return node != nullptr ? node->getName() : none;
+}
 
 } // namespace Prismane

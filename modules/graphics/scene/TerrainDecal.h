@@ -6,6 +6,8 @@
 // looking down) and the splatting material built on top of it. Used under
 // the render critical section.
 
+#include "scene/SceneNodeWatch.h"
+
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreVector.h>
 
@@ -64,9 +66,9 @@ public:
     const std::string& GetTextureName() const { return textureName; }
     /// The projecting frustum.
     Ogre::Frustum* GetFrustum() const { return frustum.get(); }
-    /// The cursor's node.
+    /// The cursor's node; null once someone destroyed it.
     Ogre::SceneNode* GetNode() const { return node; }
-    /// The cursor's node's name.
+    /// The cursor's node's name; empty once the node was destroyed.
     const std::string& GetNodeName() const;
     /// The cursor's texture unit; null until the material is built.
     Ogre::TextureUnitState* GetTextureUnit() const { return textureUnit; }
@@ -80,7 +82,8 @@ private:
     Ogre::MaterialPtr baseMaterial;
     std::string textureName;
     std::unique_ptr<Ogre::Frustum> frustum;
-    Ogre::SceneNode* node = nullptr;
+    /// Watched: the cursor's node is reachable by name too.
+    CWatchedSceneNode node;
     std::unique_ptr<ET::SplattingMaterial> splattingMaterial;
     Ogre::TextureUnitState* textureUnit = nullptr;
 };

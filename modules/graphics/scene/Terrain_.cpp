@@ -60,8 +60,9 @@ void BlurLines(ET::Array2D<Ogre::ColourValue>& map, unsigned int radius, bool al
 } // namespace
 
 CTerrain_::CTerrain_(const std::string& theName, Ogre::SceneNode* parent)
-    : name(theName), node(parent), decal(std::make_unique<CTerrainDecal>(theName, parent))
+    : name(theName), decal(std::make_unique<CTerrainDecal>(theName, parent))
 {
+    node = parent;
 }
 
 CTerrain_::~CTerrain_()
@@ -75,17 +76,15 @@ CTerrain_::~CTerrain_()
     DestroyOwnedNode();
 }
 
-void CTerrain_::OwnNode()
-{
-    ownedNodeScene = node->getCreator();
-    ownedNodeName = node->getName();
-}
+void CTerrain_::OwnNode() { ownsNode = true; }
 
 void CTerrain_::DestroyOwnedNode()
 {
-    if (ownedNodeScene != nullptr && ownedNodeScene->hasSceneNode(ownedNodeName) &&
-        ownedNodeScene->getSceneNode(ownedNodeName) == node)
-        ownedNodeScene->destroySceneNode(node);
+    if (!ownsNode || node == nullptr)
+        return;
+    Ogre::SceneNode* const made = node;
+    node = nullptr;
+    made->getCreator()->destroySceneNode(made);
 }
 
 void CTerrain_::DestroyKitObjects()

@@ -6,6 +6,7 @@
 // (material and brush cursor). Every kit resource is named after the
 // terrain. Used under the render critical section.
 
+#include "scene/SceneNodeWatch.h"
 #include "scene/TerrainDecal.h"
 #include "terrain/Array2D.h"
 
@@ -82,7 +83,7 @@ public:
     CTorvaneAPIInterface& ApiLink() { return link; }
     /// The name it is kept under.
     const std::string& GetName() const { return name; }
-    /// The node it hangs under.
+    /// The node it hangs under; null once someone destroyed it.
     Ogre::SceneNode* GetNode() const { return node; }
     /// The material and cursor.
     CTerrainDecal& GetDecal() const { return *decal; }
@@ -104,12 +105,14 @@ private:
     void DestroyKitObjects();
     /// The coverage maps' count.
     std::size_t MapCount() const;
-    /// Destroys the node when it is owned and its scene still has it.
+    /// Destroys the node when it is owned and still there.
     void DestroyOwnedNode();
 
     CTorvaneAPIInterface link;
     std::string name;
-    Ogre::SceneNode* node;
+    /// Watched: the node is reachable by name, and whoever removes it must
+    /// not leave the terrain pointing at it.
+    CWatchedSceneNode node;
     std::unique_ptr<CTerrainDecal> decal;
     std::unique_ptr<ET::FlatTerrain> terrain;
     std::unique_ptr<ET::DynamicTexture> colourMap;
@@ -117,10 +120,8 @@ private:
     std::unique_ptr<ET::SplattingManager> splatting;
     std::unique_ptr<ET::Page> page;
     Ogre::Vector3 scale = Ogre::Vector3::ZERO;
-    /// The node's scene and name when the terrain owns the node; the node
-    /// may have been destroyed by others since, so it is looked up by name.
-    Ogre::SceneManager* ownedNodeScene = nullptr;
-    std::string ownedNodeName;
+    /// Whether the terrain made its node (and so destroys it).
+    bool ownsNode = false;
 };
 
 }
