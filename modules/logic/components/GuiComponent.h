@@ -114,6 +114,10 @@ public:
     /// the window staying linked). Null unlinks, ending every subscription.
     void SetComponentObject(Widget* widget) override
     {
+        // The same window again keeps its one subscription per event, and
+        // the events it fired since the last tick stay on their way.
+        if (widget != nullptr && listenedWindow == static_cast<TorvaneApi::IGUIWindow*>(widget))
+            return;
         StopListening();
         this->componentObject = widget;
         if (widget == nullptr || Kind::GuiEvents().events.empty())

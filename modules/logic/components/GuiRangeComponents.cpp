@@ -13,7 +13,9 @@ namespace Axilane
 
 const SGuiEventTable& CComponentGUIProgressBar::GuiEvents()
 {
-    static const SGuiEventTable table{{AXILANE_GUI_EVENT(ProgressChangedProgressBar, 65), AXILANE_GUI_EVENT(ProgressDoneProgressBar, 66)}, false};
+    static const SGuiEventTable table{{AXILANE_GUI_EVENT(ProgressChangedProgressBar, 65),
+                                        AXILANE_GUI_EVENT(ProgressDoneProgressBar, 66)},
+                                      false};
     return table;
 }
 

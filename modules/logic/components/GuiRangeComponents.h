@@ -21,8 +21,10 @@ class CComponentGUIProgressBar : public CGuiComponent<CComponentGUIProgressBar, 
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIProgressBar";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIProgressBar.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIProgressBar";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIProgressBar.cpp";
     /// Progress changed (65), then done (66).
     static const SGuiEventTable& GuiEvents();
 };
@@ -33,20 +35,25 @@ class CComponentGUIRadioButton : public CGuiComponent<CComponentGUIRadioButton, 
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIRadioButton";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIRadioButton.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIRadioButton";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIRadioButton.cpp";
     /// Selection-state changes, under 45.
     static const SGuiEventTable& GuiEvents();
 };
 
 /// A scrollable pane: content-pane changes under 67 (its handler 68 hears only events raised on it directly).
-class CComponentGUIScrollablePane : public CGuiComponent<CComponentGUIScrollablePane, TorvaneApi::IComponentGUIScrollablePane>
+class CComponentGUIScrollablePane
+    : public CGuiComponent<CComponentGUIScrollablePane, TorvaneApi::IComponentGUIScrollablePane>
 {
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIScrollablePane";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIScrollablePane.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIScrollablePane";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIScrollablePane.cpp";
     /// Content-pane changes, under 67.
     static const SGuiEventTable& GuiEvents();
 };
@@ -57,8 +64,10 @@ class CComponentGUISheet : public CGuiComponent<CComponentGUISheet, TorvaneApi::
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUISheet";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUISheet.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUISheet";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUISheet.cpp";
     /// None: the window is only linked.
     static const SGuiEventTable& GuiEvents();
 };
@@ -69,8 +78,10 @@ class CComponentGUISlider : public CGuiComponent<CComponentGUISlider, TorvaneApi
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUISlider";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUISlider.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUISlider";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUISlider.cpp";
     /// Value changes, under 72.
     static const SGuiEventTable& GuiEvents();
 };
@@ -81,8 +92,10 @@ class CComponentGUISpinner : public CGuiComponent<CComponentGUISpinner, TorvaneA
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUISpinner";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUISpinner.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUISpinner";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUISpinner.cpp";
     /// Value changes, under 78.
     static const SGuiEventTable& GuiEvents();
 };
@@ -93,8 +106,10 @@ class CComponentGUITabButton : public CGuiComponent<CComponentGUITabButton, Torv
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUITabButton";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUITabButton.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUITabButton";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUITabButton.cpp";
     /// Clicks, under 79.
     static const SGuiEventTable& GuiEvents();
     /// "_id" only for a script run under "Call_script_event_exclusive".
@@ -107,8 +122,10 @@ class CComponentGUITabControl : public CGuiComponent<CComponentGUITabControl, To
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUITabControl";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUITabControl.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUITabControl";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUITabControl.cpp";
     /// Selection changes, under 80.
     static const SGuiEventTable& GuiEvents();
 };

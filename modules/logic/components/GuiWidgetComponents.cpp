@@ -1,7 +1,5 @@
 #include "components/GuiWidgetComponents.h"
 
-
-
 namespace Axilane
 {
 
@@ -25,7 +23,10 @@ const SGuiEventTable& CComponentGUICheckButton::GuiEvents()
 
 const SGuiEventTable& CComponentGUICombobox::GuiEvents()
 {
-    static const SGuiEventTable table{{AXILANE_GUI_EVENT(SelectionChangedComboBox, 50), AXILANE_GUI_EVENT(TextAcceptedComboBox, 51), AXILANE_GUI_EVENT(SelectionAcceptedComboBox, 49)}, true};
+    static const SGuiEventTable table{{AXILANE_GUI_EVENT(SelectionChangedComboBox, 50),
+                                        AXILANE_GUI_EVENT(TextAcceptedComboBox, 51),
+                                        AXILANE_GUI_EVENT(SelectionAcceptedComboBox, 49)},
+                                      true};
     return table;
 }
 
@@ -43,19 +44,25 @@ const SGuiEventTable& CComponentGUIFrameWindow::GuiEvents()
 
 const SGuiEventTable& CComponentGUIListbox::GuiEvents()
 {
-    static const SGuiEventTable table{{AXILANE_GUI_EVENT(SelectionChangedItemListBox, 56)}, false};
+    // The list box's own selection event: the item-list-box one is raised by
+    // item list boxes only, which the list box link cannot hold.
+    static const SGuiEventTable table{{AXILANE_GUI_EVENT(SelectionChangedListBox, 56)}, false};
     return table;
 }
 
 const SGuiEventTable& CComponentGUIMultilineEditbox::GuiEvents()
 {
+    // The event the kind declares (61): a caret-moved subscription under an
+    // id the kind has no handler place for would never arrive.
     static const SGuiEventTable table{{AXILANE_GUI_EVENT(TextSelectionChangedMultiLineEditBox, 61)}, false};
     return table;
 }
 
 const SGuiEventTable& CComponentGUIPopupMenu::GuiEvents()
 {
-    static const SGuiEventTable table{{AXILANE_GUI_EVENT(PopupOpenedMenuBase, 84), AXILANE_GUI_EVENT(PopupClosedMenuBase, 85)}, false};
+    static const SGuiEventTable table{{AXILANE_GUI_EVENT(PopupOpenedMenuBase, 84),
+                                        AXILANE_GUI_EVENT(PopupClosedMenuBase, 85)},
+                                      false};
     return table;
 }
 

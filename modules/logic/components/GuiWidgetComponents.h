@@ -25,8 +25,10 @@ class CComponentGUIButton : public CGuiComponent<CComponentGUIButton, TorvaneApi
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIButton";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIButton.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIButton";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIButton.cpp";
     /// Clicks, under 44.
     static const SGuiEventTable& GuiEvents();
 };
@@ -37,8 +39,10 @@ class CComponentGUICheckButton : public CGuiComponent<CComponentGUICheckButton, 
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUICheckButton";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUICheckbutton.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUICheckButton";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUICheckbutton.cpp";
     /// Check-state changes, under 46.
     static const SGuiEventTable& GuiEvents();
 };
@@ -49,8 +53,10 @@ class CComponentGUICombobox : public CGuiComponent<CComponentGUICombobox, Torvan
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUICombobox";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUICombobox.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUICombobox";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUICombobox.cpp";
     /// Selection changed (50), text accepted (51), selection accepted (49); ended in reverse.
     static const SGuiEventTable& GuiEvents();
 };
@@ -61,8 +67,10 @@ class CComponentGUIEditbox : public CGuiComponent<CComponentGUIEditbox, TorvaneA
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIEditbox";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIEditbox.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIEditbox";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIEditbox.cpp";
     /// Accepted text, under 47.
     static const SGuiEventTable& GuiEvents();
 };
@@ -73,8 +81,10 @@ class CComponentGUIFrameWindow : public CGuiComponent<CComponentGUIFrameWindow, 
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIFrameWindow";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIFrameWindow.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIFrameWindow";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIFrameWindow.cpp";
     /// None: the window is only linked.
     static const SGuiEventTable& GuiEvents();
 };
@@ -85,20 +95,25 @@ class CComponentGUIListbox : public CGuiComponent<CComponentGUIListbox, TorvaneA
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIListbox";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIListbox.cpp";   ///< the source file it names
-    /// Selection changes, under 56.
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIListbox";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIListbox.cpp";
+    /// List-box selection changes, under 56.
     static const SGuiEventTable& GuiEvents();
 };
 
 /// A multi-line edit box: text-selection changes under 61.
-class CComponentGUIMultilineEditbox : public CGuiComponent<CComponentGUIMultilineEditbox, TorvaneApi::IComponentGUIMultilineEditbox>
+class CComponentGUIMultilineEditbox
+    : public CGuiComponent<CComponentGUIMultilineEditbox, TorvaneApi::IComponentGUIMultilineEditbox>
 {
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIMultilineEditbox";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIMultilineEditbox.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIMultilineEditbox";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIMultilineEditbox.cpp";
     /// Text-selection changes, under 61, the one event the kind declares.
     static const SGuiEventTable& GuiEvents();
 };
@@ -109,8 +124,10 @@ class CComponentGUIPopupMenu : public CGuiComponent<CComponentGUIPopupMenu, Torv
 public:
     using CGuiComponent::CGuiComponent;
 
-    static constexpr const char* kClassName = "CComponentGUIPopupMenu";   ///< the class "Property not found" names
-    static constexpr const char* kSourceFile = ".\\ComponentGUIPopupMenu.cpp";   ///< the source file it names
+    /// The class "Property not found" names.
+    static constexpr const char* kClassName = "CComponentGUIPopupMenu";
+    /// The source file it names.
+    static constexpr const char* kSourceFile = ".\\ComponentGUIPopupMenu.cpp";
     /// Opened (84), then closed (85).
     static const SGuiEventTable& GuiEvents();
 };
