@@ -18,7 +18,7 @@ namespace GuiComponents
 namespace
 {
 
-void Warn(TorvaneApi::IComponent& component, const std::string& what)
+void WarnWithoutGui(TorvaneApi::IComponent& component, const std::string& what)
 {
     if (axilaneLog != nullptr)
         axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' " + what +
@@ -32,7 +32,7 @@ TorvaneApi::IGUIInterface* GuiForLink(TorvaneApi::IComponent& component, const c
 {
     TorvaneApi::IGUIInterface* gui = CLogicManager::GetInstance()->GetGUIInterface();
     if (gui == nullptr)
-        Warn(component, std::string("keeps its \"") + row + "\" link");
+        WarnWithoutGui(component, std::string("keeps its \"") + row + "\" link");
     return gui;
 }
 
@@ -82,7 +82,7 @@ void RefuseWindowClass(const char* className, const char* sourceFile)
 
 void WarnNoGuiForEvents(TorvaneApi::IComponent& component)
 {
-    Warn(component, "links its window without hearing its events");
+    WarnWithoutGui(component, "links its window without hearing its events");
 }
 
 }
