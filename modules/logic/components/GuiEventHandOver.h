@@ -49,15 +49,20 @@ struct SGuiEvent
     int16_t id;
 };
 
+/// The GUI events' way from the GUI module's thread to the components
+/// that link the firing windows (see above).
 class CGuiEventHandOver
 {
 public:
     /// The one hand-over of the process.
     static CGuiEventHandOver& GetInstance();
 
+    /// No routes, nothing queued.
     CGuiEventHandOver();
     CGuiEventHandOver(const CGuiEventHandOver&) = delete;
     CGuiEventHandOver& operator=(const CGuiEventHandOver&) = delete;
+    /// Frees the routes; their subscriptions must have ended (every
+    /// component stops listening when it is released).
     ~CGuiEventHandOver();
 
     /// `listener` hears `event` of `window` from the next firing on. The
