@@ -2,6 +2,8 @@
 
 #include "LogicManager.h"
 
+#include "components/GuiEventHandOver.h"
+
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 #include <TorvaneApi/EventHandler.h>
@@ -125,6 +127,10 @@ void CLogicManager::UpdateObject(TorvaneApi::IComponent* object, int32_t elapsed
 
 void CLogicManager::Update(int32_t elapsedMilliseconds)
 {
+    // The GUI events fired since the last tick, on the graphics thread, in
+    // firing order: their handlers and scripts run here, on the logic thread.
+    CGuiEventHandOver::GetInstance().Deliver();
+
     // Only what was queued before the tick: a handler that posts again (to
     // itself, or two objects answering each other) would otherwise keep the
     // tick from ever ending. Its events wait for the next tick. The count is

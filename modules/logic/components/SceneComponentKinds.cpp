@@ -24,6 +24,8 @@ SceneComponentCreators MakeCreators()
     AddMeshPartComponents(creators);
     AddStaticGeometryComponents(creators);
     AddTerrainComponents(creators);
+    AddGuiWidgetComponents(creators);
+    AddGuiRangeComponents(creators);
     return creators;
 }
 

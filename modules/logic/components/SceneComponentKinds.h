@@ -1,9 +1,10 @@
 #ifndef AXILANE_SCENECOMPONENTKINDS_H
 #define AXILANE_SCENECOMPONENTKINDS_H
 
-// The component kinds that stand for scene objects and render resources, by
-// the type name their factories are registered under: the built-in factories
-// of these names make the kind's own class instead of a plain component.
+// The component kinds that stand for scene objects, render resources and GUI
+// windows, by the type name their factories are registered under: the
+// built-in factories of these names make the kind's own class instead of a
+// plain component.
 
 #include <map>
 #include <string>
@@ -61,6 +62,12 @@ void AddTextureComponents(SceneComponentCreators& creators);
 void AddStaticGeometryComponents(SceneComponentCreators& creators);
 /// "Terrain", "TerrainBrush".
 void AddTerrainComponents(SceneComponentCreators& creators);
+/// "GUIButton", "GUICheckButton", "GUICombobox", "GUIEditbox", "GUIFrameWindow",
+/// "GUIListbox", "GUIMultilineEditbox", "GUIPopupMenu".
+void AddGuiWidgetComponents(SceneComponentCreators& creators);
+/// "GUIProgressBar", "GUIRadioButton", "GUIScrollablePane", "GUISheet",
+/// "GUISlider", "GUISpinner", "GUITabButton", "GUITabControl".
+void AddGuiRangeComponents(SceneComponentCreators& creators);
 
 }
 
