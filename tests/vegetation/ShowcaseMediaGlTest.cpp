@@ -1,8 +1,8 @@
 // The sample's vegetation media on a real GL application: the showcase tree
 // and its two materials load as the kit's batches and impostors expect
 // them, the grass material and its density map load as a grass layer
-// expects them, a hundred trees batched and a grass layer grown from the
-// map both reach the screen.
+// expects them, a hundred trees batched reach the screen, and a grass layer
+// grown from the map covers less of it than the same layer without the map.
 
 #include "GraphicsScene.h"
 #include "RenderTargetImage.h"
@@ -170,7 +170,8 @@ TEST_F(ShowcaseMediaGlTest, AHundredBatchedTreesDraw)
     batch = std::make_unique<Forests::BatchedGeometry>(Scene(), Scene()->getRootSceneNode());
     for (int i = 0; i < 100; ++i)
         batch->addEntity(tree, Ogre::Vector3(float(i % 10) * 8, 0, float(i / 10) * 8),
-                         Ogre::Quaternion(Ogre::Degree(float(i * 37)), Ogre::Vector3::UNIT_Y), Ogre::Vector3(1 + (i % 3) * 0.1f));
+                         Ogre::Quaternion(Ogre::Degree(float(i * 37)), Ogre::Vector3::UNIT_Y),
+                         Ogre::Vector3(1 + (i % 3) * 0.1f));
     batch->build();
     // Bark and leaves merge into one sub-batch each.
     EXPECT_EQ(2u, batch->getSubBatches().size());
