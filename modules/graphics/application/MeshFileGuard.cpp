@@ -8,6 +8,7 @@
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreMesh.h>
+#include <OGRE/OgreResourceManager.h>
 #include <OGRE/OgreStringConverter.h>
 
 #include <utility>
@@ -60,6 +61,14 @@ void CMeshFileGuard::resourceStreamOpened(const Ogre::String& name, const Ogre::
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, description, "CMeshFileGuard::resourceStreamOpened");
     }
     stream = bytes;
+}
+
+bool CMeshFileGuard::resourceCollision(Ogre::Resource*, Ogre::ResourceManager* resourceManager)
+{
+    // A group's scripts are parsed before its declared resources are made:
+    // a material naming one of the group's images has made that texture
+    // already, and the declaration then stands for the same file.
+    return resourceManager->getResourceType() != "Texture";
 }
 
 }

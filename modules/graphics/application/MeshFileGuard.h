@@ -37,6 +37,10 @@ public:
     /// in memory, a damaged one throws Ogre's ERR_INVALIDPARAMS.
     void resourceStreamOpened(const Ogre::String& name, const Ogre::String& group, Ogre::Resource* resource,
                               Ogre::DataStreamPtr& stream) override;
+    /// Keeps the texture a material script made when the set-up's
+    /// declaration of the same image file comes after it (false); any other
+    /// collision stays Ogre's error (true).
+    bool resourceCollision(Ogre::Resource* resource, Ogre::ResourceManager* resourceManager) override;
 
 private:
     Reporter report;
