@@ -425,6 +425,23 @@ TEST_F(VegetationWiringGlTest, TreesAndGrassAddedThroughTheApiObjectsAreDrawn)
     EXPECT_TRUE(drawn) << "the grass";
 }
 
+TEST_F(VegetationWiringGlTest, ACameraDestroyedFirstIsTakenOffThePagedGeometry)
+{
+    TorvaneApi::IPagedGeometry* api = facade->PagedGeometryAdd("Forest", facade->CameraAdd("Eye"), 0, CRectangle());
+    TorvaneApi::ITreeLoader2D* flat = facade->PageLoaderAddTreeLoader2D("Flat", api, CRectangle(-50, -50, 50, 50));
+    flat->AddTree(Tree("Oak"), CVector3(0, 0, 0), TorvaneMath::CDegree(0), 1);
+    api->AddDetailLevel(TorvaneApi::PGDLT_BATCH, 100, 0, 0, 1000);
+    api->SetTree2DPageLoader(flat);
+    ASSERT_TRUE(RenderFrames(2));
+    facade->CameraRemove("Eye");
+    EXPECT_EQ(nullptr, Kit(api).getCamera());
+    EXPECT_EQ(nullptr, api->GetCamera());
+    ASSERT_TRUE(RenderFrames(2)) << "the frames update the paged geometry without it";
+    api->SetCamera(MainCamera());
+    EXPECT_EQ(Camera(), Kit(api).getCamera());
+    ASSERT_TRUE(RenderFrames(1));
+}
+
 TEST_F(VegetationWiringGlTest, RemovalsInAnyOrderLeaveNothingBehind)
 {
     const struct

@@ -16,11 +16,35 @@ namespace TorvaneApi
 CPagedGeometry::CPagedGeometry(Forests::PagedGeometry* geometry, const FacadeRef& theFacade)
     : CVegetationWrapper(geometry, std::string(), theFacade, "TorvaneApi::CPagedGeometry")
 {
+    Watch(geometry->getCamera());
 }
+
+CPagedGeometry::~CPagedGeometry() { Watch(nullptr); }
 
 void CPagedGeometry::SetCamera(ICamera* camera)
 {
-    GetEngineObject()->setCamera(Ours<CCamera>(camera, "SetCamera").GetOgreObject());
+    Ogre::Camera* const ogreCamera = Ours<CCamera>(camera, "SetCamera").GetOgreObject();
+    GetEngineObject()->setCamera(ogreCamera);
+    Watch(ogreCamera);
+}
+
+void CPagedGeometry::cameraDestroyed(Ogre::Camera* camera)
+{
+    if (GetEngineObject()->getCamera() == camera)
+        GetEngineObject()->setCamera(nullptr);
+    // The camera is going: it is not told again.
+    watched = nullptr;
+}
+
+void CPagedGeometry::Watch(Ogre::Camera* camera)
+{
+    if (camera == watched)
+        return;
+    if (watched != nullptr)
+        watched->removeListener(this);
+    watched = camera;
+    if (watched != nullptr)
+        watched->addListener(this);
 }
 
 ICamera* CPagedGeometry::GetCamera()

@@ -5,20 +5,27 @@
 // forwards to the paged geometry; its camera's and its loader's API objects
 // are found through their back-links, or made and linked. The kit's own
 // refusals (settings changed after detail levels, bounds not square, a
-// camera of another scene) pass unchanged.
+// camera of another scene) pass unchanged. The kit keeps a bare camera
+// pointer: this object watches the camera and takes it off the paged
+// geometry when the camera is destroyed first.
 
 #include "objects/VegetationWrapper.h"
 
 #include "vegetation/PagedGeometry.h"
 
+#include <OGRE/OgreCamera.h>
+
 namespace TorvaneApi
 {
 
-class CPagedGeometry : public CVegetationWrapper<IPagedGeometry, Forests::PagedGeometry>
+class CPagedGeometry : public CVegetationWrapper<IPagedGeometry, Forests::PagedGeometry>, private Ogre::Camera::Listener
 {
 public:
-    /// Stands for the paged geometry, handed out by the facade (which names it).
+    /// Stands for the paged geometry, handed out by the facade (which names
+    /// it); watches its camera.
     CPagedGeometry(Forests::PagedGeometry* geometry, const FacadeRef& theFacade);
+    /// Stops watching the camera.
+    ~CPagedGeometry() override;
 
     /// A camera of this module.
     void SetCamera(ICamera* camera) override;
@@ -56,12 +63,19 @@ public:
     float GetCustomParam(const std::string& entity, const std::string& parameter, float defaultValue) override;
 
 private:
+    /// The camera goes: the paged geometry stops following it.
+    void cameraDestroyed(Ogre::Camera* camera) override;
+    /// Watches `camera` (null: none) instead of the camera watched so far.
+    void Watch(Ogre::Camera* camera);
+
     /// The paged geometry's loader as kit class L, or null.
     template <class L>
     L* LoaderOf() const
     {
         return dynamic_cast<L*>(GetEngineObject()->getPageLoader());
     }
+
+    Ogre::Camera* watched = nullptr;
 };
 
 }
