@@ -442,6 +442,30 @@ TEST_F(VegetationWiringGlTest, ACameraDestroyedFirstIsTakenOffThePagedGeometry)
     ASSERT_TRUE(RenderFrames(1));
 }
 
+TEST_F(VegetationWiringGlTest, TheTreesOfAMeshInstanceDestroyedFirstGoWithIt)
+{
+    TorvaneApi::IPagedGeometry* api = Forest();
+    TorvaneApi::ITreeLoader2D* flat = facade->PageLoaderAddTreeLoader2D("Flat", api, CRectangle(-50, -50, 50, 50));
+    TorvaneApi::ITreeLoader3D* full = facade->PageLoaderAddTreeLoader3D("Full", api, CRectangle(-50, -50, 50, 50));
+    TorvaneApi::IMeshInstance* oak = Tree("Oak");
+    flat->AddTree(oak, CVector3(0, 0, 0), TorvaneMath::CDegree(0), 1);
+    flat->AddTree(oak, CVector3(49, 0, 49), TorvaneMath::CDegree(0), 1);
+    flat->AddTree(Tree("Pine"), CVector3(10, 0, 0), TorvaneMath::CDegree(0), 1);
+    full->AddTree(oak, CVector3(-49, 3, -49), TorvaneMath::CDegree(0), 1);
+    api->AddDetailLevel(TorvaneApi::PGDLT_BATCH, 100, 0, 0, 1000);
+    api->SetTree2DPageLoader(flat);
+    ASSERT_TRUE(RenderFrames(2));
+
+    facade->MeshInstanceRemove("Oak");
+    ASSERT_EQ(1u, flat->GetTrees().size()) << "only the pine is left";
+    EXPECT_EQ(facade->MeshInstanceGet("Pine"), flat->GetTrees().front().meshInstance);
+    EXPECT_TRUE(full->GetTrees().empty());
+    ASSERT_TRUE(RenderFrames(2)) << "pages reload without the oak";
+    facade->PageLoaderRemove("Flat");
+    facade->MeshInstanceRemove("Pine");  // no loader watches it any more
+    ASSERT_TRUE(RenderFrames(1));
+}
+
 TEST_F(VegetationWiringGlTest, RemovalsInAnyOrderLeaveNothingBehind)
 {
     const struct

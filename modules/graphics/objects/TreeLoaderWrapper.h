@@ -4,16 +4,22 @@
 // What the API objects of the two tree loaders share: every operation but
 // the 2-D loader's height function. I is the interface, L the kit loader.
 // The trees' entities are reached as mesh instances of this module, found
-// through their back-links or made and linked.
+// through their back-links or made and linked. The kit keeps each kind's
+// template entity as a bare pointer: the trees of an entity destroyed first
+// go with it (TreeEntityWatch.h).
 
 #include "bridge/OgreValues.h"
 #include "objects/SceneObjects.h"
 #include "objects/Texture.h"
+#include "objects/TreeEntityWatch.h"
 #include "objects/VegetationWrapper.h"
 #include "vegetation/MapGrid.h"
 #include "vegetation/TreeRecords.h"
 
+#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreQuaternion.h>
+
+#include <cmath>
 #include <OGRE/OgreTexture.h>
 
 #include <vector>
@@ -22,7 +28,7 @@ namespace TorvaneApi
 {
 
 template <class I, class L>
-class CTreeLoaderWrapper : public CVegetationWrapper<I, L>
+class CTreeLoaderWrapper : public CVegetationWrapper<I, L>, private ITreeKindHolder
 {
 public:
     /// Stands for the loader as `theClassName`; the facade's handle goes to the
@@ -31,14 +37,18 @@ public:
         : CVegetationWrapper<I, L>(loader, std::string(), theFacade, theClassName)
     {
     }
+    /// Stops watching the trees' entities.
+    ~CTreeLoaderWrapper() override { CTreeEntityWatch::Get().Forget(this); }
 
     /// A mesh instance of this module; finite numbers.
     void AddTree(IMeshInstance* entity, const TorvaneMath::CVector3& position, const TorvaneMath::CDegree& yaw,
                  float scale) override
     {
-        this->GetEngineObject()->addTree(EntityOf(entity, "AddTree"), this->Vector(position, "AddTree"),
+        Ogre::Entity* const ogreEntity = EntityOf(entity, "AddTree");
+        this->GetEngineObject()->addTree(ogreEntity, this->Vector(position, "AddTree"),
                                          Ogre::Degree(this->Real(yaw.valueDegrees(), "AddTree")),
                                          this->Real(scale, "AddTree"));
+        CTreeEntityWatch::Get().Watch(ogreEntity, this);
     }
     /// Null: trees of every kind.
     void DeleteTrees(float x, float z, float radius, IMeshInstance* entity) override
@@ -86,6 +96,15 @@ public:
     TorvaneMath::CRectangle GetBounds() override { return this->ApiRect(this->GetEngineObject()->getBounds()); }
 
 private:
+    /// An entity of trees goes: so do its trees (the key is only compared).
+    void DropKind(Ogre::Entity* entity) override
+    {
+        const Ogre::TRect<Ogre::Real>& b = this->GetEngineObject()->getBounds();
+        const Ogre::Real radius = std::hypot(b.right - b.left, b.bottom - b.top) + 1;
+        this->GetEngineObject()->deleteTrees(Ogre::Vector3((b.left + b.right) / 2, 0, (b.top + b.bottom) / 2), radius,
+                                             entity);
+    }
+
     /// The Ogre entity behind a mesh instance of this module.
     Ogre::Entity* EntityOf(IMeshInstance* entity, const char* operation) const
     {
