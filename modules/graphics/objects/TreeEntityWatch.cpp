@@ -13,40 +13,43 @@ CTreeEntityWatch& CTreeEntityWatch::Get()
 
 void CTreeEntityWatch::Watch(Ogre::Entity* entity, ITreeKindHolder* holder)
 {
-    if (holders.count(entity) == 0)
+    const Ogre::MovableObject* const key = entity;
+    if (watched.count(key) == 0)
     {
         if (entity->getListener() != nullptr)
             return;
         entity->setListener(this);
+        watched[key].entity = entity;
     }
-    holders[entity].insert(holder);
+    watched[key].holders.insert(holder);
 }
 
 void CTreeEntityWatch::Forget(ITreeKindHolder* holder)
 {
-    for (auto it = holders.begin(); it != holders.end();)
+    for (auto it = watched.begin(); it != watched.end();)
     {
-        it->second.erase(holder);
-        if (!it->second.empty())
+        it->second.holders.erase(holder);
+        if (!it->second.holders.empty())
         {
             ++it;
             continue;
         }
-        it->first->setListener(nullptr);
-        it = holders.erase(it);
+        it->second.entity->setListener(nullptr);
+        it = watched.erase(it);
     }
 }
 
 void CTreeEntityWatch::objectDestroyed(Ogre::MovableObject* object)
 {
-    const auto found = holders.find(static_cast<Ogre::Entity*>(object));
-    if (found == holders.end())
+    const auto found = watched.find(object);
+    if (found == watched.end())
         return;
     // Taken out first: a holder may forget itself while it drops the kind.
-    const std::vector<ITreeKindHolder*> told(found->second.begin(), found->second.end());
-    holders.erase(found);
+    Ogre::Entity* const entity = found->second.entity;
+    const std::vector<ITreeKindHolder*> told(found->second.holders.begin(), found->second.holders.end());
+    watched.erase(found);
     for (ITreeKindHolder* holder : told)
-        holder->DropKind(static_cast<Ogre::Entity*>(object));
+        holder->DropKind(entity);
 }
 
 }

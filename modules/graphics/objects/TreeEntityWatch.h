@@ -40,7 +40,14 @@ public:
 private:
     void objectDestroyed(Ogre::MovableObject* object) override;
 
-    std::map<Ogre::Entity*, std::set<ITreeKindHolder*>> holders;
+    /// One watched entity: the pointer as given (a going entity is no longer
+    /// an Entity, so it is never cast back) and who holds its trees.
+    struct SWatched
+    {
+        Ogre::Entity* entity = nullptr;
+        std::set<ITreeKindHolder*> holders;
+    };
+    std::map<const Ogre::MovableObject*, SWatched> watched;
 };
 
 }
