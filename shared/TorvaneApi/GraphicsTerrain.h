@@ -1,14 +1,14 @@
 #ifndef TORVANEAPI_GRAPHICSTERRAIN_H
 #define TORVANEAPI_GRAPHICSTERRAIN_H
 
-// Terrain, terrain brushes and paged vegetation. The vegetation interfaces
-// only name the objects the graphics API hands out; their operations come
-// with the vegetation kit.
+// Terrain, terrain brushes and paged vegetation (paged geometries, their
+// grass and tree page loaders, grass layers).
 
 #include <Core/Base.h>
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Rectangle.h>
 #include <TorvaneMath/Vector2.h>
 #include <TorvaneMath/Vector3.h>
@@ -191,24 +191,250 @@ public:
     virtual void SetImage(const std::string& name) = 0;
 };
 
+/// The page kinds of a detail level of paged vegetation.
+enum PAGED_GEOMETRY_DETAIL_LEVEL_TYPE : int
+{
+    PGDLT_BATCH = 0,
+    PGDLT_GRASS = 1,
+    PGDLT_IMPOSTOR = 2,
+    PGDLT_WIND_BATCH = 3
+};
+
+/// The channel of a density or colour map that is read.
+enum PAGED_GEOMETRY_CHANNEL_TYPE : int
+{
+    PGCT_RED = 0,
+    PGCT_GREEN = 1,
+    PGCT_BLUE = 2,
+    PGCT_ALPHA = 3,
+    PGCT_COLOR = 4
+};
+
+/// How a density or colour map is sampled.
+enum PAGED_GEOMETRY_FILTER_TYPE : int
+{
+    PGFT_NONE = 0,
+    PGFT_BILINEAR = 1
+};
+
+/// How grass blades are drawn.
+enum PAGED_GEOMETRY_GRASS_TECHNIQUE_TYPE : int
+{
+    PGGT_QUAD = 0,
+    PGGT_CROSS_QUADS = 1,
+    PGGT_SPRITE = 2
+};
+
+/// How grass blades vanish toward the far edge of their band.
+enum PAGED_GEOMETRY_FADE_TECHNIQUE_TYPE : int
+{
+    PGFDT_ALPHA = 0,
+    PGFDT_GROW = 1,
+    PGFDT_ALPHA_GROW = 2
+};
+
+/// The ground height at (x, z) given the user data (always null from the API objects).
+typedef float (*PAGED_GEOMETRY_HEIGHT_FUNCTION)(float x, float z, void* userData);
+
+/// One tree of a tree loader, copied out.
+struct CTreeLoaderTreeInstance
+{
+    /// Where it stands.
+    TorvaneMath::CVector3 position;
+    /// Its turn about the Y axis, in degrees.
+    float yaw = 0.0f;
+    /// Its uniform scale.
+    float scale = 1.0f;
+    /// The turn by the yaw about the Y axis.
+    TorvaneMath::CQuaternion orientation;
+    /// The template mesh instance of its kind.
+    IMeshInstance* meshInstance = nullptr;
+};
+
+class IGrassLoader;
+class ITreeLoader2D;
+class ITreeLoader3D;
+
 /// Paged vegetation: grass and trees loaded page by page around the camera.
 class IPagedGeometry : public Core::CBase
 {
+public:
+    /// The camera the pages follow; a camera of another scene is refused by the kit.
+    virtual void SetCamera(ICamera* camera) = 0;
+    /// The camera the pages follow; null when there is none.
+    virtual ICamera* GetCamera() = 0;
+    /// The square area pages are laid out over; only before detail levels.
+    virtual void SetBounds(const TorvaneMath::CRectangle& bounds) = 0;
+    /// Pages everywhere; only before detail levels.
+    virtual void SetInfinite() = 0;
+    /// The area pages are laid out over; all zero when infinite.
+    virtual TorvaneMath::CRectangle GetBounds() = 0;
+    /// The side of a page; only before detail levels.
+    virtual void SetPageSize(float size) = 0;
+    /// The side of a page.
+    virtual float GetPageSize() = 0;
+    /// A farther band of pages of that kind; the cache values (ms) are not
+    /// used for grass, and a type outside the list adds nothing.
+    virtual void AddDetailLevel(PAGED_GEOMETRY_DETAIL_LEVEL_TYPE type, float maxRange, float transitionLength,
+                                unsigned long maxCacheInterval, unsigned long inactivePageLife) = 0;
+    /// Removes every band and its pages.
+    virtual void RemoveDetailLevels() = 0;
+    /// Fills the pages with that loader's grass.
+    virtual void SetGrassPageLoader(IGrassLoader* loader) = 0;
+    /// Fills the pages with that loader's trees.
+    virtual void SetTree2DPageLoader(ITreeLoader2D* loader) = 0;
+    /// Fills the pages with that loader's trees.
+    virtual void SetTree3DPageLoader(ITreeLoader3D* loader) = 0;
+    /// The page loader when it is a grass loader; null otherwise.
+    virtual IGrassLoader* GetGrassPageLoader() = 0;
+    /// The page loader when it is a 2-D tree loader; null otherwise.
+    virtual ITreeLoader2D* GetTree2DPageLoader() = 0;
+    /// The page loader when it is a 3-D tree loader; null otherwise.
+    virtual ITreeLoader3D* GetTree3DPageLoader() = 0;
+    /// Loads every loaded page afresh.
+    virtual void ReloadGeometry() = 0;
+    /// Loads the page under the point afresh.
+    virtual void ReloadGeometryPage(const TorvaneMath::CVector3& point) = 0;
+    /// Loads the pages over the area afresh.
+    virtual void ReloadGeometryPages(const TorvaneMath::CRectangle& area) = 0;
+    /// Loads the pages within the radius of the centre afresh.
+    virtual void ReloadGeometryPages(const TorvaneMath::CVector3& centre, float radius) = 0;
+    /// Loads the pages over the area now and keeps them.
+    virtual void PreloadGeometry(const TorvaneMath::CRectangle& area) = 0;
+    /// Lets the preloaded pages go.
+    virtual void ResetPreloadedGeometry() = 0;
+    /// Whether the pages may show.
+    virtual void SetVisible(bool visible) = 0;
+    /// Whether the pages may show.
+    virtual bool GetVisible() = 0;
+    /// A number the page kinds read by name.
+    virtual void SetCustomParam(const std::string& name, float value) = 0;
+    /// A number the page kinds read by entity and name (the wind's "windFactorX", "windFactorY").
+    virtual void SetCustomParam(const std::string& entity, const std::string& parameter, float value) = 0;
+    /// The number of that name, or the default.
+    virtual float GetCustomParam(const std::string& name, float defaultValue) = 0;
+    /// The number of that entity and name, or the default.
+    virtual float GetCustomParam(const std::string& entity, const std::string& parameter, float defaultValue) = 0;
+};
+
+/// One layer of grass: a material, blade sizes, density and maps.
+class IGrassLayer : public Core::CBase
+{
+public:
+    /// The blades' material; an unknown one is refused by the kit.
+    virtual void SetMaterialName(const std::string& name) = 0;
+    /// The smallest blade.
+    virtual void SetMinimumSize(float width, float height) = 0;
+    /// The largest blade.
+    virtual void SetMaximumSize(float width, float height) = 0;
+    /// Blades per square world unit.
+    virtual void SetDensity(float density) = 0;
+    /// The density map: that channel of the texture.
+    virtual void SetDensityMap(ITexture* texture, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// The density map: that channel of the named texture file.
+    virtual void SetDensityMap(const std::string& textureName, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// How the density map is sampled.
+    virtual void SetDensityMapFilter(PAGED_GEOMETRY_FILTER_TYPE filter) = 0;
+    /// The colour map: that channel of the texture.
+    virtual void SetColorMap(ITexture* texture, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// The colour map: that channel of the named texture file.
+    virtual void SetColorMap(const std::string& textureName, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// How the colour map is sampled.
+    virtual void SetColorMapFilter(PAGED_GEOMETRY_FILTER_TYPE filter) = 0;
+    /// The ground area both maps span.
+    virtual void SetMapBounds(const TorvaneMath::CRectangle& bounds) = 0;
+    /// How blades are drawn, and whether their bases blend into the ground.
+    virtual void SetRenderTechnique(PAGED_GEOMETRY_GRASS_TECHNIQUE_TYPE technique, bool blendWithGround) = 0;
+    /// How blades fade.
+    virtual void SetFadeTechnique(PAGED_GEOMETRY_FADE_TECHNIQUE_TYPE technique) = 0;
+    /// Whether the blades sway.
+    virtual void SetAnimationEnabled(bool enabled) = 0;
+    /// How far blade tips sway.
+    virtual void SetSwayLength(float length) = 0;
+    /// How fast blade tips sway.
+    virtual void SetSwaySpeed(float speed) = 0;
+    /// How quickly the sway's phase changes along x.
+    virtual void SetSwayDistribution(float distribution) = 0;
 };
 
 /// The loader that places grass layers of paged vegetation.
 class IGrassLoader : public Core::CBase
 {
+public:
+    /// A new layer drawn with the material, last in the list.
+    virtual IGrassLayer* AddLayer(const std::string& materialName) = 0;
+    /// The layers in the order they were added.
+    virtual std::vector<IGrassLayer*> GetLayerList() = 0;
+    /// The direction blade tips sway in.
+    virtual void SetWindDirection(const TorvaneMath::CVector3& direction) = 0;
+    /// The direction blade tips sway in.
+    virtual TorvaneMath::CVector3 GetWindDirection() = 0;
+    /// The factor every layer's density is multiplied by.
+    virtual void SetDensityFactor(float factor) = 0;
+    /// The factor every layer's density is multiplied by.
+    virtual float GetDensityFactor() = 0;
+    /// The ground under the grass (null: flat at 0); called with null user data.
+    virtual void SetHeightFunction(PAGED_GEOMETRY_HEIGHT_FUNCTION function) = 0;
 };
 
 /// The loader that places trees of paged vegetation on the ground plane.
 class ITreeLoader2D : public Core::CBase
 {
+public:
+    /// A tree of the mesh instance's kind, clamped into the bounds.
+    virtual void AddTree(IMeshInstance* entity, const TorvaneMath::CVector3& position, const TorvaneMath::CDegree& yaw,
+                         float scale) = 0;
+    /// Removes the trees within the radius of (x, 0, z) of that kind (null: every kind).
+    virtual void DeleteTrees(float x, float z, float radius, IMeshInstance* entity) = 0;
+    /// The ground under the trees (null: at 0); called with null user data.
+    virtual void SetHeightFunction(PAGED_GEOMETRY_HEIGHT_FUNCTION function) = 0;
+    /// Every tree, copied.
+    virtual std::vector<CTreeLoaderTreeInstance> GetTrees() = 0;
+    /// Tints the trees from that channel of the texture.
+    virtual void SetColorMap(ITexture* texture, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// Tints the trees from that channel of the named texture file.
+    virtual void SetColorMap(const std::string& textureName, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// How the colour map is sampled.
+    virtual void SetColorMapFilter(PAGED_GEOMETRY_FILTER_TYPE filter) = 0;
+    /// The largest scale a tree keeps.
+    virtual void SetMaximumScale(float scale) = 0;
+    /// The largest scale a tree keeps.
+    virtual float GetMaximumScale() = 0;
+    /// The smallest scale a tree keeps.
+    virtual void SetMinimumScale(float scale) = 0;
+    /// The smallest scale a tree keeps.
+    virtual float GetMinimumScale() = 0;
+    /// The area trees are clamped into.
+    virtual TorvaneMath::CRectangle GetBounds() = 0;
 };
 
 /// The loader that places trees of paged vegetation at full 3-D positions.
 class ITreeLoader3D : public Core::CBase
 {
+public:
+    /// A tree of the mesh instance's kind, clamped into the bounds.
+    virtual void AddTree(IMeshInstance* entity, const TorvaneMath::CVector3& position, const TorvaneMath::CDegree& yaw,
+                         float scale) = 0;
+    /// Removes the trees within the radius of (x, 0, z) of that kind (null: every kind).
+    virtual void DeleteTrees(float x, float z, float radius, IMeshInstance* entity) = 0;
+    /// Every tree, copied.
+    virtual std::vector<CTreeLoaderTreeInstance> GetTrees() = 0;
+    /// Tints the trees from that channel of the texture.
+    virtual void SetColorMap(ITexture* texture, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// Tints the trees from that channel of the named texture file.
+    virtual void SetColorMap(const std::string& textureName, PAGED_GEOMETRY_CHANNEL_TYPE channel) = 0;
+    /// How the colour map is sampled.
+    virtual void SetColorMapFilter(PAGED_GEOMETRY_FILTER_TYPE filter) = 0;
+    /// The largest scale a tree keeps.
+    virtual void SetMaximumScale(float scale) = 0;
+    /// The largest scale a tree keeps.
+    virtual float GetMaximumScale() = 0;
+    /// The smallest scale a tree keeps.
+    virtual void SetMinimumScale(float scale) = 0;
+    /// The smallest scale a tree keeps.
+    virtual float GetMinimumScale() = 0;
+    /// The area trees are clamped into.
+    virtual TorvaneMath::CRectangle GetBounds() = 0;
 };
 
 }

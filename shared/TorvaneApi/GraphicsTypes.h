@@ -126,6 +126,7 @@ class IPagedGeometry;
 class IGrassLoader;
 class ITreeLoader2D;
 class ITreeLoader3D;
+class IGrassLayer;
 // physics, reached from scene nodes
 class IDynamicShape;
 

@@ -1,12 +1,17 @@
-// The vegetation entries of the facade over a recording kit: what the kit
-// is asked to build, taken and unknown names, and the page loaders' kinds;
-// and the terrain sizes refused before anything is made. Terrains on the
-// real kit are tested with GL (tests/terrain/TerrainWiringGlTest.cpp).
+// The vegetation entries of the facade on the vegetation kit, without a
+// display: the loaders built by kind, taken and unknown names, and the
+// defaults kept; and the terrain sizes refused before anything is made.
+// Terrains on the real kit are tested with GL
+// (tests/terrain/TerrainWiringGlTest.cpp), vegetation drawn in
+// tests/vegetation/VegetationWiringGlTest.cpp.
 
 #include "HeadlessFacade.h"
 #include "objects/Node.h"
 #include "objects/PagedGeometry.h"
-#include "scene/TerrainKit.h"
+#include "vegetation/GrassLoader.h"
+#include "vegetation/PagedGeometry.h"
+#include "vegetation/TreeLoader2D.h"
+#include "vegetation/TreeLoader3D.h"
 #include "ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
@@ -27,33 +32,14 @@ using TorvaneMath::CRectangle;
 using TorvaneMath::CVector2;
 using TorvaneMath::CVector3;
 
-/// Records every page loader it is asked for.
-struct CRecordingKit : public Prismane::ITerrainKit
-{
-    std::unique_ptr<Prismane::ITerrainKitParts> CreatePageLoader(const Prismane::CPageLoader& loader) override
-    {
-        loaders.push_back(loader.GetKind());
-        return nullptr;
-    }
-
-    std::vector<int> loaders;
-};
-
 class TerrainTest : public ::testing::Test
 {
 protected:
-    TerrainTest()
-    {
-        auto recording = std::make_unique<CRecordingKit>();
-        kit = recording.get();
-        headless.manager.SetTerrainKit(std::move(recording));
-    }
-
     TorvaneApi::CGraphicsAPIInterface& Facade() { return headless.facade; }
     Ogre::SceneManager& Scene() { return *headless.ogre.Scene(); }
+    Prismane::CPagedGeometryManager& Vegetation() { return headless.manager.GetPagedGeometryManager(); }
 
     TestSupport::CHeadlessFacade headless;
-    CRecordingKit* kit;
 };
 
 TEST_F(TerrainTest, UnknownNamesGiveTheirCodeAndChangeNothing)
@@ -91,7 +77,9 @@ TEST_F(TerrainTest, PageLoadersAnswerOnlyForTheirKind)
     TorvaneApi::IGrassLoader* grass = Facade().PageLoaderAddGrassLoader("G", forest, CRectangle());
     TorvaneApi::ITreeLoader2D* flat = Facade().PageLoaderAddTreeLoader2D("T2", forest, CRectangle(0, 0, 9, 9));
     TorvaneApi::ITreeLoader3D* full = Facade().PageLoaderAddTreeLoader3D("T3", forest, CRectangle());
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), kit->loaders);
+    EXPECT_NE(nullptr, dynamic_cast<Forests::GrassLoader*>(Vegetation().GetPageLoader("G")));
+    EXPECT_NE(nullptr, dynamic_cast<Forests::TreeLoader2D*>(Vegetation().GetPageLoader("T2")));
+    EXPECT_NE(nullptr, dynamic_cast<Forests::TreeLoader3D*>(Vegetation().GetPageLoader("T3")));
     EXPECT_EQ(grass, Facade().PageLoaderGetGrassLoader("G"));
     EXPECT_EQ(flat, Facade().PageLoaderGetTreeLoader2D("T2"));
     EXPECT_EQ(full, Facade().PageLoaderGetTreeLoader3D("T3"));
@@ -113,7 +101,8 @@ TEST_F(TerrainTest, PageLoadersAnswerOnlyForTheirKind)
         EXPECT_EQ(7, error.GetErrorCode()) << m.description;
         EXPECT_EQ(m.description, error.GetDescription());
     }
-    EXPECT_EQ(3u, kit->loaders.size()) << "a taken loader name builds nothing";
+    EXPECT_NE(nullptr, dynamic_cast<Forests::GrassLoader*>(Vegetation().GetPageLoader("G")))
+        << "a taken loader name keeps its loader";
 
     Facade().PagedGeometryRemove(forest);
     EXPECT_EQ(5, TestSupport::Thrown([&] { Facade().PageLoaderGetGrassLoader("G"); }).GetErrorCode())
@@ -129,10 +118,12 @@ TEST_F(TerrainTest, PagedGeometryKeepsDefaultsForEmptyArguments)
         auto* api = dynamic_cast<TorvaneApi::CPagedGeometry*>(Facade().PagedGeometryAdd(name, nullptr, s.first,
                                                                                          s.second));
         ASSERT_NE(nullptr, api);
-        const Prismane::CPagedVegetation& geometry = *api->GetEngineObject();
-        EXPECT_EQ(nullptr, geometry.GetCamera());
-        EXPECT_EQ(s.first == 0 ? 100.0f : s.first, geometry.GetPageSize()) << name;
-        EXPECT_EQ(s.second.right, geometry.GetBounds().right) << name;
+        const Forests::PagedGeometry& geometry = *api->GetEngineObject();
+        EXPECT_EQ(nullptr, geometry.getCamera());
+        EXPECT_EQ(s.first == 0 ? 100.0f : s.first, geometry.getPageSize()) << name;
+        EXPECT_EQ(s.second.left, geometry.getBounds().left) << name;
+        EXPECT_EQ(s.second.right, geometry.getBounds().right) << name;
+        EXPECT_EQ(s.second.bottom, geometry.getBounds().bottom) << name;
         EXPECT_EQ(name, api->GetName());
     }
     EXPECT_EQ(7, TestSupport::Thrown([&] { Facade().PagedGeometryAdd("P0", nullptr, 0, CRectangle()); })

@@ -211,12 +211,13 @@ void CGraphicApplicationManager::Go()
 void CGraphicApplicationManager::frameStarted(const Ogre::FrameEvent& event)
 {
     frameSeconds = float(event.timeSinceLastFrame);
-    // A scene half-loaded or torn down is not animated or focused. (The
-    // paged-geometry update joins here with its layer.)
+    // A scene half-loaded or torn down is not animated or focused, and its
+    // vegetation pages do not follow the camera.
     if (!terminated && !loading)
     {
         dofManager.Update(frameSeconds);
         animationManager.Update(frameSeconds);
+        pagedGeometryManager.Update(frameSeconds);
     }
     listenersManager.RunPreCallbacks(&frameSeconds);
 }

@@ -194,10 +194,6 @@ public:
     CTerrainsManager& GetTerrainsManager() { return terrainsManager; }
     /// The paged vegetation and its page loaders.
     CPagedGeometryManager& GetPagedGeometryManager() { return pagedGeometryManager; }
-    /// The kit that builds page loaders.
-    ITerrainKit& GetTerrainKit() { return *terrainKit; }
-    /// Replaces the kit (tests install a recording one).
-    void SetTerrainKit(std::unique_ptr<ITerrainKit> kit) { terrainKit = std::move(kit); }
 
     /// The HDR effect of window and camera: the existing one, or a new one
     /// (built and switched on by its own Create and Enable).
@@ -337,7 +333,7 @@ private:
     // The scene-effect managers: CreateScene hands them the scene manager,
     // the frame steps update them and the resets release them. Members, so
     // that they go before the base deletes Ogre's root. (The camera, water,
-    // terrain, paged-geometry and post-process managers join
+    // terrain and post-process managers join
     // with their layers.)
     CAnimationManager animationManager;
     CWaterEffectManager waterManager;
@@ -350,8 +346,6 @@ private:
     CProjectorManager projectorManager;
     CDOFManager dofManager;
     CAreaTriggerManager areaTriggerManager;
-    /// Declared before the managers whose elements it built.
-    std::unique_ptr<ITerrainKit> terrainKit = std::make_unique<CUnbuiltTerrainKit>();
     CTerrainsManager terrainsManager;
     CPagedGeometryManager pagedGeometryManager;
     /// The "SSAO" entry, while installed.

@@ -33,7 +33,6 @@ namespace Prismane
 class CGraphicApplicationManager;
 class CMeshTriangleCache;
 class CResourceRemovalWatch;
-class CPageLoader;
 }
 
 namespace Ogre
@@ -1214,13 +1213,14 @@ private:
     CTerrainBrush* AddBrush(const std::string& name, const Ogre::Image& image, short width, short height);
     /// The unsaved node "name#Terrain" under the scene root, for a terrain given none.
     INode* AddTerrainNode(const std::string& terrainName);
-    /// Adds a page loader of that kind; E_INVALID_OPERATION with `refusal` when the name is taken.
-    Prismane::CPageLoader& AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
-                                         const TorvaneMath::CRectangle& bounds, int kind, const char* refusal,
-                                         const char* operation);
-    /// The loader of that name when it is of that kind; E_INVALID_OPERATION with `refusal` otherwise.
-    Prismane::CPageLoader& LoaderOfKind(const std::string& name, int kind, const char* refusal,
-                                        const char* operation);
+    /// Adds a page loader of that kind (L, the kit's class); E_INVALID_OPERATION with `refusal` when the
+    /// name is taken.
+    template <class L>
+    L& AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry, const TorvaneMath::CRectangle& bounds,
+                     int kind, const char* refusal, const char* operation);
+    /// The loader of that name when it is of kit class L; E_INVALID_OPERATION with `refusal` otherwise.
+    template <class L>
+    L& LoaderOfKind(const std::string& name, const char* refusal, const char* operation);
 
     std::map<std::string, CGeometryHandle> geometries;
 

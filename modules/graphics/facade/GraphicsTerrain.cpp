@@ -16,6 +16,10 @@
 #include "bridge/ValueLimits.h"
 #include "terrain/ArrayBrush.h"
 #include "terrain/ImageArrays.h"
+#include "vegetation/GrassLoader.h"
+#include "vegetation/PagedGeometry.h"
+#include "vegetation/TreeLoader2D.h"
+#include "vegetation/TreeLoader3D.h"
 
 #include <Core/ValueGuard.h>
 
@@ -26,8 +30,8 @@
 #include <type_traits>
 
 // The facade's terrain and vegetation entries. The managers keep the engine
-// objects by name and link each to its API object; the kit of the
-// application manager builds what they draw.
+// objects by name and link each to its API object; the terrain and
+// vegetation kits build what they draw.
 
 namespace TorvaneApi
 {
@@ -49,27 +53,11 @@ unsigned int CellCount(float size)
         size, function, Core::ValueGuard::Between(2, static_cast<double>(Prismane::Limits::kMaxTerrainArraySide))));
 }
 
-Prismane::CPageBounds ToBounds(const TorvaneMath::CRectangle& rectangle)
-{
-    return Prismane::CPageBounds{rectangle.left, rectangle.top, rectangle.right, rectangle.bottom};
-}
-
-/// The link of an engine object: its own member, or the object itself
-/// for the kit's objects, which derive from the link.
-template <class O>
-CTorvaneAPIInterface& LinkOf(O& object)
-{
-    if constexpr (std::is_base_of<CTorvaneAPIInterface, O>::value)
-        return object;
-    else
-        return object.ApiLink();
-}
-
 /// The API object linked to the engine object, as I; null when none.
 template <class I, class O>
 I* LinkedApiObject(O& object)
 {
-    return dynamic_cast<I*>(LinkOf(object).GetInterface());
+    return dynamic_cast<I*>(KitLinkOf(object).GetInterface());
 }
 
 /// The record's scale: spacing along x and z, a tenth of the vertical
@@ -91,17 +79,6 @@ std::vector<I*> LinkedApiObjects(C& collection)
     for (std::string name = collection.GetFirstInstanceKey(); !name.empty(); name = collection.GetNextInstanceKey())
         all.push_back(LinkedApiObject<I>(*collection.GetInstance(name)));
     return all;
-}
-
-/// The linked API object of class W, made and linked when there is none.
-template <class W, class O, class... Args>
-W* FindOrLink(O& object, Args&&... args)
-{
-    if (W* linked = LinkedApiObject<W>(object))
-        return linked;
-    W* const made = new W(&object, std::forward<Args>(args)...);
-    object.ApiLink().SetInterface(made);
-    return made;
 }
 
 }
@@ -281,18 +258,14 @@ IPagedGeometry* CGraphicsAPIInterface::PagedGeometryAdd(std::string name, ICamer
     return Guarded(Core::E_INVALID_OPERATION, "PagedGeometryAdd", [&]() -> IPagedGeometry* {
         Ogre::Camera* const ogreCamera =
             camera != nullptr ? Prismane::OgreObjectOf<CCamera>(camera, "PagedGeometryAdd") : nullptr;
-        Prismane::CPagedVegetation* const geometry =
-            Manager("PagedGeometryAdd").GetPagedGeometryManager().AddPagedGeometry(name);
+        Forests::PagedGeometry* const geometry = Manager("PagedGeometryAdd").GetPagedGeometryManager()
+            .AddPagedGeometry(name, ogreCamera, pageSize, bounds.left, bounds.top, bounds.right, bounds.bottom);
         if (geometry == nullptr)
             Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, "Cannot add paged geometry with the supplied name",
                                        "PagedGeometryAdd", __LINE__);
-        if (ogreCamera != nullptr)
-            geometry->SetCamera(ogreCamera);
-        if (pageSize != 0)
-            geometry->SetPageSize(pageSize);
-        if (bounds != TorvaneMath::CRectangle())
-            geometry->SetBounds(ToBounds(bounds));
-        return FindOrLink<CPagedGeometry>(*geometry, facadeRef);
+        CPagedGeometry* const wrapper = LinkedKitObject<CPagedGeometry>(*geometry, facadeRef);
+        wrapper->SetName(name);
+        return wrapper;
     });
 }
 
@@ -300,6 +273,7 @@ void CGraphicsAPIInterface::PagedGeometryRemove(IPagedGeometry* pagedGeometry)
 {
     if (pagedGeometry == nullptr)
         return;
+    // A copy: removing the paged geometry releases the API object holding the name.
     const std::string name = pagedGeometry->GetName();
     PagedGeometryRemove(name);
 }
@@ -313,33 +287,37 @@ void CGraphicsAPIInterface::PagedGeometryRemove(std::string name)
 void CGraphicsAPIInterface::PagedGeometryRemoveAll()
 {
     CHeldGraphicsContext held(this);
-    // The loaders go too: each belongs to one of them.
+    // Every loader was made for one of them and goes with it.
     Manager("PagedGeometryRemoveAll").GetPagedGeometryManager().Release();
 }
 
 IPagedGeometry* CGraphicsAPIInterface::PagedGeometryGet(std::string name)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CPagedGeometry>(Manager("PagedGeometryGet").GetPagedGeometryManager().GetPagedGeometry(name),
-                                      facadeRef);
+    CPagedGeometry* const wrapper = LinkedKitObject<CPagedGeometry>(
+        *Manager("PagedGeometryGet").GetPagedGeometryManager().GetPagedGeometry(name), facadeRef);
+    // A paged geometry wrapped here for the first time takes its name too.
+    if (wrapper->GetName().empty())
+        wrapper->SetName(name);
+    return wrapper;
 }
 
-Prismane::CPageLoader& CGraphicsAPIInterface::AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
-                                                            const TorvaneMath::CRectangle& bounds, int kind,
-                                                            const char* refusal, const char* operation)
+template <class L>
+L& CGraphicsAPIInterface::AddPageLoader(const std::string& name, IPagedGeometry* pagedGeometry,
+                                        const TorvaneMath::CRectangle& bounds, int kind, const char* refusal,
+                                        const char* operation)
 {
-    return Guarded(Core::E_INVALID_OPERATION, operation, [&]() -> Prismane::CPageLoader& {
+    return Guarded(Core::E_INVALID_OPERATION, operation, [&]() -> L& {
         CPagedGeometry* const wrapper = dynamic_cast<CPagedGeometry*>(pagedGeometry);
         if (wrapper == nullptr)
             Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "Not an object of the graphics module", operation,
                                        __LINE__);
-        Prismane::CGraphicApplicationManager& application = Manager(operation);
-        Prismane::CPageLoader* const loader = application.GetPagedGeometryManager().AddPageLoader(
-            application.GetTerrainKit(), name, static_cast<Prismane::CPageLoader::KIND>(kind),
-            *wrapper->GetEngineObject(), ToBounds(bounds));
+        Forests::PageLoader* const loader = Manager(operation).GetPagedGeometryManager().AddPageLoader(
+            name, wrapper->GetEngineObject(), static_cast<std::uint32_t>(kind), bounds.left, bounds.top,
+            bounds.right, bounds.bottom);
         if (loader == nullptr)
             Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, refusal, operation, __LINE__);
-        return *loader;
+        return static_cast<L&>(*loader);
     });
 }
 
@@ -347,31 +325,33 @@ IGrassLoader* CGraphicsAPIInterface::PageLoaderAddGrassLoader(std::string name, 
                                                              TorvaneMath::CRectangle bounds)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CGrassLoader>(AddPageLoader(name, pagedGeometry, bounds, Prismane::CPageLoader::PLK_GRASS,
-                                                  "Cannot add paged geometry with the supplied name",
-                                                  "PageLoaderAddGrassLoader"));
+    return LinkedKitObject<CGrassLoader>(AddPageLoader<Forests::GrassLoader>(
+        name, pagedGeometry, bounds, Prismane::CPagedGeometryManager::PLT_GRASS,
+        "Cannot add paged geometry with the supplied name", "PageLoaderAddGrassLoader"));
 }
 
 ITreeLoader2D* CGraphicsAPIInterface::PageLoaderAddTreeLoader2D(std::string name, IPagedGeometry* pagedGeometry,
                                                                TorvaneMath::CRectangle bounds)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CTreeLoader2D>(AddPageLoader(name, pagedGeometry, bounds,
-                                                   Prismane::CPageLoader::PLK_TREES_2D,
-                                                   "Cannot add paged geometry with the supplied name",
-                                                   "PageLoaderAddTreeLoader2D"),
-                                     facadeRef);
+    return LinkedKitObject<CTreeLoader2D>(
+        AddPageLoader<Forests::TreeLoader2D>(name, pagedGeometry, bounds,
+                                             Prismane::CPagedGeometryManager::PLT_TREES_2D,
+                                             "Cannot add paged geometry with the supplied name",
+                                             "PageLoaderAddTreeLoader2D"),
+        facadeRef);
 }
 
 ITreeLoader3D* CGraphicsAPIInterface::PageLoaderAddTreeLoader3D(std::string name, IPagedGeometry* pagedGeometry,
                                                                TorvaneMath::CRectangle bounds)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CTreeLoader3D>(AddPageLoader(name, pagedGeometry, bounds,
-                                                   Prismane::CPageLoader::PLK_TREES_3D,
-                                                   "Cannot add page loader with the supplied name",
-                                                   "PageLoaderAddTreeLoader3D"),
-                                     facadeRef);
+    return LinkedKitObject<CTreeLoader3D>(
+        AddPageLoader<Forests::TreeLoader3D>(name, pagedGeometry, bounds,
+                                             Prismane::CPagedGeometryManager::PLT_TREES_3D,
+                                             "Cannot add page loader with the supplied name",
+                                             "PageLoaderAddTreeLoader3D"),
+        facadeRef);
 }
 
 void CGraphicsAPIInterface::PageLoaderRemove(std::string name)
@@ -386,39 +366,38 @@ void CGraphicsAPIInterface::PageLoaderRemoveAll()
     Manager("PageLoaderRemoveAll").GetPagedGeometryManager().RemoveAllPageLoaders();
 }
 
-Prismane::CPageLoader& CGraphicsAPIInterface::LoaderOfKind(const std::string& name, int kind, const char* refusal,
-                                                           const char* operation)
+template <class L>
+L& CGraphicsAPIInterface::LoaderOfKind(const std::string& name, const char* refusal, const char* operation)
 {
-    Prismane::CPageLoader& loader = Manager(operation).GetPagedGeometryManager().GetPageLoader(name);
-    if (loader.GetKind() != kind)
+    L* const loader = dynamic_cast<L*>(Manager(operation).GetPagedGeometryManager().GetPageLoader(name));
+    if (loader == nullptr)
         Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION, refusal, operation, __LINE__);
-    return loader;
+    return *loader;
 }
 
 IGrassLoader* CGraphicsAPIInterface::PageLoaderGetGrassLoader(std::string name)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CGrassLoader>(LoaderOfKind(name, Prismane::CPageLoader::PLK_GRASS,
-                                                 "Cannot get grass loader with the supplied name",
-                                                 "PageLoaderGetGrassLoader"));
+    return LinkedKitObject<CGrassLoader>(LoaderOfKind<Forests::GrassLoader>(
+        name, "Cannot get grass loader with the supplied name", "PageLoaderGetGrassLoader"));
 }
 
 ITreeLoader2D* CGraphicsAPIInterface::PageLoaderGetTreeLoader2D(std::string name)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CTreeLoader2D>(LoaderOfKind(name, Prismane::CPageLoader::PLK_TREES_2D,
-                                                  "Cannot get Tree2D loader with the supplied name",
-                                                  "PageLoaderGetTreeLoader2D"),
-                                     facadeRef);
+    return LinkedKitObject<CTreeLoader2D>(LoaderOfKind<Forests::TreeLoader2D>(
+                                              name, "Cannot get Tree2D loader with the supplied name",
+                                              "PageLoaderGetTreeLoader2D"),
+                                          facadeRef);
 }
 
 ITreeLoader3D* CGraphicsAPIInterface::PageLoaderGetTreeLoader3D(std::string name)
 {
     CHeldGraphicsContext held(this);
-    return FindOrLink<CTreeLoader3D>(LoaderOfKind(name, Prismane::CPageLoader::PLK_TREES_3D,
-                                                  "Cannot get Tree3D loader with the supplied name",
-                                                  "PageLoaderGetTreeLoader3D"),
-                                     facadeRef);
+    return LinkedKitObject<CTreeLoader3D>(LoaderOfKind<Forests::TreeLoader3D>(
+                                              name, "Cannot get Tree3D loader with the supplied name",
+                                              "PageLoaderGetTreeLoader3D"),
+                                          facadeRef);
 }
 
 }

@@ -1,20 +1,44 @@
 #ifndef PRISMANE_GRASSLOADER_H
 #define PRISMANE_GRASSLOADER_H
 
-// The API object of a grass page loader; its own operations come with the vegetation kit.
+// The API object of a grass page loader. It owns the API objects of the
+// loader's layers: the loader deletes its layers before its back-link is
+// released, and a layer never releases its own, so they go with this one.
 
-#include "objects/KitObjectWrapper.h"
+#include "objects/GrassLayer.h"
+#include "objects/VegetationWrapper.h"
 
-#include "scene/PagedGeometryManager.h"
+#include "vegetation/GrassLoader.h"
+
+#include <memory>
+#include <vector>
 
 namespace TorvaneApi
 {
 
-class CGrassLoader : public CKitObjectWrapper<IGrassLoader, Prismane::CPageLoader>
+class CGrassLoader : public CVegetationWrapper<IGrassLoader, Forests::GrassLoader>
 {
 public:
     /// Stands for the loader; made without a facade.
-    explicit CGrassLoader(Prismane::CPageLoader* loader);
+    explicit CGrassLoader(Forests::GrassLoader* loader);
+
+    /// E_INVALID_OPERATION when the kit gives no layer.
+    IGrassLayer* AddLayer(const std::string& materialName) override;
+    /// A layer without an API object gets one.
+    std::vector<IGrassLayer*> GetLayerList() override;
+    /// Finite.
+    void SetWindDirection(const TorvaneMath::CVector3& direction) override;
+    TorvaneMath::CVector3 GetWindDirection() override;
+    /// Finite.
+    void SetDensityFactor(float factor) override;
+    float GetDensityFactor() override;
+    void SetHeightFunction(PAGED_GEOMETRY_HEIGHT_FUNCTION function) override;
+
+private:
+    /// The layer's API object, made and linked when it has none.
+    CGrassLayer* LayerObject(Forests::GrassLayer& layer);
+
+    std::vector<std::unique_ptr<CGrassLayer>> layerObjects;
 };
 
 }

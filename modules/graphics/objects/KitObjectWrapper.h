@@ -8,6 +8,11 @@
 
 #include "bridge/Wrapper.h"
 
+#include <TorvaneApi/TorvaneAPIInterface.h>
+
+#include <type_traits>
+#include <utility>
+
 namespace TorvaneApi
 {
 
@@ -35,10 +40,38 @@ public:
     /// The object's link calls this when the object goes.
     void ReleaseApiObject() override { delete this; }
 
+protected:
+    /// The facade handle, handed to the API objects this one makes.
+    const FacadeRef& GetFacadeRef() const { return facade; }
+
 private:
     O* object;
     FacadeRef facade;
 };
+
+/// The link of an engine object: its own member, or the object itself for
+/// the kits' objects, which derive from the link.
+template <class O>
+CTorvaneAPIInterface& KitLinkOf(O& object)
+{
+    if constexpr (std::is_base_of<CTorvaneAPIInterface, O>::value)
+        return object;
+    else
+        return object.ApiLink();
+}
+
+/// The API object of class W linked to the engine object, made (with the
+/// object and `args`) and linked when the link holds none of that class.
+template <class W, class O, class... Args>
+W* LinkedKitObject(O& object, Args&&... args)
+{
+    CTorvaneAPIInterface& link = KitLinkOf(object);
+    if (W* linked = dynamic_cast<W*>(link.GetInterface()))
+        return linked;
+    W* const made = new W(&object, std::forward<Args>(args)...);
+    link.SetInterface(made);
+    return made;
+}
 
 }
 

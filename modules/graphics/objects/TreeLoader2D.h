@@ -1,20 +1,23 @@
 #ifndef PRISMANE_TREELOADER2D_H
 #define PRISMANE_TREELOADER2D_H
 
-// The API object of a page loader of trees on the ground plane; its own operations come with the vegetation kit.
+// The API object of a page loader of trees on the ground plane: the shared
+// tree-loader operations, and the ground the trees stand on.
 
-#include "objects/KitObjectWrapper.h"
+#include "objects/TreeLoaderWrapper.h"
 
-#include "scene/PagedGeometryManager.h"
+#include "vegetation/TreeLoader2D.h"
 
 namespace TorvaneApi
 {
 
-class CTreeLoader2D : public CKitObjectWrapper<ITreeLoader2D, Prismane::CPageLoader>
+class CTreeLoader2D : public CTreeLoaderWrapper<ITreeLoader2D, Forests::TreeLoader2D>
 {
 public:
     /// Stands for the loader, handed out by the facade.
-    CTreeLoader2D(Prismane::CPageLoader* loader, const FacadeRef& theFacade);
+    CTreeLoader2D(Forests::TreeLoader2D* loader, const FacadeRef& theFacade);
+
+    void SetHeightFunction(PAGED_GEOMETRY_HEIGHT_FUNCTION function) override;
 };
 
 }

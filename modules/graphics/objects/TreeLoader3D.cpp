@@ -3,8 +3,8 @@
 namespace TorvaneApi
 {
 
-CTreeLoader3D::CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& theFacade)
-    : CKitObjectWrapper(loader, theFacade)
+CTreeLoader3D::CTreeLoader3D(Forests::TreeLoader3D* loader, const FacadeRef& theFacade)
+    : CTreeLoaderWrapper(loader, theFacade, "TorvaneApi::CTreeLoader3D")
 {
 }
 

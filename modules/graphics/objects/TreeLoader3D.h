@@ -1,20 +1,21 @@
 #ifndef PRISMANE_TREELOADER3D_H
 #define PRISMANE_TREELOADER3D_H
 
-// The API object of a page loader of trees at full 3-D positions; its own operations come with the vegetation kit.
+// The API object of a page loader of trees at full 3-D positions: the
+// shared tree-loader operations.
 
-#include "objects/KitObjectWrapper.h"
+#include "objects/TreeLoaderWrapper.h"
 
-#include "scene/PagedGeometryManager.h"
+#include "vegetation/TreeLoader3D.h"
 
 namespace TorvaneApi
 {
 
-class CTreeLoader3D : public CKitObjectWrapper<ITreeLoader3D, Prismane::CPageLoader>
+class CTreeLoader3D : public CTreeLoaderWrapper<ITreeLoader3D, Forests::TreeLoader3D>
 {
 public:
     /// Stands for the loader, handed out by the facade.
-    CTreeLoader3D(Prismane::CPageLoader* loader, const FacadeRef& theFacade);
+    CTreeLoader3D(Forests::TreeLoader3D* loader, const FacadeRef& theFacade);
 };
 
 }

@@ -3,6 +3,7 @@
 // and visibility as the only operation that reaches the object.
 
 #include "SceneComponentFixture.h"
+#include "graphics/StubPagedGeometry.h"
 #include "graphics/StubParticleSystem.h"
 
 #include "components/SceneObjectComponents.h"
@@ -40,7 +41,7 @@ public:
 };
 
 /// A paged-geometry field: it has no operations the component calls.
-class FakePagedGeometry : public LogicFakes::Instanced<TorvaneApi::IPagedGeometry>
+class FakePagedGeometry : public LogicFakes::Instanced<CStubPagedGeometry>
 {
 public:
     using Instanced::Instanced;
