@@ -40,6 +40,7 @@ const SShowWord ShowWords[] = {
     { "particles", Showcase::ShowParticles },
     { "billboards", Showcase::ShowBillboards },
     { "terrain", Showcase::ShowTerrain },
+    { "vegetation", Showcase::ShowVegetation },
 };
 
 /// The words of a "Show" value, in their order.

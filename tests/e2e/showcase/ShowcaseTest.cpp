@@ -39,6 +39,7 @@ const SShowcaseCase ShowcaseCases[] = {
     { "particles", EProof::Moving },
     { "billboards", EProof::Moving },
     { "terrain", EProof::TexturedGreen },
+    { "vegetation", EProof::Moving },
 };
 
 /// Longest the start-up, the word and the grabs may take.
@@ -156,6 +157,7 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
         EXPECT_GT(Differences(first, second), 100) << "the grabs a second apart are alike";
         break;
     }
+    EXPECT_EQ(Log().find("Error"), std::string::npos) << Diagnostics();
     ExpectNormalEnd();
 }
 

@@ -32,6 +32,9 @@ void ShowBillboards(const CShowPlace& place);
 /// "terrain": a terrain of the project's hills ahead of the first camera,
 /// painted with three ground textures and lit by its light map.
 void ShowTerrain(const CShowPlace& place);
+/// "vegetation": 2,000 trees and a grass layer on the "terrain" word's
+/// hills (built first when they are not there).
+void ShowVegetation(const CShowPlace& place);
 
 }
 
