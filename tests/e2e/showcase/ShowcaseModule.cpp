@@ -7,6 +7,7 @@
 //   "Showcase - shown <word>"            built
 //   "Showcase - <word> failed: <why>"     the word's building threw
 //   "Showcase - unknown word '<word>'"    no such word
+//   "Showcase - <word> removal failed: <why>"  removing what it made threw
 // Words are separated by spaces or commas. What a word made that would
 // outlive the modules it uses goes again when the module's interfaces do.
 
@@ -177,6 +178,7 @@ public:
     }
 
 private:
+    /// The API objects found and the project folder, for the words.
     Showcase::CShowPlace Place() const
     {
         Showcase::CShowPlace place;
