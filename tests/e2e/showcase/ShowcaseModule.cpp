@@ -9,13 +9,16 @@
 //   "Showcase - unknown word '<word>'"    no such word
 //   "Showcase - <word> removal failed: <why>"  removing what it made threw
 // Words are separated by spaces or commas. What a word made that would
-// outlive the modules it uses goes again when the module's interfaces do.
+// outlive the modules it uses goes again at the quit event, while every
+// module still runs (the GUI ends with the graphics thread, which stops
+// before the modules end), or else when the module's interfaces go.
 
 #include "ShowcaseWords.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
 #include <Core/CoreException.h>
+#include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/ModuleCreationStruct.h>
 #include <TorvaneApi/GUI.h>
@@ -169,6 +172,13 @@ public:
             graphics->FrameCallbackRemove(FrameCallbackId);
         listening = false;
         return CChildModule::EndModule();
+    }
+
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        if (event != nullptr && (event->GetType() & 0xff000000u) == Core::CET_QUIT)
+            HideAll();
+        return CChildModule::RaiseEvent(event);
     }
 
     int DestroyInterfaces() override
