@@ -22,16 +22,17 @@ class IScriptingInterface;
 namespace Showcase
 {
 
-/// Where a word builds: the API objects of the loaded modules (null for a
-/// module not loaded) and the project folder (its media files are under
-/// "Media/").
+/// Where a word builds: the graphics API object, the project folder (its
+/// media files are under "Media/") and the other modules' API objects (null
+/// for a module not loaded; the tests that build a word alone give the
+/// first two).
 struct CShowPlace
 {
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    std::string projectFolder;
     TorvaneApi::IGUIInterface* gui = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IScriptingInterface* scripting = nullptr;
-    std::string projectFolder;
 };
 
 /// "materials": retints the start-up scene's Cube through its pass and unit.
