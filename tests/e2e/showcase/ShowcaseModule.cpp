@@ -2,24 +2,33 @@
 // the running engine, what the graphics API builds. Its one module,
 // "Showcase", waits for the graphics module's first frame, then builds what
 // the words of key "Show" of its Main.ini section "showcase" stand for
-// (ShowcaseWords.h), each through the graphics API object alone and inside
-// its render section, and logs one line per word:
+// (ShowcaseWords.h), each through the API objects of the loaded modules and
+// inside the graphics render section, and logs one line per word:
 //   "Showcase - shown <word>"            built
 //   "Showcase - <word> failed: <why>"     the word's building threw
 //   "Showcase - unknown word '<word>'"    no such word
-// Words are separated by spaces or commas.
+//   "Showcase - <word> removal failed: <why>"  removing what it made threw
+// Words are separated by spaces or commas. What a word made that would
+// outlive the modules it uses goes again at the quit event, while every
+// module still runs (the GUI ends with the graphics thread, which stops
+// before the modules end), or else when the module's interfaces go.
 
 #include "ShowcaseWords.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
 #include <Core/CoreException.h>
+#include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/ModuleCreationStruct.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/Scripting.h>
 
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,20 +37,33 @@ namespace
 
 const int FrameCallbackId = 4712;
 
-/// One word of "Show" and what it builds.
+/// One word of "Show", what it builds, whether it uses the logic module,
+/// and what removes it (null: nothing to remove).
 struct SShowWord
 {
     const char* word;
     void (*show)(const Showcase::CShowPlace& place);
+    bool usesLogic;
+    void (*hide)(const Showcase::CShowPlace& place);
 };
 
 const SShowWord ShowWords[] = {
-    { "materials", Showcase::ShowMaterials },
-    { "particles", Showcase::ShowParticles },
-    { "billboards", Showcase::ShowBillboards },
-    { "terrain", Showcase::ShowTerrain },
-    { "vegetation", Showcase::ShowVegetation },
+    { "materials", Showcase::ShowMaterials, false, nullptr },
+    { "particles", Showcase::ShowParticles, false, nullptr },
+    { "billboards", Showcase::ShowBillboards, false, nullptr },
+    { "terrain", Showcase::ShowTerrain, false, nullptr },
+    { "vegetation", Showcase::ShowVegetation, false, nullptr },
+    { "gui", Showcase::ShowGui, true, Showcase::HideGui },
 };
+
+/// The API object `module` publishes under `version`, as `Api`; null when
+/// the module is not loaded or publishes no such version.
+template <class Api>
+Api* Published(Core::CInterfaceCollectionsByModule* interfaces, const char* module, float version)
+{
+    Core::IInterfaceCollection* published = interfaces != nullptr ? interfaces->GetInstance(module) : nullptr;
+    return published != nullptr ? dynamic_cast<Api*>(published->GetInterface(version)) : nullptr;
+}
 
 /// The words of a "Show" value, in their order.
 std::vector<std::string> WordsOf(const std::string& value)
@@ -74,21 +96,20 @@ public:
     std::atomic<int> frames{ 0 };
 };
 
-/// Holds the graphics render section for as long as it lives, so a word
-/// that throws still leaves it.
+/// Holds an API object's critical section (the graphics render section,
+/// the logic one) for as long as it lives, so a word that throws still
+/// leaves it.
+template <class Api>
 class CHeldContext
 {
 public:
-    explicit CHeldContext(TorvaneApi::IGraphicsInterface* theGraphics) : graphics(theGraphics)
-    {
-        graphics->EnterContext();
-    }
+    explicit CHeldContext(Api* theApi) : api(theApi) { api->EnterContext(); }
     CHeldContext(const CHeldContext&) = delete;
     CHeldContext& operator=(const CHeldContext&) = delete;
-    ~CHeldContext() { graphics->LeaveContext(); }
+    ~CHeldContext() { api->LeaveContext(); }
 
 private:
-    TorvaneApi::IGraphicsInterface* graphics;
+    Api* api;
 };
 
 class CShowcaseModule : public Core::CChildModule
@@ -98,6 +119,8 @@ public:
     {
         SetModuleName("Showcase");
         SetConfigFile("Main.ini", "showcase");
+        // Ends before the modules whose objects the words made.
+        SetEndingPriority(-2.0f);
     }
 
     int InitializeData(Core::CIniPairs* values) override
@@ -113,10 +136,10 @@ public:
 
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
     {
-        Core::IInterfaceCollection* published =
-            interfaces != nullptr ? interfaces->GetInstance("GraphicModule") : nullptr;
-        graphics = published != nullptr ? dynamic_cast<TorvaneApi::IGraphicsInterface*>(published->GetInterface(1.0f))
-                                        : nullptr;
+        graphics = Published<TorvaneApi::IGraphicsInterface>(interfaces, "GraphicModule", 1.0f);
+        gui = Published<TorvaneApi::IGUIInterface>(interfaces, "GraphicModule", 1.00001f);
+        logic = Published<TorvaneApi::ILogicInterface>(interfaces, "Axilane", 1.0f);
+        scripting = Published<TorvaneApi::IScriptingInterface>(interfaces, "ScriptModule", 1.0f);
         return 0;
     }
 
@@ -152,12 +175,35 @@ public:
         return CChildModule::EndModule();
     }
 
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        if (event != nullptr && (event->GetType() & 0xff000000u) == Core::CET_QUIT)
+            HideAll();
+        return CChildModule::RaiseEvent(event);
+    }
+
+    int DestroyInterfaces() override
+    {
+        HideAll();
+        return CChildModule::DestroyInterfaces();
+    }
+
 private:
-    void ShowAll()
+    /// The API objects found and the project folder, for the words.
+    Showcase::CShowPlace Place() const
     {
         Showcase::CShowPlace place;
         place.graphics = graphics;
+        place.gui = gui;
+        place.logic = logic;
+        place.scripting = scripting;
         place.projectFolder = projectFolder;
+        return place;
+    }
+
+    void ShowAll()
+    {
+        const Showcase::CShowPlace place = Place();
         for (const std::string& word : words)
             Show(word, place);
     }
@@ -168,27 +214,57 @@ private:
         {
             if (word != known.word)
                 continue;
-            try
+            if (Guarded(known, " failed", [&] { known.show(place); }))
             {
-                CHeldContext held(graphics);
-                known.show(place);
                 Log("Showcase - shown " + word);
-            }
-            catch (const Core::CCoreException& e)
-            {
-                Log("Showcase - " + word + " failed: " + e.GetFullDescription());
-            }
-            catch (const std::exception& e)
-            {
-                Log("Showcase - " + word + " failed: " + e.what());
-            }
-            catch (...)
-            {
-                Log("Showcase - " + word + " failed");
+                if (known.hide != nullptr)
+                    shown.push_back(&known);
             }
             return;
         }
         Log("Showcase - unknown word '" + word + "'");
+    }
+
+    /// Removes what the shown words made, last first.
+    void HideAll()
+    {
+        if (graphics == nullptr)
+            return;
+        const Showcase::CShowPlace place = Place();
+        for (auto word = shown.rbegin(); word != shown.rend(); ++word)
+            Guarded(**word, " removal failed", [&] { (*word)->hide(place); });
+        shown.clear();
+    }
+
+    /// Runs a word's work in the sections it needs (the logic one before the
+    /// graphics one, as the logic module locks them); what it throws is
+    /// logged as "Showcase - <word><failed>: <why>". Whether it went through.
+    template <class Work>
+    bool Guarded(const SShowWord& known, const char* failed, Work work) const
+    {
+        const std::string what = std::string("Showcase - ") + known.word + failed;
+        try
+        {
+            std::optional<CHeldContext<TorvaneApi::ILogicInterface>> heldLogic;
+            if (known.usesLogic && logic != nullptr)
+                heldLogic.emplace(logic);
+            CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+            work();
+            return true;
+        }
+        catch (const Core::CCoreException& e)
+        {
+            Log(what + ": " + e.GetFullDescription());
+        }
+        catch (const std::exception& e)
+        {
+            Log(what + ": " + e.what());
+        }
+        catch (...)
+        {
+            Log(what);
+        }
+        return false;
     }
 
     void Log(const std::string& line) const
@@ -198,7 +274,11 @@ private:
     }
 
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    TorvaneApi::IGUIInterface* gui = nullptr;
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    TorvaneApi::IScriptingInterface* scripting = nullptr;
     std::vector<std::string> words;
+    std::vector<const SShowWord*> shown;   ///< the shown words that have something to remove
     std::string projectFolder;
     CFrameSeen frameSeen;
     bool listening = false;

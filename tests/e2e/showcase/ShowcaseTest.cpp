@@ -1,6 +1,8 @@
 // The sample project with the showcase module beside its modules: for each
 // word, the engine builds what the word stands for through the graphics API
-// after its first frame, logs that it did, and the window shows it.
+// after its first frame, logs that it did, and the window shows it. The
+// "gui" button is clicked with xdotool: its script writes the button's ID
+// to Main.log.
 
 #include "SampleWindow.h"
 
@@ -23,7 +25,8 @@ enum class EProof
 {
     BlueAndStone, ///< the retinted cube beside the stone pillar
     Moving,       ///< two grabs a second apart differ
-    TexturedGreen ///< mostly green, with the grain of a texture (the sample's ground is smooth)
+    TexturedGreen, ///< mostly green, with the grain of a texture (the sample's ground is smooth)
+    ClickedButton  ///< the button's dark face where the ground was; a click on it runs its script, which logs its ID
 };
 
 struct SShowcaseCase
@@ -40,7 +43,13 @@ const SShowcaseCase ShowcaseCases[] = {
     { "billboards", EProof::Moving },
     { "terrain", EProof::TexturedGreen },
     { "vegetation", EProof::Moving },
+    { "gui", EProof::ClickedButton },
 };
+
+/// Where the "gui" word puts its button (ShowcaseWords.h), in pixels of the
+/// window, and the line its script writes when it is clicked.
+const int ButtonLeft = 100, ButtonTop = 100, ButtonWidth = 240, ButtonHeight = 80;
+const std::string ClickedLine = "Showcase - button 2044 clicked\n";
 
 /// Longest the start-up, the word and the grabs may take.
 const std::chrono::seconds ShowTimeLimit(20);
@@ -54,6 +63,20 @@ struct SColours
     int green = 0;
     int grainy = 0; ///< pixels whose green differs from their left neighbour's by more than 2
 };
+
+/// How many pixels of the button's place are dark, as TaharezLook's face is
+/// and the lit ground and cube behind it are not.
+int DarkOnButton(const SGrab& grab)
+{
+    int dark = 0;
+    for (int y = ButtonTop + 10; y < ButtonTop + ButtonHeight - 10; ++y)
+        for (int x = ButtonLeft + 10; x < ButtonLeft + ButtonWidth - 10; ++x)
+        {
+            const std::uint32_t pixel = grab.At(x, y);
+            dark += (pixel >> 16 & 0xff) < 40 && (pixel >> 8 & 0xff) < 40 && (pixel & 0xff) < 40;
+        }
+    return dark;
+}
 
 SColours ColoursOf(const SGrab& grab)
 {
@@ -86,12 +109,30 @@ int Differences(const SGrab& first, const SGrab& second)
 class ShowcaseEndToEnd : public SampleWindowTest, public ::testing::WithParamInterface<SShowcaseCase>
 {
 protected:
-    void AddShowcase(const std::string& words) const
+    /// Adds the showcase module for `words`; `sharedMouse` lets the desktop
+    /// keep the pointer, so xdotool puts the GUI's cursor where it says.
+    void AddShowcase(const std::string& words, bool sharedMouse) const
     {
         std::string modules = ReadFile(bin + "/modules.cfg");
         modules.insert(modules.find("[/modules]"), "TestRecorder\nTestShowcase\n");
         WriteBin("modules.cfg", modules);
-        WriteBin("Main.ini", ReadFile(bin + "/Main.ini") + "\n[recorder]\n\n[showcase]\nShow=" + words + "\n");
+        std::string ini = ReadFile(bin + "/Main.ini");
+        const std::string exclusive = "MouseMode = Exclusive";
+        if (sharedMouse && ini.find(exclusive) != std::string::npos)
+            ini.replace(ini.find(exclusive), exclusive.size(), "MouseMode = Shared");
+        WriteBin("Main.ini", ini + "\n[recorder]\n\n[showcase]\nShow=" + words + "\n");
+    }
+
+    /// Clicks at (x, y) of the window: the pointer comes from elsewhere in
+    /// the window, so the GUI sees it move onto the place first.
+    static void ClickAt(Window window, int x, int y)
+    {
+        const std::string on = "xdotool mousemove --window " + std::to_string(window) + " ";
+        ASSERT_EQ(0, std::system((on + "20 20").c_str()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(0, std::system((on + std::to_string(x) + " " + std::to_string(y)).c_str()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_EQ(0, std::system("xdotool click 1"));
     }
 
     SGrab GrabAll(Window window) const
@@ -108,7 +149,10 @@ protected:
 TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
 {
     const std::string word = GetParam().word;
-    AddShowcase(word);
+    const bool clicks = GetParam().proof == EProof::ClickedButton;
+    if (clicks && std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    AddShowcase(word, clicks);
     const auto started = std::chrono::steady_clock::now();
     Window window = 0;
     SGrab first, second;
@@ -126,6 +170,13 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
         // A few frames with what the word built, then a second apart.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         first = GrabAll(window);
+        if (clicks && Logged("Showcase - shown gui\n"))
+        {
+            ClickAt(window, ButtonLeft + ButtonWidth / 2, ButtonTop + ButtonHeight / 2);
+            // The click reaches the script at the logic tick after it.
+            while (!Logged(ClickedLine) && std::chrono::steady_clock::now() - started < ShowTimeLimit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         std::this_thread::sleep_for(std::chrono::seconds(1));
         second = GrabAll(window);
         SignalNow();
@@ -136,6 +187,7 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     EXPECT_TRUE(Logged("Showcase - shown " + word + "\n")) << Diagnostics();
     EXPECT_FALSE(Logged("Showcase - " + word + " failed")) << Diagnostics();
+    EXPECT_FALSE(Logged("Showcase - " + word + " removal failed")) << Diagnostics();
     ASSERT_FALSE(second.pixels.empty()) << "no grab" << Diagnostics();
     switch (GetParam().proof)
     {
@@ -155,6 +207,12 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
     }
     case EProof::Moving:
         EXPECT_GT(Differences(first, second), 100) << "the grabs a second apart are alike";
+        break;
+    case EProof::ClickedButton:
+        EXPECT_TRUE(Logged(ClickedLine)) << "the click's script wrote no line" << Diagnostics();
+        // The log writes no message type: an error shows in its text.
+        EXPECT_FALSE(Logged("Error") || Logged("error") || Logged(" failed")) << Diagnostics();
+        EXPECT_GT(DarkOnButton(second), (ButtonWidth - 20) * (ButtonHeight - 20) / 2) << "no button at its place";
         break;
     }
     EXPECT_EQ(Log().find("Error"), std::string::npos) << Diagnostics();

@@ -2,23 +2,37 @@
 #define TORVANE_SHOWCASE_WORDS_H
 
 // What each word of the showcase module's "Show" list builds in the running
-// engine, through the graphics API object alone. The module calls each once,
-// after the first frame, inside the graphics render section (EnterContext);
-// a word that fails throws, and the module logs it and goes on.
+// engine, through the graphics API object (and, for "gui", the GUI, logic and
+// scripting ones). The module calls each once, after the first frame, inside
+// the graphics render section (EnterContext), and a word that uses the logic
+// module inside the logic one first; a word that fails throws, and the
+// module logs it and goes on.
 
 #include <TorvaneApi/Graphics.h>
+
+namespace TorvaneApi
+{
+class IGUIInterface;
+class ILogicInterface;
+class IScriptingInterface;
+}
 
 #include <string>
 
 namespace Showcase
 {
 
-/// Where a word builds: the graphics API object and the project folder (its
-/// media files are under "Media/").
+/// Where a word builds: the graphics API object, the project folder (its
+/// media files are under "Media/") and the other modules' API objects (null
+/// for a module not loaded; the tests that build a word alone give the
+/// first two).
 struct CShowPlace
 {
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
     std::string projectFolder;
+    TorvaneApi::IGUIInterface* gui = nullptr;
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    TorvaneApi::IScriptingInterface* scripting = nullptr;
 };
 
 /// "materials": retints the start-up scene's Cube through its pass and unit.
@@ -35,6 +49,18 @@ void ShowTerrain(const CShowPlace& place);
 /// "vegetation": 2,000 trees and a grass layer on the "terrain" word's
 /// hills (built first when they are not there).
 void ShowVegetation(const CShowPlace& place);
+/// "gui": a push button at GuiButtonLeft, GuiButtonTop (pixels of the
+/// window) of GuiButtonWidth by GuiButtonHeight with the ID GuiButtonId, and
+/// an actor whose button component links it; a click runs a script that
+/// prints "Showcase - button <ID> clicked" to the engine log.
+void ShowGui(const CShowPlace& place);
+/// Removes the actor, its component and the script ShowGui made, before
+/// the modules' API objects go (the GUI destroys its windows itself).
+void HideGui(const CShowPlace& place);
+
+/// Where "gui" puts its button, in pixels of the window, and its ID.
+const float GuiButtonLeft = 100.0f, GuiButtonTop = 100.0f, GuiButtonWidth = 240.0f, GuiButtonHeight = 80.0f;
+const unsigned int GuiButtonId = 2044;
 
 }
 
