@@ -23,25 +23,6 @@ namespace
 
 using TorvaneApi::IComponent;
 
-/// A behavior that only has a name; it forgets a component that lets it go.
-class NamedBehavior : public TorvaneApi::IBehavior
-{
-public:
-    explicit NamedBehavior(const std::string& name) : IBehavior(name, nullptr, "Default", nullptr) {}
-    void RegisterComponent(IComponent*) override {}
-    void UnregisterComponent(IComponent* component) override { component->DetachBehavior(this); }
-    void UnregisterAllComponents() override {}
-    void Initialize() override {}
-    void Uninitialize() override {}
-    void Reset() override {}
-    void Start() override {}
-    void Stop() override {}
-    void Pause() override {}
-    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-};
-
 class ResourceComponentsGlTest : public TestSupport::LogicSceneTest
 {
 protected:
@@ -103,11 +84,11 @@ TEST_F(ResourceComponentsGlTest, PublishedGlobalsReadBackInLua)
     TorvaneApi::CLUABindInterpretor interpretor(nullptr, "main", "LuaBind");
     interpretor.InitInterpretor();
     LogicFakes::FakeScriptingObject brain("Brain", &interpretor);
-    NamedBehavior steer("Steer"), fire("Fire"), dock("Dock");
+    LogicFakes::NamedBehavior steer("Steer"), fire("Fire"), dock("Dock");
     IComponent* material = api.ComponentAdd("Skin", "Material", &brain);
     ASSERT_NE(material, nullptr);
     material->SetPropertyValue("Object", "Stone");
-    for (NamedBehavior* behavior : {&steer, &fire, &dock})
+    for (LogicFakes::NamedBehavior* behavior : {&steer, &fire, &dock})
         material->AttachBehavior(behavior);
     material->PublishScriptingVariables();
     // The same objects under names of the test's own, to compare with.

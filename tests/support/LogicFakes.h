@@ -242,6 +242,25 @@ public:
     std::function<void()> onRun;
 };
 
+/// A behavior that only has a name; it forgets a component that lets it go.
+class NamedBehavior : public TorvaneApi::IBehavior
+{
+public:
+    explicit NamedBehavior(const std::string& name) : IBehavior(name, nullptr, "Default", nullptr) {}
+    void RegisterComponent(TorvaneApi::IComponent*) override {}
+    void UnregisterComponent(TorvaneApi::IComponent* component) override { component->DetachBehavior(this); }
+    void UnregisterAllComponents() override {}
+    void Initialize() override {}
+    void Uninitialize() override {}
+    void Reset() override {}
+    void Start() override {}
+    void Stop() override {}
+    void Pause() override {}
+    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+};
+
 /// A notifiable standing for the logic queue: keeps what is posted (and
 /// frees it at the end), records the IDs of what is raised.
 class RecordingNotifiable : public Core::INotifiable

@@ -505,32 +505,13 @@ TEST_F(ResourceLinksTest, AHandlerHeldTwiceIsLetGoOnceThenAll)
     component.StopListeningToAllHandlers();
 }
 
-/// A behavior that only has a name.
-class NamedBehavior : public TorvaneApi::IBehavior
-{
-public:
-    explicit NamedBehavior(const std::string& name) : IBehavior(name, nullptr, "Default", nullptr) {}
-    void RegisterComponent(IComponent*) override {}
-    void UnregisterComponent(IComponent* component) override { component->DetachBehavior(this); }
-    void UnregisterAllComponents() override {}
-    void Initialize() override {}
-    void Uninitialize() override {}
-    void Reset() override {}
-    void Start() override {}
-    void Stop() override {}
-    void Pause() override {}
-    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-};
-
 /// Behaviors outlive the components: releasing a component tells its behaviors.
 class ResourcePublishingTest : public ResourceLinksTest
 {
 protected:
     LogicFakes::FakeScriptingInterpretor interpretor{"Lua"};
     LogicFakes::FakeScriptingObject brain{"Brain", &interpretor};
-    NamedBehavior steer{"Steer"}, fire{"Fire"}, dock{"Dock"};
+    LogicFakes::NamedBehavior steer{"Steer"}, fire{"Fire"}, dock{"Dock"};
 };
 
 TEST_F(ResourcePublishingTest, PublishingSetsParentObjectAndEachBehavior)
@@ -545,7 +526,7 @@ TEST_F(ResourcePublishingTest, PublishingSetsParentObjectAndEachBehavior)
     EXPECT_EQ(interpretor.globals, (std::vector<std::string>{"_parent=Skin", "_object=Rock"}));
 
     interpretor.globals.clear();
-    for (NamedBehavior* behavior : {&steer, &fire, &dock})
+    for (LogicFakes::NamedBehavior* behavior : {&steer, &fire, &dock})
         material.AttachBehavior(behavior);
     material.PublishScriptingVariables();
     EXPECT_EQ(interpretor.globals, (std::vector<std::string>{"_parent=Skin", "_object=Rock", "_a_behavior0=Steer",
