@@ -9,6 +9,7 @@
 #include <Core/Eventable.h>
 #include <Core/Persistent.h>
 #include <Core/Stateable.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
 
@@ -199,9 +200,12 @@ protected:
     int32_t timeElapsedSinceLastUpdate;    ///< read as 16 bits
     int16_t updateTimeout;
     bool exactExecutionTimeout;
-    IScriptingProcess* scriptingProcess;
-    IScriptingInterpretor* scriptingInterpretor;
-    IScriptingObject* scriptingObject;
+    // Watched: the scripting module removes its processes, and the objects
+    // in them, before the logic module ends its components, which then
+    // must find them gone rather than read freed memory.
+    Core::CWatchedPointer<IScriptingProcess> scriptingProcess;
+    Core::CWatchedPointer<IScriptingInterpretor> scriptingInterpretor;
+    Core::CWatchedPointer<IScriptingObject> scriptingObject;
     int typeID;
     std::list<IBehavior*> attachedBehaviors;
     bool automaticUpdate;

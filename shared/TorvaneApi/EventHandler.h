@@ -5,6 +5,8 @@
 // ID that every logic object and every logic factory owns.
 
 #include <Core/Base.h>
+#include <Core/WatchedPointer.h>
+#include <TorvaneApi/Scripting.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -86,7 +88,9 @@ protected:
 
     IEventHandlerBlueprint* owner;
     int16_t handlerID;
-    IScriptingEvent* scriptingEvent;
+    /// Watched: the scripting module may remove the event (or its whole
+    /// process) while the handler still names it.
+    Core::CWatchedPointer<IScriptingEvent> scriptingEvent;
     uint16_t callConvention;
     std::list<IComponent*> targets;
     int signalType;

@@ -11,6 +11,7 @@
 #include <Core/Base.h>
 #include <Core/Eventable.h>
 #include <Core/Persistent.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneMath/Vector3.h>
 
@@ -135,9 +136,6 @@ public:
     IGraph()
         : factory(nullptr),
           blueprint(nullptr),
-          scriptingProcess(nullptr),
-          scriptingInterpretor(nullptr),
-          scriptingObject(nullptr),
           notifiable(nullptr)
     {
     }
@@ -213,9 +211,10 @@ protected:
     std::string typeName;
     IGraphFactory* factory;
     IEventHandlerBlueprint* blueprint;   ///< owned by the graph kind that makes one
-    IScriptingProcess* scriptingProcess;
-    IScriptingInterpretor* scriptingInterpretor;
-    IScriptingObject* scriptingObject;
+    // Watched: the scripting module may remove them first (see IComponent).
+    Core::CWatchedPointer<IScriptingProcess> scriptingProcess;
+    Core::CWatchedPointer<IScriptingInterpretor> scriptingInterpretor;
+    Core::CWatchedPointer<IScriptingObject> scriptingObject;
     Core::INotifiable* notifiable;
 };
 

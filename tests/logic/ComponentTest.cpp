@@ -253,6 +253,29 @@ TEST(Component, ScriptingObjectBringsItsInterpretorAndProcess)
     EXPECT_EQ(component.GetScriptingProcess(), nullptr);
 }
 
+TEST(Component, ScriptingObjectsRemovedFirstLeaveTheComponentUnlinked)
+{
+    // The scripting module removes its processes before the logic module
+    // ends its components: the component must find them gone, not read them.
+    CComponent component("Ship", nullptr, "Hull", nullptr);
+    auto process = std::make_unique<FakeScriptingProcess>("P");
+    auto interpretor = std::make_unique<FakeScriptingInterpretor>("I", process.get());
+    auto object = std::make_unique<FakeScriptingObject>("O", interpretor.get());
+    component.SetScriptingObject(object.get());
+    component.PublishScriptingVariables();
+
+    object.reset();
+    interpretor.reset();
+    process.reset();
+    EXPECT_EQ(component.GetScriptingObject(), nullptr);
+    EXPECT_EQ(component.GetScriptingInterpretor(), nullptr);
+    EXPECT_EQ(component.GetScriptingProcess(), nullptr);
+    EXPECT_EQ(component.GetPropertyValue("Scripting_object"), "");
+    EXPECT_EQ(component.GetPropertyValue("Scripting_process"), "");
+    component.PublishScriptingVariables();
+    component.ReleaseApiObject();
+}
+
 TEST(Component, SetInstancedReachesTheWrappedObject)
 {
     // Without a wrapped object only the component's own flag changes.

@@ -741,6 +741,28 @@ TEST(EventDispatch, ScriptRunsAfterPublishingWithoutParameters)
     EXPECT_EQ(globalsAtRun, std::vector<std::string>{"_parent=Ship"});
 }
 
+TEST(EventDispatch, ScriptEventRemovedByTheScriptingModuleRunsNoMore)
+{
+    // The scripting module ends its processes before the logic module ends
+    // its objects; a handler still naming a removed event runs no script.
+    Log log;
+    FakeScriptingInterpretor interpretor;
+    FakeScriptingObject object("O", &interpretor);
+    auto script = std::make_unique<FakeScriptingEvent>("S", &interpretor);
+    Probe component("Ship", log);
+    component.SetScriptingObject(&object);
+    IEventHandler* handler = component.GetBlueprint()->AddEventHandler(
+        "OnThing", TorvaneApi::EHCC_CALL_SCRIPT_EVENT, script.get(), kEventID, true);
+
+    script.reset();
+    EXPECT_EQ(handler->GetScriptingEvent(), nullptr);
+    EXPECT_EQ(handler->GetPropertyValue("Scripting_event"), "");
+    Core::CEvent event;
+    event.SetID(kEventID);
+    component.RaiseEvent(&event);
+    EXPECT_EQ(log, Log{"Ship"});
+}
+
 TEST(EventDispatch, ActorWithoutSnapshotIsWalkedInNameOrderWithoutItsCursor)
 {
     Log log;

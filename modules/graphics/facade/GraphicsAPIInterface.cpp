@@ -20,8 +20,7 @@ namespace TorvaneApi
 CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* theManager,
                                              Core::Os::CCriticalSection* theContext)
     : manager(theManager),
-      context(theContext ? theContext : &ownContext),
-      entering(0),
+      context(theContext),
       facadeRef(std::make_shared<CFacadeCell>(this))
 {
     SetName("GraphicModule");
@@ -42,18 +41,10 @@ CGraphicsAPIInterface::~CGraphicsAPIInterface()
 
 void CGraphicsAPIInterface::Detach()
 {
-    Core::Os::CCriticalSection* old = context.load();
-    {
-        // Every other holder of the old section has left once this enters.
-        Core::Os::CScopedLock lock(*old);
+    context.SwitchToOwn([this] {
         manager = nullptr;
         ReleaseOgreLinks();
-        context.store(&ownContext);
-    }
-    // A thread that read the old section before the switch may still be
-    // about to enter it; the old section must outlive that.
-    while (entering.load() != 0)
-        std::this_thread::yield();
+    });
 }
 
 void CGraphicsAPIInterface::ReleaseOgreLinks()
@@ -72,18 +63,7 @@ void CGraphicsAPIInterface::ReleaseOgreLinks()
 
 void CGraphicsAPIInterface::EnterContext()
 {
-    ++entering;
-    for (;;)
-    {
-        Core::Os::CCriticalSection* held = context.load();
-        held->Enter();
-        // Detach switches while holding the old section: whoever gets in
-        // after the switch holds a section nobody uses any more.
-        if (held == context.load())
-            break;
-        held->Leave();
-    }
-    --entering;
+    context.Enter();
     // A thread other than the graphics thread may create GPU resources in
     // here: it needs a GL context of its own.
     try
@@ -100,9 +80,7 @@ void CGraphicsAPIInterface::EnterContext()
 
 void CGraphicsAPIInterface::LeaveContext()
 {
-    // Detach cannot switch while this thread is inside: it is the section
-    // EnterContext entered.
-    context.load()->Leave();
+    context.Leave();
 }
 
 Prismane::CGraphicApplicationManager& CGraphicsAPIInterface::Manager(const char* operation) const

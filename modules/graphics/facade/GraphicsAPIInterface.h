@@ -18,6 +18,7 @@
 
 #include "bridge/ApiSideLinks.h"
 #include "bridge/OgreErrors.h"
+#include "bridge/SwitchableSection.h"
 #include "bridge/Wrapper.h"
 #include "facade/UniqueNames.h"
 
@@ -72,7 +73,7 @@ public:
     void LeaveContext() override;
     /// The current context; a caller that enters it directly must not
     /// outlive the attachment (EnterContext is safe across Detach).
-    Core::Os::CCriticalSection* GetCriticalSection() override { return context.load(); }
+    Core::Os::CCriticalSection* GetCriticalSection() override { return context.Current(); }
 
     /// Registers a frame callback; a taken id throws E_ALREADY_EXISTS, and E_ITEM_NOT_FOUND
     /// once detached.
@@ -1283,11 +1284,8 @@ private:
     /// Written by Detach only while it holds the render critical section,
     /// read only inside the context.
     Prismane::CGraphicApplicationManager* manager;
-    std::atomic<Core::Os::CCriticalSection*> context;
-    /// Threads between reading `context` and checking it again in
-    /// EnterContext: Detach waits for them before the old section may go.
-    std::atomic<int> entering;
-    Core::Os::CCriticalSection ownContext;
+    /// The render section until Detach, the object's own after it.
+    Prismane::CSwitchableSection context;
     /// The walks of the *GetUniqueName operations, resumed where they ended.
     std::unique_ptr<Prismane::CUniqueNames> uniqueNames = std::make_unique<Prismane::CUniqueNames>();
     /// Shared with the API objects it hands out; emptied when it goes.

@@ -156,7 +156,7 @@ std::string CGUIAPIInterface::GetPropertyValue(const std::string& name, Core::CP
 
 void CGUIAPIInterface::EnterContext()
 {
-    renderSection->Enter();
+    renderSection.Enter();
     // A thread other than the graphics thread may make GUI textures, fonts
     // and image sets in here, which load GPU resources: it needs a GL
     // context of its own.
@@ -167,14 +167,19 @@ void CGUIAPIInterface::EnterContext()
     }
     catch (...)
     {
-        renderSection->Leave();
+        renderSection.Leave();
         throw;
     }
 }
 
-void CGUIAPIInterface::LeaveContext() { renderSection->Leave(); }
+void CGUIAPIInterface::LeaveContext() { renderSection.Leave(); }
 
-Core::Os::CCriticalSection* CGUIAPIInterface::GetCriticalSection() { return renderSection; }
+void CGUIAPIInterface::Detach()
+{
+    renderSection.SwitchToOwn([this] { manager = nullptr; });
+}
+
+Core::Os::CCriticalSection* CGUIAPIInterface::GetCriticalSection() { return renderSection.Current(); }
 
 void CGUIAPIInterface::Log(const std::string& message)
 {

@@ -23,6 +23,8 @@
 #include <Core/Interface.h>
 #include <TorvaneApi/GUI.h>
 
+#include "bridge/SwitchableSection.h"
+
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>
 
@@ -60,8 +62,9 @@ public:
     /// Lets go of the GUI manager the graphics thread is about to destroy:
     /// from then on every operation that needs the GUI answers E_INVALID_OPERATION,
     /// since other modules may still hold the object until the module
-    /// deletes it.
-    void Detach() { manager = nullptr; }
+    /// deletes it, and its context is a section of its own. The calling
+    /// thread must not be inside the context.
+    void Detach();
     /// Works on that GUI manager (not owned) from now on: the editor's
     /// application makes its GUI only in its set-up, after the module
     /// published this object.
@@ -205,7 +208,8 @@ private:
     /// sheet without its window.
     bool OnWindowDestroyed(const CEGUI::EventArgs& args);
 
-    Core::Os::CCriticalSection* renderSection;
+    /// The render section until Detach, the object's own after it.
+    Prismane::CSwitchableSection renderSection;
     Prismane::CGUIManager* manager;
     CSheetCollection sheets;
     bool defaultToRelative = true;

@@ -410,6 +410,8 @@ void CGraphicEngineModule::ThreadMain()
             graphicsApi->Detach();
         if (guiApi != nullptr)
             guiApi->Detach();
+        if (inputApi != nullptr)
+            inputApi->Detach();
         DestroyManager();
     }
 }

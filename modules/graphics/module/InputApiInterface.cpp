@@ -46,18 +46,23 @@ bool IsBuffered(const OIS::Object* device)
 }
 
 CInputApiInterface::CInputApiInterface(CControlManager* theRegistry, Core::Os::CCriticalSection* theContext)
-    : registry(theRegistry), context(theContext != nullptr ? theContext : &ownContext)
+    : registry(theRegistry), context(theContext)
 {
 }
 
 void CInputApiInterface::EnterContext()
 {
-    context->Enter();
+    context.Enter();
 }
 
 void CInputApiInterface::LeaveContext()
 {
-    context->Leave();
+    context.Leave();
+}
+
+void CInputApiInterface::Detach()
+{
+    context.SwitchToOwn([] {});
 }
 
 template <class Kind>

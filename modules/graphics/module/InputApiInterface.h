@@ -12,6 +12,8 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Input.h>
 
+#include "bridge/SwitchableSection.h"
+
 #include <string>
 
 namespace Prismane
@@ -30,11 +32,15 @@ public:
     CInputApiInterface(Prismane::CControlManager* theRegistry, Core::Os::CCriticalSection* theContext);
     CInputApiInterface(const CInputApiInterface&) = delete;
     CInputApiInterface& operator=(const CInputApiInterface&) = delete;
+    /// Stops entering the render section, which goes with the graphics
+    /// thread: from then on the context is a section of the object's own.
+    /// The calling thread must not be inside the context.
+    void Detach();
 
     // The interface's operations (documented there).
     void EnterContext() override;
     void LeaveContext() override;
-    Core::Os::CCriticalSection* GetContext() override { return context; }
+    Core::Os::CCriticalSection* GetContext() override { return context.Current(); }
 
     IKeyboardControlManager* KeyboardControlManagerAdd(const std::string& name) override;
     bool KeyboardControlManagerRemove(const std::string& name) override;
@@ -76,8 +82,8 @@ private:
     typename Kind::ManagerApi* GetManager(const std::string& name);
 
     Prismane::CControlManager* registry;
-    Core::Os::CCriticalSection* context;
-    Core::Os::CCriticalSection ownContext;
+    /// The render section until Detach, the object's own after it.
+    Prismane::CSwitchableSection context;
 };
 
 }

@@ -3,11 +3,10 @@
 // button's click (44) runs a Lua script that prints the button's ID ("_id")
 // to the engine log, so a click in the window shows up in Main.log.
 //
-// The logic and scripting objects the word makes go again before the
-// modules' API objects do (HideGui): the component's handler points at a
-// scripting event of the scripting module, which removes its processes
-// before the logic module ends its components. The windows go with the GUI,
-// which shuts down with the graphics thread, before any module ends.
+// What the word makes stays until the engine ends, so the run also shows
+// the modules ending with a linked component alive: the GUI goes with the
+// graphics thread and the scripting processes before the logic module ends
+// its components, which must find them gone.
 
 #include "ShowcaseWords.h"
 
@@ -93,15 +92,6 @@ void ShowGui(const CShowPlace& place)
                                             TorvaneApi::EHCC_CALL_SCRIPT_EVENT_EXCLUSIVE, clicked,
                                             static_cast<int16_t>(ClickedEventId), true);
     button->SetPropertyValue("Object", GuiButtonName);
-}
-
-void HideGui(const CShowPlace& place)
-{
-    RequireGuiPlace(place);
-    // The component first: it leaves its actor and ends its window's subscription.
-    place.logic->ComponentRemove(GuiComponentName);
-    place.logic->ActorRemove(GuiActorName);
-    place.scripting->ProcessRemove(GuiProcessName);
 }
 
 }

@@ -37,23 +37,23 @@ namespace
 
 const int FrameCallbackId = 4712;
 
-/// One word of "Show", what it builds, whether it uses the logic module,
-/// and what removes it (null: nothing to remove).
+/// One word of "Show", what it builds and whether it uses the logic module.
+/// What a word makes stays until the engine ends: the modules take down
+/// what they own in their own order, which is part of what a word shows.
 struct SShowWord
 {
     const char* word;
     void (*show)(const Showcase::CShowPlace& place);
     bool usesLogic;
-    void (*hide)(const Showcase::CShowPlace& place);
 };
 
 const SShowWord ShowWords[] = {
-    { "materials", Showcase::ShowMaterials, false, nullptr },
-    { "particles", Showcase::ShowParticles, false, nullptr },
-    { "billboards", Showcase::ShowBillboards, false, nullptr },
-    { "terrain", Showcase::ShowTerrain, false, nullptr },
-    { "vegetation", Showcase::ShowVegetation, false, nullptr },
-    { "gui", Showcase::ShowGui, true, Showcase::HideGui },
+    { "materials", Showcase::ShowMaterials, false },
+    { "particles", Showcase::ShowParticles, false },
+    { "billboards", Showcase::ShowBillboards, false },
+    { "terrain", Showcase::ShowTerrain, false },
+    { "vegetation", Showcase::ShowVegetation, false },
+    { "gui", Showcase::ShowGui, true },
 };
 
 /// The API object `module` publishes under `version`, as `Api`; null when
@@ -175,19 +175,6 @@ public:
         return CChildModule::EndModule();
     }
 
-    int RaiseEvent(Core::IEvent* event) override
-    {
-        if (event != nullptr && (event->GetType() & 0xff000000u) == Core::CET_QUIT)
-            HideAll();
-        return CChildModule::RaiseEvent(event);
-    }
-
-    int DestroyInterfaces() override
-    {
-        HideAll();
-        return CChildModule::DestroyInterfaces();
-    }
-
 private:
     /// The API objects found and the project folder, for the words.
     Showcase::CShowPlace Place() const
@@ -215,25 +202,10 @@ private:
             if (word != known.word)
                 continue;
             if (Guarded(known, " failed", [&] { known.show(place); }))
-            {
                 Log("Showcase - shown " + word);
-                if (known.hide != nullptr)
-                    shown.push_back(&known);
-            }
             return;
         }
         Log("Showcase - unknown word '" + word + "'");
-    }
-
-    /// Removes what the shown words made, last first.
-    void HideAll()
-    {
-        if (graphics == nullptr)
-            return;
-        const Showcase::CShowPlace place = Place();
-        for (auto word = shown.rbegin(); word != shown.rend(); ++word)
-            Guarded(**word, " removal failed", [&] { (*word)->hide(place); });
-        shown.clear();
     }
 
     /// Runs a word's work in the sections it needs (the logic one before the
@@ -278,7 +250,6 @@ private:
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IScriptingInterface* scripting = nullptr;
     std::vector<std::string> words;
-    std::vector<const SShowWord*> shown;   ///< the shown words that have something to remove
     std::string projectFolder;
     CFrameSeen frameSeen;
     bool listening = false;

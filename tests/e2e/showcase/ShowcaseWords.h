@@ -54,9 +54,6 @@ void ShowVegetation(const CShowPlace& place);
 /// an actor whose button component links it; a click runs a script that
 /// prints "Showcase - button <ID> clicked" to the engine log.
 void ShowGui(const CShowPlace& place);
-/// Removes the actor, its component and the script ShowGui made, before
-/// the modules' API objects go (the GUI destroys its windows itself).
-void HideGui(const CShowPlace& place);
 
 /// Where "gui" puts its button, in pixels of the window, and its ID.
 const float GuiButtonLeft = 100.0f, GuiButtonTop = 100.0f, GuiButtonWidth = 240.0f, GuiButtonHeight = 80.0f;
