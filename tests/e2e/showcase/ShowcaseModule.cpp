@@ -23,7 +23,9 @@
 #include <Core/ModuleCreationStruct.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
+#include <TorvaneApi/PhysicsInterface.h>
 #include <TorvaneApi/Scripting.h>
 
 #include <atomic>
@@ -54,6 +56,7 @@ const SShowWord ShowWords[] = {
     { "terrain", Showcase::ShowTerrain, false },
     { "vegetation", Showcase::ShowVegetation, false },
     { "gui", Showcase::ShowGui, true },
+    { "physics", Showcase::ShowPhysics, true },
 };
 
 /// The API object `module` publishes under `version`, as `Api`; null when
@@ -96,22 +99,6 @@ public:
     std::atomic<int> frames{ 0 };
 };
 
-/// Holds an API object's critical section (the graphics render section,
-/// the logic one) for as long as it lives, so a word that throws still
-/// leaves it.
-template <class Api>
-class CHeldContext
-{
-public:
-    explicit CHeldContext(Api* theApi) : api(theApi) { api->EnterContext(); }
-    CHeldContext(const CHeldContext&) = delete;
-    CHeldContext& operator=(const CHeldContext&) = delete;
-    ~CHeldContext() { api->LeaveContext(); }
-
-private:
-    Api* api;
-};
-
 class CShowcaseModule : public Core::CChildModule
 {
 public:
@@ -140,6 +127,7 @@ public:
         gui = Published<TorvaneApi::IGUIInterface>(interfaces, "GraphicModule", 1.00001f);
         logic = Published<TorvaneApi::ILogicInterface>(interfaces, "Axilane", 1.0f);
         scripting = Published<TorvaneApi::IScriptingInterface>(interfaces, "ScriptModule", 1.0f);
+        physics = Published<TorvaneApi::IPhysicsInterface>(interfaces, "PhysicModule", 1.0f);
         return 0;
     }
 
@@ -184,6 +172,7 @@ private:
         place.gui = gui;
         place.logic = logic;
         place.scripting = scripting;
+        place.physics = physics;
         place.projectFolder = projectFolder;
         return place;
     }
@@ -217,10 +206,10 @@ private:
         const std::string what = std::string("Showcase - ") + known.word + failed;
         try
         {
-            std::optional<CHeldContext<TorvaneApi::ILogicInterface>> heldLogic;
+            std::optional<TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface>> heldLogic;
             if (known.usesLogic && logic != nullptr)
                 heldLogic.emplace(logic);
-            CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
             work();
             return true;
         }
@@ -249,6 +238,7 @@ private:
     TorvaneApi::IGUIInterface* gui = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IScriptingInterface* scripting = nullptr;
+    TorvaneApi::IPhysicsInterface* physics = nullptr;
     std::vector<std::string> words;
     std::string projectFolder;
     CFrameSeen frameSeen;

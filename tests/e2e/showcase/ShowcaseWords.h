@@ -14,6 +14,7 @@ namespace TorvaneApi
 {
 class IGUIInterface;
 class ILogicInterface;
+class IPhysicsInterface;
 class IScriptingInterface;
 }
 
@@ -33,6 +34,7 @@ struct CShowPlace
     TorvaneApi::IGUIInterface* gui = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IScriptingInterface* scripting = nullptr;
+    TorvaneApi::IPhysicsInterface* physics = nullptr;
 };
 
 /// "materials": retints the start-up scene's Cube through its pass and unit.
@@ -54,6 +56,10 @@ void ShowVegetation(const CShowPlace& place);
 /// an actor whose button component links it; a click runs a script that
 /// prints "Showcase - button <ID> clicked" to the engine log.
 void ShowGui(const CShowPlace& place);
+/// "physics": a world with a ball above a trigger box, and an actor whose
+/// components link both; the ball's entry runs a script that writes
+/// "Showcase - the ball entered ShowcaseTriggerComponent" to the engine log.
+void ShowPhysics(const CShowPlace& place);
 
 /// Where "gui" puts its button, in pixels of the window, and its ID.
 const float GuiButtonLeft = 100.0f, GuiButtonTop = 100.0f, GuiButtonWidth = 240.0f, GuiButtonHeight = 80.0f;
