@@ -15,7 +15,9 @@
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Component.h>
+#include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/EventHandler.h>
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/Scripting.h>
 
 #include <CEGUI/CEGUI.h>
@@ -189,6 +191,52 @@ TEST_F(GuiComponentsGlTest, RelinksTwiceLinkedWindowsAndRefusalsAsTheLinkSays)
     FireElsewhere(box, CEGUI::PushButton::EventClicked);
     Tick();
     EXPECT_EQ(Seen(), "2 2 2");
+}
+
+TEST_F(GuiComponentsGlTest, SetComponentObjectMovesTheClicksToTheSecondButton)
+{
+    ReadIdInLua();
+    auto* a = dynamic_cast<TorvaneApi::IGUIButton*>(Window("TaharezLook/Button", "A", 1));
+    auto* b = dynamic_cast<TorvaneApi::IGUIButton*>(Window("TaharezLook/Button", "B", 2));
+    auto* box = dynamic_cast<TorvaneApi::IGUIButton*>(Window("TaharezLook/Checkbox", "Box", 3));
+    ASSERT_TRUE(a != nullptr && b != nullptr && box != nullptr);
+    auto* button = dynamic_cast<TorvaneApi::IComponentGUIButton*>(Button("Button"));
+    ASSERT_NE(button, nullptr);
+
+    // The id is one value for all push buttons: each link sets it back to 44.
+    for (TorvaneApi::IGUIButton* window : {a, b})
+    {
+        facade->SetPushButtonEventId(7);
+        button->SetComponentObject(window);
+        EXPECT_EQ(facade->GetPushButtonEventId(), 44);
+    }
+    EXPECT_EQ(button->GetComponentObject(), b);
+    EXPECT_EQ(button->GetPropertyValue("Object"), "B");
+    Click(a);
+    Click(b);
+    Click(a);
+    EXPECT_TRUE(scriptThreads.empty()) << "delivered before the logic tick";
+    Tick();
+    EXPECT_EQ(Seen(), "2") << "only the second button's click, under handler 44";
+    ASSERT_EQ(scriptThreads.size(), 1u);
+    EXPECT_EQ(scriptThreads[0], std::this_thread::get_id());
+
+    // A button that is no push button becomes the link, then its
+    // subscription is refused; the previous one's clicks end all the same.
+    try
+    {
+        button->SetComponentObject(box);
+        ADD_FAILURE() << "a check box was subscribed as a push button";
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        EXPECT_EQ(failure.GetErrorCode(), Core::E_INVALID_OPERATION);
+        EXPECT_EQ(failure.GetDescription(), "Invalid control type trying to subscribe to GUI event");
+    }
+    EXPECT_EQ(button->GetComponentObject(), box);
+    Click(b);
+    Tick();
+    EXPECT_EQ(Seen(), "2");
 }
 
 TEST_F(GuiComponentsGlTest, RemovingTheComponentEndsDeliveryEvenOfWhatWasQueued)

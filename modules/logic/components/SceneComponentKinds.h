@@ -68,6 +68,8 @@ void AddGuiWidgetComponents(SceneComponentCreators& creators);
 /// "GUIProgressBar", "GUIRadioButton", "GUIScrollablePane", "GUISheet",
 /// "GUISlider", "GUISpinner", "GUITabButton", "GUITabControl".
 void AddGuiRangeComponents(SceneComponentCreators& creators);
+/// "Graph", "GraphNode".
+void AddGraphComponents(SceneComponentCreators& creators);
 
 }
 
