@@ -68,6 +68,9 @@ void AddGuiWidgetComponents(SceneComponentCreators& creators);
 /// "GUIProgressBar", "GUIRadioButton", "GUIScrollablePane", "GUISheet",
 /// "GUISlider", "GUISpinner", "GUITabButton", "GUITabControl".
 void AddGuiRangeComponents(SceneComponentCreators& creators);
+/// "SoundListener", "SoundSource", "SoundBuffer", "SoundStream", "SoundEffect",
+/// "SoundEffectSlot", "SoundFilter".
+void AddSoundComponents(SceneComponentCreators& creators);
 
 }
 

@@ -23,6 +23,7 @@ struct KindCase
     const char* typeName;
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
+    const char* sourceFile = nullptr;   ///< the file a "Property not found" names; null: the class's ".cpp"
 };
 
 const KindCase kKinds[] = {
@@ -50,6 +51,13 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
+    {"SoundListener", "CComponentSoundListener", false, ".\\ComponentSoundListener"},
+    {"SoundSource", "CComponentSoundSource", true, ".\\ComponentSoundSource"},
+    {"SoundBuffer", "CComponentSoundBuffer", false, ".\\ComponentSoundBuffer"},
+    {"SoundStream", "CComponentSoundStream", true, ".\\ComponentSoundStream"},
+    {"SoundEffect", "CComponentSoundEffect", true, ".\\ComponentSoundEffect"},
+    {"SoundEffectSlot", "CComponentSoundEffectSlot", false, ".\\ComponentSoundEffectSlot"},
+    {"SoundFilter", "CComponentSoundFilter", false, ".\\ComponentSoundFilter"},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -163,7 +171,8 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
         SCOPED_TRACE(kind.typeName);
         IComponent& component = Make(kind.typeName);
         const std::string className = kind.className;
-        const std::string file = ".\\" + className.substr(1) + ".cpp";
+        const std::string file =
+            kind.sourceFile != nullptr ? kind.sourceFile : ".\\" + className.substr(1) + ".cpp";
         for (const char* operation : {"SetPropertyValue", "GetPropertyValue"})
         {
             try
