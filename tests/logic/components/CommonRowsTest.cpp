@@ -23,7 +23,7 @@ struct KindCase
     const char* typeName;
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
-    const char* sourceFile = nullptr;   ///< the file a "Property not found" names; null: the class's ".cpp"
+    const char* fileSuffix = ".cpp";   ///< after the class name in the source-file text
 };
 
 const KindCase kKinds[] = {
@@ -51,13 +51,13 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
-    {"SoundListener", "CComponentSoundListener", false, ".\\ComponentSoundListener"},
-    {"SoundSource", "CComponentSoundSource", true, ".\\ComponentSoundSource"},
-    {"SoundBuffer", "CComponentSoundBuffer", false, ".\\ComponentSoundBuffer"},
-    {"SoundStream", "CComponentSoundStream", true, ".\\ComponentSoundStream"},
-    {"SoundEffect", "CComponentSoundEffect", true, ".\\ComponentSoundEffect"},
-    {"SoundEffectSlot", "CComponentSoundEffectSlot", false, ".\\ComponentSoundEffectSlot"},
-    {"SoundFilter", "CComponentSoundFilter", false, ".\\ComponentSoundFilter"},
+    {"SoundListener", "CComponentSoundListener", false, ""},
+    {"SoundSource", "CComponentSoundSource", true, ""},
+    {"SoundBuffer", "CComponentSoundBuffer", false, ""},
+    {"SoundStream", "CComponentSoundStream", true, ""},
+    {"SoundEffect", "CComponentSoundEffect", true, ""},
+    {"SoundEffectSlot", "CComponentSoundEffectSlot", false, ""},
+    {"SoundFilter", "CComponentSoundFilter", false, ""},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -171,8 +171,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
         SCOPED_TRACE(kind.typeName);
         IComponent& component = Make(kind.typeName);
         const std::string className = kind.className;
-        const std::string file =
-            kind.sourceFile != nullptr ? kind.sourceFile : ".\\" + className.substr(1) + ".cpp";
+        const std::string file = ".\\" + className.substr(1) + kind.fileSuffix;
         for (const char* operation : {"SetPropertyValue", "GetPropertyValue"})
         {
             try
