@@ -18,7 +18,8 @@
 
 #include <functional>
 
-namespace
+// Named, not anonymous: the unity build joins these tests with other kinds' files.
+namespace SoundComponentTests
 {
 
 using SceneComponentTests::CSceneComponentTest;
