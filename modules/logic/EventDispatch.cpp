@@ -52,6 +52,17 @@ void PassToParent(IComponent& object, Core::IEvent* event)
         parent->RaiseEvent(event);
 }
 
+/// Publishes the object's globals, then runs its handler's scripting event (if any).
+int RunHandlerScript(IComponent& object, IScriptingEvent* script)
+{
+    if (script != nullptr)
+    {
+        object.PublishScriptingVariables();
+        script->Run(nullptr);
+    }
+    return 0;
+}
+
 }
 
 int DispatchEvent(IComponent& object, Core::IEvent* event, DispatchForm form)
@@ -74,6 +85,11 @@ int DispatchEvent(IComponent& object, Core::IEvent* event, DispatchForm form)
     IScriptingEvent* script = handler->GetScriptingEvent();
 
     handler->Signal(event);
+
+    if (form == DispatchForm::ScriptOnly)
+        return (flags & (TorvaneApi::EHCC_CALL_SCRIPT_EVENT_EXCLUSIVE | TorvaneApi::EHCC_CALL_SCRIPT_EVENT))
+                   ? RunHandlerScript(object, script)
+                   : 0;
 
     if (flags & TorvaneApi::EHCC_CALL_PARENT_EVENT_EXCLUSIVE)
     {
@@ -105,12 +121,7 @@ int DispatchEvent(IComponent& object, Core::IEvent* event, DispatchForm form)
             return 0;
     }
 
-    if (script != nullptr)
-    {
-        object.PublishScriptingVariables();
-        script->Run(nullptr);
-    }
-    return 0;
+    return RunHandlerScript(object, script);
 }
 
 }

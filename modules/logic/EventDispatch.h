@@ -27,7 +27,8 @@ enum class DispatchForm
 {
     Component,   ///< also every component kind that keeps the generic RaiseEvent
     Behavior,    ///< a parent call survives "script exclusive"
-    Actor        ///< may pass the event on to the actor's components
+    Actor,       ///< may pass the event on to the actor's components
+    ScriptOnly   ///< never passes the event on: the parent and children flags are not read
 };
 
 /// A snapshot of an actor's components in name order.

@@ -444,6 +444,14 @@ public:
     virtual int GetParameterValueAsInt(SOUND_EFFECT_PARAMETER parameter) = 0;
     /// Sets the kind and parameters of a named preset.
     virtual void SetPreset(const std::string& preset) = 0;
+    /// Where the effect is placed in the scene.
+    virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
+    /// Where the effect is placed; the vector stays the effect's own.
+    virtual const TorvaneMath::CVector3& GetPosition() = 0;
+    /// How far the effect reaches along each axis.
+    virtual void SetScale(const TorvaneMath::CVector3& scale) = 0;
+    /// How far the effect reaches along each axis; the vector stays the effect's own.
+    virtual const TorvaneMath::CVector3& GetScale() = 0;
 };
 
 /// A sound filter (object type 49): damps frequencies of a source's or stream's sound.

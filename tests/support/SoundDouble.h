@@ -346,8 +346,19 @@ public:
         return GetParameter<int>("GetParameterValueAsInt", parameter);
     }
     void SetPreset(const std::string& preset) override { RecordSet("SetPreset", preset); }
+    void SetPosition(const TorvaneMath::CVector3& value) override { RecordSet("SetPosition", value); }
+    const TorvaneMath::CVector3& GetPosition() override { return Answer(answeredPosition, "GetPosition"); }
+    void SetScale(const TorvaneMath::CVector3& value) override { RecordSet("SetScale", value); }
+    const TorvaneMath::CVector3& GetScale() override { return Answer(answeredScale, "GetScale"); }
 
 private:
+    /// The reference getters hand out a vector the double keeps, renewed at each call.
+    const TorvaneMath::CVector3& Answer(TorvaneMath::CVector3& kept, const char* operation)
+    {
+        kept = RecordGet<TorvaneMath::CVector3>(operation);
+        return kept;
+    }
+
     template <class T>
     void SetParameter(TorvaneApi::SOUND_EFFECT_PARAMETER parameter, const T& value)
     {
@@ -361,6 +372,9 @@ private:
         RecordCall(operation, parameter);
         return KeptValue<T>("ParameterValue" + std::to_string(parameter));
     }
+
+    TorvaneMath::CVector3 answeredPosition;
+    TorvaneMath::CVector3 answeredScale;
 };
 
 /// A filter double.

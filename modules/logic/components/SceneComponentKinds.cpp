@@ -27,6 +27,7 @@ SceneComponentCreators MakeCreators()
     AddGuiWidgetComponents(creators);
     AddGuiRangeComponents(creators);
     AddGraphComponents(creators);
+    AddSoundComponents(creators);
     return creators;
 }
 

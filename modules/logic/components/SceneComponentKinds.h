@@ -70,6 +70,9 @@ void AddGuiWidgetComponents(SceneComponentCreators& creators);
 void AddGuiRangeComponents(SceneComponentCreators& creators);
 /// "Graph", "GraphNode".
 void AddGraphComponents(SceneComponentCreators& creators);
+/// "SoundListener", "SoundSource", "SoundBuffer", "SoundStream", "SoundEffect",
+/// "SoundEffectSlot", "SoundFilter".
+void AddSoundComponents(SceneComponentCreators& creators);
 
 }
 

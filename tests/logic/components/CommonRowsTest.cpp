@@ -23,7 +23,7 @@ struct KindCase
     const char* typeName;
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
-    const char* sourceFile = nullptr;   ///< the file it names, when not ".\\<class without C>.cpp"
+    const char* fileSuffix = ".cpp";   ///< after the class name in the source-file text
 };
 
 const KindCase kKinds[] = {
@@ -51,8 +51,15 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
-    {"Graph", "CComponentGraph", false, ".\\ComponentGraph"},
-    {"GraphNode", "CComponentGraphNode", true, ".\\ComponentGraphNode"},
+    {"Graph", "CComponentGraph", false, ""},
+    {"GraphNode", "CComponentGraphNode", true, ""},
+    {"SoundListener", "CComponentSoundListener", false, ""},
+    {"SoundSource", "CComponentSoundSource", true, ""},
+    {"SoundBuffer", "CComponentSoundBuffer", false, ""},
+    {"SoundStream", "CComponentSoundStream", true, ""},
+    {"SoundEffect", "CComponentSoundEffect", true, ""},
+    {"SoundEffectSlot", "CComponentSoundEffectSlot", false, ""},
+    {"SoundFilter", "CComponentSoundFilter", false, ""},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -166,8 +173,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
         SCOPED_TRACE(kind.typeName);
         IComponent& component = Make(kind.typeName);
         const std::string className = kind.className;
-        const std::string file =
-            kind.sourceFile != nullptr ? std::string(kind.sourceFile) : ".\\" + className.substr(1) + ".cpp";
+        const std::string file = ".\\" + className.substr(1) + kind.fileSuffix;
         for (const char* operation : {"SetPropertyValue", "GetPropertyValue"})
         {
             try

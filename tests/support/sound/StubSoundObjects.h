@@ -109,6 +109,13 @@ public:
     bool GetParameterValueAsBool(TorvaneApi::SOUND_EFFECT_PARAMETER) override { return false; }
     int GetParameterValueAsInt(TorvaneApi::SOUND_EFFECT_PARAMETER) override { return 0; }
     void SetPreset(const std::string&) override {}
+    void SetPosition(const TorvaneMath::CVector3&) override {}
+    const TorvaneMath::CVector3& GetPosition() override { return zero; }
+    void SetScale(const TorvaneMath::CVector3&) override {}
+    const TorvaneMath::CVector3& GetScale() override { return zero; }
+
+private:
+    TorvaneMath::CVector3 zero;
 };
 
 /// A filter.
