@@ -171,8 +171,8 @@ public:
     void SetComponentObject(IVehicleEngine* object) override = 0;
 
 protected:
-    IVehicle* vehicle = nullptr; ///< the vehicle the engine drives
-    IWorld* world = nullptr; ///< the linked object's world
+    Core::CWatchedPointer<IVehicle> vehicle; ///< the vehicle the engine drives; watched, as the world
+    Core::CWatchedPointer<IWorld> world;      ///< the linked object's world; watched, so a removed world unlinks
 };
 
 /// One wheel of a vehicle.
@@ -185,8 +185,8 @@ public:
     void SetComponentObject(IVehicleWheel* object) override = 0;
 
 protected:
-    IVehicle* vehicle = nullptr; ///< the vehicle the wheel belongs to
-    IWorld* world = nullptr; ///< the linked object's world
+    Core::CWatchedPointer<IVehicle> vehicle; ///< the vehicle the wheel belongs to; watched, as the world
+    Core::CWatchedPointer<IWorld> world;      ///< the linked object's world; watched, so a removed world unlinks
 };
 
 /// A physics world.

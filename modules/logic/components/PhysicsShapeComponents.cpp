@@ -73,7 +73,9 @@ const Core::CPropertyTable& CComponentBody::ClassProperties()
         WorldObjectLink(
             WorldLink(CommonRows(Rows("CComponentBody", ".\\ComponentBody"), kPlaceable)
                           .Access("Automatic_update",
-                                  [](CComponentBody& c) { return Core::PropertyText::FromBool(c.GetAutomaticUpdate()); },
+                                  [](CComponentBody& c) {
+                                      return Core::PropertyText::FromBool(c.GetAutomaticUpdate());
+                                  },
                                   [](CComponentBody& c, const std::string& text) {
                                       c.SetAutomaticUpdate(Core::PropertyText::ToBool(text));
                                   }),
