@@ -13,20 +13,29 @@
 //       ...
 //   }
 
-#include "SceneComponentFixture.h"
-
+#include "ThrownException.h"
 #include "physics/PhysicsFacadeRig.h"
+
+#include "LogicManager.h"
+#include "module/BuiltInFactories.h"
 
 #include <TorvaneApi/Physics.h>
 
-#include <string>
+#include <gtest/gtest.h>
 
-class CLogicPhysicsTest : public SceneComponentTests::CSceneComponentTest
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CLogicPhysicsTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CSceneComponentTest::SetUp();
         previousPhysics = manager->GetPhysicsInterface();
         manager->SetPhysicsInterface(&physics.facade);
     }
@@ -34,8 +43,37 @@ protected:
     void TearDown() override
     {
         // The components go first: the worlds they link outlive them.
-        CSceneComponentTest::TearDown();
+        for (auto made = components.rbegin(); made != components.rend(); ++made)
+            made->first->Destroy(made->second);
+        components.clear();
         manager->SetPhysicsInterface(previousPhysics);
+    }
+
+    /// A new component made by the built-in factory of `typeName`, as
+    /// `Kind`; the fixture destroys it.
+    template <class Kind = TorvaneApi::IComponent>
+    Kind& Make(const std::string& typeName, const std::string& name = "component")
+    {
+        Axilane::CBuiltInComponentFactory& factory = FactoryOf(typeName);
+        TorvaneApi::IComponent* made = factory.Create(nullptr, name);
+        components.emplace_back(&factory, made);
+        Kind* kind = dynamic_cast<Kind*>(made);
+        if (kind == nullptr)
+            throw std::logic_error("the factory of " + typeName + " made another class");
+        return *kind;
+    }
+
+    /// The built-in factory of `typeName`, made on first use.
+    Axilane::CBuiltInComponentFactory& FactoryOf(const std::string& typeName)
+    {
+        std::unique_ptr<Axilane::CBuiltInComponentFactory>& factory = factories[typeName];
+        if (factory == nullptr)
+            for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
+                if (typeName == kind.typeName)
+                    factory = std::make_unique<Axilane::CBuiltInComponentFactory>(kind);
+        if (factory == nullptr)
+            throw std::logic_error("no built-in kind " + typeName);
+        return *factory;
     }
 
     /// A world of that name with earth gravity that Step advances.
@@ -61,10 +99,22 @@ protected:
             world->Step(10);
     }
 
+    /// Expects `call` to throw a core exception of `code` whose description
+    /// contains `description`.
+    static void ExpectFailure(const std::function<void()>& call, int code, const std::string& description)
+    {
+        const Core::CCoreException failure = TestSupport::Thrown(call);
+        EXPECT_EQ(failure.GetErrorCode(), code);
+        EXPECT_NE(failure.GetDescription().find(description), std::string::npos) << failure.GetDescription();
+    }
+
+    Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
     TestSupport::CPhysicsFacadeRig physics;
 
 private:
     TorvaneApi::IPhysicsInterface* previousPhysics = nullptr;
+    std::map<std::string, std::unique_ptr<Axilane::CBuiltInComponentFactory>> factories;
+    std::vector<std::pair<Axilane::CBuiltInComponentFactory*, TorvaneApi::IComponent*>> components;
 };
 
 #endif

@@ -9,7 +9,6 @@
 namespace
 {
 
-using SceneComponentTests::ExpectFailure;
 
 /// A body kind made of nothing but the frame's rows and binding step.
 class FrameBodyComponent

@@ -14,7 +14,6 @@
 namespace
 {
 
-using SceneComponentTests::ExpectFailure;
 
 /// One kind found by "Object" in the world "World" links.
 struct WorldLinkedCase
