@@ -13,6 +13,7 @@
 //       ...
 //   }
 
+#include "LogicFakes.h"
 #include "ThrownException.h"
 #include "physics/PhysicsFacadeRig.h"
 
@@ -30,6 +31,20 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace SceneComponentTests
+{
+
+/// Expects `call` to throw a core exception of `code` whose description
+/// contains `description` (the check the logic component tests share).
+inline void ExpectFailure(const std::function<void()>& call, int code, const std::string& description)
+{
+    const Core::CCoreException failure = TestSupport::Thrown(call);
+    EXPECT_EQ(failure.GetErrorCode(), code);
+    EXPECT_NE(failure.GetDescription().find(description), std::string::npos) << failure.GetDescription();
+}
+
+}
 
 class CLogicPhysicsTest : public ::testing::Test
 {
@@ -52,10 +67,11 @@ protected:
     /// A new component made by the built-in factory of `typeName`, as
     /// `Kind`; the fixture destroys it.
     template <class Kind = TorvaneApi::IComponent>
-    Kind& Make(const std::string& typeName, const std::string& name = "component")
+    Kind& Make(const std::string& typeName, const std::string& name = "component",
+               TorvaneApi::IScriptingObject* scriptingObject = nullptr)
     {
         Axilane::CBuiltInComponentFactory& factory = FactoryOf(typeName);
-        TorvaneApi::IComponent* made = factory.Create(nullptr, name);
+        TorvaneApi::IComponent* made = factory.Create(scriptingObject, name);
         components.emplace_back(&factory, made);
         Kind* kind = dynamic_cast<Kind*>(made);
         if (kind == nullptr)
@@ -99,13 +115,10 @@ protected:
             world->Step(10);
     }
 
-    /// Expects `call` to throw a core exception of `code` whose description
-    /// contains `description`.
+    /// As SceneComponentTests::ExpectFailure.
     static void ExpectFailure(const std::function<void()>& call, int code, const std::string& description)
     {
-        const Core::CCoreException failure = TestSupport::Thrown(call);
-        EXPECT_EQ(failure.GetErrorCode(), code);
-        EXPECT_NE(failure.GetDescription().find(description), std::string::npos) << failure.GetDescription();
+        SceneComponentTests::ExpectFailure(call, code, description);
     }
 
     Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
