@@ -28,6 +28,7 @@ SceneComponentCreators MakeCreators()
     AddGuiRangeComponents(creators);
     AddGraphComponents(creators);
     AddSoundComponents(creators);
+    AddPhysicsShapeComponents(creators);
     return creators;
 }
 

@@ -24,6 +24,8 @@ struct KindCase
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
     const char* fileSuffix = ".cpp";   ///< after the class name in the source-file text
+    bool holdsValue = false;           ///< a value kind: links nothing, its diagnostic is Info
+    bool writesAutomaticUpdate = false;   ///< "Automatic_update" sets the flag
 };
 
 const KindCase kKinds[] = {
@@ -60,6 +62,11 @@ const KindCase kKinds[] = {
     {"SoundEffect", "CComponentSoundEffect", true, ""},
     {"SoundEffectSlot", "CComponentSoundEffectSlot", false, ""},
     {"SoundFilter", "CComponentSoundFilter", false, ""},
+    {"World", "CComponentWorld", false, ""},
+    {"PhysicsMaterial", "CComponentPhysicsMaterial", false, ""},
+    {"DynamicShape", "CComponentBody", true, "", false, true},
+    {"StaticShape", "CComponentGeometry", true, ""},
+    {"CollisionGroup", "CComponentSpace", false, ""},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -113,8 +120,8 @@ TEST_F(CommonRowsTest, EachFactoryMakesItsKindUnlinked)
         std::list<TorvaneApi::CComponentMessage> messages;
         component.GetDiagnostics(messages);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages.front().type, 2);
-        EXPECT_EQ(messages.front().text, "No component object attached");
+        EXPECT_EQ(messages.front().type, kind.holdsValue ? 0 : 2);
+        EXPECT_EQ(messages.front().text, kind.holdsValue ? "" : "No component object attached");
     }
 }
 
@@ -126,7 +133,8 @@ TEST_F(CommonRowsTest, CommonRowsReadAndWriteTheSameStateInEveryKind)
             SCOPED_TRACE(std::string(kind.typeName) + " " + row.row + " = '" + row.written + "'");
             IComponent& component = Make(kind.typeName);
             component.SetPropertyValue(row.row, row.written);
-            EXPECT_EQ(component.GetPropertyValue(row.row), row.read);
+            const bool written = kind.writesAutomaticUpdate && std::string(row.row) == "Automatic_update";
+            EXPECT_EQ(component.GetPropertyValue(row.row), written ? row.written : row.read);
         }
 }
 
