@@ -50,6 +50,7 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
+    {"TriggeredArea", "CComponentTriggeredArea", true},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
