@@ -36,7 +36,8 @@ public:
     void SetComponentObject(Object* object) override = 0;
 
 protected:
-    IWorld* world = nullptr;   ///< the linked object's world
+    /// The linked object's world; watched, so a removed world unlinks.
+    Core::CWatchedPointer<IWorld> world;
 };
 
 /// A collision group.

@@ -30,10 +30,7 @@ void WarnWithoutGui(TorvaneApi::IComponent& component, const std::string& what)
 
 TorvaneApi::IGUIInterface* GuiForLink(TorvaneApi::IComponent& component, const char* row)
 {
-    TorvaneApi::IGUIInterface* gui = CLogicManager::GetInstance()->GetGUIInterface();
-    if (gui == nullptr)
-        WarnWithoutGui(component, std::string("keeps its \"") + row + "\" link");
-    return gui;
+    return SceneComponents::ModuleForLink(CLogicManager::GetInstance()->GetGUIInterface(), component, row, "GUI");
 }
 
 TorvaneApi::IGUIInterface* GuiOf(TorvaneApi::IGUIWindow& window)

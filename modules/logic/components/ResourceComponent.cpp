@@ -1,6 +1,7 @@
 #include "components/ResourceComponent.h"
 
 #include <TorvaneApi/PhysicsTrigger.h>
+#include <TorvaneApi/PhysicsWorld.h>
 
 namespace Axilane
 {
@@ -18,7 +19,7 @@ const short kObjectLeaveEventId = 33;
 
 }
 
-void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, TorvaneApi::IWorld*& world,
+void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatchedPointer<TorvaneApi::IWorld>& world,
                  Core::IEventable& receiver, TorvaneApi::ITrigger* trigger)
 {
     // The previous trigger would go on raising its reports on a component

@@ -59,7 +59,7 @@ namespace ResourceComponents
 /// the component's object event ids (enter 31, leave 33, in 32, set in that
 /// order), and `world` becomes the trigger's world. A null trigger clears
 /// the object and world links after the previous trigger let go.
-void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, TorvaneApi::IWorld*& world,
+void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatchedPointer<TorvaneApi::IWorld>& world,
                  Core::IEventable& receiver, TorvaneApi::ITrigger* trigger);
 
 }

@@ -14,14 +14,17 @@ namespace Axilane
 namespace SceneComponents
 {
 
+void WarnLinkKept(TorvaneApi::IComponent& component, const char* row, const char* moduleName)
+{
+    if (axilaneLog != nullptr)
+        axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' keeps its \"" +
+                              row + "\" link: no " + moduleName + " module is loaded\n",
+                          Core::LMT_WARNING);
+}
+
 TorvaneApi::IGraphicsInterface* GraphicsForLink(TorvaneApi::IComponent& component, const char* row)
 {
-    TorvaneApi::IGraphicsInterface* graphics = CLogicManager::GetInstance()->GetGraphicsInterface();
-    if (graphics == nullptr && axilaneLog != nullptr)
-        axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' keeps its \"" +
-                              row + "\" link: no graphics module is loaded\n",
-                          Core::LMT_WARNING);
-    return graphics;
+    return ModuleForLink(CLogicManager::GetInstance()->GetGraphicsInterface(), component, row, "graphics");
 }
 
 std::string NameOf(Core::CBase* object) { return object != nullptr ? object->GetName() : std::string(); }

@@ -77,6 +77,19 @@ enum ESceneComponentPlacing
 namespace SceneComponents
 {
 
+/// Writes the Warning that `row` of the component keeps its link because
+/// the module called `moduleName` ("graphics", "GUI", "physics") is not loaded.
+void WarnLinkKept(TorvaneApi::IComponent& component, const char* row, const char* moduleName);
+/// `module` as the logic manager holds it; for none, the Warning of
+/// WarnLinkKept, and the answer is null. Every frame's look-up rows take
+/// their module interface through this one rule.
+template <class Module>
+Module* ModuleForLink(Module* module, TorvaneApi::IComponent& component, const char* row, const char* moduleName)
+{
+    if (module == nullptr)
+        WarnLinkKept(component, row, moduleName);
+    return module;
+}
 /// The graphics interface the logic manager holds. Without one (no
 /// graphics module loaded) a Warning says that `row` of the component keeps
 /// its link, and the answer is null.

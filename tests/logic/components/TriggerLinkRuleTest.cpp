@@ -6,6 +6,7 @@
 #include "SceneComponentFixture.h"
 
 #include "components/ResourceComponent.h"
+#include "physics/StubWorld.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/PhysicsTrigger.h>
@@ -86,8 +87,12 @@ public:
     TorvaneApi::IWorld* World() const { return world; }
 };
 
-TorvaneApi::IWorld* const kFirstWorld = reinterpret_cast<TorvaneApi::IWorld*>(0x1000);
-TorvaneApi::IWorld* const kSecondWorld = reinterpret_cast<TorvaneApi::IWorld*>(0x2000);
+// The rule only passes the worlds on, but the component watches its world
+// link, so they are real objects.
+CStubWorld firstWorld;
+CStubWorld secondWorld;
+TorvaneApi::IWorld* const kFirstWorld = &firstWorld;
+TorvaneApi::IWorld* const kSecondWorld = &secondWorld;
 
 TEST(TriggerLinkRule, ANewTriggerTakesTheComponentAndTheOldOneLetsGo)
 {

@@ -1,0 +1,17 @@
+#include "components/PhysicsComponent.h"
+
+#include "LogicManager.h"
+
+namespace Axilane
+{
+namespace PhysicsComponents
+{
+
+TorvaneApi::IPhysicsInterface* PhysicsForLink(TorvaneApi::IComponent& component, const char* row)
+{
+    return SceneComponents::ModuleForLink(CLogicManager::GetInstance()->GetPhysicsInterface(), component, row,
+                                          "physics");
+}
+
+}
+}

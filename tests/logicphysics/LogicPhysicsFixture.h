@@ -1,0 +1,62 @@
+#ifndef TESTS_LOGICPHYSICS_LOGICPHYSICSFIXTURE_H
+#define TESTS_LOGICPHYSICS_LOGICPHYSICSFIXTURE_H
+
+// A logic manager whose physics interface is the physics module's own API
+// object over real, headless ODE worlds; components are made by the
+// built-in factories and destroyed before the worlds go.
+//
+//   TEST_F(CLogicPhysicsTest, BodyLinks)
+//   {
+//       TorvaneApi::IWorld* world = physics.World("Level");
+//       auto& component = Make("DynamicShape");
+//       component.SetPropertyValue("World", "Level");
+//       ...
+//   }
+
+#include "SceneComponentFixture.h"
+
+#include "physics/PhysicsFacadeRig.h"
+
+#include <TorvaneApi/Physics.h>
+
+#include <string>
+
+class CLogicPhysicsTest : public SceneComponentTests::CSceneComponentTest
+{
+protected:
+    void SetUp() override
+    {
+        CSceneComponentTest::SetUp();
+        previousPhysics = manager->GetPhysicsInterface();
+        manager->SetPhysicsInterface(&physics.facade);
+    }
+
+    void TearDown() override
+    {
+        // The components go first: the worlds they link outlive them.
+        CSceneComponentTest::TearDown();
+        manager->SetPhysicsInterface(previousPhysics);
+    }
+
+    /// A dynamic unit sphere of that name at `position`.
+    TorvaneApi::IDynamicShape* Ball(TorvaneApi::IWorld* world, const std::string& name,
+                                    const TorvaneMath::CVector3& position = TorvaneMath::CVector3(0, 5, 0))
+    {
+        return world->AddDynamicSphere(name, position, TorvaneMath::CQuaternion(), TorvaneMath::CVector3(1, 1, 1),
+                                       nullptr, 1.0f, nullptr, nullptr, nullptr);
+    }
+
+    /// Steps `world` `steps` times by 10 milliseconds.
+    static void Step(TorvaneApi::IWorld* world, int steps)
+    {
+        for (int step = 0; step < steps; ++step)
+            world->Step(10);
+    }
+
+    TestSupport::CPhysicsFacadeRig physics;
+
+private:
+    TorvaneApi::IPhysicsInterface* previousPhysics = nullptr;
+};
+
+#endif
