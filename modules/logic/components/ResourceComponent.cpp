@@ -1,5 +1,7 @@
 #include "components/ResourceComponent.h"
 
+#include "components/EventReceiverLink.h"
+
 #include <TorvaneApi/PhysicsTrigger.h>
 #include <TorvaneApi/PhysicsWorld.h>
 
@@ -23,9 +25,9 @@ void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatch
                  Core::IEventable& receiver, TorvaneApi::ITrigger* trigger)
 {
     // The previous trigger would go on raising its reports on a component
-    // that no longer links it.
-    if (TorvaneApi::ITrigger* previous = link.Get())
-        previous->SetEventableInterface(nullptr);
+    // that no longer links it. It lets go only while it still reports here:
+    // a trigger linked to another component since keeps that link.
+    ReleaseReceiver(link.Get(), receiver, &TorvaneApi::ITrigger::GetEventableInterface);
     link = trigger;
     if (trigger == nullptr)
     {

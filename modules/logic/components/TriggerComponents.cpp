@@ -4,6 +4,7 @@
 #include "LogicManager.h"
 
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/Physics.h>
 
 namespace Axilane
 {
@@ -14,7 +15,49 @@ namespace
 // The ids a triggered area raises on its component; the kind's factory
 // names them "OnObjectEnterTrigger", "OnObjectInTrigger", "OnObjectLeaveTrigger".
 const SObjectEventIds kAreaEventIds{41, 42, 43};
+// The ids a trigger is given; it raises only the "in" one ("OnObjectInTrigger").
+const SObjectEventIds kTriggerEventIds{31, 32, 33};
 
+}
+
+// ---- CComponentTrigger -------------------------------------------------------------
+
+CComponentTrigger::~CComponentTrigger()
+{
+    // Triggers raise from the world's step, which may run on a thread of its own.
+    TorvaneApi::CHeldContext<TorvaneApi::IPhysicsInterface> held(CLogicManager::GetInstance()->GetPhysicsInterface());
+    ReleaseReceiver(componentObject.Get(), Receiver(), &TorvaneApi::ITrigger::GetEventableInterface);
+}
+
+const Core::CPropertyTable& CComponentTrigger::ClassProperties()
+{
+    static const Core::CPropertyTable table =
+        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentTrigger", ".\\ComponentTrigger.cpp"), kPlaceable), "",
+                                  &CComponentTrigger::world),
+                        Core::CPT_TRIGGER, "", &CComponentTrigger::world, &TorvaneApi::IWorld::GetTrigger)
+            .Build();
+    return table;
+}
+
+void CComponentTrigger::SetComponentObject(TorvaneApi::ITrigger* trigger) { LinkTrigger(trigger); }
+
+void CComponentTrigger::SetAcceptTriggerEvents(bool accept)
+{
+    acceptTriggerEvents = accept;
+    if (TorvaneApi::ITrigger* trigger = componentObject.Get())
+        GiveReceiver(*trigger, accept ? &Receiver() : nullptr, kTriggerEventIds);
+}
+
+TorvaneMath::CVector3& CComponentTrigger::GetPosition()
+{
+    return Refreshed(position, [](TorvaneApi::ITrigger& trigger) { return trigger.GetPosition(); });
+}
+
+void CComponentTrigger::SetPosition(const TorvaneMath::CVector3& value)
+{
+    Forwarded(position, value, [](TorvaneApi::ITrigger& trigger, const TorvaneMath::CVector3& v) {
+        trigger.SetPosition(v);
+    });
 }
 
 // ---- CComponentTriggeredArea -------------------------------------------------------
@@ -86,6 +129,7 @@ void CComponentTriggeredArea::SetScale(const TorvaneMath::CVector3& value)
 
 void AddTriggerComponents(SceneComponentCreators& creators)
 {
+    creators["Trigger"] = &CreateSceneComponent<CComponentTrigger>;
     creators["TriggeredArea"] = &CreateSceneComponent<CComponentTriggeredArea>;
 }
 

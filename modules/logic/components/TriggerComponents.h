@@ -10,13 +10,41 @@
 // the component back from the previous one, and a component that goes takes
 // itself back from its object (EventReceiverLink.h).
 
-#include "components/ResourceComponent.h"
+#include "components/PhysicsComponent.h"
 #include "components/SceneComponentKinds.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 
 namespace Axilane
 {
+
+/// A trigger, found by name in the linked world, whose reports raise "OnObjectInTrigger" (32).
+class CComponentTrigger : public CPhysicsComponent<CComponentTrigger, TorvaneApi::IComponentTrigger>
+{
+public:
+    using CPhysicsComponent::CPhysicsComponent;
+    /// Takes the component back from its trigger.
+    ~CComponentTrigger() override;
+
+    /// The common rows with "Placeable", then "World" and "Object".
+    static const Core::CPropertyTable& ClassProperties();
+
+    /// The trigger link rule: the previous trigger lets go, `trigger` (null:
+    /// none) reports into the component with ids enter 31, leave 33, in 32,
+    /// and its world becomes the world link.
+    void SetComponentObject(TorvaneApi::ITrigger* trigger) override;
+    /// Stores the flag and gives a linked trigger the component as its receiver, or none.
+    void SetAcceptTriggerEvents(bool accept) override;
+
+    /// The position of the trigger's watched shape, kept in the cache.
+    TorvaneMath::CVector3& GetPosition() override;
+    /// Moves the trigger's watched shape.
+    void SetPosition(const TorvaneMath::CVector3& position) override;
+
+private:
+    /// The component as the receiver the trigger raises into.
+    Core::IEventable& Receiver() { return static_cast<Core::CEventable&>(*this); }
+};
 
 /// A triggered area of the graphics module, found by name.
 class CComponentTriggeredArea

@@ -51,6 +51,11 @@ const KindCase kKinds[] = {
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
     {"TriggeredArea", "CComponentTriggeredArea", true},
+    {"Force", "CComponentForce", true},
+    {"Joint", "CComponentJoint", true},
+    {"Ragdoll", "CComponentRagdoll", true},
+    {"Ray", "CComponentRay", true},
+    {"Trigger", "CComponentTrigger", true},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
