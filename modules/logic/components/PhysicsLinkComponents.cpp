@@ -1,7 +1,6 @@
 #include "components/PhysicsLinkComponents.h"
 
 #include "components/EventReceiverLink.h"
-#include "LogicManager.h"
 
 #include <TorvaneApi/Physics.h>
 
@@ -114,8 +113,8 @@ void CComponentRagdoll::SetComponentObject(TorvaneApi::IRagdoll* ragdoll)
 
 CComponentRay::~CComponentRay()
 {
-    // Rays raise from the world's step, which may run on a thread of its own.
-    TorvaneApi::CHeldContext<TorvaneApi::IPhysicsInterface> held(CLogicManager::GetInstance()->GetPhysicsInterface());
+    // A ray takes its receiver under its world's lock, which a step on
+    // another thread holds while it reports: once back, nothing raises here.
     for (const Core::CWatchedPointer<TorvaneApi::IRay>& ray : reportingRays)
         ReleaseReceiver(ray.Get(), Receiver(), &TorvaneApi::IRay::GetEventableInterface);
 }

@@ -24,8 +24,8 @@ const SObjectEventIds kTriggerEventIds{31, 32, 33};
 
 CComponentTrigger::~CComponentTrigger()
 {
-    // Triggers raise from the world's step, which may run on a thread of its own.
-    TorvaneApi::CHeldContext<TorvaneApi::IPhysicsInterface> held(CLogicManager::GetInstance()->GetPhysicsInterface());
+    // A trigger takes its receiver under its world's lock, which a step on
+    // another thread holds while it reports: once back, nothing raises here.
     ReleaseReceiver(componentObject.Get(), Receiver(), &TorvaneApi::ITrigger::GetEventableInterface);
 }
 
