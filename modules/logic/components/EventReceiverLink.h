@@ -24,6 +24,10 @@ struct SObjectEventIds
     short leave;   ///< an object goes out
 };
 
+/// The ids a physics trigger is given: it raises only the "in" one, which
+/// the trigger kind's factory lists as "OnObjectInTrigger".
+constexpr SObjectEventIds kTriggerEventIds{31, 32, 33};
+
 /// Makes `object` stop raising into `receiver`; nothing when `object` is
 /// null or reports elsewhere. `current` is the object's receiver getter.
 template <class Object>

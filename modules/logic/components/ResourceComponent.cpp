@@ -10,17 +10,6 @@ namespace Axilane
 namespace ResourceComponents
 {
 
-namespace
-{
-
-// The ids a trigger raises on its component; the trigger factory lists the
-// "in" one as "OnObjectInTrigger".
-const short kObjectEnterEventId = 31;
-const short kObjectInEventId = 32;
-const short kObjectLeaveEventId = 33;
-
-}
-
 void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatchedPointer<TorvaneApi::IWorld>& world,
                  Core::IEventable& receiver, TorvaneApi::ITrigger* trigger)
 {
@@ -35,10 +24,7 @@ void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatch
         return;
     }
     world = trigger->GetWorld();
-    trigger->SetEventableInterface(&receiver);
-    trigger->SetObjectEnterEventId(kObjectEnterEventId);
-    trigger->SetObjectLeaveEventId(kObjectLeaveEventId);
-    trigger->SetObjectInEventId(kObjectInEventId);
+    GiveReceiver(*trigger, &receiver, kTriggerEventIds);
 }
 
 }

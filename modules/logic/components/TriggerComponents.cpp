@@ -15,8 +15,6 @@ namespace
 // The ids a triggered area raises on its component; the kind's factory
 // names them "OnObjectEnterTrigger", "OnObjectInTrigger", "OnObjectLeaveTrigger".
 const SObjectEventIds kAreaEventIds{41, 42, 43};
-// The ids a trigger is given; it raises only the "in" one ("OnObjectInTrigger").
-const SObjectEventIds kTriggerEventIds{31, 32, 33};
 
 }
 
