@@ -122,8 +122,8 @@ public:
     void ComponentUnregisterForMouseInput(IComponent* component) override;
     void ComponentUnregisterForJoystickInput(IComponent* component) override;
     void DispatchGeneralCollision(IContact* contact) override;
-    void GeometryComponentRegisterForGeneralCollider(IComponentGeometry* component) override;
-    int GeometryComponentUnregisterFromGeneralCollider(IComponentGeometry* component) override;
+    void GeometryComponentRegisterForGeneralCollider(IComponentStaticShape* component) override;
+    int GeometryComponentUnregisterFromGeneralCollider(IComponentStaticShape* component) override;
     void ActorRegisterForGeneralCollider(IActor* actor) override;
     void ActorUnregisterFromGeneralCollider(IActor* actor) override;
 

@@ -9,6 +9,7 @@
 
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>
+#include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Physics.h>
@@ -115,29 +116,12 @@ void SetComponentGlobal(IScriptingInterpretor& interpretor, const char* name, IC
         interpretor.SetGlobal(name, false);
 }
 
-/// The geometry a collider-list entry stands for, or null for an entry that
-/// is not a geometry component or has none.
-IStaticShape* GeometryOf(IComponent* component)
-{
-    IComponentGeometry* geometryComponent = dynamic_cast<IComponentGeometry*>(component);
-    return geometryComponent != nullptr ? geometryComponent->GetGeometry() : nullptr;
-}
-
-/// Gives every entry from `from` on its position as its geometry's id.
-void Renumber(const std::vector<IComponent*>& list, size_t from)
-{
-    for (size_t position = from; position < list.size(); ++position)
-        if (IStaticShape* geometry = GeometryOf(list[position]))
-            geometry->SetId(static_cast<float>(position));
-}
-
 /// The listed component of a colliding geometry, or null.
 ///
-/// The id is the component's position. An entry can still move without the
-/// API renumbering (the manager drops a destroyed component from the list
-/// itself), and a geometry that left the list keeps its last id: so the
-/// entry found must stand for this geometry. When it stands for another,
-/// the list is searched and renumbered.
+/// The id is the component's position. A geometry that left the list keeps
+/// its last id, and a listed component may link another geometry after it
+/// registered: so the entry found must stand for this geometry. When it
+/// stands for another, the list is searched and renumbered.
 IComponent* ComponentOfGeometry(IStaticShape* geometry)
 {
     if (geometry == nullptr)
@@ -147,15 +131,15 @@ IComponent* ComponentOfGeometry(IStaticShape* geometry)
     if (id > -1.0f && id < static_cast<float>(list.size()))
     {
         IComponent* component = list[static_cast<size_t>(static_cast<int>(id))];
-        IStaticShape* listed = GeometryOf(component);
+        IStaticShape* listed = CLogicManager::GeneralColliderGeometryOf(component);
         if (listed == nullptr || listed == geometry)
             return component;
     }
     for (IComponent* component : list)
     {
-        if (GeometryOf(component) == geometry)
+        if (CLogicManager::GeneralColliderGeometryOf(component) == geometry)
         {
-            Renumber(list, 0);
+            Manager().NumberGeneralColliderGeometries(0);
             return component;
         }
     }
@@ -262,30 +246,22 @@ void CLogicAPIInterface::ComponentUnregisterForJoystickInput(IComponent* compone
 
 // --- general collisions ---------------------------------------------------------------------
 
-void CLogicAPIInterface::GeometryComponentRegisterForGeneralCollider(IComponentGeometry* component)
+void CLogicAPIInterface::GeometryComponentRegisterForGeneralCollider(IComponentStaticShape* component)
 {
     if (component == nullptr)
         return;
-    CLogicManager& manager = Manager();
-    size_t position = manager.GetGeneralColliderComponents().size();
-    manager.GeometryComponentRegisterForGeneralCollider(component);
-    if (IStaticShape* geometry = component->GetGeometry())
-        geometry->SetId(static_cast<float>(position));
-    component->SetRegisteredForGeneralCollider(true);
+    Manager().GeometryComponentRegisterForGeneralCollider(component);
+    component->SetAcceptGeneralColliderCallback(true);
 }
 
-int CLogicAPIInterface::GeometryComponentUnregisterFromGeneralCollider(IComponentGeometry* component)
+int CLogicAPIInterface::GeometryComponentUnregisterFromGeneralCollider(IComponentStaticShape* component)
 {
     CLogicManager& manager = Manager();
     const std::vector<IComponent*>& list = manager.GetGeneralColliderComponents();
-    std::vector<IComponent*>::const_iterator found =
-        std::find(list.begin(), list.end(), static_cast<IComponent*>(component));
-    if (component == nullptr || found == list.end())
+    if (component == nullptr || std::find(list.begin(), list.end(), static_cast<IComponent*>(component)) == list.end())
         return static_cast<int>(list.size());
-    size_t position = static_cast<size_t>(found - list.begin());
     int remaining = manager.GeometryComponentUnregisterFromGeneralCollider(component);
-    component->SetRegisteredForGeneralCollider(false);
-    Renumber(list, position);
+    component->SetAcceptGeneralColliderCallback(false);
     return remaining;
 }
 
@@ -313,8 +289,8 @@ void CLogicAPIInterface::DispatchGeneralCollision(IContact* contact)
     IComponent* second = ComponentOfGeometry(contact->GetSecondGeometry());
 
     if (first != nullptr && first->IsEnabled())
-        if (IComponentGeometry* geometryComponent = dynamic_cast<IComponentGeometry*>(first))
-            geometryComponent->HandleGeneralCollision(contact, second);
+        if (IComponentStaticShape* shapeComponent = dynamic_cast<IComponentStaticShape*>(first))
+            shapeComponent->GeneralColliderCallback(contact, dynamic_cast<IComponentStaticShape*>(second));
 
     CListWalk<IActor> walk(actors);
     while (IActor* actor = walk.Next())

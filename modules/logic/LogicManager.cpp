@@ -3,6 +3,8 @@
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/Persistent.h>
+#include <TorvaneApi/ComponentsPhysics.h>
+#include <TorvaneApi/PhysicsStaticShape.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -526,12 +528,34 @@ void CLogicManager::GeometryComponentRegisterForGeneralCollider(TorvaneApi::ICom
     if (component == nullptr)
         return;
     colliderComponents.push_back(component);
+    NumberGeneralColliderGeometries(colliderComponents.size() - 1);
 }
 
 int CLogicManager::GeometryComponentUnregisterFromGeneralCollider(TorvaneApi::IComponent* component)
 {
-    EraseFirst(colliderComponents, component);
+    const auto found = std::find(colliderComponents.begin(), colliderComponents.end(), component);
+    if (found != colliderComponents.end())
+    {
+        // Whatever road takes a component out (the logic interface, its
+        // removal, its destruction), the ones behind it move up a place.
+        const size_t position = static_cast<size_t>(found - colliderComponents.begin());
+        colliderComponents.erase(found);
+        NumberGeneralColliderGeometries(position);
+    }
     return static_cast<int>(colliderComponents.size());
+}
+
+TorvaneApi::IStaticShape* CLogicManager::GeneralColliderGeometryOf(TorvaneApi::IComponent* component)
+{
+    TorvaneApi::IComponentStaticShape* shapeComponent = dynamic_cast<TorvaneApi::IComponentStaticShape*>(component);
+    return shapeComponent != nullptr ? shapeComponent->GetComponentObject() : nullptr;
+}
+
+void CLogicManager::NumberGeneralColliderGeometries(size_t from)
+{
+    for (size_t position = from; position < colliderComponents.size(); ++position)
+        if (TorvaneApi::IStaticShape* geometry = GeneralColliderGeometryOf(colliderComponents[position]))
+            geometry->SetId(static_cast<float>(position));
 }
 
 void CLogicManager::ActorRegisterForGeneralCollider(TorvaneApi::IActor* actor)

@@ -38,6 +38,7 @@ class IGraphicsInterface;
 class IPhysicsInterface;
 class ISoundInterface;
 class IScriptingInterface;
+class IStaticShape;
 class ILogicInterface;
 class IGUIInterface;
 class IInputInterface;
@@ -191,11 +192,17 @@ public:
     void ComponentUnregisterForMouseInput(TorvaneApi::IComponent* component);
     void ComponentRegisterForJoystickInput(TorvaneApi::IComponent* component);
     void ComponentUnregisterForJoystickInput(TorvaneApi::IComponent* component);
-    /// Appends a geometry component; its position in the list is the id a
-    /// collision finds it back by.
+    /// Appends a geometry component; its position in the list becomes its
+    /// geometry's id, which a collision finds it back by.
     void GeometryComponentRegisterForGeneralCollider(TorvaneApi::IComponent* component);
-    /// Removes the first occurrence; answers the new length of the list.
+    /// Removes the first occurrence and renumbers the geometries behind it;
+    /// answers the new length of the list.
     int GeometryComponentUnregisterFromGeneralCollider(TorvaneApi::IComponent* component);
+    /// The geometry a collider-list entry stands for; null for an entry that
+    /// is not a static-shape component or links none.
+    static TorvaneApi::IStaticShape* GeneralColliderGeometryOf(TorvaneApi::IComponent* component);
+    /// Gives the geometry of every listed component from `from` on its position as id.
+    void NumberGeneralColliderGeometries(size_t from);
     void ActorRegisterForGeneralCollider(TorvaneApi::IActor* actor);
     void ActorUnregisterFromGeneralCollider(TorvaneApi::IActor* actor);
 

@@ -10,6 +10,8 @@
 namespace TorvaneApi
 {
 class ICollisionGroup;
+class IComponentStaticShape;
+class IContact;
 class IDynamicShape;
 class IForce;
 class IJoint;
@@ -52,6 +54,10 @@ class TORVANE_COMPONENT_API IComponentDynamicShape : public IComponentWorldLink<
 {
 public:
     using IComponentWorldLink::IComponentWorldLink;
+
+    /// A general-collider contact handed to the body's component (`other`:
+    /// the other side's static-shape component, or null).
+    virtual void GeneralColliderCallback(IContact* contact, IComponentStaticShape* other) = 0;
 };
 
 /// A force.
@@ -95,11 +101,27 @@ protected:
     bool acceptRayEvents = true; ///< whether the linked ray reports to the component
 };
 
-/// A static shape (a geometry).
+/// A static shape (a geometry), the one component kind of the logic
+/// module's general collider. Registered through the logic interface, the
+/// component's place in the collider's list becomes its geometry's id, by
+/// which a contact finds the component back.
 class TORVANE_COMPONENT_API IComponentStaticShape : public IComponentWorldLink<IStaticShape>
 {
 public:
     using IComponentWorldLink::IComponentWorldLink;
+
+    /// The component's geometry is the first side of a general-collider
+    /// contact (`other`: the second side's registered component, or null).
+    virtual void GeneralColliderCallback(IContact* contact, IComponentStaticShape* other) = 0;
+
+    /// Whether the component is listed with the general collider (the logic
+    /// interface sets it when it registers or unregisters the component).
+    bool GetAcceptGeneralColliderCallback() const { return acceptGeneralColliderCallback; }
+    /// Sets the flag only: registering is the logic interface's.
+    void SetAcceptGeneralColliderCallback(bool accept) { acceptGeneralColliderCallback = accept; }
+
+protected:
+    bool acceptGeneralColliderCallback = false; ///< listed with the general collider
 };
 
 /// A trigger, whose enter, leave and inside reports reach the component as events.

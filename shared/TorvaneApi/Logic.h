@@ -26,38 +26,10 @@ class CCriticalSection;
 
 namespace TorvaneApi
 {
+class IComponentStaticShape;
 class IContact;
 class IControlExecutionInfo;
 class IScriptingObject;
-class IStaticShape;
-
-/// A logic component that stands for a physics geometry (the "StaticShape"
-/// kind). The general-collision dispatch finds it back through its
-/// geometry's id, which is the component's position in the general-collider
-/// list.
-class IComponentGeometry : public IComponent
-{
-public:
-    IComponentGeometry(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
-                       IComponentFactory* theFactory)
-        : IComponent(name, theScriptingObject, theTypeName, theFactory), registeredForGeneralCollider(false)
-    {
-    }
-
-    /// The component is the first side of a collision: passes it on to its
-    /// parent actor's ForwardToParents (contact, this, other); nothing
-    /// without a parent actor.
-    virtual void HandleGeneralCollision(IContact* contact, IComponent* other) = 0;
-    /// The physics geometry the component stands for; null when unlinked.
-    virtual IStaticShape* GetGeometry() = 0;
-
-    /// Set by the logic API while the component is in the general-collider list.
-    bool GetRegisteredForGeneralCollider() const { return registeredForGeneralCollider; }
-    void SetRegisteredForGeneralCollider(bool value) { registeredForGeneralCollider = value; }
-
-protected:
-    bool registeredForGeneralCollider;
-};
 
 /// The logic module's API. Forwarded operations pass the manager's
 /// exceptions (Core::CCoreException) through unchanged.
@@ -184,11 +156,11 @@ public:
     /// Hands a collision of two geometries to the first one's component and
     /// to every registered actor.
     virtual void DispatchGeneralCollision(IContact* contact) = 0;
-    /// Appends the component; its geometry's id becomes its position.
-    virtual void GeometryComponentRegisterForGeneralCollider(IComponentGeometry* component) = 0;
-    /// Removes the first occurrence and renumbers the ids after it; answers
-    /// the new length of the list.
-    virtual int GeometryComponentUnregisterFromGeneralCollider(IComponentGeometry* component) = 0;
+    /// Appends the component and sets its flag; its geometry's id becomes its position.
+    virtual void GeometryComponentRegisterForGeneralCollider(IComponentStaticShape* component) = 0;
+    /// Removes the first occurrence, clears its flag and renumbers the ids
+    /// after it; answers the new length of the list.
+    virtual int GeometryComponentUnregisterFromGeneralCollider(IComponentStaticShape* component) = 0;
     virtual void ActorRegisterForGeneralCollider(IActor* actor) = 0;
     virtual void ActorUnregisterFromGeneralCollider(IActor* actor) = 0;
 

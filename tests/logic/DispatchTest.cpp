@@ -10,6 +10,8 @@
 #include "LogicFakes.h"
 #include "physics/StubContact.h"
 
+#include <TorvaneApi/ComponentsPhysics.h>
+
 #include "Actor.h"
 #include "Component.h"
 #include "EventDispatch.h"
@@ -126,23 +128,24 @@ private:
 
 /// The geometry component of the tests: wraps its own fake geometry and
 /// records the collisions it is handed.
-class CTestGeometry : public TorvaneApi::IComponentGeometry
+class CTestGeometry : public TorvaneApi::IComponentStaticShape
 {
 public:
     CTestGeometry(const std::string& name, TorvaneApi::IScriptingObject* object, const std::string& type,
                   TorvaneApi::IComponentFactory* theFactory)
-        : IComponentGeometry(name, object, type, theFactory), shape(name + "Shape")
+        : IComponentStaticShape(name, object, type, theFactory), shape(name + "Shape")
     {
         blueprint = std::make_unique<CEventHandlerBlueprint>(this);
+        componentObject = &shape;
     }
     ~CTestGeometry() override { blueprint.reset(); }
 
     int RaiseEvent(Core::IEvent* event) override { return DispatchEvent(*this, event, DispatchForm::Component); }
-    void HandleGeneralCollision(TorvaneApi::IContact*, IComponent* other) override
+    void GeneralColliderCallback(TorvaneApi::IContact*, TorvaneApi::IComponentStaticShape* other) override
     {
         heard.push_back(GetName() + " hit " + NameOf(other));
     }
-    TorvaneApi::IStaticShape* GetGeometry() override { return &shape; }
+    void SetComponentObject(TorvaneApi::IStaticShape* object) override { componentObject = object; }
 
     LogicFakes::FakeStaticShape shape;
 };
@@ -361,10 +364,10 @@ TEST_F(DispatchTest, GeometryIdsFollowThePositionsInTheColliderList)
     for (CTestGeometry* geometry : {a, b, c})
         api.GeometryComponentRegisterForGeneralCollider(geometry);
     EXPECT_EQ(std::vector<float>({a->shape.id, b->shape.id, c->shape.id}), std::vector<float>({0, 1, 2}));
-    EXPECT_TRUE(b->GetRegisteredForGeneralCollider());
+    EXPECT_TRUE(b->GetAcceptGeneralColliderCallback());
 
     EXPECT_EQ(api.GeometryComponentUnregisterFromGeneralCollider(b), 2);
-    EXPECT_FALSE(b->GetRegisteredForGeneralCollider());
+    EXPECT_FALSE(b->GetAcceptGeneralColliderCallback());
     EXPECT_EQ(c->shape.id, 1.0f);
     // Not listed any more: nothing changes.
     EXPECT_EQ(api.GeometryComponentUnregisterFromGeneralCollider(b), 2);

@@ -7,7 +7,7 @@
 //
 //   TEST_F(CLogicPhysicsTest, BodyLinks)
 //   {
-//       TorvaneApi::IWorld* world = physics.World("Level");
+//       TorvaneApi::IWorld* world = World("Level");
 //       auto& component = Make("DynamicShape");
 //       component.SetPropertyValue("World", "Level");
 //       ...
@@ -36,6 +36,14 @@ protected:
         // The components go first: the worlds they link outlive them.
         CSceneComponentTest::TearDown();
         manager->SetPhysicsInterface(previousPhysics);
+    }
+
+    /// A world of that name with earth gravity that Step advances.
+    TorvaneApi::IWorld* World(const std::string& name)
+    {
+        TorvaneApi::IWorld* world = physics.World(name);
+        world->CreateStepper(0.01f, false);
+        return world;
     }
 
     /// A dynamic unit sphere of that name at `position`.

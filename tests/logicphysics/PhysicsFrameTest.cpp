@@ -30,12 +30,13 @@ public:
         return table;
     }
     void SetComponentObject(TorvaneApi::IDynamicShape* body) override { LinkWithWorld(body); }
+    void GeneralColliderCallback(TorvaneApi::IContact*, TorvaneApi::IComponentStaticShape*) override {}
 };
 
 TEST_F(CLogicPhysicsTest, TheFrameFindsTheObjectInItsWorldAndTakesTheObjectsWorld)
 {
-    TorvaneApi::IWorld* level = physics.World("Level");
-    physics.World("Other");
+    TorvaneApi::IWorld* level = World("Level");
+    World("Other");
     TorvaneApi::IDynamicShape* ball = Ball(level, "Ball");
     FrameBodyComponent component;
 

@@ -22,7 +22,7 @@ const short kObjectHitEventId = 34;
 const Core::CPropertyTable& CComponentForce::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        WorldLink(CommonRows(Rows("CComponentForce", ".\\ComponentForce.cpp"), kPlaceable), "",
+        WorldLink(CommonRows(Rows("CComponentForce", ".\\ComponentForce"), kPlaceable), "",
                   &CComponentForce::world)
             .Linked(
                 "Object", Core::CPT_FORCE, Core::CPropertyTable::READ_ONLY, "",
@@ -55,7 +55,7 @@ void CComponentForce::SetPosition(const TorvaneMath::CVector3& value)
 const Core::CPropertyTable& CComponentJoint::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        WorldLink(CommonRows(Rows("CComponentJoint", ".\\ComponentJoint.cpp"), kPlaceable), "",
+        WorldLink(CommonRows(Rows("CComponentJoint", ".\\ComponentJoint"), kPlaceable), "",
                   &CComponentJoint::world)
             .Linked(
                 "Object", Core::CPT_JOINT, Core::CPropertyTable::READ_ONLY, "",
@@ -97,7 +97,7 @@ void CComponentJoint::SetDirection(const TorvaneMath::CVector3& value)
 const Core::CPropertyTable& CComponentRagdoll::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentRagdoll", ".\\ComponentRagdoll.cpp"), kPlaceable), "",
+        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentRagdoll", ".\\ComponentRagdoll"), kPlaceable), "",
                                   &CComponentRagdoll::world),
                         Core::CPT_RAGDOLL, "", &CComponentRagdoll::world, &TorvaneApi::IWorld::RagdollGet)
             .Build();
@@ -122,7 +122,7 @@ CComponentRay::~CComponentRay()
 const Core::CPropertyTable& CComponentRay::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentRay", ".\\ComponentRay.cpp"), kPlaceable), "",
+        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentRay", ".\\ComponentRay"), kPlaceable), "",
                                   &CComponentRay::world),
                         Core::CPT_RAY, "", &CComponentRay::world, &TorvaneApi::IWorld::GetRay)
             .Build();

@@ -26,6 +26,7 @@ SceneComponentCreators MakeCreators()
     AddTerrainComponents(creators);
     AddGuiWidgetComponents(creators);
     AddGuiRangeComponents(creators);
+    AddPhysicsShapeComponents(creators);
     AddPhysicsLinkComponents(creators);
     AddTriggerComponents(creators);
     return creators;

@@ -69,6 +69,8 @@ void AddTriggerComponents(SceneComponentCreators& creators);
 /// "GUIButton", "GUICheckButton", "GUICombobox", "GUIEditbox", "GUIFrameWindow",
 /// "GUIListbox", "GUIMultilineEditbox", "GUIPopupMenu".
 void AddGuiWidgetComponents(SceneComponentCreators& creators);
+/// "World", "PhysicsMaterial", "DynamicShape", "StaticShape", "CollisionGroup".
+void AddPhysicsShapeComponents(SceneComponentCreators& creators);
 /// "GUIProgressBar", "GUIRadioButton", "GUIScrollablePane", "GUISheet",
 /// "GUISlider", "GUISpinner", "GUITabButton", "GUITabControl".
 void AddGuiRangeComponents(SceneComponentCreators& creators);

@@ -30,7 +30,7 @@ CComponentTrigger::~CComponentTrigger()
 const Core::CPropertyTable& CComponentTrigger::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentTrigger", ".\\ComponentTrigger.cpp"), kPlaceable), "",
+        WorldObjectLink(WorldLink(CommonRows(Rows("CComponentTrigger", ".\\ComponentTrigger"), kPlaceable), "",
                                   &CComponentTrigger::world),
                         Core::CPT_TRIGGER, "", &CComponentTrigger::world, &TorvaneApi::IWorld::GetTrigger)
             .Build();
@@ -70,7 +70,7 @@ CComponentTriggeredArea::~CComponentTriggeredArea()
 const Core::CPropertyTable& CComponentTriggeredArea::ClassProperties()
 {
     static const Core::CPropertyTable table =
-        CommonRows(Rows("CComponentTriggeredArea", ".\\ComponentTriggeredArea.cpp"), kPlaceable)
+        CommonRows(Rows("CComponentTriggeredArea", ".\\ComponentTriggeredArea"), kPlaceable)
             .Linked(
                 "Object", Core::CPT_TRIGGEREDAREA, Core::CPropertyTable::READ_ONLY, "",
                 [](CComponentTriggeredArea& c) { return SceneComponents::NameOf(c.componentObject); },

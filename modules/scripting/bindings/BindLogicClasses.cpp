@@ -17,6 +17,7 @@
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Component.h>
+#include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/Graph.h>
 #include <TorvaneApi/Logic.h>

@@ -23,6 +23,9 @@ struct KindCase
     const char* typeName;
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
+    const char* fileSuffix = ".cpp";   ///< after the class name in the source-file text
+    bool holdsValue = false;           ///< a value kind: links nothing, its diagnostic is Info
+    bool writesAutomaticUpdate = false;   ///< "Automatic_update" sets the flag
 };
 
 const KindCase kKinds[] = {
@@ -50,12 +53,17 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
-    {"TriggeredArea", "CComponentTriggeredArea", true},
-    {"Force", "CComponentForce", true},
-    {"Joint", "CComponentJoint", true},
-    {"Ragdoll", "CComponentRagdoll", true},
-    {"Ray", "CComponentRay", true},
-    {"Trigger", "CComponentTrigger", true},
+    {"World", "CComponentWorld", false, ""},
+    {"PhysicsMaterial", "CComponentPhysicsMaterial", false, ""},
+    {"DynamicShape", "CComponentBody", true, "", false, true},
+    {"StaticShape", "CComponentGeometry", true, ""},
+    {"CollisionGroup", "CComponentSpace", false, ""},
+    {"TriggeredArea", "CComponentTriggeredArea", true, ""},
+    {"Force", "CComponentForce", true, ""},
+    {"Joint", "CComponentJoint", true, ""},
+    {"Ragdoll", "CComponentRagdoll", true, ""},
+    {"Ray", "CComponentRay", true, ""},
+    {"Trigger", "CComponentTrigger", true, ""},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -109,8 +117,8 @@ TEST_F(CommonRowsTest, EachFactoryMakesItsKindUnlinked)
         std::list<TorvaneApi::CComponentMessage> messages;
         component.GetDiagnostics(messages);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages.front().type, 2);
-        EXPECT_EQ(messages.front().text, "No component object attached");
+        EXPECT_EQ(messages.front().type, kind.holdsValue ? 0 : 2);
+        EXPECT_EQ(messages.front().text, kind.holdsValue ? "" : "No component object attached");
     }
 }
 
@@ -122,7 +130,8 @@ TEST_F(CommonRowsTest, CommonRowsReadAndWriteTheSameStateInEveryKind)
             SCOPED_TRACE(std::string(kind.typeName) + " " + row.row + " = '" + row.written + "'");
             IComponent& component = Make(kind.typeName);
             component.SetPropertyValue(row.row, row.written);
-            EXPECT_EQ(component.GetPropertyValue(row.row), row.read);
+            const bool written = kind.writesAutomaticUpdate && std::string(row.row) == "Automatic_update";
+            EXPECT_EQ(component.GetPropertyValue(row.row), written ? row.written : row.read);
         }
 }
 
@@ -169,7 +178,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
         SCOPED_TRACE(kind.typeName);
         IComponent& component = Make(kind.typeName);
         const std::string className = kind.className;
-        const std::string file = ".\\" + className.substr(1) + ".cpp";
+        const std::string file = ".\\" + className.substr(1) + kind.fileSuffix;
         for (const char* operation : {"SetPropertyValue", "GetPropertyValue"})
         {
             try
