@@ -149,6 +149,10 @@ public:
 
     /// Links the area and makes the component its listener (ending the previous area's link).
     void SetComponentObject(ITriggeredArea* object) override = 0;
+    /// Stores whether area reports reach the component and tells a linked area.
+    virtual void SetAcceptTriggerEvents(bool accept) = 0;
+    /// Whether area reports reach the component.
+    bool GetAcceptTriggerEvents() const { return acceptAreaEvents; }
 
 protected:
     bool acceptAreaEvents = true; ///< whether the linked area reports to the component

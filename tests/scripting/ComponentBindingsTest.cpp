@@ -59,6 +59,16 @@ public:
     void SetAcceptTriggerEvents(bool accept) override { acceptTriggerEvents = accept; }
 };
 
+/// A triggered-area component that only keeps its link and flag.
+class CZoneComponent : public CStubComponent<TorvaneApi::IComponentTriggeredArea>
+{
+public:
+    using CStubComponent::CStubComponent;
+
+    void SetComponentObject(TorvaneApi::ITriggeredArea* area) override { componentObject = area; }
+    void SetAcceptTriggerEvents(bool accept) override { acceptAreaEvents = accept; }
+};
+
 /// An animation-state component that only keeps its flag.
 class CFrameTagComponent : public CStubComponent<TorvaneApi::IComponentAnimationState>
 {
@@ -90,6 +100,7 @@ protected:
         Global("sensor", static_cast<TorvaneApi::IComponentTrigger*>(&sensor));
         Global("gate", static_cast<TorvaneApi::ITrigger*>(&gate));
         Global("frames", static_cast<TorvaneApi::IComponentAnimationState*>(&frames));
+        Global("zone", static_cast<TorvaneApi::IComponentTriggeredArea*>(&zone));
     }
 
     CStubComponent<TorvaneApi::IComponentLight> lamp{"lamp"};
@@ -104,6 +115,7 @@ protected:
     CTriggerComponent sensor{"sensor"};
     CListenedTrigger gate;
     CFrameTagComponent frames{"frames"};
+    CZoneComponent zone{"zone"};
 };
 
 TEST_F(ComponentBindingsTest, PointerKindsHandOutTheirObjectAndNilUnlinks)
@@ -166,9 +178,13 @@ TEST_F(ComponentBindingsTest, AcceptEventEntriesReachTheKind)
         {"frames:GetAcceptFrameTagEvents()", "false"},
         {"frames:GetComponentObject()", "nil"},
         {"lamp.SetAcceptTriggerEvents", "nil"},
+        {"zone:GetAcceptTriggerEvents()", "true"},
+        {"(zone:SetAcceptTriggerEvents(false))", "nil"},
+        {"zone:GetAcceptTriggerEvents()", "false"},
     };
     ExpectCases(cases);
     EXPECT_FALSE(sensor.GetAcceptTriggerEvents());
+    EXPECT_FALSE(zone.GetAcceptTriggerEvents());
 }
 
 TEST_F(ComponentBindingsTest, TypedAndPlainClassesStayApartInLua)

@@ -1,5 +1,7 @@
 #include "components/ResourceComponent.h"
 
+#include "components/EventReceiverLink.h"
+
 #include <TorvaneApi/PhysicsTrigger.h>
 #include <TorvaneApi/PhysicsWorld.h>
 
@@ -8,24 +10,13 @@ namespace Axilane
 namespace ResourceComponents
 {
 
-namespace
-{
-
-// The ids a trigger raises on its component; the trigger factory lists the
-// "in" one as "OnObjectInTrigger".
-const short kObjectEnterEventId = 31;
-const short kObjectInEventId = 32;
-const short kObjectLeaveEventId = 33;
-
-}
-
 void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatchedPointer<TorvaneApi::IWorld>& world,
                  Core::IEventable& receiver, TorvaneApi::ITrigger* trigger)
 {
     // The previous trigger would go on raising its reports on a component
-    // that no longer links it.
-    if (TorvaneApi::ITrigger* previous = link.Get())
-        previous->SetEventableInterface(nullptr);
+    // that no longer links it. It lets go only while it still reports here:
+    // a trigger linked to another component since keeps that link.
+    ReleaseReceiver(link.Get(), receiver, &TorvaneApi::ITrigger::GetEventableInterface);
     link = trigger;
     if (trigger == nullptr)
     {
@@ -33,10 +24,7 @@ void LinkTrigger(Core::CWatchedPointer<TorvaneApi::ITrigger>& link, Core::CWatch
         return;
     }
     world = trigger->GetWorld();
-    trigger->SetEventableInterface(&receiver);
-    trigger->SetObjectEnterEventId(kObjectEnterEventId);
-    trigger->SetObjectLeaveEventId(kObjectLeaveEventId);
-    trigger->SetObjectInEventId(kObjectInEventId);
+    GiveReceiver(*trigger, &receiver, kTriggerEventIds);
 }
 
 }

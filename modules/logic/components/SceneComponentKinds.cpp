@@ -29,6 +29,8 @@ SceneComponentCreators MakeCreators()
     AddGraphComponents(creators);
     AddSoundComponents(creators);
     AddPhysicsShapeComponents(creators);
+    AddPhysicsLinkComponents(creators);
+    AddTriggerComponents(creators);
     return creators;
 }
 

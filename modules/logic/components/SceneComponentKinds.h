@@ -62,6 +62,10 @@ void AddTextureComponents(SceneComponentCreators& creators);
 void AddStaticGeometryComponents(SceneComponentCreators& creators);
 /// "Terrain", "TerrainBrush".
 void AddTerrainComponents(SceneComponentCreators& creators);
+/// "Force", "Joint", "Ragdoll", "Ray".
+void AddPhysicsLinkComponents(SceneComponentCreators& creators);
+/// "Trigger", "TriggeredArea".
+void AddTriggerComponents(SceneComponentCreators& creators);
 /// "GUIButton", "GUICheckButton", "GUICombobox", "GUIEditbox", "GUIFrameWindow",
 /// "GUIListbox", "GUIMultilineEditbox", "GUIPopupMenu".
 void AddGuiWidgetComponents(SceneComponentCreators& creators);

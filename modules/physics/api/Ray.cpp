@@ -336,6 +336,10 @@ void CRay::SetRayCallback(IRayCallback* hitCallback)
 
 void CRay::SetEventableInterface(Core::IEventable* receiver)
 {
+    // Under the world's lock, which a step holds while it reports: a
+    // receiver taken back (its component going) is never raised into by a
+    // step on another thread afterwards.
+    Core::Os::CScopedLock lock(world->GetApplication()->GetLock());
     ray->SetEventReceiver(receiver);
 }
 

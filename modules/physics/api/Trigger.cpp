@@ -273,6 +273,10 @@ void CTrigger::CTouchForwarder::OnCollision(Core::IBaseApiInterface*, Core::IBas
 
 void CTrigger::SetEventableInterface(Core::IEventable* receiver)
 {
+    // Under the world's lock, which a step holds while it reports: a
+    // receiver taken back (its component going) is never raised into by a
+    // step on another thread afterwards.
+    Core::Os::CScopedLock lock(world->GetApplication()->GetLock());
     trigger->SetEventReceiver(receiver);
 }
 

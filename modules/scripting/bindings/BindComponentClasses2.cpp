@@ -42,6 +42,14 @@ class_<IComponentTrigger> TriggerClass()
     return bound;
 }
 
+class_<IComponentTriggeredArea> TriggeredAreaClass()
+{
+    class_<IComponentTriggeredArea> bound = ComponentClass<IComponentTriggeredArea>("IComponentTriggeredArea");
+    bound.def("SetAcceptTriggerEvents", &IComponentTriggeredArea::SetAcceptTriggerEvents)
+        .def("GetAcceptTriggerEvents", &IComponentTriggeredArea::GetAcceptTriggerEvents);
+    return bound;
+}
+
 /// The kinds from the quaternion to the physics world.
 void BindMiddleKinds(lua_State* state)
 {
@@ -72,7 +80,7 @@ void BindMiddleKinds(lua_State* state)
                            ComponentClass<IComponentTexture>("IComponentTexture"),
                            ComponentClass<IComponentTextureUnitState>("IComponentTextureUnitState"),
                            TriggerClass(),
-                           ComponentClass<IComponentTriggeredArea>("IComponentTriggeredArea"),
+                           TriggeredAreaClass(),
                            ComponentClass<IComponentVector2>("IComponentVector2"),
                            ComponentClass<IComponentVector3>("IComponentVector3"),
                            ComponentClass<IComponentVector4>("IComponentVector4"),

@@ -67,6 +67,12 @@ const KindCase kKinds[] = {
     {"DynamicShape", "CComponentBody", true, "", false, true},
     {"StaticShape", "CComponentGeometry", true, ""},
     {"CollisionGroup", "CComponentSpace", false, ""},
+    {"TriggeredArea", "CComponentTriggeredArea", true, ""},
+    {"Force", "CComponentForce", true, ""},
+    {"Joint", "CComponentJoint", true, ""},
+    {"Ragdoll", "CComponentRagdoll", true, ""},
+    {"Ray", "CComponentRay", true, ""},
+    {"Trigger", "CComponentTrigger", true, ""},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
