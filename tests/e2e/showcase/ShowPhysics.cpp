@@ -1,8 +1,9 @@
 // The showcase's word "physics": a world, a falling ball and a trigger box
 // made through the physics API, and an actor whose components link the
 // ball and the trigger by name, as a scene file links them. The ball falls
-// through the box; the trigger reports its entry to the trigger component,
-// whose handler runs a script that writes one line to the engine log.
+// through the box; the trigger reports the contact to the trigger
+// component, whose handler runs a script that writes one line to the engine
+// log (the trigger reports once: its attempts are limited to one).
 
 #include "ShowcaseWords.h"
 
@@ -31,8 +32,8 @@ const char* const PhysicsBoxName = "ShowcaseTriggerBox";
 const char* const PhysicsTriggerName = "ShowcaseTrigger";
 const char* const PhysicsActorName = "ShowcasePhysicsActor";
 const char* const PhysicsProcessName = "ShowcasePhysics";
-/// The event a trigger raises on its component when an object enters it.
-const int EnteredEventId = 31;
+/// The event a trigger raises on its component for an object inside it.
+const int EnteredEventId = 32;
 
 /// The interfaces the word needs, or a throw that names the missing one.
 void RequirePhysicsPlace(const CShowPlace& place)
@@ -55,7 +56,7 @@ TorvaneApi::IScriptingObject* EnteredScriptObject(TorvaneApi::IScriptingInterfac
     auto* text = dynamic_cast<TorvaneApi::IScriptingEventText*>(object->EventAdd("OnEntered", "LUAText"));
     if (text == nullptr)
         throw std::runtime_error("the Lua event is not a text event");
-    text->SetScriptText("print('Showcase - the ball entered ' .. _parent:GetName())");
+    text->SetScriptText("print('Showcase - the ball entered the trigger')");
     entered = text;
     return object;
 }
@@ -65,14 +66,21 @@ void BuildWorld(TorvaneApi::IPhysicsInterface& physics)
 {
     TorvaneApi::IWorld* world =
         physics.WorldAdd(PhysicsWorldName, TorvaneMath::CVector3(0.0f, -9.81f, 0.0f), 1e-5f, 0.2f, 10.0f, 0.001f);
+    // A world steps only once it has a stepper (here with the module's
+    // updates), and reports contacts to triggers through its collision
+    // listener.
+    world->CreateStepper(0.01f, false);
+    world->SetCollisionListener();
     const TorvaneMath::CQuaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
     const TorvaneMath::CVector3 unit(1.0f, 1.0f, 1.0f);
-    world->AddDynamicSphere(PhysicsBallName, TorvaneMath::CVector3(0.0f, 4.0f, 0.0f), upright, unit, nullptr, 0.25f,
-                            nullptr, nullptr, nullptr);
+    TorvaneApi::IDynamicShape* ball = world->AddDynamicSphere(PhysicsBallName, TorvaneMath::CVector3(0.0f, 4.0f, 0.0f),
+                                                              upright, unit, nullptr, 0.25f, nullptr, nullptr, nullptr);
+    // A trigger reports only the shapes whose flags meet its mask.
+    ball->SetTriggerFlags(1);
     TorvaneApi::IStaticShape* box = world->AddStaticBox(PhysicsBoxName, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f),
                                                         upright, unit, nullptr, TorvaneMath::CVector3(2.0f, 1.0f, 2.0f),
                                                         nullptr, nullptr);
-    world->AddTrigger(PhysicsTriggerName, box);
+    world->AddTrigger(PhysicsTriggerName, box)->SetMaximumAttempts(1);
 }
 
 /// A component of `typeName` on `actor` linked by its "World" and "Object" rows.

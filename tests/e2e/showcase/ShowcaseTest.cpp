@@ -53,7 +53,7 @@ const SShowcaseCase ShowcaseCases[] = {
 const int ButtonLeft = 100, ButtonTop = 100, ButtonWidth = 240, ButtonHeight = 80;
 const std::string ClickedLine = "Showcase - button 2044 clicked\n";
 /// The line the "physics" word's trigger script writes.
-const std::string EnteredLine = "Showcase - the ball entered ShowcaseTriggerComponent\n";
+const std::string EnteredLine = "Showcase - the ball entered the trigger\n";
 
 /// Longest the start-up, the word and the grabs may take.
 const std::chrono::seconds ShowTimeLimit(20);

@@ -58,7 +58,7 @@ void ShowVegetation(const CShowPlace& place);
 void ShowGui(const CShowPlace& place);
 /// "physics": a world with a ball above a trigger box, and an actor whose
 /// components link both; the ball's entry runs a script that writes
-/// "Showcase - the ball entered ShowcaseTriggerComponent" to the engine log.
+/// "Showcase - the ball entered the trigger" to the engine log.
 void ShowPhysics(const CShowPlace& place);
 
 /// Where "gui" puts its button, in pixels of the window, and its ID.
