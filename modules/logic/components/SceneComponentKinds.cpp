@@ -26,6 +26,8 @@ SceneComponentCreators MakeCreators()
     AddTerrainComponents(creators);
     AddGuiWidgetComponents(creators);
     AddGuiRangeComponents(creators);
+    AddScalarValueComponents(creators);
+    AddCompoundValueComponents(creators);
     return creators;
 }
 

@@ -68,6 +68,10 @@ void AddGuiWidgetComponents(SceneComponentCreators& creators);
 /// "GUIProgressBar", "GUIRadioButton", "GUIScrollablePane", "GUISheet",
 /// "GUISlider", "GUISpinner", "GUITabButton", "GUITabControl".
 void AddGuiRangeComponents(SceneComponentCreators& creators);
+/// "Bool", "Integer", "Float", "String", "Degree", "Radian".
+void AddScalarValueComponents(SceneComponentCreators& creators);
+/// "Vector2", "Vector3", "Vector4", "Matrix3", "Matrix4", "Quaternion".
+void AddCompoundValueComponents(SceneComponentCreators& creators);
 
 }
 

@@ -23,6 +23,8 @@ struct KindCase
     const char* typeName;
     const char* className;   ///< the class a "Property not found" names
     bool placeable;          ///< shows "Placeable" as its flag
+    const char* fileSuffix = ".cpp";   ///< after the class name in the source-file text
+    bool holdsValue = false;           ///< a value kind: links nothing, its diagnostic is Info
 };
 
 const KindCase kKinds[] = {
@@ -50,6 +52,18 @@ const KindCase kKinds[] = {
     {"SubmeshInstance", "CComponentSubEntity", false},
     {"Terrain", "CComponentTerrain", false},
     {"TerrainBrush", "CComponentTerrainBrush", false},
+    {"Bool", "CComponentBool", false, "", true},
+    {"Integer", "CComponentInteger", false, "", true},
+    {"Float", "CComponentFloat", false, "", true},
+    {"String", "CComponentString", false, "", true},
+    {"Degree", "CComponentDegree", false, "", true},
+    {"Radian", "CComponentRadian", false, "", true},
+    {"Vector2", "CComponentVector2", false, "", true},
+    {"Vector3", "CComponentVector3", false, "", true},
+    {"Vector4", "CComponentVector4", false, "", true},
+    {"Matrix3", "CComponentMatrix3", false, "", true},
+    {"Matrix4", "CComponentMatrix4", false, "", true},
+    {"Quaternion", "CComponentQuaternion", false, "", true},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
@@ -103,8 +117,8 @@ TEST_F(CommonRowsTest, EachFactoryMakesItsKindUnlinked)
         std::list<TorvaneApi::CComponentMessage> messages;
         component.GetDiagnostics(messages);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages.front().type, 2);
-        EXPECT_EQ(messages.front().text, "No component object attached");
+        EXPECT_EQ(messages.front().type, kind.holdsValue ? 0 : 2);
+        EXPECT_EQ(messages.front().text, kind.holdsValue ? "" : "No component object attached");
     }
 }
 
@@ -163,7 +177,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
         SCOPED_TRACE(kind.typeName);
         IComponent& component = Make(kind.typeName);
         const std::string className = kind.className;
-        const std::string file = ".\\" + className.substr(1) + ".cpp";
+        const std::string file = ".\\" + className.substr(1) + kind.fileSuffix;
         for (const char* operation : {"SetPropertyValue", "GetPropertyValue"})
         {
             try
