@@ -258,6 +258,18 @@ TEST_F(ValueComponentsTest, AccessorsAndRowsReachTheSameValue)
     vector.SetComponentObject(TorvaneMath::CVector2(vector.GetComponentObject().x, -1.0f));
     EXPECT_EQ(vector.GetPropertyValue("X"), "4.000000");
     EXPECT_EQ(vector.GetPropertyValue("Y"), "-1.000000");
+
+    // The per-axis setters of the vectors store what they are given.
+    auto& three = Make<Axilane::CComponentVector3>("Vector3");
+    three.GetComponentObject().SetY(2.0f);
+    three.GetComponentObject().SetZ(3.0f);
+    auto& four = Make<Axilane::CComponentVector4>("Vector4");
+    four.GetComponentObject().SetZ(3.0f);
+    four.GetComponentObject().SetT(4.0f);
+    EXPECT_EQ(three.GetPropertyValue("Y"), "2.000000");
+    EXPECT_EQ(three.GetPropertyValue("Z"), "3.000000");
+    EXPECT_EQ(four.GetPropertyValue("Z"), "3.000000");
+    EXPECT_EQ(four.GetPropertyValue("W"), "4.000000");
 }
 
 TEST_F(ValueComponentsTest, UnknownRowsNameTheKind)
