@@ -44,13 +44,7 @@ float ReadFloat(const std::string& text)
     if (result.ec == std::errc::invalid_argument)
         return 0.0f;
     if (result.ec == std::errc::result_out_of_range)
-    {
-        const char* end = first;
-        while (end != last && (IsDecimalDigit(*end) || *end == '.' || *end == 'e' || *end == 'E' ||
-                               ((*end == '+' || *end == '-') && (end[-1] == 'e' || end[-1] == 'E'))))
-            ++end;
-        value = IsTooLarge(first, end) ? std::numeric_limits<float>::max() : 0.0f;
-    }
+        value = IsTooLarge(first, result.ptr) ? std::numeric_limits<float>::max() : 0.0f;
     return negative ? -value : value;
 }
 

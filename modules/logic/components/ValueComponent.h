@@ -20,7 +20,8 @@
 //   {
 //       static const Core::CPropertyTable table =
 //           ElementRows(CommonRows(Rows("CComponentVector2", ".\\ComponentVector2")), {"X", "Y"},
-//                       Core::CPropertyTable::WRITABLE, ValueComponents::kEmptyIsZero, VectorElement)
+//                       Core::CPropertyTable::WRITABLE, ValueComponents::kEmptyIsZero,
+//                       &VectorElement<TorvaneMath::CVector2>)
 //               .Build();
 //       return table;
 //   }
