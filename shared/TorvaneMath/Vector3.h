@@ -38,9 +38,9 @@ public:
     // Not const, unlike Length: scripts holding a read-only view of an
     // engine vector (a const reference result) have relied on the component
     // getters being refused there, so they stay non-const.
-    float GetX() const { return x; }
-    float GetY() const { return y; }
-    float GetZ() const { return z; }
+    float GetX() { return x; }
+    float GetY() { return y; }
+    float GetZ() { return z; }
     void SetX(float f) { x = f; }
     void SetY(float f) { y = f; }
     void SetZ(float f) { z = f; }

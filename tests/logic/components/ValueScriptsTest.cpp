@@ -122,11 +122,11 @@ TEST_F(ValueScriptsTest, ADestroyedComponentIsOutOfReach)
     ASSERT_NE(vector, nullptr);
     vector->SetPropertyValue("Z", "7");
     vector->PublishScriptingVariables();
-    Run("saved = _object\n assert(saved:GetZ() == 7)");
+    Run("saved = _object\n assert(saved:Length() == 7)");
 
     factory.Destroy(made);
     Run("assert(_object == nil and _parent == nil)\n"
-        "assert(not pcall(function() return saved:GetZ() end))");
+        "assert(not pcall(function() return saved:Length() end))");
 }
 
 }
