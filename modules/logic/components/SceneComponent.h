@@ -115,6 +115,25 @@ void ForgetPublishedGlobals(TorvaneApi::IComponent& component);
 /// Warning "No component object attached" when not.
 void AppendDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages, bool linked);
 
+/// Gives a kind's table the common rows it answers from the component:
+/// "Automatic_update", "Persistent" and "Type_ID" and, for placeable kinds,
+/// "Placeable" kept in the placeable flag. Every component frame starts its
+/// table with these.
+template <class Kind>
+Core::CPropertyTableBuilder<Kind>& CommonRows(Core::CPropertyTableBuilder<Kind>& rows,
+                                              ESceneComponentPlacing placing)
+{
+    rows.Access("Automatic_update", [](Kind& c) { return Core::PropertyText::FromBool(c.GetAutomaticUpdate()); },
+                nullptr)
+        .Access("Persistent", [](Kind& c) { return Core::PropertyText::FromBool(c.GetPersistent()); },
+                [](Kind& c, const std::string& text) { c.SetPersistent(Core::PropertyText::ToBool(text)); })
+        .Access("Type_ID", [](Kind& c) { return NumberText(c.GetTypeID()); }, nullptr);
+    if (placing == kPlaceable)
+        rows.Access("Placeable", [](Kind& c) { return Core::PropertyText::FromBool(c.GetPlaceable()); },
+                    [](Kind& c, const std::string& text) { c.SetPlaceable(Core::PropertyText::ToBool(text)); });
+    return rows;
+}
+
 }
 
 /// The frame of one scene-object component kind: `Kind` is the kind class
@@ -186,15 +205,7 @@ protected:
     /// kinds, "Placeable" kept in the placeable flag.
     static Builder& CommonRows(Builder&& rows, ESceneComponentPlacing placing)
     {
-        rows.Access("Automatic_update", [](Kind& c) { return Core::PropertyText::FromBool(c.GetAutomaticUpdate()); },
-                    nullptr)
-            .Access("Persistent", [](Kind& c) { return Core::PropertyText::FromBool(c.GetPersistent()); },
-                    [](Kind& c, const std::string& text) { c.SetPersistent(Core::PropertyText::ToBool(text)); })
-            .Access("Type_ID", [](Kind& c) { return SceneComponents::NumberText(c.GetTypeID()); }, nullptr);
-        if (placing == kPlaceable)
-            rows.Access("Placeable", [](Kind& c) { return Core::PropertyText::FromBool(c.GetPlaceable()); },
-                        [](Kind& c, const std::string& text) { c.SetPlaceable(Core::PropertyText::ToBool(text)); });
-        return rows;
+        return SceneComponents::CommonRows(rows, placing);
     }
 
     /// Adds the read-only link row `row`: its text names the object the

@@ -31,6 +31,8 @@ SceneComponentCreators MakeCreators()
     AddPhysicsShapeComponents(creators);
     AddPhysicsLinkComponents(creators);
     AddTriggerComponents(creators);
+    AddScalarValueComponents(creators);
+    AddCompoundValueComponents(creators);
     return creators;
 }
 

@@ -79,6 +79,10 @@ void AddGraphComponents(SceneComponentCreators& creators);
 /// "SoundListener", "SoundSource", "SoundBuffer", "SoundStream", "SoundEffect",
 /// "SoundEffectSlot", "SoundFilter".
 void AddSoundComponents(SceneComponentCreators& creators);
+/// "Bool", "Integer", "Float", "String", "Degree", "Radian".
+void AddScalarValueComponents(SceneComponentCreators& creators);
+/// "Vector2", "Vector3", "Vector4", "Matrix3", "Matrix4", "Quaternion".
+void AddCompoundValueComponents(SceneComponentCreators& creators);
 
 }
 

@@ -73,6 +73,18 @@ const KindCase kKinds[] = {
     {"Ragdoll", "CComponentRagdoll", true, ""},
     {"Ray", "CComponentRay", true, ""},
     {"Trigger", "CComponentTrigger", true, ""},
+    {"Bool", "CComponentBool", false, "", true},
+    {"Integer", "CComponentInteger", false, "", true},
+    {"Float", "CComponentFloat", false, "", true},
+    {"String", "CComponentString", false, "", true},
+    {"Degree", "CComponentDegree", false, "", true},
+    {"Radian", "CComponentRadian", false, "", true},
+    {"Vector2", "CComponentVector2", false, "", true},
+    {"Vector3", "CComponentVector3", false, "", true},
+    {"Vector4", "CComponentVector4", false, "", true},
+    {"Matrix3", "CComponentMatrix3", false, "", true},
+    {"Matrix4", "CComponentMatrix4", false, "", true},
+    {"Quaternion", "CComponentQuaternion", false, "", true},
 };
 
 /// One write of a common row and what reading the row gives afterwards.
