@@ -27,6 +27,14 @@ bool CResourceStage::Save() const { return file.Save(); }
 
 bool CResourceStage::Load() { return present && file.Load(); }
 
+bool CResourceStage::NameContainsAny(const std::string& name, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts)
+        if (name.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
 std::string CResourceStage::AttributeOf(const TiXmlElement& record, const char* name)
 {
     const char* text = record.Attribute(name);

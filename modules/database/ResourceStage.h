@@ -21,6 +21,7 @@
 #include "DatabaseLog.h"
 #include "StageDocument.h"
 
+#include <initializer_list>
 #include <string>
 
 class TiXmlElement;
@@ -53,6 +54,9 @@ public:
             TryObject([&] { read(*record); }, [&] { return failureLine(*record); });
     }
 
+    /// Whether `name` contains any of `parts` (case-sensitive): the stages'
+    /// filters of the resources the engine makes for itself.
+    static bool NameContainsAny(const std::string& name, std::initializer_list<const char*> parts);
     /// The text of the record's attribute `name`, "" when absent.
     static std::string AttributeOf(const TiXmlElement& record, const char* name);
     /// The document the stage fills.
