@@ -178,9 +178,13 @@ public:
     /// not serializable.
     static void WriteObjectRows(TiXmlElement* element, Core::CBase* object, bool serializableCollectionsOnly = false);
     /// Reads `first` and its following siblings into the object: an element
-    /// with children is a sub-collection, any other a row. Throws what the
-    /// object's SetPropertyValue throws.
+    /// with children is a sub-collection, and so is an empty one named as a
+    /// collection of the object; any other is a row. A row without "Value"
+    /// is skipped with a Warning. Throws what the object's SetPropertyValue throws.
     static void ReadObjectRows(TiXmlElement* first, Core::CBase* object);
+    /// Reads the one element `element` into the object by the rule of
+    /// ReadObjectRows, for stages whose records mix rows with lists of their own.
+    static void ReadObjectRow(TiXmlElement* element, Core::CBase* object);
 
     // ---- the stages, in the order the format declares them. Each reads the
     //      run state and reads or writes one file; the driver calls them

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vaultane
 {
@@ -255,22 +256,38 @@ bool Runs(TorvaneApi::IQuernelInterface* editor, bool load, int question)
     return selection == nullptr || selection->Answer(static_cast<TorvaneApi::EDITOR_SAVE_QUESTION>(question));
 }
 
-/// Loaded meshes get tangents and edge lists, which lighting and shadows
-/// need. A mesh that refuses either property leaves the rest as it is.
-void PrepareLoadedMeshes(TorvaneApi::IGraphicsInterface* graphics)
+/// Sets one property of a loaded mesh, as a wish: the meshes work without it.
+void PrepareLoadedMesh(TorvaneApi::IMesh& mesh, const char* property)
 {
-    TorvaneApi::CHeldGraphicsContext held(graphics);
     try
     {
-        for (TorvaneApi::IMesh* mesh : graphics->MeshGetAll())
-        {
-            mesh->SetPropertyValue("Generate_tangents", "True");
-            mesh->SetPropertyValue("Autobuild_edge_list", "True");
-        }
+        mesh.SetPropertyValue(property, "True");
     }
     catch (...)
     {
-        // Best effort: the meshes load fine without either.
+        // A mesh that cannot have it (its file gone, no texture coordinates) stays as it is.
+    }
+}
+
+/// Loaded meshes get tangents and edge lists, which lighting and shadows
+/// need. A mesh that refuses either property leaves the rest as it is:
+/// each mesh, and each property, is tried on its own.
+void PrepareLoadedMeshes(TorvaneApi::IGraphicsInterface* graphics)
+{
+    TorvaneApi::CHeldGraphicsContext held(graphics);
+    std::vector<TorvaneApi::IMesh*> meshes;
+    try
+    {
+        meshes = graphics->MeshGetAll();
+    }
+    catch (...)
+    {
+        return;
+    }
+    for (TorvaneApi::IMesh* mesh : meshes)
+    {
+        PrepareLoadedMesh(*mesh, "Generate_tangents");
+        PrepareLoadedMesh(*mesh, "Autobuild_edge_list");
     }
 }
 

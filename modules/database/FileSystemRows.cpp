@@ -82,10 +82,18 @@ void WriteRows(TiXmlElement* element, Core::CBase* object, Core::CPropertiesColl
     }
 }
 
-/// Applies one row: declares it when custom, then sets its value.
+/// Applies one row: declares it when custom, then sets its value. A row
+/// without a value is skipped with a Warning: setting "" would replace what
+/// the object holds with a value nobody saved.
 void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection* declareIn,
              Core::CPropertiesCollection* collection)
 {
+    if (row->Attribute("Value") == nullptr)
+    {
+        LogDatabaseWarning("Database - Row ' " + row->ValueStr() + " ' of ' " + object->GetName() +
+                           " ' has no value and is skipped\n");
+        return;
+    }
     if (declareIn != nullptr)
         CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, declareIn);
     object->SetPropertyValue(row->ValueStr(), AttributeText(row, "Value"), collection);
@@ -171,19 +179,24 @@ void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* eleme
 void CFileSystemDatabaseSerializerInterface::ReadObjectRows(TiXmlElement* first, Core::CBase* object)
 {
     for (TiXmlElement* element = first; element != nullptr; element = element->NextSiblingElement())
+        ReadObjectRow(element, object);
+}
+
+void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element, Core::CBase* object)
+{
+    TiXmlElement* child = element->FirstChildElement();
+    if (child == nullptr)
     {
-        TiXmlElement* child = element->FirstChildElement();
-        if (child == nullptr)
-        {
+        // A collection none of whose rows was written: nothing to set.
+        if (object->GetCollection(element->ValueStr()) == nullptr)
             ReadRow(element, object, object, nullptr);
-            continue;
-        }
-        // A group the object does not have: its rows are looked up in the
-        // object itself, and descriptions in it are not declared.
-        Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
-        for (; child != nullptr; child = child->NextSiblingElement())
-            ReadRow(child, object, collection, collection);
+        return;
     }
+    // A group the object does not have: its rows are looked up in the
+    // object itself, and descriptions in it are not declared.
+    Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
+    for (; child != nullptr; child = child->NextSiblingElement())
+        ReadRow(child, object, collection, collection);
 }
 
 }

@@ -6,8 +6,6 @@
 namespace Vaultane
 {
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMeshesResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
@@ -15,8 +13,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTempla
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsTexturesResources() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources() {}
 

@@ -914,6 +914,9 @@ public:
     virtual void SetTextureType(TEXTURE_TYPE type) = 0;
     /// The kind of texture: 1D, 3D or cube map, every other kind 2D.
     virtual TEXTURE_TYPE GetTextureType() = 0;
+    /// Whether the texture is one plain 2-D image: 2-D arrays, rectangles
+    /// and external images, which GetTextureType answers as 2D, are not.
+    virtual bool IsPlainTwoDimensional() = 0;
     /// The number of mipmaps.
     virtual unsigned int GetNumMipmaps() = 0;
     /// Sets the number of mipmaps.

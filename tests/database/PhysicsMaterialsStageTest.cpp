@@ -5,6 +5,7 @@
 #include "api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>
+#include <Core/Log.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Physics.h>
 
@@ -204,8 +205,15 @@ TEST_F(PhysicsMaterialsStageTest, AProjectSaveWritesTheMaterialsAndTheLaterStage
     const std::string text = ReadFile(stages.paths.projectPhysics + "/pmaterials.xml");
     EXPECT_NE(std::string::npos, text.find("<Material Name=\"Ice\" Instanced=\"False\">")) << text;
     EXPECT_TRUE(stages.soundStageRan);
-    // The only line is the GUI stage's: this run has no GUI module.
-    EXPECT_EQ("Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n", log.Text());
+    // The only lines are the Warnings of the stages whose module this run
+    // lacks (graphics, GUI): they write nothing.
+    EXPECT_TRUE(log.Contains("Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n"))
+        << log.Text();
+    for (const TestSupport::CMemoryLog::Line& line : log.Lines())
+    {
+        EXPECT_EQ(Core::LMT_WARNING, line.second) << line.first;
+        EXPECT_NE(std::string::npos, line.first.find(" ' is not saved: its module is absent\n")) << line.first;
+    }
 }
 
 // One bad record ends that material only: a row no material has, or a

@@ -6,6 +6,7 @@
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>
+#include <Core/Log.h>
 #include <Core/PropertyTable.h>
 
 #include "MemoryLog.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using Vaultane::CFileSystemDatabaseSerializerInterface;
 
@@ -192,6 +194,47 @@ TEST_F(RowsTest, AnElementWithAChildIsAGroupWhateverItsName)
     CFileSystemDatabaseSerializerInterface::ReadObjectRows(
         Parse(document, "<Note><Note Custom=\"False\" Value=\"inner\" /></Note>"), &lamp);
     EXPECT_EQ("inner", lamp.GetPropertyValue("Note"));
+}
+
+TEST_F(RowsTest, AnEmptyElementNamedAsACollectionIsThatCollectionAndARowWithoutValueIsSkipped)
+{
+    struct Case
+    {
+        const char* rows;
+        int warnings;
+    };
+    // None of these changes a value or throws; each row without "Value" is
+    // one Warning naming it, and a custom one declares nothing.
+    const Case cases[] = {
+        {"<Gravity />", 0},
+        {"<Gravity></Gravity><Note Value=\"read\" />", 0},
+        {"<Note Custom=\"False\" /><Note Value=\"read\" />", 1},
+        {"<Gravity><X Custom=\"False\" /><Y Value=\"3\" /></Gravity><Note Value=\"read\" />", 1},
+        {"<Tint Custom=\"True\" Type=\"CPT_FLOAT\" /><Missing /><Note Value=\"read\" />", 2},
+    };
+    for (const Case& test : cases)
+    {
+        const std::size_t before = log.Lines().size();
+        CLamp lamp;
+        lamp.SetName("Lamp1");
+        lamp.SetPropertyValue("X", "1.5", lamp.GetCollection("Gravity"));
+        TiXmlDocument document;
+        const std::string xml = "<Rows>" + std::string(test.rows) + "</Rows>";
+        EXPECT_NO_THROW(CFileSystemDatabaseSerializerInterface::ReadObjectRows(
+            Parse(document, xml)->FirstChildElement(), &lamp))
+            << test.rows;
+        const bool setsNote = xml.find("read") != std::string::npos;
+        EXPECT_EQ(setsNote ? "read" : "none", lamp.GetPropertyValue("Note")) << test.rows;
+        EXPECT_EQ("1.5", lamp.GetPropertyValue("X", lamp.GetCollection("Gravity"))) << test.rows;
+        EXPECT_EQ(nullptr, lamp.GetProperty("Tint")) << test.rows;
+        const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+        ASSERT_EQ(before + static_cast<std::size_t>(test.warnings), lines.size()) << test.rows;
+        for (std::size_t index = before; index < lines.size(); ++index)
+        {
+            EXPECT_EQ(Core::LMT_WARNING, lines[index].second) << test.rows;
+            EXPECT_NE(std::string::npos, lines[index].first.find("Lamp1")) << lines[index].first;
+        }
+    }
 }
 
 TEST_F(RowsTest, AnUnknownRowThrowsAfterTheRowsBeforeItAreApplied)

@@ -5,6 +5,7 @@
 
 #include "HeadlessFacade.h"
 #include "MeshFixtures.h"
+#include "RecordingEditor.h"
 #include "LoggedFolder.h"
 
 #include "DatabaseLog.h"
@@ -51,80 +52,6 @@ public:
         names.prefabParent = parent;
         names.savedPrefabParent = recorded;
     }
-};
-
-/// An editor that records every call made on it and creates what it is
-/// asked for through the facade, so the stage can fill it.
-class CRecordingEditor : public TorvaneApi::IQuernelInterface,
-                         public TorvaneApi::IEditorManager,
-                         public TorvaneApi::ISceneExplorer,
-                         public TorvaneApi::IMeshInstanceBuilder
-{
-public:
-    explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
-
-    TorvaneApi::IEditorController* GetController() override { return nullptr; }
-    TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }
-    TorvaneApi::IEditorManager* GetEditorManager() override { return this; }
-    TorvaneApi::ISceneExplorer* GetSceneExplorer() override { return this; }
-    TorvaneApi::IMeshInstanceBuilder* GetMeshInstanceBuilder() override { return this; }
-
-    void SelectItem(const std::string& name, int flags) override
-    {
-        Record("SelectItem " + name + " " + std::to_string(flags));
-    }
-    void RefreshItem(const std::string& name) override { Record("RefreshItem " + name); }
-    INode* AddNode(const std::string& name, int a, int b, int c, int d, int e, const std::string& parent) override
-    {
-        Record("AddNode " + name + Numbers({a, b, c, d, e}) + " " + parent);
-        INode* node = graphics.NodeAdd(name);
-        graphics.NodeGet("SceneRoot")->AddChildNode(node);
-        return node;
-    }
-    ILight* AddLight(const std::string& name, const std::string& type, int a, int b, int c, int d) override
-    {
-        Record("AddLight " + name + " " + type + Numbers({a, b, c, d}));
-        return graphics.LightAdd(name);
-    }
-    ICamera* AddCamera(const std::string& name, const std::string& options, int a, int b, int c, int d) override
-    {
-        Record("AddCamera " + name + " '" + options + "'" + Numbers({a, b, c, d}));
-        return graphics.CameraAdd(name);
-    }
-    void SelectParent(const std::string& parent, int flags) override
-    {
-        Record("SelectParent " + parent + " " + std::to_string(flags));
-    }
-    IMeshInstance* Create(const std::string& name, const std::string& mesh, int a, int b, int c, int d) override
-    {
-        Record("Create " + name + " " + mesh + Numbers({a, b, c, d}));
-        return graphics.MeshInstanceAdd(name, mesh);
-    }
-    IMeshInstance* CreateAtRoot(const std::string& name, const std::string& mesh, int flags) override
-    {
-        Record("CreateAtRoot " + name + " " + mesh + " " + std::to_string(flags));
-        return graphics.MeshInstanceAdd(name, mesh);
-    }
-    void Name(const std::string& name) override { Record("Name " + name); }
-    bool AddToStaticGeometry(TorvaneApi::IStaticGeometry*, IMeshInstance* mesh) override
-    {
-        Record("AddToStaticGeometry " + mesh->GetName());
-        return true;
-    }
-
-    std::vector<std::string> calls;
-
-private:
-    void Record(const std::string& call) { calls.push_back(call); }
-    static std::string Numbers(const std::vector<int>& numbers)
-    {
-        std::string text;
-        for (int number : numbers)
-            text += " " + std::to_string(number);
-        return text;
-    }
-
-    TorvaneApi::IGraphicsInterface& graphics;
 };
 
 class SceneStagesTest : public TestSupport::LoggedFolderTest
@@ -694,7 +621,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
         Graphics().MeshInstanceAdd("P_OldBox", "Box");
         std::filesystem::remove(folder + "/nodes.xml");
         Write(std::string(c.stem) + ".xml", c.file);
-        CRecordingEditor editor(Graphics());
+        TestSupport::CRecordingEditor editor(Graphics());
         runner.SetPrefab("P_", "Anchor", "Recorded");
         TestSupport::CMemoryLog caseLog;
         Vaultane::SetDatabaseLog(&caseLog);

@@ -31,6 +31,8 @@ public:
     void SetTextureType(TEXTURE_TYPE type) override;
     /// 1D, 3D or cube map; every other kind answers 2D.
     TEXTURE_TYPE GetTextureType() override;
+    /// True for Ogre's plain 2-D textures only.
+    bool IsPlainTwoDimensional() override { return GetOgreObject()->getTextureType() == Ogre::TEX_TYPE_2D; }
     /// The number of mipmaps.
     unsigned int GetNumMipmaps() override { return static_cast<unsigned int>(GetOgreObject()->getNumMipmaps()); }
     /// Sets the number of mipmaps: at most one per halving of the largest side, or Ogre's markers.

@@ -310,6 +310,7 @@ class CStubTexture : public TorvaneApi::ITexture
 public:
     void SetTextureType(TEXTURE_TYPE) override { Core::ThrowNotBuilt("TorvaneApi::ITexture::SetTextureType", __LINE__); }
     TEXTURE_TYPE GetTextureType() override { Core::ThrowNotBuilt("TorvaneApi::ITexture::GetTextureType", __LINE__); }
+    bool IsPlainTwoDimensional() override { Core::ThrowNotBuilt("TorvaneApi::ITexture::IsPlainTwoDimensional", __LINE__); }
     unsigned int GetNumMipmaps() override { Core::ThrowNotBuilt("TorvaneApi::ITexture::GetNumMipmaps", __LINE__); }
     void SetNumMipmaps(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::ITexture::SetNumMipmaps", __LINE__); }
     bool GetMipmapsHardwareGenerated() override { Core::ThrowNotBuilt("TorvaneApi::ITexture::GetMipmapsHardwareGenerated", __LINE__); }

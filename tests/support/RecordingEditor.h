@@ -1,0 +1,93 @@
+#ifndef TESTSUPPORT_RECORDINGEDITOR_H
+#define TESTSUPPORT_RECORDINGEDITOR_H
+
+// The one editor the database tests hand to the stages: each tool records
+// the calls made on it, in order, and makes what it is asked for through the
+// graphics API object, so that a stage can go on filling it.
+
+#include <TorvaneApi/Editor.h>
+#include <TorvaneApi/Graphics.h>
+
+#include <string>
+#include <vector>
+
+namespace TestSupport
+{
+
+/// An editor that records every call made on it and creates what it is
+/// asked for through the facade, so the stage can fill it.
+class CRecordingEditor : public TorvaneApi::IQuernelInterface,
+                         public TorvaneApi::IEditorManager,
+                         public TorvaneApi::ISceneExplorer,
+                         public TorvaneApi::IMeshInstanceBuilder
+{
+public:
+    explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
+
+    TorvaneApi::IEditorController* GetController() override { return nullptr; }
+    TorvaneApi::IEditorSaveSelection* GetSaveSelection() override { return nullptr; }
+    TorvaneApi::IEditorManager* GetEditorManager() override { return this; }
+    TorvaneApi::ISceneExplorer* GetSceneExplorer() override { return this; }
+    TorvaneApi::IMeshInstanceBuilder* GetMeshInstanceBuilder() override { return this; }
+
+    void SelectItem(const std::string& name, int flags) override
+    {
+        Record("SelectItem " + name + " " + std::to_string(flags));
+    }
+    void RefreshItem(const std::string& name) override { Record("RefreshItem " + name); }
+    TorvaneApi::INode* AddNode(const std::string& name, int a, int b, int c, int d, int e, const std::string& parent) override
+    {
+        Record("AddNode " + name + Numbers({a, b, c, d, e}) + " " + parent);
+        TorvaneApi::INode* node = graphics.NodeAdd(name);
+        graphics.NodeGet("SceneRoot")->AddChildNode(node);
+        return node;
+    }
+    TorvaneApi::ILight* AddLight(const std::string& name, const std::string& type, int a, int b, int c, int d) override
+    {
+        Record("AddLight " + name + " " + type + Numbers({a, b, c, d}));
+        return graphics.LightAdd(name);
+    }
+    TorvaneApi::ICamera* AddCamera(const std::string& name, const std::string& options, int a, int b, int c, int d) override
+    {
+        Record("AddCamera " + name + " '" + options + "'" + Numbers({a, b, c, d}));
+        return graphics.CameraAdd(name);
+    }
+    void SelectParent(const std::string& parent, int flags) override
+    {
+        Record("SelectParent " + parent + " " + std::to_string(flags));
+    }
+    TorvaneApi::IMeshInstance* Create(const std::string& name, const std::string& mesh, int a, int b, int c, int d) override
+    {
+        Record("Create " + name + " " + mesh + Numbers({a, b, c, d}));
+        return graphics.MeshInstanceAdd(name, mesh);
+    }
+    TorvaneApi::IMeshInstance* CreateAtRoot(const std::string& name, const std::string& mesh, int flags) override
+    {
+        Record("CreateAtRoot " + name + " " + mesh + " " + std::to_string(flags));
+        return graphics.MeshInstanceAdd(name, mesh);
+    }
+    void Name(const std::string& name) override { Record("Name " + name); }
+    bool AddToStaticGeometry(TorvaneApi::IStaticGeometry*, TorvaneApi::IMeshInstance* mesh) override
+    {
+        Record("AddToStaticGeometry " + mesh->GetName());
+        return true;
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void Record(const std::string& call) { calls.push_back(call); }
+    static std::string Numbers(const std::vector<int>& numbers)
+    {
+        std::string text;
+        for (int number : numbers)
+            text += " " + std::to_string(number);
+        return text;
+    }
+
+    TorvaneApi::IGraphicsInterface& graphics;
+};
+
+}
+
+#endif
