@@ -8,8 +8,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMeshesResources() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}

@@ -7,6 +7,8 @@
 
 #include "LoggedFolder.h"
 
+#include <Core/os/SafeFile.h>
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
