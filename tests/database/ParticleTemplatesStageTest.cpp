@@ -10,6 +10,7 @@
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
+#include <Core/Event.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreParticleSystem.h>
@@ -107,6 +108,21 @@ TEST_F(ParticleTemplatesStageTest, AMediaTemplateIsSavedAndEveryLoadMakesItOnceA
     Run(false);
     EXPECT_EQ(saved, File());
     EXPECT_EQ("", log.Text());
+}
+
+// Through the driver the stage runs under the graphics render section, and
+// its file is the project's Graphics folder's.
+TEST_F(ParticleTemplatesStageTest, AProjectSaveAndLoadKeepTheTemplatesInTheGraphicsFolder)
+{
+    harness.facade.ParticleSystemCreateTemplate("Glow", "General")->SetPropertyValue("Particle_quota", "12");
+    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, false, Core::SF_PROJECT));
+    const std::string saved = TestSupport::ReadFile(folder + "/Common/Graphics/particles.xml");
+    EXPECT_NE(std::string::npos, saved.find("<System Name=\"Glow\"")) << saved;
+    Templates().removeAllTemplates();
+
+    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, true, Core::SF_PROJECT));
+    ASSERT_NE(nullptr, Templates().getTemplate("Glow"));
+    EXPECT_EQ(12u, Templates().getTemplate("Glow")->getParticleQuota());
 }
 
 TEST_F(ParticleTemplatesStageTest, ARecordThatFailsCostsThatTemplateOnlyWithItsLine)
