@@ -26,14 +26,14 @@ namespace
 
 using TorvaneApi::IParticleSystem;
 
-std::string FailureLine(const std::string& name)
+std::string TemplateFailureLine(const std::string& name)
 {
     return "Database - Reading particle template ' " + name +
            " ' failed. Some graphic mesh instances may not load correctly\n";
 }
 
 /// The serializer with its run state open to the test.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
+class CTemplateStages : public Vaultane::CFileSystemDatabaseSerializerInterface
 {
 public:
     using CFileSystemDatabaseSerializerInterface::loading;
@@ -80,7 +80,7 @@ protected:
     }
 
     TestSupport::CHeadlessFacade harness;
-    CStages stages;
+    CTemplateStages stages;
 };
 
 TEST_F(ParticleTemplatesStageTest, AMediaTemplateIsSavedAndEveryLoadMakesItOnceAgainInCustom)
@@ -133,7 +133,7 @@ TEST_F(ParticleTemplatesStageTest, ARecordThatFailsCostsThatTemplateOnlyWithItsL
                                    "</Anything>");
     Run(true);
     // The refused row ends its template once it exists: it stays, unfinished.
-    EXPECT_EQ(FailureLine("Bad"), log.Text());
+    EXPECT_EQ(TemplateFailureLine("Bad"), log.Text());
     EXPECT_EQ((std::vector<std::string>{"Bad", "Good"}), TemplateNames());
     EXPECT_EQ(9u, Templates().getTemplate("Good")->getParticleQuota());
     EXPECT_TRUE(harness.facade.ParticleSystemGetTemplate("Good")->IsSerializable());
@@ -169,7 +169,7 @@ TEST_F(ParticleTemplatesStageTest, TheEditorMakesTheTemplatesAndListsThemAndItsR
     EXPECT_EQ((std::vector<std::string>{"PrepareTemplate Refused", "CreateTemplate Refused Custom 0",
                                         "PrepareTemplate Kept", "CreateTemplate Kept Custom 0", "AddResource Kept"}),
               editor.calls);
-    EXPECT_EQ(FailureLine("Refused"), log.Text());
+    EXPECT_EQ(TemplateFailureLine("Refused"), log.Text());
     // The editor discarded the media's template before making it again.
     EXPECT_EQ((std::vector<std::string>{"Kept"}), TemplateNames());
     EXPECT_EQ("Custom", Templates().getTemplate("Kept")->getResourceGroupName());
