@@ -149,7 +149,8 @@ private:
                                                 const std::string& name) const
     {
         service.PrepareTemplate(name);
-        TorvaneApi::IParticleSystem* made = Made(service.CreateTemplate(name, PtTemplateGroup, false), "Cannot read the saved particle template");
+        TorvaneApi::IParticleSystem* made =
+            Made(service.CreateTemplate(name, PtTemplateGroup, false), "Cannot read the saved particle template");
         if (TorvaneApi::IResourceList* resources = tools->GetResourceList())
             resources->AddResource(made->GetName());
         return made;
