@@ -191,7 +191,7 @@ public:
     //      through this table, so tests can record the order.
     // Project resources.
     virtual void SerializeGraphicsMeshesResources();           // W
-    virtual void SerializeGraphicsParticleTemplatesResources(); // W
+    virtual void SerializeGraphicsParticleTemplatesResources(); // T
     virtual void SerializeGraphicsBillboardSetTemplates();     // W
     virtual void SerializeGraphicsBillboardChainTemplates();   // W
     virtual void SerializeGraphicsRibbonTrailTemplates();      // W
@@ -263,6 +263,8 @@ public:
     static int GetLightTypeFromString(const std::string& text);
 
     // [section P] the project's physics materials (FileSystemPhysicsStages.cpp)
+
+    // [section T] the project's particle templates (FileSystemParticleTemplatesStage.cpp)
 
     // [section U] the project's GUI sheets and windows (FileSystemGUIStages.cpp)
 

@@ -6,7 +6,6 @@
 namespace Vaultane
 {
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 

@@ -20,6 +20,9 @@ class IMeshInstance;
 class IStaticGeometry;
 class IPhysicsMaterial;
 class IGUIWindow;
+class IParticleSystem;
+class IParticleEmitter;
+class IParticleAffector;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -125,6 +128,37 @@ public:
     virtual IPhysicsMaterial* CreateMaterial(const std::string& name, bool selected) = 0;
 };
 
+/// The editor's particle-template service: templates a project load makes
+/// through it, with their emitters and affectors, are known to the editor's
+/// particle views.
+class IParticleTemplateEditor
+{
+public:
+    virtual ~IParticleTemplateEditor() {}
+    /// Names the template about to be made again; what becomes of an older
+    /// one of that name is the editor's.
+    virtual void PrepareTemplate(const std::string& name) = 0;
+    /// Creates a template of that name in that resource group and returns it
+    /// (null when refused); `selected` is the editor's own flag.
+    virtual IParticleSystem* CreateTemplate(const std::string& name, const std::string& group, bool selected) = 0;
+    /// Adds an emitter of that type to the template last created and returns
+    /// it (null when refused); `selected` is the editor's own flag.
+    virtual IParticleEmitter* AddEmitter(const std::string& type, bool selected) = 0;
+    /// Adds an affector of that type to the template last created and returns
+    /// it (null when refused); `selected` is the editor's own flag.
+    virtual IParticleAffector* AddAffector(const std::string& type, bool selected) = 0;
+};
+
+/// The editor's list of project resources: a resource a project load made
+/// through the editor is added to it by name.
+class IResourceList
+{
+public:
+    virtual ~IResourceList() {}
+    /// Lists the resource of that name.
+    virtual void AddResource(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -136,6 +170,10 @@ public:
     virtual IMeshInstanceBuilder* GetMeshInstanceBuilder() = 0;
     /// The physics material tool; null for an editor without one.
     virtual IPhysicsMaterialEditor* GetPhysicsMaterialEditor() { return nullptr; }
+    /// The particle-template service; null for an editor without one.
+    virtual IParticleTemplateEditor* GetParticleTemplateEditor() { return nullptr; }
+    /// The resource list; null for an editor without one.
+    virtual IResourceList* GetResourceList() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -325,7 +325,7 @@ public:
     virtual void ParticleSystemAttachToNode(IParticleSystem* particleSystem, std::string nodeName) = 0;
     /// Registers the particle system as a template of that name; E_ITEM_NOT_FOUND on failure.
     virtual void ParticleSystemAddTemplate(std::string name, IParticleSystem* particleSystem) = 0;
-    /// Creates an empty template of that name in the resource group; E_ITEM_NOT_FOUND on failure.
+    /// Creates an empty template of that name in the resource group (made, in the global pool, when absent); E_ITEM_NOT_FOUND on failure.
     virtual IParticleSystem* ParticleSystemCreateTemplate(std::string name, std::string resourceGroup) = 0;
     /// The template of that name; E_ITEM_NOT_FOUND on failure.
     virtual IParticleSystem* ParticleSystemGetTemplate(std::string name) = 0;

@@ -73,6 +73,22 @@ TEST_F(ParticlesTest, TemplatesAreMadeFoundListedInNameOrderAndRemoved)
     EXPECT_TRUE(facade.ParticleSystemGetAllTemplates().empty());
 }
 
+TEST_F(ParticlesTest, ATemplateInAGroupNotYetMadeMakesItAndFindsTheMediasMaterialsFromIt)
+{
+    const std::string group = "ParticlesTest.group";
+    IParticleSystem* spray = facade.ParticleSystemCreateTemplate("Spray", group);
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    EXPECT_TRUE(groups.resourceGroupExists(group));
+    harness.ogre.MakeMaterial("ParticlesTest.spray");
+    spray->SetMaterialName("ParticlesTest.spray");
+    EXPECT_EQ("ParticlesTest.spray", spray->GetMaterialName());
+    // A group that is there already is the template's as it is.
+    facade.ParticleSystemCreateTemplate("Mist", group);
+    EXPECT_EQ(group, Templates().getTemplate("Mist")->getResourceGroupName());
+    Templates().removeAllTemplates();
+    groups.destroyResourceGroup(group);
+}
+
 TEST_F(ParticlesTest, ASystemRegisteredAsTemplateStaysTheScenesAndTheTemplateCopiesIt)
 {
     Templates().createTemplate("Base", Ogre::RGN_DEFAULT);

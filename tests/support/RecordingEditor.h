@@ -8,6 +8,7 @@
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ namespace TestSupport
 class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IEditorManager,
                          public TorvaneApi::ISceneExplorer,
-                         public TorvaneApi::IMeshInstanceBuilder
+                         public TorvaneApi::IMeshInstanceBuilder,
+                         public TorvaneApi::IParticleTemplateEditor,
+                         public TorvaneApi::IResourceList
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -73,6 +76,42 @@ public:
         return true;
     }
 
+    // ---- particle templates and the resource list
+    TorvaneApi::IParticleTemplateEditor* GetParticleTemplateEditor() override
+    {
+        return withParticleTools ? this : nullptr;
+    }
+    TorvaneApi::IResourceList* GetResourceList() override { return withParticleTools ? this : nullptr; }
+    /// Discards the template of that name, as an editor may.
+    void PrepareTemplate(const std::string& name) override
+    {
+        Record("PrepareTemplate " + name);
+        if (graphics.ParticleSystemGetTemplate(name) != nullptr)
+            graphics.ParticleSystemRemoveTemplate(name);
+    }
+    TorvaneApi::IParticleSystem* CreateTemplate(const std::string& name, const std::string& group, bool flag) override
+    {
+        Record("CreateTemplate " + name + " " + group + " " + std::to_string(flag));
+        lastTemplate = refusedTemplates.count(name) != 0 ? nullptr : graphics.ParticleSystemCreateTemplate(name, group);
+        return lastTemplate;
+    }
+    TorvaneApi::IParticleEmitter* AddEmitter(const std::string& type, bool flag) override
+    {
+        Record("AddEmitter " + type + " " + std::to_string(flag));
+        return lastTemplate->AddEmitter(type);
+    }
+    TorvaneApi::IParticleAffector* AddAffector(const std::string& type, bool flag) override
+    {
+        Record("AddAffector " + type + " " + std::to_string(flag));
+        return lastTemplate->AddAffector(type);
+    }
+    void AddResource(const std::string& name) override { Record("AddResource " + name); }
+
+    /// Whether the editor has the particle-template service and the resource list.
+    bool withParticleTools = true;
+    /// Names of the templates the editor refuses to create.
+    std::set<std::string> refusedTemplates;
+
     std::vector<std::string> calls;
 
 private:
@@ -86,6 +125,7 @@ private:
     }
 
     TorvaneApi::IGraphicsInterface& graphics;
+    TorvaneApi::IParticleSystem* lastTemplate = nullptr;
 };
 
 }

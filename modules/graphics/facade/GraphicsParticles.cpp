@@ -8,6 +8,7 @@
 #include "particleuniverse/ParticleSystemManager.h"
 
 #include <OGRE/OgreParticleSystemManager.h>
+#include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSceneManager.h>
 
 // The scene manager keeps the particle systems by name and Ogre's
@@ -140,6 +141,13 @@ void CGraphicsAPIInterface::ParticleSystemAddTemplate(std::string name, IParticl
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemCreateTemplate(std::string name, std::string resourceGroup)
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "ParticleSystemCreateTemplate", [&]() -> IParticleSystem* {
+        // A template finds its material in its group: in a group that does
+        // not exist (the projects' "Custom" one before anything used it) no
+        // material could be set on it. The group made is in the global pool,
+        // so the media's materials are found from it too.
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        if (!groups.resourceGroupExists(resourceGroup))
+            groups.createResourceGroup(resourceGroup, true);
         Ogre::ParticleSystem* made = Templates().createTemplate(name, resourceGroup);
         CParticleSystem* api = new CParticleSystem(made, facadeRef);
         Prismane::SetApiLink(made->getUserObjectBindings(), api);

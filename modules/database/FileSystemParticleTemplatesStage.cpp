@@ -1,0 +1,265 @@
+// The project's particle templates, reached through the graphics module's
+// API object. The file defines them whole: a load discards any template of
+// the same name and builds it again in the group "Custom", emitters and
+// affectors added by type, then gives everything its saved values.
+
+#include "FileSystemDatabaseSerializerInterface.h"
+
+#include "ResourceStage.h"
+
+#include <Core/ApiError.h>
+#include <Core/CoreException.h>
+#include <Core/ValueGuard.h>
+#include <Core/os/Paths.h>
+#include <TorvaneApi/Editor.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsParticles.h>
+
+#include <tinyxml.h>
+
+#include <string>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+typedef CFileSystemDatabaseSerializerInterface CPtSerializer;
+
+const char* const PtTemplateGroup = "Custom";
+const char* const PtDirectionCollection = "Direction";
+const char* const PtStageFunction = "CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources";
+
+std::string PtTextOf(const TiXmlElement& element, const char* name)
+{
+    return CResourceStage::AttributeOf(element, name);
+}
+
+/// Reads one row or sub-collection element into `object`, leaving its
+/// siblings alone (the reader walks from an element to the list's end).
+void PtReadOne(const TiXmlElement& element, Core::CBase* object)
+{
+    TiXmlElement alone(element);
+    CPtSerializer::ReadObjectRows(&alone, object);
+}
+
+/// Appends an element named `name` with the object's "Name" and "Type".
+TiXmlElement* PtAddPart(TiXmlElement& list, const char* name, Core::CBase& part)
+{
+    TiXmlElement* element = new TiXmlElement(name);
+    list.LinkEndChild(element);
+    element->SetAttribute("Name", part.GetPropertyValue("Name"));
+    element->SetAttribute("Type", part.GetPropertyValue("Type"));
+    return element;
+}
+
+/// The emitter's direction as attributes of its "Direction" element, named
+/// after that collection's first three rows: the load takes it from them.
+void PtWriteDirection(TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
+{
+    Core::CPropertiesCollection* direction = emitter.GetCollection(PtDirectionCollection);
+    TiXmlElement* saved = element.FirstChildElement(PtDirectionCollection);
+    if (direction == nullptr || saved == nullptr)
+        return;
+    for (int i = 0; i < 3 && i < direction->GetNumProperties(); ++i)
+    {
+        const std::string row = direction->GetProperty(i)->GetName();
+        saved->SetAttribute(row, emitter.GetPropertyValue(row, direction));
+    }
+}
+
+void PtWriteTemplate(TiXmlElement& root, TorvaneApi::IParticleSystem& system)
+{
+    TiXmlElement* element = new TiXmlElement("System");
+    root.LinkEndChild(element);
+    element->SetAttribute("Name", system.GetPropertyValue("Name"));
+    element->SetAttribute("Parent_template", system.GetPropertyValue("Parent_template"));
+    CPtSerializer::WriteObjectRows(element, &system);
+
+    TiXmlElement* emitters = new TiXmlElement("Emitters");
+    element->LinkEndChild(emitters);
+    for (unsigned short i = 0; i < system.GetNumEmiters(); ++i)
+    {
+        TorvaneApi::IParticleEmitter* emitter = system.GetEmitter(i);
+        TiXmlElement* saved = PtAddPart(*emitters, "Emitter", *emitter);
+        CPtSerializer::WriteObjectRows(saved, emitter);
+        PtWriteDirection(*saved, *emitter);
+    }
+    TiXmlElement* affectors = new TiXmlElement("Affectors");
+    element->LinkEndChild(affectors);
+    for (unsigned short i = 0; i < system.GetNumAffectors(); ++i)
+    {
+        TorvaneApi::IParticleAffector* affector = system.GetAffector(i);
+        CPtSerializer::WriteObjectRows(PtAddPart(*affectors, "Affector", *affector), affector);
+    }
+}
+
+/// How a load makes templates and their parts: through the editor's
+/// template service when it has one, else through the graphics interface.
+class CPtTemplateMaker
+{
+public:
+    CPtTemplateMaker(TorvaneApi::IGraphicsInterface& theGraphics, TorvaneApi::IQuernelInterface* editor)
+        : graphics(theGraphics), tools(editor != nullptr ? editor->GetEditorManager() : nullptr)
+    {
+    }
+
+    /// The template `name` made anew in "Custom"; throws when it cannot be.
+    TorvaneApi::IParticleSystem* Create(const std::string& name) const
+    {
+        if (TorvaneApi::IParticleTemplateEditor* service = Service())
+            return CreateInEditor(*service, name);
+        // The file defines the template whole: one the media or an earlier
+        // load made goes first. A name no template has yet is no failure.
+        try
+        {
+            graphics.ParticleSystemRemoveTemplate(name);
+        }
+        catch (const Core::CCoreException&)
+        {
+        }
+        return graphics.ParticleSystemCreateTemplate(name, PtTemplateGroup);
+    }
+
+    /// A new emitter of `type` on `system`, the one just created.
+    TorvaneApi::IParticleEmitter* AddEmitter(TorvaneApi::IParticleSystem& system, const std::string& type) const
+    {
+        TorvaneApi::IParticleTemplateEditor* service = Service();
+        return Made(service != nullptr ? service->AddEmitter(type, false) : system.AddEmitter(type),
+                    "The editor did not add the saved emitter");
+    }
+
+    /// A new affector of `type` on `system`, the one just created.
+    TorvaneApi::IParticleAffector* AddAffector(TorvaneApi::IParticleSystem& system, const std::string& type) const
+    {
+        TorvaneApi::IParticleTemplateEditor* service = Service();
+        return Made(service != nullptr ? service->AddAffector(type, false) : system.AddAffector(type),
+                    "The editor did not add the saved affector");
+    }
+
+private:
+    // The editor hands its tools out anew for every call.
+    TorvaneApi::IParticleTemplateEditor* Service() const
+    {
+        return tools != nullptr ? tools->GetParticleTemplateEditor() : nullptr;
+    }
+
+    TorvaneApi::IParticleSystem* CreateInEditor(TorvaneApi::IParticleTemplateEditor& service,
+                                                const std::string& name) const
+    {
+        service.PrepareTemplate(name);
+        TorvaneApi::IParticleSystem* made =
+            Made(service.CreateTemplate(name, PtTemplateGroup, false), "Cannot read the saved particle template");
+        if (TorvaneApi::IResourceList* resources = tools->GetResourceList())
+            resources->AddResource(made->GetName());
+        return made;
+    }
+
+    /// The editor's answer; when it refused, a failure of the template.
+    template <class T>
+    static T* Made(T* made, const char* refusal)
+    {
+        if (made == nullptr)
+            Core::ThrowApiError(Core::E_INVALID_OPERATION, refusal, PtStageFunction,
+                                "FileSystemDatabaseSerializerInterface", __LINE__);
+        return made;
+    }
+
+    TorvaneApi::IGraphicsInterface& graphics;
+    TorvaneApi::IEditorManager* tools;
+};
+
+/// Whether `element` holds the emitter's direction: a group whose collection
+/// on the emitter is the direction one.
+bool PtIsDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
+{
+    if (element.FirstChildElement() == nullptr)
+        return false;
+    const Core::CPropertiesCollection* collection = emitter.GetCollection(element.ValueStr());
+    return collection != nullptr && collection->GetCollectionName() == PtDirectionCollection;
+}
+
+/// The direction from the element's three attributes named after the
+/// collection's first three rows; the rows inside it are not applied.
+void PtReadDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
+{
+    Core::CPropertiesCollection* direction = emitter.GetCollection(element.ValueStr());
+    float axes[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < direction->GetNumProperties(); ++i)
+        axes[i] = Core::ValueGuard::FiniteText<float>(PtTextOf(element, direction->GetProperty(i)->GetName().c_str()),
+                                                      PtStageFunction);
+    emitter.SetDirection(TorvaneMath::CVector3(axes[0], axes[1], axes[2]));
+}
+
+void PtReadEmitters(TiXmlElement& list, TorvaneApi::IParticleSystem& system, const CPtTemplateMaker& maker)
+{
+    for (TiXmlElement* saved = list.FirstChildElement("Emitter"); saved != nullptr;
+         saved = saved->NextSiblingElement("Emitter"))
+    {
+        TorvaneApi::IParticleEmitter* emitter = maker.AddEmitter(system, PtTextOf(*saved, "Type"));
+        for (TiXmlElement* child = saved->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement())
+        {
+            if (PtIsDirection(*child, *emitter))
+                PtReadDirection(*child, *emitter);
+            else
+                PtReadOne(*child, emitter);
+        }
+    }
+}
+
+void PtReadAffectors(TiXmlElement& list, TorvaneApi::IParticleSystem& system, const CPtTemplateMaker& maker)
+{
+    for (TiXmlElement* saved = list.FirstChildElement("Affector"); saved != nullptr;
+         saved = saved->NextSiblingElement("Affector"))
+    {
+        TorvaneApi::IParticleAffector* affector = maker.AddAffector(system, PtTextOf(*saved, "Type"));
+        CPtSerializer::ReadObjectRows(saved->FirstChildElement(), affector);
+    }
+}
+
+/// One "System" record: the template made again, then its children in order.
+void PtReadTemplate(TiXmlElement& record, const CPtTemplateMaker& maker)
+{
+    TorvaneApi::IParticleSystem* system = maker.Create(PtTextOf(record, "Name"));
+    system->SetSerializable(true);
+    for (TiXmlElement* child = record.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+    {
+        if (child->ValueStr() == "Emitters")
+            PtReadEmitters(*child, *system, maker);
+        else if (child->ValueStr() == "Affectors")
+            PtReadAffectors(*child, *system, maker);
+        else
+            PtReadOne(*child, system);
+    }
+}
+
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources()
+{
+    TorvaneApi::IGraphicsInterface* graphics = modules.graphics;
+    CResourceStage stage(Core::Os::JoinPath(paths.projectGraphics, "particles.xml"), graphics != nullptr);
+    if (!loading)
+    {
+        if (TiXmlElement* root = stage.BeginSave("Systems"))
+        {
+            // Every template goes, whatever its own serializable mark says.
+            for (TorvaneApi::IParticleSystem* system : graphics->ParticleSystemGetAllTemplates())
+                PtWriteTemplate(*root, *system);
+            stage.Save();
+        }
+        return;
+    }
+    if (!stage.Load())
+        return;
+    const CPtTemplateMaker maker(*graphics, modules.editor);
+    stage.ForEachRecord([&](TiXmlElement& record) { PtReadTemplate(record, maker); },
+                        [](TiXmlElement& record) {
+                            return "Database - Reading particle template ' " + PtTextOf(record, "Name") +
+                                   " ' failed. Some graphic mesh instances may not load correctly\n";
+                        });
+}
+
+}
