@@ -6,7 +6,6 @@
 namespace Vaultane
 {
 
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
