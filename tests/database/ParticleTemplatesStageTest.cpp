@@ -5,6 +5,7 @@
 // DatabaseParticlesGlTest has them.
 
 #include "HeadlessFacade.h"
+#include "NullTextureManager.h"
 #include "LoggedFolder.h"
 #include "RecordingEditor.h"
 
@@ -80,6 +81,8 @@ protected:
     }
 
     TestSupport::CHeadlessFacade harness;
+    // The driver's project run also lists the textures.
+    TestSupport::CNullTextureManager textureManager;
     CTemplateStages stages;
 };
 
@@ -115,12 +118,12 @@ TEST_F(ParticleTemplatesStageTest, AMediaTemplateIsSavedAndEveryLoadMakesItOnceA
 TEST_F(ParticleTemplatesStageTest, AProjectSaveAndLoadKeepTheTemplatesInTheGraphicsFolder)
 {
     harness.facade.ParticleSystemCreateTemplate("Glow", "General")->SetPropertyValue("Particle_quota", "12");
-    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, false, Core::SF_PROJECT));
+    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, false, Core::SF_PROJECT)) << log.Text();
     const std::string saved = TestSupport::ReadFile(folder + "/Common/Graphics/particles.xml");
     EXPECT_NE(std::string::npos, saved.find("<System Name=\"Glow\"")) << saved;
     Templates().removeAllTemplates();
 
-    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, true, Core::SF_PROJECT));
+    ASSERT_TRUE(stages.SerializeProjectOrScene(folder, true, Core::SF_PROJECT)) << log.Text();
     ASSERT_NE(nullptr, Templates().getTemplate("Glow"));
     EXPECT_EQ(12u, Templates().getTemplate("Glow")->getParticleQuota());
 }
