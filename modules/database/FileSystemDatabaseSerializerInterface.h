@@ -182,6 +182,9 @@ public:
     /// collection of the object; any other is a row. A row without "Value"
     /// is skipped with a Warning. Throws what the object's SetPropertyValue throws.
     static void ReadObjectRows(TiXmlElement* first, Core::CBase* object);
+    /// Reads the one element by the rule of ReadObjectRows, for a stage
+    /// whose records mix rows with list elements of its own.
+    static void ReadObjectRow(TiXmlElement* element, Core::CBase* object);
 
     // ---- the stages, in the order the format declares them. Each reads the
     //      run state and reads or writes one file; the driver calls them

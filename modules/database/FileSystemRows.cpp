@@ -179,22 +179,24 @@ void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* eleme
 void CFileSystemDatabaseSerializerInterface::ReadObjectRows(TiXmlElement* first, Core::CBase* object)
 {
     for (TiXmlElement* element = first; element != nullptr; element = element->NextSiblingElement())
+        ReadObjectRow(element, object);
+}
+
+void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element, Core::CBase* object)
+{
+    TiXmlElement* child = element->FirstChildElement();
+    if (child == nullptr)
     {
-        TiXmlElement* child = element->FirstChildElement();
-        if (child == nullptr)
-        {
-            // A collection none of whose rows was written: nothing to set.
-            if (object->GetCollection(element->ValueStr()) != nullptr)
-                continue;
+        // A collection none of whose rows was written: nothing to set.
+        if (object->GetCollection(element->ValueStr()) == nullptr)
             ReadRow(element, object, object, nullptr);
-            continue;
-        }
-        // A group the object does not have: its rows are looked up in the
-        // object itself, and descriptions in it are not declared.
-        Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
-        for (; child != nullptr; child = child->NextSiblingElement())
-            ReadRow(child, object, collection, collection);
+        return;
     }
+    // A group the object does not have: its rows are looked up in the
+    // object itself, and descriptions in it are not declared.
+    Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
+    for (; child != nullptr; child = child->NextSiblingElement())
+        ReadRow(child, object, collection, collection);
 }
 
 }

@@ -18,8 +18,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplat
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsTexturesResources() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}

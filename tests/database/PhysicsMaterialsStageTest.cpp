@@ -204,8 +204,11 @@ TEST_F(PhysicsMaterialsStageTest, AProjectSaveWritesTheMaterialsAndTheLaterStage
     const std::string text = ReadFile(stages.paths.projectPhysics + "/pmaterials.xml");
     EXPECT_NE(std::string::npos, text.find("<Material Name=\"Ice\" Instanced=\"False\">")) << text;
     EXPECT_TRUE(stages.soundStageRan);
-    // The only line is the GUI stage's: this run has no GUI module.
-    EXPECT_EQ("Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n", log.Text());
+    // The only lines are those of the stages whose module this run lacks:
+    // the graphics materials' and the GUI's.
+    EXPECT_EQ("Database - ' " + stages.paths.projectGraphics + "/gmaterials.xml ' is not saved: its module is absent\n"
+              "Database - ' " + stages.paths.projectGui + "/gui.xml ' is not saved: its module is absent\n",
+              log.Text());
 }
 
 // One bad record ends that material only: a row no material has, or a
