@@ -123,16 +123,15 @@ public:
     /// it cannot be made.
     TorvaneApi::IMaterial& Create(const std::string& name, const std::string& category) const
     {
-        if (Tool() == nullptr)
-        {
-            RemoveQuietly(name, false);
+        const bool withEditor = Tool() != nullptr;
+        RemoveQuietly(name, withEditor);
+        if (!withEditor)
             return *graphics.MaterialAdd(name, kLoadedGroup);
-        }
-        RemoveQuietly(name, true);
-        TorvaneApi::IMaterial* material = Tool()->CreateMaterial(name, category, false);
+        TorvaneApi::IMaterialEditor* tool = Tool();
+        TorvaneApi::IMaterial* material = tool != nullptr ? tool->CreateMaterial(name, category, false) : nullptr;
         Made(material, "The editor did not create the material");
-        if (TorvaneApi::IMaterialEditor* tool = Tool())
-            tool->RefreshMaterial(name);
+        if (TorvaneApi::IMaterialEditor* refresh = Tool())
+            refresh->RefreshMaterial(name);
         material->SetSerializable(true);
         return *material;
     }
