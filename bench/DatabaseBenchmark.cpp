@@ -5,6 +5,13 @@
 // files' positions. The files are written once by the stages; each side
 // runs once a round on a fresh headless scene, whose set-up is not timed.
 //
+// A project's 500 graphics materials (2 techniques x 2 passes x 2 texture
+// units each) saved through the material stage beside TinyXML building and
+// printing the same document and writing it the same way (replaced in one
+// go); and loaded through the stage beside TinyXML parsing the file, a walk
+// of every row's value and bare Ogre creating the same trees and compiling
+// them. Each side runs once a round on a fresh headless graphics state.
+//
 // A scene save of the same scenes as one request, through its commit
 // (every file a synced temporary, the journal, the renames, the folder
 // syncs), beside the same stages writing the same files one by one, each
@@ -15,19 +22,24 @@
 
 #include "HeadlessFacade.h"
 #include "MemoryLog.h"
+#include "NullTextureManager.h"
 
 #include "DatabaseLog.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>
+#include <Core/os/SafeFile.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsResources.h>
 
 #include <OGRE/Ogre.h>
+#include <OGRE/OgreMaterialManager.h>
 
 #include <tinyxml.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -251,6 +263,222 @@ void FileByFileSave(benchmark::State& state, int instances)
         state.SkipWithError("the save logged an error");
 }
 
+
+const int kMaterials = 500;
+
+std::string MaterialsFolder()
+{
+    const fs::path folder = fs::path(SceneArchive(0)).parent_path() / "Materials";
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+/// The material stage alone, on a harness's graphics API object.
+class CMaterialStage : public Vaultane::CFileSystemDatabaseSerializerInterface
+{
+public:
+    explicit CMaterialStage(TorvaneApi::IGraphicsInterface& graphics)
+    {
+        modules.graphics = &graphics;
+        paths.projectGraphics = MaterialsFolder();
+    }
+
+    /// Saves or loads gmaterials.xml under the render section, as the driver runs it.
+    void Run(bool load)
+    {
+        TorvaneApi::CHeldGraphicsContext held(modules.graphics);
+        loading = load;
+        SerializeGraphicsMaterialsResources();
+    }
+};
+
+/// Takes away the materials an earlier round left in the process's Ogre,
+/// which outlives every harness, so that each side starts without them.
+void RemoveBenchMaterials()
+{
+    TestSupport::CHeadlessOgre::Root();
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    for (int i = 0; i < kMaterials; ++i)
+        if (Ogre::MaterialPtr material = materials.getByName("BenchMaterial" + std::to_string(i), Ogre::RGN_AUTODETECT))
+            materials.remove(material);
+}
+
+/// The texture manager a render system would make, which the texture
+/// units' rows reach: one for the process, made with the first state and
+/// kept until the materials are gone (ShutDownMaterials).
+std::unique_ptr<TestSupport::CNullTextureManager> textureManager;
+
+/// A fresh headless state without the project's materials.
+std::unique_ptr<TestSupport::CHeadlessFacade> FreshGraphics()
+{
+    RemoveBenchMaterials();
+    auto harness = std::make_unique<TestSupport::CHeadlessFacade>();
+    if (!textureManager)
+        textureManager = std::make_unique<TestSupport::CNullTextureManager>();
+    return harness;
+}
+
+void ShutDownMaterials()
+{
+    if (!textureManager)
+        return;
+    RemoveBenchMaterials();
+    textureManager.reset();
+}
+
+/// A fresh headless state holding the project's kMaterials materials, each
+/// with its tree and a few edited values, all to be saved.
+std::unique_ptr<TestSupport::CHeadlessFacade> MaterialProject()
+{
+    auto harness = FreshGraphics();
+    for (int i = 0; i < kMaterials; ++i)
+    {
+        TorvaneApi::IMaterial& material = *harness->facade.MaterialAdd("BenchMaterial" + std::to_string(i), "General");
+        material.SetSerializable(true);
+        for (int t = 0; t < 2; ++t)
+        {
+            TorvaneApi::ITechnique& technique = *material.CreateTechnique();
+            for (int p = 0; p < 2; ++p)
+            {
+                TorvaneApi::IPass& pass = *technique.CreatePass();
+                pass.SetPropertyValue("Shininess", std::to_string(i % 64 + p));
+                for (int u = 0; u < 2; ++u)
+                    pass.CreateTextureUnitState()->SetPropertyValue("Texture_name_alias", "Alias" + std::to_string(u));
+            }
+        }
+    }
+    return harness;
+}
+
+std::string MaterialsFile() { return MaterialsFolder() + "/gmaterials.xml"; }
+
+/// The file the loads read, written once by the stage.
+void WriteMaterials()
+{
+    static bool written = false;
+    if (written)
+        return;
+    auto graphics = MaterialProject();
+    CMaterialStage(graphics->facade).Run(false);
+    written = true;
+}
+
+bool AllMaterialsLoaded()
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    for (int i = 0; i < kMaterials; ++i)
+    {
+        Ogre::MaterialPtr material = materials.getByName("BenchMaterial" + std::to_string(i), "Custom");
+        if (!material || material->getNumTechniques() != 2 || material->getTechnique(1)->getNumPasses() != 2 ||
+            material->getTechnique(1)->getPass(1)->getNumTextureUnitStates() != 2)
+            return false;
+    }
+    return true;
+}
+
+void CheckMaterials(benchmark::State& state, bool loaded)
+{
+    if (LoggedAnError())
+        state.SkipWithError("the stage logged an error");
+    else if (!loaded)
+        state.SkipWithError("the materials did not come back whole");
+}
+
+void StageMaterialsSave(benchmark::State& state)
+{
+    auto graphics = MaterialProject();
+    CMaterialStage stage(graphics->facade);
+    for (auto _ : state)
+        stage.Run(false);
+    CheckMaterials(state, fs::file_size(MaterialsFile()) > 0);
+}
+
+/// The document the stage writes, built by TinyXML from a copy of it, then
+/// printed and written the same way.
+void BareMaterialsSave(benchmark::State& state)
+{
+    WriteMaterials();
+    TiXmlDocument source;
+    source.LoadFile(MaterialsFile());
+    const std::string copy = MaterialsFolder() + "/bare.xml";
+    for (auto _ : state)
+    {
+        TiXmlDocument document;
+        document.LinkEndChild(source.RootElement()->Clone());
+        TiXmlPrinter printer;
+        document.Accept(&printer);
+        Core::Os::WriteFileAtomically(copy, printer.Str());
+    }
+    CheckMaterials(state, fs::file_size(copy) == fs::file_size(MaterialsFile()));
+}
+
+void StageMaterialsLoad(benchmark::State& state)
+{
+    WriteMaterials();
+    auto graphics = FreshGraphics();
+    CMaterialStage stage(graphics->facade);
+    for (auto _ : state)
+        stage.Run(true);
+    CheckMaterials(state, AllMaterialsLoaded());
+}
+
+/// Every row's value under `element`, as a loader reads it.
+std::size_t ReadValues(const TiXmlElement& element)
+{
+    std::size_t length = 0;
+    for (const TiXmlElement* row = element.FirstChildElement(); row != nullptr; row = row->NextSiblingElement())
+    {
+        if (const char* value = row->Attribute("Value"))
+            length += std::strlen(value);
+        else
+            length += ReadValues(*row);
+    }
+    return length;
+}
+
+template <class Make>
+void ForEachListed(const TiXmlElement& item, const char* list, const char* tag, Make make)
+{
+    const TiXmlElement* children = item.FirstChildElement(list);
+    for (const TiXmlElement* child = children != nullptr ? children->FirstChildElement(tag) : nullptr;
+         child != nullptr; child = child->NextSiblingElement(tag))
+        make(*child);
+}
+
+void BareMaterialsLoad(benchmark::State& state)
+{
+    WriteMaterials();
+    auto graphics = FreshGraphics();
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    std::size_t read = 0;
+    for (auto _ : state)
+    {
+        TiXmlDocument document;
+        document.LoadFile(MaterialsFile());
+        for (const TiXmlElement* record = document.RootElement()->FirstChildElement(); record != nullptr;
+             record = record->NextSiblingElement())
+        {
+            const std::string name = record->Attribute("Name");
+            if (Ogre::MaterialPtr old = materials.getByName(name))
+                materials.remove(old);
+            Ogre::MaterialPtr material = materials.create(name, "Custom");
+            material->removeAllTechniques();
+            read += ReadValues(*record);
+            ForEachListed(*record, "Techniques", "Technique", [&](const TiXmlElement& t) {
+                Ogre::Technique* technique = material->createTechnique();
+                ForEachListed(t, "Passes", "Pass", [&](const TiXmlElement& p) {
+                    Ogre::Pass* pass = technique->createPass();
+                    ForEachListed(p, "Texture_units", "Texture_unit",
+                                  [&](const TiXmlElement&) { pass->createTextureUnitState(); });
+                });
+            });
+            material->compile(false);
+        }
+    }
+    benchmark::DoNotOptimize(read);
+    CheckMaterials(state, AllMaterialsLoaded());
+}
+
 void CommitSave1k(benchmark::State& state) { CommitSave(state, 1000); }
 void CommitSave10k(benchmark::State& state) { CommitSave(state, 10000); }
 void FileByFileSave1k(benchmark::State& state) { FileByFileSave(state, 1000); }
@@ -271,11 +499,16 @@ int main(int argc, char** argv)
         { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
           BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
                    BareLoad10k }),
+          BenchSupport::OneRun({ "Project save of 500 material trees", "StageMaterialsSave", StageMaterialsSave,
+                                 "BareMaterialsSave", BareMaterialsSave }),
+          BenchSupport::OneRun({ "Project load of 500 material trees", "StageMaterialsLoad", StageMaterialsLoad,
+                                 "BareMaterialsLoad", BareMaterialsLoad }),
           { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
             "FileByFileSave1k", FileByFileSave1k, 1.30 },
           { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,
             "FileByFileSave10k", FileByFileSave10k, 1.30 } },
         "engine/plain", 1.50);
+    ShutDownMaterials();
     Vaultane::SetDatabaseLog(nullptr);
     fs::remove_all(fs::path(SceneArchive(0)).parent_path());
     return result;

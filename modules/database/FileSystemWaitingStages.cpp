@@ -12,8 +12,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemp
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}

@@ -23,6 +23,10 @@ class IGUIWindow;
 class IParticleSystem;
 class IParticleEmitter;
 class IParticleAffector;
+class IMaterial;
+class ITechnique;
+class IPass;
+class ITextureUnitState;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -159,6 +163,32 @@ public:
     virtual void AddResource(const std::string& name) = 0;
 };
 
+/// The editor's material view: a material a project load rebuilds through
+/// it is known to the editor down to its texture units. The calls come in
+/// tree order: the material, then each technique, its passes and their
+/// units, every item ended innermost first once it has been read.
+class IMaterialEditor
+{
+public:
+    virtual ~IMaterialEditor() {}
+    /// Names the material the next calls are about; `flag` is the editor's own.
+    virtual void SelectMaterial(const std::string& name, bool flag) = 0;
+    /// Creates a material of that name and category without techniques and
+    /// returns it (null when refused); `flag` is the editor's own.
+    virtual IMaterial* CreateMaterial(const std::string& name, const std::string& category, bool flag) = 0;
+    /// Updates the editor's view of the material of that name.
+    virtual void RefreshMaterial(const std::string& name) = 0;
+    /// Appends a technique to the material being built; null when refused.
+    virtual ITechnique* CreateTechnique() = 0;
+    /// Appends a pass to the technique being built; null when refused.
+    virtual IPass* CreatePass() = 0;
+    /// Appends a texture unit to the pass being built; null when refused.
+    virtual ITextureUnitState* CreateTextureUnitState() = 0;
+    /// Tells that the texture unit, pass or technique created last and not
+    /// yet ended has been read completely.
+    virtual void EndItem() = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -174,6 +204,8 @@ public:
     virtual IParticleTemplateEditor* GetParticleTemplateEditor() { return nullptr; }
     /// The resource list; null for an editor without one.
     virtual IResourceList* GetResourceList() { return nullptr; }
+    /// The graphics material tool; null for an editor without one.
+    virtual IMaterialEditor* GetMaterialEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -7,6 +7,7 @@
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsResources.h>
 
 #include <set>
 #include <string>
@@ -22,7 +23,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::ISceneExplorer,
                          public TorvaneApi::IMeshInstanceBuilder,
                          public TorvaneApi::IParticleTemplateEditor,
-                         public TorvaneApi::IResourceList
+                         public TorvaneApi::IResourceList,
+                         public TorvaneApi::IMaterialEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -32,6 +34,7 @@ public:
     TorvaneApi::IEditorManager* GetEditorManager() override { return this; }
     TorvaneApi::ISceneExplorer* GetSceneExplorer() override { return this; }
     TorvaneApi::IMeshInstanceBuilder* GetMeshInstanceBuilder() override { return this; }
+    TorvaneApi::IMaterialEditor* GetMaterialEditor() override { return this; }
 
     void SelectItem(const std::string& name, int flags) override
     {
@@ -112,7 +115,41 @@ public:
     /// Names of the templates the editor refuses to create.
     std::set<std::string> refusedTemplates;
 
+    // The material tool builds in the material, technique and pass it made last.
+    void SelectMaterial(const std::string& name, bool flag) override
+    {
+        Record("SelectMaterial " + name + (flag ? " true" : " false"));
+    }
+    TorvaneApi::IMaterial* CreateMaterial(const std::string& name, const std::string& category, bool flag) override
+    {
+        Record("CreateMaterial " + name + " " + category + (flag ? " true" : " false"));
+        if (name == refusedMaterial)
+            return nullptr;
+        material = graphics.MaterialAdd(name, "Custom");
+        material->SetPropertyValue("Category", category);
+        return material;
+    }
+    void RefreshMaterial(const std::string& name) override { Record("RefreshMaterial " + name); }
+    TorvaneApi::ITechnique* CreateTechnique() override
+    {
+        Record("CreateTechnique");
+        return technique = material->CreateTechnique();
+    }
+    TorvaneApi::IPass* CreatePass() override
+    {
+        Record("CreatePass");
+        return pass = technique->CreatePass();
+    }
+    TorvaneApi::ITextureUnitState* CreateTextureUnitState() override
+    {
+        Record("CreateTextureUnitState");
+        return pass->CreateTextureUnitState();
+    }
+    void EndItem() override { Record("EndItem"); }
+
     std::vector<std::string> calls;
+    /// The material the material tool refuses to create.
+    std::string refusedMaterial;
 
 private:
     void Record(const std::string& call) { calls.push_back(call); }
@@ -126,6 +163,9 @@ private:
 
     TorvaneApi::IGraphicsInterface& graphics;
     TorvaneApi::IParticleSystem* lastTemplate = nullptr;
+    TorvaneApi::IMaterial* material = nullptr;
+    TorvaneApi::ITechnique* technique = nullptr;
+    TorvaneApi::IPass* pass = nullptr;
 };
 
 }

@@ -82,6 +82,11 @@ void CGraphicsAPIInterface::MaterialLoadFromFile(std::string path)
 IMaterial* CGraphicsAPIInterface::MaterialAdd(std::string name, std::string group)
 {
     return Guarded(Core::E_INVALID_OPERATION, "MaterialAdd", [&]() -> IMaterial* {
+        // A group nothing has been made in yet (the project's "Custom" one
+        // before its first material) is made here, as the script loads do.
+        Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+        if (!groups.resourceGroupExists(group))
+            groups.createResourceGroup(group, true);
         Ogre::MaterialPtr material = Materials().create(name, group);
         material->removeAllTechniques();
         auto* made = new CMaterial(material.get(), facadeRef);
