@@ -255,32 +255,25 @@ private:
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMaterialsResources()
 {
     TorvaneApi::IGraphicsInterface* graphics = modules.graphics;
-    CResourceStage stage(Core::Os::JoinPath(paths.projectGraphics, "gmaterials.xml"), graphics != nullptr);
-    if (!loading)
-    {
-        if (TiXmlElement* root = stage.BeginSave("Materials"))
-        {
-            for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
-                if (material->IsSerializable())
-                    MaterialTree::SaveMaterial(*root, *material);
-            stage.Save();
-        }
-        return;
-    }
-    if (!stage.Load())
-        return;
-    const MaterialTree::CMaterialBuilder builder(*graphics, modules.editor);
     // A material that cannot be made, or a part of its tree that fails,
     // costs that material only: the later materials and stages still load.
-    stage.ForEachRecord(
-        [&](TiXmlElement& record) {
-            builder.Read(record, builder.Create(CResourceStage::AttributeOf(record, "Name"),
-                                                CResourceStage::AttributeOf(record, "Category")));
-        },
-        [](const TiXmlElement& record) {
-            return "Database - Reading material ' " + CResourceStage::AttributeOf(record, "Name") +
-                   " ' failed. Graphics may not load correctly\n";
-        });
+    CResourceStage(Core::Os::JoinPath(paths.projectGraphics, "gmaterials.xml"), graphics != nullptr)
+        .Run(
+            loading, "Materials",
+            [&](TiXmlElement& root) {
+                for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
+                    if (material->IsSerializable())
+                        MaterialTree::SaveMaterial(root, *material);
+            },
+            [&](TiXmlElement& record) {
+                const MaterialTree::CMaterialBuilder builder(*graphics, modules.editor);
+                builder.Read(record, builder.Create(CResourceStage::AttributeOf(record, "Name"),
+                                                    CResourceStage::AttributeOf(record, "Category")));
+            },
+            [](const TiXmlElement& record) {
+                return "Database - Reading material ' " + CResourceStage::AttributeOf(record, "Name") +
+                       " ' failed. Graphics may not load correctly\n";
+            });
 }
 
 }

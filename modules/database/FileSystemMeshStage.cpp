@@ -134,27 +134,17 @@ void ReadMesh(TiXmlElement& record, TorvaneApi::IMesh& mesh)
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsMeshesResources()
 {
     TorvaneApi::IGraphicsInterface* graphics = modules.graphics;
-    CResourceStage stage(Core::Os::JoinPath(paths.projectGraphics, "meshes.xml"), graphics != nullptr);
-    if (!loading)
-    {
-        if (TiXmlElement* root = stage.BeginSave("Meshes"))
-        {
-            SaveMeshes(*root, *graphics);
-            stage.Save();
-        }
-        return;
-    }
-    if (!stage.Load())
-        return;
-    stage.ForEachRecord(
-        [&](TiXmlElement& record) {
-            TorvaneApi::IMesh* mesh = graphics->MeshGetByName(CResourceStage::AttributeOf(record, "Name"));
-            WithMeshLoaded(*mesh, [&] { ReadMesh(record, *mesh); });
-        },
-        [&](TiXmlElement& record) {
-            return "Database - Reading mesh ' " + CResourceStage::AttributeOf(record, "Name") +
-                   " ' failed. Some graphic mesh instances may not load correctly\n";
-        });
+    CResourceStage(Core::Os::JoinPath(paths.projectGraphics, "meshes.xml"), graphics != nullptr)
+        .Run(
+            loading, "Meshes", [&](TiXmlElement& root) { SaveMeshes(root, *graphics); },
+            [&](TiXmlElement& record) {
+                TorvaneApi::IMesh* mesh = graphics->MeshGetByName(CResourceStage::AttributeOf(record, "Name"));
+                WithMeshLoaded(*mesh, [&] { ReadMesh(record, *mesh); });
+            },
+            [](const TiXmlElement& record) {
+                return "Database - Reading mesh ' " + CResourceStage::AttributeOf(record, "Name") +
+                       " ' failed. Some graphic mesh instances may not load correctly\n";
+            });
 }
 
 }

@@ -31,19 +31,6 @@ const char* const PtTemplateGroup = "Custom";
 const char* const PtDirectionCollection = "Direction";
 const char* const PtStageFunction = "CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources";
 
-std::string PtTextOf(const TiXmlElement& element, const char* name)
-{
-    return CResourceStage::AttributeOf(element, name);
-}
-
-/// Reads one row or sub-collection element into `object`, leaving its
-/// siblings alone (the reader walks from an element to the list's end).
-void PtReadOne(const TiXmlElement& element, Core::CBase* object)
-{
-    TiXmlElement alone(element);
-    CPtSerializer::ReadObjectRows(&alone, object);
-}
-
 /// Appends an element named `name` with the object's "Name" and "Type".
 TiXmlElement* PtAddPart(TiXmlElement& list, const char* name, Core::CBase& part)
 {
@@ -187,8 +174,10 @@ void PtReadDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& 
     Core::CPropertiesCollection* direction = emitter.GetCollection(element.ValueStr());
     float axes[3] = {0, 0, 0};
     for (int i = 0; i < 3 && i < direction->GetNumProperties(); ++i)
-        axes[i] = Core::ValueGuard::FiniteText<float>(PtTextOf(element, direction->GetProperty(i)->GetName().c_str()),
-                                                      PtStageFunction);
+    {
+        const std::string axis = direction->GetProperty(i)->GetName();
+        axes[i] = Core::ValueGuard::FiniteText<float>(CResourceStage::AttributeOf(element, axis.c_str()), PtStageFunction);
+    }
     emitter.SetDirection(TorvaneMath::CVector3(axes[0], axes[1], axes[2]));
 }
 
@@ -197,14 +186,14 @@ void PtReadEmitters(TiXmlElement& list, TorvaneApi::IParticleSystem& system, con
     for (TiXmlElement* saved = list.FirstChildElement("Emitter"); saved != nullptr;
          saved = saved->NextSiblingElement("Emitter"))
     {
-        TorvaneApi::IParticleEmitter* emitter = maker.AddEmitter(system, PtTextOf(*saved, "Type"));
+        TorvaneApi::IParticleEmitter* emitter = maker.AddEmitter(system, CResourceStage::AttributeOf(*saved, "Type"));
         for (TiXmlElement* child = saved->FirstChildElement(); child != nullptr;
              child = child->NextSiblingElement())
         {
             if (PtIsDirection(*child, *emitter))
                 PtReadDirection(*child, *emitter);
             else
-                PtReadOne(*child, emitter);
+                CPtSerializer::ReadObjectRow(child, emitter);
         }
     }
 }
@@ -214,7 +203,8 @@ void PtReadAffectors(TiXmlElement& list, TorvaneApi::IParticleSystem& system, co
     for (TiXmlElement* saved = list.FirstChildElement("Affector"); saved != nullptr;
          saved = saved->NextSiblingElement("Affector"))
     {
-        TorvaneApi::IParticleAffector* affector = maker.AddAffector(system, PtTextOf(*saved, "Type"));
+        TorvaneApi::IParticleAffector* affector =
+            maker.AddAffector(system, CResourceStage::AttributeOf(*saved, "Type"));
         CPtSerializer::ReadObjectRows(saved->FirstChildElement(), affector);
     }
 }
@@ -222,7 +212,7 @@ void PtReadAffectors(TiXmlElement& list, TorvaneApi::IParticleSystem& system, co
 /// One "System" record: the template made again, then its children in order.
 void PtReadTemplate(TiXmlElement& record, const CPtTemplateMaker& maker)
 {
-    TorvaneApi::IParticleSystem* system = maker.Create(PtTextOf(record, "Name"));
+    TorvaneApi::IParticleSystem* system = maker.Create(CResourceStage::AttributeOf(record, "Name"));
     system->SetSerializable(true);
     for (TiXmlElement* child = record.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
     {
@@ -231,7 +221,7 @@ void PtReadTemplate(TiXmlElement& record, const CPtTemplateMaker& maker)
         else if (child->ValueStr() == "Affectors")
             PtReadAffectors(*child, *system, maker);
         else
-            PtReadOne(*child, system);
+            CPtSerializer::ReadObjectRow(child, system);
     }
 }
 
@@ -240,26 +230,19 @@ void PtReadTemplate(TiXmlElement& record, const CPtTemplateMaker& maker)
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources()
 {
     TorvaneApi::IGraphicsInterface* graphics = modules.graphics;
-    CResourceStage stage(Core::Os::JoinPath(paths.projectGraphics, "particles.xml"), graphics != nullptr);
-    if (!loading)
-    {
-        if (TiXmlElement* root = stage.BeginSave("Systems"))
-        {
-            // Every template goes, whatever its own serializable mark says.
-            for (TorvaneApi::IParticleSystem* system : graphics->ParticleSystemGetAllTemplates())
-                PtWriteTemplate(*root, *system);
-            stage.Save();
-        }
-        return;
-    }
-    if (!stage.Load())
-        return;
-    const CPtTemplateMaker maker(*graphics, modules.editor);
-    stage.ForEachRecord([&](TiXmlElement& record) { PtReadTemplate(record, maker); },
-                        [](TiXmlElement& record) {
-                            return "Database - Reading particle template ' " + PtTextOf(record, "Name") +
-                                   " ' failed. Some graphic mesh instances may not load correctly\n";
-                        });
+    CResourceStage(Core::Os::JoinPath(paths.projectGraphics, "particles.xml"), graphics != nullptr)
+        .Run(
+            loading, "Systems",
+            [&](TiXmlElement& root) {
+                // Every template goes, whatever its own serializable mark says.
+                for (TorvaneApi::IParticleSystem* system : graphics->ParticleSystemGetAllTemplates())
+                    PtWriteTemplate(root, *system);
+            },
+            [&](TiXmlElement& record) { PtReadTemplate(record, CPtTemplateMaker(*graphics, modules.editor)); },
+            [](const TiXmlElement& record) {
+                return "Database - Reading particle template ' " + CResourceStage::AttributeOf(record, "Name") +
+                       " ' failed. Some graphic mesh instances may not load correctly\n";
+            });
 }
 
 }

@@ -53,28 +53,18 @@ void SaveTextures(TiXmlElement& root, TorvaneApi::IGraphicsInterface& graphics)
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsTexturesResources()
 {
     TorvaneApi::IGraphicsInterface* graphics = modules.graphics;
-    CResourceStage stage(Core::Os::JoinPath(paths.projectGraphics, "textures.xml"), graphics != nullptr);
-    if (!loading)
-    {
-        if (TiXmlElement* root = stage.BeginSave("Textures"))
-        {
-            SaveTextures(*root, *graphics);
-            stage.Save();
-        }
-        return;
-    }
-    if (!stage.Load())
-        return;
-    stage.ForEachRecord(
-        [&](TiXmlElement& record) {
-            TorvaneApi::ITexture* texture = graphics->TextureGet(CResourceStage::AttributeOf(record, "Name"));
-            texture->SetPropertyValue("Category", CResourceStage::AttributeOf(record, "Category"));
-            ReadObjectRows(record.FirstChildElement(), texture);
-        },
-        [&](TiXmlElement& record) {
-            return "Database - Reading texture ' " + CResourceStage::AttributeOf(record, "Name") +
-                   " ' failed. Some materials may not load correctly\n";
-        });
+    CResourceStage(Core::Os::JoinPath(paths.projectGraphics, "textures.xml"), graphics != nullptr)
+        .Run(
+            loading, "Textures", [&](TiXmlElement& root) { SaveTextures(root, *graphics); },
+            [&](TiXmlElement& record) {
+                TorvaneApi::ITexture* texture = graphics->TextureGet(CResourceStage::AttributeOf(record, "Name"));
+                texture->SetPropertyValue("Category", CResourceStage::AttributeOf(record, "Category"));
+                ReadObjectRows(record.FirstChildElement(), texture);
+            },
+            [](const TiXmlElement& record) {
+                return "Database - Reading texture ' " + CResourceStage::AttributeOf(record, "Name") +
+                       " ' failed. Some materials may not load correctly\n";
+            });
 }
 
 }

@@ -5,12 +5,10 @@
 // materials) share: their file, written only when the module they serve is
 // there, and read record by record.
 //
-//   CResourceStage stage(path, graphics != nullptr);
-//   if (TiXmlElement* root = stage.BeginSave("Meshes")) { ...; stage.Save(); }
-//
-//   if (stage.Load())
-//       stage.ForEachRecord([&](TiXmlElement& record) { ... },
-//                           [&](TiXmlElement& record) { return "failure line\n"; });
+//   CResourceStage(path, graphics != nullptr)
+//       .Run(loading, "Meshes", [&](TiXmlElement& root) { ...write every mesh... },
+//            [&](TiXmlElement& record) { ...read one mesh... },
+//            [&](const TiXmlElement& record) { return "failure line\n"; });
 //
 // Without its module a save writes nothing and logs a Warning: the
 // project's resources are then unknown, not absent, and an emptied file
@@ -52,6 +50,26 @@ public:
     {
         for (TiXmlElement* record = FirstRecord(); record != nullptr; record = NextRecord(record))
             TryObject([&] { read(*record); }, [&] { return failureLine(*record); });
+    }
+
+    /// The whole stage: a save fills the new root `rootName` with `write`
+    /// and writes the file (nothing without the module); a load reads every
+    /// record with `read` under the failure line `failureLine` gives. The
+    /// callbacks run only while the module is there.
+    template <class Write, class Read, class Line>
+    void Run(bool loading, const char* rootName, Write write, Read read, Line failureLine)
+    {
+        if (!loading)
+        {
+            if (TiXmlElement* root = BeginSave(rootName))
+            {
+                write(*root);
+                Save();
+            }
+            return;
+        }
+        if (Load())
+            ForEachRecord(read, failureLine);
     }
 
     /// Whether `name` contains any of `parts` (case-sensitive): the stages'

@@ -13,6 +13,7 @@
 //       ...
 //   }
 
+#include "BuiltInComponents.h"
 #include "LogicFakes.h"
 #include "ThrownException.h"
 #include "physics/PhysicsFacadeRig.h"
@@ -46,7 +47,7 @@ inline void ExpectFailure(const std::function<void()>& call, int code, const std
 
 }
 
-class CLogicPhysicsTest : public ::testing::Test
+class CLogicPhysicsTest : public ::testing::Test, public TestSupport::CBuiltInComponents
 {
 protected:
     void SetUp() override
@@ -58,39 +59,10 @@ protected:
     void TearDown() override
     {
         // The components go first: the worlds they link outlive them.
-        for (auto made = components.rbegin(); made != components.rend(); ++made)
-            made->first->Destroy(made->second);
-        components.clear();
+        DestroyComponents();
         manager->SetPhysicsInterface(previousPhysics);
     }
 
-    /// A new component made by the built-in factory of `typeName`, as
-    /// `Kind`; the fixture destroys it.
-    template <class Kind = TorvaneApi::IComponent>
-    Kind& Make(const std::string& typeName, const std::string& name = "component",
-               TorvaneApi::IScriptingObject* scriptingObject = nullptr)
-    {
-        Axilane::CBuiltInComponentFactory& factory = FactoryOf(typeName);
-        TorvaneApi::IComponent* made = factory.Create(scriptingObject, name);
-        components.emplace_back(&factory, made);
-        Kind* kind = dynamic_cast<Kind*>(made);
-        if (kind == nullptr)
-            throw std::logic_error("the factory of " + typeName + " made another class");
-        return *kind;
-    }
-
-    /// The built-in factory of `typeName`, made on first use.
-    Axilane::CBuiltInComponentFactory& FactoryOf(const std::string& typeName)
-    {
-        std::unique_ptr<Axilane::CBuiltInComponentFactory>& factory = factories[typeName];
-        if (factory == nullptr)
-            for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
-                if (typeName == kind.typeName)
-                    factory = std::make_unique<Axilane::CBuiltInComponentFactory>(kind);
-        if (factory == nullptr)
-            throw std::logic_error("no built-in kind " + typeName);
-        return *factory;
-    }
 
     /// A world of that name with earth gravity that Step advances.
     TorvaneApi::IWorld* World(const std::string& name)
@@ -126,8 +98,6 @@ protected:
 
 private:
     TorvaneApi::IPhysicsInterface* previousPhysics = nullptr;
-    std::map<std::string, std::unique_ptr<Axilane::CBuiltInComponentFactory>> factories;
-    std::vector<std::pair<Axilane::CBuiltInComponentFactory*, TorvaneApi::IComponent*>> components;
 };
 
 #endif

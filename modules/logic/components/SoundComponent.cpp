@@ -1,9 +1,6 @@
 #include "components/SoundComponent.h"
 
 #include "LogicManager.h"
-#include "module/Axilane.h"
-
-#include <Core/Log.h>
 
 namespace Axilane
 {
@@ -12,12 +9,7 @@ namespace SoundComponents
 
 TorvaneApi::ISoundInterface* SoundForLink(TorvaneApi::IComponent& component, const char* row)
 {
-    TorvaneApi::ISoundInterface* sound = CLogicManager::GetInstance()->GetSoundInterface();
-    if (sound == nullptr && axilaneLog != nullptr)
-        axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' keeps its \"" +
-                              row + "\" link: no sound module is loaded\n",
-                          Core::LMT_WARNING);
-    return sound;
+    return SceneComponents::ModuleForLink(CLogicManager::GetInstance()->GetSoundInterface(), component, row, "sound");
 }
 
 }

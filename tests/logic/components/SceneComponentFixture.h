@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuiltInComponents.h"
 #include "LogicFakes.h"
 #include "StubGraphicsInterface.h"
 
@@ -129,7 +130,7 @@ struct CNamedLinkCase
 /// A test with the fake graphics module set on the logic manager and the
 /// built-in factories at hand; the components it makes are destroyed by
 /// their factory at the end.
-class CSceneComponentTest : public ::testing::Test
+class CSceneComponentTest : public ::testing::Test, public TestSupport::CBuiltInComponents
 {
 protected:
     /// Checks a kind's "Object" link on a new component: linked by name,
@@ -145,46 +146,16 @@ protected:
 
     void TearDown() override
     {
-        for (auto made = components.rbegin(); made != components.rend(); ++made)
-            made->first->Destroy(made->second);
-        components.clear();
+        DestroyComponents();
         manager->SetGraphicsInterface(previousGraphics);
     }
 
-    /// A new component made by the built-in factory of `typeName`, as `Kind`.
-    template <class Kind = TorvaneApi::IComponent>
-    Kind& Make(const std::string& typeName, const std::string& name = "component",
-               TorvaneApi::IScriptingObject* scriptingObject = nullptr)
-    {
-        Axilane::CBuiltInComponentFactory& factory = FactoryOf(typeName);
-        TorvaneApi::IComponent* made = factory.Create(scriptingObject, name);
-        components.emplace_back(&factory, made);
-        Kind* kind = dynamic_cast<Kind*>(made);
-        if (kind == nullptr)
-            throw std::logic_error("the factory of " + typeName + " made another class");
-        return *kind;
-    }
-
-    /// The built-in factory of `typeName`, made on first use.
-    Axilane::CBuiltInComponentFactory& FactoryOf(const std::string& typeName)
-    {
-        std::unique_ptr<Axilane::CBuiltInComponentFactory>& factory = factories[typeName];
-        if (factory == nullptr)
-            for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
-                if (typeName == kind.typeName)
-                    factory = std::make_unique<Axilane::CBuiltInComponentFactory>(kind);
-        if (factory == nullptr)
-            throw std::logic_error("no built-in kind " + typeName);
-        return *factory;
-    }
 
     Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
     FakeSceneGraphics graphics;
 
 private:
     TorvaneApi::IGraphicsInterface* previousGraphics = nullptr;
-    std::map<std::string, std::unique_ptr<Axilane::CBuiltInComponentFactory>> factories;
-    std::vector<std::pair<Axilane::CBuiltInComponentFactory*, TorvaneApi::IComponent*>> components;
 };
 
 /// Expects `call` to throw a core exception of `code` whose description
