@@ -26,20 +26,36 @@
 //   ProjectSaveAfterUpdates
 //                     after that many updates the module posts a project
 //                     save request (0x41) of the project folder
+//   SerializeMaterials
+//                     material names (separated by spaces) that the module
+//                     marks to be saved with the project, through the
+//                     graphics module's API object, before it posts that
+//                     save request
+//   ReportMaterials   material names (separated by spaces): after each
+//                     project load the module records "Material <name>
+//                     serializable <True|False>" ("Material <name> missing"
+//                     when there is none); the media's materials are not
+//                     serializable, those a project file made again are
+//                     as they were saved
 
 #include <Core/ChildModule.h>
 #include <Core/Event.h>
 #include <Core/ModuleCreationStruct.h>
 #include <Core/Notifiable.h>
 #include <Core/SerializableEvent.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -55,6 +71,16 @@ void Record(const std::string& line)
         std::fputs((line + "\n").c_str(), file);
         std::fclose(file);
     }
+}
+
+/// The words of a configuration value separated by spaces.
+std::vector<std::string> Words(const std::string& value)
+{
+    std::vector<std::string> words;
+    std::istringstream text(value);
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    return words;
 }
 
 std::string Hex(unsigned long value)
@@ -85,6 +111,8 @@ public:
         stopAfterUpdates = Count(ini._GetIniValue("StopAfterUpdates"));
         projectSaveAfterUpdates = Count(ini._GetIniValue("ProjectSaveAfterUpdates"));
         recordLogicTypes = std::atoi(ini._GetIniValue("LogicTypes").c_str()) != 0;
+        materialsToSave = Words(ini._GetIniValue("SerializeMaterials"));
+        materialsToReport = Words(ini._GetIniValue("ReportMaterials"));
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ini._GetIniValue("InitializeDelay").c_str())));
         return result;
@@ -105,7 +133,10 @@ public:
             GetNotificationHandler()->PostEvent(stop);
         }
         if (projectSaveAfterUpdates >= 0 && updates == projectSaveAfterUpdates && GetNotificationHandler() != nullptr)
+        {
+            MarkMaterialsToSave();
             PostProject(Core::CET_SAVE);
+        }
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
             Core::CEvent* quit = new Core::CEvent();
@@ -142,8 +173,11 @@ public:
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*) override
     {
         RecordSerialization("Post", archive, load, flags);
-        if (recordLogicTypes && load && (reinterpret_cast<uintptr_t>(flags) & Core::SF_PROJECT) != 0)
+        const bool projectLoad = load && (reinterpret_cast<uintptr_t>(flags) & Core::SF_PROJECT) != 0;
+        if (recordLogicTypes && projectLoad)
             RecordLogicTypes();
+        if (projectLoad)
+            RecordMaterials();
         return 0;
     }
 
@@ -169,6 +203,42 @@ private:
         request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_PROJECT | Core::SF_BY_PATH)));
         request->SetArchive(&projectFolder);
         GetNotificationHandler()->PostEvent(request);
+    }
+
+    /// The graphics module's API object, or null.
+    TorvaneApi::IGraphicsInterface* Graphics() const
+    {
+        Core::IInterfaceCollection* published = registry != nullptr ? registry->GetInstance("GraphicModule") : nullptr;
+        return published != nullptr ? dynamic_cast<TorvaneApi::IGraphicsInterface*>(published->GetInterface(1.0f))
+                                    : nullptr;
+    }
+
+    /// Marks the materials of SerializeMaterials to be saved with the project.
+    void MarkMaterialsToSave() const
+    {
+        TorvaneApi::IGraphicsInterface* graphics = Graphics();
+        if (graphics == nullptr || materialsToSave.empty())
+            return;
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        for (const std::string& materialName : materialsToSave)
+            if (TorvaneApi::IMaterial* material = graphics->MaterialGet(materialName))
+                material->SetSerializable(true);
+    }
+
+    /// Records whether each material of ReportMaterials is to be saved.
+    void RecordMaterials() const
+    {
+        TorvaneApi::IGraphicsInterface* graphics = Graphics();
+        if (graphics == nullptr || materialsToReport.empty())
+            return;
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        for (const std::string& materialName : materialsToReport)
+        {
+            TorvaneApi::IMaterial* material = graphics->MaterialGet(materialName);
+            Record("Material " + materialName +
+                   (material != nullptr ? " serializable " + material->GetPropertyValue("Serializable")
+                                        : std::string(" missing")));
+        }
     }
 
     void RecordLogicTypes() const
@@ -200,6 +270,8 @@ private:
     int stopAfterUpdates = -1;
     int projectSaveAfterUpdates = -1;
     bool recordLogicTypes = false;
+    std::vector<std::string> materialsToSave;
+    std::vector<std::string> materialsToReport;
     Core::CInterfaceCollectionsByModule* registry = nullptr;
     int updates = 0;
 };
