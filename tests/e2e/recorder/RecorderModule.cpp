@@ -26,6 +26,11 @@
 //   ProjectSaveAfterUpdates
 //                     after that many updates the module posts a project
 //                     save request (0x41) of the project folder
+//   Scene             a scene path below the project folder, as StartupScene
+//                     gives one ("/Scenes/Start.scs"), for the two keys below
+//   SceneSaveAfterUpdates, SceneLoadAfterUpdates
+//                     update counts (separated by spaces) after which the
+//                     module posts a save or load request of that scene
 //   SerializeMaterials
 //                     material names (separated by spaces) that the module
 //                     marks to be saved with the project, through the
@@ -52,6 +57,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -111,6 +117,9 @@ public:
         stopAfterUpdates = Count(ini._GetIniValue("StopAfterUpdates"));
         projectSaveAfterUpdates = Count(ini._GetIniValue("ProjectSaveAfterUpdates"));
         recordLogicTypes = std::atoi(ini._GetIniValue("LogicTypes").c_str()) != 0;
+        scene = ini._GetIniValue("Scene");
+        sceneSavesAfter = Counts(ini._GetIniValue("SceneSaveAfterUpdates"));
+        sceneLoadsAfter = Counts(ini._GetIniValue("SceneLoadAfterUpdates"));
         materialsToSave = Words(ini._GetIniValue("SerializeMaterials"));
         materialsToReport = Words(ini._GetIniValue("ReportMaterials"));
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
@@ -136,6 +145,13 @@ public:
         {
             MarkMaterialsToSave();
             PostProject(Core::CET_SAVE);
+        }
+        if (GetNotificationHandler() != nullptr && !scene.empty())
+        {
+            if (Contains(sceneSavesAfter, updates))
+                PostScene(Core::CET_SAVE);
+            if (Contains(sceneLoadsAfter, updates))
+                PostScene(Core::CET_LOAD);
         }
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
@@ -191,13 +207,48 @@ private:
     /// A count from the configuration; -1 when absent.
     static int Count(const std::string& value) { return value.empty() ? -1 : std::atoi(value.c_str()); }
 
+    /// The counts of a configuration value separated by spaces.
+    static std::vector<int> Counts(const std::string& value)
+    {
+        std::vector<int> counts;
+        for (const std::string& word : Words(value))
+            counts.push_back(std::atoi(word.c_str()));
+        return counts;
+    }
+
+    static bool Contains(const std::vector<int>& counts, int count)
+    {
+        for (int each : counts)
+            if (each == count)
+                return true;
+        return false;
+    }
+
+    /// The project folder: the parent of the Bin folder the engine runs in.
+    std::string ProjectFolder()
+    {
+        const std::string directory = GetIniReader()._GetIniValue("ProjectDirectory");
+        return directory.substr(0, directory.find_last_of("\\/"));
+    }
+
+    /// A load or save request (`category`) of the scene of the key Scene by path.
+    void PostScene(unsigned int category)
+    {
+        // Each request points to its own text, which outlives it.
+        scenePaths.push_back(std::make_unique<std::string>(ProjectFolder() + scene));
+        Core::CSerializableEvent* request = new Core::CSerializableEvent();
+        request->SetType(category);
+        request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_SCENE | Core::SF_BY_PATH)));
+        request->SetArchive(scenePaths.back().get());
+        GetNotificationHandler()->PostEvent(request);
+    }
+
     /// A load or save request (`category`) of the project folder by path.
     void PostProject(unsigned int category)
     {
         // The event only points to its archive: the text must outlive it.
         static std::string projectFolder;
-        const std::string directory = GetIniReader()._GetIniValue("ProjectDirectory");
-        projectFolder = directory.substr(0, directory.find_last_of("\\/"));
+        projectFolder = ProjectFolder();
         Core::CSerializableEvent* request = new Core::CSerializableEvent();
         request->SetType(category);
         request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_PROJECT | Core::SF_BY_PATH)));
@@ -270,6 +321,10 @@ private:
     int stopAfterUpdates = -1;
     int projectSaveAfterUpdates = -1;
     bool recordLogicTypes = false;
+    std::string scene;
+    std::vector<int> sceneSavesAfter;
+    std::vector<int> sceneLoadsAfter;
+    std::vector<std::unique_ptr<std::string>> scenePaths;
     std::vector<std::string> materialsToSave;
     std::vector<std::string> materialsToReport;
     Core::CInterfaceCollectionsByModule* registry = nullptr;
