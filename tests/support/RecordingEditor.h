@@ -63,7 +63,7 @@ public:
                                                    int b, int c) override
     {
         Record("AddParticleSystem " + name + " " + templateName + Numbers({a, b, c}));
-        return MakeParticleSystem(name, templateName, true);
+        return MakeParticleSystem(name, templateName);
     }
     void SelectParent(const std::string& parent, int flags) override
     {
@@ -160,7 +160,7 @@ public:
                                                       int flags) override
     {
         Record("CreateParticleSystem " + name + " " + templateName + " " + std::to_string(flags));
-        return MakeParticleSystem(name, templateName, false);
+        return MakeParticleSystem(name, templateName);
     }
     void RefreshParticleSystem(const std::string& name) override { Record("RefreshParticleSystem " + name); }
     /// Fills the system the editor made last (or the one a test names).
@@ -194,16 +194,13 @@ private:
         return text;
     }
 
-    /// A system from the template, under the scene root when `underRoot`.
-    TorvaneApi::IParticleSystem* MakeParticleSystem(const std::string& name, const std::string& templateName,
-                                                    bool underRoot)
+    /// A system from the template, hanging nowhere: where the editor shows
+    /// it is its own (and a headless scene has no clock to run it by).
+    TorvaneApi::IParticleSystem* MakeParticleSystem(const std::string& name, const std::string& templateName)
     {
         if (refusedSystems.count(name) != 0)
             return nullptr;
-        particleSystem = graphics.ParticleSystemAdd(name, templateName);
-        if (underRoot)
-            graphics.NodeGet("SceneRoot")->AttachParticleSystem(particleSystem);
-        return particleSystem;
+        return particleSystem = graphics.ParticleSystemAdd(name, templateName);
     }
 
     TorvaneApi::IGraphicsInterface& graphics;
