@@ -14,18 +14,18 @@ namespace Vaultane
 namespace
 {
 
-const char* const DirectionCollection = "Direction";
-const int DirectionAxes = 3;
+const char* const EmitterDirectionCollection = "Direction";
+const int EmitterDirectionAxes = 3;
 
 }
 
 void WriteEmitterDirection(TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
 {
-    Core::CPropertiesCollection* direction = emitter.GetCollection(DirectionCollection);
-    TiXmlElement* saved = element.FirstChildElement(DirectionCollection);
+    Core::CPropertiesCollection* direction = emitter.GetCollection(EmitterDirectionCollection);
+    TiXmlElement* saved = element.FirstChildElement(EmitterDirectionCollection);
     if (direction == nullptr || saved == nullptr)
         return;
-    for (int i = 0; i < DirectionAxes && i < direction->GetNumProperties(); ++i)
+    for (int i = 0; i < EmitterDirectionAxes && i < direction->GetNumProperties(); ++i)
     {
         const std::string row = direction->GetProperty(i)->GetName();
         saved->SetAttribute(row, emitter.GetPropertyValue(row, direction));
@@ -37,15 +37,15 @@ bool IsEmitterDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitte
     if (element.FirstChildElement() == nullptr)
         return false;
     const Core::CPropertiesCollection* collection = emitter.GetCollection(element.ValueStr());
-    return collection != nullptr && collection->GetCollectionName() == DirectionCollection;
+    return collection != nullptr && collection->GetCollectionName() == EmitterDirectionCollection;
 }
 
 void ReadEmitterDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter,
                           const std::string& function)
 {
     Core::CPropertiesCollection* direction = emitter.GetCollection(element.ValueStr());
-    float axes[DirectionAxes] = {0, 0, 0};
-    for (int i = 0; i < DirectionAxes && i < direction->GetNumProperties(); ++i)
+    float axes[EmitterDirectionAxes] = {0, 0, 0};
+    for (int i = 0; i < EmitterDirectionAxes && i < direction->GetNumProperties(); ++i)
     {
         const std::string axis = direction->GetProperty(i)->GetName();
         axes[i] = Core::ValueGuard::FiniteText<float>(AttributeText(element, axis.c_str()), function);

@@ -71,8 +71,7 @@ const std::set<std::string> kRenderStages = {"SerializeGraphicsMeshesResources",
     "SerializeGraphicsParticleInstances", "SerializeGraphicsBillboardSetInstances",
     "SerializeGraphicsBillboardChainInstances", "SerializeGraphicsRibbonTrailInstances",
     "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsProjectorInstances",
-    "SerializeGraphicsAnimationInstances",
-    "SerializeTerrainInstances", "BuildGraphicsStaticGeometries"};
+    "SerializeGraphicsAnimationInstances", "SerializeTerrainInstances", "BuildGraphicsStaticGeometries"};
 
 const Trace kLayers = {"SerializeLayers"};
 const Trace kOff = {"controller off"};
