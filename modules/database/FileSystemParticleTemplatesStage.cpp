@@ -5,11 +5,11 @@
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
+#include "EmitterDirection.h"
 #include "ResourceStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
-#include <Core/ValueGuard.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
@@ -28,7 +28,6 @@ namespace
 typedef CFileSystemDatabaseSerializerInterface CPtSerializer;
 
 const char* const PtTemplateGroup = "Custom";
-const char* const PtDirectionCollection = "Direction";
 const char* const PtStageFunction = "CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleTemplatesResources";
 
 /// Appends an element named `name` with the object's "Name" and "Type".
@@ -39,21 +38,6 @@ TiXmlElement* PtAddPart(TiXmlElement& list, const char* name, Core::CBase& part)
     element->SetAttribute("Name", part.GetPropertyValue("Name"));
     element->SetAttribute("Type", part.GetPropertyValue("Type"));
     return element;
-}
-
-/// The emitter's direction as attributes of its "Direction" element, named
-/// after that collection's first three rows: the load takes it from them.
-void PtWriteDirection(TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
-{
-    Core::CPropertiesCollection* direction = emitter.GetCollection(PtDirectionCollection);
-    TiXmlElement* saved = element.FirstChildElement(PtDirectionCollection);
-    if (direction == nullptr || saved == nullptr)
-        return;
-    for (int i = 0; i < 3 && i < direction->GetNumProperties(); ++i)
-    {
-        const std::string row = direction->GetProperty(i)->GetName();
-        saved->SetAttribute(row, emitter.GetPropertyValue(row, direction));
-    }
 }
 
 void PtWriteTemplate(TiXmlElement& root, TorvaneApi::IParticleSystem& system)
@@ -71,7 +55,7 @@ void PtWriteTemplate(TiXmlElement& root, TorvaneApi::IParticleSystem& system)
         TorvaneApi::IParticleEmitter* emitter = system.GetEmitter(i);
         TiXmlElement* saved = PtAddPart(*emitters, "Emitter", *emitter);
         CPtSerializer::WriteObjectRows(saved, emitter);
-        PtWriteDirection(*saved, *emitter);
+        WriteEmitterDirection(*saved, *emitter);
     }
     TiXmlElement* affectors = new TiXmlElement("Affectors");
     element->LinkEndChild(affectors);
@@ -157,30 +141,6 @@ private:
     TorvaneApi::IEditorManager* tools;
 };
 
-/// Whether `element` holds the emitter's direction: a group whose collection
-/// on the emitter is the direction one.
-bool PtIsDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
-{
-    if (element.FirstChildElement() == nullptr)
-        return false;
-    const Core::CPropertiesCollection* collection = emitter.GetCollection(element.ValueStr());
-    return collection != nullptr && collection->GetCollectionName() == PtDirectionCollection;
-}
-
-/// The direction from the element's three attributes named after the
-/// collection's first three rows; the rows inside it are not applied.
-void PtReadDirection(const TiXmlElement& element, TorvaneApi::IParticleEmitter& emitter)
-{
-    Core::CPropertiesCollection* direction = emitter.GetCollection(element.ValueStr());
-    float axes[3] = {0, 0, 0};
-    for (int i = 0; i < 3 && i < direction->GetNumProperties(); ++i)
-    {
-        const std::string axis = direction->GetProperty(i)->GetName();
-        axes[i] = Core::ValueGuard::FiniteText<float>(CResourceStage::AttributeOf(element, axis.c_str()), PtStageFunction);
-    }
-    emitter.SetDirection(TorvaneMath::CVector3(axes[0], axes[1], axes[2]));
-}
-
 void PtReadEmitters(TiXmlElement& list, TorvaneApi::IParticleSystem& system, const CPtTemplateMaker& maker)
 {
     for (TiXmlElement* saved = list.FirstChildElement("Emitter"); saved != nullptr;
@@ -190,8 +150,8 @@ void PtReadEmitters(TiXmlElement& list, TorvaneApi::IParticleSystem& system, con
         for (TiXmlElement* child = saved->FirstChildElement(); child != nullptr;
              child = child->NextSiblingElement())
         {
-            if (PtIsDirection(*child, *emitter))
-                PtReadDirection(*child, *emitter);
+            if (IsEmitterDirection(*child, *emitter))
+                ReadEmitterDirection(*child, *emitter, PtStageFunction);
             else
                 CPtSerializer::ReadObjectRow(child, emitter);
         }

@@ -24,15 +24,11 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsProjectorInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}
 

@@ -100,6 +100,13 @@ public:
     /// Creates a camera under the selected item and returns it.
     virtual ICamera* AddCamera(const std::string& name, const std::string& options, int visible, int flag1, int flag2,
                                int flag3) = 0;
+    /// Creates a particle system from the template under the selected item
+    /// and returns it; null when refused or for an explorer without particles.
+    virtual IParticleSystem* AddParticleSystem(const std::string& /*name*/, const std::string& /*templateName*/,
+                                               int /*visible*/, int /*flag1*/, int /*flag2*/)
+    {
+        return nullptr;
+    }
 };
 
 /// The editor's builder of mesh instances: it places them in its scene and
@@ -151,6 +158,26 @@ public:
     /// Adds an affector of that type to the template last created and returns
     /// it (null when refused); `selected` is the editor's own flag.
     virtual IParticleAffector* AddAffector(const std::string& type, bool selected) = 0;
+};
+
+/// The editor's particle views of the scene: systems, emitters and
+/// affectors a scene load makes through it are known to the editor.
+class IParticleEditor
+{
+public:
+    virtual ~IParticleEditor() {}
+    /// Creates a particle system from the template, hanging under no node,
+    /// and returns it (null when refused); `flags` are the editor's own.
+    virtual IParticleSystem* CreateParticleSystem(const std::string& name, const std::string& templateName,
+                                                  int flags) = 0;
+    /// Updates the editor's view of the particle system of that name.
+    virtual void RefreshParticleSystem(const std::string& name) = 0;
+    /// Adds an emitter of that type to the system the editor works on and
+    /// returns it (null when refused); `flags` are the editor's own.
+    virtual IParticleEmitter* AddParticleEmitter(const std::string& type, int flags) = 0;
+    /// Adds an affector of that type to the system the editor works on and
+    /// returns it (null when refused); `flags` are the editor's own.
+    virtual IParticleAffector* AddParticleAffector(const std::string& type, int flags) = 0;
 };
 
 /// The editor's list of project resources: a resource a project load made
@@ -206,6 +233,8 @@ public:
     virtual IResourceList* GetResourceList() { return nullptr; }
     /// The graphics material tool; null for an editor without one.
     virtual IMaterialEditor* GetMaterialEditor() { return nullptr; }
+    /// The particle views of the scene; null for an editor without them.
+    virtual IParticleEditor* GetParticleEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -41,7 +41,8 @@ const Trace kSceneObjectStages = {"SerializeSceneFile", "SerializeGraphicsApplic
     "SerializeGraphicsNodeInstances", "SerializeGraphicsStaticGeometryInstances", "SerializeGraphicsEntityInstances",
     "SerializeGraphicsParticleInstances", "SerializeGraphicsBillboardSetInstances",
     "SerializeGraphicsBillboardChainInstances", "SerializeGraphicsRibbonTrailInstances",
-    "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsAnimationInstances",
+    "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsProjectorInstances",
+    "SerializeGraphicsAnimationInstances",
     "SerializeTerrainInstances", "BuildGraphicsStaticGeometries", "SerializePhysicsApplication",
     "SerializePhysicsWorlds", "SerializeSoundApplication"};
 const Trace kSceneLogicStages = {"SerializeScriptingProcesses", "SerializeLogicGraphs",
@@ -69,8 +70,8 @@ const std::set<std::string> kRenderStages = {"SerializeGraphicsMeshesResources",
     "SerializeGraphicsNodeInstances", "SerializeGraphicsStaticGeometryInstances", "SerializeGraphicsEntityInstances",
     "SerializeGraphicsParticleInstances", "SerializeGraphicsBillboardSetInstances",
     "SerializeGraphicsBillboardChainInstances", "SerializeGraphicsRibbonTrailInstances",
-    "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsAnimationInstances",
-    "SerializeTerrainInstances", "BuildGraphicsStaticGeometries"};
+    "SerializeGraphicsLightInstances", "SerializeGraphicsCameraInstances", "SerializeGraphicsProjectorInstances",
+    "SerializeGraphicsAnimationInstances", "SerializeTerrainInstances", "BuildGraphicsStaticGeometries"};
 
 const Trace kLayers = {"SerializeLayers"};
 const Trace kOff = {"controller off"};

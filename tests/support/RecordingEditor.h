@@ -24,7 +24,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IMeshInstanceBuilder,
                          public TorvaneApi::IParticleTemplateEditor,
                          public TorvaneApi::IResourceList,
-                         public TorvaneApi::IMaterialEditor
+                         public TorvaneApi::IMaterialEditor,
+                         public TorvaneApi::IParticleEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -57,6 +58,12 @@ public:
     {
         Record("AddCamera " + name + " '" + options + "'" + Numbers({a, b, c, d}));
         return graphics.CameraAdd(name);
+    }
+    TorvaneApi::IParticleSystem* AddParticleSystem(const std::string& name, const std::string& templateName, int a,
+                                                   int b, int c) override
+    {
+        Record("AddParticleSystem " + name + " " + templateName + Numbers({a, b, c}));
+        return MakeParticleSystem(name, templateName);
     }
     void SelectParent(const std::string& parent, int flags) override
     {
@@ -147,6 +154,32 @@ public:
     }
     void EndItem() override { Record("EndItem"); }
 
+    // ---- scene particle systems
+    TorvaneApi::IParticleEditor* GetParticleEditor() override { return withParticleTools ? this : nullptr; }
+    TorvaneApi::IParticleSystem* CreateParticleSystem(const std::string& name, const std::string& templateName,
+                                                      int flags) override
+    {
+        Record("CreateParticleSystem " + name + " " + templateName + " " + std::to_string(flags));
+        return MakeParticleSystem(name, templateName);
+    }
+    void RefreshParticleSystem(const std::string& name) override { Record("RefreshParticleSystem " + name); }
+    /// Fills the system the editor made last (or the one a test names).
+    TorvaneApi::IParticleEmitter* AddParticleEmitter(const std::string& type, int flags) override
+    {
+        Record("AddParticleEmitter " + type + " " + std::to_string(flags));
+        return particleSystem != nullptr ? particleSystem->AddEmitter(type) : nullptr;
+    }
+    TorvaneApi::IParticleAffector* AddParticleAffector(const std::string& type, int flags) override
+    {
+        Record("AddParticleAffector " + type + " " + std::to_string(flags));
+        return particleSystem != nullptr ? particleSystem->AddAffector(type) : nullptr;
+    }
+
+    /// Names of the particle systems the editor refuses to create.
+    std::set<std::string> refusedSystems;
+    /// The system the particle editor adds emitters and affectors to.
+    TorvaneApi::IParticleSystem* particleSystem = nullptr;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
@@ -159,6 +192,15 @@ private:
         for (int number : numbers)
             text += " " + std::to_string(number);
         return text;
+    }
+
+    /// A system from the template, hanging nowhere: where the editor shows
+    /// it is its own (and a headless scene has no clock to run it by).
+    TorvaneApi::IParticleSystem* MakeParticleSystem(const std::string& name, const std::string& templateName)
+    {
+        if (refusedSystems.count(name) != 0)
+            return nullptr;
+        return particleSystem = graphics.ParticleSystemAdd(name, templateName);
     }
 
     TorvaneApi::IGraphicsInterface& graphics;
