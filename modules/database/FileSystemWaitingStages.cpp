@@ -8,8 +8,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
@@ -27,8 +25,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
 
