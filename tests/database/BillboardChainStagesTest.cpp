@@ -230,6 +230,14 @@ TEST_F(BillboardChainStagesTest, CountRowsUnderTheChainChangeNothing)
     EXPECT_EQ(3u, chain->GetMaxChainElements());
     EXPECT_EQ(1u, chain->GetChainElementNum(1)) << "the element survives the count rows";
     EXPECT_EQ("", Logged());
+
+    // Inside a collection element the same names are rows like any other.
+    Graphics().BillboardChainRemoveAll();
+    WriteSceneFile(OneChainFile("Name=\"Kept\"", "Number_of_chains=\"2\" Max_chain_elements=\"3\">",
+                                "<Group><Max_chain_elements Custom=\"False\" Value=\"6\" /></Group>"));
+    Run(true, SceneChains);
+    EXPECT_EQ(6u, Graphics().BillboardChainGet("Kept")->GetMaxChainElements());
+    EXPECT_EQ("", Logged());
 }
 
 TEST_F(BillboardChainStagesTest, PrefabSaveWritesMarkedChainsOnlyAndUnmarksThem)
@@ -302,6 +310,11 @@ TEST_F(BillboardChainStagesTest, EditorRoadsByModeAndClash)
          "Database - Billboard chain instance ' First ' already present. We cannot merge it into the current scene \n"},
         {"merge clash without an editor", Vaultane::SM_MERGE, false, "Name=\"First\"", {},
          "Database - Reading billboard chain instance ' First ' failed. The scene may not look correctly\n"},
+        {"prefab", Vaultane::SM_PREFAB, true, "Material=\"BaseWhite\" Parent_node=\"Top\"",
+         {"SelectItem Top 0|SelectItem P_Holder 0|SelectItem Top 0|AddBillboardChain Second BaseWhite '' 1 0 0|"
+          "RefreshItem P_Second|ChangeNumberOfChains 1|AppendChainElement Second 0|FindChainElement e0|"
+          "RefreshChainItem e0"},
+         ""},
         {"prefab clash", Vaultane::SM_PREFAB, true, "Name=\"First\" Parent_node=\"Top\"",
          {"SelectItem Top 0|SelectItem P_Holder 0"},
          "Database - Billboard chain instance ' P_First ' already present. We cannot create this prefab billboard "
