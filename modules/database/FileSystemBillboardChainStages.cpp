@@ -50,8 +50,8 @@ struct SChainFlavour
     bool isTemplate;      ///< templates take the editor road whenever an editor is present
 };
 
-const SChainFlavour SceneChains{"Database - Reading billboard chain instance data ' ", false};
-const SChainFlavour TemplateChains{"Database - Reading billboard chain template data ' ", true};
+const SChainFlavour SceneChainFlavour{"Database - Reading billboard chain instance data ' ", false};
+const SChainFlavour TemplateChainFlavour{"Database - Reading billboard chain template data ' ", true};
 
 const char* const ChainDataTail = " ' failed. The scene may not look correctly\n";
 
@@ -82,7 +82,7 @@ IBillboardChainEditor& ChainEditor(const CSceneStageRun& run)
     return *ChainMade(manager->GetBillboardChainEditor(), "The editor has no billboard chain tool");
 }
 
-bool HasEditor(const CSceneStageRun& run)
+bool ChainRunHasEditor(const CSceneStageRun& run)
 {
     return run.Serializer().GetModuleInterfaces().editor != nullptr;
 }
@@ -97,7 +97,7 @@ bool ChainNotInstanced(const TiXmlElement& element)
 /// Whether the chain, its counts or one of its elements goes through the editor.
 bool ThroughChainEditor(const CSceneStageRun& run, const SChainFlavour& flavour, const TiXmlElement& element)
 {
-    return HasEditor(run) && (flavour.isTemplate || ChainNotInstanced(element));
+    return ChainRunHasEditor(run) && (flavour.isTemplate || ChainNotInstanced(element));
 }
 
 /// The leading decimal integer of a required attribute, as a count.
@@ -110,7 +110,7 @@ unsigned int ChainNumber(const TiXmlElement& element, const char* name)
                                                      std::string(ChainFunctionName) + "::" + name);
 }
 
-bool IsTemplate(Core::CBase& chain)
+bool IsChainTemplate(Core::CBase& chain)
 {
     return chain.GetProperty("Template") != nullptr && chain.GetPropertyValueAsBool("Template");
 }
@@ -119,7 +119,7 @@ std::vector<Core::CBase*> ChainsWhere(TorvaneApi::IGraphicsInterface& graphics, 
 {
     std::vector<Core::CBase*> chosen;
     for (IBillboardChain* chain : graphics.BillboardChainGetAll())
-        if (IsTemplate(*chain) == templates)
+        if (IsChainTemplate(*chain) == templates)
             chosen.push_back(chain);
     return chosen;
 }
@@ -315,7 +315,7 @@ Core::CBase* TemplateChainThroughEditor(CSceneStageRun& run, TiXmlElement& eleme
 /// present every template goes through it, "Instanced" or not.
 Core::CBase* TemplateChainDirect(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
 {
-    if (HasEditor(run))
+    if (ChainRunHasEditor(run))
         return TemplateChainThroughEditor(run, element, parent);
     return run.Graphics().BillboardChainAdd(AttributeText(element, "Name"));
 }
@@ -330,7 +330,7 @@ SSceneStageKind MakeChainKind(bool templates)
     kind.has = [](TorvaneApi::IGraphicsInterface& graphics, const std::string& name)
     { return graphics.HasBillboardChain(name); };
     kind.getAll = [templates](TorvaneApi::IGraphicsInterface& graphics) { return ChainsWhere(graphics, templates); };
-    const SChainFlavour& flavour = templates ? TemplateChains : SceneChains;
+    const SChainFlavour& flavour = templates ? TemplateChainFlavour : SceneChainFlavour;
     kind.applyRows = [&flavour](CSceneStageRun& run, TiXmlElement& element, Core::CBase& object)
     { ApplyChainRows(run, flavour, element, object); };
     return kind;
