@@ -8,8 +8,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
@@ -25,8 +23,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
 

@@ -185,13 +185,15 @@ bool CSceneStageRun::Clashes(const std::string& name) const
 
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind)
 {
-    const std::string path = Core::Os::JoinPath(serializer.GetPaths().sceneGraphics, std::string(kind.stem) + ".xml");
+    const std::string& folder =
+        kind.inProjectFolder ? serializer.GetPaths().projectGraphics : serializer.GetPaths().sceneGraphics;
+    const std::string path = Core::Os::JoinPath(folder, std::string(kind.stem) + ".xml");
     TorvaneApi::IGraphicsInterface* graphics = serializer.GetModuleInterfaces().graphics;
     if (graphics == nullptr)
     {
         // Writing an emptied file would lose the scene's objects for good.
         if (!serializer.IsLoading())
-            LogDatabaseWarning("Database - No graphics module: " + path + " is left as it was\n");
+            LogDatabaseWarning("Database - ' " + path + " ' is not saved: its module is absent\n");
         return;
     }
     CSceneStageRun run(serializer, kind, *graphics);

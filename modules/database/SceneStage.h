@@ -106,6 +106,7 @@ struct SSceneStageKind
     const char* mergeClashTail = nullptr;  ///< after the name when a merged object exists; null: skip silently
     bool clashInEveryMode = false;         ///< also refuse existing names in by-path and snapshot runs, silently
     bool resetsPrefabState = true;         ///< a prefab save leaves written objects at "Prefab_state" "False"
+    bool inProjectFolder = false;          ///< the file lies in the project's Graphics folder (templates)
 
     std::vector<const char*> attributes;       ///< saved attributes in order, each the property of that name
     std::vector<const char*> unsavedNameParts; ///< a name containing one marks its object not serializable
@@ -126,7 +127,7 @@ struct SSceneStageKind
 extern const char* const SceneRootName;
 
 /// Saves or loads (after the serializer's load flag) the kind's stage file
-/// in the scene's Graphics folder.
+/// in the scene's Graphics folder (the project's for template kinds).
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind);
 
 /// The element's attribute, or the empty text when it is absent.

@@ -27,6 +27,8 @@ class IMaterial;
 class ITechnique;
 class IPass;
 class ITextureUnitState;
+class IBillboardChain;
+class IBillboardChainElement;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -107,6 +109,35 @@ public:
     {
         return nullptr;
     }
+    /// Creates a billboard chain drawn with that material under the selected
+    /// item and returns it (null when refused); text and numbers are the editor's own.
+    virtual IBillboardChain* AddBillboardChain(const std::string& /*name*/, const std::string& /*material*/,
+                                               const std::string& /*text*/, int /*flag1*/, int /*flag2*/,
+                                               int /*flag3*/)
+    {
+        return nullptr;
+    }
+};
+
+/// The editor's billboard chain view: chains, chain templates and chain
+/// elements a load makes through it are known to the editor.
+class IBillboardChainEditor
+{
+public:
+    virtual ~IBillboardChainEditor() {}
+    /// Creates a chain attached to no node and returns it (null when refused); text and flag are the editor's own.
+    virtual IBillboardChain* CreateBillboardChain(const std::string& name, const std::string& material,
+                                                  const std::string& text, int flag) = 0;
+    /// Creates a chain template and returns it (null when refused).
+    virtual IBillboardChain* CreateBillboardChainTemplate(const std::string& name, const std::string& material) = 0;
+    /// Sets the number of chains of the chain the editor created last.
+    virtual void ChangeNumberOfChains(unsigned int count) = 0;
+    /// Adds an element at the head of that chain of `chain`, named by the editor.
+    virtual void AppendChainElement(IBillboardChain* chain, unsigned int chainIndex) = 0;
+    /// The element the editor knows by that name, or null.
+    virtual IBillboardChainElement* FindChainElement(const std::string& name) = 0;
+    /// Updates the editor's view of the chain or element of that name.
+    virtual void RefreshChainItem(const std::string& name) = 0;
 };
 
 /// The editor's builder of mesh instances: it places them in its scene and
@@ -235,6 +266,8 @@ public:
     virtual IMaterialEditor* GetMaterialEditor() { return nullptr; }
     /// The particle views of the scene; null for an editor without them.
     virtual IParticleEditor* GetParticleEditor() { return nullptr; }
+    /// The billboard chain tool; null for an editor without one.
+    virtual IBillboardChainEditor* GetBillboardChainEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -234,7 +234,7 @@ TEST_F(SceneStagesTest, SaveWithoutGraphicsKeepsTheOldFileAndWarns)
     Run(false, Vaultane::SM_BY_PATH, AllStages(), nullptr, false);
     EXPECT_EQ("<Nodes><Node Name=\"Old\" /></Nodes>", TestSupport::ReadFile(old));
     EXPECT_FALSE(std::filesystem::exists(folder + "/lights.xml"));
-    EXPECT_EQ(4, log.Count("No graphics module"));
+    EXPECT_EQ(4, log.Count(" ' is not saved: its module is absent\n"));
     EXPECT_EQ(Core::LMT_WARNING, log.Lines().front().second);
 }
 

@@ -7,6 +7,8 @@
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>
 
 #include <set>
@@ -25,7 +27,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IParticleTemplateEditor,
                          public TorvaneApi::IResourceList,
                          public TorvaneApi::IMaterialEditor,
-                         public TorvaneApi::IParticleEditor
+                         public TorvaneApi::IParticleEditor,
+                         public TorvaneApi::IBillboardChainEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -180,6 +183,55 @@ public:
     /// The system the particle editor adds emitters and affectors to.
     TorvaneApi::IParticleSystem* particleSystem = nullptr;
 
+    // ---- billboard chains: the tool works on the chain it created last and
+    // answers FindChainElement with the element it appended last.
+    TorvaneApi::IBillboardChainEditor* GetBillboardChainEditor() override
+    {
+        return withChainTool ? this : nullptr;
+    }
+    TorvaneApi::IBillboardChain* AddBillboardChain(const std::string& name, const std::string& materialName,
+                                                   const std::string& text, int a, int b, int c) override
+    {
+        Record("AddBillboardChain " + name + " " + materialName + " '" + text + "'" + Numbers({a, b, c}));
+        return MakeChain(name, false);
+    }
+    TorvaneApi::IBillboardChain* CreateBillboardChain(const std::string& name, const std::string& materialName,
+                                                      const std::string& text, int flag) override
+    {
+        Record("CreateBillboardChain " + name + " " + materialName + " '" + text + "'" + Numbers({flag}));
+        return MakeChain(name, false);
+    }
+    TorvaneApi::IBillboardChain* CreateBillboardChainTemplate(const std::string& name,
+                                                              const std::string& materialName) override
+    {
+        Record("CreateBillboardChainTemplate " + name + " " + materialName);
+        return MakeChain(name, true);
+    }
+    void ChangeNumberOfChains(unsigned int count) override
+    {
+        Record("ChangeNumberOfChains " + std::to_string(count));
+        chain->SetNumberOfChains(count);
+    }
+    void AppendChainElement(TorvaneApi::IBillboardChain* target, unsigned int index) override
+    {
+        Record("AppendChainElement " + target->GetName() + " " + std::to_string(index));
+        chainElement = target->AddChainElement(index, TorvaneMath::CVector3(0, 0, 0), 1, 0,
+                                               TorvaneApi::CColourValue(1, 1, 1, 1));
+    }
+    TorvaneApi::IBillboardChainElement* FindChainElement(const std::string& name) override
+    {
+        Record("FindChainElement " + name);
+        return lostElements.count(name) != 0 ? nullptr : chainElement;
+    }
+    void RefreshChainItem(const std::string& name) override { Record("RefreshChainItem " + name); }
+
+    /// Whether the editor has the billboard chain tool.
+    bool withChainTool = true;
+    /// Names of the chains the editor refuses to create.
+    std::set<std::string> refusedChains;
+    /// Names of the chain elements the editor cannot find.
+    std::set<std::string> lostElements;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
@@ -203,7 +255,20 @@ private:
         return particleSystem = graphics.ParticleSystemAdd(name, templateName);
     }
 
+    /// A chain (a template when `isTemplate`), or null for a name the editor refuses.
+    TorvaneApi::IBillboardChain* MakeChain(const std::string& name, bool isTemplate)
+    {
+        if (refusedChains.count(name) != 0)
+            return nullptr;
+        chain = graphics.BillboardChainAdd(name);
+        if (isTemplate)
+            chain->SetPropertyValue("Template", "True");
+        return chain;
+    }
+
     TorvaneApi::IGraphicsInterface& graphics;
+    TorvaneApi::IBillboardChain* chain = nullptr;
+    TorvaneApi::IBillboardChainElement* chainElement = nullptr;
     TorvaneApi::IParticleSystem* lastTemplate = nullptr;
     TorvaneApi::IMaterial* material = nullptr;
     TorvaneApi::ITechnique* technique = nullptr;
