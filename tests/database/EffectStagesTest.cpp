@@ -259,7 +259,7 @@ TEST_F(EffectStagesTest, SavesWithoutGraphicsKeepTheOldFilesAndWarn)
     Run(ProjectorsStage, false);
     EXPECT_EQ("<Systems><System Name=\"Old\" /></Systems>", TestSupport::ReadFile(folder + "/particles.xml"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/projectors.xml"));
-    EXPECT_EQ(2, log.Count("No graphics module"));
+    EXPECT_EQ(2, log.Count(" is not saved: its module is absent"));
 }
 
 // A prefab save writes only marked systems; every save leaves what it wrote
