@@ -6,8 +6,6 @@
 namespace Vaultane
 {
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
@@ -25,8 +23,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
 

@@ -43,7 +43,7 @@ bool PassesSaveRules(const CSceneStageRun& run, const SSceneStageKind& kind, Cor
 {
     if (ContainsAny(object.GetName(), kind.unsavedNameParts))
         object.SetSerializable(false);
-    if (!object.IsSerializable())
+    if (!object.IsSerializable() || (kind.writes && !kind.writes(object)))
         return false;
     if (!run.IsPrefab())
         return true;
@@ -185,12 +185,19 @@ bool CSceneStageRun::Clashes(const std::string& name) const
 
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind)
 {
-    const std::string path = Core::Os::JoinPath(serializer.GetPaths().sceneGraphics, std::string(kind.stem) + ".xml");
+    const SRunPaths& paths = serializer.GetPaths();
+    const std::string& folder = kind.folder != nullptr ? paths.*kind.folder : paths.sceneGraphics;
+    const std::string path = Core::Os::JoinPath(folder, std::string(kind.stem) + ".xml");
     TorvaneApi::IGraphicsInterface* graphics = serializer.GetModuleInterfaces().graphics;
     if (graphics == nullptr)
     {
         // Writing an emptied file would lose the scene's objects for good.
-        if (!serializer.IsLoading())
+        // A project file (templates) says so in the project stages' words.
+        if (serializer.IsLoading())
+            return;
+        if (kind.folder != nullptr)
+            LogDatabaseWarning("Database - ' " + path + " ' is not saved: its module is absent\n");
+        else
             LogDatabaseWarning("Database - No graphics module: " + path + " is left as it was\n");
         return;
     }

@@ -27,6 +27,8 @@ class IMaterial;
 class ITechnique;
 class IPass;
 class ITextureUnitState;
+class IBillboardSet;
+class IBillboard;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -100,6 +102,12 @@ public:
     /// Creates a camera under the selected item and returns it.
     virtual ICamera* AddCamera(const std::string& name, const std::string& options, int visible, int flag1, int flag2,
                                int flag3) = 0;
+    /// Creates a billboard set of that material (and template, when not
+    /// empty) under the selected item and returns it; null for an editor without billboard sets.
+    virtual IBillboardSet* AddBillboardSet(const std::string&, const std::string&, const std::string&, int, int, int)
+    {
+        return nullptr;
+    }
 };
 
 /// The editor's builder of mesh instances: it places them in its scene and
@@ -189,6 +197,24 @@ public:
     virtual void EndItem() = 0;
 };
 
+/// The editor's billboard tool: sets, templates and billboards a load makes
+/// through it are known to the editor's billboard views.
+class IBillboardEditor
+{
+public:
+    virtual ~IBillboardEditor() {}
+    /// Creates a billboard set that hangs under no item and returns it (null
+    /// when refused); `flag` is the editor's own.
+    virtual IBillboardSet* CreateBillboardSet(const std::string& name, const std::string& material,
+                                              const std::string& templateName, int flag) = 0;
+    /// Creates a billboard set template and returns it (null when refused).
+    virtual IBillboardSet* CreateBillboardSetTemplate(const std::string& name, const std::string& material) = 0;
+    /// Adds a billboard to the set created last and returns it (null when refused).
+    virtual IBillboard* CreateBillboardItem(const std::string& name) = 0;
+    /// Updates the editor's view of the billboard of that name.
+    virtual void RefreshBillboardItem(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -206,6 +232,8 @@ public:
     virtual IResourceList* GetResourceList() { return nullptr; }
     /// The graphics material tool; null for an editor without one.
     virtual IMaterialEditor* GetMaterialEditor() { return nullptr; }
+    /// The billboard tool; null for an editor without one.
+    virtual IBillboardEditor* GetBillboardEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).
