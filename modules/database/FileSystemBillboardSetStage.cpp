@@ -188,9 +188,14 @@ SSceneStageKind MakeSetKind()
     };
     kind.has = [](TorvaneApi::IGraphicsInterface& graphics, const std::string& name)
     { return graphics.HasBillboardSet(name); };
-    // A set made without the flag reads "": the file says which file it belongs to.
-    kind.beforeRows = [](CSceneStageRun&, Core::CBase&, TiXmlElement& element)
-    { element.SetAttribute("Template", "False"); };
+    // A set made without the flag reads "": the file says which file it
+    // belongs to. Sets declare no "Instanced" row: they are not instanced.
+    kind.beforeRows = [](CSceneStageRun&, Core::CBase& set, TiXmlElement& element)
+    {
+        element.SetAttribute("Template", "False");
+        if (set.GetProperty("Instanced") == nullptr)
+            element.SetAttribute("Instanced", "False");
+    };
     kind.afterRows = [](CSceneStageRun& run, Core::CBase& set, TiXmlElement& element)
     {
         ApplyVisibleRule(element, AsSet(set).GetRenderingDistance());

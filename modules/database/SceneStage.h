@@ -2,7 +2,9 @@
 #define VAULTANE_SCENESTAGE_H
 
 // The one engine behind the scene stages of objects that live in the scene
-// (nodes, lights, cameras, mesh instances). Each kind is a row of
+// (nodes, lights, cameras, mesh instances, billboard sets) and their
+// project twins (billboard set templates, in the project's Graphics
+// folder). Each kind is a row of
 // differences: its file and element names, its failure and clash lines, how
 // its objects are listed and filtered, and how one is created on the editor
 // path and on the direct path. The engine does everything else alike:

@@ -143,6 +143,9 @@ TEST_F(BillboardSetStagesTest, SetsAndTemplatesRoundTripEachInTheirOwnFile)
     const std::string templates = TemplatesFile();
     EXPECT_EQ(std::string::npos, sets.find("Pattern")) << sets;
     EXPECT_NE(std::string::npos, sets.find("<Billboards />")) << "a set without billboards keeps its list";
+    EXPECT_NE(std::string::npos, sets.find("<BillboardSet Name=\"Sparks\" Parent_node=\"A\" Material=\"BaseWhite\" "
+                                           "Template=\"False\" Instanced=\"False\">"))
+        << sets;
     EXPECT_EQ(std::string::npos, templates.find("Sparks")) << templates;
     EXPECT_NE(std::string::npos, templates.find("Template=\"True\"")) << templates;
     EXPECT_EQ(std::string::npos, templates.find("Instanced")) << templates;
