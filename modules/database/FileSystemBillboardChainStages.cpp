@@ -354,7 +354,7 @@ SSceneStageKind MakeSceneChainKind()
 SSceneStageKind MakeTemplateChainKind()
 {
     SSceneStageKind kind = MakeChainKind(true);
-    kind.inProjectFolder = true;
+    kind.folder = &SRunPaths::projectGraphics;
     kind.failureHead = "Database - Reading billboard chain template ' ";
     kind.beforeRows = TemplateChainHead;
     kind.throughEditor = TemplateChainThroughEditor;

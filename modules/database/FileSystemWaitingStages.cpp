@@ -6,7 +6,6 @@
 namespace Vaultane
 {
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
 
@@ -22,7 +21,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
 

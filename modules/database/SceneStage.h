@@ -2,7 +2,9 @@
 #define VAULTANE_SCENESTAGE_H
 
 // The one engine behind the scene stages of objects that live in the scene
-// (nodes, lights, cameras, mesh instances). Each kind is a row of
+// (nodes, lights, cameras, mesh instances, billboard sets) and their
+// project twins (billboard set templates, in the project's Graphics
+// folder). Each kind is a row of
 // differences: its file and element names, its failure and clash lines, how
 // its objects are listed and filtered, and how one is created on the editor
 // path and on the direct path. The engine does everything else alike:
@@ -44,6 +46,7 @@ namespace Vaultane
 {
 
 class CFileSystemDatabaseSerializerInterface;
+struct SRunPaths;
 struct SSceneStageKind;
 
 /// What one load or save of one stage works with; lives for one call.
@@ -106,10 +109,14 @@ struct SSceneStageKind
     const char* mergeClashTail = nullptr;  ///< after the name when a merged object exists; null: skip silently
     bool clashInEveryMode = false;         ///< also refuse existing names in by-path and snapshot runs, silently
     bool resetsPrefabState = true;         ///< a prefab save leaves written objects at "Prefab_state" "False"
-    bool inProjectFolder = false;          ///< the file lies in the project's Graphics folder (templates)
 
     std::vector<const char*> attributes;       ///< saved attributes in order, each the property of that name
     std::vector<const char*> unsavedNameParts; ///< a name containing one marks its object not serializable
+    /// The folder of the stage file: the scene's Graphics folder unless the
+    /// kind belongs to the project (templates).
+    std::string SRunPaths::*folder = nullptr;
+    /// False for an object of the list this kind does not write (empty: every one).
+    std::function<bool(Core::CBase&)> writes;
 
     /// Every object of the kind, in the graphics module's order.
     std::function<std::vector<Core::CBase*>(TorvaneApi::IGraphicsInterface&)> getAll;
@@ -127,7 +134,7 @@ struct SSceneStageKind
 extern const char* const SceneRootName;
 
 /// Saves or loads (after the serializer's load flag) the kind's stage file
-/// in the scene's Graphics folder (the project's for template kinds).
+/// in the kind's folder (the scene's Graphics folder by default).
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind);
 
 /// The element's attribute, or the empty text when it is absent.

@@ -29,6 +29,8 @@ class IPass;
 class ITextureUnitState;
 class IBillboardChain;
 class IBillboardChainElement;
+class IBillboardSet;
+class IBillboard;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -114,6 +116,12 @@ public:
     virtual IBillboardChain* AddBillboardChain(const std::string& /*name*/, const std::string& /*material*/,
                                                const std::string& /*text*/, int /*flag1*/, int /*flag2*/,
                                                int /*flag3*/)
+    {
+        return nullptr;
+    }
+    /// Creates a billboard set of that material (and template, when not
+    /// empty) under the selected item and returns it; null for an editor without billboard sets.
+    virtual IBillboardSet* AddBillboardSet(const std::string&, const std::string&, const std::string&, int, int, int)
     {
         return nullptr;
     }
@@ -247,6 +255,24 @@ public:
     virtual void EndItem() = 0;
 };
 
+/// The editor's billboard tool: sets, templates and billboards a load makes
+/// through it are known to the editor's billboard views.
+class IBillboardEditor
+{
+public:
+    virtual ~IBillboardEditor() {}
+    /// Creates a billboard set that hangs under no item and returns it (null
+    /// when refused); `flag` is the editor's own.
+    virtual IBillboardSet* CreateBillboardSet(const std::string& name, const std::string& material,
+                                              const std::string& templateName, int flag) = 0;
+    /// Creates a billboard set template and returns it (null when refused).
+    virtual IBillboardSet* CreateBillboardSetTemplate(const std::string& name, const std::string& material) = 0;
+    /// Adds a billboard to the set created last and returns it (null when refused).
+    virtual IBillboard* CreateBillboardItem(const std::string& name) = 0;
+    /// Updates the editor's view of the billboard of that name.
+    virtual void RefreshBillboardItem(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -268,6 +294,8 @@ public:
     virtual IParticleEditor* GetParticleEditor() { return nullptr; }
     /// The billboard chain tool; null for an editor without one.
     virtual IBillboardChainEditor* GetBillboardChainEditor() { return nullptr; }
+    /// The billboard tool; null for an editor without one.
+    virtual IBillboardEditor* GetBillboardEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -28,7 +28,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IResourceList,
                          public TorvaneApi::IMaterialEditor,
                          public TorvaneApi::IParticleEditor,
-                         public TorvaneApi::IBillboardChainEditor
+                         public TorvaneApi::IBillboardChainEditor,
+                         public TorvaneApi::IBillboardEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -232,12 +233,55 @@ public:
     /// Names of the chain elements the editor cannot find.
     std::set<std::string> lostElements;
 
+    // ---- billboard sets: billboards go into the set made last; a refused
+    // name gives null, as an editor that cannot make it does.
+    TorvaneApi::IBillboardEditor* GetBillboardEditor() override { return withBillboardTool ? this : nullptr; }
+    TorvaneApi::IBillboardSet* AddBillboardSet(const std::string& name, const std::string& materialName,
+                                               const std::string& templateName, int a, int b, int c) override
+    {
+        Record("AddBillboardSet " + name + " " + materialName + " '" + templateName + "'" + Numbers({a, b, c}));
+        return MakeSet(name, true);
+    }
+    TorvaneApi::IBillboardSet* CreateBillboardSet(const std::string& name, const std::string& materialName,
+                                                  const std::string& templateName, int flag) override
+    {
+        Record("CreateBillboardSet " + name + " " + materialName + " '" + templateName + "'" + Numbers({flag}));
+        return MakeSet(name, false);
+    }
+    TorvaneApi::IBillboardSet* CreateBillboardSetTemplate(const std::string& name,
+                                                          const std::string& materialName) override
+    {
+        Record("CreateBillboardSetTemplate " + name + " " + materialName);
+        return MakeSet(name, false);
+    }
+    TorvaneApi::IBillboard* CreateBillboardItem(const std::string& name) override
+    {
+        Record("CreateBillboardItem " + name);
+        if (refusedNames.count(name) != 0 || lastSet == nullptr)
+            return nullptr;
+        return lastSet->AddBillboard(TorvaneMath::CVector3(0, 0, 0), TorvaneApi::CColourValue());
+    }
+    void RefreshBillboardItem(const std::string& name) override { Record("RefreshBillboardItem " + name); }
+
+    /// Whether the editor has the billboard tool.
+    bool withBillboardTool = true;
+    /// Names of the billboard sets and billboards the editor refuses to create.
+    std::set<std::string> refusedNames;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
 
 private:
     void Record(const std::string& call) { calls.push_back(call); }
+    /// A set made through the facade, under the scene root when it hangs under an item.
+    TorvaneApi::IBillboardSet* MakeSet(const std::string& name, bool underItem)
+    {
+        lastSet = refusedNames.count(name) != 0 ? nullptr : graphics.BillboardSetAdd(name);
+        if (lastSet != nullptr && underItem)
+            graphics.NodeGet("SceneRoot")->AttachBillboardSet(lastSet);
+        return lastSet;
+    }
     static std::string Numbers(const std::vector<int>& numbers)
     {
         std::string text;
@@ -273,6 +317,7 @@ private:
     TorvaneApi::IMaterial* material = nullptr;
     TorvaneApi::ITechnique* technique = nullptr;
     TorvaneApi::IPass* pass = nullptr;
+    TorvaneApi::IBillboardSet* lastSet = nullptr;
 };
 
 }

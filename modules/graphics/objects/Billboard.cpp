@@ -78,6 +78,10 @@ Core::CPropertyTable CBillboard::BuildPropertyTable()
                         " value of the texture coordinate into the material of the parent billboard set",
                     [part](B& b) { return Decimal(b.billboard->getTexcoordRect().*part); },
                     [part, row](B& b, const std::string& text) {
+                        // The rectangle a billboard without its own shows
+                        // already changes nothing: a loaded billboard stays without one.
+                        if (!b.billboard->isUseTexcoordRect() && text == Decimal(b.billboard->getTexcoordRect().*part))
+                            return;
                         SetRectPart(*b.billboard, part, BillboardReal(text, row));
                     })
             .Initial(initial);
@@ -113,12 +117,18 @@ Core::CPropertyTable CBillboard::BuildPropertyTable()
         .Linked("Width", Core::CPT_FLOAT, T::WRITABLE, "The width of the billboard",
                 [](B& b) { return Decimal(b.GetOwnWidth()); },
                 [](B& b, const std::string& text) {
+                    // The set's width, as a billboard without its own size
+                    // shows it, changes nothing: a loaded billboard keeps the set's size.
+                    if (!b.billboard->hasOwnDimensions() && text == Decimal(b.GetOwnWidth()))
+                        return;
                     b.SetOwnWidth(BillboardReal(text, "Size_Width", Core::ValueGuard::NotNegative()));
                 })
         .Initial("1.0")
         .Linked("Height", Core::CPT_FLOAT, T::WRITABLE, "The height of the billboard",
                 [](B& b) { return Decimal(b.GetOwnHeight()); },
                 [](B& b, const std::string& text) {
+                    if (!b.billboard->hasOwnDimensions() && text == Decimal(b.GetOwnHeight()))
+                        return;
                     b.SetOwnHeight(BillboardReal(text, "Size_Height", Core::ValueGuard::NotNegative()));
                 })
         .Initial("1.0")
