@@ -26,6 +26,16 @@ struct SGrab
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    /// How many pixels differ from `other`'s; -1 for grabs of other sizes.
+    int Differences(const SGrab& other) const
+    {
+        if (pixels.size() != other.pixels.size())
+            return -1;
+        int differences = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            differences += pixels[i] != other.pixels[i];
+        return differences;
+    }
 };
 
 class SampleWindowTest : public HostTest
@@ -107,6 +117,14 @@ protected:
                 grab.pixels.push_back(std::uint32_t(XGetPixel(image, x, y) & 0xffffffu));
         XDestroyImage(image);
         return grab;
+    }
+
+    /// The whole window as the screen shows it.
+    SGrab GrabAll(Window window) const
+    {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        return Grab(window, 0, 0, attributes.width, attributes.height);
     }
 
     bool Logged(const std::string& line) const { return Log().find(line) != std::string::npos; }

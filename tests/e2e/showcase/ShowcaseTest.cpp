@@ -100,15 +100,6 @@ SColours ColoursOf(const SGrab& grab)
     return colours;
 }
 
-int Differences(const SGrab& first, const SGrab& second)
-{
-    if (first.pixels.size() != second.pixels.size())
-        return -1;
-    int differences = 0;
-    for (std::size_t i = 0; i < first.pixels.size(); ++i)
-        differences += first.pixels[i] != second.pixels[i];
-    return differences;
-}
 
 class ShowcaseEndToEnd : public SampleWindowTest, public ::testing::WithParamInterface<SShowcaseCase>
 {
@@ -139,12 +130,6 @@ protected:
         ASSERT_EQ(0, std::system("xdotool click 1"));
     }
 
-    SGrab GrabAll(Window window) const
-    {
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display, window, &attributes);
-        return Grab(window, 0, 0, attributes.width, attributes.height);
-    }
 
     /// Tells Run to send the signal (it watches the recorder's file).
     void SignalNow() const { std::ofstream(bin + "/Recorder.txt", std::ios::app) << "Seen\n"; }
@@ -213,7 +198,7 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
         break;
     }
     case EProof::Moving:
-        EXPECT_GT(Differences(first, second), 100) << "the grabs a second apart are alike";
+        EXPECT_GT(first.Differences(second), 100) << "the grabs a second apart are alike";
         break;
     case EProof::ClickedButton:
         EXPECT_TRUE(Logged(ClickedLine)) << "the click's script wrote no line" << Diagnostics();
