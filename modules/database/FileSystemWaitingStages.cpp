@@ -10,8 +10,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTempla
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainTemplates() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
@@ -29,8 +27,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances(
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardChainInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsProjectorInstances() {}
 

@@ -43,7 +43,7 @@ bool PassesSaveRules(const CSceneStageRun& run, const SSceneStageKind& kind, Cor
 {
     if (ContainsAny(object.GetName(), kind.unsavedNameParts))
         object.SetSerializable(false);
-    if (!object.IsSerializable())
+    if (!object.IsSerializable() || (kind.writes && !kind.writes(object)))
         return false;
     if (!run.IsPrefab())
         return true;
@@ -185,7 +185,9 @@ bool CSceneStageRun::Clashes(const std::string& name) const
 
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind)
 {
-    const std::string path = Core::Os::JoinPath(serializer.GetPaths().sceneGraphics, std::string(kind.stem) + ".xml");
+    const SRunPaths& paths = serializer.GetPaths();
+    const std::string& folder = kind.folder != nullptr ? paths.*kind.folder : paths.sceneGraphics;
+    const std::string path = Core::Os::JoinPath(folder, std::string(kind.stem) + ".xml");
     TorvaneApi::IGraphicsInterface* graphics = serializer.GetModuleInterfaces().graphics;
     if (graphics == nullptr)
     {

@@ -44,6 +44,7 @@ namespace Vaultane
 {
 
 class CFileSystemDatabaseSerializerInterface;
+struct SRunPaths;
 struct SSceneStageKind;
 
 /// What one load or save of one stage works with; lives for one call.
@@ -109,6 +110,11 @@ struct SSceneStageKind
 
     std::vector<const char*> attributes;       ///< saved attributes in order, each the property of that name
     std::vector<const char*> unsavedNameParts; ///< a name containing one marks its object not serializable
+    /// The folder of the stage file: the scene's Graphics folder unless the
+    /// kind belongs to the project (templates).
+    std::string SRunPaths::*folder = nullptr;
+    /// False for an object of the list this kind does not write (empty: every one).
+    std::function<bool(Core::CBase&)> writes;
 
     /// Every object of the kind, in the graphics module's order.
     std::function<std::vector<Core::CBase*>(TorvaneApi::IGraphicsInterface&)> getAll;
@@ -126,7 +132,7 @@ struct SSceneStageKind
 extern const char* const SceneRootName;
 
 /// Saves or loads (after the serializer's load flag) the kind's stage file
-/// in the scene's Graphics folder.
+/// in the kind's folder (the scene's Graphics folder by default).
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind);
 
 /// The element's attribute, or the empty text when it is absent.

@@ -27,6 +27,8 @@ class IMaterial;
 class ITechnique;
 class IPass;
 class ITextureUnitState;
+class IRibbonTrail;
+class IBone;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -100,6 +102,14 @@ public:
     /// Creates a camera under the selected item and returns it.
     virtual ICamera* AddCamera(const std::string& name, const std::string& options, int visible, int flag1, int flag2,
                                int flag3) = 0;
+    /// Creates a ribbon trail of that material under the selected item and
+    /// returns it; the text and flags are the editor's own. Null for an
+    /// explorer without ribbon trails.
+    virtual IRibbonTrail* AddRibbonTrail(const std::string& /*name*/, const std::string& /*material*/,
+                                         const std::string& /*text*/, int /*visible*/, int /*flag1*/, int /*flag2*/)
+    {
+        return nullptr;
+    }
 };
 
 /// The editor's builder of mesh instances: it places them in its scene and
@@ -189,6 +199,30 @@ public:
     virtual void EndItem() = 0;
 };
 
+/// The editor's ribbon trail view: trails a load builds through it, with
+/// the nodes and bones they follow, are known to the editor.
+class IRibbonTrailEditor
+{
+public:
+    virtual ~IRibbonTrailEditor() {}
+    /// Creates a trail of that material attached to no node and returns it
+    /// (null when refused); the text and flag are the editor's own.
+    virtual IRibbonTrail* CreateRibbonTrail(const std::string& name, const std::string& material,
+                                            const std::string& text, int flag) = 0;
+    /// Creates a trail template of that material and returns it (null when refused).
+    virtual IRibbonTrail* CreateRibbonTrailTemplate(const std::string& name, const std::string& material) = 0;
+    /// Sets the number of chains of the trail selected last.
+    virtual void ChangeNumberOfChains(unsigned int chains) = 0;
+    /// Makes the trail the one the tracked-object calls work on; `flags` is the editor's own.
+    virtual void SelectRibbonTrail(IRibbonTrail* trail, int flags) = 0;
+    /// Makes the selected trail follow the scene node of that name.
+    virtual void AddTrackedNode(const std::string& node) = 0;
+    /// Makes the trail of that name follow the bone.
+    virtual void AddTrackedBone(const std::string& trail, IBone* bone) = 0;
+    /// Updates the editor's view of the trail template of that name.
+    virtual void RefreshTrailItem(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -206,6 +240,8 @@ public:
     virtual IResourceList* GetResourceList() { return nullptr; }
     /// The graphics material tool; null for an editor without one.
     virtual IMaterialEditor* GetMaterialEditor() { return nullptr; }
+    /// The ribbon trail tool; null for an editor without one.
+    virtual IRibbonTrailEditor* GetRibbonTrailEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).
