@@ -74,7 +74,7 @@ bool IsTrailTemplate(Core::CBase& trail)
 
 /// The followed nodes and bones, before the rows. A followed node or bone
 /// without an API object cannot be named and is left out.
-void WriteTracked(CSceneStageRun&, Core::CBase& object, TiXmlElement& element)
+void WriteTrailTracked(CSceneStageRun&, Core::CBase& object, TiXmlElement& element)
 {
     IRibbonTrail& trail = AsTrail(object);
     TiXmlElement* nodes = element.InsertEndChild(TiXmlElement("Nodes"))->ToElement();
@@ -147,7 +147,7 @@ Core::CBase* TrailDirect(CSceneStageRun& run, TiXmlElement& element, const std::
 
 /// The integer of a count attribute; a text that is no count is refused
 /// here, a count the trail cannot take by the trail.
-unsigned int CountOf(const TiXmlElement& element, const char* attribute)
+unsigned int TrailCountOf(const TiXmlElement& element, const char* attribute)
 {
     return Core::ValueGuard::CountText<unsigned int>(AttributeText(element, attribute),
                                                      std::numeric_limits<int>::max(), TrailStageFunction);
@@ -155,20 +155,20 @@ unsigned int CountOf(const TiXmlElement& element, const char* attribute)
 
 /// The counts come before any followed node, since each node takes a chain.
 /// A hand-made element without one of them keeps that count as it is.
-void ReadCounts(CSceneStageRun& run, TiXmlElement& element, IRibbonTrail& trail, bool viaEditor)
+void ReadTrailCounts(CSceneStageRun& run, TiXmlElement& element, IRibbonTrail& trail, bool viaEditor)
 {
     if (element.Attribute("Max_chain_elements") != nullptr)
-        trail.SetMaxChainElements(CountOf(element, "Max_chain_elements"));
+        trail.SetMaxChainElements(TrailCountOf(element, "Max_chain_elements"));
     if (element.Attribute("Number_of_chains") == nullptr)
         return;
-    const unsigned int chains = CountOf(element, "Number_of_chains");
+    const unsigned int chains = TrailCountOf(element, "Number_of_chains");
     if (viaEditor)
         TrailEditor(run).ChangeNumberOfChains(chains);
     else
         trail.SetNumberOfChains(chains);
 }
 
-void ReadNode(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trail, bool viaEditor)
+void ReadTrackedNode(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trail, bool viaEditor)
 {
     const std::string saved = AttributeText(entry, "Name");
     const std::string name = run.IsPrefab() ? run.Prefix() + saved : saved;
@@ -181,10 +181,10 @@ void ReadNode(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trai
         trail.AddNode(run.Graphics().NodeGet(name));
 }
 
-const char* const BoneHead = "Database - Reading ribbon trail attached bone instance ' ";
+const char* const TrailBoneHead = "Database - Reading ribbon trail attached bone instance ' ";
 
 /// A mesh instance without a skeleton gives its own line and no bone.
-void ReadBone(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trail, bool viaEditor,
+void ReadTrackedBone(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trail, bool viaEditor,
               const std::string& trailName)
 {
     IMeshInstance* mesh = run.Graphics().MeshInstanceGet(AttributeText(entry, "Parent_mesh_instance"));
@@ -193,7 +193,7 @@ void ReadBone(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trai
         TrailEditor(run).SelectRibbonTrail(&trail, 0);
     if (!mesh->HasSkeleton())
     {
-        LogDatabaseError(BoneHead + trailName +
+        LogDatabaseError(TrailBoneHead + trailName +
                          " ' failed. The specified entity has no skeleton. The scene may not look correctly\n");
         return;
     }
@@ -204,21 +204,21 @@ void ReadBone(CSceneStageRun& run, const TiXmlElement& entry, IRibbonTrail& trai
         trail.AddBone(bone);
 }
 
-void ReadNodes(CSceneStageRun& run, TiXmlElement& element, TiXmlElement& list, IRibbonTrail& trail, bool viaEditor)
+void ReadTrackedNodes(CSceneStageRun& run, TiXmlElement& element, TiXmlElement& list, IRibbonTrail& trail, bool viaEditor)
 {
     const std::string name = TrailName(element);
-    TryObject([&] { ReadCounts(run, element, trail, viaEditor); },
+    TryObject([&] { ReadTrailCounts(run, element, trail, viaEditor); },
               [&] { return "Database - Reading ribbon trail chain properties failed ' " + name + TrailFailureTail; });
     for (TiXmlElement* entry = list.FirstChildElement(); entry; entry = entry->NextSiblingElement())
-        TryObject([&] { ReadNode(run, *entry, trail, viaEditor); },
+        TryObject([&] { ReadTrackedNode(run, *entry, trail, viaEditor); },
                   [&] { return "Database - Reading ribbon trail attached node instance ' " + name + TrailFailureTail; });
 }
 
-void ReadBones(CSceneStageRun& run, const std::string& name, TiXmlElement& list, IRibbonTrail& trail, bool viaEditor)
+void ReadTrackedBones(CSceneStageRun& run, const std::string& name, TiXmlElement& list, IRibbonTrail& trail, bool viaEditor)
 {
     for (TiXmlElement* entry = list.FirstChildElement(); entry; entry = entry->NextSiblingElement())
-        TryObject([&] { ReadBone(run, *entry, trail, viaEditor, name); },
-                  [&] { return BoneHead + name + TrailFailureTail; });
+        TryObject([&] { ReadTrackedBone(run, *entry, trail, viaEditor, name); },
+                  [&] { return TrailBoneHead + name + TrailFailureTail; });
 }
 
 /// The element's children in file order: the followed nodes (with the
@@ -231,9 +231,9 @@ void ReadTrail(CSceneStageRun& run, TiXmlElement& element, Core::CBase& object)
     {
         const std::string tag = child->Value();
         if (tag == "Nodes")
-            ReadNodes(run, element, *child, trail, viaEditor);
+            ReadTrackedNodes(run, element, *child, trail, viaEditor);
         else if (tag == "Bones")
-            ReadBones(run, TrailName(element), *child, trail, viaEditor);
+            ReadTrackedBones(run, TrailName(element), *child, trail, viaEditor);
         else
             run.Serializer().ReadObjectRow(child, &trail);
     }
@@ -261,7 +261,7 @@ SSceneStageKind MakeRibbonTrailKind()
     };
     kind.has = [](TorvaneApi::IGraphicsInterface& graphics, const std::string& name)
     { return graphics.HasRibbonTrails(name); };
-    kind.beforeRows = WriteTracked;
+    kind.beforeRows = WriteTrailTracked;
     kind.afterRows = [](CSceneStageRun&, Core::CBase& trail, TiXmlElement& element)
     { ApplyVisibleRule(element, AsTrail(trail).GetRenderingDistance()); };
     kind.throughEditor = TrailThroughExplorer;

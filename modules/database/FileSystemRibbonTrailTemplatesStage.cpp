@@ -31,7 +31,7 @@ const char* const TrailTemplateFunction =
     "CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates";
 
 /// Refuses what the editor could not give: the element then fails with its line.
-TorvaneApi::IRibbonTrail* TemplateMade(TorvaneApi::IRibbonTrail* made, const char* description)
+TorvaneApi::IRibbonTrail* TrailTemplateMade(TorvaneApi::IRibbonTrail* made, const char* description)
 {
     if (made == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, description, TrailTemplateFunction, __FILE__, __LINE__);
@@ -40,33 +40,33 @@ TorvaneApi::IRibbonTrail* TemplateMade(TorvaneApi::IRibbonTrail* made, const cha
 
 // The editor makes templates only in runs by path and snapshot runs; a
 // merge or a prefab has no template to fill, so the element fails.
-Core::CBase* TemplateThroughEditor(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
+Core::CBase* TrailTemplateThroughEditor(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
 {
     if (!parent.empty())
         run.Explorer().SelectItem(parent, 0);
     if (run.Mode() != SM_BY_PATH && run.Mode() != SM_SNAPSHOT)
-        TemplateMade(nullptr, "The editor makes no ribbon trail template in a merge or a prefab");
+        TrailTemplateMade(nullptr, "The editor makes no ribbon trail template in a merge or a prefab");
     TorvaneApi::IEditorManager& manager = *run.Serializer().GetModuleInterfaces().editor->GetEditorManager();
     TorvaneApi::IRibbonTrailEditor* tool = manager.GetRibbonTrailEditor();
     if (tool == nullptr)
-        TemplateMade(nullptr, "The editor has no ribbon trail tool");
+        TrailTemplateMade(nullptr, "The editor has no ribbon trail tool");
     const std::string name = AttributeText(element, "Name");
     TorvaneApi::IRibbonTrail* trail =
-        TemplateMade(tool->CreateRibbonTrailTemplate(name, AttributeText(element, "Material")),
+        TrailTemplateMade(tool->CreateRibbonTrailTemplate(name, AttributeText(element, "Material")),
                      "The editor did not create the ribbon trail template");
     manager.GetRibbonTrailEditor()->RefreshTrailItem(name);
     return trail;
 }
 
 /// "Instanced" does not choose the way: an editor, when present, makes every template.
-Core::CBase* CreateTemplate(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
+Core::CBase* CreateTrailTemplate(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
 {
     if (run.Serializer().GetModuleInterfaces().editor != nullptr)
-        return TemplateThroughEditor(run, element, parent);
+        return TrailTemplateThroughEditor(run, element, parent);
     return run.Graphics().RibbonTrailAdd(AttributeText(element, "Name"));
 }
 
-void ReadTemplateRows(CSceneStageRun& run, TiXmlElement& element, Core::CBase& trail)
+void ReadTrailTemplateRows(CSceneStageRun& run, TiXmlElement& element, Core::CBase& trail)
 {
     run.Serializer().ReadObjectRows(element.FirstChildElement(), &trail);
 }
@@ -82,9 +82,9 @@ SSceneStageKind MakeRibbonTrailTemplateKind()
     // Templates are shown as they are and follow nothing.
     kind.beforeRows = nullptr;
     kind.afterRows = nullptr;
-    kind.throughEditor = CreateTemplate;
-    kind.direct = CreateTemplate;
-    kind.applyRows = ReadTemplateRows;
+    kind.throughEditor = CreateTrailTemplate;
+    kind.direct = CreateTrailTemplate;
+    kind.applyRows = ReadTrailTemplateRows;
     return kind;
 }
 

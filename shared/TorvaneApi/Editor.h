@@ -211,7 +211,7 @@ public:
                                             const std::string& text, int flag) = 0;
     /// Creates a trail template of that material and returns it (null when refused).
     virtual IRibbonTrail* CreateRibbonTrailTemplate(const std::string& name, const std::string& material) = 0;
-    /// Sets the number of chains of the trail selected last.
+    /// Sets the number of chains of the trail created or selected last.
     virtual void ChangeNumberOfChains(unsigned int chains) = 0;
     /// Makes the trail the one the tracked-object calls work on; `flags` is the editor's own.
     virtual void SelectRibbonTrail(IRibbonTrail* trail, int flags) = 0;

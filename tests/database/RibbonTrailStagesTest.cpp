@@ -197,6 +197,8 @@ TEST_F(RibbonTrailStagesTest, AMissingNodeAndABoneWithoutSkeletonCostTheirEntryO
         EXPECT_EQ((std::vector<std::string>{"A", "B"}), NodeNames(*trail)) << instanced;
         EXPECT_EQ((std::vector<std::string>{"Hero/Hand"}), BoneNames(*trail)) << instanced;
         EXPECT_EQ(8u, trail->GetMaxChainElements());
+        // An instanced trail is built on the trail itself, editor or not.
+        EXPECT_EQ(std::string(instanced).empty(), !editor.calls.empty()) << instanced;
         EXPECT_EQ(TrailLine("attached node instance", "T") +
                       "Database - Reading ribbon trail attached bone instance ' T ' failed. The specified entity has "
                       "no skeleton. The scene may not look correctly\n",
