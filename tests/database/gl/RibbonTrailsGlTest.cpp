@@ -96,8 +96,10 @@ TEST_F(RibbonTrailsGlTest, TrailsAndTemplatesSaveLoadAndSaveToTheSameFiles)
     ASSERT_TRUE(facade);
     AddNode("A");
     AddNode("B")->AttachMeshInstance(facade->MeshInstanceAdd("Hero", "Hero"));
+    // Hung on a node it does not follow: Ogre updates a trail that follows
+    // its own parent node from within that node's update, without end.
     IRibbonTrail* trail = facade->RibbonTrailAdd("Trail");
-    facade->NodeGet("A")->AttachRibbonTrail(trail);
+    AddNode("Holder")->AttachRibbonTrail(trail);
     trail->SetNumberOfChains(3);
     trail->AddNode(facade->NodeGet("A"));
     trail->AddNode(facade->NodeGet("B"));
