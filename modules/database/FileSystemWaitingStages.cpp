@@ -7,8 +7,6 @@ namespace Vaultane
 {
 
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
@@ -22,7 +20,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
 
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}
 

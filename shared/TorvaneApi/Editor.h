@@ -31,6 +31,8 @@ class IBillboardChain;
 class IBillboardChainElement;
 class IBillboardSet;
 class IBillboard;
+class IRibbonTrail;
+class IBone;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -122,6 +124,14 @@ public:
     /// Creates a billboard set of that material (and template, when not
     /// empty) under the selected item and returns it; null for an editor without billboard sets.
     virtual IBillboardSet* AddBillboardSet(const std::string&, const std::string&, const std::string&, int, int, int)
+    {
+        return nullptr;
+    }
+    /// Creates a ribbon trail of that material under the selected item and
+    /// returns it; the text and flags are the editor's own. Null for an
+    /// explorer without ribbon trails.
+    virtual IRibbonTrail* AddRibbonTrail(const std::string& /*name*/, const std::string& /*material*/,
+                                         const std::string& /*text*/, int /*visible*/, int /*flag1*/, int /*flag2*/)
     {
         return nullptr;
     }
@@ -273,6 +283,30 @@ public:
     virtual void RefreshBillboardItem(const std::string& name) = 0;
 };
 
+/// The editor's ribbon trail view: trails a load builds through it, with
+/// the nodes and bones they follow, are known to the editor.
+class IRibbonTrailEditor
+{
+public:
+    virtual ~IRibbonTrailEditor() {}
+    /// Creates a trail of that material attached to no node and returns it
+    /// (null when refused); the text and flag are the editor's own.
+    virtual IRibbonTrail* CreateRibbonTrail(const std::string& name, const std::string& material,
+                                            const std::string& text, int flag) = 0;
+    /// Creates a trail template of that material and returns it (null when refused).
+    virtual IRibbonTrail* CreateRibbonTrailTemplate(const std::string& name, const std::string& material) = 0;
+    /// Sets the number of chains of the trail created or selected last.
+    virtual void ChangeNumberOfChains(unsigned int chains) = 0;
+    /// Makes the trail the one the tracked-object calls work on; `flags` is the editor's own.
+    virtual void SelectRibbonTrail(IRibbonTrail* trail, int flags) = 0;
+    /// Makes the selected trail follow the scene node of that name.
+    virtual void AddTrackedNode(const std::string& node) = 0;
+    /// Makes the trail of that name follow the bone.
+    virtual void AddTrackedBone(const std::string& trail, IBone* bone) = 0;
+    /// Updates the editor's view of the trail template of that name.
+    virtual void RefreshTrailItem(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -296,6 +330,8 @@ public:
     virtual IBillboardChainEditor* GetBillboardChainEditor() { return nullptr; }
     /// The billboard tool; null for an editor without one.
     virtual IBillboardEditor* GetBillboardEditor() { return nullptr; }
+    /// The ribbon trail tool; null for an editor without one.
+    virtual IRibbonTrailEditor* GetRibbonTrailEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -1,6 +1,7 @@
 #include "HeadlessOgre.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreControllerManager.h>
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
 #include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreManualObject.h>
@@ -146,6 +147,9 @@ public:
         bufferManager.reset(new Ogre::DefaultHardwareBufferManager);
         renderSystem.reset(new CNullRenderSystem);
         root->setRenderSystem(renderSystem.get());
+        // The root makes its controller manager only when it is initialised;
+        // ribbon trails fade through it.
+        controllers.reset(new Ogre::ControllerManager);
         // The built-in materials (BaseWhite...) every entity falls back to.
         Ogre::MaterialManager::getSingleton().initialise();
         particleRenderers.reset(new CSilentParticleRendererFactory);
@@ -157,6 +161,8 @@ public:
         // The root frees meshes, whose buffers tell their manager: it goes
         // first, the buffer manager after, the log last.
         root.reset();
+        // The scene manager's trails give their controllers back on the way out.
+        controllers.reset();
         particleRenderers.reset();
         renderSystem.reset();
         bufferManager.reset();
@@ -170,6 +176,8 @@ private:
     std::unique_ptr<Ogre::Root> root;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> bufferManager;
     std::unique_ptr<CNullRenderSystem> renderSystem;
+    /// Outlives the root, whose scene manager's trails hold controllers.
+    std::unique_ptr<Ogre::ControllerManager> controllers;
     /// Registered with the root's particle system manager, freed after it.
     std::unique_ptr<CSilentParticleRendererFactory> particleRenderers;
 };

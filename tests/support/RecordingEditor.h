@@ -29,7 +29,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IMaterialEditor,
                          public TorvaneApi::IParticleEditor,
                          public TorvaneApi::IBillboardChainEditor,
-                         public TorvaneApi::IBillboardEditor
+                         public TorvaneApi::IBillboardEditor,
+                         public TorvaneApi::IRibbonTrailEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -268,11 +269,66 @@ public:
     /// Names of the billboard sets and billboards the editor refuses to create.
     std::set<std::string> refusedNames;
 
+    // ---- ribbon trails: made through the facade; the tracked-object calls
+    // work on the trail made or selected last.
+    TorvaneApi::IRibbonTrailEditor* GetRibbonTrailEditor() override { return withTrailTools ? this : nullptr; }
+    TorvaneApi::IRibbonTrail* AddRibbonTrail(const std::string& name, const std::string& trailMaterial,
+                                             const std::string& text, int a, int b, int c) override
+    {
+        Record("AddRibbonTrail " + name + " " + trailMaterial + " '" + text + "'" + Numbers({a, b, c}));
+        return MakeTrail(name, trailMaterial);
+    }
+    TorvaneApi::IRibbonTrail* CreateRibbonTrail(const std::string& name, const std::string& trailMaterial,
+                                                const std::string& text, int flag) override
+    {
+        Record("CreateRibbonTrail " + name + " " + trailMaterial + " '" + text + "' " + std::to_string(flag));
+        return MakeTrail(name, trailMaterial);
+    }
+    TorvaneApi::IRibbonTrail* CreateRibbonTrailTemplate(const std::string& name, const std::string& trailMaterial) override
+    {
+        Record("CreateRibbonTrailTemplate " + name + " " + trailMaterial);
+        return MakeTrail(name, trailMaterial);
+    }
+    void ChangeNumberOfChains(unsigned int chains) override
+    {
+        Record("ChangeNumberOfChains " + std::to_string(chains));
+        trail->SetNumberOfChains(chains);
+    }
+    void SelectRibbonTrail(TorvaneApi::IRibbonTrail* selected, int flags) override
+    {
+        Record("SelectRibbonTrail " + selected->GetName() + " " + std::to_string(flags));
+        trail = selected;
+    }
+    void AddTrackedNode(const std::string& node) override
+    {
+        Record("AddTrackedNode " + node);
+        trail->AddNode(graphics.NodeGet(node));
+    }
+    void AddTrackedBone(const std::string& name, TorvaneApi::IBone* bone) override
+    {
+        Record("AddTrackedBone " + name + " " + bone->GetName());
+        graphics.RibbonTrailGet(name)->AddBone(bone);
+    }
+    void RefreshTrailItem(const std::string& name) override { Record("RefreshTrailItem " + name); }
+
+    /// Whether the editor has the ribbon trail tool.
+    bool withTrailTools = true;
+    /// Names of the trails the editor refuses to create.
+    std::set<std::string> refusedTrails;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
 
 private:
+    /// A trail of that material, made the current one; null for a refused name.
+    TorvaneApi::IRibbonTrail* MakeTrail(const std::string& name, const std::string& trailMaterial)
+    {
+        trail = refusedTrails.count(name) != 0 ? nullptr : graphics.RibbonTrailAdd(name);
+        if (trail != nullptr && !trailMaterial.empty())
+            trail->SetMaterialName(trailMaterial);
+        return trail;
+    }
     void Record(const std::string& call) { calls.push_back(call); }
     /// A set made through the facade, under the scene root when it hangs under an item.
     TorvaneApi::IBillboardSet* MakeSet(const std::string& name, bool underItem)
@@ -318,6 +374,7 @@ private:
     TorvaneApi::ITechnique* technique = nullptr;
     TorvaneApi::IPass* pass = nullptr;
     TorvaneApi::IBillboardSet* lastSet = nullptr;
+    TorvaneApi::IRibbonTrail* trail = nullptr;
 };
 
 }
