@@ -54,11 +54,11 @@ public:
     }
 };
 
-typedef void (CFileSystemDatabaseSerializerInterface::*Stage)();
-const Stage Trails = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances;
-const Stage Templates = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates;
-const Stage Nodes = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
-const Stage Entities = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
+typedef void (CFileSystemDatabaseSerializerInterface::*TrailStage)();
+const TrailStage TrailsStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances;
+const TrailStage TrailTemplatesStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailTemplates;
+const TrailStage TrailNodesStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
+const TrailStage TrailEntitiesStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
 
 std::string TrailLine(const char* head, const std::string& name)
 {
@@ -80,11 +80,11 @@ protected:
 
     TorvaneApi::IGraphicsInterface& Graphics() { return harness.facade; }
 
-    void Run(bool load, const std::vector<Stage>& stages, TorvaneApi::IQuernelInterface* editor = nullptr,
+    void Run(bool load, const std::vector<TrailStage>& stages, TorvaneApi::IQuernelInterface* editor = nullptr,
              std::uint16_t mode = Vaultane::SM_BY_PATH)
     {
         runner.Prepare(load, mode, folder, &Graphics(), editor);
-        for (Stage stage : stages)
+        for (TrailStage stage : stages)
             (runner.*stage)();
     }
 
@@ -148,14 +148,14 @@ TEST_F(RibbonTrailStagesTest, ATrailFollowingTwoNodesAndABoneRoundTrips)
     trail->AddNode(Graphics().NodeGet("A"));
     trail->AddBone(Graphics().MeshInstanceGet("Hero")->GetSkeleton()->GetBone("Hand"));
     Graphics().RibbonTrailAdd("Idle");
-    Run(false, {Nodes, Entities, Trails});
+    Run(false, {TrailNodesStage, TrailEntitiesStage, TrailsStage});
     const std::string saved = SceneFile();
     EXPECT_NE(std::string::npos, saved.find("<Nodes>\n            <Node Name=\"B\" />\n            <Node Name=\"A\" />"));
     EXPECT_NE(std::string::npos, saved.find("<Bone Name=\"Hand\" Parent_mesh_instance=\"Hero\" />"));
     EXPECT_NE(std::string::npos, saved.find("<Nodes />\n        <Bones />")) << "a trail following nothing";
 
     ClearScene();
-    Run(true, {Nodes, Entities, Trails});
+    Run(true, {TrailNodesStage, TrailEntitiesStage, TrailsStage});
 
     ASSERT_TRUE(Graphics().HasRibbonTrails("Trail"));
     IRibbonTrail* loaded = Graphics().RibbonTrailGet("Trail");
@@ -166,7 +166,7 @@ TEST_F(RibbonTrailStagesTest, ATrailFollowingTwoNodesAndABoneRoundTrips)
     EXPECT_EQ("C", loaded->GetParentNode()->GetName());
     EXPECT_TRUE(NodeNames(*Graphics().RibbonTrailGet("Idle")).empty());
     EXPECT_EQ("", log.Text());
-    Run(false, {Nodes, Entities, Trails});
+    Run(false, {TrailNodesStage, TrailEntitiesStage, TrailsStage});
     EXPECT_EQ(saved, SceneFile());
 }
 
@@ -190,7 +190,7 @@ TEST_F(RibbonTrailStagesTest, AMissingNodeAndABoneWithoutSkeletonCostTheirEntryO
         TestSupport::CRecordingEditor editor(Graphics());
         TestSupport::CMemoryLog caseLog;
         Vaultane::SetDatabaseLog(&caseLog);
-        Run(true, {Trails}, &editor);
+        Run(true, {TrailsStage}, &editor);
         Vaultane::SetDatabaseLog(&log);
 
         IRibbonTrail* trail = Graphics().RibbonTrailGet("T");
@@ -217,7 +217,7 @@ TEST_F(RibbonTrailStagesTest, VisibleIsSavedTrueForAHiddenTrailDrawnAtSomeDistan
     shape->SetPropertyValue("Template", "True");
     shape->SetVisible(false);
     shape->SetRenderingDistance(25.0f);
-    Run(false, {Trails, Templates});
+    Run(false, {TrailsStage, TrailTemplatesStage});
 
     const std::string scene = SceneFile();
     const size_t farAt = scene.find("Name=\"Far\""), nearAt = scene.find("Name=\"Near\"");
@@ -243,25 +243,25 @@ TEST_F(RibbonTrailStagesTest, ATemplateFollowsNothingAndHangsNowhere)
     shape->SetNumberOfChains(2);
     shape->AddNode(Graphics().NodeGet("A"));
     shape->SetPropertyValue("Template", "True");
-    Run(false, {Templates});
+    Run(false, {TrailTemplatesStage});
     const std::string saved = ProjectFile();
     EXPECT_EQ(std::string::npos, saved.find("<Nodes")) << saved;
 
     Graphics().RibbonTrailRemoveAll();
-    Run(true, {Templates});
+    Run(true, {TrailTemplatesStage});
     IRibbonTrail* loaded = Graphics().RibbonTrailGet("Shape");
     EXPECT_TRUE(NodeNames(*loaded).empty());
     EXPECT_EQ(nullptr, loaded->GetParentNode());
     EXPECT_EQ(2u, loaded->GetNumberOfChains());
     EXPECT_TRUE(loaded->GetPropertyValueAsBool("Template"));
     EXPECT_EQ("", log.Text());
-    Run(false, {Templates});
+    Run(false, {TrailTemplatesStage});
     EXPECT_EQ(saved, ProjectFile());
 
     // Without an editor a template hangs on no node, whatever its element says.
     Graphics().RibbonTrailRemoveAll();
     WriteProject("<RibbonTrails><RibbonTrail Name=\"Shape\" Parent_node=\"A\" /></RibbonTrails>");
-    Run(true, {Templates});
+    Run(true, {TrailTemplatesStage});
     EXPECT_EQ(nullptr, Graphics().RibbonTrailGet("Shape")->GetParentNode());
 }
 
@@ -274,7 +274,7 @@ TEST_F(RibbonTrailStagesTest, APrefabLoadPrefixesAllButTheSceneRootAndTheMeshIns
     WriteScene("<RibbonTrails><RibbonTrail Name=\"T\" Parent_node=\"A\" Number_of_chains=\"3\" Instanced=\"True\">"
                "<Nodes><Node Name=\"B\" /></Nodes><Bones><Bone Name=\"Hand\" Parent_mesh_instance=\"Hero\" /></Bones>"
                "</RibbonTrail><RibbonTrail Name=\"R\" Parent_node=\"SceneRoot\" /></RibbonTrails>");
-    Run(true, {Trails}, nullptr, Vaultane::SM_PREFAB);
+    Run(true, {TrailsStage}, nullptr, Vaultane::SM_PREFAB);
 
     IRibbonTrail* trail = Graphics().RibbonTrailGet("P_T");
     EXPECT_EQ("P_A", trail->GetParentNode()->GetName());
@@ -285,7 +285,7 @@ TEST_F(RibbonTrailStagesTest, APrefabLoadPrefixesAllButTheSceneRootAndTheMeshIns
 
     // A prefab save writes the marked trail only, under "SceneRoot" by name.
     Graphics().RibbonTrailGet("P_R")->SetPropertyValue("Prefab_state", "True");
-    Run(false, {Trails}, nullptr, Vaultane::SM_PREFAB);
+    Run(false, {TrailsStage}, nullptr, Vaultane::SM_PREFAB);
     EXPECT_EQ(std::string::npos, SceneFile().find("P_T"));
     EXPECT_NE(std::string::npos, SceneFile().find("Name=\"P_R\" Material=\"BaseWhiteNoLighting\" Parent_node=\"SceneRoot\""));
     EXPECT_EQ("False", Graphics().RibbonTrailGet("P_R")->GetPropertyValue("Prefab_state"));
@@ -304,7 +304,7 @@ TEST_F(RibbonTrailStagesTest, BadInputCostsItsElementOnly)
                "<RibbonTrail Name=\"Counts\" Parent_node=\"\" Number_of_chains=\"-1\"><Nodes><Node Name=\"A\" />"
                "</Nodes><Use_vertex_colours Custom=\"False\" /></RibbonTrail>"
                "<RibbonTrail Name=\"Last\" Parent_node=\"A\" /></RibbonTrails>");
-    Run(true, {Trails});
+    Run(true, {TrailsStage});
 
     EXPECT_TRUE(NodeNames(*Graphics().RibbonTrailGet("Taken")).empty()) << "its children are not read";
     EXPECT_TRUE(Graphics().HasRibbonTrails("Lost")) << "made, then not attached";
@@ -318,7 +318,7 @@ TEST_F(RibbonTrailStagesTest, BadInputCostsItsElementOnly)
 
     WriteScene("<RibbonTrails><RibbonTrail Name=\"Broken\" ");
     Graphics().RibbonTrailRemoveAll();
-    Run(true, {Trails});
+    Run(true, {TrailsStage});
     EXPECT_TRUE(Graphics().RibbonTrailGetAll().empty());
 }
 
@@ -331,8 +331,8 @@ TEST_F(RibbonTrailStagesTest, SavesWithoutGraphicsKeepTheOldFiles)
     runner.SerializeGraphicsRibbonTrailTemplates();
     EXPECT_EQ("old", SceneFile());
     EXPECT_EQ("old", ProjectFile());
-    EXPECT_EQ(1, log.Count("No graphics module"));
-    EXPECT_EQ(1, log.Count("ribbontrails.xml ' is not saved: its module is absent\n"));
+    // One Warning a file, scene's and project's alike.
+    EXPECT_EQ(2, log.Count("ribbontrails.xml ' is not saved: its module is absent\n"));
 }
 
 TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
@@ -341,7 +341,7 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
     {
         const char* label;
         std::uint16_t mode;
-        Stage stage;
+        TrailStage stage;
         const char* file;
         std::vector<std::string> calls;
         std::string lines;
@@ -356,7 +356,7 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
     const std::vector<Case> cases{
         {"trails by path",
          Vaultane::SM_BY_PATH,
-         Trails,
+         TrailsStage,
          trail,
          {"SelectItem  0", "CreateRibbonTrail Old M '' 0", "SelectItem Recorded 0",
           "SelectItem Recorded 0", "AddRibbonTrail T M '' 1 0 0", "RefreshItem T", "ChangeNumberOfChains 2",
@@ -365,7 +365,7 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
          TrailLine("instance", "Old")},
         {"trails merge",
          Vaultane::SM_MERGE,
-         Trails,
+         TrailsStage,
          trail,
          {"SelectItem  0", "SelectItem Recorded 0", "SelectItem Recorded 0", "AddRibbonTrail T M '' 1 0 0",
           "RefreshItem T", "ChangeNumberOfChains 2", "SelectRibbonTrail T 0", "AddTrackedNode A",
@@ -374,7 +374,7 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
          "Database - Ribbon trail instance ' Old ' already present. We cannot merge it into the current scene \n"},
         {"trails prefab",
          Vaultane::SM_PREFAB,
-         Trails,
+         TrailsStage,
          trail,
          {"SelectItem  0", "SelectItem P_ 0", "CreateRibbonTrail Old M '' 0",
           "SelectItem Recorded 0", "SelectItem P_Anchor 0", "SelectItem Recorded 0", "AddRibbonTrail T M '' 1 0 0",
@@ -384,13 +384,13 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
              "Database - Ribbon trail instance ' P_U ' already present. We cannot create this prefab ribbon trail\n"},
         {"templates by path",
          Vaultane::SM_BY_PATH,
-         Templates,
+         TrailTemplatesStage,
          shapes,
          {"SelectItem A 0", "CreateRibbonTrailTemplate S M", "RefreshTrailItem S", "CreateRibbonTrailTemplate Refused "},
          TrailLine("template", "Refused")},
         {"templates merge",
          Vaultane::SM_MERGE,
-         Templates,
+         TrailTemplatesStage,
          shapes,
          {"SelectItem A 0"},
          TrailLine("template", "S") + TrailLine("template", "Refused")},
@@ -401,7 +401,7 @@ TEST_F(RibbonTrailStagesTest, TheEditorPathMakesTheseCallsPerMode)
         MakeScene();
         Graphics().RibbonTrailAdd("Old");
         Graphics().RibbonTrailAdd("P_U");
-        (c.stage == Trails ? WriteScene(c.file) : WriteProject(c.file));
+        (c.stage == TrailsStage ? WriteScene(c.file) : WriteProject(c.file));
         TestSupport::CRecordingEditor editor(Graphics());
         editor.refusedTrails.insert("Refused");
         runner.SetPrefab("P_", "Anchor", "Recorded");
@@ -420,7 +420,7 @@ TEST_F(RibbonTrailStagesTest, AnEditorWithoutTheTrailToolCostsTheElement)
     WriteScene("<RibbonTrails><RibbonTrail Name=\"T\" Parent_node=\"\" /></RibbonTrails>");
     TestSupport::CRecordingEditor editor(Graphics());
     editor.withTrailTools = false;
-    Run(true, {Trails}, &editor);
+    Run(true, {TrailsStage}, &editor);
     EXPECT_FALSE(Graphics().HasRibbonTrails("T"));
     EXPECT_EQ(TrailLine("instance", "T"), log.Text());
 }

@@ -209,10 +209,15 @@ public:
         Record("CreateBillboardChainTemplate " + name + " " + materialName);
         return MakeChain(name, true);
     }
+    /// The chain tool's and the trail tool's call alike: it works on the
+    /// chain or trail the editor made or selected last.
     void ChangeNumberOfChains(unsigned int count) override
     {
         Record("ChangeNumberOfChains " + std::to_string(count));
-        chain->SetNumberOfChains(count);
+        if (lastWithChains == chain && chain != nullptr)
+            chain->SetNumberOfChains(count);
+        else if (trail != nullptr)
+            trail->SetNumberOfChains(count);
     }
     void AppendChainElement(TorvaneApi::IBillboardChain* target, unsigned int index) override
     {
@@ -289,15 +294,11 @@ public:
         Record("CreateRibbonTrailTemplate " + name + " " + trailMaterial);
         return MakeTrail(name, trailMaterial);
     }
-    void ChangeNumberOfChains(unsigned int chains) override
-    {
-        Record("ChangeNumberOfChains " + std::to_string(chains));
-        trail->SetNumberOfChains(chains);
-    }
     void SelectRibbonTrail(TorvaneApi::IRibbonTrail* selected, int flags) override
     {
         Record("SelectRibbonTrail " + selected->GetName() + " " + std::to_string(flags));
         trail = selected;
+        lastWithChains = selected;
     }
     void AddTrackedNode(const std::string& node) override
     {
@@ -325,6 +326,7 @@ private:
     TorvaneApi::IRibbonTrail* MakeTrail(const std::string& name, const std::string& trailMaterial)
     {
         trail = refusedTrails.count(name) != 0 ? nullptr : graphics.RibbonTrailAdd(name);
+        lastWithChains = trail;
         if (trail != nullptr && !trailMaterial.empty())
             trail->SetMaterialName(trailMaterial);
         return trail;
@@ -361,6 +363,7 @@ private:
         if (refusedChains.count(name) != 0)
             return nullptr;
         chain = graphics.BillboardChainAdd(name);
+        lastWithChains = chain;
         if (isTemplate)
             chain->SetPropertyValue("Template", "True");
         return chain;
@@ -375,6 +378,8 @@ private:
     TorvaneApi::IPass* pass = nullptr;
     TorvaneApi::IBillboardSet* lastSet = nullptr;
     TorvaneApi::IRibbonTrail* trail = nullptr;
+    /// The chain or trail ChangeNumberOfChains works on.
+    Core::CBase* lastWithChains = nullptr;
 };
 
 }
