@@ -181,6 +181,11 @@ TEST_F(TrailPathGlTest, TrailOperationsCheckTheirChainAndDirection)
 
     TestSupport::ExpectCoreException([&] { trail->AddNode(nullptr); }, Core::E_INVALID_POINTER,
                                      "No object of the graphics module", kTrail + "AddNode");
+    // The node the trail hangs on (the root) cannot be followed: Ogre would recurse.
+    TestSupport::ExpectCoreException([&] { trail->AddNode(facade->NodeGet("SceneRoot")); },
+                                     Core::E_INVALID_OPERATION, "A trail cannot follow the node it is attached to",
+                                     kTrail + "AddNode");
+    EXPECT_TRUE(trail->GetAttachedNodes().empty());
     trail->AddNode(NodeAhead("one", 5));
     trail->AddNode(NodeAhead("two", 5));
     const Core::CCoreException full = TestSupport::Thrown([&] { trail->AddNode(NodeAhead("three", 5)); });

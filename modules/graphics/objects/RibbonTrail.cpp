@@ -331,6 +331,12 @@ void CRibbonTrail::CheckChain(unsigned int chain, const char* operation) const
 
 void CRibbonTrail::Follow(Ogre::Node* node, const char* operation)
 {
+    // A trail that follows the node it hangs on asks that node for its
+    // place while the node tells it it moved: Ogre recurses until the stack
+    // ends. A scene file can ask for it, so it is refused.
+    if (node != nullptr && node == GetOgreObject()->getParentNode())
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "A trail cannot follow the node it is attached to",
+                            TrailFunction(operation), Core::kGraphicsApiSource, __LINE__);
     Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, TrailFunction(operation),
                                   [&] { GetOgreObject()->addNode(node); });
 }
