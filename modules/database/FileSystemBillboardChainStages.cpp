@@ -260,13 +260,7 @@ std::string ChainName(const CSceneStageRun& run, TiXmlElement& element)
 // through the items selected and refreshed.
 Core::CBase* SceneChainThroughEditor(CSceneStageRun& run, TiXmlElement& element, const std::string& parent)
 {
-    run.Explorer().SelectItem(parent, 0);
-    if (run.IsPrefab())
-    {
-        const SRunNames& names = run.Serializer().GetNames();
-        const std::string& recorded = parent == names.savedPrefabParent ? names.prefabParent : parent;
-        run.Explorer().SelectItem(run.Prefix() + recorded, 0);
-    }
+    run.SelectParent(parent);
     const std::string name = ChainName(run, element);
     if (run.Clashes(name))
         return nullptr;

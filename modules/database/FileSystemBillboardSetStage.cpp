@@ -136,15 +136,8 @@ std::string CreatedName(const CSceneStageRun& run, const TiXmlElement& element)
 
 Core::CBase* SetThroughExplorer(CSceneStageRun& run, TiXmlElement& element, const std::string& savedParent)
 {
-    std::string parent = savedParent;
-    run.Explorer().SelectItem(parent, 0);
-    if (run.IsPrefab())
-    {
-        const SRunNames& names = run.Serializer().GetNames();
-        if (parent == names.savedPrefabParent)
-            parent = names.prefabParent;
-        run.Explorer().SelectItem(run.Prefix() + parent, 0);
-    }
+    run.SelectParent(savedParent);
+    const std::string parent = run.PrefabParentOf(savedParent);
     const std::string name = CreatedName(run, element);
     if (run.Clashes(name))
         return nullptr;

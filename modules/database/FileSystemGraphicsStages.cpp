@@ -77,13 +77,7 @@ template <class T>
 T* AddThroughExplorer(CSceneStageRun& run, const std::string& parent, const std::string& name,
                       const std::function<T*(TorvaneApi::ISceneExplorer&)>& add)
 {
-    run.Explorer().SelectItem(parent, 0);
-    if (run.IsPrefab())
-    {
-        const SRunNames& names = run.Serializer().GetNames();
-        const std::string& recorded = parent == names.savedPrefabParent ? names.prefabParent : parent;
-        run.Explorer().SelectItem(run.Prefix() + recorded, 0);
-    }
+    run.SelectParent(parent);
     if (run.Clashes(name))
         return nullptr;
     T* object = Made(add(run.Explorer()), "The editor did not create the object");
@@ -271,12 +265,7 @@ Core::CBase* MeshInstanceThroughEditor(CSceneStageRun& run, TiXmlElement& elemen
 {
     const std::string name = CreatedName(run, element);
     const std::string meshName = AttributeText(element, "Mesh");
-    std::string parent = savedParent;
-    if (run.IsPrefab())
-    {
-        const SRunNames& names = run.Serializer().GetNames();
-        parent = run.Prefix() + (parent == names.savedPrefabParent ? names.prefabParent : parent);
-    }
+    const std::string parent = run.IsPrefab() ? run.Prefix() + run.PrefabParentOf(savedParent) : savedParent;
     IMeshInstance* mesh = nullptr;
     if (parent.empty() && !run.IsPrefab() && run.Mode() != SM_MERGE)
         mesh = run.MeshBuilder().CreateAtRoot(name, meshName, 0);

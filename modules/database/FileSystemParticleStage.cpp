@@ -113,9 +113,7 @@ std::string PsSavedName(const TiXmlElement& element)
 /// under, and every name carries the prefix. Null: the element is skipped.
 IParticleSystem* PsPrefabThroughEditor(CSceneStageRun& run, const TiXmlElement& element, const std::string& parent)
 {
-    const SRunNames& names = run.Serializer().GetNames();
-    const std::string& placed = parent == names.savedPrefabParent ? names.prefabParent : parent;
-    run.Explorer().SelectItem(run.Prefix() + placed, 0);
+    run.Explorer().SelectItem(run.Prefix() + run.PrefabParentOf(parent), 0);
     const std::string name = run.Prefix() + PsSavedName(element);
     if (run.Clashes(name))
         return nullptr;

@@ -104,17 +104,9 @@ std::string TrailName(const TiXmlElement& element)
 Core::CBase* TrailThroughExplorer(CSceneStageRun& run, TiXmlElement& element, const std::string& savedParent)
 {
     const std::string name = TrailName(element);
-    std::string parent = savedParent;
-    std::string shown = name;
-    run.Explorer().SelectItem(parent, 0);
-    if (run.IsPrefab())
-    {
-        const SRunNames& names = run.Serializer().GetNames();
-        if (parent == names.savedPrefabParent)
-            parent = names.prefabParent;
-        run.Explorer().SelectItem(run.Prefix() + parent, 0);
-        shown = run.Prefix() + name;
-    }
+    run.SelectParent(savedParent);
+    const std::string parent = run.PrefabParentOf(savedParent);
+    const std::string shown = run.IsPrefab() ? run.Prefix() + name : name;
     if (run.Clashes(shown))
         return nullptr;
     const std::string material = AttributeText(element, "Material");

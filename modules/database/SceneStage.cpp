@@ -151,6 +151,19 @@ bool CSceneStageRun::IsPrefab() const
     return Mode() == SM_PREFAB;
 }
 
+std::string CSceneStageRun::PrefabParentOf(const std::string& saved) const
+{
+    const SRunNames& names = Serializer().GetNames();
+    return IsPrefab() && saved == names.savedPrefabParent ? names.prefabParent : saved;
+}
+
+void CSceneStageRun::SelectParent(const std::string& saved) const
+{
+    Explorer().SelectItem(saved, 0);
+    if (IsPrefab())
+        Explorer().SelectItem(Prefix() + PrefabParentOf(saved), 0);
+}
+
 const std::string& CSceneStageRun::Prefix() const
 {
     return serializer.GetNames().prefabPrefix;

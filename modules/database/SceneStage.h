@@ -65,6 +65,14 @@ public:
     std::uint16_t Mode() const;
     /// True in a prefab run.
     bool IsPrefab() const;
+    /// The parent an object saved under `saved` hangs on in this run: in a
+    /// prefab run the prefab's own parent stands for the parent the prefab
+    /// was saved under; any other parent is as saved (unprefixed).
+    std::string PrefabParentOf(const std::string& saved) const;
+    /// Selects the saved parent in the editor's explorer and, in a prefab
+    /// run, the prefixed parent the object hangs on now, before a creation
+    /// under the selected item.
+    void SelectParent(const std::string& saved) const;
     /// The prefab prefix of the last prefab request.
     const std::string& Prefix() const;
     /// The editor's scene explorer, fetched anew for every call made on it.
