@@ -4,6 +4,7 @@
 // saves without a graphics interface. Emitters and affectors need
 // ParticleFX: DatabaseParticlesGlTest has them.
 
+#include "StageSerializer.h"
 #include "HeadlessFacade.h"
 #include "LoggedFolder.h"
 #include "RecordingEditor.h"
@@ -30,15 +31,7 @@ namespace
 using Vaultane::CFileSystemDatabaseSerializerInterface;
 
 /// The serializer with its run state set by the test, as the driver sets it.
-class CEffectStages : public CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CEffectStages = TestSupport::CStageSerializer;
 
 typedef void (CFileSystemDatabaseSerializerInterface::*EffectStage)();
 const EffectStage SystemsStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsParticleInstances;

@@ -2,6 +2,7 @@
 // file, the graphics and physics settings, the sound resources, the
 // placeholder files and the script texts.
 
+#include "StageSerializer.h"
 #include "DatabaseLog.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
@@ -31,15 +32,10 @@ using TestSupport::ReadFile;
 using Vaultane::CFileSystemDatabaseSerializerInterface;
 
 /// The serializer interface with its run state open to the test.
-class CStages : public CFileSystemDatabaseSerializerInterface
+class CStages : public TestSupport::CStageSerializer
 {
 public:
     using CFileSystemDatabaseSerializerInterface::commandFlags;
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
 };
 
 /// Physics settings: a "Statistics" group and one row of its own.

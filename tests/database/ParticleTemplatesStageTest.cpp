@@ -4,6 +4,7 @@
 // and the calls made on an editor. Emitters and affectors need ParticleFX:
 // DatabaseParticlesGlTest has them.
 
+#include "StageSerializer.h"
 #include "HeadlessFacade.h"
 #include "NullTextureManager.h"
 #include "LoggedFolder.h"
@@ -34,13 +35,7 @@ std::string TemplateFailureLine(const std::string& name)
 }
 
 /// The serializer with its run state open to the test.
-class CTemplateStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CTemplateStages = TestSupport::CStageSerializer;
 
 class ParticleTemplatesStageTest : public TestSupport::LoggedFolderTest
 {

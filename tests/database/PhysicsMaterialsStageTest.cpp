@@ -1,6 +1,7 @@
 // The project's physics materials (pmaterials.xml) and the scene's physics
 // settings (physics.xml), kept through the physics module's own API object.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 #include "api/PhysicsAPIInterface.h"
 
@@ -32,14 +33,9 @@ std::string FailureLine(const std::string& name)
 
 /// The serializer interface with its run state open to the test. The sound
 /// stage, the last project stage, only notes that it ran.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
+class CStages : public TestSupport::CStageSerializer
 {
 public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-
     void SerializeSoundResources() override { soundStageRan = true; }
 
     bool soundStageRan = false;

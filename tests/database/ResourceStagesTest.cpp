@@ -3,6 +3,7 @@
 // loaded as they were, hand-made files with unknown meshes and submeshes,
 // and the project load's after-step that gives meshes their tangents.
 
+#include "StageSerializer.h"
 #include "HeadlessFacade.h"
 #include "LoggedFolder.h"
 #include "MeshFixtures.h"
@@ -31,13 +32,7 @@ using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
 /// The serializer with its run state open to the test.
-class CResourceStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CResourceStages = TestSupport::CStageSerializer;
 
 std::string MeshLine(const std::string& name)
 {

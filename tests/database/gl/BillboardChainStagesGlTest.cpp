@@ -4,6 +4,7 @@
 // files, a prefab keeps its prefixed names and the scene root, and a chain
 // drawn at some distance is saved visible.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -25,15 +26,7 @@ using TestSupport::ReadFile;
 using TorvaneApi::IBillboardChain;
 
 /// The serializer with its run state open to the test.
-class CChainGlStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CChainGlStages = TestSupport::CStageSerializer;
 
 class BillboardChainStagesGlTest : public TestSupport::FacadeSceneTest
 {

@@ -3,6 +3,7 @@
 // again give the same files; a set drawn at some distance is written
 // visible; a prefab keeps "SceneRoot" and prefixes the rest.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -24,15 +25,7 @@ using TestSupport::ReadFile;
 using TorvaneApi::IBillboardSet;
 
 /// The serializer with its run state open to the test.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CStages = TestSupport::CStageSerializer;
 
 class BillboardSetsGlTest : public TestSupport::FacadeSceneTest
 {

@@ -4,6 +4,7 @@
 // the direction from its element's attributes, the hand-made layouts the
 // writer never produces, and the failures that cost one system only.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -33,15 +34,7 @@ std::string SystemFailureLine(const std::string& name)
 }
 
 /// The serializer with its run state open to the test.
-class CSystemStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CSystemStages = TestSupport::CStageSerializer;
 
 class ParticleSystemsGlTest : public TestSupport::FacadeSceneTest
 {

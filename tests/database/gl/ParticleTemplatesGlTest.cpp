@@ -4,6 +4,7 @@
 // comes from the attributes of its element, a part the engine cannot make
 // costs its template only, and the editor adds the parts it is asked for.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -34,13 +35,7 @@ std::string FailureLine(const std::string& name)
 }
 
 /// The serializer with its run state open to the test.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CStages = TestSupport::CStageSerializer;
 
 class ParticleTemplatesGlTest : public TestSupport::FacadeSceneTest
 {

@@ -3,6 +3,7 @@
 // was edited on them, and a project saved, loaded and saved again writes the
 // same files.
 
+#include "StageSerializer.h"
 #include "FacadeScene.h"
 #include "LoggedFolder.h"
 #include "MemoryLog.h"
@@ -26,13 +27,9 @@ using namespace TorvaneApi;
 const char* const kGroup = "ResourceStagesGl";
 
 /// The serializer with its run state open to the test.
-class CGlResourceStages : public Vaultane::CFileSystemDatabaseSerializerInterface
+class CGlResourceStages : public TestSupport::CStageSerializer
 {
 public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-
     /// Both stages in the driver's order, under the render section as the driver runs them.
     void Run(bool load)
     {

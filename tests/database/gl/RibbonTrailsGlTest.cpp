@@ -5,6 +5,7 @@
 // prefab keeps "SceneRoot" and prefixes the rest; a trail hidden but drawn
 // at some distance is saved visible.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -29,15 +30,7 @@ using TorvaneApi::INode;
 using TorvaneApi::IRibbonTrail;
 using Vaultane::CFileSystemDatabaseSerializerInterface;
 
-class CTrailStages : public CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::names;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CTrailStages = TestSupport::CStageSerializer;
 
 class RibbonTrailsGlTest : public TestSupport::FacadeSceneTest
 {

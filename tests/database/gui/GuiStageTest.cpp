@@ -2,6 +2,7 @@
 // GUI facade over CEGUI (TaharezLook on a GL window) and made again on load,
 // through the facade or through the editor's GUI workspace.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
@@ -31,14 +32,7 @@ std::string FailureLine(const std::string& what, const std::string& name)
 }
 
 /// The serializer interface with its run state open to the test.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::mode;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CStages = TestSupport::CStageSerializer;
 
 /// An editor whose GUI workspace records every call and creates through the
 /// facade; it cannot make the type "NoSuch". Without `hasWorkspace` its

@@ -2,6 +2,7 @@
 // material trees saved from the graphics API object and rebuilt on load,
 // through the materials themselves or through the editor's material tool.
 
+#include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -31,13 +32,7 @@ using TestSupport::WriteFile;
 using namespace TorvaneApi;
 
 /// The serializer interface with its run state open to the test.
-class CStages : public Vaultane::CFileSystemDatabaseSerializerInterface
-{
-public:
-    using CFileSystemDatabaseSerializerInterface::loading;
-    using CFileSystemDatabaseSerializerInterface::modules;
-    using CFileSystemDatabaseSerializerInterface::paths;
-};
+using CStages = TestSupport::CStageSerializer;
 
 /// The shape of a material tree: per technique, per pass, its unit count.
 typedef std::vector<std::vector<unsigned int>> Shape;
