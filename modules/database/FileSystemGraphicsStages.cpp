@@ -382,7 +382,8 @@ SSceneStageKind MakeNodeKind()
     kind.prefabClashTail = " ' already present. We cannot create this prefab node\n";
     kind.mergeClashTail = " ' exists. We cant merge it into the current scene \n";
     kind.attributes = {"Name", "Instanced", "Parent_node"};
-    kind.unsavedNameParts = {"Unnamed", "ImpostorPage", "OgreOde"};
+    // "Ogre/ShadowTexture": the nodes Ogre makes for its shadow cameras.
+    kind.unsavedNameParts = {"Unnamed", "ImpostorPage", "OgreOde", "Ogre/ShadowTexture"};
     kind.getAll = [](IGraphicsInterface& graphics) { return AsObjects(graphics.NodeGetAll()); };
     kind.has = [](IGraphicsInterface& graphics, const std::string& name) { return graphics.HasNode(name); };
     kind.beforeRows = NodeAttributes;

@@ -177,7 +177,7 @@ TEST_F(SceneStagesTest, ASceneRoundTripsAndSavesAgainToTheSameFiles)
 
 TEST_F(SceneStagesTest, SaveLeavesOutFilteredNamesAndClearsPrefabParents)
 {
-    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde"})
+    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde", "Ogre/ShadowTexture0Cam"})
         AddNode(name, "SceneRoot");
     INode* top = AddNode("Top", "SceneRoot");
     top->SetPropertyValueAsInt("Prefab_parent", 1);
@@ -186,7 +186,7 @@ TEST_F(SceneStagesTest, SaveLeavesOutFilteredNamesAndClearsPrefabParents)
 
     Save({Nodes, Cameras});
 
-    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde"})
+    for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde", "Ogre/ShadowTexture0Cam"})
     {
         EXPECT_EQ(std::string::npos, File("nodes").find(name)) << name;
         EXPECT_FALSE(Graphics().NodeGet(name)->IsSerializable()) << name;

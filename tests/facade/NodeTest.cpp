@@ -107,6 +107,24 @@ TEST_F(NodeTest, OrientationComponentKeepsTheOthersUnnormalised)
     EXPECT_EQ(node->GetPropertyValue("Y", node->GetCollection("Orientation")), "-0.500000");
 }
 
+TEST_F(NodeTest, SavedOrientationPartsWrittenInTurnGiveTheOrientationBack)
+{
+    // Ogre normalises after every write: without the parts as written, "Y"
+    // would land in the normalised mix of "X" and the old "W".
+    INode* saved = Add("Saved");
+    OgreNode(saved)->setOrientation(Ogre::Quaternion(0.176723f, 0.850953f, 0.494619f, 0.0f));
+    INode* loaded = Add("Loaded");
+    Core::CPropertiesCollection* parts = saved->GetCollection("Orientation");
+    for (const char* part : {"X", "Y", "Z", "W"})
+        loaded->SetPropertyValue(part, saved->GetPropertyValue(part, parts), loaded->GetCollection("Orientation"));
+    EXPECT_TRUE(OgreNode(loaded)->getOrientation().equals(OgreNode(saved)->getOrientation(), Ogre::Radian(1e-4f)));
+
+    // A turn in between starts the next part from the turned node.
+    OgreNode(loaded)->setOrientation(Ogre::Quaternion(0.5f, 0.5f, 0.5f, 0.5f));
+    loaded->SetPropertyValue("Y", "-0.5", loaded->GetCollection("Orientation"));
+    EXPECT_EQ(OgreNode(loaded)->getOrientation(), Ogre::Quaternion(0.5f, 0.5f, -0.5f, 0.5f));
+}
+
 TEST_F(NodeTest, WorldValuesReadTheDerivedTransformAndIgnoreWrites)
 {
     INode* parent = Add("Parent");

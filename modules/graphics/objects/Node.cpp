@@ -216,10 +216,10 @@ void OrientationCollection(NodeTableBuilder& builder)
             [component](CNode& node) { return FixedText(node.GetOgreObject()->getOrientation().*component); },
             [component, name](CNode& node, const std::string& text) {
                 const auto function = [name] { return Prismane::RowFunction(kNodeClass, "Orientation", name); };
-                Ogre::Quaternion orientation = node.GetOgreObject()->getOrientation();
-                orientation.*component = Core::ValueGuard::FiniteText<float>(text, function);
+                const Ogre::Quaternion orientation =
+                    node.WrittenOrientationWith(component, Core::ValueGuard::FiniteText<float>(text, function));
                 Core::ValueGuard::CheckQuaternion(orientation.w, orientation.x, orientation.y, orientation.z, function);
-                node.GetOgreObject()->setOrientation(orientation);
+                node.SetWrittenOrientation(orientation);
             });
     }
     builder.EndCollection();
@@ -736,6 +736,26 @@ void CNode::SetScale(const TorvaneMath::CVector3& scale)
 TorvaneMath::CVector3 CNode::GetScale() { return FromOgre(GetOgreObject()->getScale()); }
 
 TorvaneMath::CVector3 CNode::GetPosition() { return FromOgre(GetOgreObject()->getPosition()); }
+
+Ogre::Quaternion CNode::WrittenOrientationWith(Ogre::Real Ogre::Quaternion::*part, Ogre::Real value) const
+{
+    // Ogre keeps the orientation normalised. Writing "X" into it and then
+    // "Y" into the normalised result would give another rotation than the
+    // four saved parts, so the parts go into the orientation as written,
+    // unless something else turned the node since.
+    Ogre::Quaternion normalised = writtenOrientation;
+    normalised.normalise();
+    const Ogre::Quaternion& current = GetOgreObject()->getOrientation();
+    Ogre::Quaternion orientation = normalised == current ? writtenOrientation : current;
+    orientation.*part = value;
+    return orientation;
+}
+
+void CNode::SetWrittenOrientation(const Ogre::Quaternion& orientation)
+{
+    GetOgreObject()->setOrientation(orientation);
+    writtenOrientation = orientation;
+}
 
 TorvaneMath::CQuaternion CNode::GetOrientation() { return FromOgre(GetOgreObject()->getOrientation()); }
 

@@ -282,6 +282,12 @@ public:
     void Enable(bool enabled) override;
     /// True when the node is enabled in its zones.
     bool IsEnabled() override;
+    /// The orientation with one part replaced, built on the parts as last
+    /// written: the four parts of a saved orientation written in turn give
+    /// it back.
+    Ogre::Quaternion WrittenOrientationWith(Ogre::Real Ogre::Quaternion::*part, Ogre::Real value) const;
+    /// Turns the node to an orientation built by WrittenOrientationWith.
+    void SetWrittenOrientation(const Ogre::Quaternion& orientation);
 
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
@@ -309,6 +315,11 @@ private:
                      const TorvaneMath::CQuaternion& rotate);
     /// The child node at index; E_ITEM_NOT_FOUND naming `operation` past the last one.
     Ogre::SceneNode* ChildAt(unsigned short index, const char* operation) const;
+
+    /// The orientation as its parts were last written, before Ogre normalised
+    /// it: the next part goes into this one, so a part written between the
+    /// others is not mixed with a normalised remainder.
+    Ogre::Quaternion writtenOrientation;
 };
 
 }

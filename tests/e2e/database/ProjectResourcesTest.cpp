@@ -26,29 +26,12 @@ bool Saw(const std::vector<std::string>& lines, const std::string& line)
 
 const char* const ResourceFiles[] = {"meshes.xml", "particles.xml", "textures.xml", "gmaterials.xml"};
 
-class ProjectResourcesEndToEnd : public SampleScene::CSampleSceneTest
+class ProjectResourcesEndToEnd : public SampleScene::CConfiguredSampleTest
 {
 protected:
-    /// The copy's modules with the recorder first, and its Main.ini with the
-    /// recorder's section `recorder` added.
-    void WithRecorder(const std::string& recorder)
-    {
-        std::string list = originalModules;
-        list.insert(list.find("[modules]\n") + 10, "TestRecorder\n");
-        WriteBin("modules.cfg", list);
-        WriteBin("Main.ini", originalSettings + "\n[recorder]\n" + recorder);
-        std::filesystem::remove(bin + "/Recorder.txt");
-        std::filesystem::remove(bin + "/Main.log");
-    }
-
-    void SetUp() override
-    {
-        CSampleSceneTest::SetUp();
-        originalSettings = ReadFile(bin + "/Main.ini");
-        originalModules = ReadFile(bin + "/modules.cfg");
-    }
-
-    std::string originalSettings, originalModules;
+    /// The copy with the recorder first in its modules, and the recorder's
+    /// section `recorder` in its Main.ini.
+    void WithRecorder(const std::string& recorder) { Configure("TestRecorder\n", "[recorder]\n" + recorder); }
 };
 
 TEST_F(ProjectResourcesEndToEnd, ASavedProjectLoadsItsResourceFilesBackAndShowsTheSceneInTheRebuiltMaterials)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace SampleScene
@@ -129,6 +130,33 @@ protected:
             for (const char* mark : LoadErrorMarks)
                 EXPECT_EQ(line.find(mark), std::string::npos) << "log line: " << line;
     }
+};
+
+/// The sample on a copy whose module list and settings each run of a test
+/// sets anew, starting from the copy's own.
+class CConfiguredSampleTest : public CSampleSceneTest
+{
+protected:
+    void SetUp() override
+    {
+        CSampleSceneTest::SetUp();
+        originalSettings = HostRunner::ReadFile(bin + "/Main.ini");
+        originalModules = HostRunner::ReadFile(bin + "/modules.cfg");
+    }
+
+    /// The copy's modules with `modules` (one name per line) first, its
+    /// Main.ini with `sections` added; the last run's log and record go.
+    void Configure(const std::string& modules, const std::string& sections)
+    {
+        std::string list = originalModules;
+        list.insert(list.find("[modules]\n") + 10, modules);
+        WriteBin("modules.cfg", list);
+        WriteBin("Main.ini", originalSettings + "\n" + sections);
+        std::filesystem::remove(bin + "/Recorder.txt");
+        std::filesystem::remove(bin + "/Main.log");
+    }
+
+    std::string originalSettings, originalModules;
 };
 
 }

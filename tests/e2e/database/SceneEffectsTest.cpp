@@ -1,0 +1,136 @@
+// The sample's start-up scene with effect objects saved and loaded back, on
+// a copy: a first run lets the showcase module add a particle fountain,
+// billboards, a billboard chain and a ribbon trail to the scene, and the
+// recorder save the project (the fountain's template is made in code and
+// travels with it) and then the scene. A second run starts on the saved
+// scene without the showcase, so everything it shows comes from the files,
+// and saves the scene again: both saves write the same Graphics folder, no
+// database error is logged, and the window shows the effects moving.
+
+#include "SampleScene.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace HostRunner;
+
+/// The files of a folder and their texts, by name.
+std::map<std::string, std::string> FolderTexts(const std::string& folder)
+{
+    std::map<std::string, std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            texts[std::filesystem::relative(entry.path(), folder).string()] = ReadFile(entry.path().string());
+    return texts;
+}
+
+/// A text's decimal numbers, and the text with each of them replaced by "#".
+struct SNumbersAndWords
+{
+    explicit SNumbersAndWords(const std::string& text)
+    {
+        static const std::regex number("-?[0-9]+\\.[0-9]+");
+        std::sregex_token_iterator part(text.begin(), text.end(), number, {-1, 0}), end;
+        for (bool isNumber = false; part != end; ++part, isNumber = !isNumber)
+        {
+            if (isNumber)
+                numbers.push_back(std::stod(*part));
+            words += isNumber ? std::string("#") : part->str();
+        }
+    }
+
+    std::string words;
+    std::vector<double> numbers;
+};
+
+/// Whether two saved files say the same. A derived value (a node's
+/// "World_orientation") is computed from the orientation as read back from
+/// its six decimals, so it may differ from the first save's in the last of
+/// them; everything else must match.
+bool SameSave(const std::string& first, const std::string& second)
+{
+    const SNumbersAndWords a(first), b(second);
+    if (a.words != b.words || a.numbers.size() != b.numbers.size())
+        return false;
+    for (std::size_t i = 0; i < a.numbers.size(); ++i)
+        if (std::fabs(a.numbers[i] - b.numbers[i]) > 1e-4)
+            return false;
+    return true;
+}
+
+class SceneEffectsEndToEnd : public SampleScene::CConfiguredSampleTest
+{
+protected:
+    /// Whether the recorder's scene save has run.
+    bool SceneSaved() const { return Recorded().find("Post save 0x42") != std::string::npos; }
+
+    /// The recorder's settings: the start-up scene saved after 60 updates.
+    static std::string Recorder(const std::string& more)
+    {
+        return "[recorder]\nScene = /Scenes/Start.scs\nSceneSaveAfterUpdates = 60\n" + more;
+    }
+};
+
+TEST_F(SceneEffectsEndToEnd, EffectObjectsSavedWithTheSceneComeBackOnTheNextStartAndSaveTheSameFiles)
+{
+    const std::string graphics = game + "/Scenes/Start/Graphics";
+    Configure("TestRecorder\nTestShowcase\n",
+              Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n\n[showcase]\nShow=particles billboards\n"));
+    const HostRun showing = Run();
+    ASSERT_EQ("exit code 0", showing.Outcome()) << Diagnostics();
+    ASSERT_TRUE(SceneSaved()) << Diagnostics();
+    ExpectNoLoadErrors();
+    const std::map<std::string, std::string> first = FolderTexts(graphics);
+    for (const char* file : {"particles.xml", "billboardsets.xml", "billboardchains.xml", "ribbontrails.xml"})
+    {
+        ASSERT_EQ(1u, first.count(file)) << file;
+        EXPECT_NE(std::string::npos, first.at(file).find("Name=\"Show")) << file << ":\n" << first.at(file);
+    }
+    EXPECT_EQ(std::string::npos, first.at("nodes.xml").find("Ogre/ShadowTexture")) << "Ogre's own nodes were saved";
+    // The showcase's water mesh and render textures are made in code and
+    // have no files: a project listing them reports each on its next load.
+    for (const char* file : {"meshes.xml", "textures.xml"})
+        std::filesystem::remove(game + "/Common/Graphics/" + file);
+
+    // The second start loads the saved scene: the effects come from its files.
+    Configure("TestRecorder\n", Recorder(""));
+    Window window = 0;
+    SGrab before, after;
+    const HostRun loading = Run(0, [&] {
+        if (window == 0 && (window = FindWindow()) == 0)
+            return false;
+        if (!SceneSaved())
+            return false;
+        XRaiseWindow(display, window);
+        XFlush(display);
+        // The fountain's first drops take a while to rise into the view;
+        // then two grabs a second apart.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        before = GrabAll(window);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        after = GrabAll(window);
+        Close(window);
+        return true;
+    });
+    ASSERT_EQ("exit code 0", loading.Outcome()) << Diagnostics();
+    ExpectNoLoadErrors();
+    const std::map<std::string, std::string> second = FolderTexts(graphics);
+    ASSERT_EQ(first.size(), second.size()) << "the second save wrote another set of files";
+    for (const auto& [file, text] : first)
+        EXPECT_TRUE(second.count(file) == 1 && SameSave(text, second.at(file)))
+            << file << " differs after the load:\n" << (second.count(file) ? second.at(file) : std::string());
+    ASSERT_FALSE(after.pixels.empty()) << "the window could not be grabbed";
+    EXPECT_GT(before.Differences(after), 100) << "the loaded effects do not move";
+    ExpectNormalEnd();
+}
+
+}
