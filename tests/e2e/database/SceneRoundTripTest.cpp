@@ -1,14 +1,14 @@
-// The sample's start-up scene with effect objects saved and loaded back, on
-// a copy: a first run lets the showcase module add a particle fountain,
-// billboards, a billboard chain and a ribbon trail to the scene, and the
-// recorder save the project (the fountain's template is made in code and
-// travels with it) and then the scene. A second run starts on the saved
+// The sample's start-up scene saved and loaded back on the next start, on a
+// copy: a first run lets the showcase module build its words into the scene
+// and the recorder save the project (templates the words make in code
+// travel with it) and then the scene. A second run starts on the saved
 // scene without the showcase, so everything it shows comes from the files,
-// and saves the scene again: both saves write the same Graphics folder, no
-// database error is logged, and the window shows the effects moving.
+// and saves the scene again: both saves write the same scene folder, no
+// database error is logged, and the window shows the loaded objects moving.
 
 #include "SampleScene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -52,12 +52,15 @@ struct SNumbersAndWords
     std::vector<double> numbers;
 };
 
-/// Whether two saved files say the same. A derived value (a node's
+/// Whether two saves of a file say the same: other files than XML ones
+/// byte for byte. In an XML file, a derived value (a node's
 /// "World_orientation") is computed from the orientation as read back from
 /// its six decimals, so it may differ from the first save's in the last of
 /// them; everything else must match.
-bool SameSave(const std::string& first, const std::string& second)
+bool SameSave(const std::string& file, const std::string& first, const std::string& second)
 {
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".xml") != 0)
+        return first == second;
     const SNumbersAndWords a(first), b(second);
     if (a.words != b.words || a.numbers.size() != b.numbers.size())
         return false;
@@ -67,7 +70,22 @@ bool SameSave(const std::string& first, const std::string& second)
     return true;
 }
 
-class SceneEffectsEndToEnd : public SampleScene::CConfiguredSampleTest
+/// One round trip: the showcase's words and the scene files that must hold
+/// an object they built (its name starts with "Show").
+struct SRoundTrip
+{
+    const char* words;
+    std::vector<const char*> files;
+};
+
+const SRoundTrip RoundTrips[] = {
+    {"particles billboards",
+     {"Graphics/particles.xml", "Graphics/billboardsets.xml", "Graphics/billboardchains.xml",
+      "Graphics/ribbontrails.xml"}},
+};
+
+class SceneRoundTripEndToEnd : public SampleScene::CConfiguredSampleTest,
+                               public ::testing::WithParamInterface<SRoundTrip>
 {
 protected:
     /// Whether the recorder's scene save has run.
@@ -80,22 +98,23 @@ protected:
     }
 };
 
-TEST_F(SceneEffectsEndToEnd, EffectObjectsSavedWithTheSceneComeBackOnTheNextStartAndSaveTheSameFiles)
+TEST_P(SceneRoundTripEndToEnd, ObjectsSavedWithTheSceneComeBackOnTheNextStartAndSaveTheSameFiles)
 {
-    const std::string graphics = game + "/Scenes/Start/Graphics";
-    Configure("TestRecorder\nTestShowcase\n",
-              Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n\n[showcase]\nShow=particles billboards\n"));
+    const std::string scene = game + "/Scenes/Start";
+    Configure("TestRecorder\nTestShowcase\n", Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n\n[showcase]\nShow=" +
+                                                       std::string(GetParam().words) + "\n"));
     const HostRun showing = Run();
     ASSERT_EQ("exit code 0", showing.Outcome()) << Diagnostics();
     ASSERT_TRUE(SceneSaved()) << Diagnostics();
     ExpectNoLoadErrors();
-    const std::map<std::string, std::string> first = FolderTexts(graphics);
-    for (const char* file : {"particles.xml", "billboardsets.xml", "billboardchains.xml", "ribbontrails.xml"})
+    const std::map<std::string, std::string> first = FolderTexts(scene);
+    for (const char* file : GetParam().files)
     {
         ASSERT_EQ(1u, first.count(file)) << file;
         EXPECT_NE(std::string::npos, first.at(file).find("Name=\"Show")) << file << ":\n" << first.at(file);
     }
-    EXPECT_EQ(std::string::npos, first.at("nodes.xml").find("Ogre/ShadowTexture")) << "Ogre's own nodes were saved";
+    EXPECT_EQ(std::string::npos, first.at("Graphics/nodes.xml").find("Ogre/ShadowTexture"))
+        << "Ogre's own nodes were saved";
     // The showcase's water mesh and render textures are made in code and
     // have no files: a project listing them reports each on its next load.
     for (const char* file : {"meshes.xml", "textures.xml"})
@@ -123,14 +142,21 @@ TEST_F(SceneEffectsEndToEnd, EffectObjectsSavedWithTheSceneComeBackOnTheNextStar
     });
     ASSERT_EQ("exit code 0", loading.Outcome()) << Diagnostics();
     ExpectNoLoadErrors();
-    const std::map<std::string, std::string> second = FolderTexts(graphics);
+    const std::map<std::string, std::string> second = FolderTexts(scene);
     ASSERT_EQ(first.size(), second.size()) << "the second save wrote another set of files";
     for (const auto& [file, text] : first)
-        EXPECT_TRUE(second.count(file) == 1 && SameSave(text, second.at(file)))
+        EXPECT_TRUE(second.count(file) == 1 && SameSave(file, text, second.at(file)))
             << file << " differs after the load:\n" << (second.count(file) ? second.at(file) : std::string());
     ASSERT_FALSE(after.pixels.empty()) << "the window could not be grabbed";
     EXPECT_GT(before.Differences(after), 100) << "the loaded effects do not move";
     ExpectNormalEnd();
 }
+
+INSTANTIATE_TEST_SUITE_P(Words, SceneRoundTripEndToEnd, ::testing::ValuesIn(RoundTrips),
+                         [](const ::testing::TestParamInfo<SRoundTrip>& trip) {
+                             std::string name = trip.param.words;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }
