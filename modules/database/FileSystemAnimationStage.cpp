@@ -150,6 +150,9 @@ void AnLoadAttached(const SBoneLoad& load, TiXmlElement& item, int code, I* (IGr
         LogDatabaseError(AnBoneHead + load.entityName + AnFailureTail);
         return;
     }
+    // An editor without the tool refuses before the object leaves its node.
+    if (manager != nullptr)
+        AnBoneEditor(*manager);
     AnTakeOff(*object);
     if (manager != nullptr)
     {

@@ -186,6 +186,24 @@ TEST_F(AnimationStageTest, ASaveWritesStatesSkeletonAndAllEightListsOfEveryBone)
     EXPECT_EQ("", log.Text());
 }
 
+// A prefab takes the mesh instances marked for it and leaves them unmarked;
+// the mark of one without animations is cleared all the same.
+TEST_F(AnimationStageTest, APrefabSaveWritesTheMarkedMeshInstancesOnly)
+{
+    MakeScene();
+    IMeshInstance* other = Graphics().MeshInstanceAdd("Other", "Hero");
+    IMeshInstance* plain = Graphics().MeshInstanceAdd("Plain", "Box");
+    Graphics().MeshInstanceGet("Hero")->SetPropertyValue("Prefab_state", "True");
+    plain->SetPropertyValue("Prefab_state", "True");
+    Run(false, nullptr, Vaultane::SM_PREFAB);
+    const std::string saved = SceneFile();
+    EXPECT_NE(std::string::npos, saved.find("<Entity Name=\"Hero\""));
+    EXPECT_EQ(std::string::npos, saved.find("Other"));
+    EXPECT_EQ(std::string::npos, saved.find("Plain"));
+    for (IMeshInstance* meshInstance : {Graphics().MeshInstanceGet("Hero"), other, plain})
+        EXPECT_EQ("False", meshInstance->GetPropertyValue("Prefab_state")) << meshInstance->GetName();
+}
+
 // Both roads, in every mode: the editor's bone tool is handed the mesh
 // instance and bone, then each object with its kind's code, the names
 // prefixed in a prefab; the mesh instance hangs them itself without an
@@ -253,6 +271,7 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         bool withEditor;
         std::string lines;
         bool lampOnArm;
+        bool boneTool = true;
     };
     const std::string missingLight = AnimAttachmentLine("", "Ghost");
     const std::vector<SCase> cases = {
@@ -278,6 +297,8 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
          missingLight, true},
         {"an unknown light, editor", AnimFile("Hero", AnimBone("Arm", {"<Light Name=\"Ghost\" />" + AnimLamp})), true,
          missingLight, true},
+        {"an editor without the bone tool", AnimFile("Hero", AnimBone("Arm", {AnimLamp})), true,
+         AnimAttachmentLine("", "Lamp") + "The editor has no bone-attachment tool\n", false, false},
         {"an unknown mesh instance", AnimFile("Nobody", AnimBone("Arm", {AnimLamp})), false,
          "Database - Reading graphics entity animations ' Nobody ' failed. The scene may not look correctly\n", false},
     };
@@ -287,6 +308,7 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         MakeScene();
         WriteScene(test.file);
         TestSupport::CRecordingEditor editor(Graphics());
+        editor.withBoneTool = test.boneTool;
         TestSupport::CMemoryLog caseLog;
         Vaultane::SetDatabaseLog(&caseLog);
         Run(true, test.withEditor ? &editor : nullptr);
@@ -305,7 +327,36 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         else
             EXPECT_EQ(test.lines, errors) << test.label;
         EXPECT_EQ(test.lampOnArm ? "Arm" : "", BoneOf(*Graphics().LightGet("Lamp"))) << test.label;
+        if (!test.lampOnArm)
+        {
+            EXPECT_EQ("B", Graphics().LightGet("Lamp")->GetParentNode()->GetName()) << "left where it was";
+        }
     }
+}
+
+// What hangs on a bone already (a second load, or another bone) is taken
+// off it first; the mesh instance removed before what it carries lets go of it.
+TEST_F(AnimationStageTest, AnObjectOnABoneAlreadyMovesAndOutlivesItsMeshInstance)
+{
+    MakeScene();
+    WriteScene(AnimFile("Hero", AnimBone("Arm", {AnimLamp})));
+    Run(true);
+    Run(true);
+    EXPECT_EQ("Arm", BoneOf(*Graphics().LightGet("Lamp")));
+    IMeshInstance* hero = Graphics().MeshInstanceGet("Hero");
+    EXPECT_EQ(1u, hero->GetBoneAttachedLights(nullptr).size());
+    WriteScene(AnimFile("Hero", AnimBone("Hand", {AnimLamp})));
+    Run(true);
+    EXPECT_EQ("Hand", BoneOf(*Graphics().LightGet("Lamp")));
+    EXPECT_EQ(1u, hero->GetBoneAttachedLights(nullptr).size());
+    EXPECT_EQ("", log.Text());
+
+    Graphics().AnimationUnregisterAllMeshInstances();
+    Graphics().MeshInstanceRemove("Hero");
+    ILight* lamp = Graphics().LightGet("Lamp");
+    EXPECT_EQ(nullptr, lamp->GetParentTagPoint());
+    EXPECT_EQ(nullptr, lamp->GetParentNode());
+    Graphics().LightRemove("Lamp");
 }
 
 // The mesh instance lost its skeleton since the save: its "Skeleton" is
