@@ -142,6 +142,8 @@ void AnLoadAttached(const SBoneLoad& load, TiXmlElement& item, int code, I* (IGr
 {
     TorvaneApi::IQuernelInterface* editor = load.run.Serializer().GetModuleInterfaces().editor;
     TorvaneApi::IEditorManager* manager = editor != nullptr ? editor->GetEditorManager() : nullptr;
+    if (editor != nullptr && manager == nullptr)
+        AnThrow("The editor has no editor manager");
     const std::string saved = AnRequiredName(item);
     const std::string name = editor != nullptr && load.run.IsPrefab() ? load.run.Prefix() + saved : saved;
     I* object = (load.run.Graphics().*find)(name);

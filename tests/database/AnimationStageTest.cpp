@@ -270,37 +270,40 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         std::string file;
         bool withEditor;
         std::string lines;
-        bool lampOnArm;
+        const char* lampOn; ///< "Arm" (the bone), "B" (the node it hung on) or "" (nothing)
         bool boneTool = true;
+        bool editorHangs = true;
     };
     const std::string missingLight = AnimAttachmentLine("", "Ghost");
     const std::vector<SCase> cases = {
-        {"two lists only", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 2)), false, AnimBoneLine, true},
-        {"seven lists", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 7)), false, "", true},
+        {"two lists only", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 2)), false, AnimBoneLine, "Arm"},
+        {"seven lists", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 7)), false, "", "Arm"},
         {"an item without a name",
          AnimFile("Hero", AnimBone("Arm", {"<Light />" + AnimLamp, eye, "", "", "", "", "", beam})), false,
          AnimAttachmentLine("", "") +
              "Element without a name: Light\n",
-         true},
+         "Arm"},
         {"a row without a value",
          AnimFile("Hero", AnimBone("Arm", {"<Light Name=\"Lamp\"><Position><X Custom=\"False\" /></Position></Light>",
                                            eye, "", "", "", "", "", beam})),
-         false, "", true},
+         false, "", "Arm"},
         {"a bone without lists", AnimFile("Hero", "<Bone Name=\"Hand\" />" + AnimBone("Arm", {AnimLamp})), false,
-         AnimBoneLine, true},
+         AnimBoneLine, "Arm"},
         {"a bone the skeleton lacks", AnimFile("Hero", AnimBone("Tail", {eye}) + AnimBone("Arm", {AnimLamp})), false,
-         AnimBoneLine, true},
+         AnimBoneLine, "Arm"},
         {"an unknown projector",
          AnimFile("Hero", AnimBone("Arm", {AnimLamp, "", "", "", "", "", "", "<Projector Name=\"Gone\" />" + beam})),
-         false, AnimAttachmentLine("", "Gone") + "No projector with the specified name\n", true},
+         false, AnimAttachmentLine("", "Gone") + "No projector with the specified name\n", "Arm"},
         {"an unknown light, direct", AnimFile("Hero", AnimBone("Arm", {"<Light Name=\"Ghost\" />" + AnimLamp})), false,
-         missingLight, true},
+         missingLight, "Arm"},
         {"an unknown light, editor", AnimFile("Hero", AnimBone("Arm", {"<Light Name=\"Ghost\" />" + AnimLamp})), true,
-         missingLight, true},
+         missingLight, "Arm"},
         {"an editor without the bone tool", AnimFile("Hero", AnimBone("Arm", {AnimLamp})), true,
-         AnimAttachmentLine("", "Lamp") + "The editor has no bone-attachment tool\n", false, false},
+         AnimAttachmentLine("", "Lamp") + "The editor has no bone-attachment tool\n", "B", false},
+        {"an editor that hangs nothing", AnimFile("Hero", AnimBone("Arm", {AnimLamp})), true, AnimBoneLine, "",
+         true, false},
         {"an unknown mesh instance", AnimFile("Nobody", AnimBone("Arm", {AnimLamp})), false,
-         "Database - Reading graphics entity animations ' Nobody ' failed. The scene may not look correctly\n", false},
+         "Database - Reading graphics entity animations ' Nobody ' failed. The scene may not look correctly\n", "B"},
     };
     for (const SCase& test : cases)
     {
@@ -309,6 +312,7 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         WriteScene(test.file);
         TestSupport::CRecordingEditor editor(Graphics());
         editor.withBoneTool = test.boneTool;
+        editor.attachesObjects = test.editorHangs;
         TestSupport::CMemoryLog caseLog;
         Vaultane::SetDatabaseLog(&caseLog);
         Run(true, test.withEditor ? &editor : nullptr);
@@ -326,11 +330,9 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         }
         else
             EXPECT_EQ(test.lines, errors) << test.label;
-        EXPECT_EQ(test.lampOnArm ? "Arm" : "", BoneOf(*Graphics().LightGet("Lamp"))) << test.label;
-        if (!test.lampOnArm)
-        {
-            EXPECT_EQ("B", Graphics().LightGet("Lamp")->GetParentNode()->GetName()) << "left where it was";
-        }
+        ILight* lamp = Graphics().LightGet("Lamp");
+        INode* node = lamp->GetParentTagPoint() == nullptr ? lamp->GetParentNode() : nullptr;
+        EXPECT_EQ(test.lampOn, node != nullptr ? node->GetName() : BoneOf(*lamp)) << test.label;
     }
 }
 
