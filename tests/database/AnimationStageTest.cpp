@@ -276,6 +276,9 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
     };
     const std::string missingLight = AnimAttachmentLine("", "Ghost");
     const std::vector<SCase> cases = {
+        {"an empty file", "", false, "", "B"},
+        {"a file cut short", "<Entities><Entity Name=\"Hero\"><Animations>", false,
+         "Database - Error reading Element value. at row 0 of ' ", "B"},
         {"two lists only", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 2)), false, AnimBoneLine, "Arm"},
         {"seven lists", AnimFile("Hero", AnimBone("Arm", {AnimLamp, eye}, 7)), false, "", "Arm"},
         {"an item without a name",
@@ -322,7 +325,13 @@ TEST_F(AnimationStageTest, BadInputCostsItsElementOnly)
         for (const auto& line : caseLog.Lines())
             if (line.second == 1)
                 errors += line.first;
-        if (test.lines.find("Ghost") != std::string::npos || test.lines.find("Gone") != std::string::npos)
+        if (!test.lines.empty() && test.lines.back() != '\n')
+        {
+            // TinyXML's own message, then the file's name.
+            EXPECT_EQ(0u, errors.find(test.lines)) << test.label << "\n" << errors;
+            EXPECT_EQ(1, std::count(errors.begin(), errors.end(), '\n')) << test.label;
+        }
+        else if (test.lines.find("Ghost") != std::string::npos || test.lines.find("Gone") != std::string::npos)
         {
             // The description line is the facade's own text.
             EXPECT_EQ(0u, errors.find(test.lines)) << test.label << "\n" << errors;
