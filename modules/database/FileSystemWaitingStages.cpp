@@ -17,8 +17,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories(
 
 void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances() {}
-
 
 
 void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}

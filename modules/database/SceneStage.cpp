@@ -38,13 +38,9 @@ bool IsNotInstanced(const TiXmlElement& element)
     return instanced == nullptr || std::string(instanced) == "False";
 }
 
-/// False when the object is not to be written in this run.
-bool PassesSaveRules(const CSceneStageRun& run, const SSceneStageKind& kind, Core::CBase& object)
+/// False when a prefab run is not to write the object.
+bool PassesPrefabRule(const CSceneStageRun& run, const SSceneStageKind& kind, Core::CBase& object)
 {
-    if (ContainsAny(object.GetName(), kind.unsavedNameParts))
-        object.SetSerializable(false);
-    if (!object.IsSerializable() || (kind.writes && !kind.writes(object)))
-        return false;
     if (!run.IsPrefab())
         return true;
     if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
@@ -52,6 +48,27 @@ bool PassesSaveRules(const CSceneStageRun& run, const SSceneStageKind& kind, Cor
     if (kind.resetsPrefabState)
         object.SetPropertyValue("Prefab_state", "False");
     return true;
+}
+
+/// False when the object is not to be written in this run.
+bool PassesSaveRules(const CSceneStageRun& run, const SSceneStageKind& kind, Core::CBase& object)
+{
+    if (ContainsAny(object.GetName(), kind.unsavedNameParts))
+        object.SetSerializable(false);
+    if (!object.IsSerializable())
+        return false;
+    // A kind that acts on every object the rules pass asks `writes` last;
+    // the others leave the objects `writes` refuses untouched by the prefab rule.
+    if (kind.passed)
+    {
+        if (!PassesPrefabRule(run, kind, object))
+            return false;
+        kind.passed(object);
+        return !kind.writes || kind.writes(object);
+    }
+    if (kind.writes && !kind.writes(object))
+        return false;
+    return PassesPrefabRule(run, kind, object);
 }
 
 void SaveObject(CSceneStageRun& run, const SSceneStageKind& kind, Core::CBase& object, TiXmlElement& root)
@@ -70,7 +87,8 @@ void SaveObject(CSceneStageRun& run, const SSceneStageKind& kind, Core::CBase& o
         element->SetAttribute("Parent_node", SceneRootName);
     if (kind.beforeRows)
         kind.beforeRows(run, object, *element);
-    run.Serializer().WriteObjectRows(element, &object);
+    if (kind.writesOwnRows)
+        run.Serializer().WriteObjectRows(element, &object);
     if (kind.afterRows)
         kind.afterRows(run, object, *element);
 }

@@ -125,6 +125,10 @@ struct SSceneStageKind
     std::string SRunPaths::*folder = nullptr;
     /// False for an object of the list this kind does not write (empty: every one).
     std::function<bool(Core::CBase&)> writes;
+    /// Runs on every object that passed the serializable test and the
+    /// prefab rule, before `writes` is asked (may be empty).
+    std::function<void(Core::CBase&)> passed;
+    bool writesOwnRows = true;             ///< false: only the save steps fill the element
 
     /// Every object of the kind, in the graphics module's order.
     std::function<std::vector<Core::CBase*>(TorvaneApi::IGraphicsInterface&)> getAll;

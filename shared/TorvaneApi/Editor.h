@@ -307,6 +307,20 @@ public:
     virtual void RefreshTrailItem(const std::string& name) = 0;
 };
 
+/// The editor's bone-attachment tool: objects a load hangs on bones go
+/// through it, so the editor knows what hangs where.
+class IBoneAttachmentEditor
+{
+public:
+    virtual ~IBoneAttachmentEditor() {}
+    /// Notes the bone of that mesh instance to which the next object goes.
+    virtual void SelectBone(const std::string& meshInstance, const std::string& bone) = 0;
+    /// Hangs the named object of that kind on the noted bone through a new tag point.
+    /// Kinds: 0 light, 1 camera, 2 mesh instance, 3 particle system,
+    /// 4 ribbon trail, 5 billboard set, 6 billboard chain, 7 projector.
+    virtual void AttachObject(const std::string& object, int kind) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -332,6 +346,8 @@ public:
     virtual IBillboardEditor* GetBillboardEditor() { return nullptr; }
     /// The ribbon trail tool; null for an editor without one.
     virtual IRibbonTrailEditor* GetRibbonTrailEditor() { return nullptr; }
+    /// The bone-attachment tool; null for an editor without one.
+    virtual IBoneAttachmentEditor* GetBoneAttachmentEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -144,6 +144,13 @@ TEST_F(AnimationFacadeTest, StateFlagsAsPropertiesAndUnknownPropertyIsCode5)
     walk->SetPropertyValue("Started", "True");   // not paused: only enabled
     EXPECT_TRUE(walk->IsEnabled());
     EXPECT_FLOAT_EQ(0.5f, walk->GetTimePosition());
+    // "Paused" reads back as written, so a saved state loads held or running.
+    walk->SetPropertyValue("Paused", "True");
+    EXPECT_TRUE(walk->GetPause());
+    EXPECT_EQ("False", walk->GetPropertyValue("Started"));
+    walk->SetPropertyValue("Paused", "False");
+    EXPECT_FALSE(walk->GetPause());
+    EXPECT_FLOAT_EQ(0.5f, walk->GetTimePosition());
 
     TestSupport::ExpectCoreException([&] { walk->GetPropertyValue("Colour"); }, 5, "Property not found",
                                      "TorvaneApi::CAnimationState_::GetPropertyValue", "APIGraphicsInterface");

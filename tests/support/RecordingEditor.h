@@ -7,6 +7,8 @@
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>
@@ -30,7 +32,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IParticleEditor,
                          public TorvaneApi::IBillboardChainEditor,
                          public TorvaneApi::IBillboardEditor,
-                         public TorvaneApi::IRibbonTrailEditor
+                         public TorvaneApi::IRibbonTrailEditor,
+                         public TorvaneApi::IBoneAttachmentEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -317,6 +320,41 @@ public:
     /// Names of the trails the editor refuses to create.
     std::set<std::string> refusedTrails;
 
+    // ---- bone attachments: hung through the facade on the bone selected last.
+    TorvaneApi::IBoneAttachmentEditor* GetBoneAttachmentEditor() override { return withBoneTool ? this : nullptr; }
+    void SelectBone(const std::string& meshInstance, const std::string& bone) override
+    {
+        Record("SelectBone " + meshInstance + " " + bone);
+        boneOwner = meshInstance;
+        selectedBone = bone;
+    }
+    void AttachObject(const std::string& name, int kind) override
+    {
+        Record("AttachObject " + name + " " + std::to_string(kind));
+        if (!attachesObjects)
+            return;
+        TorvaneApi::IMeshInstance* owner = graphics.MeshInstanceGet(boneOwner);
+        const TorvaneMath::CQuaternion still;
+        const TorvaneMath::CVector3 origin(0.0f, 0.0f, 0.0f);
+        switch (kind)
+        {
+        case 0: owner->AttachLightToBone(selectedBone, graphics.LightGet(name), still, origin); break;
+        case 1: owner->AttachCameraToBone(selectedBone, graphics.CameraGet(name), still, origin); break;
+        case 2: owner->AttachMeshInstanceToBone(selectedBone, graphics.MeshInstanceGet(name), still, origin); break;
+        case 3: owner->AttachParticleSystemToBone(selectedBone, graphics.ParticleSystemGet(name), still, origin); break;
+        case 4: owner->AttachRibbonTrailToBone(selectedBone, graphics.RibbonTrailGet(name), still, origin); break;
+        case 5: owner->AttachBillboardSetToBone(selectedBone, graphics.BillboardSetGet(name), still, origin); break;
+        case 6: owner->AttachBillboardChainToBone(selectedBone, graphics.BillboardChainGet(name), still, origin); break;
+        case 7: owner->AttachProjectorToBone(selectedBone, graphics.ProjectorGet(name), still, origin); break;
+        default: break;
+        }
+    }
+
+    /// Whether the editor has the bone-attachment tool.
+    bool withBoneTool = true;
+    /// False: AttachObject records the call and hangs nothing.
+    bool attachesObjects = true;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
@@ -378,6 +416,8 @@ private:
     TorvaneApi::IPass* pass = nullptr;
     TorvaneApi::IBillboardSet* lastSet = nullptr;
     TorvaneApi::IRibbonTrail* trail = nullptr;
+    std::string boneOwner;    ///< the mesh instance of the bone selected last
+    std::string selectedBone; ///< the bone selected last
     /// The chain or trail ChangeNumberOfChains works on.
     Core::CBase* lastWithChains = nullptr;
 };

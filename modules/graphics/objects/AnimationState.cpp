@@ -55,13 +55,11 @@ void WriteStarted(AS& s, const std::string& text)
         s.SetEnabled(IsTrue(text));
 }
 
-/// "Paused": "True" lets the state run (enabled, not held); other texts do nothing.
+/// "Paused": the text is the paused flag, so a state read back from a
+/// file is held or running as it was saved ("Started" follows it).
 void WritePaused(AS& s, const std::string& text)
 {
-    if (!IsTrue(text))
-        return;
-    s.SetPause(false);
-    s.SetEnabled(true);
+    s.SetPause(IsTrue(text));
 }
 
 }
