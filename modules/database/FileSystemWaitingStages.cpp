@@ -21,13 +21,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsAnimationInstances
 
 
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::BuildGraphicsStaticGeometries() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializePathInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}
 
@@ -42,7 +36,5 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeLayers() {}
 
 }
