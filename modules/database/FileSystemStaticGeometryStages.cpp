@@ -67,14 +67,14 @@ SSceneStageKind MakeStaticGeometryKind()
     kind.rootElement = "Static_geometries";
     kind.objectElement = "Static_geometry";
     kind.failureHead = "Database - Reading graphics mesh instance ' ";
+    // Neither road asks whether the name exists: the editor or the graphics
+    // module refuses a taken one, which fails the element.
     kind.attributes = {"Name", "Instanced"};
     kind.getAll = [](TorvaneApi::IGraphicsInterface& graphics)
     {
         const std::vector<IStaticGeometry*> geometries = graphics.StaticGeometryGetAll();
         return std::vector<Core::CBase*>(geometries.begin(), geometries.end());
     };
-    kind.has = [](TorvaneApi::IGraphicsInterface& graphics, const std::string& name)
-    { return graphics.HasStaticGeometry(name); };
     kind.throughEditor = SgThroughEditor;
     kind.direct = SgDirect;
     return kind;
