@@ -225,10 +225,10 @@ public:
     virtual void SerializeGraphicsCameraInstances();           // G
     virtual void SerializeGraphicsProjectorInstances();        // W
     virtual void SerializeGraphicsNodeInstances();             // G
-    virtual void SerializeGraphicsStaticGeometryInstances();   // W
-    virtual void BuildGraphicsStaticGeometries();              // W
+    virtual void SerializeGraphicsStaticGeometryInstances();   // L
+    virtual void BuildGraphicsStaticGeometries();              // L
     virtual void SerializeTerrainInstances();                  // W
-    virtual void SerializePathInstances();                     // W
+    virtual void SerializePathInstances();                     // L
     virtual void SerializePhysicsApplication();                // A
     virtual void SerializePhysicsWorlds();                     // W
     virtual void SerializeScriptingProcesses();                // W
@@ -238,7 +238,7 @@ public:
     virtual void SerializeScriptingAIActors();                 // W
     virtual void SerializeSoundApplication();                  // W
     virtual void SerializeSoundApplicationFinal();             // A
-    virtual void SerializeLayers();                            // W
+    virtual void SerializeLayers();                            // L
 
     // [section A] helpers of the root file, application, sound, placeholder
     //             and script stages (FileSystemRootStages.cpp,
@@ -274,6 +274,10 @@ public:
     /// windows listed there, and theirs. The caller holds the GUI's render
     /// section (the stage does).
     void SerializeGUIWindowRecursive(TiXmlElement* element, TorvaneApi::IGUIWindow* window);
+
+    // [section L] static geometries and their build, the editor's layers and
+    //             the paths file (FileSystemStaticGeometryStages.cpp,
+    //             FileSystemLayerStage.cpp, FileSystemPathStage.cpp)
 
     // [section W] (FileSystemWaitingStages.cpp: the stages marked W above,
     //             still waiting for the objects they store, read and write

@@ -19,13 +19,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
 
 
-void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::BuildGraphicsStaticGeometries() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializePathInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}
 
@@ -40,7 +34,5 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeLayers() {}
 
 }

@@ -9,6 +9,7 @@
 #include <Core/Base.h>
 
 #include <string>
+#include <vector>
 
 namespace TorvaneApi
 {
@@ -321,6 +322,36 @@ public:
     virtual void AttachObject(const std::string& object, int kind) = 0;
 };
 
+/// The editor's static geometry tool: static geometries a scene load makes
+/// through it are known to the editor.
+class IStaticGeometryEditor
+{
+public:
+    virtual ~IStaticGeometryEditor() {}
+    /// Creates a static geometry of that name and returns it (null when
+    /// refused); `flags` are the editor's own.
+    virtual IStaticGeometry* AddStaticGeometry(const std::string& name, int flags) = 0;
+    /// Updates the editor's view of the static geometry of that name.
+    virtual void RefreshStaticGeometry(const std::string& name) = 0;
+};
+
+/// The editor's layers: named groups of scene objects, kept with the scene.
+class ILayerManager
+{
+public:
+    virtual ~ILayerManager() {}
+    /// Adds a layer of that name.
+    virtual void CreateLayer(const std::string& layer) = 0;
+    /// Puts the object into the layer of that name; `flags` are the editor's own.
+    virtual void AddObjectToLayer(Core::CBase* object, const std::string& layer, int flags) = 0;
+    /// Fills `names` with the names of all layers, in the editor's order.
+    virtual void GetLayerNames(std::vector<std::string>& names) = 0;
+    /// The editor's kind code of the object (1 node, 2 mesh instance ...).
+    virtual int GetObjectKind(Core::CBase* object) = 0;
+    /// Fills `objects` with the objects of the layer of that name, in the editor's order.
+    virtual void GetLayerObjects(std::vector<Core::CBase*>& objects, const std::string& layer) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -348,6 +379,10 @@ public:
     virtual IRibbonTrailEditor* GetRibbonTrailEditor() { return nullptr; }
     /// The bone-attachment tool; null for an editor without one.
     virtual IBoneAttachmentEditor* GetBoneAttachmentEditor() { return nullptr; }
+    /// The static geometry tool; null for an editor without one.
+    virtual IStaticGeometryEditor* GetStaticGeometryEditor() { return nullptr; }
+    /// The layer manager; null for an editor without layers.
+    virtual ILayerManager* GetLayerManager() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

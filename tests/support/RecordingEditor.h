@@ -13,8 +13,10 @@
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TestSupport
@@ -33,7 +35,9 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IBillboardChainEditor,
                          public TorvaneApi::IBillboardEditor,
                          public TorvaneApi::IRibbonTrailEditor,
-                         public TorvaneApi::IBoneAttachmentEditor
+                         public TorvaneApi::IBoneAttachmentEditor,
+                         public TorvaneApi::IStaticGeometryEditor,
+                         public TorvaneApi::ILayerManager
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -354,6 +358,63 @@ public:
     bool withBoneTool = true;
     /// False: AttachObject records the call and hangs nothing.
     bool attachesObjects = true;
+    // ---- static geometries: made through the facade; a refused name gives null.
+    TorvaneApi::IStaticGeometryEditor* GetStaticGeometryEditor() override
+    {
+        return withStaticGeometryTool ? this : nullptr;
+    }
+    TorvaneApi::IStaticGeometry* AddStaticGeometry(const std::string& name, int flags) override
+    {
+        Record("AddStaticGeometry " + name + " " + std::to_string(flags));
+        if (refusedGeometries.count(name) != 0)
+            return nullptr;
+        return graphics.StaticGeometryAdd(name, TorvaneApi::GSGT_NORMAL, false);
+    }
+    void RefreshStaticGeometry(const std::string& name) override { Record("RefreshStaticGeometry " + name); }
+
+    /// Whether the editor has the static geometry tool.
+    bool withStaticGeometryTool = true;
+    /// Names of the static geometries the editor refuses to create.
+    std::set<std::string> refusedGeometries;
+
+    // ---- layers: kept in order, each with its objects; an object's kind
+    // code is the one the test gave it (0 otherwise).
+    TorvaneApi::ILayerManager* GetLayerManager() override { return withLayers ? this : nullptr; }
+    void CreateLayer(const std::string& layer) override
+    {
+        Record("CreateLayer " + layer);
+        layers.emplace_back(layer, std::vector<Core::CBase*>());
+    }
+    void AddObjectToLayer(Core::CBase* object, const std::string& layer, int flags) override
+    {
+        Record("AddObjectToLayer " + object->GetName() + " " + layer + " " + std::to_string(flags));
+        for (auto& entry : layers)
+            if (entry.first == layer)
+                entry.second.push_back(object);
+    }
+    void GetLayerNames(std::vector<std::string>& names) override
+    {
+        for (const auto& entry : layers)
+            names.push_back(entry.first);
+    }
+    int GetObjectKind(Core::CBase* object) override
+    {
+        const auto found = kinds.find(object);
+        return found != kinds.end() ? found->second : 0;
+    }
+    void GetLayerObjects(std::vector<Core::CBase*>& objects, const std::string& layer) override
+    {
+        for (const auto& entry : layers)
+            if (entry.first == layer)
+                objects.insert(objects.end(), entry.second.begin(), entry.second.end());
+    }
+
+    /// Whether the editor keeps layers.
+    bool withLayers = true;
+    /// The layers in order, each with its objects in order.
+    std::vector<std::pair<std::string, std::vector<Core::CBase*>>> layers;
+    /// The kind code GetObjectKind answers for an object.
+    std::map<Core::CBase*, int> kinds;
 
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
