@@ -29,8 +29,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializePathInstances() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}

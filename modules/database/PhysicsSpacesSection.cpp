@@ -1,0 +1,12 @@
+// The "Spaces" section of a physics world: not written or read yet.
+
+#include "PhysicsSections.h"
+
+namespace Vaultane
+{
+
+void SavePhysicsSpaces(CPhysicsWorldsRun&, TorvaneApi::IWorld&, TiXmlElement&) {}
+
+void LoadPhysicsSpaces(CPhysicsWorldsRun&, TiXmlElement&) {}
+
+}
