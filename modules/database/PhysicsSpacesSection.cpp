@@ -45,7 +45,7 @@ TorvaneApi::ICollisionGroup* GroupOrNull(TorvaneApi::IWorld& world, const std::s
 /// Creates the group through the editor under `parent` (none: the editor's
 /// current parent), and tells the editor. A group the editor does not give
 /// back fails the element: nothing could receive its values.
-TorvaneApi::ICollisionGroup* CreatedThroughEditor(const CPhysicsWorldsRun& run, const std::string& name,
+TorvaneApi::ICollisionGroup* GroupCreatedThroughEditor(const CPhysicsWorldsRun& run, const std::string& name,
                                                   const std::string& type, const std::string& parent)
 {
     if (!parent.empty())
@@ -58,33 +58,33 @@ TorvaneApi::ICollisionGroup* CreatedThroughEditor(const CPhysicsWorldsRun& run, 
     return group;
 }
 
-TorvaneApi::ICollisionGroup* PrefabThroughEditor(const CPhysicsWorldsRun& run, const std::string& name,
+TorvaneApi::ICollisionGroup* PrefabGroupThroughEditor(const CPhysicsWorldsRun& run, const std::string& name,
                                                  const std::string& type)
 {
     TorvaneApi::ICollisionGroup* selected = run.PhysicsEditor().GetSelectedCollisionGroup();
     // A geometry prefab brings geometries for the group the user picked.
     if (run.StoredPrefabKind() == "geometry")
         return selected;
-    return CreatedThroughEditor(run, run.Prefix() + name, type, selected != nullptr ? "" : RootGroupName);
+    return GroupCreatedThroughEditor(run, run.Prefix() + name, type, selected != nullptr ? "" : RootGroupName);
 }
 
-TorvaneApi::ICollisionGroup* ThroughEditor(const CPhysicsWorldsRun& run, const TiXmlElement& element)
+TorvaneApi::ICollisionGroup* GroupThroughEditor(const CPhysicsWorldsRun& run, const TiXmlElement& element)
 {
     TorvaneApi::IWorld& world = run.World();
     const std::string name = AttributeText(element, "Name");
     const std::string type = AttributeText(element, "Type");
     const std::string parent = AttributeText(element, "Collision_group_parent");
     if (run.IsPrefab())
-        return PrefabThroughEditor(run, name, type);
+        return PrefabGroupThroughEditor(run, name, type);
     if (run.IsMerge())
-        return CreatedThroughEditor(run, name, type, world.HasCollisionGroup(parent) ? parent : RootGroupName);
+        return GroupCreatedThroughEditor(run, name, type, world.HasCollisionGroup(parent) ? parent : RootGroupName);
     // Loading by path or a snapshot reuses a group the scene has already.
     if (TorvaneApi::ICollisionGroup* existing = GroupOrNull(world, name))
         return existing;
-    return CreatedThroughEditor(run, name, type, GroupOrNull(world, parent) != nullptr ? parent : RootGroupName);
+    return GroupCreatedThroughEditor(run, name, type, GroupOrNull(world, parent) != nullptr ? parent : RootGroupName);
 }
 
-TorvaneApi::ICollisionGroup* Directly(const CPhysicsWorldsRun& run, const TiXmlElement& element)
+TorvaneApi::ICollisionGroup* GroupDirectly(const CPhysicsWorldsRun& run, const TiXmlElement& element)
 {
     TorvaneApi::IWorld& world = run.World();
     const std::string name = run.LoadedName(AttributeText(element, "Name"));
@@ -103,7 +103,7 @@ TorvaneApi::ICollisionGroup* Directly(const CPhysicsWorldsRun& run, const TiXmlE
 /// True, with its line logged, when the editor path of this run refuses the
 /// element because its group exists; `endsSection` is then set for a
 /// prefab, whose groups all go or none.
-bool RefusedThroughEditor(const CPhysicsWorldsRun& run, const TiXmlElement& element, bool& endsSection)
+bool GroupRefusedThroughEditor(const CPhysicsWorldsRun& run, const TiXmlElement& element, bool& endsSection)
 {
     const std::string name = AttributeText(element, "Name");
     if (run.IsPrefab() && run.World().HasCollisionGroup(run.Prefix() + name))
@@ -150,14 +150,14 @@ void LoadPhysicsSpaces(CPhysicsWorldsRun& run, TiXmlElement& section)
     {
         const bool editorPath = run.OnEditorPath(*element);
         bool endsSection = false;
-        if (editorPath && RefusedThroughEditor(run, *element, endsSection))
+        if (editorPath && GroupRefusedThroughEditor(run, *element, endsSection))
         {
             if (endsSection)
                 return;
             continue;
         }
         run.ReadObject(*element, SpaceFailureHead, [&]() -> Core::CBase* {
-            return editorPath ? ThroughEditor(run, *element) : Directly(run, *element);
+            return editorPath ? GroupThroughEditor(run, *element) : GroupDirectly(run, *element);
         });
     }
 }

@@ -60,7 +60,7 @@ std::string WorldElement(const std::string& name, const std::string& children, c
            "</World>";
 }
 
-std::string Group(const std::string& name)
+std::string SpacesWith(const std::string& name)
 {
     return "<Spaces><Space Name=\"" + name + "\" Type=\"Simple\" Collision_group_parent=\"RootSpace\" "
            "Instanced=\"True\" /></Spaces>";
@@ -118,8 +118,8 @@ TEST_F(PhysicsWorldsStageTest, APrefabSaveWritesEveryWorldWithoutItsValues)
 // worlds comes back as two, whatever the elements are called.
 TEST_F(PhysicsWorldsStageTest, EachWorldElementLoadsIntoTheWorldOfItsName)
 {
-    WriteWorlds("<Physics>" + WorldElement("First", Group("A")) +
-                "<Other Name=\"Second\" Step=\"0.01\" Instanced=\"True\">" + Group("B") + "</Other></Physics>");
+    WriteWorlds("<Physics>" + WorldElement("First", SpacesWith("A")) +
+                "<Other Name=\"Second\" Step=\"0.01\" Instanced=\"True\">" + SpacesWith("B") + "</Other></Physics>");
     Run(true);
     ASSERT_TRUE(physics.HasWorld("First"));
     ASSERT_TRUE(physics.HasWorld("Second"));
@@ -164,7 +164,7 @@ TEST_F(PhysicsWorldsStageTest, AStepThatIsNoPositiveNumberGivesTheDefaultStep)
 TEST_F(PhysicsWorldsStageTest, NothingAfterTheRaysOfAWorldIsRead)
 {
     WriteWorlds("<Worlds>" +
-                WorldElement("Main", "<Erp Custom=\"False\" Value=\"0.25\" /><Rays />" + Group("Late") +
+                WorldElement("Main", "<Erp Custom=\"False\" Value=\"0.25\" /><Rays />" + SpacesWith("Late") +
                                          "<Cfm Custom=\"False\" Value=\"0.5\" /><Vehicles><Vehicle Name=\"V\" /></Vehicles>") +
                 "</Worlds>");
     Run(true);
@@ -190,12 +190,15 @@ TEST_F(PhysicsWorldsStageTest, BadInputCostsOnlyWhatIsBad)
     const std::vector<SCase> cases = {
         {"malformed file", "<Worlds><World Name=\"Main\"", "pworlds.xml", ""},
         {"unknown section",
-         "<Worlds>" + WorldElement("Main", "<Bodiez><Body Name=\"B\" /></Bodiez>" + Group("A")) + "</Worlds>",
+         "<Worlds>" + WorldElement("Main", "<Bodiez><Body Name=\"B\" /></Bodiez>" + SpacesWith("A")) + "</Worlds>",
          "Database - ' Bodiez ' of physics world ' Main ' is no section and is skipped\n", "A RootSpace "},
         {"row the world lacks",
-         "<Worlds>" + WorldElement("Main", "<Bogus Custom=\"False\" Value=\"1\" />" + Group("A")) + "</Worlds>",
+         "<Worlds>" + WorldElement("Main", "<Bogus Custom=\"False\" Value=\"1\" />" + SpacesWith("A")) + "</Worlds>",
          worldLine, "A RootSpace "},
-        {"missing step", "<Worlds><World Name=\"Main\" Instanced=\"True\">" + Group("A") + "</World></Worlds>",
+        {"missing name", "<Worlds><World Step=\"0.01\" Instanced=\"True\" />" + WorldElement("Main", SpacesWith("A")) +
+                             "</Worlds>",
+         "Database - Reading physics world instance '  ' failed. The scene may not behave correctly\n", "A RootSpace "},
+        {"missing step", "<Worlds><World Name=\"Main\" Instanced=\"True\">" + SpacesWith("A") + "</World></Worlds>",
          "Database - Physics world ' Main ' has no usable step '  ': the default step is used\n", "A RootSpace "},
     };
     for (const SCase& c : cases)
@@ -217,8 +220,8 @@ TEST_F(PhysicsWorldsStageTest, BadInputCostsOnlyWhatIsBad)
 // views, and the lines it logs, for each mode.
 TEST_F(PhysicsWorldsStageTest, ThroughTheEditorEachModeMakesOrFindsTheWorld)
 {
-    const std::string file = "<Worlds>" + WorldElement("Main", Group("A"), "0.01", "False") +
-                             WorldElement("Next", Group("B"), "0.01", "False") + "</Worlds>";
+    const std::string file = "<Worlds>" + WorldElement("Main", SpacesWith("A"), "0.01", "False") +
+                             WorldElement("Next", SpacesWith("B"), "0.01", "False") + "</Worlds>";
     struct SCase
     {
         const char* what;
@@ -274,8 +277,8 @@ TEST_F(PhysicsWorldsStageTest, ThroughTheEditorEachModeMakesOrFindsTheWorld)
 
 TEST_F(PhysicsWorldsStageTest, AWorldTheEditorDoesNotMakeLogsItsLineAndTheNextLoads)
 {
-    WriteWorlds("<Worlds>" + WorldElement("Main", Group("A"), "0.01", "False") +
-                WorldElement("Next", Group("B"), "0.01", "False") + "</Worlds>");
+    WriteWorlds("<Worlds>" + WorldElement("Main", SpacesWith("A"), "0.01", "False") +
+                WorldElement("Next", SpacesWith("B"), "0.01", "False") + "</Worlds>");
     editor.refusedPhysics.insert("Main");
     WithEditor();
     Run(true);
