@@ -21,7 +21,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 

@@ -34,6 +34,28 @@ class IBillboardSet;
 class IBillboard;
 class IRibbonTrail;
 class IBone;
+class IWorld;
+class ICollisionGroup;
+class IDynamicShape;
+class IStaticShape;
+class IJoint;
+class IForce;
+class ITrigger;
+class IRay;
+class IScriptingProcess;
+class IScriptingInterpretor;
+class IScriptingFile;
+class IScriptingObject;
+class IScriptingEvent;
+class IGraph;
+class IGraphNode;
+class ISoundListener;
+class ISoundBuffer;
+class ISoundStream;
+class ISoundSource;
+class ISoundEffect;
+class ISoundFilter;
+class ISoundEffectSlot;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -352,6 +374,135 @@ public:
     virtual void GetLayerObjects(std::vector<Core::CBase*>& objects, const std::string& layer) = 0;
 };
 
+/// What every editor tool of the physics, scripting, logic and sound views
+/// is told after a load made an object through it.
+class IEditorTool
+{
+public:
+    virtual ~IEditorTool() {}
+    /// The object of that name (as created through the tool) has been read.
+    virtual void NotifyObjectLoaded(const std::string& name) = 0;
+};
+
+/// The editor's physics views: worlds and their objects a scene load makes
+/// through it are known to the editor. The trailing numbers of every create
+/// call are the editor's own; each create answers the new object, or null
+/// when the editor refuses.
+class IPhysicsEditor : public IEditorTool
+{
+public:
+    /// Creates a world of that name and returns it.
+    virtual IWorld* WorldCreate(const std::string& name, int value1, int value2, int value3) = 0;
+    /// Creates a collision group of that kind text ("Simple", "Hash", "Quad")
+    /// in the current world, under the group named last by SetParentCollisionGroup.
+    virtual ICollisionGroup* CollisionGroupCreate(const std::string& name, const std::string& type, int value1,
+                                                  int value2) = 0;
+    /// Creates a body in the current world; the two texts are the editor's own.
+    virtual IDynamicShape* DynamicShapeCreate(const std::string& name, const std::string& text1,
+                                              const std::string& text2, int value1, int value2, int value3,
+                                              int value4) = 0;
+    /// Creates a geometry of that kind text in the named group of the current
+    /// world (under the body named last by SetParentDynamicShape, when one
+    /// was); `meshTemplate` is empty for kinds without a mesh.
+    virtual IStaticShape* StaticShapeCreate(const std::string& name, const std::string& type,
+                                            const std::string& group, const std::string& meshTemplate, int value1,
+                                            int value2, int value3, int value4) = 0;
+    /// Creates a joint of that kind text between the two named bodies.
+    virtual IJoint* JointCreate(const std::string& name, const std::string& type, const std::string& first,
+                                const std::string& second, int value1, int value2, int value3) = 0;
+    /// Creates a force of that falloff text.
+    virtual IForce* ForceCreate(const std::string& name, const std::string& falloff, int value1, int value2,
+                                int value3) = 0;
+    /// Creates a trigger of that kind text.
+    virtual ITrigger* TriggerCreate(const std::string& name, const std::string& type, int value1, int value2,
+                                    int value3) = 0;
+    /// Creates a ray.
+    virtual IRay* RayCreate(const std::string& name, int value1, int value2, int value3) = 0;
+    /// The world selected in the editor, or null.
+    virtual IWorld* GetSelectedWorld() = 0;
+    /// The collision group selected in the editor, or null.
+    virtual ICollisionGroup* GetSelectedCollisionGroup() = 0;
+    /// Names the group the next collision group or geometry is created under.
+    virtual void SetParentCollisionGroup(const std::string& name) = 0;
+    /// Names the body the next geometry is created on.
+    virtual void SetParentDynamicShape(const std::string& name) = 0;
+};
+
+/// The editor's scripting views: processes, interpretors, files, objects
+/// and events a load makes through it are known to the editor. The trailing
+/// number of every create call is the editor's own.
+class IScriptingEditor : public IEditorTool
+{
+public:
+    /// An existing process of that type, or null.
+    virtual IScriptingProcess* ProcessFindByType(const std::string& type) = 0;
+    /// An existing interpretor of that type in a process of that process type, or null.
+    virtual IScriptingInterpretor* InterpretorFindByType(const std::string& processType,
+                                                         const std::string& type) = 0;
+    /// Creates a process of that type and returns it (null when refused).
+    virtual IScriptingProcess* ProcessCreate(const std::string& name, const std::string& type, int value) = 0;
+    /// Creates an interpretor of that type in the named process (null when refused).
+    virtual IScriptingInterpretor* InterpretorCreate(const std::string& name, const std::string& type,
+                                                     const std::string& process, int value) = 0;
+    /// Creates a scripting file in the named interpretor of the named process (null when refused).
+    virtual IScriptingFile* ScriptingFileCreate(const std::string& name, const std::string& interpretor,
+                                                const std::string& process, int value) = 0;
+    /// Creates a scripting object of that type in the named interpretor (null when refused).
+    virtual IScriptingObject* ObjectCreate(const std::string& name, const std::string& type,
+                                           const std::string& interpretor, const std::string& process,
+                                           int value) = 0;
+    /// Creates an event of that type on the named object (null when refused).
+    virtual IScriptingEvent* EventCreate(const std::string& name, const std::string& type, const std::string& object,
+                                         const std::string& interpretor, const std::string& process, int value) = 0;
+};
+
+/// The editor's logic graph views: graphs and graph nodes a load makes
+/// through it are known to the editor.
+class IGraphEditor : public IEditorTool
+{
+public:
+    /// Creates a graph node and returns it (null when refused); the numbers are the editor's own.
+    virtual IGraphNode* GraphNodeCreate(const std::string& name, int value1, int value2, int value3) = 0;
+    /// Creates a graph of that type and returns it (null when refused); the numbers are the editor's own.
+    virtual IGraph* GraphCreate(const std::string& name, const std::string& type, int value1, int value2) = 0;
+    /// Makes the graph the one GraphNodeAttach joins nodes to; the number is the editor's own.
+    virtual void GraphSelect(IGraph* graph, int value) = 0;
+    /// Joins the node of that name to the selected graph.
+    virtual void GraphNodeAttach(const std::string& node) = 0;
+};
+
+/// The editor's sound views: the listener and the sound objects a load makes
+/// through it are known to the editor. The trailing numbers are the editor's own.
+class ISoundEditor : public IEditorTool
+{
+public:
+    /// The editor's listener of that name.
+    virtual ISoundListener* SoundListenerGet(const std::string& name) = 0;
+    /// Creates a buffer of that name (a file name); the flag is the editor's own.
+    virtual ISoundBuffer* SoundBufferCreate(const std::string& name, bool flag, int value1, int value2) = 0;
+    /// Creates a stream of that name playing the file at `path`.
+    virtual ISoundStream* SoundStreamCreate(const std::string& name, const std::string& path, int value1,
+                                            int value2) = 0;
+    /// Creates a source bound to the named buffer.
+    virtual ISoundSource* SoundSourceCreate(const std::string& name, const std::string& buffer, int value1,
+                                            int value2) = 0;
+    /// Creates an effect.
+    virtual ISoundEffect* SoundEffectCreate(const std::string& name, int value) = 0;
+    /// Creates a filter.
+    virtual ISoundFilter* SoundFilterCreate(const std::string& name, int value1, int value2) = 0;
+    /// Creates an effect slot.
+    virtual ISoundEffectSlot* SoundEffectSlotCreate(const std::string& name, int value1, int value2) = 0;
+};
+
+/// One of the editor's registers of event handlers of the AI factories
+/// (components, behaviors or actors).
+class IHandlerRegister : public IEditorTool
+{
+public:
+    /// Adds the handler of that name and id to the factory of that type name.
+    virtual void AddFactoryHandler(const std::string& handler, const std::string& factoryType, int handlerId) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -383,6 +534,20 @@ public:
     virtual IStaticGeometryEditor* GetStaticGeometryEditor() { return nullptr; }
     /// The layer manager; null for an editor without layers.
     virtual ILayerManager* GetLayerManager() { return nullptr; }
+    /// The physics views; null for an editor without them.
+    virtual IPhysicsEditor* GetPhysicsEditor() { return nullptr; }
+    /// The scripting views; null for an editor without them.
+    virtual IScriptingEditor* GetScriptingEditor() { return nullptr; }
+    /// The logic graph views; null for an editor without them.
+    virtual IGraphEditor* GetGraphEditor() { return nullptr; }
+    /// The sound views; null for an editor without them.
+    virtual ISoundEditor* GetSoundEditor() { return nullptr; }
+    /// The handler register of the component factories; null for an editor without one.
+    virtual IHandlerRegister* GetComponentHandlerRegister() { return nullptr; }
+    /// The handler register of the behavior factories; null for an editor without one.
+    virtual IHandlerRegister* GetBehaviorHandlerRegister() { return nullptr; }
+    /// The handler register of the actor factories; null for an editor without one.
+    virtual IHandlerRegister* GetActorHandlerRegister() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -12,6 +12,14 @@
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/Graph.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/Physics.h>
+#include <TorvaneApi/Scripting.h>
+#include <TorvaneApi/Sound.h>
+
+#include "DatabaseConverters.h"
+
 
 #include <map>
 #include <set>
@@ -37,7 +45,11 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IRibbonTrailEditor,
                          public TorvaneApi::IBoneAttachmentEditor,
                          public TorvaneApi::IStaticGeometryEditor,
-                         public TorvaneApi::ILayerManager
+                         public TorvaneApi::ILayerManager,
+                         public TorvaneApi::IPhysicsEditor,
+                         public TorvaneApi::IScriptingEditor,
+                         public TorvaneApi::IGraphEditor,
+                         public TorvaneApi::ISoundEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -415,12 +427,323 @@ public:
     std::vector<std::pair<std::string, std::vector<Core::CBase*>>> layers;
     /// The kind code GetObjectKind answers for an object.
     std::map<Core::CBase*, int> kinds;
+    // ---- one call every tool of the physics, scripting, logic and sound
+    // views answers alike (and the handler registers, through their own
+    // objects): it records the name.
+    void NotifyObjectLoaded(const std::string& name) override { Record("NotifyObjectLoaded " + name); }
+
+    // ---- physics: made through `physics` in the world the editor created or
+    // selected last; groups and geometries under the parent named last.
+    TorvaneApi::IPhysicsEditor* GetPhysicsEditor() override { return physics != nullptr ? this : nullptr; }
+    TorvaneApi::IWorld* WorldCreate(const std::string& name, int a, int b, int c) override
+    {
+        Record("WorldCreate " + name + Numbers({a, b, c}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        selectedWorld = physics->WorldAdd(name, TorvaneMath::CVector3(0, -9.8f, 0), 0.0001f, 0.5f, 0.1f, 0.1f);
+        return selectedWorld;
+    }
+    TorvaneApi::ICollisionGroup* CollisionGroupCreate(const std::string& name, const std::string& type, int a,
+                                                      int b) override
+    {
+        Record("CollisionGroupCreate " + name + " " + type + Numbers({a, b}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        return selectedWorld->GetCollisionGroup(parentGroup)
+            ->AddCollisionGroup(name, Vaultane::GetSpaceTypeFromString(type), true, TorvaneMath::CVector3(0, 0, 0),
+                                TorvaneMath::CVector3(0, 0, 0), 0);
+    }
+    TorvaneApi::IDynamicShape* DynamicShapeCreate(const std::string& name, const std::string& text1,
+                                                  const std::string& text2, int a, int b, int c, int d) override
+    {
+        Record("DynamicShapeCreate " + name + " '" + text1 + "' '" + text2 + "'" + Numbers({a, b, c, d}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        return selectedWorld->AddDynamic(name, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CQuaternion(),
+                                         TorvaneMath::CVector3(1, 1, 1), DefaultMaterial(), nullptr);
+    }
+    /// Planes, boxes, spheres, capsules and cylinders of unit size; any other
+    /// kind (they need a mesh, a terrain or parts) gives null.
+    TorvaneApi::IStaticShape* StaticShapeCreate(const std::string& name, const std::string& type,
+                                                const std::string& group, const std::string& meshTemplate, int a,
+                                                int b, int c, int d) override
+    {
+        Record("StaticShapeCreate " + name + " " + type + " " + group + " '" + meshTemplate + "'" +
+               Numbers({a, b, c, d}));
+        TorvaneApi::IStaticShape* shape = refusedPhysics.count(name) != 0 ? nullptr : MakeStaticShape(name, type, group);
+        if (shape != nullptr && !parentBody.empty())
+            shape->SetDynamicShape(selectedWorld->GetDynamicShape(parentBody));
+        parentBody.clear();
+        return shape;
+    }
+    TorvaneApi::IJoint* JointCreate(const std::string& name, const std::string& type, const std::string& first,
+                                    const std::string& second, int a, int b, int c) override
+    {
+        Record("JointCreate " + name + " " + type + " " + first + " " + second + Numbers({a, b, c}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        return selectedWorld->AddJoint(name, Vaultane::GetJointTypeFromString(type), BodyOrNull(first),
+                                       BodyOrNull(second), 0);
+    }
+    TorvaneApi::IForce* ForceCreate(const std::string& name, const std::string& falloff, int a, int b, int c) override
+    {
+        Record("ForceCreate " + name + " " + falloff + Numbers({a, b, c}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        const TorvaneMath::CVector3 zero(0, 0, 0);
+        return selectedWorld->AddForce(name, 0, 0, zero, zero, zero, 1);
+    }
+    /// A trigger around no geometry of its own.
+    TorvaneApi::ITrigger* TriggerCreate(const std::string& name, const std::string& type, int a, int b, int c) override
+    {
+        Record("TriggerCreate " + name + " " + type + Numbers({a, b, c}));
+        return refusedPhysics.count(name) != 0 ? nullptr : selectedWorld->AddTrigger(name, nullptr);
+    }
+    TorvaneApi::IRay* RayCreate(const std::string& name, int a, int b, int c) override
+    {
+        Record("RayCreate " + name + Numbers({a, b, c}));
+        if (refusedPhysics.count(name) != 0)
+            return nullptr;
+        return selectedWorld->AddRay(name, 0, TorvaneMath::CVector3(0, 0, 0), TorvaneMath::CVector3(0, -1, 0), 1, 0);
+    }
+    TorvaneApi::IWorld* GetSelectedWorld() override
+    {
+        Record("GetSelectedWorld");
+        return selectedWorld;
+    }
+    TorvaneApi::ICollisionGroup* GetSelectedCollisionGroup() override
+    {
+        Record("GetSelectedCollisionGroup");
+        return selectedGroup;
+    }
+    void SetParentCollisionGroup(const std::string& name) override
+    {
+        Record("SetParentCollisionGroup " + name);
+        parentGroup = name;
+    }
+    void SetParentDynamicShape(const std::string& name) override
+    {
+        Record("SetParentDynamicShape " + name);
+        parentBody = name;
+    }
+
+    /// The physics module the physics views make their objects in; null: no physics views.
+    TorvaneApi::IPhysicsInterface* physics = nullptr;
+    /// The world the editor selected (the one it created last, or set by a test).
+    TorvaneApi::IWorld* selectedWorld = nullptr;
+    /// The collision group the editor has selected, or null.
+    TorvaneApi::ICollisionGroup* selectedGroup = nullptr;
+    /// Names of the physics objects the editor refuses to create.
+    std::set<std::string> refusedPhysics;
+
+    // ---- scripting: made through `scripting`; owners are found by name.
+    TorvaneApi::IScriptingEditor* GetScriptingEditor() override { return scripting != nullptr ? this : nullptr; }
+    TorvaneApi::IScriptingProcess* ProcessFindByType(const std::string& type) override
+    {
+        Record("ProcessFindByType " + type);
+        for (TorvaneApi::IScriptingProcess* process : scripting->ProcessGetAll())
+            if (process->GetType() == type)
+                return process;
+        return nullptr;
+    }
+    TorvaneApi::IScriptingInterpretor* InterpretorFindByType(const std::string& processType,
+                                                             const std::string& type) override
+    {
+        Record("InterpretorFindByType " + processType + " " + type);
+        for (TorvaneApi::IScriptingProcess* process : scripting->ProcessGetAll())
+            if (process->GetType() == processType)
+                for (TorvaneApi::IScriptingInterpretor* interpretor : process->InterpretorGetAll())
+                    if (interpretor->GetType() == type)
+                        return interpretor;
+        return nullptr;
+    }
+    TorvaneApi::IScriptingProcess* ProcessCreate(const std::string& name, const std::string& type, int a) override
+    {
+        Record("ProcessCreate " + name + " " + type + Numbers({a}));
+        return refusedScripting.count(name) != 0 ? nullptr : scripting->ProcessAdd(name, type);
+    }
+    TorvaneApi::IScriptingInterpretor* InterpretorCreate(const std::string& name, const std::string& type,
+                                                         const std::string& process, int a) override
+    {
+        Record("InterpretorCreate " + name + " " + type + " " + process + Numbers({a}));
+        if (refusedScripting.count(name) != 0)
+            return nullptr;
+        return scripting->ProcessGet(process)->InterpretorAdd(name, type);
+    }
+    TorvaneApi::IScriptingFile* ScriptingFileCreate(const std::string& name, const std::string& interpretor,
+                                                    const std::string& process, int a) override
+    {
+        Record("ScriptingFileCreate " + name + " " + interpretor + " " + process + Numbers({a}));
+        if (refusedScripting.count(name) != 0)
+            return nullptr;
+        return scripting->ProcessGet(process)->InterpretorGet(interpretor)->ScriptingFileAdd(name);
+    }
+    TorvaneApi::IScriptingObject* ObjectCreate(const std::string& name, const std::string& type,
+                                               const std::string& interpretor, const std::string& process,
+                                               int a) override
+    {
+        Record("ObjectCreate " + name + " " + type + " " + interpretor + " " + process + Numbers({a}));
+        if (refusedScripting.count(name) != 0)
+            return nullptr;
+        return scripting->ProcessGet(process)->InterpretorGet(interpretor)->ObjectAdd(name, type);
+    }
+    TorvaneApi::IScriptingEvent* EventCreate(const std::string& name, const std::string& type,
+                                             const std::string& object, const std::string& interpretor,
+                                             const std::string& process, int a) override
+    {
+        Record("EventCreate " + name + " " + type + " " + object + " " + interpretor + " " + process + Numbers({a}));
+        if (refusedScripting.count(name) != 0)
+            return nullptr;
+        return scripting->ProcessGet(process)->InterpretorGet(interpretor)->ObjectGet(object)->EventAdd(name, type);
+    }
+
+    /// The scripting module the scripting views make their objects in; null: no scripting views.
+    TorvaneApi::IScriptingInterface* scripting = nullptr;
+    /// Names of the scripting objects the editor refuses to create.
+    std::set<std::string> refusedScripting;
+
+    // ---- logic graphs: made through `logic`; attached nodes join the selected graph.
+    TorvaneApi::IGraphEditor* GetGraphEditor() override { return logic != nullptr ? this : nullptr; }
+    TorvaneApi::IGraphNode* GraphNodeCreate(const std::string& name, int a, int b, int c) override
+    {
+        Record("GraphNodeCreate " + name + Numbers({a, b, c}));
+        return refusedGraphs.count(name) != 0 ? nullptr : logic->GraphNodeAdd(name);
+    }
+    TorvaneApi::IGraph* GraphCreate(const std::string& name, const std::string& type, int a, int b) override
+    {
+        Record("GraphCreate " + name + " " + type + Numbers({a, b}));
+        return refusedGraphs.count(name) != 0 ? nullptr : logic->GraphAdd(name, type, nullptr);
+    }
+    void GraphSelect(TorvaneApi::IGraph* graph, int a) override
+    {
+        Record("GraphSelect " + (graph != nullptr ? graph->GetName() : std::string("(none)")) + Numbers({a}));
+        selectedGraph = graph;
+    }
+    void GraphNodeAttach(const std::string& node) override
+    {
+        Record("GraphNodeAttach " + node);
+        if (selectedGraph != nullptr)
+            selectedGraph->AddNode(logic->GraphNodeGet(node));
+    }
+
+    /// The logic module the graph views make their objects in; null: no graph views.
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    /// Names of the graphs and graph nodes the editor refuses to create.
+    std::set<std::string> refusedGraphs;
+
+    // ---- sound: made through `sound`.
+    TorvaneApi::ISoundEditor* GetSoundEditor() override { return sound != nullptr ? this : nullptr; }
+    TorvaneApi::ISoundListener* SoundListenerGet(const std::string& name) override
+    {
+        Record("SoundListenerGet " + name);
+        return withListener ? sound->ListenerGet() : nullptr;
+    }
+    TorvaneApi::ISoundBuffer* SoundBufferCreate(const std::string& name, bool flag, int a, int b) override
+    {
+        Record("SoundBufferCreate " + name + " " + std::to_string(flag) + Numbers({a, b}));
+        return refusedSounds.count(name) != 0 ? nullptr : sound->BufferAdd(name);
+    }
+    TorvaneApi::ISoundStream* SoundStreamCreate(const std::string& name, const std::string& path, int a,
+                                                int b) override
+    {
+        Record("SoundStreamCreate " + name + " " + path + Numbers({a, b}));
+        if (refusedSounds.count(name) != 0)
+            return nullptr;
+        return sound->SoundStreamAdd(name, path, false, TorvaneApi::GSSC_WAV_FILE);
+    }
+    TorvaneApi::ISoundSource* SoundSourceCreate(const std::string& name, const std::string& buffer, int a,
+                                                int b) override
+    {
+        Record("SoundSourceCreate " + name + " " + buffer + Numbers({a, b}));
+        if (refusedSounds.count(name) != 0)
+            return nullptr;
+        TorvaneApi::ISoundSource* source = sound->SourceAdd(name);
+        if (!buffer.empty())
+            sound->SourceBindToBuffer(source, sound->BufferGet(buffer));
+        return source;
+    }
+    TorvaneApi::ISoundEffect* SoundEffectCreate(const std::string& name, int a) override
+    {
+        Record("SoundEffectCreate " + name + Numbers({a}));
+        return refusedSounds.count(name) != 0 ? nullptr : sound->EffectAdd(name);
+    }
+    TorvaneApi::ISoundFilter* SoundFilterCreate(const std::string& name, int a, int b) override
+    {
+        Record("SoundFilterCreate " + name + Numbers({a, b}));
+        return refusedSounds.count(name) != 0 ? nullptr : sound->FilterAdd(name);
+    }
+    TorvaneApi::ISoundEffectSlot* SoundEffectSlotCreate(const std::string& name, int a, int b) override
+    {
+        Record("SoundEffectSlotCreate " + name + Numbers({a, b}));
+        return refusedSounds.count(name) != 0 ? nullptr : sound->EffectSlotAdd(name);
+    }
+
+    /// The sound module the sound views make their objects in; null: no sound views.
+    TorvaneApi::ISoundInterface* sound = nullptr;
+    /// False: the editor has no listener to give.
+    bool withListener = true;
+    /// Names of the sound objects the editor refuses to create.
+    std::set<std::string> refusedSounds;
+
+    // ---- the three handler registers: each records its calls under its kind.
+    TorvaneApi::IHandlerRegister* GetComponentHandlerRegister() override { return &componentHandlers; }
+    TorvaneApi::IHandlerRegister* GetBehaviorHandlerRegister() override { return &behaviorHandlers; }
+    TorvaneApi::IHandlerRegister* GetActorHandlerRegister() override { return &actorHandlers; }
 
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
 
 private:
+    /// One register of factory handlers; its calls go to the editor's list, named by its kind.
+    class CHandlerRegister : public TorvaneApi::IHandlerRegister
+    {
+    public:
+        CHandlerRegister(CRecordingEditor& theEditor, const char* theKind) : editor(theEditor), kind(theKind) {}
+        void AddFactoryHandler(const std::string& handler, const std::string& factoryType, int handlerId) override
+        {
+            editor.Record(std::string(kind) + " AddFactoryHandler " + handler + " " + factoryType + " " +
+                          std::to_string(handlerId));
+        }
+        void NotifyObjectLoaded(const std::string& name) override
+        {
+            editor.Record(std::string(kind) + " NotifyObjectLoaded " + name);
+        }
+
+    private:
+        CRecordingEditor& editor;
+        const char* kind;
+    };
+
+    TorvaneApi::IPhysicsMaterial* DefaultMaterial() const
+    {
+        return physics->MaterialGetFromStock("Default_physics_material");
+    }
+    TorvaneApi::IDynamicShape* BodyOrNull(const std::string& name) const
+    {
+        return name.empty() || !selectedWorld->HasDynamicShape(name) ? nullptr : selectedWorld->GetDynamicShape(name);
+    }
+    /// A geometry of the kind text in the named group of the selected world, or null for a kind it cannot make.
+    TorvaneApi::IStaticShape* MakeStaticShape(const std::string& name, const std::string& type,
+                                              const std::string& groupName) const
+    {
+        TorvaneApi::ICollisionGroup* group =
+            selectedWorld->GetCollisionGroup(groupName.empty() ? std::string("RootSpace") : groupName);
+        const TorvaneMath::CVector3 origin(0, 0, 0);
+        const TorvaneMath::CVector3 unit(1, 1, 1);
+        const TorvaneMath::CQuaternion turn;
+        if (type == "Plane")
+            return group->AddStaticPlane(name, origin, turn, unit, DefaultMaterial(), nullptr);
+        if (type == "Box")
+            return group->AddStaticBox(name, origin, turn, unit, DefaultMaterial(), unit, nullptr);
+        if (type == "Sphere")
+            return group->AddStaticSphere(name, origin, turn, unit, DefaultMaterial(), 1, nullptr);
+        if (type == "Capsule")
+            return group->AddStaticCapsule(name, origin, turn, unit, DefaultMaterial(), 1, 1, nullptr);
+        if (type == "Cylinder")
+            return group->AddStaticCylinder(name, origin, turn, unit, DefaultMaterial(), 1, 1, nullptr);
+        return nullptr;
+    }
     /// A trail of that material, made the current one; null for a refused name.
     TorvaneApi::IRibbonTrail* MakeTrail(const std::string& name, const std::string& trailMaterial)
     {
@@ -481,6 +804,15 @@ private:
     std::string selectedBone; ///< the bone selected last
     /// The chain or trail ChangeNumberOfChains works on.
     Core::CBase* lastWithChains = nullptr;
+    /// The group the next collision group is created under.
+    std::string parentGroup = "RootSpace";
+    /// The body the next geometry is created on; empty: none.
+    std::string parentBody;
+    /// The graph GraphNodeAttach joins nodes to.
+    TorvaneApi::IGraph* selectedGraph = nullptr;
+    CHandlerRegister componentHandlers{*this, "component"};
+    CHandlerRegister behaviorHandlers{*this, "behavior"};
+    CHandlerRegister actorHandlers{*this, "actor"};
 };
 
 }
