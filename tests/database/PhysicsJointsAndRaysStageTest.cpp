@@ -57,10 +57,16 @@ protected:
     /// Loads `sections` as the world "Main" into the world made first.
     IWorld* LoadIntoMain(const std::string& sections)
     {
-        IWorld* world = MainWithBodies();
+        MainWithBodies();
+        return LoadIntoMainKeepingBodies(sections);
+    }
+
+    /// Loads `sections` as the world "Main" into the world "Main" there is.
+    IWorld* LoadIntoMainKeepingBodies(const std::string& sections)
+    {
         WriteWorlds(MainWorld(sections));
         Run(true);
-        return world;
+        return physics.WorldGet("Main");
     }
 };
 
@@ -275,6 +281,105 @@ TEST_F(PhysicsJointsAndRaysStageTest, VehiclesAndRagdollsAreWrittenAndNeverRead)
     EXPECT_TRUE(world->HasRay("R"));
     EXPECT_FALSE(world->HasTrigger("Late"));
     EXPECT_EQ("", log.Text());
+}
+
+std::string Clash(const std::string& noun, const std::string& name, const char* tail)
+{
+    return "Database - Physics " + noun + " ' " + name + " ' " + tail + "\n";
+}
+
+const char* const MergeTail = "existing already. We cannot merge it into the current scene";
+
+/// Objects of every kind already in `world`, under the names the merge and
+/// prefab tables clash with.
+void AddTakenNames(IWorld& world, const std::string& prefix)
+{
+    const CVector3 zero(0, 0, 0);
+    world.AddJoint(prefix + "J", 0, nullptr, nullptr, 0);
+    world.AddForce(prefix + "F", 0, 0, zero, zero, zero, 1);
+    world.AddTrigger(prefix + "T", nullptr);
+    world.AddRay(prefix + "R", 0, zero, CVector3(0, 0, -1), 1, 1);
+}
+
+/// A row no object has: applied to an object, it would log the element's line.
+const char* const NoSuchRow = "<No_such_row Custom=\"False\" Value=\"1\"/>";
+
+TEST_F(PhysicsJointsAndRaysStageTest, ALoadByPathMakesEveryNotInstancedObjectThroughTheEditor)
+{
+    WithEditor();
+    editor.selectedWorld = MainWithBodies();
+    editor.refusedPhysics.insert("Refused");
+    IWorld* world = LoadIntoMainKeepingBodies(
+        std::string("<Joints>"
+                    "<Joint Name=\"EJ\" Type=\"Hinge\" First_dynamic_shape=\"A\" Second_dynamic_shape=\"B\"/>"
+                    "<Joint Name=\"DJ\" Type=\"Fixed\" First_dynamic_shape=\"B\" Second_dynamic_shape=\"\" "
+                    "Instanced=\"True\"/>"
+                    "<Joint Name=\"Refused\" Type=\"Ball\" First_dynamic_shape=\"\" Second_dynamic_shape=\"\"/>"
+                    "</Joints>"
+                    "<Forces><Force Name=\"EF\" Action=\"Linear even\" Type=\"Torque\" Instanced=\"False\"/></Forces>"
+                    "<Triggers><Trigger Name=\"ET\" Type=\"Box\" Collision_object=\"\">"
+                    "<Collision_object Custom=\"False\" Value=\"Wall\"/></Trigger></Triggers>"
+                    "<Rays><Ray Name=\"ER\" Type=\"Stop\"><Length Custom=\"False\" Value=\"3\"/></Ray></Rays>"));
+
+    EXPECT_EQ((std::vector<std::string>{"JointCreate EJ Hinge A B 0 0 0", "NotifyObjectLoaded EJ",
+                                        "JointCreate Refused Ball   0 0 0", "ForceCreate EF Linear even 0 0 0",
+                                        "NotifyObjectLoaded EF", "TriggerCreate ET  0 0 0", "NotifyObjectLoaded ET",
+                                        "RayCreate ER 0 0 0", "NotifyObjectLoaded ER"}),
+              editor.calls);
+    ASSERT_TRUE(world->HasJoint("DJ") && world->HasTrigger("ET") && world->HasRay("ER"));
+    EXPECT_EQ("B", BodyName(world->GetJoint("DJ", false)->GetFirstBody()));
+    // The editor is given no collision object: the trigger's block brings it.
+    EXPECT_EQ("Wall", ShapeName(world->GetTrigger("ET")->GetCollisionObject()));
+    EXPECT_FLOAT_EQ(3, world->GetRay("ER")->GetLenght());
+    EXPECT_EQ(Failed("joint", "Refused"), log.Text());
+}
+
+TEST_F(PhysicsJointsAndRaysStageTest, AMergeThroughTheEditorRefusesTakenNamesWithTheirKindsLines)
+{
+    WithEditor();
+    stages.mode = Vaultane::SM_MERGE;
+    editor.selectedWorld = MainWithBodies();
+    AddTakenNames(*editor.selectedWorld, "");
+    const std::string refusedBlock = NoSuchRow;
+    LoadIntoMainKeepingBodies(
+        "<Joints><Joint Name=\"J\" Type=\"Ball\" First_dynamic_shape=\"\" Second_dynamic_shape=\"\">" + refusedBlock +
+        "</Joint><Joint Name=\"J2\" Type=\"Ball\" First_dynamic_shape=\"A\" Second_dynamic_shape=\"\"/></Joints>"
+        "<Forces><Force Name=\"F\" Action=\"Linear even\" Type=\"Linear\">" + refusedBlock + "</Force></Forces>"
+        "<Triggers><Trigger Name=\"T\" Collision_object=\"\">" + refusedBlock + "</Trigger>"
+        "<Trigger Name=\"T2\" Type=\"Box\" Collision_object=\"\"/></Triggers>"
+        "<Rays><Ray Name=\"R\" Type=\"Normal\">" + refusedBlock + "</Ray></Rays>");
+
+    EXPECT_EQ((std::vector<std::string>{"JointCreate J2 Ball A  0 0 0", "NotifyObjectLoaded J2",
+                                        "TriggerCreate T2 Box 0 0 0", "NotifyObjectLoaded T2"}),
+              editor.calls);
+    EXPECT_EQ(Clash("joint", "J", MergeTail) + Clash("force", "F", MergeTail) + Clash("trigger", "T", MergeTail) +
+                  Clash("ray", "R", "exisint already. We cannot merge it into the current scene"),
+              log.Text());
+}
+
+TEST_F(PhysicsJointsAndRaysStageTest, APrefabThroughTheEditorMakesPrefixedJointsAndSkipsTheOtherKinds)
+{
+    WithEditor();
+    stages.mode = Vaultane::SM_PREFAB;
+    stages.names.prefabPrefix = "P_";
+    editor.selectedWorld = MainWithBodies();
+    AddTakenNames(*editor.selectedWorld, "P_");
+    const std::string skippedBlock = NoSuchRow;
+    IWorld* world = LoadIntoMainKeepingBodies(
+        "<Joints><Joint Name=\"K\" Type=\"Ball\" First_dynamic_shape=\"\" Second_dynamic_shape=\"B\">"
+        "<Name Custom=\"False\" Value=\"K\"/></Joint>"
+        "<Joint Name=\"J\" Type=\"Ball\" First_dynamic_shape=\"A\" Second_dynamic_shape=\"\">" + skippedBlock +
+        "</Joint></Joints>"
+        "<Forces><Force Name=\"F2\" Action=\"Linear even\" Type=\"Linear\">" + skippedBlock + "</Force></Forces>"
+        "<Triggers><Trigger Name=\"T2\" Collision_object=\"\">" + skippedBlock + "</Trigger></Triggers>"
+        "<Rays><Ray Name=\"R2\" Type=\"Normal\">" + skippedBlock + "</Ray></Rays>");
+
+    EXPECT_EQ((std::vector<std::string>{"JointCreate P_K Ball  P_B 0 0 0", "NotifyObjectLoaded P_K"}), editor.calls);
+    ASSERT_TRUE(world->HasJoint("P_K"));
+    EXPECT_EQ("P_K", world->GetJoint("P_K", false)->GetPropertyValue("Name"));
+    EXPECT_FALSE(world->HasForce("P_F2") || world->HasForce("F2") || world->HasTrigger("P_T2") ||
+                 world->HasTrigger("T2") || world->HasRay("P_R2") || world->HasRay("R2"));
+    EXPECT_EQ(Clash("joint", "P_J", "existing already. We cannot create it as part of this prefab"), log.Text());
 }
 
 TEST(PhysicsObjectConvertersTest, KnownTextsGiveTheirKindAndOthersTheFirst)
