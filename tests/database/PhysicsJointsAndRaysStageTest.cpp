@@ -174,6 +174,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
         "<Force Name=\"Odd\" Action=\"Linear even\" Type=\"torque\"/>"
         "<Force Name=\"Push\" Action=\"Linear even\" Type=\"Linear\"/>"
         "<Force Name=\"BadRow\"><No_such_row Custom=\"False\" Value=\"1\"/></Force>"
+        "<Force Name=\"Plain\"/>"
         "</Forces>"
         "<Triggers>"
         "<Trigger Name=\"OnWall\" Collision_object=\"Wall\"/>"
@@ -188,6 +189,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
         "<Ray Name=\"Unknown\" Type=\"sideways\"/>"
         "<Ray Name=\"Stop\" Type=\"Normal\"/>"
         "<Ray Name=\"BadRow\" Type=\"Normal\"><No_such_row Custom=\"False\" Value=\"1\"/></Ray>"
+        "<Ray Name=\"Plain\"/>"
         "</Rays>");
 
     struct SForce
@@ -198,7 +200,8 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
     };
     for (const SForce& c : {SForce{"Push", TorvaneApi::GFT_LINEAR, TorvaneApi::GFA_CIRCULAR_EVEN},
                             SForce{"Twist", TorvaneApi::GFT_TORQUE, TorvaneApi::GFA_LINEAR_PROPORTIONAL},
-                            SForce{"Odd", TorvaneApi::GFT_LINEAR, TorvaneApi::GFA_LINEAR_EVEN}})
+                            SForce{"Odd", TorvaneApi::GFT_LINEAR, TorvaneApi::GFA_LINEAR_EVEN},
+                            SForce{"Plain", TorvaneApi::GFT_LINEAR, TorvaneApi::GFA_LINEAR_PROPORTIONAL}})
     {
         ASSERT_TRUE(world->HasForce(c.name)) << c.name << "\n" << log.Text();
         TorvaneApi::IForce* force = world->GetForce(c.name);
@@ -215,7 +218,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
     }
     // "Stop" is no type a ray is made with: it is made as a normal ray.
     for (const auto& c : std::vector<std::pair<const char*, const char*>>{
-             {"Stop", "Normal"}, {"Tract", "Tract object"}, {"Unknown", "Normal"}})
+             {"Stop", "Normal"}, {"Tract", "Tract object"}, {"Unknown", "Normal"}, {"Plain", "Normal"}})
     {
         ASSERT_TRUE(world->HasRay(c.first)) << c.first << "\n" << log.Text();
         TorvaneApi::IRay* ray = world->GetRay(c.first);
@@ -225,9 +228,9 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
         EXPECT_FLOAT_EQ(10, ray->GetLenght()) << c.first;
         EXPECT_TRUE(ray->GetAutomatic()) << c.first;
     }
-    EXPECT_EQ(4u, world->ForceGetAll().size());
+    EXPECT_EQ(5u, world->ForceGetAll().size());
     EXPECT_EQ(4u, world->TriggerGetAll().size());
-    EXPECT_EQ(4u, world->RayGetAll().size());
+    EXPECT_EQ(5u, world->RayGetAll().size());
     EXPECT_EQ(Failed("force", "Push") + Failed("force", "BadRow") + Failed("trigger", "Bare") + Failed("ray", "Stop") +
                   Failed("ray", "BadRow"),
               log.Text());
@@ -255,6 +258,29 @@ TEST_F(PhysicsJointsAndRaysStageTest, APrefabLoadPrefixesEveryNameOnTheDirectPat
     EXPECT_TRUE(world->HasRay("P_R"));
     EXPECT_FALSE(world->HasJoint("J") || world->HasForce("F") || world->HasTrigger("T") || world->HasRay("R"));
     EXPECT_EQ("", log.Text());
+}
+
+TEST_F(PhysicsJointsAndRaysStageTest, APrefabSaveWritesOnlyTheObjectsMarkedForIt)
+{
+    IWorld* world = AddWorld("Main");
+    const CVector3 zero(0, 0, 0);
+    world->AddJoint("Marked", 0, nullptr, nullptr, 0)->SetPropertyValue("Prefab_state", "True");
+    world->AddJoint("Unmarked", 0, nullptr, nullptr, 0);
+    world->AddForce("MarkedForce", 0, 0, zero, zero, zero, 1)->SetPropertyValue("Prefab_state", "True");
+    world->AddForce("UnmarkedForce", 0, 0, zero, zero, zero, 1);
+    // Triggers and rays have no prefab state: a prefab never holds one.
+    world->AddTrigger("Gate", nullptr);
+    world->AddRay("Probe", 0, zero, CVector3(0, 0, -1), 1, 1);
+    stages.mode = Vaultane::SM_PREFAB;
+    Run(false);
+
+    const std::string saved = File();
+    EXPECT_NE(std::string::npos, saved.find("<Joint Name=\"Marked\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("<Force Name=\"MarkedForce\"")) << saved;
+    for (const char* left : {"Unmarked\"", "UnmarkedForce", "Gate", "Probe"})
+        EXPECT_EQ(std::string::npos, saved.find(left)) << left << "\n" << saved;
+    EXPECT_EQ("False", world->GetJoint("Marked", false)->GetPropertyValue("Prefab_state"));
+    EXPECT_EQ("False", world->GetForce("MarkedForce")->GetPropertyValue("Prefab_state"));
 }
 
 TEST_F(PhysicsJointsAndRaysStageTest, VehiclesAndRagdollsAreWrittenAndNeverRead)
