@@ -64,15 +64,15 @@ Core::CBase* JointDirect(const CPhysicsWorldsRun& run, const TiXmlElement& eleme
 /// The bodies come only from the attributes: their rows declare a custom
 /// property, when they describe one, and set nothing. The "Name" row gives
 /// the name the joint was loaded under, so a prefab's joint keeps its prefix.
-void JointOwnRows(const CPhysicsWorldsRun& run, const TiXmlElement& element, Core::CBase& joint)
+void JointOwnRows(const CPhysicsWorldsRun& run, TiXmlElement& element, Core::CBase& joint)
 {
-    for (const TiXmlElement* row = element.FirstChildElement(); row != nullptr; row = row->NextSiblingElement())
+    for (TiXmlElement* row = element.FirstChildElement(); row != nullptr; row = row->NextSiblingElement())
     {
         if (row->FirstChildElement() != nullptr)
             continue;
         const std::string name = row->ValueStr();
         if (name == JointFirstBody || name == JointSecondBody)
-            CFileSystemDatabaseSerializerInterface::ReadCustomProperty(const_cast<TiXmlElement*>(row), &joint);
+            CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, &joint);
         else if (name == "Name")
         {
             TiXmlElement named(*row);

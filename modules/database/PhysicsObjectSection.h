@@ -53,8 +53,7 @@ struct SPhysicsObjectKind
         Creator;
     /// Applies what the kind reads of the block itself, before the common
     /// block; `object` was made from `element`.
-    typedef std::function<void(const CPhysicsWorldsRun& run, const TiXmlElement& element, Core::CBase& object)>
-        OwnRows;
+    typedef std::function<void(const CPhysicsWorldsRun& run, TiXmlElement& element, Core::CBase& object)> OwnRows;
 
     const char* objectElement = nullptr; ///< "Joint", "Force" ...
     const char* noun = nullptr;          ///< "joint": names the kind in its messages
