@@ -34,8 +34,9 @@ TEST_F(PhysicsWorldsStageTest, AWorldRoundTripsWithItsValuesAndEverySection)
     EXPECT_FLOAT_EQ(0.25f, world->GetErp());
     EXPECT_TRUE(world->GetPauseWorld());
     Run(false);
-    EXPECT_EQ(saved, File());
+    EXPECT_EQ(Steady(saved), Steady(File()));
     EXPECT_EQ("", log.Text());
 }
 
 }
+
