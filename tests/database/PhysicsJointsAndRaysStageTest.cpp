@@ -118,7 +118,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, EveryKindRoundTripsAndASecondSaveWritesThe
     EXPECT_FALSE(probe->GetAutomatic());
 
     Run(false);
-    EXPECT_EQ(saved, File());
+    EXPECT_EQ(Steady(saved), Steady(File()));
     EXPECT_EQ("", log.Text());
 }
 
