@@ -240,11 +240,21 @@ TEST_F(PhysicsJointsAndRaysStageTest, APrefabLoadPrefixesEveryNameOnTheDirectPat
 {
     stages.mode = Vaultane::SM_PREFAB;
     stages.names.prefabPrefix = "P_";
-    IWorld* world = LoadIntoMain(
+    IWorld* main = MainWithBodies();
+    for (const char* shape : {"P_Only", "P_Spare", "Spare"})
+        main->AddStaticBox(shape, CVector3(0, 0, 0), CQuaternion(), CVector3(1, 1, 1), nullptr, CVector3(1, 1, 1),
+                           nullptr, nullptr);
+    // A trigger's "Collision_object" row names the shape unprefixed: one the
+    // world holds under that name replaces the prefixed one, else it stays.
+    // (A shape watches for one trigger at a time, so each has its own.)
+    IWorld* world = LoadIntoMainKeepingBodies(
         "<Joints><Joint Name=\"J\" Type=\"Ball\" First_dynamic_shape=\"A\" Second_dynamic_shape=\"\">"
         "<Name Custom=\"False\" Value=\"J\"/></Joint></Joints>"
         "<Forces><Force Name=\"F\" Action=\"Linear even\" Type=\"Linear\"/></Forces>"
-        "<Triggers><Trigger Name=\"T\" Collision_object=\"Wall\"/></Triggers>"
+        "<Triggers><Trigger Name=\"T\" Collision_object=\"Wall\"/>"
+        "<Trigger Name=\"Rowed\" Collision_object=\"Spare\"><Collision_object Custom=\"False\" Value=\"Spare\"/>"
+        "</Trigger><Trigger Name=\"Kept\" Collision_object=\"Only\"><Collision_object Custom=\"False\" "
+        "Value=\"Only\"/></Trigger></Triggers>"
         "<Rays><Ray Name=\"R\" Type=\"Normal\"/></Rays>");
 
     ASSERT_TRUE(world->HasJoint("P_J")) << log.Text();
@@ -255,6 +265,8 @@ TEST_F(PhysicsJointsAndRaysStageTest, APrefabLoadPrefixesEveryNameOnTheDirectPat
     EXPECT_TRUE(world->HasForce("P_F"));
     ASSERT_TRUE(world->HasTrigger("P_T"));
     EXPECT_EQ("P_Wall", ShapeName(world->GetTrigger("P_T")->GetCollisionObject()));
+    EXPECT_EQ("Spare", ShapeName(world->GetTrigger("P_Rowed")->GetCollisionObject()));
+    EXPECT_EQ("P_Only", ShapeName(world->GetTrigger("P_Kept")->GetCollisionObject()));
     EXPECT_TRUE(world->HasRay("P_R"));
     EXPECT_FALSE(world->HasJoint("J") || world->HasForce("F") || world->HasTrigger("T") || world->HasRay("R"));
     EXPECT_EQ("", log.Text());
