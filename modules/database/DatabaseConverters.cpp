@@ -15,6 +15,11 @@ constexpr Core::CTextValue kSpaceTypes[] = {{"Simple", 0}, {"Hash", 1}, {"Quad",
 constexpr Core::CTextValue kJointTypes[] = {{"Ball", 0},      {"Hinge", 1},         {"Slider", 2},
                                   {"Fixed", 3},     {"Universal", 4},     {"Vehicle suspension", 5},
                                   {"Angular motor", 6}, {"Slider hinge", 7}};
+constexpr Core::CTextValue kForceTypes[] = {{"Linear", 0}, {"Torque", 1}};
+constexpr Core::CTextValue kForceFalloffs[] = {{"Linear proportional", 0}, {"Linear even", 1},
+                                               {"Circular proportional", 2}, {"Circular even", 3}};
+constexpr Core::CTextValue kRayTypes[] = {{"Normal", 0},        {"Tract object", 1}, {"No gravity", 2},
+                                          {"Handle object", 3}, {"Stop", 4}};
 constexpr Core::CTextValue kSoundResourceTypes[] = {{"Wav file", 0}, {"Mpeg stream", 1}, {"Ogg file", 2}, {"None", 3}};
 
 }
@@ -27,6 +32,15 @@ int GetGeometryTypeFromString(const std::string& text)
 int GetSpaceTypeFromString(const std::string& text) { return Core::TextTable(kSpaceTypes, 0, "Simple").ValueOf(text); }
 
 int GetJointTypeFromString(const std::string& text) { return Core::TextTable(kJointTypes, 0, "Ball").ValueOf(text); }
+
+int GetForceTypeFromString(const std::string& text) { return Core::TextTable(kForceTypes, 0, "Linear").ValueOf(text); }
+
+int GetForceFalloffFromString(const std::string& text)
+{
+    return Core::TextTable(kForceFalloffs, 0, "Linear proportional").ValueOf(text);
+}
+
+int GetRayTypeFromString(const std::string& text) { return Core::TextTable(kRayTypes, 0, "Normal").ValueOf(text); }
 
 int GetSoundResourceTypeFromString(const std::string& text)
 {

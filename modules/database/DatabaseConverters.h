@@ -16,6 +16,12 @@ int GetGeometryTypeFromString(const std::string& text);
 int GetSpaceTypeFromString(const std::string& text);
 /// "Ball" 0 … "Slider hinge" 7; default 0.
 int GetJointTypeFromString(const std::string& text);
+/// "Linear" 0, "Torque" 1; default 0.
+int GetForceTypeFromString(const std::string& text);
+/// "Linear proportional" 0 … "Circular even" 3; default 0.
+int GetForceFalloffFromString(const std::string& text);
+/// "Normal" 0, "Tract object" 1, "No gravity" 2, "Handle object" 3, "Stop" 4; default 0.
+int GetRayTypeFromString(const std::string& text);
 /// "Wav file" 0, "Mpeg stream" 1, "Ogg file" 2, "None" 3; default 0.
 int GetSoundResourceTypeFromString(const std::string& text);
 
