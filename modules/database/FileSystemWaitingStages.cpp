@@ -39,8 +39,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeLayers() {}
 
 }
