@@ -275,11 +275,15 @@ void LoadSoundListener(const SSoundRun& run, TiXmlElement& element, const std::s
     const auto line = [&] {
         return "Database - Reading listener ' " + rootName + " ' failed. The application might not sound as expected\n";
     };
+    Core::CBase* listener = nullptr;
+    const auto obtain = [&] { listener = &SoundListenerOf(run); };
     TiXmlElement* first = element.FirstChildElement();
-    if (first == nullptr || !TryObject([&] { SoundListenerOf(run); }, line))
+    if (first == nullptr || !TryObject(obtain, line))
         return;
     for (TiXmlElement* row = first; row != nullptr; row = row->NextSiblingElement())
-        TryObject([&] { CFileSystemDatabaseSerializerInterface::ReadObjectRow(row, &SoundListenerOf(run)); }, line);
+        if (!TryObject([&] { CFileSystemDatabaseSerializerInterface::ReadObjectRow(row, listener); }, line) &&
+            !TryObject(obtain, line))
+            return;
 }
 
 /// Not instanced: no "Instanced" attribute, or exactly "False".

@@ -9,7 +9,9 @@
 #include <Core/Log.h>
 
 #include "LoggedFolder.h"
+#include "RecordingEditor.h"
 #include "SoundDouble.h"
+#include "StubGraphicsInterface.h"
 #include "sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
@@ -399,6 +401,121 @@ TEST_F(SoundApplicationStageTest, WithoutTheSoundModuleTheFileIsKeptAndNothingLo
     EXPECT_EQ(Core::LMT_WARNING, log.Lines().at(0).second);
     Run(true);
     EXPECT_EQ(1u, log.Lines().size());
+}
+
+// ---- while the editor runs ---------------------------------------------------
+
+class SoundApplicationEditorTest : public SoundApplicationStageTest
+{
+protected:
+    void SetUp() override
+    {
+        SoundApplicationStageTest::SetUp();
+        editor.sound = &sound;
+        stages.modules.editor = &editor;
+        stages.names.prefabPrefix = "P_";
+    }
+
+    CStubGraphicsInterface graphics;
+    TestSupport::CRecordingEditor editor{graphics};
+};
+
+const char* const EditorScene =
+    "<Application>"
+    "<Listener><Gain Custom=\"False\" Value=\"0.5\" /></Listener>"
+    "<Buffers><Buffer Name=\"step.wav\" Instanced=\"True\" /></Buffers>"
+    "<Streams><Stream Name=\"Music\" Type=\"Ogg file\" Path=\"music.ogg\" /></Streams>"
+    "<Sources><Source Name=\"Steps\" Buffer=\"step.wav\" Instanced=\"False\" />"
+    "<Source Name=\"Shot\" Buffer=\"step.wav\" Instanced=\"True\">"
+    "<Gain Custom=\"False\" Value=\"0.25\" /></Source></Sources>"
+    "<Effects><Effect Name=\"Hall\" /></Effects><Filters><Filter Name=\"Low\" /></Filters>"
+    "<EffectSlots><EffectSlot Name=\"Send\"><Gain Custom=\"False\" Value=\"0.5\" /></EffectSlot></EffectSlots>"
+    "</Application>";
+
+/// The editor calls of a load that makes every object of EditorScene but
+/// the instanced source in the editor, under names beginning with `prefix`.
+std::vector<std::string> EditorCalls(const std::string& prefix, bool buffer)
+{
+    std::vector<std::string> calls{"SoundListenerGet MainListener"};
+    if (buffer)
+        calls.insert(calls.end(), {"SoundBufferCreate step.wav 1 0 0", "NotifyObjectLoaded step.wav"});
+    for (const std::string call : {"SoundStreamCreate Music music.ogg 0 0", "NotifyObjectLoaded Music",
+                                    "SoundSourceCreate Steps step.wav 0 0", "NotifyObjectLoaded Steps",
+                                    "SoundEffectCreate Hall 0", "NotifyObjectLoaded Hall",
+                                    "SoundFilterCreate Low 0 0", "NotifyObjectLoaded Low",
+                                    "SoundEffectSlotCreate Send 0 0", "NotifyObjectLoaded Send"})
+    {
+        const std::string::size_type name = call.find(' ') + 1;
+        calls.push_back(call.substr(0, name) + prefix + call.substr(name));
+    }
+    return calls;
+}
+
+std::string Skipped(const char* what, const std::string& name)
+{
+    return std::string("Database - The editor makes no ") + what + " in this kind of load: ' " + name +
+           " ' is skipped\n";
+}
+
+// A buffer always goes to the editor (a prefab's to the module, unprefixed);
+// the others unless instanced. A merge makes none of them in the editor.
+TEST_F(SoundApplicationEditorTest, EachModeMakesTheObjectsWhereItShould)
+{
+    const struct
+    {
+        std::uint16_t mode;
+        std::vector<std::string> calls;
+        const char* shot;   ///< the instanced source, made through the module
+        std::string lines;
+    } cases[] = {
+        {Vaultane::SM_BY_PATH, EditorCalls("", true), "Shot", ""},
+        {Vaultane::SM_SNAPSHOT, EditorCalls("", true), "Shot", ""},
+        {Vaultane::SM_PREFAB, EditorCalls("P_", false), "P_Shot", ""},
+        {Vaultane::SM_MERGE, {"SoundListenerGet MainListener"}, "Shot",
+         Skipped("sound buffer", "step.wav") + Skipped("sound stream", "Music") + Skipped("sound source", "Steps") +
+             Skipped("sound effect", "Hall") + Skipped("sound filter", "Low") +
+             Skipped("sound effect slot", "Send")},
+    };
+    for (const auto& test : cases)
+    {
+        CSound module;
+        editor.sound = &module;
+        editor.calls.clear();
+        WriteFile(Path(), EditorScene);
+        stages.modules.sound = &module;
+        const std::size_t linesBefore = log.Lines().size();
+        Run(true, test.mode);
+
+        EXPECT_EQ(test.calls, editor.calls) << test.mode;
+        EXPECT_TRUE(Called(module, std::string(test.shot) + ":SetGain(0.25f)")) << test.mode;
+        EXPECT_TRUE(Called(module, "Listener:SetGain(0.5f)")) << test.mode;
+        std::string lines;
+        for (std::size_t index = linesBefore; index < log.Lines().size(); ++index)
+            lines += log.Lines()[index].first;
+        EXPECT_EQ(test.lines, lines) << test.mode;
+        // What the editor made receives its rows.
+        if (test.mode != Vaultane::SM_MERGE)
+        {
+            EXPECT_TRUE(Called(module, std::string(test.mode == Vaultane::SM_PREFAB ? "P_" : "") + "Send:SetGain(0.5f)"));
+            // A prefab's buffer too, the module's under its plain name.
+            EXPECT_NE(nullptr, module.BufferGet("step.wav")) << test.mode;
+        }
+        editor.sound = &sound;
+    }
+}
+
+TEST_F(SoundApplicationEditorTest, AnObjectOrListenerTheEditorDoesNotGiveCostsItsElementOnly)
+{
+    editor.withListener = false;
+    editor.refusedSounds = {"Music", "Hall"};
+    Load(EditorScene);
+    EXPECT_EQ("Database - Reading listener '  ' failed. The application might not sound as expected\n" +
+                  Line("sound stream", "Music", "sound sources may not load") +
+                  Line("sound effect", "Hall", "sounds may not work"),
+              log.Text());
+    EXPECT_NE(nullptr, sound.SourceGet("Steps"));
+    EXPECT_NE(nullptr, sound.FilterGet("Low"));
+    EXPECT_TRUE(Called(sound, "Send:SetGain(0.5f)"));
 }
 
 }
