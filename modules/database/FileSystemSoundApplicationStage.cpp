@@ -314,9 +314,13 @@ Core::CBase* CreateSoundObjectInEditor(const SSoundRun& run, const SSoundKind& k
     return &object;
 }
 
-/// The element's object, or null when the element is skipped.
+/// The element's object, or null when the element is skipped. An element
+/// without a name is refused: its object could not be found again.
 Core::CBase* CreateSoundObject(const SSoundRun& run, const SSoundKind& kind, const TiXmlElement& element)
 {
+    if (element.Attribute("Name") == nullptr)
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "Element without a name",
+                            "CFileSystemDatabaseSerializerInterface::SerializeSoundApplication", __FILE__, __LINE__);
     const std::string name = AttributeText(element, "Name");
     if (run.editor != nullptr && (kind.editorEvenWhenInstanced || IsEditorSoundObject(element)))
         return CreateSoundObjectInEditor(run, kind, element, name);

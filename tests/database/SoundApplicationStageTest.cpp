@@ -403,6 +403,51 @@ TEST_F(SoundApplicationStageTest, WithoutTheSoundModuleTheFileIsKeptAndNothingLo
     EXPECT_EQ(1u, log.Lines().size());
 }
 
+// Bad input costs what it touches: a file that does not parse loads
+// nothing (TinyXML's error is logged), an element without a name is refused
+// with its line, a stream without a type or a path is made with type 0 and
+// no path, and the elements around them load.
+TEST_F(SoundApplicationStageTest, BadInputCostsOnlyWhatItTouches)
+{
+    const struct
+    {
+        const char* file;
+        const char* logged; ///< a part of the only line logged; empty: none
+        const char* call;   ///< a call the load still made; empty: none
+    } cases[] = {
+        {"<Application><Sources><Source Name=\"A\" /></Application>", "Error reading end tag. at row 1", ""},
+        {"<Application><Sources><Source /><Source Name=\"A\" /></Sources></Application>",
+         "Database - Reading sound source '  ' failed. Some sounds may not work correctly\n",
+         "SoundModule:SourceAdd('A')"},
+        {"<Application><Streams><Stream Name=\"S\" /></Streams></Application>", "",
+         "SoundModule:SoundStreamAdd('S', '', false, 0)"},
+        {"<Application><Sources><Source Name=\"A\"><Gain Custom=\"False\" /></Source></Sources></Application>",
+         "Database - Row ' Gain ' of ' A ' has no value and is skipped\n", "SoundModule:SourceAdd('A')"},
+    };
+    for (const auto& test : cases)
+    {
+        CSound module;
+        const std::size_t before = log.Lines().size();
+        WriteFile(Path(), test.file);
+        stages.modules.sound = &module;
+        Run(true);
+        const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+        if (std::string(test.logged).empty())
+            EXPECT_EQ(before, lines.size()) << test.file;
+        else
+        {
+            ASSERT_EQ(before + 1, lines.size()) << test.file;
+            EXPECT_NE(std::string::npos, lines.back().first.find(test.logged)) << lines.back().first;
+        }
+        if (std::string(test.call).empty())
+            EXPECT_EQ(0, module.SourceGetCount()) << test.file;
+        else
+            EXPECT_TRUE(Called(module, test.call)) << test.file;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
 // ---- while the editor runs ---------------------------------------------------
 
 class SoundApplicationEditorTest : public SoundApplicationStageTest
