@@ -6,6 +6,7 @@
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
+#include <Core/Event.h>
 #include <Core/Log.h>
 
 #include "LoggedFolder.h"
@@ -561,6 +562,41 @@ TEST_F(SoundApplicationEditorTest, AnObjectOrListenerTheEditorDoesNotGiveCostsIt
     EXPECT_NE(nullptr, sound.SourceGet("Steps"));
     EXPECT_NE(nullptr, sound.FilterGet("Low"));
     EXPECT_TRUE(Called(sound, "Send:SetGain(0.5f)"));
+}
+
+/// The serializer noting that the stage after the sound application ran.
+class CSceneStages : public TestSupport::CStageSerializer
+{
+public:
+    void SerializeScriptingProcesses() override { laterStageRan = true; }
+
+    bool laterStageRan = false;
+};
+
+// Through the stage driver: a scene save and load bring the sounds back, and
+// a row a source refuses costs that source, not the later stages.
+TEST_F(SoundApplicationStageTest, ASceneSaveAndLoadBringTheSoundsBackAndTheLaterStagesRun)
+{
+    CSceneStages scene;
+    CSound original;
+    FillScene(original);
+    scene.modules.sound = &original;
+    std::filesystem::create_directory(folder + "/Scenes");
+    const std::string archive = folder + "/Scenes/Level1.scs";
+    ASSERT_TRUE(scene.SerializeProjectOrScene(archive, false, Core::SF_SCENE | Core::SF_BY_PATH)) << log.Text();
+    const std::string path = scene.paths.sceneSounds + "/sounds.xml";
+    std::string saved = ReadFile(path);
+    ASSERT_NE(std::string::npos, saved.find("<Source Name=\"Steps\"")) << saved;
+
+    saved.replace(saved.find("<Buffer Custom"), 0, "<Bogus Custom=\"False\" Value=\"1\" />");
+    WriteFile(path, saved);
+    scene.modules.sound = &sound;
+    scene.SerializeProjectOrScene(archive, true, Core::SF_SCENE | Core::SF_BY_PATH);
+    EXPECT_TRUE(scene.laterStageRan);
+    EXPECT_EQ(1, log.Count(Line("sound source", "Steps", "sounds may not work"))) << log.Text();
+    EXPECT_NE(nullptr, sound.EffectSlotGet("Send"));
+    EXPECT_TRUE(Called(sound, "Send:SetGain(0.5f)"));
+    EXPECT_TRUE(Called(sound, "Listener:SetGain(0.75f)"));
 }
 
 }
