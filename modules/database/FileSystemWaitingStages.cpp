@@ -32,6 +32,5 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}
 
 }

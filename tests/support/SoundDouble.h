@@ -19,8 +19,17 @@
 // parameter by number) or what a test put in with KeepValue under the
 // getter's name less its Get/Is; otherwise the type's zero. A removal
 // destroys the object, as the module's does.
+//
+// The API object, the listener and the scene's objects (buffers, streams,
+// sources, effects, filters, effect slots) show property tables as the
+// module's objects do: each scene object its "Name" (not saved, the name
+// attributes carry it), "Instanced" and "Prefab_state" ("False" to start
+// with), and a few rows of its kind that reach its setters (so a test sees
+// a loaded value arrive) and read back what was kept, without a call line.
 
 #include <Core/Base.h>
+#include <Core/PropertyTable.h>
+#include <Core/PropertyText.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/PhysicsDynamicShape.h>
@@ -152,6 +161,49 @@ private:
     std::map<std::string, std::any> values;
 };
 
+/// The rows every scene sound object shows.
+inline const Core::CPropertyTable& SoundObjectRows()
+{
+    using Core::CPropertyTable;
+    static const CPropertyTable table =
+        Core::CPropertyTableBuilder<Core::CBase>("TestSupport::SoundObject", "SoundDouble")
+            .Linked("Name", Core::CPT_STRING, CPropertyTable::READ_ONLY | CPropertyTable::NOT_SERIALIZED,
+                    "The object's name", [](Core::CBase& object) { return object.GetName(); }, nullptr)
+            .Stored("Instanced", Core::CPT_BOOL, CPropertyTable::WRITABLE, "Made at run time", "False")
+            .Stored("Prefab_state", Core::CPT_BOOL, CPropertyTable::WRITABLE, "Part of the prefab being saved",
+                    "False")
+            .Build();
+    return table;
+}
+
+/// Reads a float row of `T` from what its setter kept under `key`.
+template <class T>
+auto SoundKeptFloat(const char* key)
+{
+    return [key](T& object) { return Core::PropertyText::FromNumber(object.template KeptValue<float>(key)); };
+}
+
+/// Reads a bool row of `T` from what its setter kept under `key`.
+template <class T>
+auto SoundKeptBool(const char* key)
+{
+    return [key](T& object) { return Core::PropertyText::FromBool(object.template KeptValue<bool>(key)); };
+}
+
+/// Writes a float row of `T` through its setter.
+template <class T>
+auto SoundFloatWriter(void (T::*setter)(float))
+{
+    return [setter](T& object, const std::string& text) { (object.*setter)(Core::PropertyText::ToFloating<float>(text)); };
+}
+
+/// Writes a bool row of `T` through its setter.
+template <class T>
+auto SoundBoolWriter(void (T::*setter)(bool))
+{
+    return [setter](T& object, const std::string& text) { (object.*setter)(Core::PropertyText::ToBool(text)); };
+}
+
 /// The operations sources and streams share through `ISoundEmitter`.
 template <class Interface>
 class TSoundEmitterDouble : public TSoundObjectDouble<Interface>
@@ -160,6 +212,20 @@ class TSoundEmitterDouble : public TSoundObjectDouble<Interface>
 
 public:
     using Base::Base;
+
+    /// The rows sources and streams share: "Gain" and "Loop".
+    static const Core::CPropertyTable& EmitterRows()
+    {
+        typedef TSoundEmitterDouble<Interface> Self;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<Self>("TestSupport::SoundEmitter", "SoundDouble", &SoundObjectRows())
+                .Linked("Gain", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "Loudness",
+                        SoundKeptFloat<Self>("Gain"), SoundFloatWriter<Self>(&Self::SetGain))
+                .Linked("Loop", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE, "Plays again at its end",
+                        SoundKeptBool<Self>("Loop"), SoundBoolWriter<Self>(&Self::SetLoop))
+                .Build();
+        return table;
+    }
 
     void Play(bool flag) override
     {
@@ -266,6 +332,21 @@ public:
         RecordCall("GetState");
         return KeptValue("State", TorvaneApi::GSSS_STOPED);
     }
+
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundStreamDouble>("TestSupport::CSoundStreamDouble", "SoundDouble", &EmitterRows())
+                .Stored("Type", Core::CPT_STRING, CPropertyTable::WRITABLE, "The file's kind", "Wav file")
+                .Stored("Path", Core::CPT_STRING, CPropertyTable::WRITABLE, "The file played")
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// A source double.
@@ -284,6 +365,20 @@ public:
     void Rewind() override { RecordCall("Rewind"); }
     bool IsVirtuallyManaged() override { return RecordGet<bool>("IsVirtuallyManaged"); }
     void SetVirtuallyManaged(bool value) override { RecordSet("SetVirtuallyManaged", value); }
+
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundSourceDouble>("TestSupport::CSoundSourceDouble", "SoundDouble", &EmitterRows())
+                .Stored("Buffer", Core::CPT_STRING, CPropertyTable::WRITABLE, "The buffer played")
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// A buffer double: its sizes are what a test kept ("Frequency", "Bits", ...).
@@ -300,6 +395,25 @@ public:
     short GetBits() override { return RecordGet<short>("GetBits"); }
     short GetChannels() override { return RecordGet<short>("GetChannels"); }
     int GetSize() override { return RecordGet<int>("GetSize"); }
+
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundBufferDouble>("TestSupport::CSoundBufferDouble", "SoundDouble", &SoundObjectRows())
+                .Linked("Frequency", Core::CPT_INT, CPropertyTable::READ_ONLY | CPropertyTable::NOT_SERIALIZED,
+                        "Samples a second",
+                        [](CSoundBufferDouble& buffer) {
+                            return Core::PropertyText::FromNumber(buffer.KeptValue<int>("Frequency"));
+                        },
+                        nullptr)
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// An effect double: each parameter number keeps the value of each form apart.
@@ -351,6 +465,21 @@ public:
     void SetScale(const TorvaneMath::CVector3& value) override { RecordSet("SetScale", value); }
     const TorvaneMath::CVector3& GetScale() override { return Answer(answeredScale, "GetScale"); }
 
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundEffectDouble>("TestSupport::CSoundEffectDouble", "SoundDouble", &SoundObjectRows())
+                .Kept("Preset", Core::CPT_STRING, CPropertyTable::WRITABLE, "The preset applied", nullptr,
+                      [](CSoundEffectDouble& effect, const std::string& text) { effect.SetPreset(text); })
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
+
 private:
     /// The reference getters hand out a vector the double keeps, renewed at each call.
     const TorvaneMath::CVector3& Answer(TorvaneMath::CVector3& kept, const char* operation)
@@ -398,6 +527,23 @@ public:
         RecordCall("GetParameterValue", parameter);
         return KeptValue<float>("ParameterValue" + std::to_string(parameter));
     }
+
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundFilterDouble>("TestSupport::CSoundFilterDouble", "SoundDouble", &SoundObjectRows())
+                .Kept("Type", Core::CPT_INT, CPropertyTable::WRITABLE, "The filter's kind", nullptr,
+                      [](CSoundFilterDouble& filter, const std::string& text) {
+                          filter.SetType(static_cast<TorvaneApi::SOUND_FILTER_TYPE>(Core::PropertyText::ToInteger<int>(text)));
+                      })
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// An effect slot double: answers the effect it was last given.
@@ -416,6 +562,22 @@ public:
     TorvaneApi::ISoundEffect* GetEffect() override { return RecordGet<TorvaneApi::ISoundEffect*>("GetEffect"); }
     float GetGain() override { return RecordGet<float>("GetGain"); }
     bool GetSlotAuxiliarySendAuto() override { return RecordGet<bool>("GetSlotAuxiliarySendAuto"); }
+
+    /// The class's rows.
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        using Core::CPropertyTable;
+        static const CPropertyTable table =
+            Core::CPropertyTableBuilder<CSoundEffectSlotDouble>("TestSupport::CSoundEffectSlotDouble", "SoundDouble", &SoundObjectRows())
+                .Linked("Gain", Core::CPT_FLOAT, CPropertyTable::WRITABLE, "Loudness",
+                        SoundKeptFloat<CSoundEffectSlotDouble>("Gain"),
+                        SoundFloatWriter<CSoundEffectSlotDouble>(&CSoundEffectSlotDouble::SetGain))
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// A resource double: named after its file, with the path and number ResourceAdd gave it.
@@ -466,6 +628,23 @@ public:
     float GetGain() override { return RecordGet<float>("GetGain"); }
     void SetMetersPerUnit(float value) override { RecordSet("SetMetersPerUnit", value); }
     float GetMetersPerUnit() override { return RecordGet<float>("GetMetersPerUnit"); }
+
+    /// The listener's rows: "Gain" and "Meters_per_unit".
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        typedef CSoundListenerDouble Self;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<Self>("TestSupport::CSoundListenerDouble", "SoundDouble")
+                .Linked("Gain", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "Loudness", SoundKeptFloat<Self>("Gain"),
+                        SoundFloatWriter<Self>(&Self::SetGain))
+                .Linked("Meters_per_unit", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "The world's scale",
+                        SoundKeptFloat<Self>("MetersPerUnit"), SoundFloatWriter<Self>(&Self::SetMetersPerUnit))
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 };
 
 /// The doubles of one kind, owned, in the order they were added.
@@ -530,7 +709,8 @@ struct SSoundCallList
 /// removes its objects by name or pointer. Adding a name that exists gives
 /// the existing object; finding one that does not gives null. Counts are
 /// real; maximum numbers, versions and device texts answer what a test
-/// kept (the texts under "Property" and the type's number).
+/// kept (the texts under "Property" and the type's number). A stream added
+/// for a file holds the file's name in its "Path".
 class CSoundInterfaceDouble : private SSoundCallList, public TSoundObjectDouble<TorvaneApi::ISoundInterface>
 {
 public:
@@ -545,6 +725,25 @@ public:
     const SoundCalls& GetCalls() const { return soundCalls; }
     /// Forgets the calls so far.
     void ClearCalls() { soundCalls.clear(); }
+
+    /// The module's rows: "Doppler_factor", and "Model" in its collection "Distance".
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        typedef CSoundInterfaceDouble Self;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<Self>("TestSupport::CSoundInterfaceDouble", "SoundDouble")
+                .Linked("Doppler_factor", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "Pitch shift by speed",
+                        SoundKeptFloat<Self>("DopplerFactor"), SoundFloatWriter<Self>(&Self::SetDopplerFactor))
+                .Collection("Distance")
+                .Kept("Model", Core::CPT_INT, Core::CPropertyTable::WRITABLE, "How sounds fade", nullptr,
+                      [](Self& sound, const std::string& text) {
+                          sound.SetDistanceModel(
+                              static_cast<TorvaneApi::SOUND_DISTANCE_MODEL>(Core::PropertyText::ToInteger<int>(text)));
+                      })
+                .EndCollection()
+                .Build();
+        return table;
+    }
 
     void EnterContext() override { RecordCall("EnterContext"); }
     void LeaveContext() override { RecordCall("LeaveContext"); }
@@ -568,7 +767,9 @@ public:
                                              TorvaneApi::SOUND_STREAM_CONTAINER container) override
     {
         RecordCall("SoundStreamAdd", name, fileName, flag, container);
-        return streams.Add(name, soundCalls);
+        CSoundStreamDouble* stream = streams.Add(name, soundCalls);
+        stream->SetPropertyValue("Path", fileName);
+        return stream;
     }
     TorvaneApi::ISoundStream* SoundStreamGet(const std::string& name) override
     {
@@ -703,6 +904,9 @@ public:
     {
         ListShelf("SoundResourcesGetAll", resources, list);
     }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
     template <class Double>
