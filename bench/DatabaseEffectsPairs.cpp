@@ -401,7 +401,8 @@ void SetRow(TiXmlElement& element, const char* name, const std::string& value, c
     row->SetAttribute("Value", value);
 }
 
-/// A number as the files write it: padded, or plain (`fixed`) as billboards' rows are.
+/// A number as the files write it: padded, or plain (`fixed`) as
+/// billboards' and some emitter rows are.
 std::string Text(double value, bool fixed = false)
 {
     char text[32];
@@ -421,15 +422,18 @@ std::string Packed(const Ogre::ColourValue& colour)
     return std::to_string(colour.getAsABGR() & 0x00FFFFFFu);
 }
 
-/// The element of one billboard, its values from the billboard.
-void BareSaveBillboard(TiXmlElement& list, const TiXmlElement& skeleton, const Ogre::Billboard& billboard)
+/// The element of one billboard of `set`, its values from the billboard;
+/// one without a size of its own shows the set's.
+void BareSaveBillboard(TiXmlElement& list, const TiXmlElement& skeleton, const Ogre::BillboardSet& set,
+                       const Ogre::Billboard& billboard)
 {
     TiXmlElement& element = *list.InsertEndChild(skeleton)->ToElement();
     SetVector(element, "Position", billboard.getPosition(), true);
     TiXmlElement& size = *element.FirstChildElement("Size");
-    SetRow(size, "Own_size", billboard.hasOwnDimensions() ? "True" : "False");
-    SetRow(size, "Width", Text(billboard.getOwnWidth(), true));
-    SetRow(size, "Height", Text(billboard.getOwnHeight(), true));
+    const bool own = billboard.hasOwnDimensions();
+    SetRow(size, "Own_size", own ? "True" : "False");
+    SetRow(size, "Width", Text(own ? billboard.getOwnWidth() : set.getDefaultWidth(), true));
+    SetRow(size, "Height", Text(own ? billboard.getOwnHeight() : set.getDefaultHeight(), true));
     SetRow(element, "Rotation", std::to_string(int(billboard.getRotation().valueDegrees())));
     SetRow(element, "Colour", Packed(billboard.getColour()));
 }
@@ -451,7 +455,7 @@ void BareSaveSets(Ogre::SceneManager& scene, const fs::path& folder)
         SetRow(element, "Default_height", Text(set.getDefaultHeight()));
         TiXmlElement& list = *element.FirstChildElement("Billboards");
         for (int b = 0; b < set.getNumBillboards(); ++b)
-            BareSaveBillboard(list, *skeletons.billboard, *set.getBillboard(unsigned(b)));
+            BareSaveBillboard(list, *skeletons.billboard, set, *set.getBillboard(unsigned(b)));
     }
     TiXmlPrinter printer;
     document.Accept(&printer);
@@ -470,8 +474,8 @@ void BareSaveEmitter(TiXmlElement& list, const TiXmlElement& skeleton, const Ogr
     SetRow(element, "Time_to_live", Text(emitter.getMaxTimeToLive()), "Time_to_live_max");
     SetRow(element, "Velocity", Text(emitter.getMinParticleVelocity()), "Velocity_min");
     SetRow(element, "Velocity", Text(emitter.getMaxParticleVelocity()), "Velocity_max");
-    SetRow(element, "Emission_rate", Text(emitter.getEmissionRate()));
-    SetRow(element, "Angle", Text(emitter.getAngle().valueDegrees()));
+    SetRow(element, "Emission_rate", Text(emitter.getEmissionRate(), true));
+    SetRow(element, "Angle", Text(emitter.getAngle().valueDegrees(), true));
     for (const char* extent : {"width", "height", "depth"})
         if (element.FirstChildElement(extent) != nullptr)
             SetRow(element, extent, emitter.getParameter(extent));
