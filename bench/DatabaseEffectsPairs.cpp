@@ -11,6 +11,9 @@
 //   value, and bare Ogre making the same sets, billboards, systems and
 //   emitters with the files' values (createBillboardSet, createBillboard,
 //   createParticleSystem, addEmitter).
+// The stages' save is the whole request: every scene stage (the others'
+// files nearly empty) and its commit, whose syncs the plain save's two
+// replaced files pay a part of.
 // The files are written once by the stages; each side runs once a round on
 // a fresh headless scene (ParticleFX's emitters loaded), whose set-up is not
 // timed. Both sides are checked for every object after their run.
@@ -121,6 +124,7 @@ std::unique_ptr<TestSupport::CHeadlessFacade> EffectsScene()
     return harness;
 }
 
+/// The folder of the effect pairs' archives.
 fs::path EffectsFolder()
 {
     return RunFolder() / "Effects";
@@ -132,6 +136,7 @@ std::string LoadArchive()
     return (EffectsFolder() / "Load.scs").string();
 }
 
+/// The archive the stages' saves write.
 std::string SaveArchive()
 {
     return (EffectsFolder() / "Save.scs").string();
@@ -508,6 +513,7 @@ void BareSaveSystems(Ogre::SceneManager& scene, const fs::path& folder)
     Core::Os::WriteFileAtomically((folder / kSystemsFile).string(), printer.Str());
 }
 
+/// The archive whose files the plain saves write.
 std::string BareArchive()
 {
     return (EffectsFolder() / "Bare.scs").string();

@@ -15,9 +15,6 @@ namespace DatabaseBench
 /// Scene save and load of billboard sets and particle systems (DatabaseEffectsPairs.cpp).
 std::vector<BenchSupport::Pair> EffectsPairs();
 
-/// Takes away what the effect pairs left in the process's Ogre, before it ends.
-void ShutDownEffects();
-
 }
 
 #endif
