@@ -17,18 +17,21 @@
 // syncs), beside the same stages writing the same files one by one, each
 // replaced on its own with WriteFileAtomically: the ratio is what the
 // all-or-nothing promise costs.
+//
+// The pairs of other families of stages come from files of their own
+// (DatabasePairs.h); main runs them after these.
 
 #include "BenchmarkPairs.h"
+#include "DatabaseBenchSupport.h"
+#include "DatabasePairs.h"
 
 #include "HeadlessFacade.h"
-#include "MemoryLog.h"
 #include "NullTextureManager.h"
 
 #include "DatabaseLog.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
-#include <Core/Log.h>
 #include <Core/os/SafeFile.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsResources.h>
@@ -51,18 +54,11 @@ namespace
 
 namespace fs = std::filesystem;
 
+using DatabaseBench::ForEachListed;
+using DatabaseBench::LoggedAnError;
+using DatabaseBench::ReadValues;
+
 const char* const kMesh = "Cube.mesh";
-
-/// What the database logs: a load that logs an error times nothing.
-TestSupport::CMemoryLog databaseLog;
-
-bool LoggedAnError()
-{
-    for (const TestSupport::CMemoryLog::Line& line : databaseLog.Lines())
-        if (line.second == Core::LMT_ERROR)
-            return true;
-    return false;
-}
 
 /// A fresh headless scene with the mesh the instances use.
 std::unique_ptr<TestSupport::CHeadlessFacade> FreshScene()
@@ -75,8 +71,7 @@ std::unique_ptr<TestSupport::CHeadlessFacade> FreshScene()
 /// The scene's archive: its root file below a folder of this run.
 std::string SceneArchive(int instances)
 {
-    static const fs::path folder = fs::temp_directory_path() / ("DatabaseBenchmark." + std::to_string(::getpid()));
-    return (folder / ("Scene" + std::to_string(instances) + ".scs")).string();
+    return (DatabaseBench::RunFolder() / ("Scene" + std::to_string(instances) + ".scs")).string();
 }
 
 std::string GraphicsFolder(int instances)
@@ -87,10 +82,7 @@ std::string GraphicsFolder(int instances)
 
 void Serialize(TestSupport::CHeadlessFacade& harness, int instances, bool load)
 {
-    Vaultane::CFileSystemDatabaseSerializerInterface format;
-    format.SetModuleInterfaces(Vaultane::SModuleInterfaces{&harness.facade});
-    std::string archive = SceneArchive(instances);
-    format.Serialize(&archive, load, Core::SF_SCENE | Core::SF_BY_PATH, nullptr);
+    DatabaseBench::SerializeScene(harness, SceneArchive(instances), load);
 }
 
 /// A fresh scene of `instances` nodes, each carrying one mesh instance.
@@ -268,7 +260,7 @@ const int kMaterials = 500;
 
 std::string MaterialsFolder()
 {
-    const fs::path folder = fs::path(SceneArchive(0)).parent_path() / "Materials";
+    const fs::path folder = DatabaseBench::RunFolder() / "Materials";
     fs::create_directories(folder);
     return folder.string();
 }
@@ -422,29 +414,6 @@ void StageMaterialsLoad(benchmark::State& state)
     CheckMaterials(state, AllMaterialsLoaded());
 }
 
-/// Every row's value under `element`, as a loader reads it.
-std::size_t ReadValues(const TiXmlElement& element)
-{
-    std::size_t length = 0;
-    for (const TiXmlElement* row = element.FirstChildElement(); row != nullptr; row = row->NextSiblingElement())
-    {
-        if (const char* value = row->Attribute("Value"))
-            length += std::strlen(value);
-        else
-            length += ReadValues(*row);
-    }
-    return length;
-}
-
-template <class Make>
-void ForEachListed(const TiXmlElement& item, const char* list, const char* tag, Make make)
-{
-    const TiXmlElement* children = item.FirstChildElement(list);
-    for (const TiXmlElement* child = children != nullptr ? children->FirstChildElement(tag) : nullptr;
-         child != nullptr; child = child->NextSiblingElement(tag))
-        make(*child);
-}
-
 void BareMaterialsLoad(benchmark::State& state)
 {
     WriteMaterials();
@@ -489,27 +458,33 @@ void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
 void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
 void BareLoad10k(benchmark::State& state) { BareLoad(state, 10000); }
 
+/// This file's pairs: mesh instances and material trees.
+std::vector<BenchSupport::Pair> SceneAndMaterialPairs()
+{
+    return { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
+             BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
+                      BareLoad10k }),
+             BenchSupport::OneRun({ "Project save of 500 material trees", "StageMaterialsSave", StageMaterialsSave,
+                                    "BareMaterialsSave", BareMaterialsSave }),
+             BenchSupport::OneRun({ "Project load of 500 material trees", "StageMaterialsLoad", StageMaterialsLoad,
+                                    "BareMaterialsLoad", BareMaterialsLoad }),
+             { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
+               "FileByFileSave1k", FileByFileSave1k, 1.30 },
+             { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,
+               "FileByFileSave10k", FileByFileSave10k, 1.30 } };
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    Vaultane::SetDatabaseLog(&databaseLog);
-    const int result = BenchSupport::RunPairs(
-        argc, argv,
-        { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
-          BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
-                   BareLoad10k }),
-          BenchSupport::OneRun({ "Project save of 500 material trees", "StageMaterialsSave", StageMaterialsSave,
-                                 "BareMaterialsSave", BareMaterialsSave }),
-          BenchSupport::OneRun({ "Project load of 500 material trees", "StageMaterialsLoad", StageMaterialsLoad,
-                                 "BareMaterialsLoad", BareMaterialsLoad }),
-          { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
-            "FileByFileSave1k", FileByFileSave1k, 1.30 },
-          { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,
-            "FileByFileSave10k", FileByFileSave10k, 1.30 } },
-        "engine/plain", 1.50);
+    Vaultane::SetDatabaseLog(&DatabaseBench::databaseLog);
+    std::vector<BenchSupport::Pair> pairs = SceneAndMaterialPairs();
+    for (const std::vector<BenchSupport::Pair>& more : { DatabaseBench::EffectsPairs() })
+        pairs.insert(pairs.end(), more.begin(), more.end());
+    const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", 1.50);
     ShutDownMaterials();
     Vaultane::SetDatabaseLog(nullptr);
-    fs::remove_all(fs::path(SceneArchive(0)).parent_path());
+    fs::remove_all(DatabaseBench::RunFolder());
     return result;
 }

@@ -165,7 +165,7 @@ public:
 
     /// Writes "Custom" and, for a custom property (flag 0x1), its type, flags,
     /// description and options into `element`; true for a custom property.
-    static bool WriteCustomProperty(TiXmlElement* element, Core::CCoreProperty* property);
+    static bool WriteCustomProperty(TiXmlElement* element, const Core::CCoreProperty* property);
     /// When `element` describes a custom property, declares it in
     /// `collection` and returns it; otherwise null, changing nothing.
     static Core::CCoreProperty* ReadCustomProperty(TiXmlElement* element, Core::CPropertiesCollection* collection);

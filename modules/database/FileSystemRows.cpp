@@ -65,7 +65,9 @@ void WriteRows(TiXmlElement* element, Core::CBase* object, Core::CPropertiesColl
 {
     for (int index = 0; index < properties->GetNumProperties(); ++index)
     {
-        Core::CCoreProperty* property = properties->GetProperty(index);
+        // Peeked, not fetched: a fetched declared row would stay copied
+        // into every object saved, each copy made and kept for one read.
+        const Core::CCoreProperty* property = properties->PeekProperty(index);
         if (property == nullptr || !property->IsSerializable())
             continue;
         const std::string name = property->GetName();
@@ -102,7 +104,7 @@ void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection
 }
 
 bool CFileSystemDatabaseSerializerInterface::WriteCustomProperty(TiXmlElement* element,
-                                                                 Core::CCoreProperty* property)
+                                                                 const Core::CCoreProperty* property)
 {
     using Core::PropertyText::FromBool;
     if (!property->HasFlags(CUSTOM_PROPERTY))

@@ -661,6 +661,14 @@ CCoreProperty* CPropertiesCollection::GetProperty(int index) const
     return CopyRowOut(slot.row);
 }
 
+const CCoreProperty* CPropertiesCollection::PeekProperty(int index) const
+{
+    const CSlot slot = FindPropertySlot(index);
+    if (slot.property != nullptr || !slot.Found())
+        return slot.property;
+    return &table->GetRow(slot.row).prototype;
+}
+
 int CPropertiesCollection::GetNumProperties() const
 {
     return NumRowsFromTable() + (store ? static_cast<int>(store->owned.size()) : 0);

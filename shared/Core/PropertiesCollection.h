@@ -123,6 +123,11 @@ public:
     CCoreProperty* GetProperty(const std::string& name) const;
     /// The property at index, or null when out of range.
     CCoreProperty* GetProperty(int index) const;
+    /// The property at index as declared (name, type, flags, options), or
+    /// null when out of range, without giving the object its own copy of a
+    /// declared row: for walks over many objects' rows (a save). Its value
+    /// is not the object's; read that with GetPropertyValue.
+    const CCoreProperty* PeekProperty(int index) const;
     int GetNumProperties() const;
     /// Deletes the property of that name (nothing when there is none); the
     /// properties after it move down one place.

@@ -515,6 +515,28 @@ TEST(PropertyTable, ChangingOneObjectsRowLeavesTheOthersAndTheTable)
     EXPECT_TRUE(a.on);
 }
 
+// A peek answers the row as the object has it, declared or its own copy,
+// and makes no copy of its own (a save peeks at every row of every object).
+TEST(PropertyTable, PeekingAtARowCopiesNothing)
+{
+    CLamp lamp;
+    CCoreProperty* extra = lamp.AddProperty("Extra");
+    EXPECT_EQ(lamp.PeekProperty(0), &CLamp::ClassProperties().GetRow(0).prototype);
+    EXPECT_EQ(lamp.PeekProperty(0), lamp.PeekProperty(0));
+    EXPECT_FALSE(lamp.PeekProperty(3)->IsSerializable());   // "Kind"
+    EXPECT_EQ(lamp.PeekProperty(4), extra);
+    EXPECT_EQ(lamp.PeekProperty(5), nullptr);
+    EXPECT_EQ(lamp.PeekProperty(-1), nullptr);
+
+    CCoreProperty* mine = lamp.GetProperty(0);
+    mine->SetFlags(0x1);
+    EXPECT_EQ(lamp.PeekProperty(0), mine);
+    EXPECT_EQ(CLamp::ClassProperties().GetRow(0).prototype.GetFlags(), 0u);
+    lamp.RemoveProperty("Level");
+    EXPECT_EQ(lamp.PeekProperty(1)->GetName(), "Note");
+    EXPECT_EQ(lamp.PeekProperty(1), lamp.GetProperty(1));
+}
+
 TEST(PropertyTable, RemovingOrRenamingADeclaredRowGivesTheObjectItsOwnList)
 {
     CLamp lamp;

@@ -1,0 +1,20 @@
+#ifndef BENCH_DATABASEPAIRS_H
+#define BENCH_DATABASEPAIRS_H
+
+// The database benchmark's pairs live in several files, one family of
+// stages each; every file gives its pairs through one function here, and
+// the program's main runs them all together.
+
+#include "BenchmarkPairs.h"
+
+#include <vector>
+
+namespace DatabaseBench
+{
+
+/// Scene save and load of billboard sets and particle systems (DatabaseEffectsPairs.cpp).
+std::vector<BenchSupport::Pair> EffectsPairs();
+
+}
+
+#endif
