@@ -25,8 +25,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeGraphicsStaticGeometryInst
 
 void CFileSystemDatabaseSerializerInterface::BuildGraphicsStaticGeometries() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializePathInstances() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds() {}

@@ -10,6 +10,7 @@
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/GraphicsTerrain.h>
 
 #include <set>
 #include <string>
@@ -30,7 +31,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IParticleEditor,
                          public TorvaneApi::IBillboardChainEditor,
                          public TorvaneApi::IBillboardEditor,
-                         public TorvaneApi::IRibbonTrailEditor
+                         public TorvaneApi::IRibbonTrailEditor,
+                         public TorvaneApi::ITerrainEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -317,6 +319,40 @@ public:
     /// Names of the trails the editor refuses to create.
     std::set<std::string> refusedTrails;
 
+    // ---- terrains: made through the facade as the stage's direct path
+    // makes them; splat textures go to the terrain made last.
+    TorvaneApi::ITerrainEditor* GetTerrainEditor() override { return withTerrainTool ? this : nullptr; }
+    TorvaneApi::ITerrain* CreateTerrain(const std::string& name, const std::string& text, int sizeX, int sizeY,
+                                        int a, int b) override
+    {
+        Record("CreateTerrain " + name + " '" + text + "'" + Numbers({sizeX, sizeY, a, b}));
+        if (refusedTerrains.count(name) != 0)
+            return terrain = nullptr;
+        TorvaneMath::CVector2 size(static_cast<float>(sizeX + 1), static_cast<float>(sizeY + 1));
+        TorvaneMath::CVector3 extents(1, 1, 2);
+        return terrain = graphics.TerrainAdd(name, size, "", extents, nullptr);
+    }
+    void CreateBrush(const std::string& name, const std::string& image, int size) override
+    {
+        Record("CreateBrush " + name + " " + image + Numbers({size}));
+        graphics.TerrainAddBrush(name, image, static_cast<short>(size), static_cast<short>(size));
+    }
+    void AddSplatTexture(const std::string& name) override
+    {
+        Record("AddSplatTexture " + name);
+        std::vector<std::string> textures = terrain->GetSplattingTextures();
+        // A terrain made without a texture has one free channel: the first texture takes it.
+        if (textures.size() == 1 && textures[0].empty())
+            textures.clear();
+        textures.push_back(name);
+        terrain->SetSplattingTextures(textures);
+    }
+
+    /// Whether the editor has the terrain tool.
+    bool withTerrainTool = true;
+    /// Names of the terrains the editor refuses to create.
+    std::set<std::string> refusedTerrains;
+
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
     std::string refusedMaterial;
@@ -378,6 +414,7 @@ private:
     TorvaneApi::IPass* pass = nullptr;
     TorvaneApi::IBillboardSet* lastSet = nullptr;
     TorvaneApi::IRibbonTrail* trail = nullptr;
+    TorvaneApi::ITerrain* terrain = nullptr;
     /// The chain or trail ChangeNumberOfChains works on.
     Core::CBase* lastWithChains = nullptr;
 };
