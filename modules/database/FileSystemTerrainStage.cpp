@@ -81,8 +81,8 @@ const long kTerrainSizeBound = 1L << 20;
 struct STerrainMap
 {
     const char* element; ///< its element, also the file name's suffix before ".tga"
-    void (ITerrain::*get)(IImage*);
-    void (ITerrain::*set)(IImage*);
+    void (ITerrain::*get)(IImage*); ///< fills an image with the map
+    void (ITerrain::*set)(IImage*); ///< takes the map from an image
 };
 
 const STerrainMap kTerrainMaps[] = {{"Heightmap", &ITerrain::GetHeightmap, &ITerrain::SetHeightmap},
@@ -207,6 +207,7 @@ void SaveTerrainDocument(IGraphicsInterface& graphics, const std::string& folder
 class CTerrainLoad
 {
 public:
+    /// A load of the serializer's current run through `theGraphics`.
     CTerrainLoad(const CFileSystemDatabaseSerializerInterface& serializer, IGraphicsInterface& theGraphics)
         : graphics(theGraphics), editor(serializer.GetModuleInterfaces().editor),
           editorMakes(serializer.GetMode() == SM_BY_PATH || serializer.GetMode() == SM_SNAPSHOT)
