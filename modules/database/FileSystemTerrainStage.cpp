@@ -319,10 +319,12 @@ private:
             return;
         TryObject(
             [&] {
-                for (std::size_t i = 0; i < 3; ++i)
+                // The three plain maps follow the splat textures and splat maps.
+                std::size_t part = 2;
+                for (const STerrainMap& map : kTerrainMaps)
                 {
-                    LoadTerrainMap(*plain, *parts[2 + i]);
-                    (terrain->*kTerrainMaps[i].set)(plain);
+                    LoadTerrainMap(*plain, *parts[part++]);
+                    (terrain->*map.set)(plain);
                 }
             },
             instanceLine);
