@@ -17,11 +17,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories(
 
 void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
-
-
-void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances() {}
-
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
@@ -31,6 +26,5 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors() {}
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
-
 
 }

@@ -56,6 +56,7 @@ class ISoundSource;
 class ISoundEffect;
 class ISoundFilter;
 class ISoundEffectSlot;
+class ITerrain;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -503,6 +504,22 @@ public:
     virtual void AddFactoryHandler(const std::string& handler, const std::string& factoryType, int handlerId) = 0;
 };
 
+/// The editor's terrain tool: terrains, their splat textures and the
+/// brushes a load makes through it are known to the editor's terrain views.
+class ITerrainEditor
+{
+public:
+    virtual ~ITerrainEditor() {}
+    /// Creates a terrain of that size and returns it (null when refused);
+    /// the text and the two numbers after the size are the editor's own.
+    virtual ITerrain* CreateTerrain(const std::string& name, const std::string& text, int sizeX, int sizeY,
+                                    int value1, int value2) = 0;
+    /// Creates a brush from that image file; `size` is the editor's own.
+    virtual void CreateBrush(const std::string& name, const std::string& image, int size) = 0;
+    /// Adds the splat texture to the terrain created last.
+    virtual void AddSplatTexture(const std::string& name) = 0;
+};
+
 /// Hands out the editor's tools; the stages fetch a tool anew before every call on it.
 class IEditorManager
 {
@@ -548,6 +565,8 @@ public:
     virtual IHandlerRegister* GetBehaviorHandlerRegister() { return nullptr; }
     /// The handler register of the actor factories; null for an editor without one.
     virtual IHandlerRegister* GetActorHandlerRegister() { return nullptr; }
+    /// The terrain tool; null for an editor without one.
+    virtual ITerrainEditor* GetTerrainEditor() { return nullptr; }
 };
 
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).

@@ -94,7 +94,8 @@ public:
     virtual void SetSplattingBaseMaterial(const std::string& name) = 0;
     /// The coverage-map texture names; the material is not rebuilt.
     virtual void SetSplattingMapNames(const std::vector<std::string>& names) = 0;
-    /// The ground textures; the terrain material is rebuilt.
+    /// The ground textures, one coverage channel each in order (the number
+    /// of coverage maps follows); the terrain material is rebuilt.
     virtual void SetSplattingTextures(const std::vector<std::string>& names) = 0;
     /// The old texture's channel goes on under the new name; unknown: nothing.
     virtual void RenameSplattingTexture(const std::string& oldName, const std::string& newName) = 0;

@@ -17,6 +17,7 @@
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
+#include <TorvaneApi/GraphicsTerrain.h>
 
 #include "DatabaseConverters.h"
 
@@ -49,7 +50,8 @@ class CRecordingEditor : public TorvaneApi::IQuernelInterface,
                          public TorvaneApi::IPhysicsEditor,
                          public TorvaneApi::IScriptingEditor,
                          public TorvaneApi::IGraphEditor,
-                         public TorvaneApi::ISoundEditor
+                         public TorvaneApi::ISoundEditor,
+                         public TorvaneApi::ITerrainEditor
 {
 public:
     explicit CRecordingEditor(TorvaneApi::IGraphicsInterface& theGraphics) : graphics(theGraphics) {}
@@ -689,6 +691,39 @@ public:
     TorvaneApi::IHandlerRegister* GetComponentHandlerRegister() override { return &componentHandlers; }
     TorvaneApi::IHandlerRegister* GetBehaviorHandlerRegister() override { return &behaviorHandlers; }
     TorvaneApi::IHandlerRegister* GetActorHandlerRegister() override { return &actorHandlers; }
+    // ---- terrains: made through the facade as the stage's direct path
+    // makes them; splat textures go to the terrain made last.
+    TorvaneApi::ITerrainEditor* GetTerrainEditor() override { return withTerrainTool ? this : nullptr; }
+    TorvaneApi::ITerrain* CreateTerrain(const std::string& name, const std::string& text, int sizeX, int sizeY,
+                                        int a, int b) override
+    {
+        Record("CreateTerrain " + name + " '" + text + "'" + Numbers({sizeX, sizeY, a, b}));
+        if (refusedTerrains.count(name) != 0)
+            return terrain = nullptr;
+        TorvaneMath::CVector2 size(static_cast<float>(sizeX + 1), static_cast<float>(sizeY + 1));
+        TorvaneMath::CVector3 extents(1, 1, 2);
+        return terrain = graphics.TerrainAdd(name, size, "", extents, nullptr);
+    }
+    void CreateBrush(const std::string& name, const std::string& image, int size) override
+    {
+        Record("CreateBrush " + name + " " + image + Numbers({size}));
+        graphics.TerrainAddBrush(name, image, static_cast<short>(size), static_cast<short>(size));
+    }
+    void AddSplatTexture(const std::string& name) override
+    {
+        Record("AddSplatTexture " + name);
+        std::vector<std::string> textures = terrain->GetSplattingTextures();
+        // A terrain made without a texture has one free channel: the first texture takes it.
+        if (textures.size() == 1 && textures[0].empty())
+            textures.clear();
+        textures.push_back(name);
+        terrain->SetSplattingTextures(textures);
+    }
+
+    /// Whether the editor has the terrain tool.
+    bool withTerrainTool = true;
+    /// Names of the terrains the editor refuses to create.
+    std::set<std::string> refusedTerrains;
 
     std::vector<std::string> calls;
     /// The material the material tool refuses to create.
@@ -802,6 +837,7 @@ private:
     TorvaneApi::IRibbonTrail* trail = nullptr;
     std::string boneOwner;    ///< the mesh instance of the bone selected last
     std::string selectedBone; ///< the bone selected last
+    TorvaneApi::ITerrain* terrain = nullptr;
     /// The chain or trail ChangeNumberOfChains works on.
     Core::CBase* lastWithChains = nullptr;
     /// The group the next collision group is created under.

@@ -343,6 +343,42 @@ TEST_F(SplattingTest, RemovingAndRenamingTexturesKeepChannelNumbersAndTellNoList
     EXPECT_EQ(1u, listener.events.size());
 }
 
+TEST_F(SplattingTest, SettingTheTexturesGivesEachItsChannelAndAsManyMapsAsTheyNeed)
+{
+    std::unique_ptr<ET::SplattingManager> manager = Manager();
+    CRecordingSplatListener listener;
+    manager->addListener(&listener);
+    listener.events.clear();
+    testing::internal::CaptureStdout();
+
+    const ET::NameList five = { "A", "B", "C", "D", "E" };
+    manager->setTextures(five);
+    EXPECT_EQ(five, manager->getChannelNames());
+    EXPECT_EQ(5u, manager->getNumChannels());
+    EXPECT_EQ(4u, manager->getChannelOfTexture().at("E"));
+    ASSERT_EQ(2u, manager->getImpl()->getMaps().size());
+    EXPECT_EQ((std::vector<std::string>{ "textures:A,B,C,D,E", "maps:Splat0,Splat1" }), listener.events);
+
+    // Coverage set after this may lie anywhere: no channel is freed unchecked.
+    EXPECT_EQ(7u, manager->getUsedRects()[4].x1);
+    EXPECT_EQ(7u, manager->getUsedRects()[4].z1);
+
+    // None leaves one free channel; the maps shrink with the channels.
+    listener.events.clear();
+    manager->setTextures({});
+    EXPECT_EQ((ET::NameList{ "" }), manager->getChannelNames());
+    EXPECT_TRUE(manager->getChannelOfTexture().empty());
+    EXPECT_EQ(1u, manager->getImpl()->getMaps().size());
+    EXPECT_EQ((std::vector<std::string>{ "textures:", "maps:Splat0" }), listener.events);
+
+    // A count beyond the layout's bound changes nothing.
+    manager->setTextures(five);
+    EXPECT_ANY_THROW(manager->setTextures(ET::NameList(257, "X")));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(five, manager->getChannelNames());
+    EXPECT_EQ(2u, manager->getImpl()->getMaps().size());
+}
+
 TEST_F(SplattingTest, AListenerTakenOffWhileBeingToldHearsNoMore)
 {
     std::unique_ptr<ET::SplattingManager> manager = Manager();

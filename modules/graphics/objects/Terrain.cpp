@@ -295,7 +295,9 @@ void CTerrain::SetSplattingMapNames(const std::vector<std::string>& names)
 void CTerrain::SetSplattingTextures(const std::vector<std::string>& names)
 {
     Prismane::CTerrain_& terrain = *GetEngineObject();
-    terrain.GetDecal().GetSplattingMaterial().setTextures(names);
+    // The channels, and with them the number of coverage maps, follow the
+    // names; the manager tells the splatting material.
+    terrain.GetSplattingManager()->setTextures(names);
     terrain.GetDecal().BuildMaterial(terrain.GetName());
 }
 

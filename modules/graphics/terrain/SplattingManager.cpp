@@ -1,6 +1,7 @@
 #include "terrain/SplattingManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <iostream>
 
 namespace ET
@@ -24,12 +25,7 @@ SplattingManager::SplattingManager(const std::string& baseName, const std::strin
 {
     channelNames.push_back(firstTexture);
     channelOfTexture[firstTexture] = 0;
-    EditRect whole;
-    whole.x0 = 0;
-    whole.z0 = 0;
-    whole.x1 = width - 1;
-    whole.z1 = height - 1;
-    usedRects.push_back(whole);
+    usedRects.push_back(wholeRect());
 }
 
 SplattingManager::~SplattingManager() = default;
@@ -70,7 +66,30 @@ void SplattingManager::addTexture(const std::string& name)
         ++numChannels;
         std::cout << "Added texture in channel " << numChannels - 1 << "\n";
     }
-    const bool mapsChanged = layout->getMaps().size() != mapsBefore;
+    tellListeners(layout->getMaps().size() != mapsBefore);
+}
+
+void SplattingManager::setTextures(const NameList& names)
+{
+    const std::size_t mapsBefore = layout->getMaps().size();
+    const unsigned int channels = static_cast<unsigned int>(
+        std::min<std::size_t>(std::max<std::size_t>(names.size(), 1), std::numeric_limits<unsigned int>::max()));
+    // The layout refuses a count beyond its bound before anything here changes.
+    layout->setNumChannels(channels);
+    channelNames = names.empty() ? NameList(1) : names;
+    numChannels = channels;
+    channelOfTexture.clear();
+    for (unsigned int channel = 0; channel < numChannels; ++channel)
+        if (!channelNames[channel].empty())
+            channelOfTexture[channelNames[channel]] = channel;
+    // Coverage loaded after this may lie anywhere: every channel is checked
+    // over the whole terrain before it is taken as unused.
+    usedRects.assign(numChannels, wholeRect());
+    tellListeners(layout->getMaps().size() != mapsBefore);
+}
+
+void SplattingManager::tellListeners(bool mapsChanged)
+{
     // A listener may take itself or another off while it is told: walk a
     // copy, and tell only those still registered.
     const std::vector<SplattingListener*> told = listeners;
@@ -134,6 +153,16 @@ void SplattingManager::update() { layout->update(); }
 bool SplattingManager::isListening(const SplattingListener* listener) const
 {
     return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
+}
+
+EditRect SplattingManager::wholeRect() const
+{
+    EditRect whole;
+    whole.x0 = 0;
+    whole.z0 = 0;
+    whole.x1 = getEditWidth() - 1;
+    whole.z1 = getEditHeight() - 1;
+    return whole;
 }
 
 EditRect SplattingManager::emptyRect() const

@@ -51,6 +51,10 @@ public:
     void removeTexture(const std::string& name);
     /// The channel of `oldName` goes on under `newName`.
     void renameTexture(const std::string& oldName, const std::string& newName);
+    /// The channels become the names, one each in order (one free channel
+    /// for none), and the maps as many as they need; painted coverage stays.
+    /// A count beyond the layout's bound is refused before anything changes.
+    void setTextures(const NameList& names);
 
     /// Paints texture `name` under the brush centred at the local point (x, z).
     void paint(Ogre::Real x, Ogre::Real z, const Brush& brush, const std::string& name, Ogre::Real intensity);
@@ -73,6 +77,10 @@ private:
     bool isListening(const SplattingListener* listener) const;
     /// The rectangle a channel without coverage has.
     EditRect emptyRect() const;
+    /// The rectangle of a channel that may have coverage anywhere.
+    EditRect wholeRect() const;
+    /// Tells the registered listeners the textures and, when they changed, the maps.
+    void tellListeners(bool mapsChanged);
     /// Frees every named channel whose coverage has gone.
     void releaseUnusedChannels();
     /// Shrinks the channel's rectangle to the ring where it still has

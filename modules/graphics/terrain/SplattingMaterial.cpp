@@ -6,6 +6,7 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgrePass.h>
 #include <OGRE/OgreTechnique.h>
+#include <OGRE/OgreTextureUnitState.h>
 
 #include <algorithm>
 #include <iostream>
@@ -221,7 +222,15 @@ void SplattingMaterial::bindPass(Ogre::Pass* pass, const SPassCursor& cursor, un
     for (unsigned int i = 0; i < maps; ++i)
         pass->createTextureUnitState(mapNames[cursor.map + i]);
     for (unsigned int k = 0; k < textures; ++k)
-        pass->createTextureUnitState(textureNames[cursor.texture + k]);
+    {
+        // A free channel (a terrain made without a first texture, one whose
+        // texture was removed) has no texture: its unit stays empty, so the
+        // later textures keep their samplers.
+        const std::string& texture = textureNames[cursor.texture + k];
+        Ogre::TextureUnitState* const unit = pass->createTextureUnitState();
+        if (!texture.empty())
+            unit->setTextureName(texture);
+    }
     const Ogre::GpuProgramParametersSharedPtr parameters = pass->getVertexProgramParameters();
     parameters->setIgnoreMissingParams(true);
     parameters->setNamedConstant("splatRepeatX", splatRepeatX);
