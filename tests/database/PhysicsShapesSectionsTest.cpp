@@ -3,7 +3,12 @@
 // what a save writes, what a load makes of it on the direct road and
 // through the editor, and what a bad element costs.
 
+#include "HeadlessFacade.h"
+#include "MeshFixtures.h"
 #include "PhysicsWorldsFixture.h"
+#include "world/PhysicsApplicationManager.h"
+
+#include <OGRE/OgreSceneManager.h>
 
 #include <TorvaneApi/Physics.h>
 
@@ -197,7 +202,9 @@ TEST_F(PhysicsShapesSectionsTest, TheDirectRoadMakesEachKindOrLogsIt)
     };
     const SCase cases[] = {{"Plane", "Plane"},     {"Box", "Box"},         {"Sphere", "Sphere"},
                            {"Capsule", "Capsule"}, {"Cylinder", "Cylinder"}, {"Blob", "Box"},
-                           {"Composite", nullptr}, {"Ray", nullptr},       {"Trimesh", nullptr}};
+                           {"Composite", nullptr}, {"Ray", nullptr},       {"Trimesh", nullptr},
+                           // The physics module builds these only from a mesh or a terrain node.
+                           {"Convex", nullptr},    {"Terrain", nullptr}};
     std::string geometries;
     std::string lines;
     for (const SCase& c : cases)
@@ -445,6 +452,67 @@ TEST_F(PhysicsShapesSectionsTest, TheEditorMakesGeometriesByMode)
             EXPECT_EQ(prefix + "Crowd", loaded.GetStaticShape(prefix + "Ball")->GetCollisionGroup()->GetName());
         }
     }
+}
+
+/// The stage with the graphics module over the headless harness: meshes
+/// for trimeshes and scene nodes for bodies to follow.
+class PhysicsShapesWithGraphicsTest : public PhysicsShapesSectionsTest
+{
+protected:
+    void SetUp() override
+    {
+        PhysicsShapesSectionsTest::SetUp();
+        stages.modules.graphics = &harness.facade;
+        Kinetar::CPhysicsApplicationManager::GetSingleton().SetSceneManager(harness.ogre.Scene());
+    }
+
+    void TearDown() override
+    {
+        PhysicsShapesSectionsTest::TearDown();
+        Kinetar::CPhysicsApplicationManager::GetSingleton().SetSceneManager(nullptr);
+    }
+
+    TestSupport::CHeadlessFacade harness;
+};
+
+// A trimesh is made from the mesh its template names; without a template,
+// or with one the graphics module does not know, it gives its line.
+TEST_F(PhysicsShapesWithGraphicsTest, ATrimeshNeedsItsMesh)
+{
+    TestSupport::MakeSharedCubeMesh("Crate.mesh");
+    WriteWorld("<Geometries>"
+               "<Geometry Name=\"Known\" Type=\"Trimesh\" Mesh_template=\"Crate.mesh\" Instanced=\"False\" />"
+               "<Geometry Name=\"Unknown\" Type=\"Trimesh\" Mesh_template=\"Nowhere.mesh\" Instanced=\"False\" />"
+               "<Geometry Name=\"Untold\" Type=\"Trimesh\" Instanced=\"False\" />"
+               "</Geometries>");
+    Run(true);
+    EXPECT_EQ(GeometryFailure("Unknown") + GeometryFailure("Untold"), log.Text());
+    ASSERT_TRUE(Loaded().HasStaticShape("Known"));
+    EXPECT_EQ("Trimesh", Loaded().GetStaticShape("Known")->GetPropertyValue("Type"));
+    EXPECT_FALSE(Loaded().HasStaticShape("Unknown"));
+}
+
+// In a prefab load a body follows the prefab's own copy of its node (the
+// prefix in front); an empty node stays empty, and outside prefabs the
+// node is taken as saved.
+TEST_F(PhysicsShapesWithGraphicsTest, APrefabBodyFollowsThePrefabsNode)
+{
+    for (const char* node : {"Lamp", "P_Lamp"})
+        harness.ogre.Scene()->getRootSceneNode()->createChildSceneNode(node);
+    const std::string bodies = "<Bodies><Body Name=\"Crate\" Instanced=\"False\"><Node Custom=\"False\" Value=\"Lamp\" /></Body>"
+                               "<Body Name=\"Plain\" Instanced=\"False\"><Node Custom=\"False\" Value=\"\" /></Body></Bodies>";
+    WriteWorld(bodies);
+    Run(true);
+    EXPECT_EQ("Lamp", Loaded().GetDynamicShape("Crate")->GetPropertyValue("Node"));
+
+    RemoveWorlds();
+    stages.mode = Vaultane::SM_PREFAB;
+    stages.names.prefabPrefix = "P_";
+    Run(true);
+    EXPECT_EQ("", log.Text());
+    TorvaneApi::IWorld& world = *physics.WorldGet("P_Arena");
+    EXPECT_EQ("P_Lamp", world.GetDynamicShape("P_Crate")->GetPropertyValue("Node"));
+    EXPECT_EQ("", world.GetDynamicShape("P_Plain")->GetPropertyValue("Node"));
 }
 
 }
