@@ -1,7 +1,7 @@
 // The "Geometries" section of a physics world: one element per geometry,
-// after the world's bodies. Each names its kind, its collision group, the body it is
-// attached to and the mesh it was built from; its two orientations travel
-// as attributes of their collection elements.
+// after the world's bodies. Each names its kind, its collision group, the
+// body it is attached to and the mesh it was built from; its two
+// orientations travel as attributes of their collection elements.
 
 #include "PhysicsSections.h"
 
@@ -63,47 +63,52 @@ struct SGeometryRequest
 /// its own rows give it its place and dimensions afterwards.
 typedef TorvaneApi::IStaticShape* (*GeometryMaker)(const SGeometryRequest&);
 
-const CVector3 kOrigin(0, 0, 0);
-const CVector3 kUnit(1, 1, 1);
-const CQuaternion kIdentity(1, 0, 0, 0);
+const CVector3 kShapeOrigin(0, 0, 0);
+const CVector3 kShapeUnit(1, 1, 1);
+const CQuaternion kShapeUnturned(1, 0, 0, 0);
 
-TorvaneApi::IStaticShape* MakePlane(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticPlane(const SGeometryRequest& r)
 {
-    return r.world.AddStaticPlane(r.name, kOrigin, kIdentity, kUnit, r.material, CVector3(0, 0, 0), r.group);
+    return r.world.AddStaticPlane(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, kShapeOrigin, r.group);
 }
-TorvaneApi::IStaticShape* MakeBox(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticBox(const SGeometryRequest& r)
 {
-    return r.world.AddStaticBox(r.name, kOrigin, kIdentity, kUnit, r.material, kUnit, r.group, nullptr);
+    return r.world.AddStaticBox(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, kShapeUnit, r.group,
+                                nullptr);
 }
-TorvaneApi::IStaticShape* MakeSphere(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticSphere(const SGeometryRequest& r)
 {
-    return r.world.AddStaticSphere(r.name, kOrigin, kIdentity, kUnit, r.material, 1.0f, r.group, nullptr);
+    return r.world.AddStaticSphere(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, 1.0f, r.group,
+                                   nullptr);
 }
-TorvaneApi::IStaticShape* MakeCapsule(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticCapsule(const SGeometryRequest& r)
 {
-    return r.world.AddStaticCapsule(r.name, kOrigin, kIdentity, kUnit, r.material, 1.0f, 1.0f, r.group, nullptr);
+    return r.world.AddStaticCapsule(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, 1.0f, 1.0f, r.group,
+                                    nullptr);
 }
-TorvaneApi::IStaticShape* MakeCylinder(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticCylinder(const SGeometryRequest& r)
 {
-    return r.world.AddStaticCylinder(r.name, kOrigin, kIdentity, kUnit, r.material, 1.0f, 1.0f, r.group, nullptr);
+    return r.world.AddStaticCylinder(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, 1.0f, 1.0f, r.group,
+                                     nullptr);
 }
-TorvaneApi::IStaticShape* MakeTerrain(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticTerrain(const SGeometryRequest& r)
 {
-    return r.world.AddStaticTerrain(r.name, r.material, kUnit, 1, 10, 1, 1.0f, nullptr, r.group);
+    return r.world.AddStaticTerrain(r.name, r.material, kShapeUnit, 1, 10, 1, 1.0f, nullptr, r.group);
 }
-TorvaneApi::IStaticShape* MakeTrimesh(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticTrimesh(const SGeometryRequest& r)
 {
-    return r.world.AddStaticTrimesh(r.name, kOrigin, kIdentity, kUnit, r.material, r.mesh, r.group);
+    return r.world.AddStaticTrimesh(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, r.mesh, r.group);
 }
-TorvaneApi::IStaticShape* MakeConvex(const SGeometryRequest& r)
+TorvaneApi::IStaticShape* MakeStaticConvex(const SGeometryRequest& r)
 {
-    return r.world.AddStaticConvex(r.name, kOrigin, kIdentity, kUnit, r.material, nullptr, r.group);
+    return r.world.AddStaticConvex(r.name, kShapeOrigin, kShapeUnturned, kShapeUnit, r.material, nullptr, r.group);
 }
 
 /// The makers by kind number; a composite (5) and a ray (6) are not made
 /// on this road.
-const GeometryMaker kGeometryMakers[] = {MakePlane,   MakeBox,     MakeSphere,  MakeCapsule, MakeTrimesh,
-                                         nullptr,     nullptr,     MakeCylinder, MakeTerrain, MakeConvex};
+const GeometryMaker kGeometryMakers[] = {MakeStaticPlane,   MakeStaticBox,   MakeStaticSphere, MakeStaticCapsule,
+                                         MakeStaticTrimesh, nullptr,         nullptr,          MakeStaticCylinder,
+                                         MakeStaticTerrain, MakeStaticConvex};
 const int kTrimeshKind = 4;
 
 /// What one geometry element names, read once.
@@ -111,9 +116,8 @@ struct SGeometryElement
 {
     explicit SGeometryElement(const TiXmlElement& element)
         : name(AttributeText(element, "Name")), type(AttributeText(element, "Type")),
-          group(AttributeText(element, "Collision_group_parent")),
-          body(AttributeText(element, "Dynamic_shape_parent")), mesh(AttributeText(element, "Mesh_template")),
-          hasMesh(element.Attribute("Mesh_template") != nullptr)
+          group(AttributeText(element, "Collision_group_parent")), body(AttributeText(element, "Dynamic_shape_parent")),
+          mesh(AttributeText(element, "Mesh_template")), hasMesh(element.Attribute("Mesh_template") != nullptr)
     {
     }
 
@@ -126,7 +130,8 @@ class CGeometriesLoad
 {
 public:
     explicit CGeometriesLoad(const CPhysicsWorldsRun& theRun)
-        : run(theRun), world(theRun.World()), prefab(theRun.IsPrefab()), prefix(prefab ? theRun.Prefix() : std::string())
+        : run(theRun), world(theRun.World()), prefab(theRun.IsPrefab()),
+          prefix(prefab ? theRun.Prefix() : std::string())
     {
     }
 
@@ -136,7 +141,8 @@ public:
     {
         const SGeometryElement saved(element);
         TryObject(
-            [&] {
+            [&]
+            {
                 TorvaneApi::IStaticShape* shape = run.OnEditorPath(element) ? ThroughEditor(saved) : Direct(saved);
                 if (shape != nullptr)
                     ApplyRows(element, *shape);
@@ -225,8 +231,7 @@ private:
         const GeometryMaker make = kGeometryMakers[kind];
         if (make == nullptr)
             return nullptr;
-        TorvaneApi::IPhysicsMaterial* material =
-            run.Physics().MaterialGetFromStock("Default_physics_material");
+        TorvaneApi::IPhysicsMaterial* material = run.Physics().MaterialGetFromStock("Default_physics_material");
         return make(SGeometryRequest{world, name, material, group, mesh});
     }
 
@@ -254,16 +259,18 @@ private:
     /// is passed over.
     void ApplyRows(TiXmlElement& element, TorvaneApi::IStaticShape& shape) const
     {
-        ReadPhysicsRows(run, element, shape, kGeometryNodeRow, [&shape](const TiXmlElement& collection) {
-            const std::string& name = collection.ValueStr();
-            const bool inBody = shape.GetDynamicShape() != nullptr;
-            if (inBody && (name == "Position" || name == "Orientation"))
-                return true;
-            if (!IsOrientationCollection(name))
-                return false;
-            ReadOrientation(collection, shape);
-            return true;
-        });
+        ReadPhysicsRows(run, element, shape, kGeometryNodeRow,
+                        [&shape](const TiXmlElement& collection)
+                        {
+                            const std::string& name = collection.ValueStr();
+                            const bool inBody = shape.GetDynamicShape() != nullptr;
+                            if (inBody && (name == "Position" || name == "Orientation"))
+                                return true;
+                            if (!IsOrientationCollection(name))
+                                return false;
+                            ReadOrientation(collection, shape);
+                            return true;
+                        });
     }
 
     /// An orientation from the collection element's attributes, named after
@@ -277,7 +284,8 @@ private:
         const Core::CPropertiesCollection* collection = shape.GetCollection(element.ValueStr());
         const CQuaternion orientation = ReadPhysicsQuaternion(
             CQuaternion(),
-            [&](int part) -> const char* {
+            [&](int part) -> const char*
+            {
                 if (collection == nullptr || part >= collection->GetNumProperties())
                     return nullptr;
                 return element.Attribute(collection->GetProperty(part)->GetName().c_str());

@@ -21,8 +21,7 @@ void FailPhysicsCreation(const char* message)
 }
 
 TorvaneMath::CQuaternion ReadPhysicsQuaternion(TorvaneMath::CQuaternion start,
-                                               const std::function<const char*(int part)>& text,
-                                               const std::string& row)
+                                               const std::function<const char*(int part)>& text, const std::string& row)
 {
     float* parts[] = {&start.x, &start.y, &start.z, &start.w};
     for (int index = 0; index < 4; ++index)

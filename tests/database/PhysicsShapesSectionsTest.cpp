@@ -119,24 +119,26 @@ TEST_F(PhysicsShapesSectionsTest, BodiesAndGeometriesRoundTripIntoAFreshModule)
 {
     TorvaneApi::IWorld* world = AddWorld("Arena");
     TorvaneApi::ICollisionGroup* crowd = world->AddCollisionGroup("Crowd", 0, 1, 0, 0, 0, 0, 0, 0, 0);
-    TorvaneApi::IDynamicShape* crate =
-        world->AddDynamic("Crate", CVector3(1, 2, 3), CQuaternion(0.6f, 0.8f, 0, 0), CVector3(1, 1, 1), Material(), nullptr);
+    TorvaneApi::IDynamicShape* crate = world->AddDynamic("Crate", CVector3(1, 2, 3), CQuaternion(0.6f, 0.8f, 0, 0),
+                                                         CVector3(1, 1, 1), Material(), nullptr);
     crate->SetAutoSleepTime(2.7f);
     crate->SetDamping(0.25f, 0.5f);
-    TorvaneApi::IStaticShape* lid =
-        world->AddStaticBox("Lid", CVector3(0, 0, 0), CQuaternion(), CVector3(1, 1, 1), Material(), CVector3(2, 1, 3), crowd, nullptr);
+    TorvaneApi::IStaticShape* lid = world->AddStaticBox("Lid", CVector3(0, 0, 0), CQuaternion(), CVector3(1, 1, 1),
+                                                        Material(), CVector3(2, 1, 3), crowd, nullptr);
     lid->SetDynamicShape(crate);
     lid->SetOffsetQuaternion(CQuaternion(0.6f, 0, 0.8f, 0));
     lid->SetOffsetPosition(CVector3(0, 1, 0));
-    TorvaneApi::IStaticShape* floor =
-        world->AddStaticPlane("Floor", CVector3(0, 0, 0), CQuaternion(), CVector3(1, 1, 1), Material(), CVector3(), nullptr);
+    TorvaneApi::IStaticShape* floor = world->AddStaticPlane("Floor", CVector3(0, 0, 0), CQuaternion(),
+                                                            CVector3(1, 1, 1), Material(), CVector3(), nullptr);
     floor->PlaneGeometrySetDefinition(CVector3(0, 1, 0), 2.5f);
     // The world leaves a plane's API object unnamed; the editor names it.
     floor->SetName("Floor");
-    TorvaneApi::IStaticShape* ball =
-        world->AddStaticSphere("Ball", CVector3(5, 0, 0), CQuaternion(0.8f, 0, 0, 0.6f), CVector3(1, 1, 1), Material(), 0.75f, crowd, nullptr);
-    world->AddStaticCapsule("Pill", CVector3(0, 4, 0), CQuaternion(), CVector3(1, 1, 1), Material(), 0.5f, 2, nullptr, nullptr);
-    world->AddStaticCylinder("Drum", CVector3(0, 0, 4), CQuaternion(), CVector3(1, 1, 1), Material(), 1.5f, 0.5f, nullptr, nullptr);
+    TorvaneApi::IStaticShape* ball = world->AddStaticSphere("Ball", CVector3(5, 0, 0), CQuaternion(0.8f, 0, 0, 0.6f),
+                                                            CVector3(1, 1, 1), Material(), 0.75f, crowd, nullptr);
+    world->AddStaticCapsule("Pill", CVector3(0, 4, 0), CQuaternion(), CVector3(1, 1, 1), Material(), 0.5f, 2, nullptr,
+                            nullptr);
+    world->AddStaticCylinder("Drum", CVector3(0, 0, 4), CQuaternion(), CVector3(1, 1, 1), Material(), 1.5f, 0.5f,
+                             nullptr, nullptr);
     (void)ball;
     const std::string saved = Save();
 
@@ -177,11 +179,14 @@ TEST_F(PhysicsShapesSectionsTest, BodiesAndGeometriesRoundTripIntoAFreshModule)
 // counts only for a geometry inside a body.
 TEST_F(PhysicsShapesSectionsTest, OrientationsComeFromTheAttributesAndAnOffsetNeedsABody)
 {
-    WriteWorld("<Bodies /><Geometries>"
-               "<Geometry Name=\"Ball\" Collision_group_parent=\"\" Dynamic_shape_parent=\"\" Type=\"Sphere\" Instanced=\"False\">"
-               "<Orientation X=\"0\" Y=\"0.6\" Z=\"0\" W=\"0.8\"><X Custom=\"False\" Value=\"1\" /><W Custom=\"False\" Value=\"0\" /></Orientation>"
-               "<Offset_orientation X=\"0.6\" Y=\"0\" Z=\"0\" W=\"0.8\"><X Custom=\"False\" Value=\"\" /></Offset_orientation>"
-               "</Geometry></Geometries>");
+    WriteWorld(
+        "<Bodies /><Geometries>"
+        "<Geometry Name=\"Ball\" Collision_group_parent=\"\" Dynamic_shape_parent=\"\" Type=\"Sphere\" "
+        "Instanced=\"False\">"
+        "<Orientation X=\"0\" Y=\"0.6\" Z=\"0\" W=\"0.8\"><X Custom=\"False\" Value=\"1\" /><W Custom=\"False\" "
+        "Value=\"0\" /></Orientation>"
+        "<Offset_orientation X=\"0.6\" Y=\"0\" Z=\"0\" W=\"0.8\"><X Custom=\"False\" Value=\"\" /></Offset_orientation>"
+        "</Geometry></Geometries>");
     Run(true);
     EXPECT_EQ("", log.Text());
     TorvaneApi::IStaticShape* ball = Loaded().GetStaticShape("Ball");
@@ -200,11 +205,18 @@ TEST_F(PhysicsShapesSectionsTest, TheDirectRoadMakesEachKindOrLogsIt)
         const char* type;
         const char* madeAs; ///< null: not made, the line logged
     };
-    const SCase cases[] = {{"Plane", "Plane"},     {"Box", "Box"},         {"Sphere", "Sphere"},
-                           {"Capsule", "Capsule"}, {"Cylinder", "Cylinder"}, {"Blob", "Box"},
-                           {"Composite", nullptr}, {"Ray", nullptr},       {"Trimesh", nullptr},
+    const SCase cases[] = {{"Plane", "Plane"},
+                           {"Box", "Box"},
+                           {"Sphere", "Sphere"},
+                           {"Capsule", "Capsule"},
+                           {"Cylinder", "Cylinder"},
+                           {"Blob", "Box"},
+                           {"Composite", nullptr},
+                           {"Ray", nullptr},
+                           {"Trimesh", nullptr},
                            // The physics module builds these only from a mesh or a terrain node.
-                           {"Convex", nullptr},    {"Terrain", nullptr}};
+                           {"Convex", nullptr},
+                           {"Terrain", nullptr}};
     std::string geometries;
     std::string lines;
     for (const SCase& c : cases)
@@ -327,14 +339,21 @@ TEST_F(PhysicsShapesSectionsTest, TheEditorMakesBodiesByMode)
     };
     const std::string brokenLine = BodyFailure("Broken");
     const SCase cases[] = {
-        {"by path", Vaultane::SM_BY_PATH, nullptr,
-         {"DynamicShapeCreate Crate '' '' 0 0 0 0", "NotifyObjectLoaded Crate", "DynamicShapeCreate Broken '' '' 0 0 0 0",
-          "NotifyObjectLoaded Broken"},
+        {"by path",
+         Vaultane::SM_BY_PATH,
+         nullptr,
+         {"DynamicShapeCreate Crate '' '' 0 0 0 0", "NotifyObjectLoaded Crate",
+          "DynamicShapeCreate Broken '' '' 0 0 0 0", "NotifyObjectLoaded Broken"},
          brokenLine},
-        {"merge", Vaultane::SM_MERGE, "Crate",
+        {"merge",
+         Vaultane::SM_MERGE,
+         "Crate",
          {"DynamicShapeCreate Broken '' '' 0 0 0 0", "NotifyObjectLoaded Broken"},
-         "Database - Physics body ' Crate ' existing already. We cannot merge it into the current scene\n" + brokenLine},
-        {"prefab", Vaultane::SM_PREFAB, "P_Crate",
+         "Database - Physics body ' Crate ' existing already. We cannot merge it into the current scene\n" +
+             brokenLine},
+        {"prefab",
+         Vaultane::SM_PREFAB,
+         "P_Crate",
          {"DynamicShapeCreate P_Broken '' '' 0 0 0 0", "NotifyObjectLoaded P_Broken"},
          "Database - Physics body instance ' P_Crate ' existing. We cannot create the specified prefab body\n" +
              brokenLine},
@@ -385,22 +404,31 @@ TEST_F(PhysicsShapesSectionsTest, TheEditorMakesGeometriesByMode)
         std::string line;
         const char* lidLink;
     };
-    const std::vector<std::string> oldOnce = {"SetParentCollisionGroup RootSpace", "StaticShapeCreate Old Box RootSpace '' 0 0 0 0",
+    const std::vector<std::string> oldOnce = {"SetParentCollisionGroup RootSpace",
+                                              "StaticShapeCreate Old Box RootSpace '' 0 0 0 0",
                                               "NotifyObjectLoaded Old"};
     const SCase cases[] = {
-        {"by path", Vaultane::SM_BY_PATH, "",
+        {"by path",
+         Vaultane::SM_BY_PATH,
+         "",
          {"DynamicShapeCreate Crate '' '' 0 0 0 0", "NotifyObjectLoaded Crate", "SetParentDynamicShape Crate",
-          "StaticShapeCreate Lid Box RootSpace '' 0 0 0 0", "NotifyObjectLoaded Lid", "SetParentCollisionGroup RootSpace",
-          "StaticShapeCreate Ball Sphere RootSpace '' 0 0 0 0", "NotifyObjectLoaded Ball", oldOnce[0], oldOnce[1],
-          oldOnce[2]},
-         "Database - Physics geometry ' Old ' existing already. The scene may not behave correctly\n", "Top"},
-        {"merge", Vaultane::SM_MERGE, "Crowd",
+          "StaticShapeCreate Lid Box RootSpace '' 0 0 0 0", "NotifyObjectLoaded Lid",
+          "SetParentCollisionGroup RootSpace", "StaticShapeCreate Ball Sphere RootSpace '' 0 0 0 0",
+          "NotifyObjectLoaded Ball", oldOnce[0], oldOnce[1], oldOnce[2]},
+         "Database - Physics geometry ' Old ' existing already. The scene may not behave correctly\n",
+         "Top"},
+        {"merge",
+         Vaultane::SM_MERGE,
+         "Crowd",
          {"DynamicShapeCreate Crate '' '' 0 0 0 0", "NotifyObjectLoaded Crate", "SetParentDynamicShape Crate",
           "StaticShapeCreate Lid Box RootSpace '' 0 0 0 0", "NotifyObjectLoaded Lid", "SetParentCollisionGroup Crowd",
           "StaticShapeCreate Ball Sphere Crowd '' 0 0 0 0", "NotifyObjectLoaded Ball", oldOnce[0], oldOnce[1],
           oldOnce[2]},
-         "Database - Physics geometry ' Old ' existing already. We cannot merge it into the current scene\n", "Top"},
-        {"prefab", Vaultane::SM_PREFAB, "Crowd",
+         "Database - Physics geometry ' Old ' existing already. We cannot merge it into the current scene\n",
+         "Top"},
+        {"prefab",
+         Vaultane::SM_PREFAB,
+         "Crowd",
          {"DynamicShapeCreate P_Crate '' '' 0 0 0 0", "NotifyObjectLoaded P_Crate", "GetSelectedCollisionGroup",
           "SetParentDynamicShape P_Crate", "StaticShapeCreate P_Lid Box Crowd '' 0 0 0 0", "NotifyObjectLoaded P_Lid",
           "SetParentCollisionGroup Crowd", "SetParentCollisionGroup P_Crowd",
@@ -499,8 +527,9 @@ TEST_F(PhysicsShapesWithGraphicsTest, APrefabBodyFollowsThePrefabsNode)
 {
     for (const char* node : {"Lamp", "P_Lamp"})
         harness.ogre.Scene()->getRootSceneNode()->createChildSceneNode(node);
-    const std::string bodies = "<Bodies><Body Name=\"Crate\" Instanced=\"False\"><Node Custom=\"False\" Value=\"Lamp\" /></Body>"
-                               "<Body Name=\"Plain\" Instanced=\"False\"><Node Custom=\"False\" Value=\"\" /></Body></Bodies>";
+    const std::string bodies =
+        "<Bodies><Body Name=\"Crate\" Instanced=\"False\"><Node Custom=\"False\" Value=\"Lamp\" /></Body>"
+        "<Body Name=\"Plain\" Instanced=\"False\"><Node Custom=\"False\" Value=\"\" /></Body></Bodies>";
     WriteWorld(bodies);
     Run(true);
     EXPECT_EQ("Lamp", Loaded().GetDynamicShape("Crate")->GetPropertyValue("Node"));
@@ -513,6 +542,46 @@ TEST_F(PhysicsShapesWithGraphicsTest, APrefabBodyFollowsThePrefabsNode)
     TorvaneApi::IWorld& world = *physics.WorldGet("P_Arena");
     EXPECT_EQ("P_Lamp", world.GetDynamicShape("P_Crate")->GetPropertyValue("Node"));
     EXPECT_EQ("", world.GetDynamicShape("P_Plain")->GetPropertyValue("Node"));
+}
+
+// A prefab loaded without the editor names its objects and their bodies
+// and node links under its prefix, but takes the collision group as saved;
+// a name the world holds already is refused by the world, with the line.
+TEST_F(PhysicsShapesSectionsTest, APrefabOnTheDirectRoadPrefixesItsNamesButNotItsGroups)
+{
+    TorvaneApi::IWorld* world = AddWorld("Arena");
+    world->AddCollisionGroup("Crowd", 0, 1, 0, 0, 0, 0, 0, 0, 0);
+    AddBox(*world, "P_Old");
+    stages.mode = Vaultane::SM_PREFAB;
+    stages.names.prefabPrefix = "P_";
+    WriteWorld("<Bodies><Body Name=\"Crate\" Instanced=\"False\" /></Bodies><Geometries>"
+               "<Geometry Name=\"Lid\" Collision_group_parent=\"Crowd\" Dynamic_shape_parent=\"Crate\" Type=\"Box\">"
+               "<Node_link Custom=\"False\" Value=\"Top\" /></Geometry>"
+               "<Geometry Name=\"Old\" Type=\"Box\" />"
+               "</Geometries>");
+    Run(true);
+
+    EXPECT_EQ(GeometryFailure("Old"), log.Text());
+    TorvaneApi::IStaticShape* lid = world->GetStaticShape("P_Lid");
+    EXPECT_EQ(world->GetDynamicShape("P_Crate"), lid->GetDynamicShape());
+    EXPECT_EQ("Crowd", lid->GetCollisionGroup()->GetName());
+    EXPECT_EQ("P_Top", lid->GetPropertyValue("Node_link"));
+}
+
+// An editor with no collision group selected has nowhere to put a prefab's
+// geometry whose group the world lacks: that geometry gives its line.
+TEST_F(PhysicsShapesSectionsTest, APrefabGeometryWithoutAGroupGivesItsLine)
+{
+    editor.selectedWorld = AddWorld("Arena");
+    stages.mode = Vaultane::SM_PREFAB;
+    stages.names.prefabPrefix = "P_";
+    WithEditor();
+    WriteWorld("<Geometries><Geometry Name=\"Lid\" Collision_group_parent=\"Gone\" Type=\"Box\" />"
+               "<Geometry Name=\"Cap\" Collision_group_parent=\"\" Type=\"Box\" /></Geometries>");
+    editor.selectedGroup = nullptr;
+    Run(true);
+    EXPECT_EQ(GeometryFailure("Lid") + GeometryFailure("Cap"), log.Text());
+    EXPECT_FALSE(editor.selectedWorld->HasStaticShape("P_Lid"));
 }
 
 }
