@@ -117,15 +117,14 @@ void LoadPhysicsBodies(CPhysicsWorldsRun& run, TiXmlElement& section)
     {
         const std::string saved = AttributeText(*element, "Name");
         TryObject(
-            [&]
-            {
+            [&] {
                 const std::string name = run.LoadedName(saved);
                 TorvaneApi::IDynamicShape* body =
                     run.OnEditorPath(*element) ? BodyThroughEditor(run, name) : BodyDirect(run, name);
                 if (body != nullptr)
-                    ReadPhysicsRows(run, *element, *body, kBodyNodeRow,
-                                    [body](const TiXmlElement& collection)
-                                    { return ReadBodyOrientation(collection, *body); });
+                    ReadPhysicsRows(run, *element, *body, kBodyNodeRow, [body](const TiXmlElement& collection) {
+                        return ReadBodyOrientation(collection, *body);
+                    });
             },
             [&] { return PhysicsFailureLine("Database - Reading physics body ' ", saved); });
     }

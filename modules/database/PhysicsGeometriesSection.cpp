@@ -141,8 +141,7 @@ public:
     {
         const SGeometryElement saved(element);
         TryObject(
-            [&]
-            {
+            [&] {
                 TorvaneApi::IStaticShape* shape = run.OnEditorPath(element) ? ThroughEditor(saved) : Direct(saved);
                 if (shape != nullptr)
                     ApplyRows(element, *shape);
@@ -259,18 +258,16 @@ private:
     /// is passed over.
     void ApplyRows(TiXmlElement& element, TorvaneApi::IStaticShape& shape) const
     {
-        ReadPhysicsRows(run, element, shape, kGeometryNodeRow,
-                        [&shape](const TiXmlElement& collection)
-                        {
-                            const std::string& name = collection.ValueStr();
-                            const bool inBody = shape.GetDynamicShape() != nullptr;
-                            if (inBody && (name == "Position" || name == "Orientation"))
-                                return true;
-                            if (!IsOrientationCollection(name))
-                                return false;
-                            ReadOrientation(collection, shape);
-                            return true;
-                        });
+        ReadPhysicsRows(run, element, shape, kGeometryNodeRow, [&shape](const TiXmlElement& collection) {
+            const std::string& name = collection.ValueStr();
+            const bool inBody = shape.GetDynamicShape() != nullptr;
+            if (inBody && (name == "Position" || name == "Orientation"))
+                return true;
+            if (!IsOrientationCollection(name))
+                return false;
+            ReadOrientation(collection, shape);
+            return true;
+        });
     }
 
     /// An orientation from the collection element's attributes, named after
@@ -284,8 +281,7 @@ private:
         const Core::CPropertiesCollection* collection = shape.GetCollection(element.ValueStr());
         const CQuaternion orientation = ReadPhysicsQuaternion(
             CQuaternion(),
-            [&](int part) -> const char*
-            {
+            [&](int part) -> const char* {
                 if (collection == nullptr || part >= collection->GetNumProperties())
                     return nullptr;
                 return element.Attribute(collection->GetProperty(part)->GetName().c_str());
