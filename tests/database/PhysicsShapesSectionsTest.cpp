@@ -244,7 +244,7 @@ TEST_F(PhysicsShapesSectionsTest, TheDirectRoadMakesEachKindOrLogsIt)
 // the world holds, a row the body lacks (the body stays, made), a body a
 // geometry names that is not there (the geometry stays, unattached and
 // without its rows); the elements after each still load, whatever their
-// element names.
+// element names. A material the stock lacks costs nothing.
 TEST_F(PhysicsShapesSectionsTest, ABadElementCostsThatElementOnly)
 {
     TorvaneApi::IWorld* world = AddWorld("Arena");
@@ -260,6 +260,9 @@ TEST_F(PhysicsShapesSectionsTest, ABadElementCostsThatElementOnly)
                "<Geometry Name=\"Wheel\" Dynamic_shape_parent=\"Fine\" Type=\"Cylinder\" Instanced=\"False\">"
                "<Unknown_row Custom=\"False\" Value=\"1\" /></Geometry>"
                "<Shape Name=\"Cap\" Dynamic_shape_parent=\"Fine\" Type=\"Box\" Instanced=\"False\" />"
+               "<Geometry Name=\"Felt\" Type=\"Box\" Instanced=\"False\"><Material>"
+               "<Material_name Custom=\"False\" Value=\"No_such_material\" /></Material>"
+               "<Max_contacts Custom=\"False\" Value=\"7\" /></Geometry>"
                "</Geometries>");
     Run(true);
 
@@ -276,6 +279,10 @@ TEST_F(PhysicsShapesSectionsTest, ABadElementCostsThatElementOnly)
     EXPECT_FLOAT_EQ(1, loose->SphereGeometryGetRadius());
     EXPECT_EQ(fine, world->GetStaticShape("Wheel")->GetDynamicShape());
     EXPECT_EQ(fine, world->GetStaticShape("Cap")->GetDynamicShape());
+    // A material the stock lacks leaves the geometry on the default one.
+    TorvaneApi::IStaticShape* felt = world->GetStaticShape("Felt");
+    EXPECT_EQ("Default_physics_material", felt->GetPropertyValue("Material_name", felt->GetCollection("Material")));
+    EXPECT_EQ(7u, felt->GetMaxContacts());
 }
 
 // A save writes a "Bodies" and a "Geometries" element for every world, empty
