@@ -35,10 +35,15 @@ std::string GeometryFailure(const std::string& name)
     return "Database - Reading physics geometry ' " + name + " ' failed. The scene may not behave correctly\n";
 }
 
-/// The file with its geometry elements in name order: the world lists its
-/// geometries in an order of its own, which a load need not keep.
-std::string InNameOrder(const std::string& file)
+/// The file as two saves of one scene agree on it: the world lists its
+/// geometries in an order of its own, which a load need not keep, so they
+/// are put in name order; a body's "ID" is the engine's handle of it, given
+/// anew to every body made, so its value is left out.
+std::string Comparable(std::string file)
 {
+    const std::string id = "<ID Custom=\"False\" Value=\"";
+    for (std::size_t at = file.find(id); at != std::string::npos; at = file.find(id, at + 1))
+        file.erase(at + id.size(), file.find('"', at + id.size()) - at - id.size());
     const std::string open = "            <Geometry ";
     const std::size_t first = file.find(open);
     const std::size_t end = file.find("        </Geometries>");
@@ -171,7 +176,7 @@ TEST_F(PhysicsShapesSectionsTest, BodiesAndGeometriesRoundTripIntoAFreshModule)
     EXPECT_FLOAT_EQ(2, loaded.GetStaticShape("Pill")->CapsuleGeometryGetLength());
     EXPECT_FLOAT_EQ(1.5f, loaded.GetStaticShape("Drum")->CylinderGeometryGetRadius());
 
-    EXPECT_EQ(InNameOrder(saved), InNameOrder(Save()));
+    EXPECT_EQ(Comparable(saved), Comparable(Save()));
 }
 
 // The orientations are read from the attributes of their collection
