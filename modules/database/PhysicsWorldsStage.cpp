@@ -108,7 +108,7 @@ float StepOf(const TiXmlElement& element, TorvaneApi::IWorld& world)
 }
 
 /// Readies a world the load made: its stepper, its listeners, paused.
-void SetUp(TorvaneApi::IWorld& world, const TiXmlElement& element)
+void SetUpWorld(TorvaneApi::IWorld& world, const TiXmlElement& element)
 {
     world.CreateStepper(StepOf(element, world), false);
     world.SetCollisionListener();
@@ -123,7 +123,7 @@ TorvaneApi::IWorld* MadeThroughEditor(const CPhysicsWorldsRun& run, const TiXmlE
     if (world == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "The editor did not create the world",
                             "CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds", __FILE__, __LINE__);
-    SetUp(*world, element);
+    SetUpWorld(*world, element);
     run.Notify(notified);
     return world;
 }
@@ -180,12 +180,17 @@ TorvaneApi::IWorld* MapDirectly(const CPhysicsWorldsRun& run, const TiXmlElement
                     ? physics.WorldGet(name)
                     : physics.WorldAdd(name, TorvaneMath::CVector3(0, -9.8f, 0), 0.0001f, 0.5f, 0.1f, 0.1f);
     }
-    SetUp(*world, element);
+    SetUpWorld(*world, element);
     return world;
 }
 
 SMapped MapWorld(const CPhysicsWorldsRun& run, const TiXmlElement& element)
 {
+    // A nameless element would read as "any world" and make a world no
+    // later element can name.
+    if (AttributeText(element, "Name").empty())
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "A physics world element has no name",
+                            "CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds", __FILE__, __LINE__);
     if (run.OnEditorPath(element))
         return MapThroughEditor(run, element);
     SMapped mapped;

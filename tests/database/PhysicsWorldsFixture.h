@@ -74,6 +74,32 @@ protected:
         return physics.WorldAdd(name, TorvaneMath::CVector3(0, -9.8f, 0), 0.0001f, 0.5f, 0.1f, 0.1f);
     }
 
+    /// The text with the rows that differ from one run to the next (the
+    /// groups' internal ids) left out, for comparing saves.
+    static std::string Steady(const std::string& text)
+    {
+        std::string steady;
+        std::string::size_type from = 0;
+        while (from < text.size())
+        {
+            std::string::size_type end = text.find('\n', from);
+            end = end == std::string::npos ? text.size() : end + 1;
+            const std::string line = text.substr(from, end - from);
+            if (line.find("<Id Custom=") == std::string::npos)
+                steady += line;
+            from = end;
+        }
+        return steady;
+    }
+
+    /// A worlds file of one world "Main" (instanced or not) whose "Spaces"
+    /// holds `spaces`, then `rest`.
+    static std::string OneWorld(const std::string& spaces, bool instanced = false, const std::string& rest = "")
+    {
+        return std::string("<Worlds><World Name=\"Main\" Step=\"0.01\" Instanced=\"") +
+               (instanced ? "True" : "False") + "\"><Spaces>" + spaces + "</Spaces>" + rest + "</World></Worlds>";
+    }
+
     /// Hands the recording editor to the stage.
     void WithEditor() { stages.modules.editor = &editor; }
 

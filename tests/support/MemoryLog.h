@@ -32,6 +32,12 @@ public:
     }
     void SetLogLevel(int) override {}
 
+    /// Forgets every write so far.
+    void Clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.clear();
+    }
     /// Every write so far, in order.
     std::vector<Line> Lines() const
     {

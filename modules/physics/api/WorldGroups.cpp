@@ -36,10 +36,16 @@ ICollisionGroup* CWorld::AddCollisionGroup(const std::string& groupName, int typ
 
 ICollisionGroup* CWorld::GetCollisionGroup(const std::string& groupName)
 {
-    return Kinetar::Api::FoundApiObject<ICollisionGroup, CSpace>(
-        Core::E_ITEM_NOT_FOUND, world->GetSpacesManager().FindSpace(groupName),
-        "Unable to find the space with the specified name", "TorvaneApi::CWorld::GetCollisionGroup", __LINE__, world,
-        this);
+    auto* space = world->GetSpacesManager().FindSpace(groupName);
+    // A group first met here takes its registered name, as the list gives
+    // it: a nameless one would save as "" and its children with no parent.
+    const bool wrapped = space != nullptr && Kinetar::Api::Linked<ICollisionGroup>(space) != nullptr;
+    ICollisionGroup* group = Kinetar::Api::FoundApiObject<ICollisionGroup, CSpace>(
+        Core::E_ITEM_NOT_FOUND, space, "Unable to find the space with the specified name",
+        "TorvaneApi::CWorld::GetCollisionGroup", __LINE__, world, this);
+    if (!wrapped)
+        group->SetName(groupName);
+    return group;
 }
 
 std::vector<ICollisionGroup*> CWorld::CollisionGroupGetAll()
