@@ -37,13 +37,14 @@ std::string GeometryFailure(const std::string& name)
 
 /// The file as two saves of one scene agree on it: the world lists its
 /// geometries in an order of its own, which a load need not keep, so they
-/// are put in name order; a body's "ID" is the engine's handle of it, given
-/// anew to every body made, so its value is left out.
+/// are put in name order; the "ID" of a body and the "Id" of a group are
+/// the engine's handles of them, given anew to every object made, so their
+/// values are left out.
 std::string Comparable(std::string file)
 {
-    const std::string id = "<ID Custom=\"False\" Value=\"";
-    for (std::size_t at = file.find(id); at != std::string::npos; at = file.find(id, at + 1))
-        file.erase(at + id.size(), file.find('"', at + id.size()) - at - id.size());
+    for (const std::string id : {"<ID Custom=\"False\" Value=\"", "<Id Custom=\"False\" Value=\""})
+        for (std::size_t at = file.find(id); at != std::string::npos; at = file.find(id, at + 1))
+            file.erase(at + id.size(), file.find('"', at + id.size()) - at - id.size());
     const std::string open = "            <Geometry ";
     const std::size_t first = file.find(open);
     const std::size_t end = file.find("        </Geometries>");
@@ -147,9 +148,7 @@ TEST_F(PhysicsShapesSectionsTest, BodiesAndGeometriesRoundTripIntoAFreshModule)
     (void)ball;
     const std::string saved = Save();
 
-    // The fresh module has the world's groups already: they are read first.
     RemoveWorlds();
-    AddWorld("Arena")->AddCollisionGroup("Crowd", 0, 1, 0, 0, 0, 0, 0, 0, 0);
     Run(true);
     EXPECT_EQ("", log.Text());
     TorvaneApi::IWorld& loaded = Loaded();
@@ -315,7 +314,7 @@ TEST_F(PhysicsShapesSectionsTest, ASaveLeavesOutTheUnserializableAndAPrefabSaveT
     EXPECT_EQ(std::string::npos, text.find("Hidden")) << text;
     EXPECT_EQ(std::string::npos, text.find("Prefab_state")) << text;
     EXPECT_NE(std::string::npos,
-              text.find("<Geometry Name=\"PlainBox\" Collision_group_parent=\"\" Dynamic_shape_parent=\"\" "
+              text.find("<Geometry Name=\"PlainBox\" Collision_group_parent=\"RootSpace\" Dynamic_shape_parent=\"\" "
                         "Type=\"Box\" Mesh_template=\"\" Instanced=\"False\">"))
         << text;
 
