@@ -24,6 +24,7 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -522,6 +523,27 @@ TEST_F(TerrainWiringGlTest, BrushRowsAndOperations)
     const Core::CCoreException missing = TestSupport::Thrown([&] { brush->GetPropertyValue("LOD_level"); });
     EXPECT_EQ(5, missing.GetErrorCode());
     EXPECT_EQ("Property not found", missing.GetDescription());
+}
+
+TEST_F(TerrainWiringGlTest, ABrushFileIsFoundInCustomOrInAnyGroupThatHoldsIt)
+{
+    // Only an editor makes the group "Custom": a project keeps its brush
+    // images with its other media, and a saved brush is made again from
+    // its file name.
+    const std::string media = testing::TempDir() + "brushmedia";
+    std::filesystem::create_directories(media);
+    Ogre::Image pixels;
+    pixels.create(Ogre::PF_L8, 4, 4);
+    pixels.setColourAt(Ogre::ColourValue::White, 1, 1, 0);
+    pixels.save(media + "/media_brush.png");
+    Ogre::ResourceGroupManager::getSingleton().addResourceLocation(media, "FileSystem", "General");
+
+    TorvaneApi::ITerrainBrush* brush = facade->TerrainAddBrush("FromMedia", "media_brush.png", 8, 8);
+    EXPECT_EQ("media_brush.png", brush->GetPropertyValue("Image"));
+    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->TerrainAddBrush("Nowhere", "no_such_brush.png", 8, 8); })
+                     .GetErrorCode());
+    EXPECT_FALSE(facade->HasBrush("Nowhere"));
+    Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(media, "General");
 }
 
 TEST_F(TerrainWiringGlTest, PaintingThreeTexturesGivesTheMaterialThreeTextures)

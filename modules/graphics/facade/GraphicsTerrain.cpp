@@ -24,6 +24,7 @@
 #include <Core/ValueGuard.h>
 
 #include <OGRE/OgreImage.h>
+#include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSceneManager.h>
 
 #include <memory>
@@ -43,6 +44,18 @@ namespace
 const char* const kTerrainNodeSuffix = "#Terrain";
 /// Where brush images are loaded from.
 const char* const kBrushGroup = "Custom";
+
+/// The group to load a brush image from: "Custom" when it holds the file,
+/// else whichever group does. A project that never made "Custom" (only an
+/// editor does) keeps its brush images with its other media, and a scene
+/// load brings its brushes back from there.
+std::string BrushImageGroup(const std::string& imageFile)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (groups.resourceGroupExists(kBrushGroup) && groups.resourceExists(kBrushGroup, imageFile))
+        return kBrushGroup;
+    return Ogre::RGN_AUTODETECT;
+}
 
 /// A size's cell count, truncated toward zero. A terrain needs a quad, so
 /// fewer than 2 cells (either axis) is refused before anything is made.
@@ -163,7 +176,7 @@ ITerrainBrush* CGraphicsAPIInterface::TerrainAddBrush(std::string name, std::str
             Prismane::ThrowFacadeError(Core::E_ITEM_NOT_FOUND, "There is already a brush with the supplied name",
                                        "TerrainAddBrush", __LINE__);
         Ogre::Image image;
-        image.load(imageFile, kBrushGroup);
+        image.load(imageFile, BrushImageGroup(imageFile));
         CTerrainBrush* const brush = AddBrush(name, image, width, height);
         brush->SetImageFileName(imageFile);
         return brush;

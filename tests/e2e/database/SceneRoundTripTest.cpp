@@ -70,12 +70,15 @@ bool SameSave(const std::string& file, const std::string& first, const std::stri
     return true;
 }
 
-/// One round trip: the showcase's words and the scene files that must hold
-/// an object they built (its name starts with "Show").
+/// One round trip: the showcase's words, the scene files that must hold an
+/// object they built (its name starts with "Show"), and more lines of the
+/// recorder's and the showcase's sections.
 struct SRoundTrip
 {
     const char* words;
     std::vector<const char*> files;
+    const char* recorder = "";
+    const char* showcase = "";
 };
 
 void PrintTo(const SRoundTrip& trip, std::ostream* out) { *out << trip.words; }
@@ -84,6 +87,16 @@ const SRoundTrip RoundTrips[] = {
     {"particles billboards",
      {"Graphics/particles.xml", "Graphics/billboardsets.xml", "Graphics/billboardchains.xml",
       "Graphics/ribbontrails.xml"}},
+    // Every graphics word whose objects a scene keeps (vegetation has no
+    // stage; physics and the GUI have their own round trips).
+    // The retinted material is made in code: the project keeps it once it
+    // is marked serializable. The file keeps a terrain's size only, so the
+    // hills are built as a scene file brings them back.
+    {"materials particles billboards terrain",
+     {"Graphics/particles.xml", "Graphics/billboardsets.xml", "Graphics/ribbontrails.xml",
+      "Graphics/Terrains/terrains.xml"},
+     "SerializeMaterials = Showcase/Tinted\n",
+     "SceneTerrain = 1\n"},
 };
 
 /// The first line where two texts differ, both ways, for a failure message.
@@ -116,8 +129,9 @@ protected:
 TEST_P(SceneRoundTripEndToEnd, ObjectsSavedWithTheSceneComeBackOnTheNextStartAndSaveTheSameFiles)
 {
     const std::string scene = game + "/Scenes/Start";
-    Configure("TestRecorder\nTestShowcase\n", Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n\n[showcase]\nShow=" +
-                                                       std::string(GetParam().words) + "\n"));
+    Configure("TestRecorder\nTestShowcase\n",
+              Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n" + std::string(GetParam().recorder) +
+                       "\n[showcase]\nShow=" + GetParam().words + "\n" + GetParam().showcase));
     const HostRun showing = Run();
     ASSERT_EQ("exit code 0", showing.Outcome()) << Diagnostics();
     ASSERT_TRUE(SceneSaved()) << Diagnostics();

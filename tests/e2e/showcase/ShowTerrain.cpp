@@ -28,6 +28,10 @@ const float kVertices = 129.0f;
 /// sample's ground is a small yard.
 const float kSpacing = 0.1f;
 const float kTenthOfHeight = 0.25f;
+/// A terrain a scene file brings back has one unit between vertices and
+/// the heights scaled by 2: the file keeps its size only.
+const float kSceneSpacing = 1.0f;
+const float kSceneHeight = 2.0f;
 /// The terrain lies just above the ground, so the yard does not hide it.
 const float kAboveGround = 0.02f;
 /// Where the middle goes when the camera looks level or up.
@@ -55,19 +59,19 @@ SView FirstCameraView(TorvaneApi::IGraphicsInterface& graphics)
 
 /// Where the terrain's corner goes so that its middle lies where the view
 /// meets the ground (y 0).
-TorvaneMath::CVector3 TerrainCorner(const SView& view)
+TorvaneMath::CVector3 TerrainCorner(const SView& view, float spacing)
 {
     const float distance = view.direction.y < -1e-3f ? view.position.y / -view.direction.y : kDistanceAhead;
     const TorvaneMath::CVector3 middle = view.position + view.direction * distance;
-    const float half = (kVertices - 1.0f) * kSpacing / 2.0f;
+    const float half = (kVertices - 1.0f) * spacing / 2.0f;
     return TorvaneMath::CVector3(middle.x - half, kAboveGround, middle.z - half);
 }
 
 /// The world place the position form of painting turns into (x, z) of the
 /// coverage maps: it divides by the spacing, then takes off the node's place.
-TorvaneMath::CVector3 PaintPlace(const TorvaneMath::CVector3& corner, float x, float z)
+TorvaneMath::CVector3 PaintPlace(const TorvaneMath::CVector3& corner, float spacing, float x, float z)
 {
-    return TorvaneMath::CVector3((x + corner.x) * kSpacing, 0.0f, (z + corner.z) * kSpacing);
+    return TorvaneMath::CVector3((x + corner.x) * spacing, 0.0f, (z + corner.z) * spacing);
 }
 
 /// An image of the project's media, loaded under its own name.
@@ -85,21 +89,22 @@ void ShowTerrain(const CShowPlace& place)
 {
     TorvaneApi::IGraphicsInterface& graphics = *place.graphics;
     TorvaneApi::INode* node = graphics.NodeAddAsChild("ShowcaseTerrainNode", "SceneRoot");
-    const TorvaneMath::CVector3 corner = TerrainCorner(FirstCameraView(graphics));
+    const float spacing = place.sceneTerrain ? kSceneSpacing : kSpacing;
+    const TorvaneMath::CVector3 corner = TerrainCorner(FirstCameraView(graphics), spacing);
     node->SetPosition(corner);
 
     TorvaneMath::CVector2 size(kVertices, kVertices);
-    TorvaneMath::CVector3 scale(kSpacing, kSpacing, kTenthOfHeight);
+    TorvaneMath::CVector3 scale(spacing, spacing, place.sceneTerrain ? kSceneHeight : kTenthOfHeight);
     TorvaneApi::ITerrain* terrain = graphics.TerrainAdd("ShowcaseHills", size, kGrass, scale, node);
     terrain->SetHeightmap(LoadedImage(graphics, "ShowcaseHeights", kHeightmapFile));
     terrain->Update();
 
-    TorvaneApi::ITerrainBrush* brush =
-        graphics.TerrainAddBrush("ShowcaseRound", LoadedImage(graphics, "ShowcaseBrush", kBrushFile), 36, 36);
-    terrain->Paint(PaintPlace(corner, 40.0f, 40.0f), brush, kRock, 1.0f);
-    terrain->Paint(PaintPlace(corner, 90.0f, 60.0f), brush, kRock, 1.0f);
-    terrain->Paint(PaintPlace(corner, 64.0f, 100.0f), brush, kDirt, 1.0f);
-    terrain->Paint(PaintPlace(corner, 30.0f, 95.0f), brush, kDirt, 1.0f);
+    // Made from its file, which the brush names: a scene file keeps that name.
+    TorvaneApi::ITerrainBrush* brush = graphics.TerrainAddBrush("ShowcaseRound", kBrushFile, 36, 36);
+    terrain->Paint(PaintPlace(corner, spacing, 40.0f, 40.0f), brush, kRock, 1.0f);
+    terrain->Paint(PaintPlace(corner, spacing, 90.0f, 60.0f), brush, kRock, 1.0f);
+    terrain->Paint(PaintPlace(corner, spacing, 64.0f, 100.0f), brush, kDirt, 1.0f);
+    terrain->Paint(PaintPlace(corner, spacing, 30.0f, 95.0f), brush, kDirt, 1.0f);
     terrain->SetSplattingRepeat(8.0f, 8.0f);
     terrain->ComputeLightmap();
     // The brush cursor projects from a frustum whose window is Ogre's

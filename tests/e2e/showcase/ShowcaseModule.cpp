@@ -114,6 +114,7 @@ public:
     {
         const int result = CChildModule::InitializeData(values);
         words = WordsOf(GetIniReader()._GetIniValue("Show"));
+        sceneTerrain = GetIniReader()._GetIniValue("SceneTerrain") == "1";
         // The engine runs in the project's Bin folder.
         const std::string bin = GetIniReader()._GetIniValue("ProjectDirectory");
         const std::string::size_type split = bin.find_last_of('/');
@@ -174,6 +175,7 @@ private:
         place.scripting = scripting;
         place.physics = physics;
         place.projectFolder = projectFolder;
+        place.sceneTerrain = sceneTerrain;
         return place;
     }
 
@@ -241,6 +243,7 @@ private:
     TorvaneApi::IPhysicsInterface* physics = nullptr;
     std::vector<std::string> words;
     std::string projectFolder;
+    bool sceneTerrain = false; ///< key "SceneTerrain": the terrain word builds a scene-file terrain
     CFrameSeen frameSeen;
     bool listening = false;
     bool done = false;

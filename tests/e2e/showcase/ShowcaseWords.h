@@ -35,6 +35,9 @@ struct CShowPlace
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IScriptingInterface* scripting = nullptr;
     TorvaneApi::IPhysicsInterface* physics = nullptr;
+    /// "terrain" builds a terrain as a scene file brings it back (key
+    /// "SceneTerrain" of the section): one unit between vertices.
+    bool sceneTerrain = false;
 };
 
 /// "materials": retints the start-up scene's Cube through its pass and unit.
