@@ -5,7 +5,7 @@
 // the same files, states and attachments back; a mesh instance that lost its
 // skeleton since the save passes over its "Skeleton".
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -53,33 +53,17 @@ const std::vector<void (Vaultane::CFileSystemDatabaseSerializerInterface::*)()> 
 const char* const AnimGlFiles[] = {"nodes",       "entities", "particles", "billboardsets", "billboardchains",
                                    "ribbontrails", "lights",  "cameras",   "projectors",    "animations"};
 
-class AnimationsGlTest : public TestSupport::FacadeSceneTest
+class AnimationsGlTest : public TestSupport::CStageGlTest
 {
 protected:
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        std::filesystem::create_directories(folder + "/scene");
-        stages.paths.sceneGraphics = folder + "/scene";
-        stages.modules.graphics = facade.get();
-        fixtures.reset(new TestSupport::CMeshFixtures);
+        CStageGlTest::AfterSetup();
         fixtures->Keep(TestSupport::MakeSkinnedMesh("Hero"));
         fixtures->Keep(TestSupport::MakeSplitCubeMesh("Box"));
         fixtures->Keep(TestSupport::MakeMorphMesh("Morph"));
     }
 
-    void TearDown() override
-    {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-        {
-            ClearScene();
-            facade->ParticleSystemRemoveAllTemplates();
-        }
-        fixtures.reset();
-        FacadeSceneTest::TearDown();
-    }
 
     void Run(bool load)
     {
@@ -90,7 +74,7 @@ protected:
     }
 
     /// Every scene object the test makes, the mesh instances last.
-    void ClearScene()
+    void ClearScene() override
     {
         for (const char* camera : {"Eye"})
             if (facade->HasCamera(camera))
@@ -106,11 +90,14 @@ protected:
         facade->NodeRemoveAll();
     }
 
-    INode* AddNode(const std::string& name)
+    void TearDown() override
     {
-        INode* node = facade->NodeAdd(name);
-        facade->NodeGet("SceneRoot")->AddChildNode(node);
-        return node;
+        if (facade)
+        {
+            ClearScene();
+            facade->ParticleSystemRemoveAllTemplates();
+        }
+        CStageGlTest::TearDown();
     }
 
     std::vector<std::string> Files() const
@@ -148,9 +135,6 @@ protected:
         return std::stof(tagPoint.GetPropertyValue("X", tagPoint.GetCollection("Position")));
     }
 
-    TestSupport::CStageSerializer stages;
-    TestSupport::CMemoryLog databaseLog;
-    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
 };
 
 TEST_F(AnimationsGlTest, ASkinnedMeshWithEveryKindOnTwoBonesRoundTrips)

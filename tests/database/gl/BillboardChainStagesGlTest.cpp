@@ -4,7 +4,7 @@
 // files, a prefab keeps its prefixed names and the scene root, and a chain
 // drawn at some distance is saved visible.
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -28,28 +28,9 @@ using TorvaneApi::IBillboardChain;
 /// The serializer with its run state open to the test.
 using CChainGlStages = TestSupport::CStageSerializer;
 
-class BillboardChainStagesGlTest : public TestSupport::FacadeSceneTest
+class BillboardChainStagesGlTest : public TestSupport::CStageGlTest
 {
 protected:
-    void AfterSetup() override
-    {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        stages.paths.sceneGraphics = folder + "/Scene";
-        stages.paths.projectGraphics = folder + "/Project";
-        std::filesystem::create_directories(stages.paths.sceneGraphics);
-        std::filesystem::create_directories(stages.paths.projectGraphics);
-        stages.modules.graphics = facade.get();
-    }
-
-    void TearDown() override
-    {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-            facade->BillboardChainRemoveAll();
-        FacadeSceneTest::TearDown();
-    }
-
     /// The node, chain and template stages, in the driver's order.
     void Run(bool load, std::uint16_t runMode = Vaultane::SM_BY_PATH)
     {
@@ -76,14 +57,15 @@ protected:
         return chain;
     }
 
-    void ClearScene()
+    void ClearScene() override { facade->BillboardChainRemoveAll(); }
+
+    /// The chains and the node "Arm" the test made.
+    void ClearChainsAndArm()
     {
         facade->BillboardChainRemoveAll();
         facade->NodeRemove(facade->NodeGet("Arm"));
     }
 
-    TestSupport::CMemoryLog databaseLog;
-    CChainGlStages stages;
 };
 
 TEST_F(BillboardChainStagesGlTest, SaveLoadAndSaveGiveTheSameFilesAndTheChainsDraw)
@@ -100,7 +82,7 @@ TEST_F(BillboardChainStagesGlTest, SaveLoadAndSaveGiveTheSameFilesAndTheChainsDr
     EXPECT_EQ(std::string::npos, scene.find("Pattern"));
     EXPECT_EQ(std::string::npos, project.find("Trail"));
 
-    ClearScene();
+    ClearChainsAndArm();
     Run(true);
     EXPECT_EQ("", databaseLog.Text());
     IBillboardChain* trail = facade->BillboardChainGet("Trail");

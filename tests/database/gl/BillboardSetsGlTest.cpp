@@ -3,7 +3,7 @@
 // again give the same files; a set drawn at some distance is written
 // visible; a prefab keeps "SceneRoot" and prefixes the rest.
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -27,28 +27,10 @@ using TorvaneApi::IBillboardSet;
 /// The serializer with its run state open to the test.
 using CStages = TestSupport::CStageSerializer;
 
-class BillboardSetsGlTest : public TestSupport::FacadeSceneTest
+class BillboardSetsGlTest : public TestSupport::CStageGlTest
 {
 protected:
-    void AfterSetup() override
-    {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        stages.paths.sceneGraphics = folder + "/scene";
-        stages.paths.projectGraphics = folder + "/project";
-        std::filesystem::create_directories(stages.paths.sceneGraphics);
-        std::filesystem::create_directories(stages.paths.projectGraphics);
-        stages.modules.graphics = facade.get();
-        stages.mode = Vaultane::SM_BY_PATH;
-    }
-
-    void TearDown() override
-    {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-            facade->BillboardSetRemoveAll();
-        FacadeSceneTest::TearDown();
-    }
+    void ClearScene() override { facade->BillboardSetRemoveAll(); }
 
     void Run(bool load)
     {
@@ -60,12 +42,7 @@ protected:
     std::string Sets() const { return ReadFile(stages.paths.sceneGraphics + "/billboardsets.xml"); }
     std::string Templates() const { return ReadFile(stages.paths.projectGraphics + "/billboardsets.xml"); }
 
-    TorvaneApi::INode* Node(const std::string& name)
-    {
-        TorvaneApi::INode* node = facade->NodeAdd(name);
-        facade->NodeGet("SceneRoot")->AddChildNode(node);
-        return node;
-    }
+    TorvaneApi::INode* Node(const std::string& name) { return AddNode(name); }
 
     /// A set of a real material with billboards of their own and of the set's size.
     IBillboardSet* MakeSet(const std::string& name, TorvaneApi::INode* node)
@@ -80,8 +57,6 @@ protected:
         return set;
     }
 
-    CStages stages;
-    TestSupport::CMemoryLog databaseLog;
 };
 
 TEST_F(BillboardSetsGlTest, SaveLoadAndSaveGiveTheSameFilesEachKindInItsOwn)

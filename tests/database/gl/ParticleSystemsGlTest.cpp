@@ -4,7 +4,7 @@
 // the direction from its element's attributes, the hand-made layouts the
 // writer never produces, and the failures that cost one system only.
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -36,7 +36,7 @@ std::string SystemFailureLine(const std::string& name)
 /// The serializer with its run state open to the test.
 using CSystemStages = TestSupport::CStageSerializer;
 
-class ParticleSystemsGlTest : public TestSupport::FacadeSceneTest
+class ParticleSystemsGlTest : public TestSupport::CStageGlTest
 {
 protected:
     void BeforeSetup(Prismane::CGraphicApplicationManager&) override
@@ -45,26 +45,10 @@ protected:
                   "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\nPlugin_ParticleFX\n[/graphics_plugins]\n");
     }
 
-    void AfterSetup() override
+    void ClearScene() override
     {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        std::filesystem::create_directories(folder + "/Scene");
-        std::filesystem::create_directories(folder + "/Project");
-        stages.paths.sceneGraphics = folder + "/Scene";
-        stages.paths.projectGraphics = folder + "/Project";
-        stages.modules.graphics = facade.get();
-    }
-
-    void TearDown() override
-    {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-        {
-            facade->ParticleSystemRemoveAll();
-            facade->ParticleSystemRemoveAllTemplates();
-        }
-        FacadeSceneTest::TearDown();
+        facade->ParticleSystemRemoveAll();
+        facade->ParticleSystemRemoveAllTemplates();
     }
 
     void Run(bool load, std::uint16_t mode = Vaultane::SM_BY_PATH, TorvaneApi::IQuernelInterface* editor = nullptr)
@@ -75,7 +59,7 @@ protected:
         stages.SerializeGraphicsParticleInstances();
     }
 
-    std::string Path() const { return folder + "/Scene/particles.xml"; }
+    std::string Path() const { return stages.paths.sceneGraphics + "/particles.xml"; }
 
     /// A template whose own emitter and affector a loaded system must not keep.
     void MakeTemplate()
@@ -83,13 +67,6 @@ protected:
         IParticleSystem* fountain = facade->ParticleSystemCreateTemplate("Fountain", "General");
         fountain->AddEmitter("Ring");
         fountain->AddAffector("Scaler");
-    }
-
-    TorvaneApi::INode* AddNode(const std::string& name)
-    {
-        TorvaneApi::INode* node = facade->NodeAdd(name);
-        facade->NodeGet("SceneRoot")->AddChildNode(node);
-        return node;
     }
 
     /// "Spray" on "Rig": two emitters, one of them aimed, and one affector.
@@ -124,8 +101,6 @@ protected:
         return types;
     }
 
-    CSystemStages stages;
-    TestSupport::CMemoryLog databaseLog;
 };
 
 TEST_F(ParticleSystemsGlTest, SaveLoadAndSaveGiveTheSameFileWithTheSavedPartsInPlaceOfTheTemplates)

@@ -5,7 +5,7 @@
 // prefab keeps "SceneRoot" and prefixes the rest; a trail hidden but drawn
 // at some distance is saved visible.
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -32,32 +32,19 @@ using Vaultane::CFileSystemDatabaseSerializerInterface;
 
 using CTrailStages = TestSupport::CStageSerializer;
 
-class RibbonTrailsGlTest : public TestSupport::FacadeSceneTest
+class RibbonTrailsGlTest : public TestSupport::CStageGlTest
 {
 protected:
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        std::filesystem::create_directories(folder + "/scene");
-        std::filesystem::create_directories(folder + "/project");
-        stages.paths.sceneGraphics = folder + "/scene";
-        stages.paths.projectGraphics = folder + "/project";
-        stages.modules.graphics = facade.get();
-        fixtures.reset(new TestSupport::CMeshFixtures);
+        CStageGlTest::AfterSetup();
         fixtures->Keep(TestSupport::MakeSkinnedMesh("Hero"));
     }
 
-    void TearDown() override
+    void ClearScene() override
     {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-        {
-            facade->RibbonTrailRemoveAll();
-            facade->MeshInstanceRemoveAll();
-        }
-        fixtures.reset();
-        FacadeSceneTest::TearDown();
+        facade->RibbonTrailRemoveAll();
+        facade->MeshInstanceRemoveAll();
     }
 
     void Run(bool load, std::uint16_t runMode = Vaultane::SM_BY_PATH)
@@ -69,19 +56,9 @@ protected:
         stages.SerializeGraphicsRibbonTrailTemplates();
     }
 
-    INode* AddNode(const std::string& name)
-    {
-        INode* node = facade->NodeAdd(name);
-        facade->NodeGet("SceneRoot")->AddChildNode(node);
-        return node;
-    }
-
     std::string SceneFile() const { return ReadFile(folder + "/scene/ribbontrails.xml"); }
     std::string ProjectFile() const { return ReadFile(folder + "/project/ribbontrails.xml"); }
 
-    CTrailStages stages;
-    TestSupport::CMemoryLog databaseLog;
-    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
 };
 
 TEST_F(RibbonTrailsGlTest, TrailsAndTemplatesSaveLoadAndSaveToTheSameFiles)

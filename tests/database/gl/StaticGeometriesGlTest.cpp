@@ -4,7 +4,7 @@
 // the build stage, while one saved unbuilt stays so; saving again gives the
 // same file. A prefab run leaves the file alone and still builds.
 
-#include "StageSerializer.h"
+#include "StageGlTest.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
@@ -28,30 +28,16 @@ namespace
 using TestSupport::ReadFile;
 using TorvaneApi::IStaticGeometry;
 
-class StaticGeometriesGlTest : public TestSupport::FacadeSceneTest
+class StaticGeometriesGlTest : public TestSupport::CStageGlTest
 {
 protected:
     void AfterSetup() override
     {
-        FacadeSceneTest::AfterSetup();
-        Vaultane::SetDatabaseLog(&databaseLog);
-        std::filesystem::create_directories(folder + "/scene");
-        stages.paths.sceneGraphics = folder + "/scene";
-        stages.modules.graphics = facade.get();
-        fixtures.reset(new TestSupport::CMeshFixtures);
+        CStageGlTest::AfterSetup();
         fixtures->Keep(TestSupport::MakeSplitCubeMesh("Box"));
     }
 
-    void TearDown() override
-    {
-        Vaultane::SetDatabaseLog(nullptr);
-        if (facade)
-            ClearScene();
-        fixtures.reset();
-        FacadeSceneTest::TearDown();
-    }
-
-    void ClearScene()
+    void ClearScene() override
     {
         facade->MeshInstanceRemoveAll();
         for (IStaticGeometry* geometry : facade->StaticGeometryGetAll())
@@ -86,9 +72,6 @@ protected:
 
     std::string File() const { return ReadFile(folder + "/scene/sentities.xml"); }
 
-    TestSupport::CStageSerializer stages;
-    TestSupport::CMemoryLog databaseLog;
-    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;
 };
 
 TEST_F(StaticGeometriesGlTest, AGeometrySavedBuiltLoadsUnbuiltAndIsBuiltOnceItsMeshIsIn)
