@@ -239,6 +239,11 @@ std::string CLogicRecords::EditorName(const std::string& name) const
     return HasEditor() && serializer.GetMode() == SM_PREFAB ? serializer.GetNames().prefabPrefix + name : name;
 }
 
+std::string CLogicRecords::ObjectName(const std::string& name) const
+{
+    return serializer.GetMode() == SM_PREFAB ? serializer.GetNames().prefabPrefix + name : name;
+}
+
 bool CLogicRecords::HasEditor() const { return serializer.GetModuleInterfaces().editor != nullptr; }
 
 TorvaneApi::ISceneEditor& CLogicRecords::SceneEditor() const

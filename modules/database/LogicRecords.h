@@ -81,9 +81,13 @@ public:
     /// The attribute's text; throws (naming the attribute) when it is absent.
     std::string Required(const TiXmlElement& element, const char* name) const;
     /// The prefab prefix of the run followed by `name` in a prefab run with
-    /// an editor attached (where objects live under prefixed names); `name`
-    /// otherwise.
+    /// an editor attached; `name` otherwise.
     std::string EditorName(const std::string& name) const;
+    /// The name a loaded object of the file's `name` lives under: in a
+    /// prefab run (archetypes included) the prefix followed by `name`, with
+    /// or without an editor, so that every stage and pass creates, finds and
+    /// links the same objects; `name` otherwise.
+    std::string ObjectName(const std::string& name) const;
     /// True when the editor is attached.
     bool HasEditor() const;
     /// The editor's scene; throws when the editor has none.
