@@ -27,8 +27,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
