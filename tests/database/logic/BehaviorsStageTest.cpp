@@ -346,6 +346,17 @@ TEST_F(BehaviorsStageTest, EditorRoadsByMode)
     EXPECT_NE(std::string::npos, NewLog().find("Reading ai behavior ' Door ' failed")) << NewLog();
 }
 
+// On load only "Handlers" is known by name: the root and record names are
+// not compared.
+TEST_F(BehaviorsStageTest, ElementNamesAreNotCompared)
+{
+    WriteFile(File("behaviors.xml"), "<Anything><Thing Name=\"Door\" Type=\"Default\">" + Description("read") +
+                                         "<Handlers>" + Handler("OnKnock", "140") + "</Handlers></Thing></Anything>");
+    Run(Behaviors, true);
+    EXPECT_EQ("read", DescriptionOf("Door"));
+    EXPECT_NE(nullptr, logic.BehaviorGet("Door")->GetBlueprint()->GetEventHandler(140));
+}
+
 // A prefab or archetype load without the editor creates its behaviors under
 // the prefix, where the actors' links pass and the archetype look for them.
 TEST_F(BehaviorsStageTest, PrefabLoadWithoutEditorPrefixesTheNames)
