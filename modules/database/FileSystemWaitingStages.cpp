@@ -27,8 +27,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeSoundApplication() {}

@@ -40,7 +40,7 @@ class IActor;
 class IEventHandler;
 class IScriptingInterpretor;
 class IScriptingObject;
-class IPhysicsWorld;
+class IWorld;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -474,7 +474,7 @@ class IScenePhysicsEditor
 public:
     virtual ~IScenePhysicsEditor() {}
     /// The physics world the editor works in now, or null.
-    virtual IPhysicsWorld* GetEditorWorld() = 0;
+    virtual IWorld* GetEditorWorld() = 0;
 };
 
 /// The editor's scene: hands out its editing object of each kind; the
