@@ -92,6 +92,9 @@ void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, co
 TorvaneApi::IComponent* EditorComponent(const TiXmlElement& element, const std::string& name,
                                         const SComponentsLoad& load)
 {
+    // Worked out first, whatever the road: the editor is asked for its
+    // world in every run that hands a physics object one.
+    const SEditorOwners owners = load.owners.EditorOwners(element);
     if (load.mode == SM_MERGE || load.mode == SM_PREFAB)
     {
         try
@@ -102,7 +105,6 @@ TorvaneApi::IComponent* EditorComponent(const TiXmlElement& element, const std::
         {
         }
     }
-    const SEditorOwners owners = load.owners.EditorOwners(element);
     const char* object = element.Attribute("Object");
     const std::string objectName = object != nullptr ? load.records.EditorName(object) : std::string();
     TorvaneApi::IComponentEditor* editor = load.records.SceneEditor().GetComponentEditor();

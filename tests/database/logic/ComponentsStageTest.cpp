@@ -8,7 +8,10 @@
 
 #include "LUABindInterpretor.h"
 #include "RecordingLogicEditor.h"
+#include "LogicFakes.h"
 #include "StubGraphicsInterface.h"
+#include "graphics/StubBillboard.h"
+#include "graphics/StubBillboardSet.h"
 #include "physics/StubPhysicsInterface.h"
 #include "physics/StubWorld.h"
 
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,21 +79,55 @@ const std::string DoorLink = "Scripting_process=\"P\" Scripting_interpretor=\"I\
                              "Scripting_process_type=\"Lua\" Scripting_interpretor_type=\"LuaBind\" "
                              "Scripting_object_type=\"Default\"";
 
-/// A graphics and a physics module that note every owner look-up and find nothing.
+class CSceneBillboardSet;
+
+/// One billboard of a set, known by its index.
+class CSceneBillboard : public LogicFakes::Instanced<CStubBillboard>
+{
+public:
+    CSceneBillboard(CSceneBillboardSet* theSet, int theIndex) : Instanced("billboard"), set(theSet), index(theIndex)
+    {
+    }
+    TorvaneApi::IBillboardSet* GetParent() override;
+    int GetIndex() override { return index; }
+
+private:
+    CSceneBillboardSet* set;
+    int index;
+};
+
+/// A billboard set of two billboards.
+class CSceneBillboardSet : public LogicFakes::Instanced<CStubBillboardSet, Core::BOT_BILLBOARDSET>
+{
+public:
+    explicit CSceneBillboardSet(const std::string& name) : Instanced(name) {}
+    TorvaneApi::IBillboard* GetBillboard(unsigned int index) override { return &billboards.at(index); }
+
+private:
+    std::vector<CSceneBillboard> billboards{{this, 0}, {this, 1}};
+};
+
+TorvaneApi::IBillboardSet* CSceneBillboard::GetParent() { return set; }
+
+/// A graphics and a physics module that note every owner look-up and find
+/// only the billboard sets added to `sets`.
 class CLookupRecorder : public CStubGraphicsInterface, public CStubPhysicsInterface
 {
 public:
-    TorvaneApi::IBillboardSet* BillboardSetGet(std::string name) override { return Note("BillboardSet", name); }
-    TorvaneApi::IWorld* WorldGet(const std::string& name) override { return Note("World", name); }
-
-    std::vector<std::string> looked;
-
-private:
-    std::nullptr_t Note(const std::string& what, const std::string& name)
+    TorvaneApi::IBillboardSet* BillboardSetGet(std::string name) override
     {
-        looked.push_back(what + " " + name);
+        looked.push_back("BillboardSet " + name);
+        const auto found = sets.find(name);
+        return found != sets.end() ? found->second : nullptr;
+    }
+    TorvaneApi::IWorld* WorldGet(const std::string& name) override
+    {
+        looked.push_back("World " + name);
         return nullptr;
     }
+
+    std::vector<std::string> looked;
+    std::map<std::string, TorvaneApi::IBillboardSet*> sets;
 };
 
 /// The physics world the editor works in.
@@ -172,9 +210,17 @@ protected:
 
 // Saved, loaded into fresh modules and saved again: the same file, by name
 // order; the loaded component's event runs its linked script, and it is
-// attached to its behaviors again; the unsaved component stays out.
+// attached to its behaviors again; a billboard finds its set and its
+// billboard again; the unsaved component stays out.
 TEST_F(ComponentsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
 {
+    CSceneBillboardSet set("Set");
+    CLookupRecorder graphics;
+    graphics.sets["Set"] = &set;
+    manager->SetGraphicsInterface(&graphics);
+    IComponent* sign = logic.ComponentAdd("Sign", "Billboard", nullptr);
+    sign->SetPropertyValue("BillboardSet", "Set");
+    sign->SetPropertyValue("Object", "1");
     logic.BehaviorAdd("Steer", "Default", nullptr);
     logic.ComponentAdd("Zeta", "String", nullptr)->SetPropertyValue("Object", "last");
     IComponent* alpha = logic.ComponentAdd("Alpha", "Integer", DoorScript());
@@ -188,6 +234,8 @@ TEST_F(ComponentsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
     Run(Components, false);
     const std::string saved = ReadFile(File("components.xml"));
     EXPECT_LT(saved.find("Name=\"Alpha\""), saved.find("Name=\"Zeta\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("Type=\"Billboard\" Object=\"1\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("Instanced=\"False\" BillboardSet=\"Set\">")) << saved;
     EXPECT_EQ(std::string::npos, saved.find("Scratch"));
     EXPECT_NE(std::string::npos, saved.find("<Behavior Name=\"Steer\" Type=\"Default\" />")) << saved;
 
@@ -196,7 +244,8 @@ TEST_F(ComponentsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
     logic.BehaviorAdd("Steer", "Default", nullptr);
     Run(Components, true);
     EXPECT_EQ("", NewLog());
-    EXPECT_EQ((std::vector<std::string>{"Alpha", "Zeta"}), Names());
+    EXPECT_EQ((std::vector<std::string>{"Alpha", "Sign", "Zeta"}), Names());
+    EXPECT_EQ("1", ValueOf("Sign"));
     EXPECT_EQ("7", ValueOf("Alpha"));
     EXPECT_EQ("last", ValueOf("Zeta"));
     EXPECT_EQ((std::vector<std::string>{"Steer"}), AttachedTo("Alpha"));
@@ -206,6 +255,9 @@ TEST_F(ComponentsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
 
     Raise("Alpha", 140);
     EXPECT_EQ(1, Opened());
+    // The billboard goes before its set and the graphics module do.
+    manager->ResetScene();
+    manager->SetGraphicsInterface(nullptr);
 }
 
 // A loaded handler whose script never ends is stopped by the scripting
