@@ -482,6 +482,22 @@ TEST_F(ComponentsStageTest, PrefabLoadRewritesTheLinks)
     }
 }
 
+// A prefab or archetype load without the editor creates its components
+// under the prefix and attaches them to the prefab's behaviors, which the
+// behaviors stage made under the prefix too.
+TEST_F(ComponentsStageTest, PrefabLoadWithoutEditorPrefixesTheNames)
+{
+    logic.BehaviorAdd("Pre_Steer", "Default", nullptr);
+    serializer.mode = Vaultane::SM_PREFAB;
+    serializer.names.prefabPrefix = "Pre_";
+    Load(ComponentRecord("Door", "String", HandlerRecord("OnKnock", "140"), Row("Role", "guard"), Attached("Steer")));
+    EXPECT_EQ("", NewLog());
+    EXPECT_EQ((std::vector<std::string>{"Pre_Door"}), Names());
+    EXPECT_EQ("guard", ValueOf("Pre_Door", "Role"));
+    EXPECT_EQ((std::vector<std::string>{"Pre_Steer"}), AttachedTo("Pre_Door"));
+    EXPECT_NE(nullptr, logic.ComponentGet("Pre_Door")->GetBlueprint()->GetEventHandler(140));
+}
+
 // Each bad record costs its own component, or only the element it is in,
 // and its line; the component after it is read.
 TEST_F(ComponentsStageTest, BadRecordsCostTheirOwnLine)
