@@ -87,6 +87,15 @@ void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, co
     }
 }
 
+/// The editor's component-editing object, fetched anew for every call.
+TorvaneApi::IComponentEditor& ComponentEditor(const CLogicRecords& records)
+{
+    TorvaneApi::IComponentEditor* editor = records.SceneEditor().GetComponentEditor();
+    if (editor == nullptr)
+        records.Fail("The editor has no component editor");
+    return *editor;
+}
+
 /// The component the editor makes for the element, under `name`; in merge
 /// and prefab loads one the scene already has of that name is taken.
 TorvaneApi::IComponent* EditorComponent(const TiXmlElement& element, const std::string& name,
@@ -107,15 +116,13 @@ TorvaneApi::IComponent* EditorComponent(const TiXmlElement& element, const std::
     }
     const char* object = element.Attribute("Object");
     const std::string objectName = object != nullptr ? load.records.EditorName(object) : std::string();
-    TorvaneApi::IComponentEditor* editor = load.records.SceneEditor().GetComponentEditor();
-    if (editor == nullptr)
-        load.records.Fail("The editor has no component editor");
     TorvaneApi::IComponent* component =
-        editor->CreateEditorComponent(name, load.records.Required(element, "Type"), objectName, owners.first,
-                                      owners.second, owners.third, nullptr);
+        ComponentEditor(load.records)
+            .CreateEditorComponent(name, load.records.Required(element, "Type"), objectName, owners.first,
+                                   owners.second, owners.third, nullptr);
     if (component == nullptr)
         load.records.Fail("Component cannot be created. Possible cause, type factory not present");
-    load.records.SceneEditor().GetComponentEditor()->RegisterEditorComponent(name);
+    ComponentEditor(load.records).RegisterEditorComponent(name);
     return component;
 }
 
@@ -146,7 +153,7 @@ void AttachBehaviors(const TiXmlElement& list, TorvaneApi::IComponent& component
         const std::string name = load.records.Required(*attached, "Name");
         if (load.records.HasEditor())
         {
-            load.records.SceneEditor().GetComponentEditor()->AttachEditorBehavior(name, &component);
+            ComponentEditor(load.records).AttachEditorBehavior(name, &component);
             continue;
         }
         TorvaneApi::IBehavior* behavior = load.logic.BehaviorGet(load.records.ObjectName(name));
