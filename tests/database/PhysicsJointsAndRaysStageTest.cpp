@@ -76,6 +76,8 @@ TEST_F(PhysicsJointsAndRaysStageTest, EveryKindRoundTripsAndASecondSaveWritesThe
     TorvaneApi::IJoint* lever = world->AddJoint("Lever", 3, nullptr, nullptr, 0);
     lever->SetBreakableOnSpeed(true);
     lever->SetBreakableSpeedTreshold(7.5f);
+    // A hinge's stops stay open: ODE keeps them at infinity.
+    world->AddJoint("Door", 1, nullptr, nullptr, 0);
     TorvaneApi::IForce* wind =
         world->AddForce("Wind", 1, 3, CVector3(1, 2, 3), CVector3(4, 5, 6), CVector3(0, 0, 0), 2.5f);
     wind->SetEnabled(false);
@@ -95,13 +97,15 @@ TEST_F(PhysicsJointsAndRaysStageTest, EveryKindRoundTripsAndASecondSaveWritesThe
     Run(true);
     ASSERT_TRUE(physics.HasWorld("Main"));
     world = physics.WorldGet("Main");
-    ASSERT_TRUE(world->HasJoint("Lever") && world->HasForce("Wind") && world->HasTrigger("Gate") &&
+    ASSERT_TRUE(world->HasJoint("Lever") && world->HasJoint("Door") && world->HasForce("Wind") && world->HasTrigger("Gate") &&
                 world->HasRay("Probe"))
         << log.Text();
     lever = world->GetJoint("Lever", false);
     EXPECT_EQ(3, lever->GetType());
     EXPECT_TRUE(lever->GetBreakableOnSpeed());
     EXPECT_FLOAT_EQ(7.5f, lever->GetBreakableSpeedTreshold());
+    TorvaneApi::IJoint* door = world->GetJoint("Door", false);
+    EXPECT_EQ("-inf", door->GetPropertyValue("Low_stop", door->GetCollection("First_axis_params")));
     wind = world->GetForce("Wind");
     EXPECT_EQ(TorvaneApi::GFT_TORQUE, wind->GetType());
     EXPECT_EQ(TorvaneApi::GFA_CIRCULAR_EVEN, wind->GetAction());

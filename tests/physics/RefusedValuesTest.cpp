@@ -198,9 +198,32 @@ TEST_F(RefusedValuesTest, JointParametersAndAnchorsMustBeFinite)
     ExpectTable(*hinge, {
                             {"Anchor", "X", "nan", (c + "Anchor_X").c_str()},
                             {"First_axis", "Y", "inf", (c + "First_axis_Y").c_str()},
-                            {"First_axis_params", "Low_stop", "nan", (c + "First_axis_params_Low_stop").c_str()},
                             {"Breakable", "Speed_treshold", "-1", (c + "Breakable_Speed_treshold").c_str()},
+                            {"First_axis_params", "Motor_velocity", "inf",
+                             (c + "First_axis_params_Motor_velocity").c_str()},
                         });
+    // A stop takes "inf" and "-inf", ODE's open stop; nothing else that is
+    // not finite.
+    for (const char* text : {"nan", "-nan", "1e999"})
+        ExpectRefused(*hinge, {"First_axis_params", "Low_stop", text, (c + "First_axis_params_Low_stop").c_str()});
+}
+
+// ODE leaves a stop open at an infinite value: the rows write it as "-inf"
+// and "inf", and a saved joint's stops read back as that, still open.
+TEST_F(RefusedValuesTest, OpenStopsReadBackAsTheyAreWritten)
+{
+    TorvaneApi::IDynamicShape* other = world->AddDynamicSphere("Other", CVector3(0, 7, 0), CQuaternion(), unit,
+                                                               nullptr, 0.5f, nullptr, nullptr, nullptr);
+    TorvaneApi::IJoint* hinge = world->AddJoint("Hinge", 1 /* hinge */, ball, other, 0);
+    Core::CPropertiesCollection* axis = hinge->GetCollection("First_axis_params");
+    for (const char* stop : {"Low_stop", "High_stop"})
+    {
+        const std::string open = hinge->GetPropertyValue(stop, axis);
+        EXPECT_EQ(std::string(stop) == "Low_stop" ? "-inf" : "inf", open) << stop;
+        hinge->SetPropertyValue(stop, "0.5", axis);
+        hinge->SetPropertyValue(stop, open, axis);
+        EXPECT_EQ(open, hinge->GetPropertyValue(stop, axis)) << stop;
+    }
 }
 
 }

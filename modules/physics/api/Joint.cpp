@@ -140,26 +140,38 @@ struct SParameterRow
     /// the sum with the current value below zero are dropped: ODE's solver
     /// goes unstable with them.
     bool nonNegativeSum;
+    /// A stop: ODE leaves one open at an infinite value, which the row
+    /// writes as "inf" or "-inf" and reads back as that.
+    bool stop;
     /// The description on the first axis ("first" becomes the axis's ordinal).
     const char* description;
 };
 
 const SParameterRow kParameterRows[] = {
-    {"Low_stop", 0, false, false, "The low stop parameter for the first axis"},
-    {"High_stop", 1, false, false, "The high stop parameter for the first axis"},
-    {"Motor_velocity", 2, false, false, "The motor velocity of the first axis"},
-    {"Maximum_force", 3, false, false, "The maximum force applied to this joint"},
-    {"Fudge_factor", 4, false, false, "The fudge factor applied to the joint on the first axis"},
-    {"Bounciness", 5, false, false, "The bounciness of the joint on this first axis"},
-    {"Cfm", 6, false, true, "The cfm value of the joint on this first axis"},
-    {"Stop_Cfm", 8, false, true, "The stop cfm parameter of the joint on the first axis"},
-    {"Stop_Erp", 7, false, true, "The stop erp parameter of the joint on this first axis"},
-    {"Suspension_Erp", 9, false, true, "The suspension erp parameter value of the joint on this first axis"},
-    {"Suspension_Cfm", 10, false, true, "The suspension cfm parameter value of the joint on this first axis"},
-    {"Low_stop_2", 256, true, false, "The low stop 2 parameter for the first axis"},
-    {"High_stop_2", 257, true, false, "The high stop 2 parameter for the first axis"},
-    {"Erp", 11, true, false, "The erp parameter for the first axis"},
+    {"Low_stop", 0, false, false, true, "The low stop parameter for the first axis"},
+    {"High_stop", 1, false, false, true, "The high stop parameter for the first axis"},
+    {"Motor_velocity", 2, false, false, false, "The motor velocity of the first axis"},
+    {"Maximum_force", 3, false, false, false, "The maximum force applied to this joint"},
+    {"Fudge_factor", 4, false, false, false, "The fudge factor applied to the joint on the first axis"},
+    {"Bounciness", 5, false, false, false, "The bounciness of the joint on this first axis"},
+    {"Cfm", 6, false, true, false, "The cfm value of the joint on this first axis"},
+    {"Stop_Cfm", 8, false, true, false, "The stop cfm parameter of the joint on the first axis"},
+    {"Stop_Erp", 7, false, true, false, "The stop erp parameter of the joint on this first axis"},
+    {"Suspension_Erp", 9, false, true, false, "The suspension erp parameter value of the joint on this first axis"},
+    {"Suspension_Cfm", 10, false, true, false, "The suspension cfm parameter value of the joint on this first axis"},
+    {"Low_stop_2", 256, true, false, true, "The low stop 2 parameter for the first axis"},
+    {"High_stop_2", 257, true, false, true, "The high stop 2 parameter for the first axis"},
+    {"Erp", 11, true, false, false, "The erp parameter for the first axis"},
 };
+
+/// The value of a parameter row's text: a finite number, or for a stop the
+/// open stop's "inf" or "-inf" as the getter writes it.
+dReal ParameterValue(const std::string& text, bool stop, const std::string& function)
+{
+    if (stop && (text == "inf" || text == "-inf"))
+        return text[0] == '-' ? -dInfinity : dInfinity;
+    return static_cast<dReal>(ReadFloat(text, function));
+}
 
 std::string OnAxis(std::string text, const std::string& ordinal)
 {
@@ -180,14 +192,15 @@ void ParameterCollection(Builder<CJoint>& builder, int axis)
         const int code = row.code;
         const int rowAxis = row.firstAxis ? 1 : axis;
         const bool guarded = row.nonNegativeSum;
+        const bool stop = row.stop;
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::WRITABLE, OnAxis(row.description, ordinal),
             [code, rowAxis](CJoint& joint) { return FormatFloat(joint.GetEngineJoint()->GetParameter(code, rowAxis)); },
-            [code, rowAxis, guarded,
+            [code, rowAxis, guarded, stop,
              function = "TorvaneApi::CJoint::" + std::string(axis == 1 ? "First_axis_params_" : "Second_axis_params_") +
                         row.name](CJoint& joint, const std::string& text) {
                 OdeJoint& engine = *joint.GetEngineJoint();
-                const dReal value = static_cast<dReal>(ReadFloat(text, function));
+                const dReal value = ParameterValue(text, stop, function);
                 if (!guarded || value + engine.GetParameter(code, rowAxis) >= 0)
                     engine.SetParameter(code, value, rowAxis);
             });
