@@ -15,8 +15,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactori
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
