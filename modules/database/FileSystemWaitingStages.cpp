@@ -9,12 +9,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
