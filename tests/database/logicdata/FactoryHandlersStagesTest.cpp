@@ -6,6 +6,8 @@
 
 #include "LogicDataFixture.h"
 
+#include "ActorFactory.h"
+
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Archetype.h>
 #include <TorvaneApi/Component.h>
@@ -251,6 +253,34 @@ TEST_F(FactoryHandlersStagesTest, TheEditorRoadRegistersEachHandlerWithTheKindsR
             EXPECT_EQ(ActorFolder(), logic.ActorFactoryGet("Default")->GetArchetypes().GetInstance("Knight")->GetPath());
         }
     }
+}
+
+/// An actor factory whose type name would climb out of the Archetypes folder.
+class CEscapingActorFactory : public Axilane::CActorFactory
+{
+public:
+    CEscapingActorFactory() { typeName = "../Escape"; }
+};
+
+// A factory's type name makes its archetype folder: one that is no safe
+// folder name makes none, on save or on an editor's load, and says so.
+TEST_F(FactoryHandlersStagesTest, ATypeNameThatEscapesMakesNoArchetypeFolder)
+{
+    CEscapingActorFactory* escaping = new CEscapingActorFactory();
+    logic.ActorFactoryRegister(escaping);
+    escaping->CreateArchetype("Scout", "ScoutActor");
+    Run(Actors, false);
+    const std::string escaped = Core::Os::JoinPath(folder, "Escape");
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    EXPECT_EQ(1, log.Count("' ../Escape ' is no safe folder name"));
+
+    FreshProject();
+    logic.ActorFactoryRegister(new CEscapingActorFactory());
+    WithEditor();
+    Run(Actors, true);
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+    EXPECT_EQ(2, log.Count("' ../Escape ' is no safe folder name"));
+    EXPECT_NE(nullptr, logic.ActorFactoryGet("../Escape")->GetArchetypes().GetInstance("Scout"));
 }
 
 TEST_F(FactoryHandlersStagesTest, WithoutTheEditorArchetypesMakeNoFolderAndStillGetTheirPath)
