@@ -109,7 +109,7 @@ const SFactoryKind ActorFactories = {
 
 /// The handler attributes, in the order a save writes them; each is the
 /// handler's property of that name.
-const char* const HandlerAttributes[] = {"Name",
+const char* const FactoryHandlerAttributes[] = {"Name",
                                          "Handler_ID",
                                          "Call_parent_event",
                                          "Call_parent_event_exclusive",
@@ -126,7 +126,7 @@ const struct
 {
     const char* name;
     std::uint16_t bit;
-} HandlerFlags[] = {
+} FactoryHandlerFlags[] = {
     {"Call_parent_event", TorvaneApi::EHCC_CALL_PARENT_EVENT},
     {"Call_parent_event_exclusive", TorvaneApi::EHCC_CALL_PARENT_EVENT_EXCLUSIVE},
     {"Call_script_event", TorvaneApi::EHCC_CALL_SCRIPT_EVENT},
@@ -139,12 +139,14 @@ const struct
 class CFactoryHandlersRun
 {
 public:
+    /// A run of `theKind` on the logic module; `theEditor` may be null.
     CFactoryHandlersRun(const SFactoryKind& theKind, TorvaneApi::ILogicInterface& theLogic,
                         TorvaneApi::IQuernelInterface* theEditor, const std::string& theArchetypesFolder)
         : kind(theKind), logic(theLogic), editor(theEditor), archetypesFolder(theArchetypesFolder)
     {
     }
 
+    /// Fills the document with every registered factory of the kind.
     void Save(CStageDocument& file) const
     {
         TiXmlElement* root = new TiXmlElement(kind.root);
@@ -160,6 +162,7 @@ public:
         }
     }
 
+    /// Adds the handlers and archetypes of every factory element, each under its own failure line.
     void Load(const CStageDocument& file) const
     {
         for (TiXmlElement* element = file.FirstElement()->FirstChildElement(); element != nullptr;
@@ -169,6 +172,7 @@ public:
     }
 
 private:
+    /// Throws code 7 with `message`, from the stage's operation.
     [[noreturn]] void Fail(const std::string& message) const
     {
         Core::ThrowApiError(Core::E_INVALID_OPERATION, message, kind.operation,
@@ -222,7 +226,7 @@ private:
                 continue;
             TiXmlElement* saved = new TiXmlElement("Handler");
             handlers->LinkEndChild(saved);
-            for (const char* attribute : HandlerAttributes)
+            for (const char* attribute : FactoryHandlerAttributes)
                 saved->SetAttribute(attribute, slot.second->GetPropertyValue(attribute));
         }
     }
@@ -290,7 +294,7 @@ private:
             return;
         }
         std::uint16_t flags = 0;
-        for (const auto& flag : HandlerFlags)
+        for (const auto& flag : FactoryHandlerFlags)
             if (Required(handler, flag.name) == "True")
                 flags = static_cast<std::uint16_t>(flags | flag.bit);
         if (blueprint.GetEventHandler(id) == nullptr)

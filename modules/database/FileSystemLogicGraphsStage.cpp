@@ -163,6 +163,7 @@ void SaveGraphs(CStageDocument& file, TorvaneApi::ILogicInterface& logic, std::u
 class CGraphsLoad
 {
 public:
+    /// A load into `theLogic`; `theEditor` may be null, `thePrefix` is used in prefab loads only.
     CGraphsLoad(TorvaneApi::ILogicInterface& theLogic, TorvaneApi::IQuernelInterface* theEditor,
                 std::uint16_t theMode, const std::string& thePrefix)
         : logic(theLogic), editor(theEditor), mode(theMode), prefix(thePrefix)
@@ -321,7 +322,8 @@ void LoadGraphs(const CStageDocument& file, const CGraphsLoad& load)
     TiXmlElement* nodes = file.FirstElement()->FirstChildElement();
     if (nodes == nullptr)
         return;
-    for (TiXmlElement* element = nodes->FirstChildElement(); element != nullptr; element = element->NextSiblingElement())
+    for (TiXmlElement* element = nodes->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement())
     {
         TorvaneApi::IGraphNode* node = nullptr;
         if (!TryObject([&] { node = load.NodeFor(*element); }, [&] { return GraphMadeNotLine(*element); }))

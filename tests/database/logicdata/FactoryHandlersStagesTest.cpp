@@ -56,8 +56,8 @@ const auto Actors = &CFileSystemDatabaseSerializerInterface::SerializeScriptingA
 const auto Components = &CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories;
 
 /// A handler element with every attribute a save writes, flags as a save
-/// of the call flags 0x8 and 0x10 writes them; `changes` replaces the
-/// values of the attributes it names (in "Name=Value" pairs).
+/// of the call flags 0x8 and 0x10 writes them; `changes` (attribute and
+/// value pairs) replaces the values of the attributes it names.
 std::string HandlerElement(const std::string& name, const std::string& id,
                            const std::vector<std::pair<std::string, std::string>>& changes = {})
 {
@@ -206,11 +206,9 @@ TEST_F(FactoryHandlersStagesTest, AFlagCountsOnlyWhenItReadsExactlyTrue)
 {
     const std::string type = ComponentType();
     TestSupport::WriteFile(File("components.xml"),
-                           "<Component_factories><Factory Name=\"" + type +
-                               "\"><Handlers><Handler Name=\"H\" Handler_ID=\"202\" Call_parent_event=\"true\""
-                               " Call_parent_event_exclusive=\"False\" Call_script_event=\"True\""
-                               " Call_script_event_exclusive=\"False\" Propagate_to_children=\"TRUE\""
-                               " Propagate_to_children_exclusive=\"False\" />"
+                           "<Component_factories><Factory Name=\"" + type + "\"><Handlers>" +
+                               HandlerElement("H", "202",
+                                              {{"Call_parent_event", "true"}, {"Propagate_to_children", "TRUE"}}) +
                                "</Handlers></Factory></Component_factories>");
     Run(Components, true);
     EXPECT_EQ(TorvaneApi::EHCC_CALL_SCRIPT_EVENT,
@@ -250,7 +248,8 @@ TEST_F(FactoryHandlersStagesTest, TheEditorRoadRegistersEachHandlerWithTheKindsR
         if (kind.stage == Actors)
         {
             EXPECT_TRUE(std::filesystem::is_directory(ActorFolder()));
-            EXPECT_EQ(ActorFolder(), logic.ActorFactoryGet("Default")->GetArchetypes().GetInstance("Knight")->GetPath());
+            TorvaneApi::IArchetype* knight = logic.ActorFactoryGet("Default")->GetArchetypes().GetInstance("Knight");
+            EXPECT_EQ(ActorFolder(), knight->GetPath());
         }
     }
 }
@@ -287,7 +286,8 @@ TEST_F(FactoryHandlersStagesTest, WithoutTheEditorArchetypesMakeNoFolderAndStill
 {
     TestSupport::WriteFile(File("actors.xml"),
                            "<Actor_factories><Factory Name=\"Default\"><Handlers /><Archetypes>"
-                           "<Archetype Name=\"Knight\" ActorName=\"First\" /><Archetype Name=\"Knight\" ActorName=\"Second\" />"
+                           "<Archetype Name=\"Knight\" ActorName=\"First\" />"
+                           "<Archetype Name=\"Knight\" ActorName=\"Second\" />"
                            "</Archetypes></Factory></Actor_factories>");
     Run(Actors, true);
     EXPECT_FALSE(std::filesystem::exists(ActorFolder()));
@@ -323,7 +323,8 @@ TEST_F(FactoryHandlersStagesTest, BadFactoryElementsCostOnlyThemselves)
         {"a handler without a flag", "<Factory Name=\"Default\"><Handlers>" + first +
                                          "<Handler Name=\"Bad\" Handler_ID=\"301\" /></Handlers></Factory>"},
         {"an archetype without an actor name", "<Factory Name=\"Default\"><Handlers>" + first +
-                                                   "</Handlers><Archetypes><Archetype Name=\"A\" /></Archetypes></Factory>"},
+                                                   "</Handlers><Archetypes><Archetype Name=\"A\" />"
+                                                   "</Archetypes></Factory>"},
     };
     for (const SCase& bad : cases)
     {
