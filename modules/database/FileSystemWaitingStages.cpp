@@ -9,14 +9,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
