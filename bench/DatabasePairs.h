@@ -14,6 +14,9 @@ namespace DatabaseBench
 
 /// Scene save and load of billboard sets and particle systems (DatabaseEffectsPairs.cpp).
 std::vector<BenchSupport::Pair> EffectsPairs();
+/// Scene save and load of a graphics scene with skinned mesh instances and
+/// what hangs on their bones (DatabaseGraphicsPairs.cpp).
+std::vector<BenchSupport::Pair> GraphicsPairs();
 
 }
 
