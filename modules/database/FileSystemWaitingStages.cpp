@@ -17,10 +17,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories(
 
 void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
