@@ -28,6 +28,7 @@
 #include <iterator>
 #include <sstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,7 @@ TEST_F(ProcessesStageTest, NamesThatWouldLeaveTheScriptingFolderAndSharedFileNam
     game->ScriptingFileAdd("..")->scriptText = "escaped";
     game->ObjectAdd("Door", "Default")->EventAdd("a\\b", "LUAText");
     Api().ProcessAdd("..", "Lua");
+    Api().ProcessAdd("Hidden", "Lua")->SetSerializable(false);
     Save();
 
     EXPECT_EQ("first", ReadFile(scripts + "/Main/Game/Boot.script"));
@@ -236,6 +238,7 @@ TEST_F(ProcessesStageTest, NamesThatWouldLeaveTheScriptingFolderAndSharedFileNam
     for (const char* name : {"' .. '", "' a\\b '", "' Boot ' of ' Game ' has the name of an earlier file"})
         EXPECT_TRUE(log.Contains(name)) << name << "\n" << log.Text();
     EXPECT_EQ(std::string::npos, File().find("Name=\"..\"")) << File();
+    EXPECT_EQ(std::string::npos, File().find("Hidden")) << File();
     EXPECT_EQ(File().find("Name=\"Boot\""), File().rfind("Name=\"Boot\"")) << File();
 }
 
@@ -328,6 +331,31 @@ TEST_F(ProcessesStageTest, BadElementsFailAloneWithTheirLineAndTheRestLoads)
     }
 }
 
+TEST_F(ProcessesStageTest, OnlyTheListElementsNamesDecideWhatIsRead)
+{
+    WriteFile(scripts + "/processes.xml",
+              "<Anything>"
+              "<Proc Name=\"A\" Type=\"Lua\"><Interpretors>"
+              "<Other Name=\"Skipped\" Type=\"LuaBind\"/>"
+              "<Interpretor Name=\"I\" Type=\"LuaBind\"><Objects><Thing Name=\"O\" Type=\"Default\"/></Objects>"
+              "</Interpretor>"
+              "<Interpretor Name=\"J\" Type=\"LuaBind\"><Files/><Extra/><Objects><Object Name=\"Lost\" "
+              "Type=\"Default\"/></Objects></Interpretor>"
+              "</Interpretors></Proc>"
+              "<Process Name=\"B\" Type=\"Lua\"><Extra/><Interpretors><Interpretor Name=\"Lost\" "
+              "Type=\"LuaBind\"/></Interpretors></Process>"
+              "</Anything>");
+    Load();
+    EXPECT_TRUE(Exists("A/I/O"));
+    EXPECT_TRUE(Exists("A/J"));
+    EXPECT_FALSE(Exists("A/Skipped"));
+    EXPECT_FALSE(Exists("A/J/Lost"));
+    EXPECT_TRUE(Exists("B"));
+    EXPECT_FALSE(Exists("B/Lost"));
+    // The stray elements are rows the objects do not have.
+    EXPECT_EQ(2, log.Count("Row ' Extra ' of ")) << log.Text();
+}
+
 TEST_F(ProcessesStageTest, AMalformedFileLoadsNothingWithTheParsersError)
 {
     WriteFile(scripts + "/processes.xml", "<Processes><Process Name=\"P\" Type=\"Lua\">");
@@ -366,7 +394,9 @@ struct SEditorRoad
     bool sceneHasMain;     ///< the scene holds "Main/Game/Door" before the load
     std::vector<std::string> calls;
     std::string eventText; ///< where the event's text was read from, below the test folder
-    std::string objectPath; ///< the loaded object, "process/interpretor/object"
+    std::string objectPath; ///< the loaded object, "process/interpretor/object"; "": none
+    std::set<std::string> refused = {}; ///< names the editor refuses to create
+    std::string logged = "";            ///< the load's log
 };
 
 TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
@@ -398,6 +428,12 @@ TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
          "Crate/AIScripting/Main/Game/Door", "Main/Game/X_Door"},
         {"prefab: direct, every name prefixed but the event's", Vaultane::SM_PREFAB, "True", false, {},
          "Scene/AIScripting/X_Main/X_Game/X_Door", "X_Main/X_Game/X_Door"},
+        {"refused by the editor", Vaultane::SM_BY_PATH, nullptr, false,
+         {"ProcessCreate Main Lua 0", "NotifyObjectLoaded Main", "InterpretorCreate Game LuaBind Main 0",
+          "NotifyObjectLoaded Game", "ScriptingFileCreate Boot Game Main 0", "ObjectCreate Door Default Game Main 0"},
+         "Scene/AIScripting/Main/Game/Door", "", {"Boot", "Door"},
+         "Database - Reading scripting file ' Boot ' failed. Some scripts may not run\n"
+         "Database - Reading scripting object ' Door ' failed. Some scripts may not run\n"},
     };
     CStubGraphicsInterface graphics;
     for (const SEditorRoad& road : roads)
@@ -408,6 +444,7 @@ TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
             Api().ProcessAdd("Main", "Lua")->InterpretorAdd("Game", "LuaBind")->ObjectAdd("Door", "Default");
         TestSupport::CRecordingEditor editor(graphics);
         editor.scripting = &Api();
+        editor.refusedScripting = road.refused;
         stages.modules.editor = &editor;
         stages.mode = road.mode;
         stages.names.prefabPrefix = "X_";
@@ -423,13 +460,15 @@ TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
         Load();
         stages.modules.editor = nullptr;
         EXPECT_EQ(road.calls, editor.calls) << road.name;
-        EXPECT_EQ("", log.Text()) << road.name;
+        EXPECT_EQ(road.logged, log.Text()) << road.name;
+        std::filesystem::remove_all(folder + "/" + road.eventText);
+        if (road.objectPath.empty())
+            continue;
         auto* object = dynamic_cast<TorvaneApi::IScriptingObject*>(Find(road.objectPath));
         ASSERT_NE(nullptr, object) << road.name;
         auto* event = dynamic_cast<IScriptingEventText*>(object->EventGet("OnOpen"));
         ASSERT_NE(nullptr, event) << road.name;
         EXPECT_EQ("opened = true", event->GetScriptText()) << road.name;
-        std::filesystem::remove_all(folder + "/" + road.eventText);
     }
 }
 
