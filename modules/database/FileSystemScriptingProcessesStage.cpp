@@ -43,6 +43,8 @@
 #include <Core/PropertyText.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Editor.h>
+#include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Scripting.h>
 
 #include <tinyxml.h>
@@ -562,6 +564,9 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses()
             LogDatabaseWarning("Database - ' " + path + " ' is not saved: its module is absent\n");
         return;
     }
+    // The logic objects raise the events of these interpretors from the
+    // logic thread: none runs while interpretors and events come and go.
+    const TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> logicSection(modules.logic);
     SProcessesRun run{*this, *modules.scripting, modules.editor, mode, names, paths.sceneAIScripting};
     CStageDocument file(path);
     if (loading)

@@ -12,6 +12,7 @@
 #include "RecordingEditor.h"
 #include "StubGraphicsInterface.h"
 
+#include "LogicAPIInterface.h"
 #include "LUAProcessFactory.h"
 #include "ScriptLimits.h"
 #include "ScriptingAPIInterface.h"
@@ -470,6 +471,50 @@ TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
         ASSERT_NE(nullptr, event) << road.name;
         EXPECT_EQ("opened = true", event->GetScriptText()) << road.name;
     }
+}
+
+/// The logic module's API object, counting how deep its section is held.
+class CCountingLogic : public TorvaneApi::CLogicAPIInterface
+{
+public:
+    void EnterContext() override { ++depth; }
+    void LeaveContext() override { --depth; }
+    int depth = 0;
+};
+
+/// An editor that notes how deep the logic section is held when it makes a process.
+class CLogicWatchingEditor : public TestSupport::CRecordingEditor
+{
+public:
+    CLogicWatchingEditor(TorvaneApi::IGraphicsInterface& theGraphics, const CCountingLogic& theLogic)
+        : CRecordingEditor(theGraphics), logic(theLogic)
+    {
+    }
+    TorvaneApi::IScriptingProcess* ProcessCreate(const std::string& name, const std::string& type, int a) override
+    {
+        depthSeen = logic.depth;
+        return CRecordingEditor::ProcessCreate(name, type, a);
+    }
+    const CCountingLogic& logic;
+    int depthSeen = -1;
+};
+
+TEST_F(ProcessesStageTest, TheLogicSectionIsHeldWhileTheScriptsChange)
+{
+    Api().ProcessAdd("Main", "Lua");
+    Save();
+    FreshModule();
+    CCountingLogic logic;
+    CStubGraphicsInterface graphics;
+    CLogicWatchingEditor editor(graphics, logic);
+    editor.scripting = &Api();
+    stages.modules.logic = &logic;
+    stages.modules.editor = &editor;
+    Load();
+    stages.modules.editor = nullptr;
+    stages.modules.logic = nullptr;
+    EXPECT_EQ(1, editor.depthSeen);
+    EXPECT_EQ(0, logic.depth);
 }
 
 TEST_F(ProcessesStageTest, TheApplicationsFileIsWrittenEmptyAndLoadsNothing)
