@@ -499,7 +499,11 @@ void LoadScriptingInterpretor(SProcessesRun& run, const TiXmlElement& element, S
     const TiXmlElement* list = element.FirstChildElement();
     if (list != nullptr && list->ValueStr() == "Files")
     {
+        // Files the interpretor has already (a merge, a prefab into a found
+        // interpretor) hold their names as well.
         std::set<std::string> taken;
+        for (TorvaneApi::IScriptingFile* file : place.interpretor->ScriptingFileGetAll())
+            taken.insert(file->GetName());
         ReadScriptingList(*list, "scripting file",
                           [&](const TiXmlElement& child) { LoadScriptingFile(run, child, place, taken); });
         list = list->NextSiblingElement();

@@ -357,6 +357,26 @@ TEST_F(ProcessesStageTest, OnlyTheListElementsNamesDecideWhatIsRead)
     EXPECT_EQ(2, log.Count("Row ' Extra ' of ")) << log.Text();
 }
 
+TEST_F(ProcessesStageTest, AMergedFileOfANameTheInterpretorHoldsIsRefused)
+{
+    IScriptingInterpretor* game = Api().ProcessAdd("Main", "Lua")->InterpretorAdd("Game", "LuaBind");
+    game->ScriptingFileAdd("Boot");
+    WriteFile(scripts + "/processes.xml", "<Processes><Process Name=\"Main\" Type=\"Lua\" Instanced=\"False\">"
+                                          "<Interpretors><Interpretor Name=\"Game\" Type=\"LuaBind\"><Files>"
+                                          "<File Name=\"Boot\"/><File Name=\"Other\"/></Files></Interpretor>"
+                                          "</Interpretors></Process></Processes>");
+    CStubGraphicsInterface graphics;
+    TestSupport::CRecordingEditor editor(graphics);
+    editor.scripting = &Api();
+    stages.modules.editor = &editor;
+    stages.mode = Vaultane::SM_MERGE;
+    Load();
+    stages.modules.editor = nullptr;
+    EXPECT_EQ("Database - Reading scripting file ' Boot ' failed. Some scripts may not run\n", log.Text());
+    ASSERT_EQ(2u, game->ScriptingFileGetAll().size());
+    EXPECT_EQ("Other", game->ScriptingFileGetAll()[1]->GetName());
+}
+
 TEST_F(ProcessesStageTest, AMalformedFileLoadsNothingWithTheParsersError)
 {
     WriteFile(scripts + "/processes.xml", "<Processes><Process Name=\"P\" Type=\"Lua\">");
