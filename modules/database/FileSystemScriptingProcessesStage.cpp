@@ -107,8 +107,11 @@ std::string CreateScriptFolders(const std::string& scriptingFolder, const Script
 class CScriptingFileTextView : public TorvaneApi::IScriptingFileText
 {
 public:
+    /// A view of `theFile`, under its name.
     explicit CScriptingFileTextView(TorvaneApi::IScriptingFile& theFile) : file(theFile) { SetName(file.GetName()); }
+    /// The file's text.
     std::string GetScriptText() const override { return file.scriptText; }
+    /// Replaces the file's text.
     void SetScriptText(const std::string& text) override { file.scriptText = text; }
 
 private:
@@ -179,6 +182,7 @@ TiXmlElement& AppendScriptingObject(TiXmlElement& list, const char* name, Core::
     return element;
 }
 
+/// Writes one event (every event of a written object is written) and its text.
 void SaveScriptingEvent(SProcessesRun& run, TorvaneApi::IScriptingEvent& event, TiXmlElement& events,
                         TiXmlElement& process, const ScriptFolders& folders)
 {
@@ -193,6 +197,7 @@ void SaveScriptingEvent(SProcessesRun& run, TorvaneApi::IScriptingEvent& event, 
     ProcessesFormat::WriteObjectRows(&element, &event);
 }
 
+/// Writes one scripting object with its events.
 void SaveScriptingObject(SProcessesRun& run, TorvaneApi::IScriptingObject& object, TiXmlElement& objects,
                          TiXmlElement& process, ScriptFolders folders)
 {
@@ -206,6 +211,7 @@ void SaveScriptingObject(SProcessesRun& run, TorvaneApi::IScriptingObject& objec
     ProcessesFormat::WriteObjectRows(&element, &object);
 }
 
+/// Writes the interpretor's scripting files and their texts.
 void SaveScriptingFiles(SProcessesRun& run, TorvaneApi::IScriptingInterpretor& interpretor, TiXmlElement& files,
                         TiXmlElement& process, const ScriptFolders& folders)
 {
@@ -228,6 +234,7 @@ void SaveScriptingFiles(SProcessesRun& run, TorvaneApi::IScriptingInterpretor& i
     }
 }
 
+/// Writes one interpretor with its files and objects.
 void SaveScriptingInterpretor(SProcessesRun& run, TorvaneApi::IScriptingInterpretor& interpretor,
                               TiXmlElement& interpretors, TiXmlElement& process, ScriptFolders folders)
 {
@@ -242,6 +249,7 @@ void SaveScriptingInterpretor(SProcessesRun& run, TorvaneApi::IScriptingInterpre
     ProcessesFormat::WriteObjectRows(&element, &interpretor);
 }
 
+/// Writes one process with its interpretors.
 void SaveScriptingProcess(SProcessesRun& run, TorvaneApi::IScriptingProcess& process, TiXmlElement& processes)
 {
     if (!WritesScriptingObject(run, process, "scripting process"))
@@ -311,6 +319,7 @@ T& MadeScriptingObject(T* object, const std::string& name)
     return *object;
 }
 
+/// The editor's scripting views; an editor without them fails the element.
 TorvaneApi::IScriptingEditor& ScriptingEditorOf(const SProcessesRun& run)
 {
     TorvaneApi::IEditorManager* manager = run.editor->GetEditorManager();
@@ -374,6 +383,7 @@ const TiXmlElement* FirstScriptingChildNamed(const TiXmlElement& element, const 
     return first != nullptr && first->ValueStr() == name ? first : nullptr;
 }
 
+/// Makes one event, reads its text and its rows.
 void LoadScriptingEvent(SProcessesRun& run, const TiXmlElement& element, const SScriptingPlace& place)
 {
     const std::string name = ScriptingNameToMake(run, element, false);
@@ -423,6 +433,7 @@ TorvaneApi::IScriptingObject& MakeScriptingObject(SProcessesRun& run, const TiXm
     return object;
 }
 
+/// Makes (or finds) one scripting object and reads its rows and events.
 void LoadScriptingObject(SProcessesRun& run, const TiXmlElement& element, SScriptingPlace place)
 {
     bool made = true;
@@ -435,6 +446,8 @@ void LoadScriptingObject(SProcessesRun& run, const TiXmlElement& element, SScrip
                           [&](const TiXmlElement& child) { LoadScriptingEvent(run, child, place); });
 }
 
+/// Makes one scripting file, unless its interpretor holds its name already,
+/// and reads its text and rows.
 void LoadScriptingFile(SProcessesRun& run, const TiXmlElement& element, const SScriptingPlace& place,
                        std::set<std::string>& taken)
 {
@@ -466,6 +479,8 @@ void LoadScriptingFile(SProcessesRun& run, const TiXmlElement& element, const SS
     ReadScriptingRows(element, *file, {});
 }
 
+/// The interpretor of the element: made, or found by type (prefab) or by
+/// name (merge) on the editor path.
 TorvaneApi::IScriptingInterpretor& MakeScriptingInterpretor(SProcessesRun& run, const TiXmlElement& element, bool& made,
                                                              const SScriptingPlace& place)
 {
@@ -489,6 +504,7 @@ TorvaneApi::IScriptingInterpretor& MakeScriptingInterpretor(SProcessesRun& run, 
     return interpretor;
 }
 
+/// Makes (or finds) one interpretor and reads its rows, files and objects.
 void LoadScriptingInterpretor(SProcessesRun& run, const TiXmlElement& element, SScriptingPlace place)
 {
     bool made = true;
@@ -513,6 +529,8 @@ void LoadScriptingInterpretor(SProcessesRun& run, const TiXmlElement& element, S
                           [&](const TiXmlElement& child) { LoadScriptingObject(run, child, place); });
 }
 
+/// The process of the element: made, or found by type (prefab) or by name
+/// (merge) on the editor path.
 TorvaneApi::IScriptingProcess& MakeScriptingProcess(SProcessesRun& run, const TiXmlElement& element, bool& made,
                                                      const SScriptingPlace& place)
 {
@@ -535,6 +553,8 @@ TorvaneApi::IScriptingProcess& MakeScriptingProcess(SProcessesRun& run, const Ti
     return process;
 }
 
+/// Makes (or finds) one process, on the path its "Instanced" gives, and
+/// reads its rows and interpretors.
 void LoadScriptingProcess(SProcessesRun& run, const TiXmlElement& element)
 {
     SScriptingPlace place;
