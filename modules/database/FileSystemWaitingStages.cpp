@@ -9,10 +9,6 @@ namespace Vaultane
 
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
 }
