@@ -21,8 +21,6 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingProcesses() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors() {}
-
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}

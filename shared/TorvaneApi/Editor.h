@@ -57,6 +57,11 @@ class ISoundEffect;
 class ISoundFilter;
 class ISoundEffectSlot;
 class ITerrain;
+class IComponent;
+class IBehavior;
+class IActor;
+class IEventHandler;
+class IPhysicsWorld;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -569,6 +574,109 @@ public:
     virtual ITerrainEditor* GetTerrainEditor() { return nullptr; }
 };
 
+/// What the editor's views of components and actors share: the handlers
+/// their blueprints gain and the behaviors attached to them go through the
+/// editor, so its views know them.
+class ILogicObjectEditor
+{
+public:
+    virtual ~ILogicObjectEditor() {}
+    /// Adds a handler of that name in slot `handlerID` of the owner's
+    /// blueprint and returns it; null when refused.
+    virtual IEventHandler* CreateEditorEventHandler(const std::string& name, int handlerID, IComponent* owner) = 0;
+    /// Attaches the behavior of that name to the owner (a component or actor).
+    virtual void AttachEditorBehavior(const std::string& behavior, IComponent* owner) = 0;
+};
+
+/// The editor's behavior view: behaviors a load makes through it are known
+/// to the editor, under the name given.
+class IBehaviorEditor : public ILogicObjectEditor
+{
+public:
+    /// Creates a behavior of that type under that name and returns it (null
+    /// when refused); `flags` are the editor's own. The logic module knows
+    /// it by that name afterwards.
+    virtual IBehavior* CreateEditorBehavior(const std::string& name, const std::string& type, int flags) = 0;
+    /// Tells the editor the behavior of that name is complete.
+    virtual void RegisterEditorBehavior(const std::string& name) = 0;
+};
+
+/// The editor's component view: components a load makes through it are
+/// known to the editor, under the name given.
+class IComponentEditor : public ILogicObjectEditor
+{
+public:
+    /// Creates a component of that type standing for the engine object
+    /// `object` (empty: none) and returns it (null when refused); the three
+    /// owner names are the editor's own. The logic module knows it by that name afterwards.
+    virtual IComponent* CreateEditorComponent(const std::string& name, const std::string& type,
+                                              const std::string& object, const std::string& owner1,
+                                              const std::string& owner2, const std::string& owner3,
+                                              IScriptingObject* scriptingObject) = 0;
+    /// Tells the editor the component of that name is complete.
+    virtual void RegisterEditorComponent(const std::string& name) = 0;
+};
+
+/// The editor's actor view: actors a load makes through it, and what they
+/// hold, are known to the editor.
+class IActorEditor : public ILogicObjectEditor
+{
+public:
+    /// Creates an actor of that type (of that archetype, when not empty)
+    /// under that name and returns it (null when refused); the two numbers
+    /// are the editor's own. The logic module knows it by that name afterwards.
+    virtual IActor* CreateEditorActor(const std::string& name, const std::string& type,
+                                      const std::string& archetype, int value1, int value2) = 0;
+    /// Tells the editor the actor of that name is complete.
+    virtual void RegisterEditorActor(const std::string& name) = 0;
+    /// Puts the component of that name in the actor.
+    virtual void AddEditorComponent(const std::string& component, IActor* actor) = 0;
+    /// Puts the behavior of that name in the actor.
+    virtual void AddEditorBehavior(const std::string& behavior, IActor* actor) = 0;
+    /// Makes the actor of that name a child of the actor.
+    virtual void AddEditorChildActor(const std::string& child, IActor* actor) = 0;
+};
+
+/// The scripting runtime as the editor's scene keeps it: a load that links
+/// objects of a prefab to scripts has the editor provide the interpretors.
+class ISceneScriptingEditor
+{
+public:
+    virtual ~ISceneScriptingEditor() {}
+    /// Makes sure a process of that type exists.
+    virtual void CreateEditorProcess(const std::string& processType) = 0;
+    /// An interpretor of that type in a process of that type; never null.
+    virtual IScriptingInterpretor* CreateEditorInterpretor(const std::string& processType,
+                                                           const std::string& interpretorType) = 0;
+};
+
+/// The physics side of the editor's scene.
+class IScenePhysicsEditor
+{
+public:
+    virtual ~IScenePhysicsEditor() {}
+    /// The physics world the editor works in now, or null.
+    virtual IPhysicsWorld* GetEditorWorld() = 0;
+};
+
+/// The editor's scene: hands out its editing object of each kind; the
+/// stages fetch one anew before every call on it.
+class ISceneEditor
+{
+public:
+    virtual ~ISceneEditor() {}
+    /// The behavior-editing object.
+    virtual IBehaviorEditor* GetBehaviorEditor() = 0;
+    /// The component-editing object.
+    virtual IComponentEditor* GetComponentEditor() = 0;
+    /// The actor-editing object.
+    virtual IActorEditor* GetActorEditor() = 0;
+    /// The scripting-editing object.
+    virtual ISceneScriptingEditor* GetScriptingEditor() = 0;
+    /// The physics-editing object.
+    virtual IScenePhysicsEditor* GetPhysicsEditor() = 0;
+};
+
 /// The editor's interface as the modules see it ("Loomwright", version 1.0).
 class IQuernelInterface : public Core::CBase
 {
@@ -579,6 +687,9 @@ public:
     virtual IEditorSaveSelection* GetSaveSelection() = 0;
     /// The editor's tools.
     virtual IEditorManager* GetEditorManager() = 0;
+    /// The editor's scene, whose editing objects make the logic objects of
+    /// a load; null for an editor without one.
+    virtual ISceneEditor* GetSceneEditor() { return nullptr; }
 };
 
 }

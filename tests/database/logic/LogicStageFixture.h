@@ -1,0 +1,140 @@
+#ifndef TESTS_DATABASE_LOGIC_LOGICSTAGEFIXTURE_H
+#define TESTS_DATABASE_LOGIC_LOGICSTAGEFIXTURE_H
+
+// What the logic stages' tests share: the real logic module with its
+// built-in factories, a real scripting module with Lua processes, the
+// database log captured, and a stage serializer whose scene AI folder is
+// the test's own temporary folder.
+//
+//   Run(&CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors, false);  // save
+//   FreshModules();                                   // empty logic scene, new scripting module
+//   Run(&...::SerializeScriptingAIBehaviors, true);   // load
+
+#include "FileSystemDatabaseSerializerInterface.h"
+#include "DatabaseLog.h"
+#include "LUAProcessFactory.h"
+#include "LogicAPIInterface.h"
+#include "LogicManager.h"
+#include "ScriptingAPIInterface.h"
+#include "ScriptingLog.h"
+#include "module/BuiltInFactories.h"
+
+#include "MemoryLog.h"
+#include "StageSerializer.h"
+#include "TempFolder.h"
+
+#include <Core/os/CriticalSection.h>
+#include <Core/os/Paths.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LogicStageTests
+{
+
+/// The scripting module of one "run of the engine": made afresh to load.
+struct SScriptingModule
+{
+    SScriptingModule() { api.RegisterProcessFactory(&factory); }
+    ~SScriptingModule()
+    {
+        api.ProcessRemoveAll();
+        api.UnregisterProcessFactory(&factory);
+    }
+    TorvaneApi::ScriptingProcesses processes;
+    Core::Os::CCriticalSection section;
+    TorvaneApi::CScriptingAPIInterface api{&processes, &section};
+    TorvaneApi::CLUAProcessFactory factory{&api};
+};
+
+class LogicStageTest : public TestSupport::TempFolderTest
+{
+protected:
+    typedef void (Vaultane::CFileSystemDatabaseSerializerInterface::*Stage)();
+
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        Vaultane::SetDatabaseLog(&log);
+        Quillex::SetScriptingLog(&log);
+        manager->ResetScene();
+        manager->ResetProject();
+        Axilane::RegisterBuiltInFactories(*manager);
+        scripting = std::make_unique<SScriptingModule>();
+        serializer.paths.sceneAIScripting = folder;
+        serializer.mode = Vaultane::SM_BY_PATH;
+        serializer.modules.logic = &logic;
+        serializer.modules.scripting = &scripting->api;
+    }
+
+    void TearDown() override
+    {
+        // Logic objects first: they watch the scripting objects they link.
+        manager->ResetScene();
+        manager->ResetProject();
+        scripting.reset();
+        Quillex::SetScriptingLog(nullptr);
+        Vaultane::SetDatabaseLog(nullptr);
+        TempFolderTest::TearDown();
+    }
+
+    /// Runs one stage as a save (`load` false) or a load.
+    void Run(Stage stage, bool load)
+    {
+        serializer.loading = load;
+        (serializer.*stage)();
+    }
+
+    /// A new engine run: no logic object left, a new scripting module
+    /// (without processes); NewLog starts here.
+    void FreshModules()
+    {
+        manager->ResetScene();
+        scripting = std::make_unique<SScriptingModule>();
+        serializer.modules.scripting = &scripting->api;
+        mark = log.Lines().size();
+    }
+
+    /// The log's texts since the last FreshModules, run together.
+    std::string NewLog() const
+    {
+        std::string text;
+        const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+        for (size_t index = mark; index < lines.size(); ++index)
+            text += lines[index].first;
+        return text;
+    }
+
+    /// The stage file of that name in the scene AI folder.
+    std::string File(const std::string& name) const { return Core::Os::JoinPath(folder, name); }
+
+    /// A Lua process "P" with interpretor "I" and object `object` in the current scripting module.
+    TorvaneApi::IScriptingObject* ScriptingObject(const std::string& object)
+    {
+        TorvaneApi::IScriptingProcess* process = nullptr;
+        try
+        {
+            process = scripting->api.ProcessGet("P");
+        }
+        catch (const Core::CCoreException&)
+        {
+            process = scripting->api.ProcessAdd("P", "Lua");
+            process->InterpretorAdd("I", "LuaBind");
+        }
+        return process->InterpretorGet("I")->ObjectAdd(object, "Default");
+    }
+
+    Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
+    TorvaneApi::CLogicAPIInterface logic;
+    std::unique_ptr<SScriptingModule> scripting;
+    TestSupport::CStageSerializer serializer;
+    TestSupport::CMemoryLog log;
+    size_t mark = 0;
+};
+
+}
+
+#endif
