@@ -23,6 +23,4 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingLogicApplications
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents() {}
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
-
 }
