@@ -63,7 +63,7 @@ std::string CActorPasses::ActorFailure(const std::string& name)
 
 // ---- creation pass
 
-void CActorPasses::Create(const TiXmlElement& root) const
+void CActorPasses::Create(TiXmlElement& root) const
 {
     for (const TiXmlElement* element = root.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
@@ -117,11 +117,10 @@ TorvaneApi::IActor& CActorPasses::Loaded(const TiXmlElement& element) const
     return *actor;
 }
 
-void CActorPasses::Properties(const TiXmlElement& root) const
+void CActorPasses::Properties(TiXmlElement& root) const
 {
     static const char* const reserved[] = {"Attached_behaviors", "Handlers", "Actors", "Behaviors", "Components"};
-    for (const TiXmlElement* element = root.FirstChildElement(); element != nullptr;
-         element = element->NextSiblingElement())
+    for (TiXmlElement* element = root.FirstChildElement(); element != nullptr; element = element->NextSiblingElement())
     {
         // A refused row ends that actor's rows (those before it stay) with
         // the actor's line: one bad row must not cost the scene the other
@@ -129,11 +128,11 @@ void CActorPasses::Properties(const TiXmlElement& root) const
         TryObject(
             [&] {
                 TorvaneApi::IActor& actor = Loaded(*element);
-                for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+                for (TiXmlElement* child = element->FirstChildElement(); child != nullptr;
                      child = child->NextSiblingElement())
                 {
                     if (std::find(std::begin(reserved), std::end(reserved), child->ValueStr()) == std::end(reserved))
-                        records.ReadRow(const_cast<TiXmlElement&>(*child), actor);
+                        records.ReadRow(*child, actor);
                 }
             },
             [&] { return ActorFailure(ActorElementName(*element)); });
@@ -142,7 +141,7 @@ void CActorPasses::Properties(const TiXmlElement& root) const
 
 // ---- links pass
 
-void CActorPasses::Links(const TiXmlElement& root) const
+void CActorPasses::Links(TiXmlElement& root) const
 {
     for (const TiXmlElement* element = root.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())

@@ -42,11 +42,11 @@ public:
 
     /// Creates (or, on the editor's roads that reuse, finds) the actor of
     /// every element under `root` and links it to its scripting object.
-    void Create(const TiXmlElement& root) const;
+    void Create(TiXmlElement& root) const;
     /// Applies every row and sub-collection element of each actor.
-    void Properties(const TiXmlElement& root) const;
+    void Properties(TiXmlElement& root) const;
     /// Rebuilds each actor's handlers and its four link lists.
-    void Links(const TiXmlElement& root) const;
+    void Links(TiXmlElement& root) const;
 
     /// The line of an actor that could not be made, found or filled.
     static std::string ActorFailure(const std::string& name);

@@ -97,7 +97,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors()
             return;
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
         // One parse serves the three passes: none of them changes the document.
-        const TiXmlElement& root = *file.FirstElement();
+        TiXmlElement& root = *file.FirstElement();
         const CActorPasses passes(*logic, records, mode);
         passes.Create(root);
         passes.Properties(root);
