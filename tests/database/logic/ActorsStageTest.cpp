@@ -268,7 +268,8 @@ TEST_F(ActorsStageTest, BadRecordsCostTheirOwnLine)
     const char* const failedLink = "Reading attached behavior' Hero ' failed";
     const std::string links = List("Components", {"Torch"});
     const SCase cases[] = {
-        {"name taken", Actor("Hero") + Actor("Hero", "", Description("second")), {"Hero"}, failedHero, {}},
+        // The second record of a name fills and links the first one's actor.
+        {"name taken", Actor("Hero") + Actor("Hero", "", Description("read") + links), {"Hero"}, failedHero, {"Torch"}},
         {"no factory", Actor("Hero", "", links, "Scripting_process=\"\"", "Nowhere"), {}, failedHero, {}},
         {"no Name", "<Actor Type=\"Default\"><Handlers /></Actor>", {}, "Reading ai actor '  ' failed", {}},
         {"no Type", "<Actor Name=\"Hero\"><Handlers /></Actor>", {}, failedHero, {}},
