@@ -26,16 +26,16 @@ namespace Vaultane
 namespace
 {
 
-const char* const SourceFile = "FileSystemDatabaseSerializerInterface";
+const char* const RecordSourceFile = "FileSystemDatabaseSerializerInterface";
 
 /// The six call-convention attributes with their bits, in the order they
 /// are written (which is not the bits' order).
-struct SConventionBit
+struct SRecordConventionBit
 {
     const char* attribute;
     unsigned short bit;
 };
-const SConventionBit ConventionBits[] = {
+const SRecordConventionBit RecordConventionBits[] = {
     {"Call_parent_event", TorvaneApi::EHCC_CALL_PARENT_EVENT},
     {"Call_parent_event_exclusive", TorvaneApi::EHCC_CALL_PARENT_EVENT_EXCLUSIVE},
     {"Call_script_event", TorvaneApi::EHCC_CALL_SCRIPT_EVENT},
@@ -46,7 +46,7 @@ const SConventionBit ConventionBits[] = {
 
 /// The attributes of a handler record, each the handler's property of that
 /// name, in the order written.
-const char* const HandlerAttributes[] = {"Name",
+const char* const RecordHandlerAttributes[] = {"Name",
                                          "Handler_ID",
                                          "Call_parent_event",
                                          "Call_parent_event_exclusive",
@@ -58,7 +58,7 @@ const char* const HandlerAttributes[] = {"Name",
                                          "Scripting_event",
                                          "Signal_type"};
 
-const char* const NoHandlerSlot =
+const char* const RecordNoHandlerSlot =
     "Event handler cannot be created. Possible cause, parent factory event handler template doesnt allow it";
 
 }
@@ -130,7 +130,7 @@ void CLogicRecords::WriteHandlers(TiXmlElement& element, TorvaneApi::IComponent&
             continue;
         TiXmlElement* record = new TiXmlElement("Handler");
         list->LinkEndChild(record);
-        for (const char* attribute : HandlerAttributes)
+        for (const char* attribute : RecordHandlerAttributes)
             record->SetAttribute(attribute, slot.second->GetPropertyValue(attribute));
     }
 }
@@ -172,7 +172,7 @@ void CLogicRecords::ReadHandlers(const TiXmlElement& handlers, TorvaneApi::IComp
 unsigned short CLogicRecords::CallConvention(const TiXmlElement& record, const CLogicRecords& records)
 {
     unsigned short bits = 0;
-    for (const SConventionBit& convention : ConventionBits)
+    for (const SRecordConventionBit& convention : RecordConventionBits)
         if (records.Required(record, convention.attribute) == "True")
             bits = static_cast<unsigned short>(bits | convention.bit);
     return bits;
@@ -182,7 +182,7 @@ void CLogicRecords::ReadHandler(const TiXmlElement& record, TorvaneApi::ICompone
 {
     TorvaneApi::IEventHandlerBlueprint* blueprint = object.GetBlueprint();
     if (blueprint == nullptr)
-        Fail(NoHandlerSlot);
+        Fail(RecordNoHandlerSlot);
     const std::string name = Required(record, "Name");
     // Read wide and bounded by the blueprint's slots: "2048", "-1" or
     // "70000" name no slot, and cut to 16 bits some would name a wrong one.
@@ -196,17 +196,17 @@ void CLogicRecords::ReadHandler(const TiXmlElement& record, TorvaneApi::ICompone
     {
         handler = KindEditor().CreateEditorEventHandler(name, id, &object);
         if (handler == nullptr)
-            Fail(NoHandlerSlot);
+            Fail(RecordNoHandlerSlot);
         handler->SetCallConvention(convention);
     }
     else
     {
         const bool system = Required(record, "System_handler") == "True";
         if (blueprint->GetEventHandler(static_cast<std::int16_t>(id)) != nullptr)
-            Fail(NoHandlerSlot);
+            Fail(RecordNoHandlerSlot);
         handler = blueprint->AddEventHandler(name, convention, nullptr, static_cast<std::int16_t>(id), system);
         if (handler == nullptr)
-            Fail(NoHandlerSlot);
+            Fail(RecordNoHandlerSlot);
     }
     if (eventName.empty())
         return;
@@ -215,7 +215,7 @@ void CLogicRecords::ReadHandler(const TiXmlElement& record, TorvaneApi::ICompone
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
                             "Handler ' " + name + " ' names the scripting event ' " + eventName +
                                 " ' of an object linked to no scripting object",
-                            operation, SourceFile, __LINE__);
+                            operation, RecordSourceFile, __LINE__);
     handler->SetScriptingEvent(scripting->EventGet(eventName));
 }
 
@@ -230,7 +230,7 @@ std::string CLogicRecords::Required(const TiXmlElement& element, const char* nam
     if (text == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
                             "Element ' " + element.ValueStr() + " ' has no attribute ' " + name + " '", operation,
-                            SourceFile, __LINE__);
+                            RecordSourceFile, __LINE__);
     return text;
 }
 
@@ -278,7 +278,7 @@ TorvaneApi::ILogicObjectEditor& CLogicRecords::KindEditor() const
 
 void CLogicRecords::Fail(const std::string& message) const
 {
-    Core::ThrowApiError(Core::E_INVALID_OPERATION, message, operation, SourceFile, __LINE__);
+    Core::ThrowApiError(Core::E_INVALID_OPERATION, message, operation, RecordSourceFile, __LINE__);
 }
 
 }

@@ -61,7 +61,6 @@ class IComponent;
 class IBehavior;
 class IActor;
 class IEventHandler;
-class IPhysicsWorld;
 
 /// The editor's GUI workspace: sheets and windows the project load creates
 /// through it are known to the editor's GUI views.
@@ -656,7 +655,7 @@ class IScenePhysicsEditor
 public:
     virtual ~IScenePhysicsEditor() {}
     /// The physics world the editor works in now, or null.
-    virtual IPhysicsWorld* GetEditorWorld() = 0;
+    virtual IWorld* GetEditorWorld() = 0;
 };
 
 /// The editor's scene: hands out its editing object of each kind; the

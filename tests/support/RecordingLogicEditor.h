@@ -123,7 +123,7 @@ public:
         return scripting->ProcessAdd("EditorProcess", processType)->InterpretorAdd("EditorInterpretor", interpretorType);
     }
 
-    TorvaneApi::IPhysicsWorld* GetEditorWorld() override
+    TorvaneApi::IWorld* GetEditorWorld() override
     {
         Record("GetEditorWorld");
         return world;
@@ -134,7 +134,7 @@ public:
     /// Names the Create operations refuse (they give null).
     std::set<std::string> refused;
     /// What GetEditorWorld gives.
-    TorvaneApi::IPhysicsWorld* world = nullptr;
+    TorvaneApi::IWorld* world = nullptr;
 
 private:
     void Record(const std::string& call) { calls.push_back(call); }

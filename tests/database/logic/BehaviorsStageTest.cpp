@@ -246,6 +246,17 @@ TEST_F(BehaviorsStageTest, BadRecordsCostTheirOwnLine)
     EXPECT_EQ(nullptr, logic.BehaviorGet("Door")->GetBlueprint()->GetEventHandler(141));
 }
 
+// A name a component or an actor holds is taken for behaviors too.
+TEST_F(BehaviorsStageTest, NamesOfComponentsAndActorsAreTaken)
+{
+    logic.ComponentAdd("Door", "Light", nullptr);
+    logic.ActorAdd("Gate", "Default", nullptr);
+    Load(Record("Door") + Record("Gate") + Record("Next"));
+    EXPECT_EQ((std::vector<std::string>{"Next"}), Names());
+    EXPECT_NE(std::string::npos, NewLog().find("Reading ai behavior ' Door ' failed")) << NewLog();
+    EXPECT_NE(std::string::npos, NewLog().find("Reading ai behavior ' Gate ' failed")) << NewLog();
+}
+
 // Files that hold no behavior load nothing: empty, cut short, not XML.
 TEST_F(BehaviorsStageTest, UnreadableFilesLoadNothing)
 {
@@ -344,6 +355,17 @@ TEST_F(BehaviorsStageTest, EditorRoadsByMode)
     serializer.modules.editor = nullptr;
     EXPECT_EQ((std::vector<std::string>{"Next"}), Names());
     EXPECT_NE(std::string::npos, NewLog().find("Reading ai behavior ' Door ' failed")) << NewLog();
+}
+
+// On load only "Handlers" is known by name: the root and record names are
+// not compared.
+TEST_F(BehaviorsStageTest, ElementNamesAreNotCompared)
+{
+    WriteFile(File("behaviors.xml"), "<Anything><Thing Name=\"Door\" Type=\"Default\">" + Description("read") +
+                                         "<Handlers>" + Handler("OnKnock", "140") + "</Handlers></Thing></Anything>");
+    Run(Behaviors, true);
+    EXPECT_EQ("read", DescriptionOf("Door"));
+    EXPECT_NE(nullptr, logic.BehaviorGet("Door")->GetBlueprint()->GetEventHandler(140));
 }
 
 // A prefab or archetype load without the editor creates its behaviors under

@@ -8,6 +8,7 @@
 #include "RecordingLogicEditor.h"
 
 #include <Core/CoreException.h>
+#include <Core/PropertiesCollection.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/EventHandler.h>
 
@@ -195,6 +196,52 @@ TEST_F(LogicRecordsTest, SecondHandlerOfOneSlotIsRefused)
     ASSERT_NE(nullptr, kept);
     EXPECT_EQ("OnHit", kept->GetName());
     EXPECT_EQ(TorvaneApi::EHCC_CALL_SCRIPT_EVENT, kept->GetCallConvention());
+}
+
+// A sub-collection's element sets each of its rows in that collection, in
+// file order; a custom row is declared before its value is set.
+TEST_F(LogicRecordsTest, SubCollectionRowsAndCustomRowsReadBack)
+{
+    TorvaneApi::IBehavior* saved = logic.BehaviorAdd("Door", "Default", nullptr);
+    Core::CPropertiesCollection* extra = saved->AddCollection("Extra");
+    extra->AddProperty("Width");
+    extra->AddProperty("Height");
+    saved->SetPropertyValue("Width", "3", extra);
+    saved->SetPropertyValue("Height", "7", extra);
+    saved->AddProperty("Weight")->SetFlags(0x1);
+    saved->SetPropertyValue("Weight", "12");
+    TiXmlElement element("Behavior");
+    Records().Write(element, *saved);
+
+    TorvaneApi::IBehavior* loaded = logic.BehaviorAdd("Copy", "Default", nullptr);
+    Core::CPropertiesCollection* copy = loaded->AddCollection("Extra");
+    copy->AddProperty("Width");
+    copy->AddProperty("Height");
+    for (TiXmlElement* child = element.FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+        if (child->ValueStr() != "Handlers" && child->ValueStr() != "Name")
+            Records().ReadRow(*child, *loaded);
+    EXPECT_EQ("3", loaded->GetPropertyValue("Width", copy));
+    EXPECT_EQ("7", loaded->GetPropertyValue("Height", copy));
+    EXPECT_EQ("12", loaded->GetPropertyValue("Weight"));
+}
+
+// In a prefab save only objects marked for it are written, and their mark
+// is reset; other modes write every serializable object.
+TEST_F(LogicRecordsTest, PrefabSelection)
+{
+    TorvaneApi::IBehavior* marked = logic.BehaviorAdd("Marked", "Default", nullptr);
+    marked->SetPropertyValue("Prefab_state", "True");
+    TorvaneApi::IBehavior* plain = logic.BehaviorAdd("Plain", "Default", nullptr);
+    TorvaneApi::IBehavior* unsaved = logic.BehaviorAdd("Unsaved", "Default", nullptr);
+    static_cast<TorvaneApi::IComponent*>(unsaved)->SetSerializable(false);
+    EXPECT_TRUE(Records().Selects(*plain));
+    EXPECT_FALSE(Records().Selects(*unsaved));
+    EXPECT_EQ("True", marked->GetPropertyValue("Prefab_state"));
+    serializer.mode = Vaultane::SM_PREFAB;
+    EXPECT_TRUE(Records().Selects(*marked));
+    EXPECT_EQ("False", marked->GetPropertyValue("Prefab_state"));
+    EXPECT_FALSE(Records().Selects(*marked));
+    EXPECT_FALSE(Records().Selects(*plain));
 }
 
 }
