@@ -10,6 +10,8 @@
 #include "RecordingLogicEditor.h"
 
 #include <Core/CoreProperty.h>
+#include <Core/Notifiable.h>
+#include <Core/SerializableEvent.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/EventHandler.h>
@@ -18,7 +20,9 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <sstream>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -508,6 +512,55 @@ TEST_F(ActorsStageTest, PrefabLoadWithoutEditorPrefixesTheNames)
     EXPECT_EQ((std::vector<std::string>{"Pre_Torch", "Pre_Walk", "Pre_Hat"}), Parts("Pre_Knight"));
     EXPECT_EQ(1u, logic.ActorGet("Pre_Knight")->GetAttachedBehaviors().size());
     EXPECT_NE(nullptr, logic.ActorGet("Pre_Knight")->GetBlueprint()->GetEventHandler(140));
+}
+
+/// Stands for the database module the logic module asks to load an
+/// archetype: runs the actors stage as the stage driver would, in prefab
+/// mode with the prefix the request names (its third field).
+class CArchetypeLoader : public Core::INotifiable
+{
+public:
+    explicit CArchetypeLoader(const std::function<void(const std::string&)>& theLoad) : load(theLoad) {}
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        std::istringstream fields(*static_cast<std::string*>(static_cast<Core::CSerializableEvent*>(event)->GetArchive()));
+        std::string prefix;
+        for (int field = 0; field < 3; ++field)
+            std::getline(fields, prefix, ';');
+        load(prefix);
+        return 0;
+    }
+    int PostEvent(Core::IEvent*) override { return 1; }
+    int RegisterParentModule(Core::IModule*) override { return 0; }
+
+private:
+    std::function<void(const std::string&)> load;
+};
+
+// An archetype instantiated without the editor finds the actor its load
+// made, under the requested name followed by the archetype's, linked to the
+// prefixed objects the earlier stages made for it.
+TEST_F(ActorsStageTest, ArchetypeFindsTheActorItsLoadMade)
+{
+    WriteFile(File("actors.xml"), "<Actors>" + Actor("Knight", "", List("Components", {"Sword"})) + "</Actors>");
+    CArchetypeLoader loader([&](const std::string& prefix) {
+        serializer.mode = Vaultane::SM_PREFAB;
+        serializer.names.prefabPrefix = prefix;
+        logic.ComponentAdd(prefix + "Sword", "Bool", nullptr);
+        Run(Actors, true);
+    });
+    Core::INotifiable* before = manager->GetModuleNotificationHandler();
+    manager->SetModuleNotificationHandler(&loader);
+    TorvaneApi::IArchetype* archetype = logic.ActorFactoryGet("Default")->CreateArchetype("Knight", "Knight");
+    IActor* first = archetype->CreateActor("Hero");
+    IActor* second = archetype->CreateActor("Rival");
+    manager->SetModuleNotificationHandler(before);
+    EXPECT_EQ("", NewLog());
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("HeroKnight", first->GetName());
+    EXPECT_EQ((std::vector<std::string>{"HeroSword"}), Parts("HeroKnight"));
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ((std::vector<std::string>{"RivalSword"}), Parts("RivalKnight"));
 }
 
 }
