@@ -29,7 +29,7 @@ namespace
 const char* const ActorsOperation = "CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors";
 
 /// A reference to a logic object in one of an actor's link lists.
-void AddReference(TiXmlElement& list, const char* element, TorvaneApi::IComponent& object)
+void AddActorReference(TiXmlElement& list, const char* element, TorvaneApi::IComponent& object)
 {
     TiXmlElement* entry = new TiXmlElement(element);
     entry->SetAttribute("Name", object.GetPropertyValue("Name"));
@@ -37,7 +37,7 @@ void AddReference(TiXmlElement& list, const char* element, TorvaneApi::IComponen
     list.LinkEndChild(entry);
 }
 
-TiXmlElement& AddList(TiXmlElement& actor, const char* name)
+TiXmlElement& AddActorList(TiXmlElement& actor, const char* name)
 {
     TiXmlElement* list = new TiXmlElement(name);
     actor.LinkEndChild(list);
@@ -48,21 +48,21 @@ TiXmlElement& AddList(TiXmlElement& actor, const char* name)
 /// component list, told apart by kind), then the behaviors attached to it.
 void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor)
 {
-    TiXmlElement& components = AddList(element, "Components");
-    TiXmlElement& behaviors = AddList(element, "Behaviors");
-    TiXmlElement& children = AddList(element, "Actors");
+    TiXmlElement& components = AddActorList(element, "Components");
+    TiXmlElement& behaviors = AddActorList(element, "Behaviors");
+    TiXmlElement& children = AddActorList(element, "Actors");
     for (TorvaneApi::IComponent* component : actor.ComponentGetAll())
     {
         if (component->GetTypeID() == TorvaneApi::CTID_ACTOR)
-            AddReference(children, "Actor", *component);
+            AddActorReference(children, "Actor", *component);
         else if (component->GetTypeID() == TorvaneApi::CTID_BEHAVIOR)
-            AddReference(behaviors, "Behavior", *component);
+            AddActorReference(behaviors, "Behavior", *component);
         else
-            AddReference(components, "Component", *component);
+            AddActorReference(components, "Component", *component);
     }
-    TiXmlElement& attached = AddList(element, "Attached_behaviors");
+    TiXmlElement& attached = AddActorList(element, "Attached_behaviors");
     for (TorvaneApi::IBehavior* behavior : actor.GetAttachedBehaviors())
-        AddReference(attached, "Behavior", *behavior);
+        AddActorReference(attached, "Behavior", *behavior);
 }
 
 void SaveActors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records)
