@@ -1,14 +1,11 @@
-// The stages whose objects do not exist in the engine yet: until they do,
-// each reads and writes nothing, so a run passes over them untouched.
+// The stage that reads and writes nothing: the format's table keeps its
+// place, and a run passes over it untouched.
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
 namespace Vaultane
 {
 
-
 void CFileSystemDatabaseSerializerInterface::SerializeNothing() {}
-
-void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors() {}
 
 }
