@@ -30,6 +30,11 @@ CPhysicsWorldsRun::CPhysicsWorldsRun(const CFileSystemDatabaseSerializerInterfac
 {
 }
 
+TorvaneApi::IGraphicsInterface* CPhysicsWorldsRun::Graphics() const
+{
+    return serializer.GetModuleInterfaces().graphics;
+}
+
 std::uint16_t CPhysicsWorldsRun::Mode() const { return serializer.GetMode(); }
 
 bool CPhysicsWorldsRun::IsPrefab() const { return Mode() == SM_PREFAB; }

@@ -25,6 +25,7 @@ class CBase;
 
 namespace TorvaneApi
 {
+class IGraphicsInterface;
 class IPhysicsInterface;
 class IPhysicsEditor;
 class IQuernelInterface;
@@ -49,6 +50,8 @@ public:
 
     /// The physics interface objects are made through.
     TorvaneApi::IPhysicsInterface& Physics() const { return physics; }
+    /// The graphics interface meshes are found through, or null without one.
+    TorvaneApi::IGraphicsInterface* Graphics() const;
     /// The run's mode (by path, snapshot, merge, prefab).
     std::uint16_t Mode() const;
     /// True in a prefab run (save or load).
