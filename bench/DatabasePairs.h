@@ -15,6 +15,9 @@ namespace DatabaseBench
 /// Scene save and load of billboard sets and particle systems (DatabaseEffectsPairs.cpp).
 std::vector<BenchSupport::Pair> EffectsPairs();
 
+/// Scene save and load of a physics world's bodies, box geometries and joints (DatabasePhysicsPairs.cpp).
+std::vector<BenchSupport::Pair> PhysicsPairs();
+
 }
 
 #endif
