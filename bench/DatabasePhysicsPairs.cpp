@@ -50,8 +50,7 @@ const char* const kWorld = "BenchWorld";
 const char* const kWorldsFile = "pworlds.xml";
 const char* const kMaterial = "Default_physics_material";
 
-/// Where body `i` lies: a grid, each a little higher than the last, and
-/// turned by an angle of its own.
+/// Where body `i` lies: a grid, at one of seven heights.
 TorvaneMath::CVector3 BodyPosition(int i)
 {
     return TorvaneMath::CVector3(float(i % 100) * 1.5f, 0.5f + float(i % 7) * 0.25f, float(i / 100) * 1.5f);
@@ -116,6 +115,7 @@ public:
         std::vector<TorvaneApi::IDynamicShape*> bodies;
         for (int i = 0; i < kBodies; ++i)
         {
+            // Each body turned about the vertical by an angle of its own.
             const float angle = float(i % 90) * 0.01f;
             const TorvaneMath::CQuaternion turned(std::cos(angle), 0, std::sin(angle), 0);
             TorvaneApi::IDynamicShape* body =
@@ -217,6 +217,8 @@ struct SBareWorld
 {
     SBareWorld()
     {
+        // ODE counts its initialisations: this one, kept for the process,
+        // outlives the module's, which closes with its last world.
         static const bool initialised = dInitODE2(0) != 0;
         (void)initialised;
         world = dWorldCreate();
@@ -232,7 +234,8 @@ struct SBareWorld
     SBareWorld(const SBareWorld&) = delete;
     SBareWorld& operator=(const SBareWorld&) = delete;
 
-    /// A body of that name at its place, turned, with the mass of a unit box of `size`.
+    /// A body of that name at its place, turned, with the mass of a box of
+    /// `size` and unit density.
     dBodyID AddBody(const std::string& name, const dReal* position, const dReal* quaternion, const dReal* size)
     {
         dBodyID body = dBodyCreate(world);
@@ -245,15 +248,16 @@ struct SBareWorld
         return body;
     }
 
-    /// A box on the body of that name.
+    /// A box on the body of that name (none: on no body).
     dGeomID AddBox(const std::string& name, const dReal* size, const char* body)
     {
         dGeomID box = dCreateBox(space, size[0], size[1], size[2]);
         dGeomSetBody(box, Body(body));
-        boxes.push_back(SBox{name, body, box});
+        boxes.push_back(SBox{name, body != nullptr ? body : "", box});
         return box;
     }
 
+    /// A ball joint of that name between two bodies (either may be none).
     dJointID AddBall(const std::string& name, dBodyID first, dBodyID second)
     {
         dJointID joint = dJointCreateBall(world, nullptr);
@@ -269,23 +273,25 @@ struct SBareWorld
         return found != bodies.end() ? found->second : nullptr;
     }
 
+    /// Every body, box and joint of the scene is there.
     bool Whole() const
     {
         return bodies.size() == std::size_t(kBodies) && boxes.size() == std::size_t(kBodies) &&
                joints.size() == std::size_t(kJoints) && dSpaceGetNumGeoms(space) == kBodies;
     }
 
-    dWorldID world;
-    dSpaceID space;
-    std::unordered_map<std::string, dBodyID> bodies;
     /// A box and the body it is on, by name.
     struct SBox
     {
         std::string name, body;
         dGeomID box;
     };
-    std::vector<SBox> boxes;
-    std::vector<std::pair<std::string, dJointID>> joints;
+
+    dWorldID world;                                    ///< the bodies' and joints' world
+    dSpaceID space;                                    ///< the boxes' space
+    std::unordered_map<std::string, dBodyID> bodies;   ///< by name
+    std::vector<SBox> boxes;                           ///< in the order made
+    std::vector<std::pair<std::string, dJointID>> joints;   ///< by name, in the order made
 };
 
 /// The bare world the stage side's BuildWorld makes, with the same values.
