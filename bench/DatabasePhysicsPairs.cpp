@@ -181,23 +181,23 @@ void StagePhysicsLoad(benchmark::State& state)
     CheckPhysics(state, stage.WholeWorld());
 }
 
-/// The number of `tag` elements in the section `section` of the file's
-/// first world; -1 when it does not parse.
-int SavedCount(const fs::path& file, const char* section, const char* tag)
+/// The number of `tag` elements in the section `section` of `world`.
+int ListedCount(const TiXmlElement& world, const char* section, const char* tag)
 {
-    TiXmlDocument document;
-    if (!document.LoadFile(file.string()) || document.RootElement() == nullptr)
-        return -1;
-    const TiXmlElement* world = document.RootElement()->FirstChildElement("World");
     int count = 0;
-    ForEachListed(*world, section, tag, [&](const TiXmlElement&) { ++count; });
+    ForEachListed(world, section, tag, [&](const TiXmlElement&) { ++count; });
     return count;
 }
 
+/// The file's first world holds every body, box and joint.
 bool WorldSavedWhole(const fs::path& file)
 {
-    return SavedCount(file, "Bodies", "Body") == kBodies && SavedCount(file, "Geometries", "Geometry") == kBodies &&
-           SavedCount(file, "Joints", "Joint") == kJoints;
+    TiXmlDocument document;
+    if (!document.LoadFile(file.string()) || document.RootElement() == nullptr)
+        return false;
+    const TiXmlElement* world = document.RootElement()->FirstChildElement("World");
+    return world != nullptr && ListedCount(*world, "Bodies", "Body") == kBodies &&
+           ListedCount(*world, "Geometries", "Geometry") == kBodies && ListedCount(*world, "Joints", "Joint") == kJoints;
 }
 
 void StagePhysicsSave(benchmark::State& state)
