@@ -18,6 +18,9 @@ std::vector<BenchSupport::Pair> EffectsPairs();
 /// what hangs on their bones (DatabaseGraphicsPairs.cpp).
 std::vector<BenchSupport::Pair> GraphicsPairs();
 
+/// Scene save and load of a physics world's bodies, box geometries and joints (DatabasePhysicsPairs.cpp).
+std::vector<BenchSupport::Pair> PhysicsPairs();
+
 }
 
 #endif

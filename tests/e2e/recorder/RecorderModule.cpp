@@ -31,6 +31,11 @@
 //   SceneSaveAfterUpdates, SceneLoadAfterUpdates
 //                     update counts (separated by spaces) after which the
 //                     module posts a save or load request of that scene
+//   SceneSavesAs      entries "<updates>=<scene path>" (separated by spaces):
+//                     after that many updates the module posts a save
+//                     request of the scene to that path below the project
+//                     folder ("130=/Scenes/Later.scs"), so that saves made
+//                     at different moments of one run stay side by side
 //   SerializeMaterials
 //                     material names (separated by spaces) that the module
 //                     marks to be saved with the project, through the
@@ -120,6 +125,7 @@ public:
         scene = ini._GetIniValue("Scene");
         sceneSavesAfter = Counts(ini._GetIniValue("SceneSaveAfterUpdates"));
         sceneLoadsAfter = Counts(ini._GetIniValue("SceneLoadAfterUpdates"));
+        savesAs = SavesAs(ini._GetIniValue("SceneSavesAs"));
         materialsToSave = Words(ini._GetIniValue("SerializeMaterials"));
         materialsToReport = Words(ini._GetIniValue("ReportMaterials"));
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
@@ -153,6 +159,9 @@ public:
             if (Contains(sceneLoadsAfter, updates))
                 PostScene(Core::CET_LOAD);
         }
+        for (const SSaveAs& save : savesAs)
+            if (save.updates == updates && GetNotificationHandler() != nullptr)
+                PostScene(Core::CET_SAVE, save.scene);
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
             Core::CEvent* quit = new Core::CEvent();
@@ -216,6 +225,27 @@ private:
         return counts;
     }
 
+    /// One entry of SceneSavesAs.
+    struct SSaveAs
+    {
+        int updates;
+        std::string scene;
+    };
+
+    /// The entries "<updates>=<scene path>" of a configuration value; one
+    /// without "=" is left out.
+    static std::vector<SSaveAs> SavesAs(const std::string& value)
+    {
+        std::vector<SSaveAs> saves;
+        for (const std::string& word : Words(value))
+        {
+            const std::string::size_type equals = word.find('=');
+            if (equals != std::string::npos)
+                saves.push_back(SSaveAs{std::atoi(word.substr(0, equals).c_str()), word.substr(equals + 1)});
+        }
+        return saves;
+    }
+
     static bool Contains(const std::vector<int>& counts, int count)
     {
         for (int each : counts)
@@ -231,11 +261,12 @@ private:
         return directory.substr(0, directory.find_last_of("\\/"));
     }
 
-    /// A load or save request (`category`) of the scene of the key Scene by path.
-    void PostScene(unsigned int category)
+    /// A load or save request (`category`) by path of the scene `path`
+    /// below the project folder; by default the scene of the key Scene.
+    void PostScene(unsigned int category, const std::string& path = std::string())
     {
         // Each request points to its own text, which outlives it.
-        scenePaths.push_back(std::make_unique<std::string>(ProjectFolder() + scene));
+        scenePaths.push_back(std::make_unique<std::string>(ProjectFolder() + (path.empty() ? scene : path)));
         Core::CSerializableEvent* request = new Core::CSerializableEvent();
         request->SetType(category);
         request->SetData(reinterpret_cast<void*>(static_cast<uintptr_t>(Core::SF_SCENE | Core::SF_BY_PATH)));
@@ -324,6 +355,7 @@ private:
     std::string scene;
     std::vector<int> sceneSavesAfter;
     std::vector<int> sceneLoadsAfter;
+    std::vector<SSaveAs> savesAs;
     std::vector<std::unique_ptr<std::string>> scenePaths;
     std::vector<std::string> materialsToSave;
     std::vector<std::string> materialsToReport;
