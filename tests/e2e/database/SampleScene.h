@@ -144,11 +144,14 @@ protected:
         originalModules = HostRunner::ReadFile(bin + "/modules.cfg");
     }
 
-    /// The copy's modules with `modules` (one name per line) first, its
-    /// Main.ini with `sections` added; the last run's log and record go.
-    void Configure(const std::string& modules, const std::string& sections)
+    /// The copy's modules with `modules` (one name per line) first and
+    /// `lastModules` last, its Main.ini with `sections` added; the last
+    /// run's log and record go. A module that uses the others' classes goes
+    /// last: the core loads the libraries in the list's order.
+    void Configure(const std::string& modules, const std::string& sections, const std::string& lastModules = "")
     {
         std::string list = originalModules;
+        list.insert(list.find("[/modules]"), lastModules);
         list.insert(list.find("[modules]\n") + 10, modules);
         WriteBin("modules.cfg", list);
         WriteBin("Main.ini", originalSettings + "\n" + sections);

@@ -129,9 +129,10 @@ protected:
 TEST_P(SceneRoundTripEndToEnd, ObjectsSavedWithTheSceneComeBackOnTheNextStartAndSaveTheSameFiles)
 {
     const std::string scene = game + "/Scenes/Start";
-    Configure("TestRecorder\nTestShowcase\n",
+    Configure("TestRecorder\n",
               Recorder("ProjectSaveAfterUpdates = 50\nQuitAfterUpdates = 70\n" + std::string(GetParam().recorder) +
-                       "\n[showcase]\nShow=" + GetParam().words + "\n" + GetParam().showcase));
+                       "\n[showcase]\nShow=" + GetParam().words + "\n" + GetParam().showcase),
+              "TestShowcase\n");
     const HostRun showing = Run();
     ASSERT_EQ("exit code 0", showing.Outcome()) << Diagnostics();
     ASSERT_TRUE(SceneSaved()) << Diagnostics();
