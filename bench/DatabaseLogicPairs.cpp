@@ -14,6 +14,11 @@
 // fresh modules (an empty logic scene, a new scripting module), whose
 // set-up is not timed. The loads are checked for every object, the saves
 // for files equal to the stages' own.
+// The save's ratio hangs on glibc's small-chunk bins: the stages' documents,
+// built element by element between the property reads, land scattered
+// where the last document was freed, and their printing and freeing take
+// the cache misses; with the fast bins off (GLIBC_TUNABLES=
+// glibc.malloc.mxfast=0) both sides take the same time.
 
 #include "DatabasePairs.h"
 #include "DatabaseBenchSupport.h"
@@ -26,7 +31,6 @@
 #include "StageSerializer.h"
 #include "module/BuiltInFactories.h"
 
-#include <Core/CoreProperty.h>
 #include <Core/PropertyText.h>
 #include <Core/os/CriticalSection.h>
 #include <Core/os/SafeFile.h>
@@ -47,6 +51,11 @@
 #include <string>
 
 namespace DatabaseBench
+{
+
+// Named apart from the other pairs' helpers, which a unity build puts into
+// the same unit.
+namespace LogicBench
 {
 
 namespace
@@ -488,8 +497,11 @@ void BareLogicSave(benchmark::State& state)
 
 }
 
+}
+
 std::vector<BenchSupport::Pair> LogicPairs()
 {
+    using namespace LogicBench;
     return { BenchSupport::OneRun({ "Scene save of 10,000 actors of two components and a handler, 100 behaviors",
                                     "StagesLogicSave", StagesLogicSave, "BareLogicSave", BareLogicSave }),
              BenchSupport::OneRun({ "Scene load of 10,000 actors of two components and a handler, 100 behaviors",
