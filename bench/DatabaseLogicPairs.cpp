@@ -14,10 +14,10 @@
 // fresh modules (an empty logic scene, a new scripting module), whose
 // set-up is not timed. The loads are checked for every object, the saves
 // for files equal to the stages' own.
-// The save's ratio hangs on glibc's small-chunk bins: the stages' documents,
-// built element by element between the property reads, land scattered
-// where the last document was freed, and their printing and freeing take
-// the cache misses; with the fast bins off (GLIBC_TUNABLES=
+// The save's ratio hangs on glibc's fast bins: in the profile the stages'
+// documents, built element by element between the property reads, are
+// printed and freed about twice as slowly as the plain side's equal ones and
+// their building waits in malloc; with the fast bins off (GLIBC_TUNABLES=
 // glibc.malloc.mxfast=0) both sides take the same time.
 
 #include "DatabasePairs.h"
