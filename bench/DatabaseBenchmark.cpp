@@ -480,8 +480,8 @@ int main(int argc, char** argv)
 {
     Vaultane::SetDatabaseLog(&DatabaseBench::databaseLog);
     std::vector<BenchSupport::Pair> pairs = SceneAndMaterialPairs();
-    for (const std::vector<BenchSupport::Pair>& more :
-         { DatabaseBench::EffectsPairs(), DatabaseBench::GraphicsPairs(), DatabaseBench::PhysicsPairs() })
+    for (const std::vector<BenchSupport::Pair>& more : { DatabaseBench::EffectsPairs(), DatabaseBench::GraphicsPairs(),
+                                                              DatabaseBench::PhysicsPairs(), DatabaseBench::LogicPairs() })
         pairs.insert(pairs.end(), more.begin(), more.end());
     const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", 1.50);
     ShutDownMaterials();

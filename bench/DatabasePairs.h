@@ -17,6 +17,9 @@ std::vector<BenchSupport::Pair> EffectsPairs();
 /// Scene save and load of a graphics scene with skinned mesh instances and
 /// what hangs on their bones (DatabaseGraphicsPairs.cpp).
 std::vector<BenchSupport::Pair> GraphicsPairs();
+/// Scene save and load of actors with their components and handlers, and
+/// behaviors, on the logic and scripting modules (DatabaseLogicPairs.cpp).
+std::vector<BenchSupport::Pair> LogicPairs();
 
 /// Scene save and load of a physics world's bodies, box geometries and joints (DatabasePhysicsPairs.cpp).
 std::vector<BenchSupport::Pair> PhysicsPairs();
