@@ -20,8 +20,9 @@ namespace
 
 using namespace HostRunner;
 
-/// The scene's scripting process: one interpretor with a start-up file
-/// and an object whose update event the actor's handler names.
+/// The scene's scripting process: one interpretor with a start-up file, a
+/// file marked not to run at start-up, and an object whose update event
+/// the actor's handler names.
 const char* const ProcessesFile =
     "<Processes>\n"
     "    <Process Name=\"Main\" Type=\"Lua\" Instanced=\"False\">\n"
@@ -29,6 +30,7 @@ const char* const ProcessesFile =
     "            <Interpretor Name=\"Game\" Type=\"LuaBind\">\n"
     "                <Files>\n"
     "                    <File Name=\"Boot\" Run_at_startup=\"True\" />\n"
+    "                    <File Name=\"Tools\" Run_at_startup=\"False\" />\n"
     "                </Files>\n"
     "                <Objects>\n"
     "                    <Object Name=\"Door\" Type=\"Default\">\n"
@@ -66,6 +68,7 @@ const char* const ActorsFile =
 
 const std::string StartupLine = "Boot: the start-up file ran";
 const std::string HandlerLine = "Gate: the update handler ran";
+const std::string KeptLine = "Tools: the file kept from start-up ran";
 
 /// The files of a folder and their texts, by name below it.
 std::map<std::string, std::string> ScriptingTree(const std::string& folder)
@@ -94,6 +97,8 @@ protected:
         WriteFile(scripting + "/processes.xml", ProcessesFile);
         WriteFile(scripting + "/actors.xml", ActorsFile);
         WriteFile(scripting + "/Main/Game/Boot.script", BootText);
+        WriteFile(scripting + "/Main/Game/Tools.script",
+                  "Torvane:MessageBox(\"the file kept from start-up ran\", \"Tools\")\n");
         WriteFile(scripting + "/Main/Game/Door/OnUpdate.script", HandlerText);
     }
 
@@ -121,7 +126,7 @@ protected:
     {
         std::vector<std::string> lines;
         for (const std::string& line : Lines(Log()))
-            for (const std::string& text : {StartupLine, HandlerLine})
+            for (const std::string& text : {StartupLine, HandlerLine, KeptLine})
                 if (EndsWith(line, text))
                     lines.push_back(text);
         return lines;
@@ -132,7 +137,8 @@ protected:
 
 TEST_F(ScriptedSceneRoundTripEndToEnd, AReloadedSceneRunsItsStartupFileAndHandlerAgainAndSavesTheSameScripts)
 {
-    // Each load runs the start-up file once, then the handler its script.
+    // Each load runs the start-up file once, then the handler its script;
+    // the file marked not to run at start-up never runs.
     const std::vector<std::string> twoLoads = {StartupLine, HandlerLine, StartupLine, HandlerLine};
 
     // The hand-written scene: loaded at start-up, saved, loaded again.
@@ -145,6 +151,7 @@ TEST_F(ScriptedSceneRoundTripEndToEnd, AReloadedSceneRunsItsStartupFileAndHandle
     EXPECT_NE(std::string::npos, first.at("processes.xml").find("<File Name=\"Boot\" Run_at_startup=\"True\">"))
         << first.at("processes.xml");
     EXPECT_NE(std::string::npos, first.at("actors.xml").find("Handler_ID=\"0\"")) << first.at("actors.xml");
+    EXPECT_NE(std::string::npos, first.at("processes.xml").find("<File Name=\"Tools\" Run_at_startup=\"False\">"));
     EXPECT_EQ(BootText, first.at("Main/Game/Boot.script"));
     EXPECT_EQ(HandlerText, first.at("Main/Game/Door/OnUpdate.script"));
 
