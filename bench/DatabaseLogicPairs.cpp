@@ -28,6 +28,7 @@
 #include "LogicAPIInterface.h"
 #include "LogicManager.h"
 #include "ScriptingAPIInterface.h"
+#include "ScriptingModule.h"
 #include "StageSerializer.h"
 #include "module/BuiltInFactories.h"
 
@@ -80,21 +81,6 @@ const Stage kLogicStages[] = {&Vaultane::CFileSystemDatabaseSerializerInterface:
 
 // ---- the modules --------------------------------------------------------------
 
-/// The scripting module of one run of the engine, with its Lua processes.
-struct SScripting
-{
-    SScripting() { api.RegisterProcessFactory(&factory); }
-    ~SScripting()
-    {
-        api.ProcessRemoveAll();
-        api.UnregisterProcessFactory(&factory);
-    }
-    TorvaneApi::ScriptingProcesses processes;
-    Core::Os::CCriticalSection section;
-    TorvaneApi::CScriptingAPIInterface api{&processes, &section};
-    TorvaneApi::CLUAProcessFactory factory{&api};
-};
-
 /// The logic module (one per process, emptied here) and a new scripting
 /// module: what a side starts from.
 struct SLogicModules
@@ -117,7 +103,7 @@ struct SLogicModules
     }
     Axilane::CLogicManager& manager = *Axilane::CLogicManager::GetInstance();
     TorvaneApi::CLogicAPIInterface logic;
-    std::unique_ptr<SScripting> scripting = std::make_unique<SScripting>();
+    std::unique_ptr<TestSupport::SScriptingModule> scripting = std::make_unique<TestSupport::SScriptingModule>();
 };
 
 fs::path LogicFolder(const char* side)

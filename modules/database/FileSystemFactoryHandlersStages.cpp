@@ -13,6 +13,7 @@
 #include "FileSystemDatabaseSerializerInterface.h"
 
 #include "DatabaseLog.h"
+#include "LogicRecords.h"
 #include "SceneStage.h"
 #include "StageDocument.h"
 
@@ -107,19 +108,6 @@ const SFactoryKind ActorFactories = {
     &TorvaneApi::IEditorManager::GetActorHandlerRegister,
     [](TorvaneApi::ILogicInterface& logic, const std::string& type) { return logic.ActorFactoryGet(type); }};
 
-/// The handler attributes, in the order a save writes them; each is the
-/// handler's property of that name.
-const char* const FactoryHandlerAttributes[] = {"Name",
-                                         "Handler_ID",
-                                         "Call_parent_event",
-                                         "Call_parent_event_exclusive",
-                                         "Call_script_event",
-                                         "Call_script_event_exclusive",
-                                         "Propagate_to_children",
-                                         "Propagate_to_children_exclusive",
-                                         "System_handler",
-                                         "Scripting_event",
-                                         "Signal_type"};
 
 /// The flag attributes a load reads without an editor, and their bits.
 const struct
@@ -226,7 +214,7 @@ private:
                 continue;
             TiXmlElement* saved = new TiXmlElement("Handler");
             handlers->LinkEndChild(saved);
-            for (const char* attribute : FactoryHandlerAttributes)
+            for (const char* attribute : kHandlerAttributes)
                 saved->SetAttribute(attribute, slot.second->GetPropertyValue(attribute));
         }
     }

@@ -23,6 +23,18 @@
 namespace Vaultane
 {
 
+const std::array<const char*, 11> kHandlerAttributes = {"Name",
+                                                        "Handler_ID",
+                                                        "Call_parent_event",
+                                                        "Call_parent_event_exclusive",
+                                                        "Call_script_event",
+                                                        "Call_script_event_exclusive",
+                                                        "Propagate_to_children",
+                                                        "Propagate_to_children_exclusive",
+                                                        "System_handler",
+                                                        "Scripting_event",
+                                                        "Signal_type"};
+
 namespace
 {
 
@@ -44,19 +56,6 @@ const SRecordConventionBit RecordConventionBits[] = {
     {"Propagate_to_children_exclusive", TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN_EXCLUSIVE},
 };
 
-/// The attributes of a handler record, each the handler's property of that
-/// name, in the order written.
-const char* const RecordHandlerAttributes[] = {"Name",
-                                         "Handler_ID",
-                                         "Call_parent_event",
-                                         "Call_parent_event_exclusive",
-                                         "Call_script_event",
-                                         "Call_script_event_exclusive",
-                                         "Propagate_to_children",
-                                         "Propagate_to_children_exclusive",
-                                         "System_handler",
-                                         "Scripting_event",
-                                         "Signal_type"};
 
 const char* const RecordNoHandlerSlot =
     "Event handler cannot be created. Possible cause, parent factory event handler template doesnt allow it";
@@ -130,7 +129,7 @@ void CLogicRecords::WriteHandlers(TiXmlElement& element, TorvaneApi::IComponent&
             continue;
         TiXmlElement* record = new TiXmlElement("Handler");
         list->LinkEndChild(record);
-        for (const char* attribute : RecordHandlerAttributes)
+        for (const char* attribute : kHandlerAttributes)
             record->SetAttribute(attribute, slot.second->GetPropertyValue(attribute));
     }
 }

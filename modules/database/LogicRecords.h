@@ -19,6 +19,7 @@
 // null text on; a handler ID outside the blueprint's slots is refused with
 // the ID in the message.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -35,6 +36,11 @@ namespace Vaultane
 {
 
 class CFileSystemDatabaseSerializerInterface;
+
+/// The attributes of an event-handler record, in the order a save writes
+/// them; each is the handler's property of that name. The logic objects'
+/// records and the factories' handler files write the same ones.
+extern const std::array<const char*, 11> kHandlerAttributes;
 
 /// Which of the editor's editing objects a stage's records go through.
 enum class ELogicKind

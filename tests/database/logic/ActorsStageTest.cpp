@@ -30,6 +30,7 @@
 namespace ActorsStageTests
 {
 
+using LogicStageTests::Description;
 using LogicStageTests::LogicStageTest;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
@@ -59,8 +60,6 @@ std::string Actor(const std::string& name, const std::string& handlers = "", con
            " Instanced=\"False\"><Handlers>" + handlers + "</Handlers>" + body + "</Actor>";
 }
 
-std::string Description(const std::string& text) { return "<Description Custom=\"False\" Value=\"" + text + "\" />"; }
-
 /// A link list of that element name naming `names`.
 std::string List(const std::string& list, const std::vector<std::string>& names)
 {
@@ -87,17 +86,7 @@ protected:
         return object;
     }
 
-    /// The Lua global "woken" of the interpretor "I" (0 when unset).
-    int Woken()
-    {
-        auto* interpretor =
-            static_cast<TorvaneApi::CLUABindInterpretor*>(scripting->api.ProcessGet("P")->InterpretorGet("I"));
-        lua_State* state = interpretor->GetLuaState();
-        lua_getglobal(state, "woken");
-        const int value = static_cast<int>(lua_tointeger(state, -1));
-        lua_pop(state, 1);
-        return value;
-    }
+    int Woken() { return LuaGlobal("woken"); }
 
     /// What the components stage would have made before the actors load.
     void Components(const std::string& prefix = "")

@@ -23,6 +23,7 @@
 namespace
 {
 
+using LogicStageTests::Description;
 using LogicStageTests::LogicStageTest;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
@@ -52,8 +53,6 @@ std::string Record(const std::string& name, const std::string& handlers = "", co
            handlers + "</Handlers>" + rows + "</Behavior>";
 }
 
-std::string Description(const std::string& text) { return "<Description Custom=\"False\" Value=\"" + text + "\" />"; }
-
 const std::string DoorLink = "Scripting_process=\"P\" Scripting_interpretor=\"I\" Scripting_object=\"DoorScript\" "
                              "Scripting_process_type=\"Lua\" Scripting_interpretor_type=\"LuaBind\" "
                              "Scripting_object_type=\"Default\"";
@@ -72,17 +71,7 @@ protected:
         return object;
     }
 
-    /// The Lua global "opened" of the interpretor "I", as a number (0 when unset).
-    int Opened()
-    {
-        auto* interpretor =
-            static_cast<TorvaneApi::CLUABindInterpretor*>(scripting->api.ProcessGet("P")->InterpretorGet("I"));
-        lua_State* state = interpretor->GetLuaState();
-        lua_getglobal(state, "opened");
-        const int value = static_cast<int>(lua_tointeger(state, -1));
-        lua_pop(state, 1);
-        return value;
-    }
+    int Opened() { return LuaGlobal("opened"); }
 
     /// Loads `records` as the behaviors file.
     void Load(const std::string& records)

@@ -157,17 +157,7 @@ protected:
         return object;
     }
 
-    /// The Lua global "opened" of the interpretor "I" (0 when unset).
-    int Opened()
-    {
-        auto* interpretor =
-            static_cast<TorvaneApi::CLUABindInterpretor*>(scripting->api.ProcessGet("P")->InterpretorGet("I"));
-        lua_State* state = interpretor->GetLuaState();
-        lua_getglobal(state, "opened");
-        const int value = static_cast<int>(lua_tointeger(state, -1));
-        lua_pop(state, 1);
-        return value;
-    }
+    int Opened() { return LuaGlobal("opened"); }
 
     /// Raises the event `id` on the component of that name.
     void Raise(const std::string& name, int id)

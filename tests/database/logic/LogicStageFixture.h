@@ -10,8 +10,10 @@
 //   FreshModules();                                   // empty logic scene, new scripting module
 //   Run(&...::SerializeScriptingAIBehaviors, true);   // load
 
+#include "ScriptingModule.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 #include "DatabaseLog.h"
+#include "LUABindInterpretor.h"
 #include "LUAProcessFactory.h"
 #include "LogicAPIInterface.h"
 #include "LogicManager.h"
@@ -27,6 +29,7 @@
 #include <Core/os/Paths.h>
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <memory>
 #include <string>
@@ -35,20 +38,11 @@
 namespace LogicStageTests
 {
 
-/// The scripting module of one "run of the engine": made afresh to load.
-struct SScriptingModule
+/// A property element of a record: a row "Description" with that text.
+inline std::string Description(const std::string& text)
 {
-    SScriptingModule() { api.RegisterProcessFactory(&factory); }
-    ~SScriptingModule()
-    {
-        api.ProcessRemoveAll();
-        api.UnregisterProcessFactory(&factory);
-    }
-    TorvaneApi::ScriptingProcesses processes;
-    Core::Os::CCriticalSection section;
-    TorvaneApi::CScriptingAPIInterface api{&processes, &section};
-    TorvaneApi::CLUAProcessFactory factory{&api};
-};
+    return "<Description Custom=\"False\" Value=\"" + text + "\" />";
+}
 
 class LogicStageTest : public TestSupport::TempFolderTest
 {
@@ -63,7 +57,7 @@ protected:
         manager->ResetScene();
         manager->ResetProject();
         Axilane::RegisterBuiltInFactories(*manager);
-        scripting = std::make_unique<SScriptingModule>();
+        scripting = std::make_unique<TestSupport::SScriptingModule>();
         serializer.paths.sceneAIScripting = folder;
         serializer.mode = Vaultane::SM_BY_PATH;
         serializer.modules.logic = &logic;
@@ -93,7 +87,7 @@ protected:
     void FreshModules()
     {
         manager->ResetScene();
-        scripting = std::make_unique<SScriptingModule>();
+        scripting = std::make_unique<TestSupport::SScriptingModule>();
         serializer.modules.scripting = &scripting->api;
         mark = log.Lines().size();
     }
@@ -110,6 +104,19 @@ protected:
 
     /// The stage file of that name in the scene AI folder.
     std::string File(const std::string& name) const { return Core::Os::JoinPath(folder, name); }
+
+    /// The Lua global of that name in the interpretor "I" of process "P",
+    /// as a number (0 when unset): what a loaded script counted.
+    int LuaGlobal(const char* name)
+    {
+        auto* interpretor =
+            static_cast<TorvaneApi::CLUABindInterpretor*>(scripting->api.ProcessGet("P")->InterpretorGet("I"));
+        lua_State* state = interpretor->GetLuaState();
+        lua_getglobal(state, name);
+        const int value = static_cast<int>(lua_tointeger(state, -1));
+        lua_pop(state, 1);
+        return value;
+    }
 
     /// A Lua process "P" with interpretor "I" and object `object` in the current scripting module.
     TorvaneApi::IScriptingObject* ScriptingObject(const std::string& object)
@@ -129,7 +136,7 @@ protected:
 
     Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
     TorvaneApi::CLogicAPIInterface logic;
-    std::unique_ptr<SScriptingModule> scripting;
+    std::unique_ptr<TestSupport::SScriptingModule> scripting;
     TestSupport::CStageSerializer serializer;
     TestSupport::CMemoryLog log;
     size_t mark = 0;

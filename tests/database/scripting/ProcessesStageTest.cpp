@@ -4,6 +4,7 @@
 // that must not leave AIScripting or stop the load; and the empty
 // applications file.
 
+#include "ScriptingModule.h"
 #include "StageSerializer.h"
 #include "FileSystemDatabaseSerializerInterface.h"
 
@@ -42,22 +43,6 @@ using TorvaneApi::IScriptingEventText;
 using TorvaneApi::IScriptingInterpretor;
 using TorvaneApi::IScriptingProcess;
 
-/// One scripting module: its registry, its API object and the Lua factories.
-struct SScriptingModule
-{
-    SScriptingModule() { api.RegisterProcessFactory(&factory); }
-    ~SScriptingModule()
-    {
-        api.ProcessRemoveAll();
-        api.UnregisterProcessFactory(&factory);
-    }
-
-    TorvaneApi::ScriptingProcesses processes;
-    Core::Os::CCriticalSection section;
-    TorvaneApi::CScriptingAPIInterface api{&processes, &section};
-    TorvaneApi::CLUAProcessFactory factory{&api};
-};
-
 class ProcessesStageTest : public TestSupport::LoggedFolderTest
 {
 protected:
@@ -88,7 +73,7 @@ protected:
     void FreshModule()
     {
         module.reset();
-        module.reset(new SScriptingModule);
+        module.reset(new TestSupport::SScriptingModule);
         stages.modules.scripting = &module->api;
     }
 
@@ -158,7 +143,7 @@ protected:
 
     TestSupport::CStageSerializer stages;
     TestSupport::CMemoryLog scriptLog;
-    std::unique_ptr<SScriptingModule> module;
+    std::unique_ptr<TestSupport::SScriptingModule> module;
     std::string scripts;
 };
 
