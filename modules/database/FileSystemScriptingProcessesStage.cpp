@@ -34,6 +34,7 @@
 // what is under it: its line is logged and the next sibling is read.
 
 #include "FileSystemDatabaseSerializerInterface.h"
+#include "PrefabMark.h"
 
 #include "DatabaseLog.h"
 #include "StageDocument.h"
@@ -162,10 +163,7 @@ bool WritesScriptingObject(const SProcessesRun& run, Core::CBase& object, const 
     }
     if (!run.IsPrefab())
         return true;
-    if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
-        return false;
-    object.SetPropertyValue("Prefab_state", "False");
-    return true;
+    return TakePrefabMark(object);
 }
 
 /// Appends the element of one object with "Name" and `second` ("Type",

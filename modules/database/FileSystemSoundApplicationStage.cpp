@@ -17,6 +17,7 @@
 // only: its line is logged and the next one is read.
 
 #include "FileSystemDatabaseSerializerInterface.h"
+#include "PrefabMark.h"
 
 #include "DatabaseConverters.h"
 #include "DatabaseLog.h"
@@ -209,10 +210,7 @@ bool WritesSoundObject(const SSoundRun& run, Core::CBase& object)
         return false;
     if (!run.IsPrefab())
         return true;
-    if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
-        return false;
-    object.SetPropertyValue("Prefab_state", "False");
-    return true;
+    return TakePrefabMark(object);
 }
 
 void SaveSoundObject(const SSoundKind& kind, Core::CBase& object, TiXmlElement& section)

@@ -2,6 +2,7 @@
 // stages.
 
 #include "LogicRecords.h"
+#include "PrefabMark.h"
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
@@ -74,12 +75,7 @@ bool CLogicRecords::Selects(TorvaneApi::IComponent& object) const
         return false;
     if (serializer.GetMode() != SM_PREFAB)
         return true;
-    // Only the object's own collection: a sub-collection's row of that name
-    // says nothing about the object.
-    if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
-        return false;
-    object.SetPropertyValue("Prefab_state", "False");
-    return true;
+    return TakePrefabMark(object);
 }
 
 void CLogicRecords::Write(TiXmlElement& element, TorvaneApi::IComponent& object, const CAttributeStep& afterType,

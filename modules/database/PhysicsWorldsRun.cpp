@@ -1,6 +1,7 @@
 // The shared rules of the physics worlds stage's sections.
 
 #include "PhysicsWorldsRun.h"
+#include "PrefabMark.h"
 
 #include "DatabaseLog.h"
 #include "FileSystemDatabaseSerializerInterface.h"
@@ -89,10 +90,7 @@ bool CPhysicsWorldsRun::Writes(Core::CBase& object) const
         return false;
     if (!IsPrefab())
         return true;
-    if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
-        return false;
-    object.SetPropertyValue("Prefab_state", "False");
-    return true;
+    return TakePrefabMark(object);
 }
 
 void CPhysicsWorldsRun::WriteInstanced(TiXmlElement& element, const Core::CBase& object)

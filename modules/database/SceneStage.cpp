@@ -1,4 +1,5 @@
 #include "SceneStage.h"
+#include "PrefabMark.h"
 
 #include "DatabaseLog.h"
 #include "FileSystemDatabaseSerializerInterface.h"
@@ -43,11 +44,7 @@ bool PassesPrefabRule(const CSceneStageRun& run, const SSceneStageKind& kind, Co
 {
     if (!run.IsPrefab())
         return true;
-    if (object.GetProperty("Prefab_state") == nullptr || object.GetPropertyValue("Prefab_state") == "False")
-        return false;
-    if (kind.resetsPrefabState)
-        object.SetPropertyValue("Prefab_state", "False");
-    return true;
+    return kind.resetsPrefabState ? TakePrefabMark(object) : HasPrefabMark(object);
 }
 
 /// False when the object is not to be written in this run.
