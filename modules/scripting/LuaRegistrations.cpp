@@ -8,14 +8,17 @@ namespace Quillex
 namespace
 {
 
-// The steps of the graphics and GUI bindings that are not written yet. Until
-// they are, the first of each registers the classes other steps take and
-// return, without members, so those entries can pass such objects through.
-void BindGraphicsSceneClasses(lua_State* state) { BindGraphicsPlaceholderClasses(state); }
-void BindGraphicsMaterialClasses(lua_State*) {}
-void BindGraphicsInterfaceClasses(lua_State*) {}
-void BindGraphicsResourceClasses(lua_State*) {}
-void BindGraphicsBillboardClasses(lua_State*) {}
+// The last graphics step, then the graphics classes other steps take and
+// return that the graphics steps leave unbound, without members, so those
+// entries can pass such objects through.
+void BindGraphicsBillboardAndPlaceholderClasses(lua_State* state)
+{
+    BindGraphicsBillboardClasses(state);
+    BindGraphicsPlaceholderClasses(state);
+}
+
+// The steps of the GUI bindings that are not written yet. Until they are,
+// the first registers the classes other steps take and return, likewise.
 void BindGuiBaseClasses(lua_State* state) { BindGuiPlaceholderClasses(state); }
 void BindGuiEditClasses(lua_State*) {}
 void BindGuiControlClasses(lua_State*) {}
@@ -28,7 +31,7 @@ const CLuaRegistration registrations[] = {
     {"BindGraphicsMaterialClasses", BindGraphicsMaterialClasses},
     {"BindGraphicsInterfaceClasses", BindGraphicsInterfaceClasses},
     {"BindGraphicsResourceClasses", BindGraphicsResourceClasses},
-    {"BindGraphicsBillboardClasses", BindGraphicsBillboardClasses},
+    {"BindGraphicsBillboardClasses", BindGraphicsBillboardAndPlaceholderClasses},
     {"BindGuiBaseClasses", BindGuiBaseClasses},
     {"BindGuiEditClasses", BindGuiEditClasses},
     {"BindGuiControlClasses", BindGuiControlClasses},

@@ -13,10 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <luabind/detail/class_registry.hpp>
+#include <luabind/detail/call.hpp>
+#include <luabind/detail/class_rep.hpp>
 #include <luabind/luabind.hpp>
+#include <luabind/make_function.hpp>
 
 #include "bindings/LuaConverters.h"
 
+#include <map>
 #include <string>
 #include <typeinfo>
 
@@ -60,6 +64,50 @@ protected:
     {
         if (luabind::detail::class_registry::get_registry(State())->find_class(typeid(Class)) == nullptr)
             luabind::module(State())[luabind::class_<Class>(name)];
+    }
+
+    /// The entries of the bound class `className`: each Lua name with the
+    /// number of bindings it holds (one per parameter list). Empty when no
+    /// class of that name is bound.
+    std::map<std::string, int> BoundOverloads(const char* className)
+    {
+        std::map<std::string, int> entries;
+        const luabind::detail::class_rep* bound = nullptr;
+        for (const auto& entry : luabind::detail::class_registry::get_registry(State())->get_classes())
+            if (std::string(entry.second->name()) == className)
+                bound = entry.second;
+        if (bound == nullptr)
+            return entries;
+        bound->get_table(State());
+        lua_pushnil(State());
+        while (lua_next(State(), -2) != 0)
+        {
+            // A method is a luabind closure whose first upvalue holds its
+            // first binding; the others hang off it, one per parameter list.
+            if (lua_type(State(), -2) == LUA_TSTRING && luabind::detail::is_luabind_function(State(), -1))
+            {
+                lua_getupvalue(State(), -1, 1);
+                int count = 0;
+                for (const auto* f = *static_cast<luabind::detail::function_object**>(lua_touserdata(State(), -1));
+                     f != nullptr; f = f->next)
+                    ++count;
+                entries[lua_tostring(State(), -3)] = count;
+                lua_pop(State(), 1);
+            }
+            lua_pop(State(), 1);
+        }
+        lua_pop(State(), 1);
+        return entries;
+    }
+
+    /// The number of bindings of the bound class `className`, every
+    /// parameter list of a name counted.
+    int BoundCount(const char* className)
+    {
+        int total = 0;
+        for (const auto& entry : BoundOverloads(className))
+            total += entry.second;
+        return total;
     }
 
     /// Runs `result = tostring(<expression>)` and answers the result, or the

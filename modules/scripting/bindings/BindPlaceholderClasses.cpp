@@ -34,27 +34,27 @@ namespace Quillex
 namespace
 {
 
-/// Registers `Widget` under `luaName` without members unless a GUI step has
-/// bound it already: that class carries the widget's entries, and luabind
-/// refuses a second registration of a class outright (it aborts).
-template <class Widget>
-void BindWidgetUnlessBound(lua_State* state, const char* luaName)
+/// Registers `Bound` under `luaName` without members unless a step has bound
+/// it already: that class carries the entries, and luabind refuses a second
+/// registration of a class outright (it aborts).
+template <class Bound>
+void BindUnlessBound(lua_State* state, const char* luaName)
 {
-    if (luabind::detail::class_registry::get_registry(state)->find_class(typeid(Widget)) == nullptr)
-        luabind::module(state)[luabind::class_<Widget>(luaName)];
+    if (luabind::detail::class_registry::get_registry(state)->find_class(typeid(Bound)) == nullptr)
+        luabind::module(state)[luabind::class_<Bound>(luaName)];
 }
 
 }
 
 void BindGraphicsPlaceholderClasses(lua_State* state)
 {
-    using luabind::class_;
-    luabind::module(state)[class_<TorvaneApi::INode>("INode")];
-    luabind::module(state)[class_<TorvaneApi::IMesh>("IMesh")];
-    luabind::module(state)[class_<TorvaneApi::IMeshInstance>("IMeshInstance")];
-    luabind::module(state)[class_<TorvaneApi::IPlane>("IPlane")];
-    luabind::module(state)[class_<TorvaneApi::ICamera>("ICamera")];
-    luabind::module(state)[class_<TorvaneApi::IGraphicsInterface>("IGraphicsInterface")];
+    using namespace TorvaneApi;
+    BindUnlessBound<INode>(state, "INode");
+    BindUnlessBound<IMesh>(state, "IMesh");
+    BindUnlessBound<IMeshInstance>(state, "IMeshInstance");
+    BindUnlessBound<IPlane>(state, "IPlane");
+    BindUnlessBound<ICamera>(state, "ICamera");
+    BindUnlessBound<IGraphicsInterface>(state, "IGraphicsInterface");
 }
 
 void BindGuiPlaceholderClasses(lua_State* state)
@@ -65,22 +65,22 @@ void BindGuiPlaceholderClasses(lua_State* state)
 void BindGuiWidgetPlaceholderClasses(lua_State* state)
 {
     using namespace TorvaneApi;
-    BindWidgetUnlessBound<IGUIButton>(state, "IGUIButton");
-    BindWidgetUnlessBound<IGUICheckbox>(state, "IGUICheckbox");
-    BindWidgetUnlessBound<IGUIFrameWindow>(state, "IGUIFrameWindow");
-    BindWidgetUnlessBound<IGUIEditbox>(state, "IGUIEditbox");
-    BindWidgetUnlessBound<IGUICombobox>(state, "IGUICombobox");
-    BindWidgetUnlessBound<IGUIListbox>(state, "IGUIListbox");
-    BindWidgetUnlessBound<IGUIMultilineEditbox>(state, "IGUIMultilineEditbox");
-    BindWidgetUnlessBound<IGUIPopupMenu>(state, "IGUIPopupMenu");
-    BindWidgetUnlessBound<IGUIProgressBar>(state, "IGUIProgressBar");
-    BindWidgetUnlessBound<IGUIRadioButton>(state, "IGUIRadioButton");
-    BindWidgetUnlessBound<IGUIScrollablePane>(state, "IGUIScrollablePane");
-    BindWidgetUnlessBound<IGUISheet>(state, "IGUISheet");
-    BindWidgetUnlessBound<IGUISlider>(state, "IGUISlider");
-    BindWidgetUnlessBound<IGUISpinner>(state, "IGUISpinner");
-    BindWidgetUnlessBound<IGUITabButton>(state, "IGUITabButton");
-    BindWidgetUnlessBound<IGUITabControl>(state, "IGUITabControl");
+    BindUnlessBound<IGUIButton>(state, "IGUIButton");
+    BindUnlessBound<IGUICheckbox>(state, "IGUICheckbox");
+    BindUnlessBound<IGUIFrameWindow>(state, "IGUIFrameWindow");
+    BindUnlessBound<IGUIEditbox>(state, "IGUIEditbox");
+    BindUnlessBound<IGUICombobox>(state, "IGUICombobox");
+    BindUnlessBound<IGUIListbox>(state, "IGUIListbox");
+    BindUnlessBound<IGUIMultilineEditbox>(state, "IGUIMultilineEditbox");
+    BindUnlessBound<IGUIPopupMenu>(state, "IGUIPopupMenu");
+    BindUnlessBound<IGUIProgressBar>(state, "IGUIProgressBar");
+    BindUnlessBound<IGUIRadioButton>(state, "IGUIRadioButton");
+    BindUnlessBound<IGUIScrollablePane>(state, "IGUIScrollablePane");
+    BindUnlessBound<IGUISheet>(state, "IGUISheet");
+    BindUnlessBound<IGUISlider>(state, "IGUISlider");
+    BindUnlessBound<IGUISpinner>(state, "IGUISpinner");
+    BindUnlessBound<IGUITabButton>(state, "IGUITabButton");
+    BindUnlessBound<IGUITabControl>(state, "IGUITabControl");
 }
 
 }

@@ -22,8 +22,23 @@ void BindScriptingClasses(lua_State* state);
 /// Registers the core library's property, object and event classes.
 void BindCoreClasses(lua_State* state);
 
-/// Registers the graphics classes that other steps take and return, without
-/// members, until the graphics bindings give them their entries.
+/// Registers the particle, camera, light, node and mesh-instance classes.
+void BindGraphicsSceneClasses(lua_State* state);
+/// Registers the material tree, overlay, viewport, GPU parameter, manual
+/// object and projector classes.
+void BindGraphicsMaterialClasses(lua_State* state);
+/// Registers the graphics API class and the path, animation, texture, GPU
+/// program, sub-mesh and movable-text classes.
+void BindGraphicsInterfaceClasses(lua_State* state);
+/// Registers the font, mesh, skeleton, compositor, static and paged
+/// geometry, shadow-camera, render-system and render-queue classes.
+void BindGraphicsResourceClasses(lua_State* state);
+/// Registers the billboard, trail, chain, animation-state, Fresnel-surface
+/// and line classes.
+void BindGraphicsBillboardClasses(lua_State* state);
+
+/// Registers, without members, the graphics classes other steps take and
+/// return that no graphics step has bound yet.
 void BindGraphicsPlaceholderClasses(lua_State* state);
 /// Registers the GUI interface class without members, likewise.
 void BindGuiPlaceholderClasses(lua_State* state);
