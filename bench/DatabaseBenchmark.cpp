@@ -41,6 +41,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -474,15 +476,57 @@ std::vector<BenchSupport::Pair> SceneAndMaterialPairs()
                "FileByFileSave10k", FileByFileSave10k, 1.30 } };
 }
 
+/// The families of pairs, each run by a process of its own (the suite runs
+/// one per family): a family's pairs share the scene kind they time, and
+/// the freed blocks of a larger family's files (32 MB physics scenes,
+/// 10,000-object graphics scenes) would otherwise stay in the allocator's
+/// pools and slow the smaller loads that follow them.
+const struct
+{
+    const char* name;
+    std::vector<BenchSupport::Pair> (*pairs)();
+} kFamilies[] = {
+    {"scenes", SceneAndMaterialPairs},   {"effects", DatabaseBench::EffectsPairs},
+    {"graphics", DatabaseBench::GraphicsPairs}, {"physics", DatabaseBench::PhysicsPairs},
+    {"logic", DatabaseBench::LogicPairs},
+};
+
+/// The pairs of the family named by a "--family=<name>" argument, which is
+/// taken out of the arguments; every family's pairs without one. Empty for
+/// an unknown family.
+std::vector<BenchSupport::Pair> SelectedPairs(int& argc, char** argv)
+{
+    const std::string option = "--family=";
+    std::string family;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).compare(0, option.size(), option) == 0)
+        {
+            family = std::string(argv[i]).substr(option.size());
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    std::vector<BenchSupport::Pair> pairs;
+    for (const auto& each : kFamilies)
+        if (family.empty() || family == each.name)
+        {
+            const std::vector<BenchSupport::Pair> more = each.pairs();
+            pairs.insert(pairs.end(), more.begin(), more.end());
+        }
+    return pairs;
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    const std::vector<BenchSupport::Pair> pairs = SelectedPairs(argc, argv);
+    if (pairs.empty())
+    {
+        std::fprintf(stderr, "unknown family; one of: scenes effects graphics physics logic\n");
+        return 2;
+    }
     Vaultane::SetDatabaseLog(&DatabaseBench::databaseLog);
-    std::vector<BenchSupport::Pair> pairs = SceneAndMaterialPairs();
-    for (const std::vector<BenchSupport::Pair>& more : { DatabaseBench::EffectsPairs(), DatabaseBench::GraphicsPairs(),
-                                                              DatabaseBench::PhysicsPairs(), DatabaseBench::LogicPairs() })
-        pairs.insert(pairs.end(), more.begin(), more.end());
     const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", 1.50);
     ShutDownMaterials();
     Vaultane::SetDatabaseLog(nullptr);
