@@ -17,12 +17,13 @@ void BindGraphicsBillboardAndPlaceholderClasses(lua_State* state)
     BindGraphicsPlaceholderClasses(state);
 }
 
-// The steps of the GUI bindings that are not written yet. Until they are,
-// the first registers the classes other steps take and return, likewise.
-void BindGuiBaseClasses(lua_State* state) { BindGuiPlaceholderClasses(state); }
-void BindGuiEditClasses(lua_State*) {}
-void BindGuiControlClasses(lua_State*) {}
-void BindGuiListClasses(lua_State*) {}
+// The last GUI step, then the GUI API class when the GUI steps leave it
+// unbound, likewise.
+void BindGuiListAndPlaceholderClasses(lua_State* state)
+{
+    BindGuiListClasses(state);
+    BindGuiPlaceholderClasses(state);
+}
 
 const CLuaRegistration registrations[] = {
     {"BindApplicationClasses", BindApplicationClasses},
@@ -35,7 +36,7 @@ const CLuaRegistration registrations[] = {
     {"BindGuiBaseClasses", BindGuiBaseClasses},
     {"BindGuiEditClasses", BindGuiEditClasses},
     {"BindGuiControlClasses", BindGuiControlClasses},
-    {"BindGuiListClasses", BindGuiListClasses},
+    {"BindGuiListClasses", BindGuiListAndPlaceholderClasses},
     {"BindPhysicsClasses", BindPhysicsClasses},
     {"BindSoundClasses", BindSoundClasses},
     {"BindLogicClasses", BindLogicClasses},

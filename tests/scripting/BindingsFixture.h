@@ -37,15 +37,19 @@ struct CLuaCase
     std::string expected;   ///< the value as text, or "error: " and part of the error text
 };
 
-class CBindingsTest : public ::testing::Test
+/// The interpretor, its log and the helpers, for fixtures that are tests of
+/// another kind already (a GUI on a window): they hold one.
+class CLuaHarness
 {
-protected:
-    CBindingsTest() : interpretor(nullptr, "main", "LuaBind")
+public:
+    CLuaHarness() : interpretor(nullptr, "main", "LuaBind")
     {
         Quillex::SetScriptingLog(&log);
         interpretor.InitInterpretor();
     }
-    ~CBindingsTest() override { Quillex::SetScriptingLog(nullptr); }
+    ~CLuaHarness() { Quillex::SetScriptingLog(nullptr); }
+    CLuaHarness(const CLuaHarness&) = delete;
+    CLuaHarness& operator=(const CLuaHarness&) = delete;
 
     /// The interpretor's Lua state.
     lua_State* State() const { return interpretor.GetLuaState(); }
@@ -147,6 +151,11 @@ protected:
 
     CMemoryLog log;
     TorvaneApi::CLUABindInterpretor interpretor;
+};
+
+/// A test with the harness's interpretor and helpers as its own members.
+class CBindingsTest : public ::testing::Test, public CLuaHarness
+{
 };
 
 }

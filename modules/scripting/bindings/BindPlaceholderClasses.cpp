@@ -59,7 +59,7 @@ void BindGraphicsPlaceholderClasses(lua_State* state)
 
 void BindGuiPlaceholderClasses(lua_State* state)
 {
-    luabind::module(state)[luabind::class_<TorvaneApi::IGUIInterface>("IGUIInterface")];
+    BindUnlessBound<TorvaneApi::IGUIInterface>(state, "IGUIInterface");
 }
 
 void BindGuiWidgetPlaceholderClasses(lua_State* state)

@@ -40,7 +40,21 @@ void BindGraphicsBillboardClasses(lua_State* state);
 /// Registers, without members, the graphics classes other steps take and
 /// return that no graphics step has bound yet.
 void BindGraphicsPlaceholderClasses(lua_State* state);
-/// Registers the GUI interface class without members, likewise.
+/// Registers the GUI API class, the GUI resources, the window class and
+/// the button, check-box, combo-box, list-box and header-segment classes.
+void BindGuiBaseClasses(lua_State* state);
+/// Registers the edit-box, frame-window, sheet, item, list-header, menu-item
+/// and multi-column-list classes.
+void BindGuiEditClasses(lua_State* state);
+/// Registers the multi-line edit box, pop-up menu, progress bar, push and
+/// radio button, pane, scroll bar, slider, spinner and tab classes.
+void BindGuiControlClasses(lua_State* state);
+/// Registers the thumb, title bar, tooltip, drop list, drag container, item
+/// list box, list box item and menu classes.
+void BindGuiListClasses(lua_State* state);
+
+/// Registers the GUI interface class without members, likewise, when no GUI
+/// step has bound it.
 void BindGuiPlaceholderClasses(lua_State* state);
 /// Registers the GUI widget classes that the widget components link to,
 /// without members, each one only when no GUI step has bound it.

@@ -1,0 +1,52 @@
+#ifndef TESTS_SCRIPTING_GUI_GUIBINDINGSFIXTURE_H
+#define TESTS_SCRIPTING_GUI_GUIBINDINGSFIXTURE_H
+
+// Scripts against the real GUI over CEGUI on a small GL window: the GUI API
+// object is the global `guiapi`, as the engine publishes it, and its
+// windows are the module's own wrappers. Everything runs on the test's
+// thread, which owns the GL context.
+
+#include "BindingsFixture.h"
+#include "GuiFacadeScene.h"
+
+#include <TorvaneApi/GUI.h>
+
+namespace TestSupport
+{
+
+/// One bound class and the number of bindings it must hold.
+struct CGuiBoundCount
+{
+    const char* className;
+    int bindings;  ///< every parameter list of a name counted
+};
+
+/// Checks that each class is bound on `lua`'s state with exactly its number
+/// of bindings.
+template <std::size_t N>
+void ExpectGuiBoundCounts(CLuaHarness& lua, const CGuiBoundCount (&rows)[N])
+{
+    for (const CGuiBoundCount& row : rows)
+    {
+        SCOPED_TRACE(row.className);
+        EXPECT_EQ(row.bindings, lua.BoundCount(row.className));
+    }
+}
+
+class CGuiBindingsTest : public CGuiFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGuiFacadeTest::SetUp();
+        if (facade)
+            lua.Global("guiapi", static_cast<TorvaneApi::IGUIInterface*>(facade.get()));
+    }
+
+    /// The interpretor with every registration step run; `guiapi` is the facade.
+    CLuaHarness lua;
+};
+
+}
+
+#endif
