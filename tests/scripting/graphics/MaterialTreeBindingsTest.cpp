@@ -95,6 +95,11 @@ TEST_F(MaterialTreeBindingsTest, AScriptWalksTheTreeByIndexAndByName)
         {"u:GetTextureName()", "wall.png"},
         {"(u:SetName('diffuse'))", "nil"},
         {"p:GetTextureUnitState('diffuse'):GetTextureName()", "wall.png"},
+        // Nil for the collection reads and writes the object's own rows.
+        {"u:GetPropertyValue('Name', nil)", "diffuse"},
+        {"(material:GetTechnique(0):SetPropertyValue('Scheme', 'lowend', nil))", "nil"},
+        {"material:GetTechnique(0):GetSchemeName()", "lowend"},
+        {"material:GetPropertyValue('Name', nil)", "scripted"},
         // Both forms of CreateTextureUnitState give a new unit.
         {"p:CreateTextureUnitState():IsBlank()", "true"},
         {"p:CreateTextureUnitState('decal.png', 1):GetTextureCoordSet()", "1"},
@@ -257,6 +262,12 @@ TEST_F(MaterialTreeBindingsTest, HandlesOfRemovedObjectsMatchNoCall)
          "error: No matching overload"},
         {"(function() local extra = material:CreateTechnique(); material:RemoveTechnique(1); return extra:GetName() "
          "end)()",
+         "error: No matching overload"},
+        {"(function() local q = t:CreatePass(); local extra = q:CreateTextureUnitState(); "
+         "q:RemoveAllTextureUnitStates(); return extra:IsBlank() end)()",
+         "error: No matching overload"},
+        {"(function() local x = material:CreateTechnique(); local q = x:CreatePass(); x:RemoveAllPasses(); "
+         "return q:GetIndex() end)()",
          "error: No matching overload"},
         {"u:GetTextureName()", "wall.png"},
     };
