@@ -19,7 +19,9 @@ namespace
 {
 
 using TestSupport::CLuaCase;
-using namespace TorvaneApi;
+using TorvaneApi::IMaterial;
+using TorvaneApi::IPass;
+using TorvaneApi::ITextureUnitState;
 
 class MaterialTreeBindingsTest : public TestSupport::CGraphicsBindingsTest
 {
@@ -144,6 +146,7 @@ TEST_F(MaterialTreeBindingsTest, ColoursSetOnAnyLevelReadBackFromThePass)
 
 TEST_F(MaterialTreeBindingsTest, BlendingChoosesItsFormByTheArguments)
 {
+    using namespace TorvaneApi;
     // Each script, then the pass's blend factors.
     const struct
     {
@@ -172,6 +175,7 @@ TEST_F(MaterialTreeBindingsTest, BlendingChoosesItsFormByTheArguments)
 
 TEST_F(MaterialTreeBindingsTest, UnitFilteringTakesOneTwoOrThreeArguments)
 {
+    using namespace TorvaneApi;
     Global("u", unit);
     const struct
     {
