@@ -29,13 +29,14 @@ protected:
         Global("line", facade.RenderableLineAdd("path", "", TorvaneApi::GOT_LINE_STRIP));
         Global("node", facade.NodeAdd("pivot"));
         fixtures.Keep(TestSupport::MakeSkinnedMesh("Hero"));
-        TorvaneApi::IAnimationsCollection* collection =
-            facade.AnimationRegisterMeshInstance(facade.MeshInstanceAdd("hero", "Hero"));
+        hero = facade.MeshInstanceAdd("hero", "Hero");
+        TorvaneApi::IAnimationsCollection* collection = facade.AnimationRegisterMeshInstance(hero);
         Global("collection", collection);
         Global("walk", collection->AnimationStateGet(TestSupport::MeshFixtureNames::Walk));
     }
 
     TestSupport::CMeshFixtures fixtures;
+    TorvaneApi::IMeshInstance* hero = nullptr;
 };
 
 TEST_F(BillboardBindingsTest, ClassesBindTheirListedEntries)
@@ -85,7 +86,7 @@ TEST_F(BillboardBindingsTest, BillboardsAndSetsPickTheirOverloadsAndHandOutCopie
         {"set:GetPropertyValue('Name', nil)", "sparks"},
         {"(function() set:RemoveBillboard(b2); return set:GetBillboardsNumber() end)()", "2"},
         {"(function() set:RemoveBillboard(0); return set:GetBillboardsNumber() end)()", "1"},
-        {"b:GetPosition()", "error: No matching overload"},
+        {"b:GetPosition()", "error: GetPosition(IBillboard&)"},
         {"set:RemoveBillboard(nil)", "error: IBillboardSet:RemoveBillboard() threw an exception"},
         {"set:RemoveBillboard('first')", "error: No matching overload"},
         {"set:SetTextureCoords(nil, 4)", "error: IBillboardSet:SetTextureCoords() threw an exception"},
@@ -182,16 +183,29 @@ TEST_F(BillboardBindingsTest, ScriptValuesOfRemovedObjectsAreRefused)
 {
     const CLuaCase live[] = {
         {"set:GetName()", "sparks"},
-        {"(function() e = chain:AddChainElement(0, Vector3(), 1, 0, ColourValue()); return e:GetWidth() end)()", "1"},
+        {"trail:GetName()", "tail"},
         {"line:GetNumPoints()", "0"},
+        {"walk:GetSpeed()", "1"},
+        {"collection:AnimationStateIsRegistered('walk1')", "true"},
+        {"(function() e = chain:AddChainElement(0, Vector3(), 1, 0, ColourValue()); return e:GetWidth() end)()", "1"},
+        {"(function() chain:RemoveChainElement(0); return chain:GetChainElementNum(0) end)()", "0"},
+        {"e:GetWidth()", "error: GetWidth(IBillboardChainElement&)"},
+        {"chain:GetName()", "rope"},
     };
     ExpectCases(live);
-    headless.facade.BillboardSetRemove("sparks");
-    headless.facade.RenderableLineRemove("path");
+    TorvaneApi::IGraphicsInterface& facade = headless.facade;
+    facade.BillboardSetRemove("sparks");
+    facade.RibbonTrailRemove("tail");
+    facade.BillboardChainRemove("rope");
+    facade.RenderableLineRemove("path");
+    facade.AnimationUnregisterMeshInstance(hero);
     const CLuaCase gone[] = {
-        {"set:GetName()", "error: No matching overload"},
-        {"line:GetNumPoints()", "error: No matching overload"},
-        {"(function() chain:RemoveChainElement(0); return e:GetWidth() end)()", "error: No matching overload"},
+        {"set:GetName()", "error: GetName(IBillboardSet&)"},
+        {"trail:GetName()", "error: GetName(IRibbonTrail&)"},
+        {"chain:GetName()", "error: GetName(IBillboardChain&)"},
+        {"line:GetNumPoints()", "error: GetNumPoints(IRenderableLine&)"},
+        {"walk:GetSpeed()", "error: GetSpeed(IAnimationState&)"},
+        {"collection:AnimationStateIsRegistered('walk1')", "error: AnimationStateIsRegistered(IAnimationsCollection&"},
     };
     ExpectCases(gone);
 }
