@@ -84,6 +84,8 @@ TEST_F(BillboardBindingsTest, BillboardsAndSetsPickTheirOverloadsAndHandOutCopie
         {"set:GetBillboard(1):GetPosition():GetX()", "4"},
         {"set:GetParentNode()", "nil"},
         {"set:GetPropertyValue('Name', nil)", "sparks"},
+        {"set.GetName(trail)", "error: No matching overload"},
+        {"chain.GetMaterialName(trail)", "error: No matching overload"},
         {"(function() set:RemoveBillboard(b2); return set:GetBillboardsNumber() end)()", "2"},
         {"(function() set:RemoveBillboard(0); return set:GetBillboardsNumber() end)()", "1"},
         {"b:GetPosition()", "error: GetPosition(IBillboard&)"},
