@@ -227,6 +227,15 @@ struct CLuaArrayPointerConverter
     void converter_postcall(lua_State*, U const&, int)
     {
     }
+
+    /// A script cannot hand over a list by pointer: only nil matches.
+    int match(lua_State* state, luabind::detail::by_const_pointer<Container>, int index)
+    {
+        return lua_isnil(state, index) ? 0 : -1;
+    }
+
+    /// The null pointer nil stands for.
+    const Container* apply(lua_State*, luabind::detail::by_const_pointer<Container>, int) { return nullptr; }
 };
 
 }
@@ -375,6 +384,11 @@ struct default_converter<std::vector<T, A>*> : Quillex::CLuaArrayPointerConverte
 
 template <class T, class A>
 struct default_converter<std::list<T, A>*> : Quillex::CLuaArrayPointerConverter<std::list<T, A>>
+{
+};
+
+template <class T, class A>
+struct default_converter<const std::vector<T, A>*> : Quillex::CLuaArrayPointerConverter<std::vector<T, A>>
 {
 };
 
