@@ -11,6 +11,11 @@
 #include <TorvaneApi/GraphicsParticles.h>
 
 #include <OGRE/OgreMesh.h>
+#include <OGRE/OgreParticleAffector.h>
+#include <OGRE/OgreParticleAffectorFactory.h>
+#include <OGRE/OgreParticleEmitter.h>
+#include <OGRE/OgreParticleEmitterFactory.h>
+#include <OGRE/OgreParticleSystemManager.h>
 
 #include <string>
 
@@ -18,6 +23,71 @@ namespace
 {
 
 using TestSupport::CLuaCase;
+
+/// An emitter that emits nothing: the headless Ogre has no emitter types of its own.
+class CStillEmitter : public Ogre::ParticleEmitter
+{
+public:
+    explicit CStillEmitter(Ogre::ParticleSystem* system) : ParticleEmitter(system)
+    {
+        mType = "Still";
+        if (createParamDictionary("StillEmitter"))
+            addBaseParameters();
+    }
+
+    unsigned short _getEmissionCount(Ogre::Real) override { return 0; }
+};
+
+/// An affector that changes nothing, likewise.
+class CStillAffector : public Ogre::ParticleAffector
+{
+public:
+    explicit CStillAffector(Ogre::ParticleSystem* system) : ParticleAffector(system)
+    {
+        mType = "Still";
+        createParamDictionary("StillAffector");
+    }
+
+    void _affectParticles(Ogre::ParticleSystem*, Ogre::Real) override {}
+};
+
+class CStillEmitterFactory : public Ogre::ParticleEmitterFactory
+{
+public:
+    Ogre::String getName() const override { return "Still"; }
+
+    Ogre::ParticleEmitter* createEmitter(Ogre::ParticleSystem* system) override
+    {
+        mEmitters.push_back(new CStillEmitter(system));
+        return mEmitters.back();
+    }
+};
+
+class CStillAffectorFactory : public Ogre::ParticleAffectorFactory
+{
+public:
+    Ogre::String getName() const override { return "Still"; }
+
+    Ogre::ParticleAffector* createAffector(Ogre::ParticleSystem* system) override
+    {
+        mAffectors.push_back(new CStillAffector(system));
+        return mAffectors.back();
+    }
+};
+
+/// Registers the "Still" emitter and affector types with the process's
+/// Ogre once; the factories stay as long as the root does.
+void RegisterStillParticleTypes()
+{
+    static CStillEmitterFactory* emitters = nullptr;
+    static CStillAffectorFactory* affectors = nullptr;
+    if (emitters != nullptr)
+        return;
+    emitters = new CStillEmitterFactory;
+    affectors = new CStillAffectorFactory;
+    Ogre::ParticleSystemManager::getSingleton().addEmitterFactory(emitters);
+    Ogre::ParticleSystemManager::getSingleton().addAffectorFactory(affectors);
+}
 
 class SceneBindingsTest : public TestSupport::CGraphicsBindingsTest
 {
@@ -145,21 +215,39 @@ TEST_F(SceneBindingsTest, ParticleSystemsCallTheirOperations)
     headless.facade.ParticleSystemCreateTemplate("Sparks", "General");
     Global("system", headless.facade.ParticleSystemAdd("Fountain", "Sparks"));
     Global("node", headless.facade.NodeAdd("Stand"));
-    // The headless Ogre has no emitter or affector factories: their types are unknown.
+    RegisterStillParticleTypes();
     const CLuaCase cases[] = {
         {"system:GetNumEmiters()", "0"},
-        {"system:AddEmitter('Point')", "error: IParticleSystem:AddEmitter() threw an exception"},
-        {"system:GetEmitter(0)", "error: IParticleSystem:GetEmitter() threw an exception"},
+        {"system:AddEmitter('Missing')", "error: IParticleSystem:AddEmitter() threw an exception"},
+        {"system:AddEmitter('Still'):GetParentSystem():GetName()", "Fountain"},
+        {"(function() system:GetEmitter(0):SetColour(ColourValue(1, 0, 0), ColourValue(0, 0, 1)); "
+         "return system:GetEmitter(0):GetEndColour() == ColourValue(0, 0, 1) end)()",
+         "true"},
+        {"(function() local e = system:GetEmitter(0); e:SetTimeToLive(2, 4); "
+         "return e:GetMinTimeToLive() .. ' ' .. e:GetMaxTimeToLive() end)()",
+         "2 4"},
+        {"(function() local e = system:GetEmitter(0); e:SetAngle(Radian(0.5)); return e:GetAngle():ValueRadians() end)()",
+         "0.5"},
+        {"(function() system:GetEmitter(0):SetParameter('emission_rate', '7'); "
+         "return system:GetEmitter(0):GetEmissionRate() end)()",
+         "7"},
+        {"system:GetEmitter(0).SetRepeatDelay", "nil"},
+        {"system:AddAffector('Still').GetParentSystem", "nil"},
+        {"(function() local a = system:GetAffector(0); return a:SetParameter('missing', '1') end)()", "false"},
+        {"system:GetNumAffectors()", "1"},
         // a particle has no Lua class; the pool of a system never updated
         // is empty, so the null particle arrives as nil
         {"system:CreateParticle()", "nil"},
         {"(function() system:SetParticleQuota(50); return system:GetParticleQuota() end)()", "50"},
         {"system.GetNumEmiters(node)", "error: No matching overload"},
+        // an emitter removed by its system: its value is refused
+        {"(function() kept = system:GetEmitter(0); system:RemoveEmitter(0); return system:GetNumEmiters() end)()", "0"},
+        {"kept:GetEmissionRate()", "error: No matching overload"},
     };
     ExpectCases(cases);
 }
 
-/// A script keeps values of a node and of a mesh instance the facade removes.
+/// A script keeps values of objects the facade removes.
 TEST_F(SceneBindingsTest, ValuesOfRemovedObjectsFailAsScriptErrors)
 {
     TorvaneApi::INode* node = headless.facade.NodeAdd("Doomed");
@@ -171,9 +259,27 @@ TEST_F(SceneBindingsTest, ValuesOfRemovedObjectsFailAsScriptErrors)
     EXPECT_TRUE(TestSupport::Contains(failure, "INode")) << failure;
     EXPECT_TRUE(TestSupport::Contains(failure, "GetName")) << failure;
 
+    TorvaneApi::ICamera* camera = headless.facade.CameraAdd("Gone");
+    TorvaneApi::ILight* light = headless.facade.LightAdd("Gone");
+    headless.facade.ParticleSystemCreateTemplate("Smoke", "General");
+    TorvaneApi::IParticleSystem* system = headless.facade.ParticleSystemAdd("Gone", "Smoke");
+    Global("camera", camera);
+    Global("light", light);
+    Global("system", system);
+    headless.facade.CameraRemove(camera);
+    headless.facade.LightRemove(light);
+    headless.facade.ParticleSystemRemove(system);
+    const CLuaCase others[] = {
+        {"camera:GetFov()", "error: No matching overload"},
+        {"light:GetPosition()", "error: No matching overload"},
+        {"system:GetNumEmiters()", "error: No matching overload"},
+    };
+    ExpectCases(others);
+
     TorvaneApi::IMeshInstance* old = headless.facade.MeshInstanceAdd("Old", "Cube");
     const void* oldAddress = old;
     Global("old", old);
+    Global("oldPart", old->GetSubMeshInstance(0));
     headless.facade.MeshInstanceRemove(old);
     // A new wrapper very likely takes the old one's address; make sure of it
     // where the allocator allows, and check the old value either way.
@@ -191,6 +297,7 @@ TEST_F(SceneBindingsTest, ValuesOfRemovedObjectsFailAsScriptErrors)
     const CLuaCase cases[] = {
         {"old:GetName()", "error: No matching overload"},
         {"old:GetSubMeshInstancesCount()", "error: No matching overload"},
+        {"oldPart:IsVisible()", "error: No matching overload"},
         {"fresh:GetSubMeshInstancesCount()", "1"},
         {"fresh.GetName(old)", "error: No matching overload"},
         {"fresh:ShareSkeletonInstanceWith(old)", "error: No matching overload"},
