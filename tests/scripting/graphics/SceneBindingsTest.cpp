@@ -9,6 +9,7 @@
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
+#include <TorvaneApi/GraphicsShadows.h>
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreParticleAffector.h>
@@ -208,6 +209,19 @@ TEST_F(SceneBindingsTest, OverloadsAndResultsReachTheirOperations)
         {"camera:GetPropertyValue('Name', nil)", "Eye"},
     };
     ExpectCases(cases);
+
+    // Results of other steps' classes, and lists as arrays.
+    RegisterUnboundClass<TorvaneApi::IUniformCameraSetup>("IUniformCameraSetup");
+    const CLuaCase results[] = {
+        {"light:SetUniformShadowCameraSetup() ~= nil", "true"},
+        {"(function() light:ResetShadowCameraSetup(); return 'reset' end)()", "reset"},
+        {"camera:GetViewport()", "nil"},
+        {"node:HasDynamicShapeAttached()", "false"},
+        {"node:GetAttachedDynamicShape()", "error: INode:GetAttachedDynamicShape() threw an exception"},
+        {"type(camera:GetLights())", "table"},
+        {"mesh:GetManualLODLevelsNumber()", "0"},
+    };
+    ExpectCases(results);
 }
 
 TEST_F(SceneBindingsTest, ParticleSystemsCallTheirOperations)
