@@ -105,6 +105,8 @@ protected:
                                             "r(v:GetY()), r(v:GetZ())) end",
                                             nullptr));
     }
+    /// Particle templates outlive the test (one root a process).
+    ~SceneBindingsTest() override { Ogre::ParticleSystemManager::getSingleton().removeAllTemplates(); }
 
     /// Publishes the engine's objects the cases work on.
     void PublishScene()
