@@ -6,9 +6,12 @@
 
 #include "MeshFixtures.h"
 
+#include <Core/os/CriticalSection.h>
 #include <OGRE/OgreMeshManager.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -67,8 +70,12 @@ TEST_F(GraphicsInterfaceBindingsTest, EveryOperationIsBoundOnceForEachParameterL
 
 TEST_F(GraphicsInterfaceBindingsTest, ScriptsMakeFindAndRemoveSceneObjects)
 {
+    // The script holds the API object's lock across its calls.
+    const CLuaCase enter[] = {{"gapi:EnterContext() or 'entered'", "entered"}};
+    ExpectCases(enter);
+    EXPECT_TRUE(headless.facade.GetCriticalSection()->IsOwnedByCurrentThread());
+
     const CLuaCase cases[] = {
-        {"gapi:EnterContext() or 'entered'", "entered"},
         {"type(gapi:NodeAdd('Hub'))", "userdata"},
         {"type(gapi:NodeAddAsChild('Arm', 'Hub'))", "userdata"},
         {"type(gapi:MeshInstanceAdd('Crate', 'Cube'))", "userdata"},
@@ -95,6 +102,7 @@ TEST_F(GraphicsInterfaceBindingsTest, ScriptsMakeFindAndRemoveSceneObjects)
         {"gapi:LeaveContext() or 'left'", "left"},
     };
     ExpectCases(cases);
+    EXPECT_FALSE(headless.facade.GetCriticalSection()->IsOwnedByCurrentThread());
 }
 
 TEST_F(GraphicsInterfaceBindingsTest, FailuresAndWrongArgumentsAreLuaErrors)
@@ -141,10 +149,6 @@ TEST_F(GraphicsInterfaceBindingsTest, OverloadsAndResultsAsThePartsTellThem)
          "return before == ColourValue(1, 0, 0, 1) end)()",
          "false"},
         {"gapi:AmbientLightGet() == ColourValue(1, 0, 0, 1)", "true"},
-        // The list is filled in place and keeps what it held.
-        {"(function() local names = {'kept'}; gapi:ResourceGroupListResourceNames(names, 'General', false); "
-         "return names[1] end)()",
-         "kept"},
         {"type(gapi:PlaneAdd(Vector3(0, 1, 0), 5))", "userdata"},
     };
     ExpectCases(cases);
@@ -164,6 +168,33 @@ TEST_F(GraphicsInterfaceBindingsTest, OverloadsAndResultsAsThePartsTellThem)
     EXPECT_FLOAT_EQ(-2.0f, PlaneGlobal("normalAndPoint")->GetDistance(origin));
     EXPECT_FLOAT_EQ(3.0f, std::abs(PlaneGlobal("threePoints")->GetDistance(origin)));
     EXPECT_FLOAT_EQ(0.0f, PlaneGlobal("unset")->GetDistance(origin));
+}
+
+TEST_F(GraphicsInterfaceBindingsTest, ListParametersAreFilledInTheScriptsTable)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "GraphicsInterfaceBindingsProbe";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "probe.material") << "// empty\n";
+    std::ofstream(folder / "notes.txt") << "notes\n";
+    Global("folder", folder.string());
+
+    const CLuaCase cases[] = {
+        {"gapi:ResourceGroupAdd('Probe') or "
+         "gapi:ResourceGroupAddResourceLocation(folder, 'FileSystem', 'Probe', false) or 'added'",
+         "added"},
+        // The operation appends to what the table holds.
+        {"(function() names = {'kept'}; gapi:ResourceGroupListResourceNames(names, 'Probe', false); "
+         "return #names end)()",
+         "3"},
+        {"names[1]", "kept"},
+        {"(function() found = {'a', 'b'}; gapi:ResourceGroupFindResourceNames(found, 'Probe', '*.txt', false); "
+         "return table.concat(found, ',') end)()",
+         "a,b,notes.txt"},
+        {"gapi:ResourceGroupFindResourceNames('found', 'Probe', '*.txt', false)", "error: No matching overload"},
+        {"gapi:ResourceGroupRemove('Probe') or 'removed'", "removed"},
+    };
+    ExpectCases(cases);
+    std::filesystem::remove_all(folder);
 }
 
 }

@@ -16,9 +16,9 @@ namespace Quillex
 {
 
 /// One overload of a graphics API operation, picked by its signature
-/// (`Pick<void(std::string)>(&IGraphicsInterface::NodeRemove)`).
+/// (`ApiOverload<void(std::string)>(&IGraphicsInterface::NodeRemove)`).
 template <class Signature>
-Signature TorvaneApi::IGraphicsInterface::*Pick(Signature TorvaneApi::IGraphicsInterface::*operation)
+Signature TorvaneApi::IGraphicsInterface::*ApiOverload(Signature TorvaneApi::IGraphicsInterface::*operation)
 {
     return operation;
 }
