@@ -122,6 +122,11 @@ TEST_F(GraphicsInterfaceBindingsTest, FailuresAndWrongArgumentsAreLuaErrors)
         {"(function() local lamp = gapi:LightGet('Lamp'); gapi:LightRemove('Lamp'); return gapi:LightRemove(lamp) "
          "end)()",
          "error: No matching overload"},
+        // Interfaces without a Lua class: nil passes as null, an object made
+        // for the script cannot be handed to it, and stays the engine's.
+        {"gapi:MultiRenderTargetRemove(nil)", "error: IGraphicsInterface:MultiRenderTargetRemove() threw an exception"},
+        {"gapi:InstancedGeometryAdd('Grove', false)", "error: Trying to use unregistered class"},
+        {"gapi:InstancedGeometryRemove('Grove') or 'removed'", "removed"},
         // The list the operation fills must be a table.
         {"gapi:ResourceGroupListResourceNames(nil, 'General', false)", "error: No matching overload"},
         // The unlisted operations of the interface have no Lua name.
