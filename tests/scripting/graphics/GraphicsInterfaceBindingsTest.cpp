@@ -29,9 +29,9 @@ protected:
         // have not, so that the scripts can hold such objects.
         RegisterUnboundClass<TorvaneApi::ILight>("ILight");
         RegisterUnboundClass<TorvaneApi::IImage>("IImage");
-        // The headless renderer outlives one test: the mesh is made once.
-        if (!Ogre::MeshManager::getSingleton().resourceExists("Cube"))
-            TestSupport::MakeSharedCubeMesh("Cube");
+        // Removed with the fixture, so other suites of the program can make
+        // a mesh of that name again.
+        headless.ogre.MakeCubeMesh("Cube");
     }
 
     /// The plane the script's global `name` holds.
