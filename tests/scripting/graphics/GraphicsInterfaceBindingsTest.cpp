@@ -4,7 +4,6 @@
 
 #include "graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
 
 #include <Core/os/CriticalSection.h>
 #include <OGRE/OgreMeshManager.h>
