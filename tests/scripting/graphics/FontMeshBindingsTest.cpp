@@ -1,0 +1,298 @@
+// Fonts, skeletons, meshes, compositors, bones, tag points and skeleton
+// instances from scripts: a plain and a skinned cube with its skeleton, a
+// mesh instance of it with its skeleton instance, bones and a tag point, an
+// image font and a compositor, all the graphics module's own objects.
+
+#include "graphics/GraphicsBindingsFixture.h"
+
+#include "MeshFixtures.h"
+
+#include <TorvaneApi/GraphicsCompositors.h>
+
+#include <OGRE/OgreCompositor.h>
+#include <OGRE/OgreCompositorManager.h>
+#include <OGRE/OgreMeshManager.h>
+#include <OGRE/Overlay/OgreFont.h>
+#include <OGRE/Overlay/OgreFontManager.h>
+#include <OGRE/Overlay/OgreOverlaySystem.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using TestSupport::CLuaCase;
+using TorvaneApi::ICompositor;
+using TorvaneApi::ICompositorChain;
+using TorvaneApi::ICompositorInstance;
+
+/// A compositor link that records what scripts ask of it; no class of the
+/// graphics module makes these yet.
+class CCompositorInstanceDouble : public ICompositorInstance
+{
+public:
+    void SetEnabled(bool on) override { enabled = on; }
+    bool GetEnabled() override { return enabled; }
+    std::string GetTextureInstanceName(const std::string& name) override { return "chain/" + name; }
+    ICompositor* GetCompositor() override { return nullptr; }
+    ICompositorChain* GetChain() override { return chain; }
+
+    bool enabled = false;
+    ICompositorChain* chain = nullptr;
+};
+
+/// A chain of one link that records the last position scripts named.
+class CCompositorChainDouble : public ICompositorChain
+{
+public:
+    CCompositorChainDouble() { link.chain = this; }
+
+    ICompositorInstance* AddCompositor(ICompositor* compositor, unsigned int position, unsigned int) override
+    {
+        added = compositor;
+        lastPosition = position;
+        return &link;
+    }
+    void RemoveCompositor(unsigned int position) override { lastPosition = position; }
+    unsigned int GetNumCompositors() override { return 1; }
+    void RemoveAllCompositors() override {}
+    ICompositorInstance* GetCompositor(unsigned int index) override { return index == 0 ? &link : nullptr; }
+    ICompositorInstance* GetOriginalSceneCompositor() override { return &link; }
+    void SetCompositorEnabled(unsigned int position, bool enabled) override
+    {
+        lastPosition = position;
+        link.enabled = enabled;
+    }
+    void MarkDirty() override {}
+    TorvaneApi::IViewport* GetViewport() override { return nullptr; }
+    void RemoveInstance(ICompositorInstance*) override {}
+
+    CCompositorInstanceDouble link;
+    ICompositor* added = nullptr;
+    unsigned int lastPosition = 0;
+};
+
+class FontMeshBindingsTest : public TestSupport::CGraphicsBindingsTest
+{
+protected:
+    FontMeshBindingsTest()
+    {
+        // Results of these classes must reach scripts as objects, whoever binds them.
+        RegisterUnboundClass<TorvaneApi::ISubMesh>("ISubMesh");
+        RegisterUnboundClass<TorvaneApi::IAnimation>("IAnimation");
+        RegisterUnboundClass<TorvaneApi::ILight>("ILight");
+        fixtures.Keep(TestSupport::MakeSharedCubeMesh("Box"));
+        fixtures.Keep(TestSupport::MakeSkinnedMesh("Hero"));
+        TorvaneApi::IGraphicsInterface& gapi = headless.facade;
+        Global("mesh", gapi.MeshGetByName("Box"));
+        Global("hero", gapi.MeshGetByName("Hero"));
+        Global("skeleton", gapi.MeshGetByName("Hero")->GetSkeleton());
+        heroInstance = gapi.MeshInstanceAdd("hero", "Hero");
+        Global("heroInstance", heroInstance);
+        Global("boxInstance", gapi.MeshInstanceAdd("box", "Box"));
+        Global("skel", heroInstance->GetSkeleton());
+        Global("lamp", gapi.LightAdd("lamp"));
+        Global("font", MakeFont());
+        Global("compositor", MakeCompositor());
+        Global("chain", static_cast<ICompositorChain*>(&chain));
+    }
+
+    ~FontMeshBindingsTest() override
+    {
+        // Ogre's managers outlive the test: what it made there goes with it.
+        if (Ogre::CompositorPtr compositor = Ogre::CompositorManager::getSingleton().getByName("Blur", "General"))
+            Ogre::CompositorManager::getSingleton().remove(compositor);
+        if (Ogre::MeshPtr copy = Ogre::MeshManager::getSingleton().getByName("BoxCopy", "General"))
+            Ogre::MeshManager::getSingleton().remove(copy);
+        if (Ogre::FontPtr font = Ogre::FontManager::getSingleton().getByName("Plain", "General"))
+            Ogre::FontManager::getSingleton().remove(font);
+    }
+
+    /// An image font "Plain" with glyph 'A' set, under an overlay system of
+    /// the test's own when the headless Ogre has none.
+    TorvaneApi::IFont* MakeFont()
+    {
+        if (Ogre::FontManager::getSingletonPtr() == nullptr)
+            overlays = std::make_unique<Ogre::OverlaySystem>();
+        Ogre::FontPtr font = Ogre::FontManager::getSingleton().create("Plain", "General");
+        font->setType(Ogre::FT_IMAGE);
+        font->setSource("plain.png");
+        font->setGlyphTexCoords('A', 0.25f, 0.5f, 0.75f, 1.0f, 1.0f);
+        return headless.facade.FontGet("Plain");
+    }
+
+    /// The compositor "Blur", as the facade lists it.
+    ICompositor* MakeCompositor()
+    {
+        Ogre::CompositorManager::getSingleton().create("Blur", "General");
+        for (ICompositor* compositor : headless.facade.CompositorGetAll())
+            if (compositor->GetName() == "Blur")
+                return compositor;
+        return nullptr;
+    }
+
+    /// The engine object the global `name` holds.
+    template <class T>
+    T* GlobalObject(const char* name)
+    {
+        return luabind::object_cast<T*>(luabind::globals(State())[name]);
+    }
+
+    TestSupport::CMeshFixtures fixtures;
+    std::unique_ptr<Ogre::OverlaySystem> overlays;
+    TorvaneApi::IMeshInstance* heroInstance = nullptr;
+    CCompositorChainDouble chain;
+};
+
+TEST_F(FontMeshBindingsTest, EveryClassHoldsItsBindings)
+{
+    ExpectBoundCounts({{"IFont", 26},
+                       {"ISkeleton", 27},
+                       {"IMesh", 60},
+                       {"ICompositor", 16},
+                       {"ICompositorInstance", 7},
+                       {"ICompositorChain", 12},
+                       {"IBone", 55},
+                       {"ITagPoint", 53},
+                       {"ISkeletonInstance", 37}});
+    EXPECT_EQ(2, BoundOverloads("IMesh")["GetSubMesh"]);
+    EXPECT_EQ(3, BoundOverloads("IBone")["RemoveBone"]);
+    EXPECT_EQ(8, BoundOverloads("ITagPoint")["SetChildObject"]);
+    EXPECT_EQ(4, BoundOverloads("ISkeletonInstance")["CreateBone"]);
+}
+
+TEST_F(FontMeshBindingsTest, MeshesAndSkeletonsAnswerScripts)
+{
+    const CLuaCase cases[] = {
+        {"mesh:GetName()", "Box"},
+        {"mesh:GetNumSubMeshes()", "2"},
+        {"mesh:GetSubMeshIndex('Lower')", "1"},
+        {"mesh:CreateSubMesh('Extra') ~= nil", "true"},
+        {"mesh:GetSubMeshIndex('Extra')", "2"},
+        {"mesh:CreateSubMesh() ~= nil", "true"},
+        {"mesh:GetNumSubMeshes()", "4"},
+        {"hero:HasSkeleton()", "true"},
+        {"hero:GetSkeleton():GetName()", "Hero.skeleton"},
+        {"skeleton:GetNumBones()", "3"},
+        {"skeleton:HasAnimation('walk1')", "true"},
+        {"skeleton:GetAnimation(0) ~= nil", "true"},
+        // Out-parameters come back after the result.
+        {"select('#', mesh:SuggestTangentVectorBuildParams())", "3"},
+        {"select(2, mesh:SuggestTangentVectorBuildParams())", "0"},
+        {"mesh:IsManuallyLoaded()", "true"},
+        {"skeleton:IsManuallyLoaded()", "true"},
+        {"mesh.isManuallyLoaded", "nil"},
+        {"mesh.SetName", "nil"},
+        {"mesh:Clone('BoxCopy', 'General'):GetName()", "BoxCopy"},
+        {"mesh:GetAnimation('nowhere')", "error: IMesh:GetAnimation() threw an exception"},
+        {"mesh:RemovePose(true)", "error: No matching overload"},
+        {"mesh:GetName(skeleton)", "error: No matching overload"},
+        {"skeleton.Clone", "nil"},
+        {"mesh:GetPropertyValue('Name', nil)", "Box"},
+        // Ogre names no bone made without a name: one such bone per skeleton.
+        {"skel:CreateBone():GetHandle()", "3"},
+    };
+    ExpectCases(cases);
+}
+
+TEST_F(FontMeshBindingsTest, SubMeshOverloadsReachTheirOperations)
+{
+    ASSERT_EQ("true", Evaluate("(function() byIndex = mesh:GetSubMesh(1); byName = mesh:GetSubMesh('Upper') "
+                               "return true end)()"));
+    TorvaneApi::IMesh* mesh = headless.facade.MeshGetByName("Box");
+    EXPECT_EQ(mesh->GetSubMesh(static_cast<unsigned short>(1)), GlobalObject<TorvaneApi::ISubMesh>("byIndex"));
+    EXPECT_EQ(mesh->GetSubMesh("Upper"), GlobalObject<TorvaneApi::ISubMesh>("byName"));
+    EXPECT_NE(GlobalObject<TorvaneApi::ISubMesh>("byIndex"), GlobalObject<TorvaneApi::ISubMesh>("byName"));
+}
+
+TEST_F(FontMeshBindingsTest, BonesAndTagPointsAnswerScripts)
+{
+    const CLuaCase cases[] = {
+        {"skel:GetNumBones()", "3"},
+        {"skel:GetRootBone():GetName()", "Root"},
+        {"skel:GetBone('Arm'):GetHandle()", "1"},
+        {"skel:GetBone(2):GetName()", "Hand"},
+        {"skel:CreateBone('Tail', 12):GetHandle()", "12"},
+        {"skel:CreateBone('Extra'):GetName()", "Extra"},
+        {"skel:CreateBone(20):GetHandle()", "20"},
+        {"skel:GetParentEntity() ~= nil", "true"},
+        {"skel:IsManuallyLoaded()", "false"},
+        {"skel.isManuallyLoaded", "nil"},
+        {"skel.RemoveAnimation", "nil"},
+        // Three numbers and a space move by floats, a vector and a space by the vector.
+        {"(function() arm = skel:GetBone('Arm'); arm:SetPosition(0, 0, 0); arm:Translate(1, 2, 3, 0) "
+         "return arm:GetPosition():GetY() end)()",
+         "2"},
+        {"(function() arm:Translate(Vector3(1, 1, 1), 0) return arm:GetPosition():GetZ() end)()", "4"},
+        // A vector result is a copy.
+        {"(function() local p = arm:GetPosition(); p:SetX(100) return arm:GetPosition():GetX() end)()", "2"},
+        // Ogre keeps a bone list as long as the highest handle made.
+        {"arm:GetParent():GetNumBones()", "21"},
+        {"arm:GetParentBone():GetName()", "Root"},
+        {"arm:Translate(true, 0)", "error: No matching overload"},
+        {"(function() tag = skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), Vector3(0, 1, 0)) "
+         "return arm:GetNumTagPoints() end)()",
+         "1"},
+        {"arm:GetTagPoint(0):GetHandle() == tag:GetHandle()", "true"},
+        {"tag:GetParentEntity()", "nil"},
+        {"(function() tag:SetParentEntity(heroInstance) return tag:GetParentEntity() ~= nil end)()", "true"},
+        {"(function() tag:SetChildObject(lamp) return true end)()", "true"},
+        {"(function() tag:SetChildObject(boxInstance) return true end)()", "true"},
+        {"tag:SetChildObject(mesh)", "error: No matching overload"},
+        {"tag.GetNumBones", "nil"},
+        {"tag.GetPropertyValue ~= nil", "true"},
+        {"arm:RemoveTagPoint(tag):GetHandle() == tag:GetHandle()", "true"},
+        {"arm:GetNumTagPoints()", "0"},
+        {"(function() local root = skel:GetRootBone() return root:RemoveBone('Hand'):GetName() end)()", "Hand"},
+        {"skel:GetRootBone():RemoveBone(arm):GetName()", "Arm"},
+        {"skel:GetRootBone():GetNumBones()", "0"},
+        {"skel:GetRootBone():RemoveBone(false)", "error: No matching overload"},
+    };
+    ExpectCases(cases);
+}
+
+TEST_F(FontMeshBindingsTest, FontsCompositorsAndChainsAnswerScripts)
+{
+    const CLuaCase cases[] = {
+        {"font:GetName()", "Plain"},
+        {"font:GetSource()", "plain.png"},
+        // The four corners the operation writes come back as results.
+        {"select('#', font:GetGlyphTexCoords(65))", "4"},
+        {"table.concat({font:GetGlyphTexCoords(65)}, ' ')", "0.25 0.5 0.75 1"},
+        {"(function() font:SetGlyphTexCoords(66, 0, 0.5, 0.5, 1, 1) "
+         "return select(3, font:GetGlyphTexCoords(66)) end)()",
+         "0.5"},
+        {"font:IsManuallyLoaded()", "false"},
+        {"font.isManuallyLoaded", "nil"},
+        {"compositor:GetName()", "Blur"},
+        {"compositor:GetNumTechniques()", "0"},
+        {"compositor:isManuallyLoaded()", "false"},
+        {"compositor.IsManuallyLoaded", "nil"},
+        {"compositor:GetGroup()", "General"},
+        {"chain:AddCompositor(compositor, 3, 0):GetTextureInstanceName('rt0')", "chain/rt0"},
+        {"chain:GetCompositor(0):GetChain():GetNumCompositors()", "1"},
+        {"chain:GetCompositor(5)", "nil"},
+        {"(function() chain:SetCompositorEnabled(2, true) return chain:GetOriginalSceneCompositor():GetEnabled() end)()",
+         "true"},
+        {"chain:GetViewport()", "nil"},
+        {"chain:GetCompositor(0):GetCompositor()", "nil"},
+        {"chain.GetName", "nil"},
+        {"chain:AddCompositor(font, 0, 0)", "error: No matching overload"},
+    };
+    ExpectCases(cases);
+    EXPECT_EQ(2u, chain.lastPosition);
+}
+
+TEST_F(FontMeshBindingsTest, AFreedTagPointAnswersNoMore)
+{
+    const CLuaCase cases[] = {
+        {"(function() freed = skel:CreateTagPointOnBone(skel:GetRootBone(), Quaternion(1, 0, 0, 0), Vector3(0, 0, 0)) "
+         "skel:FreeTagPoint(freed) return true end)()",
+         "true"},
+        {"freed:GetHandle()", "error: GetHandle(ITagPoint&)"},
+    };
+    ExpectCases(cases);
+}
+
+}
