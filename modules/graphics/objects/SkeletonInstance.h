@@ -51,9 +51,11 @@ public:
     IBone* CreateBone(const std::string& name, unsigned short handle) override;
     /// A new bone of that name; E_ALREADY_EXISTS when Ogre refuses.
     IBone* CreateBone(const std::string& name) override;
-    /// A new bone of that handle; E_ALREADY_EXISTS when Ogre refuses.
+    /// A new bone of that handle, without a name; E_ALREADY_EXISTS when Ogre
+    /// refuses or another bone has no name.
     IBone* CreateBone(unsigned short handle) override;
-    /// A new bone with the next free handle; E_INVALID_OPERATION when Ogre refuses.
+    /// A new bone with the next free handle, without a name;
+    /// E_INVALID_OPERATION when Ogre refuses or another bone has no name.
     IBone* CreateBone() override;
     /// The first root bone; E_ALREADY_EXISTS when there is none.
     IBone* GetRootBone() override;
@@ -72,6 +74,8 @@ private:
     IBone* MadeBone(Ogre::Bone* bone);
     /// The API object of a bone Ogre found.
     IBone* FoundBone(Ogre::Bone* bone);
+    /// Throws `code` when a bone without a name exists: Ogre cannot make another.
+    void RefuseSecondUnnamedBone(Core::CCoreException::ERROR_CODE code);
 
     IMeshInstance* owner;
 };

@@ -190,8 +190,11 @@ TEST_F(FontMeshBindingsTest, MeshesAndSkeletonsAnswerScripts)
         {"mesh:GetName(skeleton)", "error: No matching overload"},
         {"skeleton.Clone", "nil"},
         {"mesh:GetPropertyValue('Name', nil)", "Box"},
-        // Ogre names no bone made without a name: one such bone per skeleton.
+        // Bones made without a name: one per skeleton, Ogre cannot tell two apart.
         {"skel:CreateBone():GetHandle()", "3"},
+        {"skel:CreateBone(30)", "error: ISkeletonInstance:CreateBone() threw an exception"},
+        {"skel:CreateBone()", "error: ISkeletonInstance:CreateBone() threw an exception"},
+        {"skel:CreateBone('Named', 31):GetHandle()", "31"},
     };
     ExpectCases(cases);
 }
@@ -293,6 +296,30 @@ TEST_F(FontMeshBindingsTest, AFreedTagPointAnswersNoMore)
         {"freed:GetHandle()", "error: GetHandle(ITagPoint&)"},
     };
     ExpectCases(cases);
+}
+
+TEST_F(FontMeshBindingsTest, ObjectsTheFacadeRemovedAnswerNoMore)
+{
+    const CLuaCase before[] = {
+        {"(function() arm = skel:GetBone('Arm'); tag = skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), "
+         "Vector3(0, 0, 0)) return arm:GetHandle() end)()",
+         "1"},
+        {"font:GetName()", "Plain"},
+        {"mesh:GetName()", "Box"},
+    };
+    ExpectCases(before);
+    headless.facade.MeshInstanceRemove(heroInstance);
+    headless.facade.FontRemove("Plain");
+    headless.facade.MeshRemove("Box");
+    const CLuaCase after[] = {
+        {"skel:GetNumBones()", "error: GetNumBones(ISkeletonInstance&)"},
+        {"arm:GetHandle()", "error: GetHandle(IBone&)"},
+        {"tag:GetHandle()", "error: GetHandle(ITagPoint&)"},
+        {"font:GetName()", "error: GetName(IFont&)"},
+        {"mesh:GetName()", "error: GetName(IMesh&)"},
+        {"hero:GetName()", "Hero"},
+    };
+    ExpectCases(after);
 }
 
 }
