@@ -128,15 +128,6 @@ IBone* CSkeletonInstance::MadeBone(Ogre::Bone* bone)
 
 IBone* CSkeletonInstance::FoundBone(Ogre::Bone* bone) { return Prismane::FindOrMake<CBone>(bone, this); }
 
-void CSkeletonInstance::RefuseSecondUnnamedBone(Core::CCoreException::ERROR_CODE code)
-{
-    // Ogre names a bone made without a name "" and only asserts that no
-    // other bone has that name, which ends the process.
-    if (GetOgreObject()->hasBone(""))
-        Core::ThrowApiError(code, "The skeleton has a bone without a name already", Function("CreateBone"),
-                            Core::kGraphicsApiSource, __LINE__);
-}
-
 IBone* CSkeletonInstance::CreateBone(const std::string& name, unsigned short handle)
 {
     return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
@@ -151,14 +142,14 @@ IBone* CSkeletonInstance::CreateBone(const std::string& name)
 
 IBone* CSkeletonInstance::CreateBone(unsigned short handle)
 {
-    RefuseSecondUnnamedBone(Core::E_ALREADY_EXISTS);
+    RefuseSecondUnnamedBone(*GetOgreObject(), Core::E_ALREADY_EXISTS, Function("CreateBone"));
     return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(handle); }));
 }
 
 IBone* CSkeletonInstance::CreateBone()
 {
-    RefuseSecondUnnamedBone(Core::E_INVALID_OPERATION);
+    RefuseSecondUnnamedBone(*GetOgreObject(), Core::E_INVALID_OPERATION, Function("CreateBone"));
     return MadeBone(Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(); }));
 }

@@ -74,8 +74,6 @@ private:
     IBone* MadeBone(Ogre::Bone* bone);
     /// The API object of a bone Ogre found.
     IBone* FoundBone(Ogre::Bone* bone);
-    /// Throws `code` when a bone without a name exists: Ogre cannot make another.
-    void RefuseSecondUnnamedBone(Core::CCoreException::ERROR_CODE code);
 
     IMeshInstance* owner;
 };

@@ -6,12 +6,16 @@
 #include "graphics/GraphicsBindingsFixture.h"
 
 #include "MeshFixtures.h"
+#include "objects/TagPoint.h"
 
 #include <TorvaneApi/GraphicsCompositors.h>
 
 #include <OGRE/OgreCompositor.h>
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreTagPoint.h>
 #include <OGRE/Overlay/OgreFont.h>
 #include <OGRE/Overlay/OgreFontManager.h>
 #include <OGRE/Overlay/OgreOverlaySystem.h>
@@ -180,6 +184,8 @@ TEST_F(FontMeshBindingsTest, MeshesAndSkeletonsAnswerScripts)
         // Out-parameters come back after the result.
         {"select('#', mesh:SuggestTangentVectorBuildParams())", "3"},
         {"select(2, mesh:SuggestTangentVectorBuildParams())", "0"},
+        {"select(3, mesh:SuggestTangentVectorBuildParams())", "0"},
+        {"type(mesh:SuggestTangentVectorBuildParams())", "boolean"},
         {"mesh:IsManuallyLoaded()", "true"},
         {"skeleton:IsManuallyLoaded()", "true"},
         {"mesh.isManuallyLoaded", "nil"},
@@ -190,7 +196,7 @@ TEST_F(FontMeshBindingsTest, MeshesAndSkeletonsAnswerScripts)
         {"mesh:GetName(skeleton)", "error: No matching overload"},
         {"skeleton.Clone", "nil"},
         {"mesh:GetPropertyValue('Name', nil)", "Box"},
-        // Bones made without a name: one per skeleton, Ogre cannot tell two apart.
+        // Ogre names no bone made without a name: one such bone per skeleton.
         {"skel:CreateBone():GetHandle()", "3"},
         {"skel:CreateBone(30)", "error: ISkeletonInstance:CreateBone() threw an exception"},
         {"skel:CreateBone()", "error: ISkeletonInstance:CreateBone() threw an exception"},
@@ -209,7 +215,7 @@ TEST_F(FontMeshBindingsTest, SubMeshOverloadsReachTheirOperations)
     EXPECT_NE(GlobalObject<TorvaneApi::ISubMesh>("byIndex"), GlobalObject<TorvaneApi::ISubMesh>("byName"));
 }
 
-TEST_F(FontMeshBindingsTest, BonesAndTagPointsAnswerScripts)
+TEST_F(FontMeshBindingsTest, BonesAnswerScripts)
 {
     const CLuaCase cases[] = {
         {"skel:GetNumBones()", "3"},
@@ -218,7 +224,6 @@ TEST_F(FontMeshBindingsTest, BonesAndTagPointsAnswerScripts)
         {"skel:GetBone(2):GetName()", "Hand"},
         {"skel:CreateBone('Tail', 12):GetHandle()", "12"},
         {"skel:CreateBone('Extra'):GetName()", "Extra"},
-        {"skel:CreateBone(20):GetHandle()", "20"},
         {"skel:GetParentEntity() ~= nil", "true"},
         {"skel:IsManuallyLoaded()", "false"},
         {"skel.isManuallyLoaded", "nil"},
@@ -230,29 +235,64 @@ TEST_F(FontMeshBindingsTest, BonesAndTagPointsAnswerScripts)
         {"(function() arm:Translate(Vector3(1, 1, 1), 0) return arm:GetPosition():GetZ() end)()", "4"},
         // A vector result is a copy.
         {"(function() local p = arm:GetPosition(); p:SetX(100) return arm:GetPosition():GetX() end)()", "2"},
+        {"(function() arm:SetScale(2, 3, 4) arm:Scale(Vector3(2, 2, 2)) return arm:GetScale():GetZ() end)()", "8"},
         // Ogre keeps a bone list as long as the highest handle made.
-        {"arm:GetParent():GetNumBones()", "21"},
+        {"arm:GetParent():GetNumBones()", "13"},
         {"arm:GetParentBone():GetName()", "Root"},
         {"arm:Translate(true, 0)", "error: No matching overload"},
-        {"(function() tag = skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), Vector3(0, 1, 0)) "
-         "return arm:GetNumTagPoints() end)()",
-         "1"},
-        {"arm:GetTagPoint(0):GetHandle() == tag:GetHandle()", "true"},
+        {"(function() root = skel:GetRootBone() return root:GetNumBones() end)()", "2"},
+        {"root:GetBone(1):GetName()", "Hand"},
+        {"root:GetBone('Arm'):GetHandle()", "1"},
+        {"root:RemoveBone('Hand'):GetName()", "Hand"},
+        {"root:RemoveBone(0):GetName()", "Arm"},
+        {"root:CreateChild(40, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0)):GetHandle()", "40"},
+        // Ogre names no bone made without a name: one such bone per skeleton.
+        {"root:CreateChild(41, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0))", "error: IBone:CreateChild() threw an exception"},
+        {"root:RemoveBone(skel:GetBone(40)):GetHandle()", "40"},
+        {"root:GetNumBones()", "0"},
+        {"root:RemoveBone(false)", "error: No matching overload"},
+        {"root.NumChildren", "nil"},
+    };
+    ExpectCases(cases);
+}
+
+TEST_F(FontMeshBindingsTest, TagPointsAnswerScripts)
+{
+    const CLuaCase made[] = {
+        {"(function() arm = skel:GetBone('Arm') for i = 1, 3 do skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), "
+         "Vector3(0, i, 0)) end return arm:GetNumTagPoints() end)()",
+         "3"},
+        {"(function() tag = arm:GetTagPoint(0) return arm:GetTagPoint(tag:GetName()):GetHandle() == tag:GetHandle() end)()",
+         "true"},
         {"tag:GetParentEntity()", "nil"},
         {"(function() tag:SetParentEntity(heroInstance) return tag:GetParentEntity() ~= nil end)()", "true"},
         {"(function() tag:SetChildObject(lamp) return true end)()", "true"},
+    };
+    ExpectCases(made);
+    Ogre::TagPoint* tagPoint = static_cast<TorvaneApi::CTagPoint*>(GlobalObject<TorvaneApi::ITagPoint>("tag"))->GetOgreObject();
+    EXPECT_EQ(static_cast<Ogre::MovableObject*>(headless.ogre.Scene()->getLight("lamp")), tagPoint->getChildObject());
+
+    const CLuaCase carried[] = {
         {"(function() tag:SetChildObject(boxInstance) return true end)()", "true"},
         {"tag:SetChildObject(mesh)", "error: No matching overload"},
+        {"tag:SetChildObject(nil)", "error: Ambiguous"},
         {"tag.GetNumBones", "nil"},
         {"tag.GetPropertyValue ~= nil", "true"},
+        {"(function() tag:SetPosition(Vector3(1, 2, 3)) return tag:GetPosition():GetZ() end)()", "3"},
+        {"tag:CreateChild(50, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0)):GetHandle()", "50"},
+        {"tag:CreateChild(51, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0))", "error: ITagPoint:CreateChild() threw an exception"},
         {"arm:RemoveTagPoint(tag):GetHandle() == tag:GetHandle()", "true"},
+        // Tag points have no names of their own: the name form finds the first.
+        {"arm:GetTagPoint(0):GetName()", ""},
+        {"arm:RemoveTagPoint('nowhere')", "error: IBone:RemoveTagPoint() threw an exception"},
+        {"(function() local first = arm:GetTagPoint(0) return arm:RemoveTagPoint(first:GetName()):GetHandle() == "
+         "first:GetHandle() end)()",
+         "true"},
+        {"arm:RemoveTagPoint(0) ~= nil", "true"},
         {"arm:GetNumTagPoints()", "0"},
-        {"(function() local root = skel:GetRootBone() return root:RemoveBone('Hand'):GetName() end)()", "Hand"},
-        {"skel:GetRootBone():RemoveBone(arm):GetName()", "Arm"},
-        {"skel:GetRootBone():GetNumBones()", "0"},
-        {"skel:GetRootBone():RemoveBone(false)", "error: No matching overload"},
     };
-    ExpectCases(cases);
+    ExpectCases(carried);
+    EXPECT_EQ(static_cast<Ogre::MovableObject*>(headless.ogre.Scene()->getEntity("box")), tagPoint->getChildObject());
 }
 
 TEST_F(FontMeshBindingsTest, FontsCompositorsAndChainsAnswerScripts)
