@@ -195,6 +195,9 @@ TEST_F(FontMeshBindingsTest, MeshesAndSkeletonsAnswerScripts)
         {"mesh:RemovePose(true)", "error: No matching overload"},
         {"mesh:GetName(skeleton)", "error: No matching overload"},
         {"skeleton.Clone", "nil"},
+        // A skeleton's method refuses a skeleton instance, though both have one of that name.
+        {"skeleton.GetNumBones(skel)", "error: No matching overload"},
+        {"skel.GetNumBones(skeleton)", "error: No matching overload"},
         {"mesh:GetPropertyValue('Name', nil)", "Box"},
         // Ogre names no bone made without a name: one such bone per skeleton.
         {"skel:CreateBone():GetHandle()", "3"},
@@ -346,17 +349,20 @@ TEST_F(FontMeshBindingsTest, ObjectsTheFacadeRemovedAnswerNoMore)
          "1"},
         {"font:GetName()", "Plain"},
         {"mesh:GetName()", "Box"},
+        {"compositor:GetName()", "Blur"},
     };
     ExpectCases(before);
     headless.facade.MeshInstanceRemove(heroInstance);
     headless.facade.FontRemove("Plain");
     headless.facade.MeshRemove("Box");
+    headless.facade.CompositorRemoveAll();
     const CLuaCase after[] = {
         {"skel:GetNumBones()", "error: GetNumBones(ISkeletonInstance&)"},
         {"arm:GetHandle()", "error: GetHandle(IBone&)"},
         {"tag:GetHandle()", "error: GetHandle(ITagPoint&)"},
         {"font:GetName()", "error: GetName(IFont&)"},
         {"mesh:GetName()", "error: GetName(IMesh&)"},
+        {"compositor:GetName()", "error: GetName(ICompositor&)"},
         {"hero:GetName()", "Hero"},
     };
     ExpectCases(after);
