@@ -12,8 +12,8 @@
 
 #include <OGRE/OgreCompositor.h>
 #include <OGRE/OgreCompositorManager.h>
-#include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreTagPoint.h>
 #include <OGRE/Overlay/OgreFont.h>
@@ -327,21 +327,11 @@ TEST_F(FontMeshBindingsTest, FontsCompositorsAndChainsAnswerScripts)
         {"chain:AddCompositor(font, 0, 0)", "error: No matching overload"},
     };
     ExpectCases(cases);
+    EXPECT_EQ(GlobalObject<ICompositor>("compositor"), chain.added);
     EXPECT_EQ(2u, chain.lastPosition);
 }
 
-TEST_F(FontMeshBindingsTest, AFreedTagPointAnswersNoMore)
-{
-    const CLuaCase cases[] = {
-        {"(function() freed = skel:CreateTagPointOnBone(skel:GetRootBone(), Quaternion(1, 0, 0, 0), Vector3(0, 0, 0)) "
-         "skel:FreeTagPoint(freed) return true end)()",
-         "true"},
-        {"freed:GetHandle()", "error: GetHandle(ITagPoint&)"},
-    };
-    ExpectCases(cases);
-}
-
-TEST_F(FontMeshBindingsTest, ObjectsTheFacadeRemovedAnswerNoMore)
+TEST_F(FontMeshBindingsTest, RemovedAndFreedObjectsAnswerNoMore)
 {
     const CLuaCase before[] = {
         {"(function() arm = skel:GetBone('Arm'); tag = skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), "
@@ -350,6 +340,9 @@ TEST_F(FontMeshBindingsTest, ObjectsTheFacadeRemovedAnswerNoMore)
         {"font:GetName()", "Plain"},
         {"mesh:GetName()", "Box"},
         {"compositor:GetName()", "Blur"},
+        {"(function() freed = skel:CreateTagPointOnBone(arm, Quaternion(1, 0, 0, 0), Vector3(0, 0, 0)) "
+         "skel:FreeTagPoint(freed) return freed:GetHandle() end)()",
+         "error: GetHandle(ITagPoint&)"},
     };
     ExpectCases(before);
     headless.facade.MeshInstanceRemove(heroInstance);
