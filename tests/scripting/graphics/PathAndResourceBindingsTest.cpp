@@ -209,15 +209,16 @@ TEST_F(PathAndResourceBindingsTest, AnimationApplyPicksItsFormByTheArguments)
     };
     ExpectCases(cases);
 
-    headless.facade.DestroyAnimation("walk");
+    headless.facade.DestroyAnimation(headless.facade.GetAnimation("walk"));
     const CLuaCase destroyed[] = {{"walk:GetLength()", "error: GetLength"}};
     ExpectCases(destroyed);
 }
 
 TEST_F(PathAndResourceBindingsTest, TextureAndGpuProgramsAnswerScripts)
 {
-    Global("rock", headless.facade.TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 8, 0,
-                                                       TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0));
+    TorvaneApi::ITexture* rock = headless.facade.TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 8, 0,
+                                                                     TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+    Global("rock", rock);
     Global("plain", headless.facade.GpuProgramCreateFromString("plain", "General", "!!ARBvp1.0\nEND\n",
                                                                TorvaneApi::GGPT_VERTEX_PROGRAM, "arbvp1"));
     Ogre::HighLevelGpuProgramManager::getSingleton().createProgram("shade", "General", "glsl",
@@ -249,7 +250,7 @@ TEST_F(PathAndResourceBindingsTest, TextureAndGpuProgramsAnswerScripts)
     };
     ExpectCases(cases);
 
-    headless.facade.TextureRemove("rock");
+    headless.facade.TextureRemove(rock);
     headless.facade.GpuProgramRemove("plain");
     const CLuaCase removed[] = {
         {"rock:GetWidth()", "error: GetWidth"},
@@ -260,9 +261,10 @@ TEST_F(PathAndResourceBindingsTest, TextureAndGpuProgramsAnswerScripts)
 
 TEST_F(PathAndResourceBindingsTest, SubMeshAndMovableTextAnswerScripts)
 {
-    meshes.Keep(TestSupport::MakeSharedCubeMesh("Crate"));
+    // Only Ogre holds the mesh, so its removal below destroys it.
+    TestSupport::MakeSharedCubeMesh("Barrel");
     headless.ogre.MakeMaterial("Rust");
-    Global("part", headless.facade.MeshGetByName("Crate")->GetSubMesh(static_cast<unsigned short>(0)));
+    Global("part", headless.facade.MeshGetByName("Barrel")->GetSubMesh(static_cast<unsigned short>(0)));
     MakeFont();
     TorvaneApi::IMovableText* label = headless.facade.MovableTextAdd("label", "Hi", "Plain");
     Global("label", label);
@@ -299,8 +301,14 @@ TEST_F(PathAndResourceBindingsTest, SubMeshAndMovableTextAnswerScripts)
     RegisterUnboundClass<TorvaneApi::IMaterial>("IMaterial");
     ExpectCases(cases);
 
-    headless.facade.MovableTextRemove("label");
-    const CLuaCase removed[] = {{"label:GetCaption()", "error: GetCaption"}};
+    headless.facade.MovableTextRemoveAll();
+    std::weak_ptr<Ogre::Mesh> barrel = Ogre::MeshManager::getSingleton().getByName("Barrel");
+    headless.facade.MeshRemove("Barrel");
+    EXPECT_TRUE(barrel.expired());
+    const CLuaCase removed[] = {
+        {"label:GetCaption()", "error: GetCaption"},
+        {"part:GetMaterialName()", "error: GetMaterialName"},
+    };
     ExpectCases(removed);
 }
 
