@@ -293,10 +293,25 @@ namespace luabind
 {
 
 // A non-const string reference result (an object's own name) reaches Lua as
-// a copy; scripts cannot write through it in any case.
+// a copy; scripts cannot write through it in any case. As a parameter it
+// takes a string, and the operation works on a copy the call holds.
 template <>
 struct default_converter<std::string&> : default_converter<std::string>
 {
+    using default_converter<std::string>::apply;
+    using default_converter<std::string>::match;
+
+    /// A string stands for a string reference.
+    int match(lua_State* state, detail::by_reference<std::string>, int index) { return compute_score(state, index); }
+
+    /// The copy the operation receives, alive until the call returns.
+    std::string& apply(lua_State* state, detail::by_reference<std::string>, int index)
+    {
+        argument = from(state, index);
+        return argument;
+    }
+
+    std::string argument;   ///< the script's string for the running call
 };
 
 template <class T>
