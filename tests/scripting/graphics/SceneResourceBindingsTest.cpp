@@ -6,7 +6,10 @@
 
 #include "MeshFixtures.h"
 
+#include "objects/RenderSystemCapabilities.h"
+
 #include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreRenderSystemCapabilities.h>
 
 #include <TorvaneApi/GraphicsPagedGeometryPages.h>
 
@@ -151,6 +154,15 @@ TEST_F(SceneResourceBindingsTest, PagedVegetationAndItsLoaders)
         {"(function() trees:SetMaximumScale(3) return trees:GetMaximumScale() end)()", "3"},
         {"trees:GetBounds():GetRight()", "100"},
         {"#trees:GetTrees()", "0"},
+        {"select('#', trees:AddTree(rock, Vector3(10, 0, 20), Degree(90), 2))", "0"},
+        // A tree has no Lua class: each comes as a table of its fields.
+        {"#trees:GetTrees()", "1"},
+        {"trees:GetTrees()[1].position:GetZ()", "20"},
+        {"math.abs(trees:GetTrees()[1].yaw - 90) < 2", "true"},
+        {"trees:GetTrees()[1].scale", "2"},
+        {"trees:GetTrees()[1].meshInstance ~= nil", "true"},
+        {"select('#', trees:DeleteTrees(10, 20, 1, nil))", "0"},
+        {"#trees:GetTrees()", "0"},
         {"trees.GetName == nil and trees.GetPropertyValue == nil and trees.SetColorMap == nil", "true"},
     };
     ExpectCases(cases);
@@ -210,9 +222,32 @@ TEST_F(SceneResourceBindingsTest, ProjectorsAndTheirMatrices)
     ExpectCases(cases);
 }
 
+TEST_F(SceneResourceBindingsTest, TheRenderSystemCapabilitiesAnswerTheirLimits)
+{
+    // The headless Ogre has no render system: the capabilities' object is
+    // made over capabilities of the test's own.
+    Ogre::RenderSystemCapabilities ogreCapabilities;
+    ogreCapabilities.setNumTextureUnits(8);
+    ogreCapabilities.setCapability(Ogre::RSC_ANISOTROPY);
+    TorvaneApi::CRenderSystemCapabilities capabilities(&ogreCapabilities);
+    Global("caps", static_cast<TorvaneApi::IRenderSystemCapabilities*>(&capabilities));
+    const CLuaCase cases[] = {
+        {"caps:GetNumTextureUnits()", "8"},
+        {"caps:HasCapability(2)", "true"},
+        {"caps:HasCapability(999)", "false"},
+        {"caps:HasCapability(nil)", "error: No matching overload"},
+        {"type(caps:GetMaxVertexProgramVersion())", "string"},
+        {"caps.GetName == nil and caps.GetPropertyValue == nil", "true"},
+    };
+    ExpectCases(cases);
+}
+
 TEST_F(SceneResourceBindingsTest, RemovedObjectsRefuseEveryCall)
 {
     TorvaneApi::IGraphicsInterface& graphics = headless.facade;
+    // The scene's setup goes when another takes its place.
+    Global("replaced", graphics.ShadowCameraSetupSetLISPSM());
+    graphics.ShadowCameraSetupSetUniform();
     graphics.ProjectorRemove("Lamp");
     graphics.ManualObjectRemove("Shape");
     graphics.StaticGeometryRemove("Rocks");
@@ -223,6 +258,7 @@ TEST_F(SceneResourceBindingsTest, RemovedObjectsRefuseEveryCall)
         {"sg:GetOrigin()", "error: GetOrigin"},
         {"pg:GetVisible()", "error: GetVisible"},
         {"grass:GetDensityFactor()", "error: GetDensityFactor"},
+        {"replaced:GetOptimalAdjustFactor()", "error: GetOptimalAdjustFactor"},
     };
     ExpectCases(cases);
 }
