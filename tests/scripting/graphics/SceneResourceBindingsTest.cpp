@@ -31,7 +31,8 @@ protected:
             TestSupport::MakeSharedCubeMesh("RockMesh");
         Global("rock", graphics.MeshInstanceAdd("Rock", "RockMesh"));
         Global("sg", graphics.StaticGeometryAdd("Rocks", TorvaneApi::STATIC_GEOMETRY_TYPE(0), true));
-        Global("plane", graphics.PlaneAdd(CVector3(0, 1, 0), 0.0f));
+        plane = graphics.PlaneAdd(CVector3(0, 1, 0), 0.0f);
+        Global("plane", plane);
         Global("mo", graphics.ManualObjectAdd("Shape"));
         Global("pj", graphics.ProjectorAdd("Lamp"));
         Global("rq", graphics.GetRenderQueue());
@@ -40,6 +41,9 @@ protected:
         Global("grass", graphics.PageLoaderAddGrassLoader("Grass", forest, CRectangle(0, 0, 100, 100)));
         Global("trees", graphics.PageLoaderAddTreeLoader2D("Trees", forest, CRectangle(0, 0, 100, 100)));
     }
+
+    /// The plane scripts hold as `plane`.
+    TorvaneApi::IPlane* plane = nullptr;
 };
 
 TEST_F(SceneResourceBindingsTest, EveryClassBindsItsListedOperations)
@@ -252,6 +256,7 @@ TEST_F(SceneResourceBindingsTest, RemovedObjectsRefuseEveryCall)
     graphics.ManualObjectRemove("Shape");
     graphics.StaticGeometryRemove("Rocks");
     graphics.PagedGeometryRemove("Forest");
+    graphics.PlaneRemove(plane);
     const CLuaCase cases[] = {
         {"pj:GetFov()", "error: GetFov"},
         {"mo:GetNumSections()", "error: GetNumSections"},
@@ -259,6 +264,7 @@ TEST_F(SceneResourceBindingsTest, RemovedObjectsRefuseEveryCall)
         {"pg:GetVisible()", "error: GetVisible"},
         {"grass:GetDensityFactor()", "error: GetDensityFactor"},
         {"replaced:GetOptimalAdjustFactor()", "error: GetOptimalAdjustFactor"},
+        {"plane:GetSide(Vector3())", "error: GetSide"},
     };
     ExpectCases(cases);
 }
