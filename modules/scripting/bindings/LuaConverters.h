@@ -37,6 +37,7 @@ class CVector4;
 namespace TorvaneApi
 {
 class CColourValue;
+struct CTreeLoaderTreeInstance;
 }
 
 namespace Quillex
@@ -120,6 +121,32 @@ struct CLuaArrayFillConverter
     }
 
     Container items;  ///< what the operation works on during the call
+};
+
+/// A tree of a tree loader has no Lua class of its own: it reaches scripts
+/// as a table of its fields ("position", "yaw", "scale", "orientation",
+/// "meshInstance"), each converted as its type is. Scripts never pass one
+/// back. A template only so that the record's type may be incomplete here.
+template <class Tree>
+struct CTreeRecordConverter : luabind::native_converter_base<Tree, CTreeRecordConverter<Tree>>
+{
+    /// No script value stands for a tree.
+    static int compute_score(lua_State*, int) { return -1; }
+
+    /// Never reached: no argument matches.
+    Tree from(lua_State*, int) { return Tree(); }
+
+    /// Pushes a new table of the tree's fields.
+    void to(lua_State* state, const Tree& tree)
+    {
+        luabind::object table = luabind::newtable(state);
+        table["position"] = tree.position;
+        table["yaw"] = tree.yaw;
+        table["scale"] = tree.scale;
+        table["orientation"] = tree.orientation;
+        table["meshInstance"] = tree.meshInstance;
+        table.push(state);
+    }
 };
 
 /// luabind's own conversion `Base` of engine objects (pointers and
@@ -418,6 +445,20 @@ struct default_converter<T&, typename std::enable_if<Quillex::IsValueClass<T>::v
 template <class T>
 struct default_converter<const T&, typename std::enable_if<Quillex::IsValueClass<T>::value>::type>
     : Quillex::CValueReferenceConverter<detail::const_ref_converter, T>
+{
+};
+
+// A tree of a tree loader (the records of GetTrees) as a table of its
+// fields; a list's items are pushed as constants.
+template <>
+struct default_converter<TorvaneApi::CTreeLoaderTreeInstance>
+    : Quillex::CTreeRecordConverter<TorvaneApi::CTreeLoaderTreeInstance>
+{
+};
+
+template <>
+struct default_converter<const TorvaneApi::CTreeLoaderTreeInstance>
+    : Quillex::CTreeRecordConverter<TorvaneApi::CTreeLoaderTreeInstance>
 {
 };
 
