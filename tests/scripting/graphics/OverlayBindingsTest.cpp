@@ -5,6 +5,8 @@
 
 #include "graphics/GraphicsBindingsFixture.h"
 
+#include "../../logic/components/ResourceStubs.h"
+
 #include "objects/GpuProgramParameters.h"
 #include "objects/Image.h"
 
@@ -67,6 +69,33 @@ Ogre::GpuProgramParametersSharedPtr MakeIndexedGpuParameters()
     return parameters;
 }
 
+/// A window without a display: the filling operations give fixed numbers
+/// and each Update form leaves its letter, the rest answers "Not yet
+/// implemented".
+class CMeasuredWindow : public ResourceStubs::CStubRenderWindow
+{
+public:
+    void GetMetrics(unsigned int& width, unsigned int& height, unsigned int& colourDepth, int& left, int& top) override
+    {
+        width = 640;
+        height = 480;
+        colourDepth = 32;
+        left = -10;
+        top = 20;
+    }
+    void GetStatistics(float& lastFPS, float& averageFPS, float& bestFPS, float& worstFPS) override
+    {
+        lastFPS = 60;
+        averageFPS = 50.5f;
+        bestFPS = 75;
+        worstFPS = 12.25f;
+    }
+    void Update(bool swapBuffers) override { updates += swapBuffers ? 'S' : 'N'; }
+    void Update() override { updates += 'U'; }
+
+    std::string updates;
+};
+
 class OverlayBindingsTest : public TestSupport::CGraphicsBindingsTest
 {
 protected:
@@ -125,6 +154,26 @@ TEST_F(OverlayBindingsTest, EveryClassHoldsItsBindings)
     EXPECT_EQ(2, BoundOverloads("IRenderWindow")["Update"]);
     EXPECT_EQ(9, BoundOverloads("IGPUProgramParameters")["SetConstant"]);
     EXPECT_EQ(9, BoundOverloads("IGPUProgramParameters")["SetNamedConstant"]);
+}
+
+TEST_F(OverlayBindingsTest, TheWindowsFilledNumbersComeBackAsResults)
+{
+    CMeasuredWindow window;
+    Global("window", static_cast<TorvaneApi::IRenderWindow*>(&window));
+    const CLuaCase cases[] = {
+        {"select('#', window:GetMetrics())", "5"},
+        {"table.concat({window:GetMetrics()}, ' ')", "640 480 32 -10 20"},
+        {"table.concat({window:GetStatistics()}, ' ')", "60 50.5 75 12.25"},
+        // The filled numbers are results only: a script cannot pass them.
+        {"window:GetMetrics(1, 2, 3, 4, 5)", "error: No matching overload"},
+        {"(window:Update(true))", "nil"},
+        {"(window:Update())", "nil"},
+        {"(window:Update(false))", "nil"},
+        {"window:GetWidth()", "error: IRenderWindow:GetWidth() threw an exception"},
+        {"window.SetFullscreen", "nil"},
+    };
+    ExpectCases(cases);
+    EXPECT_EQ("SUN", window.updates);
 }
 
 TEST_F(OverlayBindingsTest, OverlaysAndElementsAnswerScripts)
@@ -208,13 +257,16 @@ TEST_F(OverlayBindingsTest, RemovedObjectsRefuseTheirCalls)
     Global("area", headless.facade.TriggeredAreaAdd("Gone"));
     Global("image", headless.facade.ImageAdd("GoneImage"));
     Global("text", headless.facade.CreateOverlayTextAreaElement("GoneText", false));
+    Global("brush", headless.facade.TerrainAddBrush("GoneBrush", MakeImage("GoneBrushImage"), 3, 3));
     headless.facade.TriggeredAreaRemove("Gone");
+    headless.facade.TerrainRemoveBrush("GoneBrush");
     headless.facade.ImageRemove("GoneImage");
     headless.facade.DestroyOverlayElement("GoneText", false);
     const CLuaCase cases[] = {
         {"area:GetSize()", "error: GetSize(ITriggeredArea&)"},
         {"image:GetWidth()", "error: GetWidth(IImage&)"},
         {"text:GetCaption()", "error: GetCaption(IOverlayTextAreaElement&)"},
+        {"brush:GetPropertyValue('Width', nil)", "error: GetPropertyValue(ITerrainBrush&"},
     };
     ExpectCases(cases);
 }
