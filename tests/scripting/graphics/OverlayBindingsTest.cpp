@@ -5,10 +5,10 @@
 
 #include "graphics/GraphicsBindingsFixture.h"
 
-#include "../../logic/components/ResourceStubs.h"
-
 #include "objects/GpuProgramParameters.h"
 #include "objects/Image.h"
+
+#include <Core/ApiError.h>
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/Overlay/OgreOverlay.h>
@@ -69,10 +69,10 @@ Ogre::GpuProgramParametersSharedPtr MakeIndexedGpuParameters()
     return parameters;
 }
 
-/// A window without a display: the filling operations give fixed numbers
-/// and each Update form leaves its letter, the rest answers "Not yet
-/// implemented".
-class CMeasuredWindow : public ResourceStubs::CStubRenderWindow
+/// A window without a display: the filling operations give fixed numbers,
+/// each Update form leaves its letter, the width throws as an engine
+/// failure would, and the rest answers defaults.
+class CMeasuredWindow : public TorvaneApi::IRenderWindow
 {
 public:
     void GetMetrics(unsigned int& width, unsigned int& height, unsigned int& colourDepth, int& left, int& top) override
@@ -92,6 +92,45 @@ public:
     }
     void Update(bool swapBuffers) override { updates += swapBuffers ? 'S' : 'N'; }
     void Update() override { updates += 'U'; }
+    unsigned int GetWidth() override { Core::ThrowNotBuilt("CMeasuredWindow::GetWidth", __LINE__); }
+
+    TorvaneApi::IGraphicsInterface* GetParent() override { return nullptr; }
+    void SetFullscreen(bool, unsigned int, unsigned int) override {}
+    void Resize(unsigned int, unsigned int) override {}
+    void WindowMovedOrResized() override {}
+    void Reposition(int, int) override {}
+    bool IsVisible() override { return true; }
+    bool IsActive() override { return true; }
+    bool IsClosed() override { return false; }
+    bool IsPrimary() override { return true; }
+    void SwapBuffers(bool) override {}
+    bool IsFullScreen() override { return false; }
+    unsigned int GetHeight() override { return 480; }
+    unsigned int GetColourDepth() override { return 32; }
+    TorvaneApi::IViewport* AddViewport(TorvaneApi::ICamera*, int, float, float, float, float) override
+    {
+        return nullptr;
+    }
+    unsigned short GetNumViewports() override { return 0; }
+    TorvaneApi::IViewport* GetViewport(unsigned short) override { return nullptr; }
+    void RemoveViewport(int) override {}
+    void RemoveAllViewports() override {}
+    float GetLastFPS() override { return 60; }
+    float GetAverageFPS() override { return 50.5f; }
+    float GetBestFPS() override { return 75; }
+    float GetWorstFPS() override { return 12.25f; }
+    float GetBestFrameTime() override { return 0; }
+    float GetWorstFrameTime() override { return 0; }
+    void ResetStatistics() override {}
+    void SetPriority(unsigned char) override {}
+    unsigned char GetPriority() override { return 0; }
+    void SetActive(bool) override {}
+    void SetAutoUpdated(bool) override {}
+    bool IsAutoUpdated() override { return true; }
+    void WriteContentsToFile(std::string) override {}
+    std::string WriteContentsToTimestampedFile(std::string, std::string) override { return {}; }
+    bool RequiresTextureFlipping() override { return false; }
+    unsigned int GetTriangleCount() override { return 0; }
 
     std::string updates;
 };
@@ -170,6 +209,7 @@ TEST_F(OverlayBindingsTest, TheWindowsFilledNumbersComeBackAsResults)
         {"(window:Update())", "nil"},
         {"(window:Update(false))", "nil"},
         {"window:GetWidth()", "error: IRenderWindow:GetWidth() threw an exception"},
+        {"window:GetViewport(0)", "nil"},
         {"window.SetFullscreen", "nil"},
     };
     ExpectCases(cases);
