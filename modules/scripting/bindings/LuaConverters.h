@@ -6,6 +6,7 @@
 // the types for unregistered classes and the call fails at run time.
 
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +147,38 @@ struct CTreeRecordConverter : luabind::native_converter_base<Tree, CTreeRecordCo
         table["orientation"] = tree.orientation;
         table["meshInstance"] = tree.meshInstance;
         table.push(state);
+    }
+};
+
+/// Maps keyed by text cross as Lua tables keyed by the same texts, each
+/// value with its own type's conversion.
+template <class Map>
+struct CLuaNameTableConverter : luabind::native_converter_base<Map, CLuaNameTableConverter<Map>>
+{
+    /// Only a table can stand for a map.
+    static int compute_score(lua_State* state, int index) { return lua_type(state, index) == LUA_TTABLE ? 0 : -1; }
+
+    /// Reads the entries of the table at `index` whose keys are strings.
+    Map from(lua_State* state, int index)
+    {
+        Map items;
+        for (luabind::iterator entry(luabind::object(luabind::from_stack(state, index))), end; entry != end; ++entry)
+            if (luabind::type(entry.key()) == LUA_TSTRING)
+                items.emplace(luabind::object_cast<std::string>(entry.key()),
+                              luabind::object_cast<typename Map::mapped_type>(*entry));
+        return items;
+    }
+
+    /// Pushes a new table holding every entry under its key.
+    void to(lua_State* state, const Map& items)
+    {
+        lua_createtable(state, 0, static_cast<int>(items.size()));
+        for (const auto& item : items)
+        {
+            lua_pushlstring(state, item.first.data(), item.first.size());
+            luabind::object(state, item.second).push(state);
+            lua_rawset(state, -3);
+        }
     }
 };
 
@@ -479,6 +512,17 @@ struct default_converter<std::list<T, A>> : Quillex::CLuaArrayConverter<std::lis
 
 template <class T, class A>
 struct default_converter<const std::list<T, A>&> : Quillex::CLuaArrayConverter<std::list<T, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<std::map<std::string, T, C, A>> : Quillex::CLuaNameTableConverter<std::map<std::string, T, C, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<const std::map<std::string, T, C, A>&>
+    : Quillex::CLuaNameTableConverter<std::map<std::string, T, C, A>>
 {
 };
 
