@@ -340,7 +340,8 @@ TEST_F(OverlayBindingsTest, GpuParametersPickTheirOverloadsAndHandOutTheirParts)
         {"params:SetNamedConstant('tint', nil, 1)",
          "error: IGPUProgramParameters:SetNamedConstant() threw an exception"},
         {"params:SetNamedConstant('tint', nil, 1, 4)", "error: Ambiguous"},
-        {"params:GetAutoConstantList({})", "error: No matching overload"},
+        // The list is filled into the script's table; nil is no list.
+        {"params:GetAutoConstantList(nil)", "error: No matching overload"},
         {"params:GetConstantDefinition('tint'):GetPhysicalIndex()", "1"},
         {"params:GetConstantDefinition('tint'):GetConstantType()", "4"},
         {"params:GetConstantDefinition('diffuse'):IsSampler()", "true"},
@@ -355,6 +356,9 @@ TEST_F(OverlayBindingsTest, GpuParametersPickTheirOverloadsAndHandOutTheirParts)
         {"params:SetNamedAutoConstantNumber('scale', ACT_TIME, 2.5) or params:GetAutoConstantCount()", "1"},
         {"params:FindAutoConstantEntry('scale'):GetAdditionalDataAsInt()", "2"},
         {"params:FindAutoConstantEntry('scale'):GetAutoConstantType() == ACT_TIME", "true"},
+        {"(function() local list = {} params:GetAutoConstantList(list) return #list .. ' ' .. "
+         "tostring(list[1]:GetAutoConstantType() == ACT_TIME) end)()",
+         "1 true"},
         {"params:ClearNamedAutoConstant('scale') or params:HasAutoConstants()", "false"},
         {"params:CopyConstantsFrom(source) or params:GetFloatConstantList()[1]", "7"},
         {"params.FindNamedConstantDefinition", "nil"},

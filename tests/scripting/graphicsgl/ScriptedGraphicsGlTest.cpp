@@ -1,7 +1,7 @@
 // Scripts driving the graphics module of a running GL application: a
-// script makes a material and walks it down to a texture unit, shows a text
-// in an overlay and draws into a render texture, and the frames that follow
-// show all three.
+// script makes a material and walks it down to a texture unit, adds the
+// project's text to an overlay and draws into a render texture, and the
+// frames that follow show all three.
 
 #include "BindingsFixture.h"
 #include "FacadeScene.h"
@@ -32,8 +32,16 @@ protected:
         MakeFont();
         FacadeSceneTest::AfterSetup();
         TestSupport::MakeSharedCubeMesh("ScriptCube");
-        // Scripts cannot make overlays, only fill those the project has.
+        // Scripts cannot make overlays nor give a text its font: the project
+        // has the overlay and a panel with a text in its font, not yet shown.
         facade->OverlayAdd("ScriptHud");
+        TorvaneApi::IOverlayPanelElement* panel = facade->CreateOverlayPanelElement("ProjectPanel", false);
+        panel->SetDimensions(1, 1);
+        TorvaneApi::IOverlayTextAreaElement* text = facade->CreateOverlayTextAreaElement("ProjectText", false);
+        text->SetMetricsMode(TorvaneApi::GGMM_PIXELS);
+        text->SetFontName(kFont);
+        text->SetCharHeight(48);
+        panel->AddChild(text);
         lua.Global("gapi", static_cast<TorvaneApi::IGraphicsInterface*>(facade.get()));
         const Ogre::Vector3 ahead = Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 6.0f;
         lua.Global("ahead", TorvaneMath::CVector3(ahead.x, ahead.y, ahead.z));
@@ -88,7 +96,8 @@ TEST_F(ScriptedGraphicsGlTest, AScriptedMaterialOverlayTextAndRenderTextureReach
 
     // A material made and walked down to a texture unit that paints it green.
     Run("local material = gapi:MaterialAdd('Scripted/Tint', 'General')\n"
-        "local pass = material:GetTechnique(0):GetPass(0)\n"
+        "local technique = material:GetNumTechniques() > 0 and material:GetTechnique(0) or material:CreateTechnique()\n"
+        "local pass = technique:GetNumPasses() > 0 and technique:GetPass(0) or technique:CreatePass()\n"
         "pass:SetLightingEnabled(false)\n"
         "local unit = pass:CreateTextureUnitState()\n"
         "unit:SetColourOperationEx(Torvane.GLBX_SOURCE1, Torvane.GLBS_MANUAL, Torvane.GLBS_CURRENT,\n"
@@ -97,24 +106,19 @@ TEST_F(ScriptedGraphicsGlTest, AScriptedMaterialOverlayTextAndRenderTextureReach
         "local node = gapi:NodeAddAsChild('ScriptNode', 'SceneRoot')\n"
         "local cube = gapi:MeshInstanceAdd('ScriptCubeInstance', 'ScriptCube')\n"
         "cube:SetMaterialName('Scripted/Tint')\n"
-        "node:AttachObject(cube)\n"
+        "node:AttachMeshInstance(cube)\n"
         "node:SetPosition(ahead)\n");
     EXPECT_EQ("1", lua.Evaluate("walked"));
 
-    // A red text in a panel of the project's overlay.
-    Run("local panel = gapi:CreateOverlayPanelElement('ScriptPanel', false)\n"
-        "panel:SetDimensions(1, 1)\n"
-        "local text = gapi:CreateOverlayTextAreaElement('ScriptText', false)\n"
-        "text:SetMetricsMode(Torvane.GGMM_PIXELS)\n"
+    // The project's text, placed, coloured and captioned, its panel added
+    // to the project's overlay, which is shown.
+    Run("local text = gapi:GetOverlayTextAreaElement('ProjectText', false)\n"
         "text:SetPosition(10, 10)\n"
         "text:SetDimensions(300, 100)\n"
-        "text:SetFontName('" + std::string(kFont) + "')\n"
-        "text:SetCharHeight(48)\n"
         "text:SetColour(ColourValue(1, 0, 0, 1))\n"
         "text:SetCaption('Script')\n"
-        "panel:AddChild(text)\n"
         "local hud = gapi:OverlayGet('ScriptHud')\n"
-        "hud:Add2dElement(gapi:GetOverlayContainer('ScriptPanel', false))\n"
+        "hud:Add2dElement(gapi:GetOverlayContainer('ProjectPanel', false))\n"
         "hud:Show()\n");
 
     // A render texture whose viewport clears to blue.
