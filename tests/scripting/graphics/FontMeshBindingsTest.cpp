@@ -82,10 +82,6 @@ class FontMeshBindingsTest : public TestSupport::CGraphicsBindingsTest
 protected:
     FontMeshBindingsTest()
     {
-        // Results of these classes must reach scripts as objects, whoever binds them.
-        RegisterUnboundClass<TorvaneApi::ISubMesh>("ISubMesh");
-        RegisterUnboundClass<TorvaneApi::IAnimation>("IAnimation");
-        RegisterUnboundClass<TorvaneApi::ILight>("ILight");
         fixtures.Keep(TestSupport::MakeSharedCubeMesh("Box"));
         fixtures.Keep(TestSupport::MakeSkinnedMesh("Hero"));
         TorvaneApi::IGraphicsInterface& gapi = headless.facade;

@@ -24,10 +24,6 @@ class GraphicsInterfaceBindingsTest : public TestSupport::CGraphicsBindingsTest
 protected:
     GraphicsInterfaceBindingsTest()
     {
-        // Classes other units bind; registered without members when they
-        // have not, so that the scripts can hold such objects.
-        RegisterUnboundClass<TorvaneApi::ILight>("ILight");
-        RegisterUnboundClass<TorvaneApi::IImage>("IImage");
         // Removed with the fixture, so other suites of the program can make
         // a mesh of that name again.
         headless.ogre.MakeCubeMesh("Cube");

@@ -298,7 +298,6 @@ TEST_F(PathAndResourceBindingsTest, SubMeshAndMovableTextAnswerScripts)
         {"label.SetTextFlag == nil and label.GetWideCaption == nil and label.GetParentTagPoint == nil", "true"},
         {"label.GetCaption(part)", "error: No matching overload"},
     };
-    RegisterUnboundClass<TorvaneApi::IMaterial>("IMaterial");
     ExpectCases(cases);
 
     headless.facade.MovableTextRemoveAll();
