@@ -174,4 +174,26 @@ TEST_F(GuiBaseKindsBindingsTest, DeletedItemsAreRefusedAsLuaErrors)
     }
 }
 
+// Once a window is destroyed, the scripts' values of it and of its items
+// are refused as Lua errors; the other windows' values work on.
+TEST_F(GuiBaseKindsBindingsTest, DestroyedWindowsAreRefusedAsLuaErrors)
+{
+    const CLuaCase destroy[] = {
+        {"(function() item = list:AddItem('item', 1) list:Destroy() return 'gone' end)()", "gone"},
+        {"list:GetItemCount()", "error: GetItemCount"},
+    };
+    lua.ExpectCases(destroy);
+    // CEGUI deletes a destroyed window, and so its items, with the next frame.
+    RenderFrame();
+    const CLuaCase cases[] = {
+        {"combo:IsItemInList(item)", "error: IGUICombobox:IsItemInList() threw an exception"},
+        {"(function() combo:Destroy() check:Destroy() return 'gone' end)()", "gone"},
+        {"combo:GetItemCount()", "error: GetItemCount"},
+        {"check:GetSelected()", "error: GetSelected"},
+        {"button:IsPushed()", "false"},
+        {"segment:IsClickable()", "true"},
+    };
+    lua.ExpectCases(cases);
+}
+
 }
