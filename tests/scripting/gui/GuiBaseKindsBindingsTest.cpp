@@ -135,12 +135,21 @@ TEST_F(GuiBaseKindsBindingsTest, ScriptsReachEachKindsOwnOperations)
         {"list:EnsureItemIsVisible(nil)", "error: ListboxItem"},
         {"(function() list:RemoveItem(nil) return list:GetItemCount() end)()", "3"},
         {"list:SetItemSelectState('two', true)", "error: "},
+        {"combo:GetItemIndex(nil)", "error: ListboxItem"},
+        // A rectangle result is the script's own copy.
+        {"(function() local r = list:GetListRenderArea() r:SetLeft(-500) "
+         "return list:GetListRenderArea():GetLeft() ~= -500 end)()",
+         "true"},
         // The segment's own settings, its sort direction set only.
         {"(function() segment:SetClickable(false) return segment:IsClickable() end)()", "false"},
         {"(function() segment:SetSizingEnabled(true) return segment:IsSizingEnabled() end)()", "true"},
         {"segment.GetSortDirection == nil", "true"},
         {"(function() segment:SetSortDirection(Torvane.GSD_ASCENDING) return 'set' end)()", "set"},
         {"(function() segment:SetSizingCursorImage(nil) return segment:GetSizingCursorImage() end)()", "nil"},
+        {"(function() segment:SetMovingCursorImage('TaharezLook', 'MouseArrow') "
+         "return segment:GetMovingCursorImage() ~= nil end)()",
+         "true"},
+        {"segment:SetMovingCursorImage('TaharezLook')", "error: "},
     };
     lua.ExpectCases(cases);
 }
