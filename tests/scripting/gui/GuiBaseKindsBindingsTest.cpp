@@ -103,7 +103,7 @@ TEST_F(GuiBaseKindsBindingsTest, ScriptsReachEachKindsOwnOperations)
         {"check:IsPushed()", "false"},
         {"buttonWindow.IsPushed == nil", "true"},
         {"combo.IsPushed == nil", "true"},
-        {"button:GetText() == buttonWindow:GetText()", "true"},
+        {"(function() button:SetText('Go') return buttonWindow:GetText() end)()", "Go"},
         // The check state goes in as a bool and comes back as a number.
         {"(function() check:SetSelected(true) return check:GetSelected() end)()", "1"},
         {"type(check:GetSelected())", "number"},
