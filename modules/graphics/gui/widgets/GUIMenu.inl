@@ -64,7 +64,13 @@ void PRISMANE_MENU::SetItemSpacing(float spacing) { MenuOperations::Menu(this->L
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::ChangePopupMenuItem(IGUIMenuItem* item)
 {
-    MenuOperations::Menu(this->Live()).changePopupMenuItem(MenuOperations::MenuItemOf(item));
+    // CEGUI takes no item as "close the open popup"; a missing item is a
+    // caller's mistake here, refused like every other missing window.
+    CEGUI::MenuItem* ceguiItem = MenuOperations::MenuItemOf(item);
+    if (ceguiItem == nullptr)
+        Prismane::GuiText::Throw(Core::E_INVALID_OPERATION, "No menu item was given",
+                                 Base::Function("ChangePopupMenuItem"));
+    MenuOperations::Menu(this->Live()).changePopupMenuItem(ceguiItem);
 }
 
 PRISMANE_MENU_FAMILY
