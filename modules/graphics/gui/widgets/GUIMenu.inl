@@ -15,6 +15,8 @@
 #include "gui/GuiText.h"
 #include "gui/GuiWrapperKeeper.h"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/WindowFactoryManager.h>
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/WindowManager.h>
@@ -59,7 +61,11 @@ IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
 }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::SetItemSpacing(float spacing) { MenuOperations::Menu(this->Live()).setItemSpacing(spacing); }
+void PRISMANE_MENU::SetItemSpacing(float spacing)
+{
+    const float finite = Core::ValueGuard::CheckFinite(spacing, Base::Function("SetItemSpacing"));
+    MenuOperations::Menu(this->Live()).setItemSpacing(finite);
+}
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::ChangePopupMenuItem(IGUIMenuItem* item)
