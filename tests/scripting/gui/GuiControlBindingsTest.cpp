@@ -17,7 +17,20 @@ namespace
 {
 
 using TestSupport::CLuaCase;
-using namespace TorvaneApi;
+using TorvaneApi::IGUIImage;
+using TorvaneApi::IGUIMenuItem;
+using TorvaneApi::IGUIMultilineEditbox;
+using TorvaneApi::IGUIPopupMenu;
+using TorvaneApi::IGUIProgressBar;
+using TorvaneApi::IGUIRadioButton;
+using TorvaneApi::IGUIScrollablePane;
+using TorvaneApi::IGUIScrollbar;
+using TorvaneApi::IGUISlider;
+using TorvaneApi::IGUISpinner;
+using TorvaneApi::IGUITabButton;
+using TorvaneApi::IGUITabControl;
+using TorvaneApi::IGUIThumb;
+using TorvaneApi::IGUIWindow;
 
 /// One control of every class on a root sheet, each a global of its own
 /// class: `medit`, `popup`, `progress`, `radio`, `pane`, `scrollbar`,
@@ -197,7 +210,8 @@ TEST_F(GuiControlBindingsTest, ControlScriptsReachTheirWindows)
          ".. popup:GetItemSpacing() .. ' ' .. tostring(popup:IsMultiplePopupsAllowed()) end)()",
          "0.5 0.25 3 true"},
         {"(function() popup:SetFadeInTime(0) popup:OpenPopupMenu(false) return popup:IsPopupMenuOpen() end)()", "true"},
-        {"(function() popup:SetFadeOutTime(0) popup:ClosePopupMenu(false) return popup:IsPopupMenuOpen() end)()", "false"},
+        {"(function() popup:SetFadeOutTime(0) popup:ClosePopupMenu(false) return popup:IsPopupMenuOpen() end)()",
+         "false"},
         {"popup:GetPopupMenuItem()", "nil"},
         {"popup:ChangePopupMenuItem(nil)", "error: IGUIPopupMenu:ChangePopupMenuItem() threw an exception"},
         {"popup.GetItemCount", "nil"},
@@ -206,7 +220,7 @@ TEST_F(GuiControlBindingsTest, ControlScriptsReachTheirWindows)
     };
     lua.ExpectCases(cases);
     EXPECT_EQ(spinner->GetCurrentValue(), 3.0f);
-    EXPECT_EQ(spinner->GetTextInputMode(), static_cast<unsigned int>(GGTIM_INTEGER));
+    EXPECT_EQ(spinner->GetTextInputMode(), static_cast<unsigned int>(TorvaneApi::GGTIM_INTEGER));
 }
 
 TEST_F(GuiControlBindingsTest, EditBoxAndPaneScriptsGetCopies)
@@ -248,6 +262,33 @@ TEST_F(GuiControlBindingsTest, EditBoxAndPaneScriptsGetCopies)
         {"pane.SetVerticalStepSize", "nil"},
         {"type(pane:GetViewableArea():Width())", "number"},
         {"pane:GetVertScrollbar():GetType()", "TaharezLook/VerticalScrollbar"},
+        // No brush: the selection draws without one.
+        {"(function() medit:SetSelectionBrushImage(nil) medit:SetSelection(0, 3) "
+         "return medit:GetSelectionBrushImage() end)()",
+         "nil"},
+    };
+    lua.ExpectCases(cases);
+    RenderFrame();
+}
+
+TEST_F(GuiControlBindingsTest, NumbersTheGuiCannotTakeAreRefusedAndChangeNothing)
+{
+    const CLuaCase cases[] = {
+        {"(function() slider:SetMaxValue(10) slider:SetCurrentValue(4) return 0 end)()", "0"},
+        {"slider:SetCurrentValue(0/0)", "error: IGUISlider:SetCurrentValue() threw an exception"},
+        {"slider:SetMaxValue(1/0)", "error: IGUISlider:SetMaxValue() threw an exception"},
+        {"slider:GetCurrentValue() .. ' ' .. slider:GetMaxValue()", "4 10"},
+        {"scrollbar:SetDocumentSize(1/0)", "error: IGUIScrollbar:SetDocumentSize() threw an exception"},
+        {"scrollbar:SetScrollPosition(-1/0)", "error: IGUIScrollbar:SetScrollPosition() threw an exception"},
+        {"progress:AdjustProgress(0/0)", "error: IGUIProgressBar:AdjustProgress() threw an exception"},
+        {"progress:GetProgress()", "0"},
+        {"spinner:SetStepSize(0/0)", "error: IGUISpinner:SetStepSize() threw an exception"},
+        {"pane:SetContentPaneArea(Rectangle(0, 0, 1/0, 10))",
+         "error: IGUIScrollablePane:SetContentPaneArea() threw an exception"},
+        {"pane:SetVerticalScrollPosition(0/0)",
+         "error: IGUIScrollablePane:SetVerticalScrollPosition() threw an exception"},
+        {"popup:SetFadeInTime(1/0)", "error: IGUIPopupMenu:SetFadeInTime() threw an exception"},
+        {"popup:SetItemSpacing(0/0)", "error: IGUIPopupMenu:SetItemSpacing() threw an exception"},
     };
     lua.ExpectCases(cases);
 }

@@ -47,6 +47,7 @@ void DefMultilineEditboxChanges(luabind::class_<IGUIMultilineEditbox>& bound)
         .def("GetSelectionBrushImage", &IGUIMultilineEditbox::GetSelectionBrushImage);
 }
 
+/// The box's own entries, in the order scripts list them.
 void DefMultilineEditboxEntries(luabind::class_<IGUIMultilineEditbox>& bound)
 {
     DefMultilineEditboxQueries(bound);

@@ -16,6 +16,7 @@ namespace
 
 using TorvaneApi::IGUIPopupMenu;
 
+/// The six menu settings, then the fading, opening and closing.
 void DefPopupMenuEntries(luabind::class_<IGUIPopupMenu>& bound)
 {
     bound.def("GetItemSpacing", &IGUIPopupMenu::GetItemSpacing)

@@ -15,6 +15,7 @@ namespace
 
 using TorvaneApi::IGUIProgressBar;
 
+/// The progress and its step.
 void DefProgressBarEntries(luabind::class_<IGUIProgressBar>& bound)
 {
     bound.def("GetProgress", &IGUIProgressBar::GetProgress)

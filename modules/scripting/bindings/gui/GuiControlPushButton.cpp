@@ -15,6 +15,7 @@ namespace
 
 using TorvaneApi::IGUIPushButton;
 
+/// The button's pushed state, the only entry of its own.
 void DefPushButtonEntries(luabind::class_<IGUIPushButton>& bound)
 {
     bound.def("IsPushed", &IGUIPushButton::IsPushed);

@@ -16,6 +16,7 @@ namespace
 
 using TorvaneApi::IGUIRadioButton;
 
+/// The pushed and selected state, the group and its selected button.
 void DefRadioButtonEntries(luabind::class_<IGUIRadioButton>& bound)
 {
     bound.def("IsPushed", &IGUIRadioButton::IsPushed)

@@ -48,6 +48,7 @@ void DefScrollablePaneScrolling(luabind::class_<IGUIScrollablePane>& bound)
         .def("GetHorzScrollbar", &IGUIScrollablePane::GetHorzScrollbar);
 }
 
+/// The pane's own entries, in the order scripts list them.
 void DefScrollablePaneEntries(luabind::class_<IGUIScrollablePane>& bound)
 {
     DefScrollablePaneLayout(bound);

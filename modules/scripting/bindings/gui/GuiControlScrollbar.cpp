@@ -16,6 +16,7 @@ namespace
 
 using TorvaneApi::IGUIScrollbar;
 
+/// The scroll bar's getters, its parts' set-up and its setters.
 void DefScrollbarEntries(luabind::class_<IGUIScrollbar>& bound)
 {
     bound.def("GetDocumentSize", &IGUIScrollbar::GetDocumentSize)

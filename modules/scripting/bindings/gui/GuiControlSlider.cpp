@@ -15,6 +15,7 @@ namespace
 
 using TorvaneApi::IGUISlider;
 
+/// The slider's getters, its parts' set-up and its setters.
 void DefSliderEntries(luabind::class_<IGUISlider>& bound)
 {
     bound.def("GetCurrentValue", &IGUISlider::GetCurrentValue)

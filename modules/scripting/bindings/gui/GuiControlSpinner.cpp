@@ -17,6 +17,7 @@ namespace
 
 using TorvaneApi::IGUISpinner;
 
+/// The spinner's parts' set-up, its getters and its setters.
 void DefSpinnerEntries(luabind::class_<IGUISpinner>& bound)
 {
     bound.def("InitialiseComponents", &IGUISpinner::InitialiseComponents)

@@ -16,6 +16,7 @@ namespace
 
 using TorvaneApi::IGUITabButton;
 
+/// The pushed and selected state and the target window.
 void DefTabButtonEntries(luabind::class_<IGUITabButton>& bound)
 {
     bound.def("IsPushed", &IGUITabButton::IsPushed)

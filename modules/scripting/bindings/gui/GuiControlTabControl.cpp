@@ -52,6 +52,7 @@ void DefTabControlContents(luabind::class_<IGUITabControl>& bound)
         .def("GetTabTextPxadding", &IGUITabControl::GetTabTextPxadding);
 }
 
+/// The control's own entries, in the order scripts list them.
 void DefTabControlEntries(luabind::class_<IGUITabControl>& bound)
 {
     DefTabControlSelection(bound);
