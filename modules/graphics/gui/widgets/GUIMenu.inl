@@ -15,6 +15,8 @@
 #include "gui/GuiText.h"
 #include "gui/GuiWrapperKeeper.h"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/WindowFactoryManager.h>
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/WindowManager.h>
@@ -59,12 +61,22 @@ IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
 }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::SetItemSpacing(float spacing) { MenuOperations::Menu(this->Live()).setItemSpacing(spacing); }
+void PRISMANE_MENU::SetItemSpacing(float spacing)
+{
+    const float finite = Core::ValueGuard::CheckFinite(spacing, Base::Function("SetItemSpacing"));
+    MenuOperations::Menu(this->Live()).setItemSpacing(finite);
+}
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::ChangePopupMenuItem(IGUIMenuItem* item)
 {
-    MenuOperations::Menu(this->Live()).changePopupMenuItem(MenuOperations::MenuItemOf(item));
+    // CEGUI takes no item as "close the open popup"; a missing item is a
+    // caller's mistake here, refused like every other missing window.
+    CEGUI::MenuItem* ceguiItem = MenuOperations::MenuItemOf(item);
+    if (ceguiItem == nullptr)
+        Prismane::GuiText::Throw(Core::E_INVALID_OPERATION, "No menu item was given",
+                                 Base::Function("ChangePopupMenuItem"));
+    MenuOperations::Menu(this->Live()).changePopupMenuItem(ceguiItem);
 }
 
 PRISMANE_MENU_FAMILY

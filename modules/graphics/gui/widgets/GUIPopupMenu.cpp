@@ -2,10 +2,15 @@
 
 #include "gui/widgets/GUIMenu.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/PopupMenu.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUIPopupMenu, CGUIPopupMenuTraits>;
 template class CGUIMenuFamily<IGUIPopupMenu, CGUIPopupMenuTraits>;
@@ -27,8 +32,14 @@ CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFa
 float CGUIPopupMenu::GetFadeInTime() { return Popup(Live()).getFadeInTime(); }
 float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live()).getFadeOutTime(); }
 bool CGUIPopupMenu::IsPopupMenuOpen() { return Popup(Live()).isPopupMenuOpen(); }
-void CGUIPopupMenu::SetFadeInTime(float seconds) { Popup(Live()).setFadeInTime(seconds); }
-void CGUIPopupMenu::SetFadeOutTime(float seconds) { Popup(Live()).setFadeOutTime(seconds); }
+void CGUIPopupMenu::SetFadeInTime(float seconds)
+{
+    Popup(Live()).setFadeInTime(CheckFinite(seconds, Function("SetFadeInTime")));
+}
+void CGUIPopupMenu::SetFadeOutTime(float seconds)
+{
+    Popup(Live()).setFadeOutTime(CheckFinite(seconds, Function("SetFadeOutTime")));
+}
 void CGUIPopupMenu::OpenPopupMenu(bool notify) { Popup(Live()).openPopupMenu(notify); }
 void CGUIPopupMenu::ClosePopupMenu(bool notify) { Popup(Live()).closePopupMenu(notify); }
 

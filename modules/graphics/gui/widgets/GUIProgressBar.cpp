@@ -2,10 +2,15 @@
 
 #include "gui/widgets/GUIWindowFamily.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/ProgressBar.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUIProgressBar, CGUIProgressBarTraits>;
 
@@ -27,13 +32,19 @@ float CGUIProgressBar::GetProgress() { return Bar(Live()).getProgress(); }
 
 float CGUIProgressBar::GetStep() { return Bar(Live()).getStepSize(); }
 
-void CGUIProgressBar::SetProgress(float progress) { Bar(Live()).setProgress(progress); }
+void CGUIProgressBar::SetProgress(float progress)
+{
+    Bar(Live()).setProgress(CheckFinite(progress, Function("SetProgress")));
+}
 
-void CGUIProgressBar::SetStepSize(float step) { Bar(Live()).setStepSize(step); }
+void CGUIProgressBar::SetStepSize(float step) { Bar(Live()).setStepSize(CheckFinite(step, Function("SetStepSize"))); }
 
 // The sums are handed over as they are: CEGUI limits the progress.
 void CGUIProgressBar::Step() { Bar(Live()).setProgress(Bar(Live()).getProgress() + Bar(Live()).getStepSize()); }
 
-void CGUIProgressBar::AdjustProgress(float delta) { Bar(Live()).setProgress(Bar(Live()).getProgress() + delta); }
+void CGUIProgressBar::AdjustProgress(float delta)
+{
+    Bar(Live()).setProgress(Bar(Live()).getProgress() + CheckFinite(delta, Function("AdjustProgress")));
+}
 
 }

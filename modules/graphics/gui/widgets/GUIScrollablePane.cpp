@@ -2,11 +2,16 @@
 
 #include "gui/widgets/GUIWindowFamily.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/ScrollablePane.h>
 #include <CEGUI/widgets/Scrollbar.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUIScrollablePane, CGUIScrollablePaneTraits>;
 
@@ -38,24 +43,41 @@ TorvaneMath::CRectangle CGUIScrollablePane::GetContentPaneArea()
 
 void CGUIScrollablePane::SetContentPaneArea(const TorvaneMath::CRectangle& area)
 {
+    for (const float edge : {area.left, area.top, area.right, area.bottom})
+        CheckFinite(edge, Function("SetContentPaneArea"));
     Pane(Live()).setContentPaneArea(CEGUI::Rectf(area.left, area.top, area.right, area.bottom));
 }
 
 float CGUIScrollablePane::GetHorizontalStepSize() { return Pane(Live()).getHorizontalStepSize(); }
-void CGUIScrollablePane::SetHorizontalStepSize(float step) { Pane(Live()).setHorizontalStepSize(step); }
+void CGUIScrollablePane::SetHorizontalStepSize(float step)
+{
+    Pane(Live()).setHorizontalStepSize(CheckFinite(step, Function("SetHorizontalStepSize")));
+}
 float CGUIScrollablePane::GetHorizontalOverlapSize() { return Pane(Live()).getHorizontalOverlapSize(); }
-void CGUIScrollablePane::SetHorizontalOverlapSize(float overlap) { Pane(Live()).setHorizontalOverlapSize(overlap); }
+void CGUIScrollablePane::SetHorizontalOverlapSize(float overlap)
+{
+    Pane(Live()).setHorizontalOverlapSize(CheckFinite(overlap, Function("SetHorizontalOverlapSize")));
+}
 float CGUIScrollablePane::GetHorizontalScrollPosition() { return Pane(Live()).getHorizontalScrollPosition(); }
 void CGUIScrollablePane::SetHorizontalScrollPosition(float position)
 {
-    Pane(Live()).setHorizontalScrollPosition(position);
+    Pane(Live()).setHorizontalScrollPosition(CheckFinite(position, Function("SetHorizontalScrollPosition")));
 }
 float CGUIScrollablePane::GetVerticalStepSize() { return Pane(Live()).getVerticalStepSize(); }
-void CGUIScrollablePane::SetVerticalStepSize(float step) { Pane(Live()).setVerticalStepSize(step); }
+void CGUIScrollablePane::SetVerticalStepSize(float step)
+{
+    Pane(Live()).setVerticalStepSize(CheckFinite(step, Function("SetVerticalStepSize")));
+}
 float CGUIScrollablePane::GetVerticalOverlapSize() { return Pane(Live()).getVerticalOverlapSize(); }
-void CGUIScrollablePane::SetVerticalOverlapSize(float overlap) { Pane(Live()).setVerticalOverlapSize(overlap); }
+void CGUIScrollablePane::SetVerticalOverlapSize(float overlap)
+{
+    Pane(Live()).setVerticalOverlapSize(CheckFinite(overlap, Function("SetVerticalOverlapSize")));
+}
 float CGUIScrollablePane::GetVerticalScrollPosition() { return Pane(Live()).getVerticalScrollPosition(); }
-void CGUIScrollablePane::SetVerticalScrollPosition(float position) { Pane(Live()).setVerticalScrollPosition(position); }
+void CGUIScrollablePane::SetVerticalScrollPosition(float position)
+{
+    Pane(Live()).setVerticalScrollPosition(CheckFinite(position, Function("SetVerticalScrollPosition")));
+}
 
 TorvaneMath::CRectangle CGUIScrollablePane::GetViewableArea()
 {

@@ -2,12 +2,17 @@
 
 #include "gui/widgets/GUIWindowFamily.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/PushButton.h>
 #include <CEGUI/widgets/Scrollbar.h>
 #include <CEGUI/widgets/Thumb.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUIScrollbar, CGUIScrollbarTraits>;
 
@@ -48,10 +53,25 @@ IGUIThumb* CGUIScrollbar::GetThumb()
 
 void CGUIScrollbar::InitialiseComponents() { Live()->initialiseComponents(); }
 
-void CGUIScrollbar::SetDocumentSize(float size) { ScrollbarOf(Live()).setDocumentSize(size); }
-void CGUIScrollbar::SetPageSize(float size) { ScrollbarOf(Live()).setPageSize(size); }
-void CGUIScrollbar::SetStepSize(float size) { ScrollbarOf(Live()).setStepSize(size); }
-void CGUIScrollbar::SetOverlapSize(float size) { ScrollbarOf(Live()).setOverlapSize(size); }
-void CGUIScrollbar::SetScrollPosition(float position) { ScrollbarOf(Live()).setScrollPosition(position); }
+void CGUIScrollbar::SetDocumentSize(float size)
+{
+    ScrollbarOf(Live()).setDocumentSize(CheckFinite(size, Function("SetDocumentSize")));
+}
+void CGUIScrollbar::SetPageSize(float size)
+{
+    ScrollbarOf(Live()).setPageSize(CheckFinite(size, Function("SetPageSize")));
+}
+void CGUIScrollbar::SetStepSize(float size)
+{
+    ScrollbarOf(Live()).setStepSize(CheckFinite(size, Function("SetStepSize")));
+}
+void CGUIScrollbar::SetOverlapSize(float size)
+{
+    ScrollbarOf(Live()).setOverlapSize(CheckFinite(size, Function("SetOverlapSize")));
+}
+void CGUIScrollbar::SetScrollPosition(float position)
+{
+    ScrollbarOf(Live()).setScrollPosition(CheckFinite(position, Function("SetScrollPosition")));
+}
 
 }

@@ -2,11 +2,16 @@
 
 #include "gui/widgets/GUIWindowFamily.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/Slider.h>
 #include <CEGUI/widgets/Thumb.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUISlider, CGUISliderTraits>;
 
@@ -36,8 +41,11 @@ IGUIThumb* CGUISlider::GetThumb()
 }
 
 void CGUISlider::InitialiseComponents() { Live()->initialiseComponents(); }
-void CGUISlider::SetMaxValue(float value) { Slider(Live()).setMaxValue(value); }
-void CGUISlider::SetCurrentValue(float value) { Slider(Live()).setCurrentValue(value); }
-void CGUISlider::SetClickStep(float step) { Slider(Live()).setClickStep(step); }
+void CGUISlider::SetMaxValue(float value) { Slider(Live()).setMaxValue(CheckFinite(value, Function("SetMaxValue"))); }
+void CGUISlider::SetCurrentValue(float value)
+{
+    Slider(Live()).setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+}
+void CGUISlider::SetClickStep(float step) { Slider(Live()).setClickStep(CheckFinite(step, Function("SetClickStep"))); }
 
 }

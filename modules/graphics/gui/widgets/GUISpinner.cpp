@@ -2,10 +2,15 @@
 
 #include "gui/widgets/GUIWindowFamily.inl"
 
+#include <Core/ValueGuard.h>
+
 #include <CEGUI/widgets/Spinner.h>
 
 namespace TorvaneApi
 {
+
+// Scripts hand their numbers straight on: CEGUI takes only finite ones.
+using Core::ValueGuard::CheckFinite;
 
 template class CGUIWindowFamily<IGUISpinner, CGUISpinnerTraits>;
 
@@ -79,10 +84,19 @@ unsigned int CGUISpinner::GetTextInputMode()
     return GGTIM_INTEGER;
 }
 
-void CGUISpinner::SetCurrentValue(float value) { Spinner(Live()).setCurrentValue(value); }
-void CGUISpinner::SetStepSize(float step) { Spinner(Live()).setStepSize(step); }
-void CGUISpinner::SetMaximumValue(float value) { Spinner(Live()).setMaximumValue(value); }
-void CGUISpinner::SetMinimumValue(float value) { Spinner(Live()).setMinimumValue(value); }
+void CGUISpinner::SetCurrentValue(float value)
+{
+    Spinner(Live()).setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+}
+void CGUISpinner::SetStepSize(float step) { Spinner(Live()).setStepSize(CheckFinite(step, Function("SetStepSize"))); }
+void CGUISpinner::SetMaximumValue(float value)
+{
+    Spinner(Live()).setMaximumValue(CheckFinite(value, Function("SetMaximumValue")));
+}
+void CGUISpinner::SetMinimumValue(float value)
+{
+    Spinner(Live()).setMinimumValue(CheckFinite(value, Function("SetMinimumValue")));
+}
 
 void CGUISpinner::SetTextInputMode(unsigned int mode)
 {

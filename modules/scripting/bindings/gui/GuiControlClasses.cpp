@@ -3,11 +3,26 @@
 #include "bindings/BindingPch.h"
 
 #include "bindings/BindingSteps.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/gui/GuiControlParts.h"
 
 namespace Quillex
 {
 
-void BindGuiControlClasses(lua_State*) {}
+void BindGuiControlClasses(lua_State* state)
+{
+    InstallBindingExceptionHandler();
+    BindGuiMultilineEditboxClass(state);
+    BindGuiPopupMenuClass(state);
+    BindGuiProgressBarClass(state);
+    BindGuiPushButtonClass(state);
+    BindGuiRadioButtonClass(state);
+    BindGuiScrollablePaneClass(state);
+    BindGuiScrollbarClass(state);
+    BindGuiSliderClass(state);
+    BindGuiSpinnerClass(state);
+    BindGuiTabButtonClass(state);
+    BindGuiTabControlClass(state);
+}
 
 }
