@@ -292,6 +292,10 @@ TEST_F(GuiListBindingsTest, DeletedItemsRefuseEveryCallAsLuaErrors)
     {
         EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode());
     }
+    // A window kind's value outlives its window the same way.
+    facade->WindowRemove(droplist);
+    Windows().cleanDeadPool();
+    EXPECT_EQ(lua.Evaluate("droplist:GetItemCount()").compare(0, 7, "error: "), 0);
 }
 
 }
