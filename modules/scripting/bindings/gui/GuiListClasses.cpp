@@ -1,13 +1,24 @@
-// Thumbs, title bars, tooltips, drop lists, drag containers, item list boxes, menus.
-
-#include "bindings/BindingPch.h"
+// Thumbs, title bars, tooltips, drop lists, drag containers, item list
+// boxes, list box items and menus, in their registration order.
 
 #include "bindings/BindingSteps.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/gui/GuiListParts.h"
 
 namespace Quillex
 {
 
-void BindGuiListClasses(lua_State*) {}
+void BindGuiListClasses(lua_State* state)
+{
+    InstallBindingExceptionHandler();
+    BindGuiThumbClass(state);
+    BindGuiTitlebarClass(state);
+    BindGuiTooltipClass(state);
+    BindGuiDroplistClass(state);
+    BindGuiDragContainerClass(state);
+    BindGuiItemListboxClass(state);
+    BindGuiListboxItemClass(state);
+    BindGuiMenuClass(state);
+}
 
 }
