@@ -202,7 +202,9 @@ TEST_F(GuiListBindingsTest, ScriptsReachEachClassesOwnOperations)
         {"(function() menu:SetItemSpacing(3) menu:SetAllowMultiplePopups(true) "
          "return menu:GetItemSpacing() .. tostring(menu:IsMultiplePopupsAllowed()) end)()",
          "3true"},
-        {"(function() menu:ChangePopupMenuItem(nil) return menu:GetPopupMenuItem() end)()", "nil"},
+        // No item is no item to open: nil is refused, and nothing is open.
+        {"menu:ChangePopupMenuItem(nil)", "error: IGUIMenu:ChangePopupMenuItem() threw an exception"},
+        {"menu:GetPopupMenuItem()", "nil"},
         {"menu:ChangePopupMenuItem(menu)", "error: No matching overload"},
         // The list box item; results are copies.
         {"listItem:GetText() .. listItem:GetID()", "listed7"},
