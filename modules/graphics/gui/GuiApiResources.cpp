@@ -1,11 +1,14 @@
 #include "gui/GuiAPIInterface.h"
 
+#include "bridge/ValueLimits.h"
 #include "gui/GUIManager.h"
 #include "gui/GuiText.h"
 #include "gui/resources/GUIFileLoads.h"
 #include "gui/resources/GUIImageSets.h"
 #include "gui/resources/GUIResourceLinks.h"
 #include "gui/widgets/GUIWindowFactory.h"
+
+#include <Core/ValueGuard.h>
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/Font.h>
@@ -160,12 +163,14 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
     Gui();
+    // Ogre allocates the texture's memory for the side it is given at once.
+    const unsigned int pixels = static_cast<unsigned int>(Core::ValueGuard::CheckFinite(
+        size, kTextureAdd, Core::ValueGuard::Between(1.0, static_cast<double>(Prismane::Limits::kMaxTextureSize))));
     return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         // The Ogre renderer's own blank texture stays an unloaded 1 by 1
         // Ogre texture until something is drawn into it: the renderer is
         // handed a blank Ogre texture of the size, made at once.
         const CEGUI::String name = NewTextureName();
-        const unsigned int pixels = static_cast<unsigned int>(size);
         Ogre::TexturePtr blank = Ogre::TextureManager::getSingleton().createManual(
             FromCegui(name), Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, pixels,
             pixels, 0, Ogre::PF_A8B8G8R8);

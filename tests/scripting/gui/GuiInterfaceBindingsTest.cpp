@@ -117,6 +117,8 @@ TEST_F(GuiInterfaceBindingsTest, ScriptsDriveTheFacadeOnRealWindows)
         // A window of any kind comes as the class of the declared result.
         {"(function() push = guiapi:WindowGet('Push') return ClassOf(push) end)()", "IGUIWindow"},
         {"push.IsPushed == nil", "true"},
+        {"(push:SetText('Go'))", "nil"},
+        {"guiapi:WindowGet('Push'):GetText()", "Go"},
         {"guiapi:WindowGet('Missing')", "error: IGUIInterface:WindowGet() threw an exception"},
         // No bases are declared: a push button object is no window parameter.
         {"ClassOf(pushed)", "IGUIPushButton"},
@@ -151,6 +153,16 @@ TEST_F(GuiInterfaceBindingsTest, ScriptsDriveTheFacadeOnRealWindows)
         {"(function() Click(push) return receiver:GetIEventableID() end)()", "1"},
         {"guiapi:SubscribeWindowToCaratMovedEditBoxEvent(push, receiver)",
          "error: IGUIInterface:SubscribeWindowToCaratMovedEditBoxEvent() threw an exception"},
+        // Numbers CEGUI cannot take are refused before they reach it.
+        {"guiapi:SetMouseMoveScalling(0/0)", "error: IGUIInterface:SetMouseMoveScalling() threw an exception"},
+        {"guiapi:GetMouseMoveScaling()", "2.5"},
+        {"guiapi:InjectTimePulse(math.huge)", "error: IGUIInterface:InjectTimePulse() threw an exception"},
+        {"guiapi:InjectMouseButtonDown(99)", "error: IGUIInterface:InjectMouseButtonDown() threw an exception"},
+        {"guiapi:InjectMouseButtonUp(-1)", "error: IGUIInterface:InjectMouseButtonUp() threw an exception"},
+        {"guiapi:MouseCursorSetPosition(Vector2(0/0, 1))",
+         "error: IGUIInterface:MouseCursorSetPosition() threw an exception"},
+        {"guiapi:TextureAdd(1e9)", "error: IGUIInterface:TextureAdd() threw an exception"},
+        {"guiapi:TextureAdd(0)", "error: IGUIInterface:TextureAdd() threw an exception"},
         // Value results are copies the script owns.
         {"(guiapi:MouseCursorSetPosition(Vector2(12, 34)))", "nil"},
         {"(function() local p = guiapi:MouseCursorGetPosition() p:SetX(99) "
