@@ -65,12 +65,15 @@ CEGUI::String NewTextureName()
     return ToCegui("TorvaneApi/Texture/" + IntText(static_cast<long long>(++count)));
 }
 
-/// The texture a wrapper stands for; E_ITEM_NOT_FOUND for a null wrapper.
+/// The texture a wrapper stands for; E_INVALID_POINTER for a null wrapper,
+/// E_INVALID_OPERATION for one whose texture was destroyed.
 CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 {
     CEGUI::Texture* cegui = CeguiTextureOf(texture);
-    if (cegui == nullptr)
+    if (texture == nullptr)
         Throw(Core::CCoreException::E_INVALID_POINTER, "No texture given", function);
+    if (cegui == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI texture of this object was destroyed", function);
     return *cegui;
 }
 

@@ -3,6 +3,7 @@
 
 #include "gui/GuiBindingsFixture.h"
 
+#include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -172,6 +173,16 @@ TEST_F(GuiInterfaceBindingsTest, ScriptsDriveTheFacadeOnRealWindows)
         {"(function() local w = guiapi:WindowAdd('TaharezLook/Button', 'Kept', '') w = nil "
          "collectgarbage() collectgarbage() return guiapi:IsWindowPresent('Kept') end)()",
          "true"},
+        // The objects of removed windows and textures stay and refuse every
+        // call; a removed root sheet is no longer the root.
+        {"(function() gone = guiapi:WindowAdd('TaharezLook/Button', 'Gone', '') guiapi:SetRootSheet(gone) "
+         "guiapi:WindowRemove(gone) return guiapi:GetRootSheet() == nil end)()",
+         "true"},
+        {"gone:GetText()", "error: IGUIWindow:GetText() threw an exception"},
+        {"guiapi:WindowRemove(gone)", "error: IGUIInterface:WindowRemove() threw an exception"},
+        {"(function() doomed = guiapi:TextureAdd() guiapi:TextureRemove(doomed) return doomed ~= nil end)()", "true"},
+        {"guiapi:TextureRemove(doomed)", "error: IGUIInterface:TextureRemove() threw an exception"},
+        {"guiapi:ImageSetAdd('Icons', doomed)", "error: IGUIInterface:ImageSetAdd() threw an exception"},
         // Overloads chosen by the arguments' types.
         {"guiapi:LoadWindowLayout('NoSuch.layout', true)", "error: IGUIInterface:LoadWindowLayout() threw"},
         {"guiapi:LoadWindowLayout('NoSuch.layout', 'Prefix')", "error: IGUIInterface:LoadWindowLayout() threw"},
@@ -183,6 +194,7 @@ TEST_F(GuiInterfaceBindingsTest, ScriptsDriveTheFacadeOnRealWindows)
     EXPECT_EQ(GlobalObject<IGUITexture>("empty")->GetWidth(), 0.0f);
     EXPECT_EQ(GlobalObject<IGUITexture>("blank")->GetWidth(), 64.0f);
     EXPECT_GT(GlobalObject<IGUITexture>("loaded")->GetOriginalWidth(), 64.0f);
+    EXPECT_THROW(GlobalObject<IGUITexture>("doomed")->GetWidth(), Core::CCoreException);
     ASSERT_TRUE(facade->IsWindowPresent("Kept"));
     IGUIWindow* kept = facade->WindowGet("Kept");
     EXPECT_EQ(kept->GetName(), "Kept");
