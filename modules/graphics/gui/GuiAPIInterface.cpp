@@ -7,6 +7,7 @@
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>
+#include <Core/ValueGuard.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneMath/Vector2.h>
@@ -34,6 +35,26 @@ const char* const kSetPropertyFunction = "TorvaneApi::CGUIAPIInterface::SetPrope
 const char* const kSchemePropertyGroup = "Custom";
 /// The cursor image every scheme written through "GUI_scheme_name" is expected to define.
 const char* const kSchemeCursorImage = "MouseArrow";
+
+/// The facade's failure line for `operation`.
+std::string FacadeFunction(const char* operation) { return std::string("TorvaneApi::CGUIAPIInterface::") + operation; }
+
+/// The number itself when finite (and inside `range`); otherwise refused,
+/// naming the facade's operation. CEGUI keeps what scripts hand in and
+/// computes cursor positions, clicks and times from it.
+float Checked(float value, const char* operation, const Core::ValueGuard::SRange& range = Core::ValueGuard::SRange())
+{
+    return Core::ValueGuard::CheckFinite(value, [operation] { return FacadeFunction(operation); }, range);
+}
+
+/// The CEGUI button of that number; refused unless CEGUI tracks it (its
+/// click trackers are a table of the tracked buttons).
+CEGUI::MouseButton CheckedButton(GUI_MOUSE_BUTTON button, const char* operation)
+{
+    const int number = Core::ValueGuard::CheckCount(static_cast<int>(button), CEGUI::MouseButtonCount - 1,
+                                                    [operation] { return FacadeFunction(operation); });
+    return static_cast<CEGUI::MouseButton>(number);
+}
 
 /// The context every window, the cursor and all input of the engine's GUI belong to.
 CEGUI::GUIContext& Context(const Prismane::CGUIManager& manager)
@@ -276,7 +297,8 @@ void CGUIAPIInterface::MouseCursorDraw() { Cursor(Gui()).draw(); }
 
 void CGUIAPIInterface::MouseCursorSetPosition(const TorvaneMath::CVector2& position)
 {
-    Cursor(Gui()).setPosition(CEGUI::Vector2f(position.x, position.y));
+    const char* const operation = "MouseCursorSetPosition";
+    Cursor(Gui()).setPosition(CEGUI::Vector2f(Checked(position.x, operation), Checked(position.y, operation)));
 }
 
 TorvaneMath::CVector2 CGUIAPIInterface::MouseCursorGetPosition()
@@ -287,7 +309,8 @@ TorvaneMath::CVector2 CGUIAPIInterface::MouseCursorGetPosition()
 
 void CGUIAPIInterface::MouseCursorOffsetPosition(const TorvaneMath::CVector2& offset)
 {
-    Cursor(Gui()).offsetPosition(CEGUI::Vector2f(offset.x, offset.y));
+    const char* const operation = "MouseCursorOffsetPosition";
+    Cursor(Gui()).offsetPosition(CEGUI::Vector2f(Checked(offset.x, operation), Checked(offset.y, operation)));
 }
 
 float CGUIAPIInterface::GetMultiClickTimeout() { return Context(Gui()).getMouseButtonMultiClickTimeout(); }
@@ -302,16 +325,24 @@ float CGUIAPIInterface::GetMultiClickToleranceAreaY()
     return Context(Gui()).getMouseButtonMultiClickTolerance().d_height;
 }
 
-void CGUIAPIInterface::SetSingleClickTimeout(float seconds) { Context(Gui()).setMouseButtonClickTimeout(seconds); }
+void CGUIAPIInterface::SetSingleClickTimeout(float seconds)
+{
+    Context(Gui()).setMouseButtonClickTimeout(
+        Checked(seconds, "SetSingleClickTimeout", Core::ValueGuard::NotNegative()));
+}
 
 void CGUIAPIInterface::SetMultiClickTimeout(float seconds)
 {
-    Context(Gui()).setMouseButtonMultiClickTimeout(seconds);
+    Context(Gui()).setMouseButtonMultiClickTimeout(
+        Checked(seconds, "SetMultiClickTimeout", Core::ValueGuard::NotNegative()));
 }
 
 void CGUIAPIInterface::SetMultiClickToleranceAreaSize(float width, float height)
 {
-    Context(Gui()).setMouseButtonMultiClickTolerance(CEGUI::Sizef(width, height));
+    const char* const operation = "SetMultiClickToleranceAreaSize";
+    Context(Gui()).setMouseButtonMultiClickTolerance(
+        CEGUI::Sizef(Checked(width, operation, Core::ValueGuard::NotNegative()),
+                     Checked(height, operation, Core::ValueGuard::NotNegative())));
 }
 
 void CGUIAPIInterface::SetDefaultMouseCursor(const std::string& imageSet, const std::string& image)
@@ -321,7 +352,10 @@ void CGUIAPIInterface::SetDefaultMouseCursor(const std::string& imageSet, const 
 
 float CGUIAPIInterface::GetMouseMoveScaling() { return Context(Gui()).getMouseMoveScalingFactor(); }
 
-void CGUIAPIInterface::SetMouseMoveScalling(float scaling) { Context(Gui()).setMouseMoveScalingFactor(scaling); }
+void CGUIAPIInterface::SetMouseMoveScalling(float scaling)
+{
+    Context(Gui()).setMouseMoveScalingFactor(Checked(scaling, "SetMouseMoveScalling"));
+}
 
 unsigned int CGUIAPIInterface::GetSystemKeys() { return Context(Gui()).getSystemKeys().get(); }
 
@@ -332,7 +366,8 @@ void CGUIAPIInterface::SetDefaultTooltip(const std::string& type)
 
 bool CGUIAPIInterface::InjectMouseMove(float deltaX, float deltaY)
 {
-    return Context(Gui()).injectMouseMove(deltaX, deltaY);
+    const char* const operation = "InjectMouseMove";
+    return Context(Gui()).injectMouseMove(Checked(deltaX, operation), Checked(deltaY, operation));
 }
 
 bool CGUIAPIInterface::InjectMouseLeaves() { return Context(Gui()).injectMouseLeaves(); }
@@ -340,12 +375,12 @@ bool CGUIAPIInterface::InjectMouseLeaves() { return Context(Gui()).injectMouseLe
 // GUI_MOUSE_BUTTON numbers the buttons as CEGUI does.
 bool CGUIAPIInterface::InjectMouseButtonDown(GUI_MOUSE_BUTTON button)
 {
-    return Context(Gui()).injectMouseButtonDown(static_cast<CEGUI::MouseButton>(button));
+    return Context(Gui()).injectMouseButtonDown(CheckedButton(button, "InjectMouseButtonDown"));
 }
 
 bool CGUIAPIInterface::InjectMouseButtonUp(GUI_MOUSE_BUTTON button)
 {
-    return Context(Gui()).injectMouseButtonUp(static_cast<CEGUI::MouseButton>(button));
+    return Context(Gui()).injectMouseButtonUp(CheckedButton(button, "InjectMouseButtonUp"));
 }
 
 // CEGUI's scan codes are the OIS key codes the input listener hands on.
@@ -364,14 +399,22 @@ bool CGUIAPIInterface::InjectChar(unsigned int codePoint)
     return Context(Gui()).injectChar(static_cast<CEGUI::String::value_type>(codePoint));
 }
 
-bool CGUIAPIInterface::InjectMouseWheelChange(float delta) { return Context(Gui()).injectMouseWheelChange(delta); }
+bool CGUIAPIInterface::InjectMouseWheelChange(float delta)
+{
+    return Context(Gui()).injectMouseWheelChange(Checked(delta, "InjectMouseWheelChange"));
+}
 
-bool CGUIAPIInterface::InjectMousePosition(float x, float y) { return Context(Gui()).injectMousePosition(x, y); }
+bool CGUIAPIInterface::InjectMousePosition(float x, float y)
+{
+    const char* const operation = "InjectMousePosition";
+    return Context(Gui()).injectMousePosition(Checked(x, operation), Checked(y, operation));
+}
 
 bool CGUIAPIInterface::InjectTimePulse(float seconds)
 {
     // The system runs the animations, the context the tool-tips, clicks and
     // cursor; the answer is the context's, as for every other input.
+    Checked(seconds, "InjectTimePulse");
     Gui().GetSystem()->injectTimePulse(seconds);
     return Context(Gui()).injectTimePulse(seconds);
 }

@@ -1,11 +1,14 @@
 #include "gui/GuiAPIInterface.h"
 
+#include "bridge/ValueLimits.h"
 #include "gui/GUIManager.h"
 #include "gui/GuiText.h"
 #include "gui/resources/GUIFileLoads.h"
 #include "gui/resources/GUIImageSets.h"
 #include "gui/resources/GUIResourceLinks.h"
 #include "gui/widgets/GUIWindowFactory.h"
+
+#include <Core/ValueGuard.h>
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/Font.h>
@@ -62,12 +65,15 @@ CEGUI::String NewTextureName()
     return ToCegui("TorvaneApi/Texture/" + IntText(static_cast<long long>(++count)));
 }
 
-/// The texture a wrapper stands for; E_ITEM_NOT_FOUND for a null wrapper.
+/// The texture a wrapper stands for; E_INVALID_POINTER for a null wrapper,
+/// E_INVALID_OPERATION for one whose texture was destroyed.
 CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 {
     CEGUI::Texture* cegui = CeguiTextureOf(texture);
-    if (cegui == nullptr)
+    if (texture == nullptr)
         Throw(Core::CCoreException::E_INVALID_POINTER, "No texture given", function);
+    if (cegui == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI texture of this object was destroyed", function);
     return *cegui;
 }
 
@@ -160,12 +166,14 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
     Gui();
+    // Ogre allocates the texture's memory for the side it is given at once.
+    const unsigned int pixels = static_cast<unsigned int>(Core::ValueGuard::CheckFinite(
+        size, kTextureAdd, Core::ValueGuard::Between(1.0, static_cast<double>(Prismane::Limits::kMaxTextureSize))));
     return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         // The Ogre renderer's own blank texture stays an unloaded 1 by 1
         // Ogre texture until something is drawn into it: the renderer is
         // handed a blank Ogre texture of the size, made at once.
         const CEGUI::String name = NewTextureName();
-        const unsigned int pixels = static_cast<unsigned int>(size);
         Ogre::TexturePtr blank = Ogre::TextureManager::getSingleton().createManual(
             FromCegui(name), Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, pixels,
             pixels, 0, Ogre::PF_A8B8G8R8);

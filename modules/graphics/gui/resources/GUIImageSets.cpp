@@ -1,6 +1,7 @@
 #include "gui/resources/GUIImageSets.h"
 
 #include "gui/GuiText.h"
+#include "gui/resources/GUIResourceLinks.h"
 
 #include <CEGUI/ImageManager.h>
 #include <CEGUI/Renderer.h>
@@ -73,8 +74,11 @@ void DestroyOwnTexture(const std::string& setName)
     const auto record = Records().find(setName);
     const std::string textureName = record == Records().end() ? setName : record->second.textureName;
     const bool owned = record == Records().end() || record->second.owned;
-    if (owned && TextureNamed(textureName) != nullptr)
-        Renderer().destroyTexture(ToCegui(textureName));
+    if (CEGUI::Texture* texture = owned ? TextureNamed(textureName) : nullptr)
+    {
+        TorvaneApi::ForgetTextureWrapper(texture);
+        Renderer().destroyTexture(*texture);
+    }
     if (record != Records().end())
         Records().erase(record);
 }

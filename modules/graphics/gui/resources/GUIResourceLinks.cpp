@@ -56,6 +56,13 @@ public:
     void Forget(const Key& key) { links.erase(key); }
     /// Drops every link.
     void ForgetAll() { links.clear(); }
+    /// Calls `each` with every linked wrapper.
+    template <class Each>
+    void ForEachWrapper(Each each) const
+    {
+        for (const auto& link : links)
+            each(link.second.wrapper);
+    }
     /// Drops the links whose key passes `test`.
     template <class Test>
     void ForgetIf(Test test)
@@ -177,9 +184,18 @@ IGUIImageSet* NewImageSetWrapper(const std::string& name)
     return imageSetLinks.Link(name, nullptr, Keep(std::make_unique<CGUIImageSet>(name)));
 }
 
-void ForgetTextureWrapper(const CEGUI::Texture* texture) { textureLinks.Forget(texture); }
+void ForgetTextureWrapper(const CEGUI::Texture* texture)
+{
+    if (CGUITexture* wrapper = textureLinks.Linked(texture, texture))
+        wrapper->Detach();
+    textureLinks.Forget(texture);
+}
 
-void ForgetAllTextureWrappers() { textureLinks.ForgetAll(); }
+void ForgetAllTextureWrappers()
+{
+    textureLinks.ForEachWrapper([](CGUITexture* wrapper) { wrapper->Detach(); });
+    textureLinks.ForgetAll();
+}
 
 void ForgetImageSetWrapper(const std::string& name) { imageSetLinks.Forget(name); }
 
@@ -210,7 +226,7 @@ const CEGUI::Image* CeguiImageOf(IGUIImage* image)
 CEGUI::Texture* CeguiTextureOf(IGUITexture* texture)
 {
     const auto* wrapper = dynamic_cast<CGUITexture*>(texture);
-    return wrapper != nullptr ? &wrapper->Texture() : nullptr;
+    return wrapper != nullptr ? wrapper->Texture() : nullptr;
 }
 
 std::string ImageSetNameOf(IGUIImageSet* imageSet) { return imageSet != nullptr ? imageSet->GetName() : std::string(); }

@@ -50,10 +50,12 @@ IGUIScheme* NewSchemeWrapper(CEGUI::Scheme& scheme);
 /// A new wrapper of the image set of that name, linked from now on (new rule).
 IGUIImageSet* NewImageSetWrapper(const std::string& name);
 
-/// Drops the texture's link; the wrapper stays as it is. Called before CEGUI
-/// destroys the texture, which tells nobody.
+/// Drops the texture's link and detaches its wrapper, which stays (it
+/// refuses from now on). Called before CEGUI destroys the texture, which
+/// tells nobody.
 void ForgetTextureWrapper(const CEGUI::Texture* texture);
-/// Drops every texture link (before the renderer destroys every texture).
+/// Drops every texture link and detaches the wrappers (before the renderer
+/// destroys every texture).
 void ForgetAllTextureWrappers();
 /// Drops the link of the image set of that name.
 void ForgetImageSetWrapper(const std::string& name);

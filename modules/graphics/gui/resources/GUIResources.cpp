@@ -71,21 +71,29 @@ const Core::CPropertyTable& CGUITexture::ClassProperties()
     return EmptyTable<CGUITexture>("TorvaneApi::CGUITexture");
 }
 
-float CGUITexture::GetWidth() { return texture.getSize().d_width; }
+CEGUI::Texture& CGUITexture::Live(const char* operation) const
+{
+    if (texture == nullptr)
+        Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI texture of this object was destroyed",
+              std::string("TorvaneApi::CGUITexture::") + operation);
+    return *texture;
+}
 
-float CGUITexture::GetHeight() { return texture.getSize().d_height; }
+float CGUITexture::GetWidth() { return Live("GetWidth").getSize().d_width; }
 
-float CGUITexture::GetOriginalWidth() { return texture.getOriginalDataSize().d_width; }
+float CGUITexture::GetHeight() { return Live("GetHeight").getSize().d_height; }
 
-float CGUITexture::GetOriginalHeight() { return texture.getOriginalDataSize().d_height; }
+float CGUITexture::GetOriginalWidth() { return Live("GetOriginalWidth").getOriginalDataSize().d_width; }
 
-float CGUITexture::GetXScale() { return texture.getTexelScaling().d_x; }
+float CGUITexture::GetOriginalHeight() { return Live("GetOriginalHeight").getOriginalDataSize().d_height; }
 
-float CGUITexture::GetYScale() { return texture.getTexelScaling().d_y; }
+float CGUITexture::GetXScale() { return Live("GetXScale").getTexelScaling().d_x; }
+
+float CGUITexture::GetYScale() { return Live("GetYScale").getTexelScaling().d_y; }
 
 void CGUITexture::LoadFromFile(const std::string& fileName, const std::string& resourceGroup)
 {
-    texture.loadFromFile(ToCegui(fileName), ToCegui(resourceGroup));
+    Live("LoadFromFile").loadFromFile(ToCegui(fileName), ToCegui(resourceGroup));
 }
 
 // --- fonts ---------------------------------------------------------------------------

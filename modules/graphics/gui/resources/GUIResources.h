@@ -55,9 +55,12 @@ class CGUITexture : public CGUIResource<IGUITexture>
 {
 public:
     /// The wrapper of `texture` (not owned).
-    explicit CGUITexture(CEGUI::Texture& theTexture) : texture(theTexture) {}
-    /// The CEGUI texture.
-    CEGUI::Texture& Texture() const { return texture; }
+    explicit CGUITexture(CEGUI::Texture& theTexture) : texture(&theTexture) {}
+    /// The CEGUI texture; null once it was destroyed.
+    CEGUI::Texture* Texture() const { return texture; }
+    /// Lets go of the CEGUI texture, which is being destroyed: holders keep
+    /// the wrapper, whose operations refuse from now on.
+    void Detach() { texture = nullptr; }
 
     float GetWidth() override;
     float GetHeight() override;
@@ -74,7 +77,10 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    CEGUI::Texture& texture;
+    /// The texture; E_INVALID_OPERATION naming `operation` once it was destroyed.
+    CEGUI::Texture& Live(const char* operation) const;
+
+    CEGUI::Texture* texture;
 };
 
 /// A CEGUI font's wrapper; by name it reaches the CEGUI font's properties.

@@ -1,13 +1,22 @@
-// The GUI module's API object.
+// The GUI module's API object, the class scripts reach as `guiapi`.
 
 #include "bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
+#include "bindings/BindingSupport.h"
 #include "bindings/gui/GuiBindingParts.h"
+#include "bindings/gui/GuiInterfaceParts.h"
 
 namespace Quillex
 {
 
-void BindGuiInterfaceClass(lua_State*) {}
+void BindGuiInterfaceClass(lua_State* state)
+{
+    InstallBindingExceptionHandler();
+    luabind::class_<TorvaneApi::IGUIInterface> bound("IGUIInterface");
+    DefGuiInterfacePart1(bound);
+    DefGuiInterfacePart2(bound);
+    DefGuiInterfacePart3(bound);
+    luabind::module(state)[bound];
+}
 
 }
