@@ -104,6 +104,43 @@ public:
         return entries;
     }
 
+    /// One bound class and the number of bindings it must hold.
+    struct CBoundClassCount
+    {
+        const char* className;
+        int bindings;  ///< every parameter list of a name counted
+    };
+
+    /// Checks that each class is bound with exactly its number of bindings.
+    template <std::size_t N>
+    void ExpectBoundCounts(const CBoundClassCount (&rows)[N])
+    {
+        for (const CBoundClassCount& row : rows)
+        {
+            SCOPED_TRACE(row.className);
+            EXPECT_EQ(row.bindings, BoundCount(row.className));
+        }
+    }
+
+    /// One Lua name of a bound class and the number of bindings it holds.
+    struct COverloadCount
+    {
+        const char* className;
+        const char* name;
+        int overloads;
+    };
+
+    /// Checks that each name of each class holds exactly its number of bindings.
+    template <std::size_t N>
+    void ExpectOverloadCounts(const COverloadCount (&rows)[N])
+    {
+        for (const COverloadCount& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.className) + ":" + row.name);
+            EXPECT_EQ(row.overloads, BoundOverloads(row.className)[row.name]);
+        }
+    }
+
     /// The number of bindings of the bound class `className`, every
     /// parameter list of a name counted.
     int BoundCount(const char* className)

@@ -16,28 +16,10 @@
 namespace TestSupport
 {
 
-/// One bound class and the number of bindings it must hold.
-struct CBoundClassCount
-{
-    const char* className;
-    int bindings;  ///< every parameter list of a name counted
-};
-
 class CGraphicsBindingsTest : public CBindingsTest
 {
 protected:
     CGraphicsBindingsTest() { Global("gapi", static_cast<TorvaneApi::IGraphicsInterface*>(&headless.facade)); }
-
-    /// Checks that each class is bound with exactly its number of bindings.
-    template <std::size_t N>
-    void ExpectBoundCounts(const CBoundClassCount (&rows)[N])
-    {
-        for (const CBoundClassCount& row : rows)
-        {
-            SCOPED_TRACE(row.className);
-            EXPECT_EQ(row.bindings, BoundCount(row.className));
-        }
-    }
 
     /// The graphics module over the headless Ogre; `facade` is `gapi`.
     CHeadlessFacade headless;

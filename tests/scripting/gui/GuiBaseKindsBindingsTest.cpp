@@ -68,30 +68,21 @@ protected:
 
 TEST_F(GuiBaseKindsBindingsTest, EveryKindBindsTheWindowBlockThenItsOwnEntries)
 {
-    TestSupport::ExpectGuiBoundCounts(lua, {
+    lua.ExpectBoundCounts({
                                                {"IGUIButton", 121},
                                                {"IGUICheckbox", 123},
                                                {"IGUICombobox", 162},
                                                {"IGUIListbox", 154},
                                                {"IGUIListHeaderSegment", 140},
                                            });
-    const struct
-    {
-        const char* className;
-        const char* name;
-        int overloads;
-    } overloads[] = {
+    const TestSupport::CLuaHarness::COverloadCount overloads[] = {
         {"IGUIListbox", "SetItemSelectState", 2},
         {"IGUIListbox", "EnsureItemIsVisible", 2},
         {"IGUIListHeaderSegment", "SetSizingCursorImage", 2},
         {"IGUIListHeaderSegment", "SetMovingCursorImage", 2},
         {"IGUICheckbox", "IsPushed", 1},
     };
-    for (const auto& row : overloads)
-    {
-        SCOPED_TRACE(std::string(row.className) + ":" + row.name);
-        EXPECT_EQ(row.overloads, lua.BoundOverloads(row.className)[row.name]);
-    }
+    lua.ExpectOverloadCounts(overloads);
 }
 
 TEST_F(GuiBaseKindsBindingsTest, ScriptsReachEachKindsOwnOperations)

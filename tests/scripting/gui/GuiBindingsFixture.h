@@ -14,25 +14,6 @@
 namespace TestSupport
 {
 
-/// One bound class and the number of bindings it must hold.
-struct CGuiBoundCount
-{
-    const char* className;
-    int bindings;  ///< every parameter list of a name counted
-};
-
-/// Checks that each class is bound on `lua`'s state with exactly its number
-/// of bindings.
-template <std::size_t N>
-void ExpectGuiBoundCounts(CLuaHarness& lua, const CGuiBoundCount (&rows)[N])
-{
-    for (const CGuiBoundCount& row : rows)
-    {
-        SCOPED_TRACE(row.className);
-        EXPECT_EQ(row.bindings, lua.BoundCount(row.className));
-    }
-}
-
 class CGuiBindingsTest : public CGuiFacadeTest
 {
 protected:

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(GuiControlBindingsTest, EachClassHoldsTheWindowBlockAndItsOwnEntries)
 {
-    TestSupport::ExpectGuiBoundCounts(lua, {{"IGUIMultilineEditbox", 141},
+    lua.ExpectBoundCounts({{"IGUIMultilineEditbox", 141},
                                             {"IGUIPopupMenu", 133},
                                             {"IGUIProgressBar", 126},
                                             {"IGUIPushButton", 121},

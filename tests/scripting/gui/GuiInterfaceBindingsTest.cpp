@@ -79,8 +79,8 @@ protected:
 
 TEST_F(GuiInterfaceBindingsTest, EveryOperationIsBoundWithItsOverloads)
 {
-    const TestSupport::CGuiBoundCount counts[] = {{"IGUIInterface", 206}};
-    TestSupport::ExpectGuiBoundCounts(lua, counts);
+    const TestSupport::CLuaHarness::CBoundClassCount counts[] = {{"IGUIInterface", 206}};
+    lua.ExpectBoundCounts(counts);
 
     const std::map<std::string, int> overloaded = {
         {"TextureAdd", 3},       {"ImageSetAdd", 3},      {"SetDefaultFont", 2},   {"SetDefaultMouseCursor", 2},

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(GuiListBindingsTest, EveryClassBindsItsListedOperations)
 {
-    TestSupport::ExpectGuiBoundCounts(lua, {
+    lua.ExpectBoundCounts({
                                                {"IGUIThumb", 129},
                                                {"IGUITitlebar", 122},
                                                {"IGUITooltip", 133},
@@ -90,12 +90,7 @@ TEST_F(GuiListBindingsTest, EveryClassBindsItsListedOperations)
                                                {"IGUIListboxItem", 21},
                                                {"IGUIMenu", 126},
                                            });
-    const struct
-    {
-        const char* className;
-        const char* name;
-        int overloads;
-    } overloads[] = {
+    const TestSupport::CLuaHarness::COverloadCount overloads[] = {
         {"IGUIDroplist", "SetItemSelectState", 2},
         {"IGUIDroplist", "EnsureItemIsVisible", 2},
         {"IGUIDragContainer", "SetDragCursorImage", 2},
@@ -104,11 +99,7 @@ TEST_F(GuiListBindingsTest, EveryClassBindsItsListedOperations)
         {"IGUIThumb", "IsPushed", 1},
         {"IGUIListboxItem", "SetPropertyValue", 1},
     };
-    for (const auto& row : overloads)
-    {
-        SCOPED_TRACE(std::string(row.className) + ":" + row.name);
-        EXPECT_EQ(row.overloads, lua.BoundOverloads(row.className)[row.name]);
-    }
+    lua.ExpectOverloadCounts(overloads);
     const CLuaCase cases[] = {
         {"(function() for _, name in ipairs({'IGUIThumb', 'IGUITitlebar', 'IGUITooltip', 'IGUIDroplist', "
          "'IGUIDragContainer', 'IGUIItemListbox', 'IGUIListboxItem', 'IGUIMenu'}) do "

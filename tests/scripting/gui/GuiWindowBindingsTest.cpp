@@ -73,7 +73,7 @@ protected:
 
 TEST_F(GuiWindowBindingsTest, ClassesHoldTheirBindings)
 {
-    TestSupport::ExpectGuiBoundCounts(lua, {{"IGUIWindow", 120},
+    lua.ExpectBoundCounts({{"IGUIWindow", 120},
                                             {"IGUITexture", 7},
                                             {"IGUIFont", 20},
                                             {"IGUIImage", 12},
