@@ -3,6 +3,7 @@
 // hand (no render system compiles programs here), and the program API
 // objects' rows over a low-level program that is never compiled.
 
+#include "GpuParametersFixture.h"
 #include "HeadlessFacade.h"
 #include "ThrownException.h"
 
@@ -34,18 +35,10 @@ typedef Ogre::GpuProgramParameters OgreParameters;
 const char* const kDefinitionClass = "TorvaneApi::CGPUConstantDefinition::";
 const char* const kParametersClass = "TorvaneApi::CGPUProgramParameters::";
 
-/// One constant of the hand-made program.
-struct SConstant
-{
-    const char* name;
-    Ogre::GpuConstantType type;
-    std::size_t physicalIndex;
-    std::size_t elementSize;
-};
 
 // Floats first, then ints and samplers in the int buffer. "tint" follows
 // "colour" directly, and the matrix has a name the renderer fills itself.
-const SConstant kConstants[] = {
+const TestSupport::SGpuConstant kConstants[] = {
     { "scale", Ogre::GCT_FLOAT1, 0, 1 },
     { "offset", Ogre::GCT_FLOAT2, 1, 2 },
     { "colour", Ogre::GCT_FLOAT3, 3, 3 },
@@ -58,21 +51,7 @@ const SConstant kConstants[] = {
 /// Parameters with the named constants above.
 Ogre::GpuProgramParametersSharedPtr MakeNamedParameters()
 {
-    auto named = std::make_shared<Ogre::GpuNamedConstants>();
-    for (const SConstant& constant : kConstants)
-    {
-        Ogre::GpuConstantDefinition definition;
-        definition.constType = constant.type;
-        definition.physicalIndex = constant.physicalIndex;
-        definition.elementSize = constant.elementSize;
-        definition.arraySize = 1;
-        named->map.emplace(constant.name, definition);
-    }
-    named->floatBufferSize = 26;
-    named->intBufferSize = 2;
-    auto parameters = std::make_shared<OgreParameters>();
-    parameters->_setNamedConstants(named);
-    return parameters;
+    return TestSupport::MakeNamedGpuParameters(kConstants, 26, 2);
 }
 
 std::vector<float> FloatsAt(const OgreParameters& parameters, std::size_t first, std::size_t count)

@@ -3,6 +3,7 @@
 // them, on the graphics module's own objects over a headless Ogre. Viewports
 // and render windows need a real window, so only their classes are checked.
 
+#include "GpuParametersFixture.h"
 #include "graphics/GraphicsBindingsFixture.h"
 
 #include "objects/GpuProgramParameters.h"
@@ -25,37 +26,16 @@ typedef Ogre::GpuProgramParameters OgreGpuParameters;
 
 /// Parameters with a float, a four-float vector, a matrix and an int
 /// constant, made by hand: no render system compiles programs here.
-Ogre::GpuProgramParametersSharedPtr MakeNamedGpuParameters()
+Ogre::GpuProgramParametersSharedPtr HandMadeNamedParameters()
 {
-    struct SConstant
-    {
-        const char* name;
-        Ogre::GpuConstantType type;
-        std::size_t physicalIndex;
-        std::size_t elementSize;
-    };
-    const SConstant constants[] = {
+    static const TestSupport::SGpuConstant constants[] = {
         {"scale", Ogre::GCT_FLOAT1, 0, 1},
         {"tint", Ogre::GCT_FLOAT4, 1, 4},
         {"worldviewproj_matrix", Ogre::GCT_MATRIX_4X4, 5, 16},
         {"count", Ogre::GCT_INT1, 0, 1},
         {"diffuse", Ogre::GCT_SAMPLER2D, 1, 1},
     };
-    auto named = std::make_shared<Ogre::GpuNamedConstants>();
-    for (const SConstant& constant : constants)
-    {
-        Ogre::GpuConstantDefinition definition;
-        definition.constType = constant.type;
-        definition.physicalIndex = constant.physicalIndex;
-        definition.elementSize = constant.elementSize;
-        definition.arraySize = 1;
-        named->map.emplace(constant.name, definition);
-    }
-    named->floatBufferSize = 21;
-    named->intBufferSize = 2;
-    auto parameters = std::make_shared<OgreGpuParameters>();
-    parameters->_setNamedConstants(named);
-    return parameters;
+    return TestSupport::MakeNamedGpuParameters(constants, 21, 2);
 }
 
 /// Parameters reached by logical index only, as a low-level program's are:
@@ -313,8 +293,8 @@ TEST_F(OverlayBindingsTest, RemovedObjectsRefuseTheirCalls)
 
 TEST_F(OverlayBindingsTest, GpuParametersPickTheirOverloadsAndHandOutTheirParts)
 {
-    TorvaneApi::CGPUProgramParameters parameters(MakeNamedGpuParameters(), nullptr);
-    TorvaneApi::CGPUProgramParameters source(MakeNamedGpuParameters(), nullptr);
+    TorvaneApi::CGPUProgramParameters parameters(HandMadeNamedParameters(), nullptr);
+    TorvaneApi::CGPUProgramParameters source(HandMadeNamedParameters(), nullptr);
     TorvaneApi::CGPUProgramParameters indexed(MakeIndexedGpuParameters(), nullptr);
     source.SetNamedConstant("scale", 7.0f);
     Global("params", static_cast<TorvaneApi::IGPUProgramParameters*>(&parameters));
