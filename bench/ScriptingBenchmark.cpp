@@ -23,6 +23,15 @@
 // actor, a metatable whose __index is the method table, and self checked
 // by comparing its metatable with the class's, held in an upvalue (cheaper
 // than luaL_checkudata's registry look-up).
+//
+// A fourth pair calls a scene node's bound entries INode:SetPosition and
+// INode:GetName from a Lua loop, on a real node of the graphics module over
+// the headless Ogre, in a state with every class bound as the interpretor
+// binds them, beside two hand-written C functions making the same calls on
+// the same node, bound the same plain way (the vector a userdata of a class
+// of its own, checked likewise). An engine object handed to scripts was
+// removed before either side runs, so the bound side's check for values of
+// destroyed objects does its look-up on every call rather than skipping it.
 
 #include "BenchmarkPairs.h"
 
@@ -35,8 +44,16 @@
 
 #include "Actor.h"
 
+#include "HeadlessFacade.h"
+#include "bindings/LiveObjects.h"
+#include "bindings/LuaConverters.h"
+
+#include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneMath/Vector3.h>
+
 #include <lua.hpp>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -262,6 +279,120 @@ void HandWrittenGetPropertyValue(benchmark::State& state)
         reading.Read(state);
 }
 
+const char* const kNodeLoop = "local object, position = node, position\n"
+                              "for i = 1, 100000 do object:SetPosition(position); name = object:GetName() end";
+
+/// A state with every class bound, a node of the graphics module and a
+/// vector, used by kNodeLoop after a node handed to scripts was removed.
+struct CNodeCalling
+{
+    CNodeCalling()
+    {
+        interpretor.InitInterpretor();
+        TorvaneApi::INode* gone = headless.facade.NodeAdd("Gone");
+        luabind::globals(State())["gone"] = gone;
+        headless.facade.NodeRemove(gone);
+        node = headless.facade.NodeAdd("Walker");
+    }
+
+    lua_State* State() const { return interpretor.GetLuaState(); }
+
+    /// Runs the loop once; fails the run unless it placed and named the node
+    /// with the destroyed-object check looking each value up.
+    void Call(benchmark::State& state)
+    {
+        TorvaneApi::CScriptingError_Struct error;
+        if (!interpretor.ExecuteText(kNodeLoop, &error))
+        {
+            state.SkipWithError(error.errorText.c_str());
+            return;
+        }
+        lua_getglobal(State(), "name");
+        const char* name = lua_tostring(State(), -1);
+        lua_pop(State(), 1);
+        if (name == nullptr || std::string(name) != "Walker" || node->GetPosition().GetY() != 2.0f)
+            state.SkipWithError("the loop did not place and name the node");
+        if (Quillex::destroyedObjectCount.load() == 0)
+            state.SkipWithError("no destroyed object: the check would not look up");
+    }
+
+    TestSupport::CHeadlessFacade headless;
+    TorvaneApi::CLUABindInterpretor interpretor{nullptr, "main", "LuaBind"};
+    TorvaneApi::INode* node = nullptr;
+};
+
+void BoundNodeCalls(benchmark::State& state)
+{
+    CNodeCalling calling;
+    luabind::globals(calling.State())["node"] = calling.node;
+    luabind::globals(calling.State())["position"] = TorvaneMath::CVector3(1.0f, 2.0f, 3.0f);
+    for (auto _ : state)
+        calling.Call(state);
+}
+
+/// The userdata at `index` when its metatable is `metatable`, else null.
+void* CheckedUserdata(lua_State* lua, int index, int metatable)
+{
+    void* data = lua_touserdata(lua, index);
+    if (data == nullptr || !lua_getmetatable(lua, index))
+        return nullptr;
+    const bool matches = lua_rawequal(lua, -1, metatable) != 0;
+    lua_pop(lua, 1);
+    return matches ? data : nullptr;
+}
+
+/// INode:SetPosition by hand: the node's class is upvalue 1, the vector's upvalue 2.
+int SetPositionByHand(lua_State* lua)
+{
+    auto* holder = static_cast<TorvaneApi::INode**>(CheckedUserdata(lua, 1, lua_upvalueindex(1)));
+    if (holder == nullptr)
+        return luaL_argerror(lua, 1, "a node expected");
+    auto* position = static_cast<TorvaneMath::CVector3*>(CheckedUserdata(lua, 2, lua_upvalueindex(2)));
+    if (position == nullptr)
+        return luaL_argerror(lua, 2, "a vector expected");
+    (*holder)->SetPosition(*position);
+    return 0;
+}
+
+/// INode:GetName by hand: the node's class is upvalue 1.
+int GetNameByHand(lua_State* lua)
+{
+    auto* holder = static_cast<TorvaneApi::INode**>(CheckedUserdata(lua, 1, lua_upvalueindex(1)));
+    if (holder == nullptr)
+        return luaL_argerror(lua, 1, "a node expected");
+    const std::string& name = (*holder)->GetName();
+    lua_pushlstring(lua, name.data(), name.size());
+    return 1;
+}
+
+void HandWrittenNodeCalls(benchmark::State& state)
+{
+    CNodeCalling calling;
+    lua_State* lua = calling.State();
+    lua_createtable(lua, 0, 0);   // the vector's class
+    new (lua_newuserdata(lua, sizeof(TorvaneMath::CVector3))) TorvaneMath::CVector3(1.0f, 2.0f, 3.0f);
+    lua_pushvalue(lua, -2);
+    lua_setmetatable(lua, -2);
+    lua_setglobal(lua, "position");
+    lua_createtable(lua, 0, 1);   // the node's class
+    lua_createtable(lua, 0, 2);   // its methods
+    lua_pushvalue(lua, -2);
+    lua_pushvalue(lua, -4);
+    lua_pushcclosure(lua, &SetPositionByHand, 2);
+    lua_setfield(lua, -2, "SetPosition");
+    lua_pushvalue(lua, -2);
+    lua_pushcclosure(lua, &GetNameByHand, 1);
+    lua_setfield(lua, -2, "GetName");
+    lua_setfield(lua, -2, "__index");
+    *static_cast<TorvaneApi::INode**>(lua_newuserdata(lua, sizeof(TorvaneApi::INode*))) = calling.node;
+    lua_pushvalue(lua, -2);
+    lua_setmetatable(lua, -2);
+    lua_setglobal(lua, "node");
+    lua_pop(lua, 2);
+    for (auto _ : state)
+        calling.Call(state);
+}
+
 BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
 {
     pair.ownTarget = 0.0;
@@ -278,6 +409,8 @@ int main(int argc, char** argv)
           NoTarget(BenchSupport::OneRun({ "Loading the text before each call (100,000 calls)", "UncachedLoadCall", UncachedLoadCall,
                             "BarePcall", BarePcall })),
           BenchSupport::OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,
-                   "HandWrittenGetPropertyValue", HandWrittenGetPropertyValue }) },
+                   "HandWrittenGetPropertyValue", HandWrittenGetPropertyValue }),
+          BenchSupport::OneRun({ "INode:SetPosition and GetName from Lua (100,000 of each)", "BoundNodeCalls",
+                   BoundNodeCalls, "HandWrittenNodeCalls", HandWrittenNodeCalls }) },
         "engine/bare", 2.0);
 }

@@ -300,20 +300,18 @@ TEST_F(BillboardWrappersGlTest, BillboardsAreAddedFetchedAndRemovedWithOneApiObj
     EXPECT_EQ(1, other->GetBillboardsNumber());
     EXPECT_EQ(2u, set->GetBillboardWrapperCount());
 
-    // A removed billboard keeps its API object, which the pooled billboard's
-    // next use takes over at its new index (no second API object).
+    // A removed billboard's API object goes with it: whoever held it must not
+    // come to reach the next billboard Ogre makes from its pool. That one,
+    // like every new billboard, gets an API object of its own.
     set->RemoveBillboard(first);
     EXPECT_EQ(1, set->GetBillboardsNumber());
-    EXPECT_EQ(Core::E_INVALID_POINTER, Thrown([&] { set->RemoveBillboard(first); }).GetErrorCode());
-    EXPECT_EQ(1, set->GetBillboardsNumber());
+    EXPECT_EQ(1u, set->GetBillboardWrapperCount());
+    EXPECT_EQ(second, set->GetBillboard(0));
     std::vector<IBillboard*> added;
     for (int i = 0; i < 19; ++i)
         added.push_back(set->AddBillboard(0, 0, static_cast<float>(i), CColourValue()));
-    const auto reused = std::find(added.begin(), added.end(), first);
-    ASSERT_NE(added.end(), reused);
-    EXPECT_EQ(1 + (reused - added.begin()), first->GetIndex());
-    EXPECT_EQ(first, set->GetBillboard(static_cast<unsigned int>(first->GetIndex())));
     EXPECT_EQ(20u, set->GetBillboardWrapperCount());
+    EXPECT_EQ(CVector3(0, 0, 18), set->GetBillboard(19)->GetPosition());
 
     // A full pool that may not grow makes neither a billboard nor an API object.
     set->SetAutoExtend(false);
@@ -323,8 +321,9 @@ TEST_F(BillboardWrappersGlTest, BillboardsAreAddedFetchedAndRemovedWithOneApiObj
 
     // Billboards made without API objects get theirs on first use.
     set->RemoveBillboard(0u);
+    EXPECT_EQ(19u, set->GetBillboardWrapperCount());
     set->CreateBillboard(CVector3(5, 5, 5), CColourValue());
-    EXPECT_EQ(20u, set->GetBillboardWrapperCount());
+    EXPECT_EQ(19u, set->GetBillboardWrapperCount());
     set->Clear();
     EXPECT_EQ(0u, set->GetBillboardWrapperCount());
     set->CreateBillboard(CVector3(5, 5, 5), CColourValue());

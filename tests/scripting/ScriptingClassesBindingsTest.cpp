@@ -138,7 +138,7 @@ TEST_F(ScriptingClassesBindingsTest, GraphicsApiIsAnObjectOnlyWhenTheModuleIsThe
 {
     const CLuaCase present[] = {
         {"type(gapi)", "userdata"},
-        {"gapi:NodeGet('x')", "error: "},   // no entries until the graphics bindings come
+        {"gapi:NodeGet('x')", "nil"},   // the call reaches the stub, whose null is nil
         {"INode ~= nil and IMesh ~= nil and IMeshInstance ~= nil and IPlane ~= nil and ICamera ~= nil"
          " and IGraphicsInterface ~= nil and IGUIInterface ~= nil",
          "true"},

@@ -176,17 +176,18 @@ void CAnimationState_::SetBlendMaskData(const float* weights)
 void CAnimationState_::SetBlendMask(const std::vector<float>* blendMask)
 {
     const std::string function = kAnimationStateClass + "SetBlendMask";
+    // Ogre reads the new mask's size through the pointer before anything else.
+    if (blendMask == nullptr)
+        Core::ThrowApiError(Core::E_INVALID_POINTER, "No blend mask to set", function, Core::kGraphicsApiSource,
+                            __LINE__);
+    // Ogre copies the new mask over the old one's entries, or makes one of its size.
     const std::vector<float>* mask = GetOgreState()->getBlendMask();
-    if (blendMask != nullptr)
-    {
-        // Ogre copies the new mask over the old one's entries, or makes one of its size.
-        if (mask != nullptr && mask->size() != blendMask->size())
-            Core::ThrowApiError(Core::E_INVALID_OPERATION, "The blend mask has another size than the current one",
-                                function, Core::kGraphicsApiSource, __LINE__);
-        StateGuard::CheckCount(blendMask->size(), Prismane::Limits::kMaxBlendMaskSize, function);
-        for (const float weight : *blendMask)
-            StateGuard::CheckFinite(weight, function, AnimationWeightRange());
-    }
+    if (mask != nullptr && mask->size() != blendMask->size())
+        Core::ThrowApiError(Core::E_INVALID_OPERATION, "The blend mask has another size than the current one",
+                            function, Core::kGraphicsApiSource, __LINE__);
+    StateGuard::CheckCount(blendMask->size(), Prismane::Limits::kMaxBlendMaskSize, function);
+    for (const float weight : *blendMask)
+        StateGuard::CheckFinite(weight, function, AnimationWeightRange());
     GetOgreState()->_setBlendMask(blendMask);
 }
 

@@ -64,7 +64,7 @@ public:
     void DestroyBlendMask() override { GetOgreState()->destroyBlendMask(); }
     /// As many weights as the mask has entries, each finite and at least 0; refused without a mask.
     void SetBlendMaskData(const float* weights) override;
-    /// A mask of the size of the current one (or any size when there is none), weights as above.
+    /// A mask of the size of the current one (or any size when there is none), weights as above; refused for null.
     void SetBlendMask(const std::vector<float>* blendMask) override;
     const std::vector<float>* GetBlendMask() override { return GetOgreState()->getBlendMask(); }
     bool HasBlendMask() override { return GetOgreState()->hasBlendMask(); }

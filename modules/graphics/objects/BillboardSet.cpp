@@ -394,6 +394,10 @@ void CBillboardSet::RemoveBillboard(IBillboard* billboard)
         for (int i = 0; i < ogre.getNumBillboards(); ++i)
             if (ogre.getBillboard(static_cast<unsigned int>(i)) == wrapper->GetOgreObject())
             {
+                // The billboard's API object goes with it (`wrapper` included):
+                // Ogre pools the billboard, and a script's value for it must
+                // not come to stand for the next billboard made from the pool.
+                ReleaseBillboardWrapper(wrapper->GetOgreObject());
                 ogre.removeBillboard(static_cast<unsigned int>(i));
                 UpdateBounds();
                 return;
@@ -404,7 +408,7 @@ void CBillboardSet::RemoveBillboard(IBillboard* billboard)
 
 void CBillboardSet::RemoveBillboard(unsigned int index)
 {
-    ActiveAt(index, "RemoveBillboard");
+    ReleaseBillboardWrapper(ActiveAt(index, "RemoveBillboard"));
     GetOgreObject()->removeBillboard(index);
     UpdateBounds();
 }

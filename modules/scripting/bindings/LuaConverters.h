@@ -6,6 +6,7 @@
 // the types for unregistered classes and the call fails at run time.
 
 #include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct CLuaArrayConverter : luabind::native_converter_base<Container, CLuaArrayC
         const luabind::object table(luabind::from_stack(state, index));
         const int count = static_cast<int>(lua_rawlen(state, index));
         for (int i = 1; i <= count; ++i)
-            items.push_back(luabind::object_cast<typename Container::value_type>(table[i]));
+            items.insert(items.end(), luabind::object_cast<typename Container::value_type>(table[i]));
         return items;
     }
 
@@ -71,6 +72,54 @@ struct CLuaArrayConverter : luabind::native_converter_base<Container, CLuaArrayC
             lua_rawseti(state, -2, position++);
         }
     }
+};
+
+/// A list the operation fills in, taken by reference: the script passes a
+/// table, the operation sees its items, and after the call the table holds
+/// the list as the operation left it. Nil and other values match nothing, so
+/// the operation is never called without a list.
+template <class Container>
+struct CLuaArrayFillConverter
+{
+    typedef boost::mpl::false_ is_native;
+
+    /// One Lua value per list.
+    int consumed_args() const { return 1; }
+
+    /// Only a table can stand for a list.
+    template <class Tag>
+    int match(lua_State* state, Tag, int index)
+    {
+        return lua_type(state, index) == LUA_TTABLE ? 0 : -1;
+    }
+
+    /// The table's items, for the operation to fill in.
+    template <class Tag>
+    Container& apply(lua_State* state, Tag, int index)
+    {
+        items = CLuaArrayConverter<Container>().from(state, index);
+        return items;
+    }
+
+    /// Writes the list back into the script's table, dropping what is past its end.
+    template <class Tag>
+    void converter_postcall(lua_State* state, Tag, int index)
+    {
+        const int stale = static_cast<int>(lua_rawlen(state, index));
+        int position = 1;
+        for (const auto& item : items)
+        {
+            luabind::object(state, item).push(state);
+            lua_rawseti(state, index, position++);
+        }
+        for (; position <= stale; ++position)
+        {
+            lua_pushnil(state);
+            lua_rawseti(state, index, position);
+        }
+    }
+
+    Container items;  ///< what the operation works on during the call
 };
 
 /// luabind's own conversion `Base` of engine objects (pointers and
@@ -227,6 +276,15 @@ struct CLuaArrayPointerConverter
     void converter_postcall(lua_State*, U const&, int)
     {
     }
+
+    /// A script cannot hand over a list by pointer: only nil matches.
+    int match(lua_State* state, luabind::detail::by_const_pointer<Container>, int index)
+    {
+        return lua_isnil(state, index) ? 0 : -1;
+    }
+
+    /// The null pointer nil stands for.
+    const Container* apply(lua_State*, luabind::detail::by_const_pointer<Container>, int) { return nullptr; }
 };
 
 }
@@ -369,12 +427,32 @@ struct default_converter<const std::list<T, A>&> : Quillex::CLuaArrayConverter<s
 };
 
 template <class T, class A>
+struct default_converter<std::vector<T, A>&> : Quillex::CLuaArrayFillConverter<std::vector<T, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<std::set<T, C, A>> : Quillex::CLuaArrayConverter<std::set<T, C, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<const std::set<T, C, A>&> : Quillex::CLuaArrayConverter<std::set<T, C, A>>
+{
+};
+
+template <class T, class A>
 struct default_converter<std::vector<T, A>*> : Quillex::CLuaArrayPointerConverter<std::vector<T, A>>
 {
 };
 
 template <class T, class A>
 struct default_converter<std::list<T, A>*> : Quillex::CLuaArrayPointerConverter<std::list<T, A>>
+{
+};
+
+template <class T, class A>
+struct default_converter<const std::vector<T, A>*> : Quillex::CLuaArrayPointerConverter<std::vector<T, A>>
 {
 };
 
