@@ -8,17 +8,9 @@ namespace Quillex
 namespace
 {
 
-// The last graphics step, then the graphics classes other steps take and
-// return that the graphics steps leave unbound, without members, so those
-// entries can pass such objects through.
-void BindGraphicsBillboardAndPlaceholderClasses(lua_State* state)
-{
-    BindGraphicsBillboardClasses(state);
-    BindGraphicsPlaceholderClasses(state);
-}
-
 // The last GUI step, then the GUI API class when the GUI steps leave it
-// unbound, likewise.
+// unbound, without members, so the entries of other steps that take and
+// return it can pass it through.
 void BindGuiListAndPlaceholderClasses(lua_State* state)
 {
     BindGuiListClasses(state);
@@ -32,7 +24,7 @@ const CLuaRegistration registrations[] = {
     {"BindGraphicsMaterialClasses", BindGraphicsMaterialClasses},
     {"BindGraphicsInterfaceClasses", BindGraphicsInterfaceClasses},
     {"BindGraphicsResourceClasses", BindGraphicsResourceClasses},
-    {"BindGraphicsBillboardClasses", BindGraphicsBillboardAndPlaceholderClasses},
+    {"BindGraphicsBillboardClasses", BindGraphicsBillboardClasses},
     {"BindGuiBaseClasses", BindGuiBaseClasses},
     {"BindGuiEditClasses", BindGuiEditClasses},
     {"BindGuiControlClasses", BindGuiControlClasses},

@@ -9,6 +9,7 @@
 #include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsCompositors.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsOverlays.h>

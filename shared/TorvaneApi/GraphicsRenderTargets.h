@@ -214,7 +214,9 @@ public:
 };
 
 /// The renderer's numeric limits and capabilities; no name and no properties.
-class IRenderSystemCapabilities : public Core::IBaseApiInterface
+/// It goes when its render system reinitialises or shuts down, and reports
+/// that (see Core/LifetimeReport.h) to whoever still holds it.
+class IRenderSystemCapabilities : public Core::IBaseApiInterface, public Core::CLifetimeReport
 {
 public:
     /// The number of world matrices.

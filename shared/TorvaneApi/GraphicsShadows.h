@@ -4,8 +4,10 @@
 // Shadow camera setups: the small objects through which a caller adjusts how
 // the renderer places its shadow camera for texture shadows. They have no
 // name and no property table; the renderer's setup owns its object and
-// releases it when the setup goes.
+// releases it when the setup goes. Each reports its destruction (see
+// Core/LifetimeReport.h): scripts may still hold one the renderer let go.
 
+#include <Core/LifetimeReport.h>
 #include <TorvaneApi/BaseApiInterface.h>
 #include <TorvaneApi/GraphicsTypes.h>
 
@@ -15,12 +17,12 @@ namespace TorvaneApi
 {
 
 /// The renderer's default shadow camera setup: nothing to adjust.
-class IUniformCameraSetup : public Core::IBaseApiInterface
+class IUniformCameraSetup : public Core::IBaseApiInterface, public Core::CLifetimeReport
 {
 };
 
 /// The focused shadow camera setup.
-class IUniformFocusedCameraSetup : public Core::IBaseApiInterface
+class IUniformFocusedCameraSetup : public Core::IBaseApiInterface, public Core::CLifetimeReport
 {
 public:
     /// Switches the aggressive focus region on or off.
@@ -30,12 +32,12 @@ public:
 };
 
 /// The plane-optimal shadow camera setup, made on a copy of a plane: nothing to adjust.
-class IPlaneOptimalCameraSetup : public Core::IBaseApiInterface
+class IPlaneOptimalCameraSetup : public Core::IBaseApiInterface, public Core::CLifetimeReport
 {
 };
 
 /// The light-space perspective (LiSPSM) shadow camera setup.
-class ILISPSMCameraSetup : public Core::IBaseApiInterface
+class ILISPSMCameraSetup : public Core::IBaseApiInterface, public Core::CLifetimeReport
 {
 public:
     /// Sets the optimal adjust factor of the perspective warp.

@@ -84,8 +84,6 @@ class ComponentBindingsTest : public TestSupport::CBindingsTest
 protected:
     ComponentBindingsTest()
     {
-        // No step binds the graphics classes' entries yet.
-        RegisterUnboundClass<TorvaneApi::ILight>("ILight");
         Global("lamp", static_cast<TorvaneApi::IComponentLight*>(&lamp));
         Global("spare", static_cast<TorvaneApi::IComponentLight*>(&spare));
         Global("plain", static_cast<TorvaneApi::IComponent*>(&lamp));

@@ -1,5 +1,6 @@
 #include "bridge/ApiSideLinks.h"
 
+#include <set>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -50,6 +51,25 @@ CApiSideLinks::CEntry& CApiSideLinks::Link(const void* object, Core::IBaseApiInt
 void CApiSideLinks::Forget(const void* object)
 {
     Drop(object);
+}
+
+void CApiSideLinks::ForgetFollowers(const std::vector<std::weak_ptr<void>>& going)
+{
+    const std::set<std::weak_ptr<void>, std::owner_less<std::weak_ptr<void>>> owners(going.begin(), going.end());
+    // Released after the erase, as in Drop.
+    std::vector<std::unique_ptr<CEntry>> doomed;
+    for (auto it = links.begin(); it != links.end();)
+    {
+        if (owners.count(it->second->alive) != 0)
+        {
+            doomed.push_back(std::move(it->second));
+            it = links.erase(it);
+        }
+        else
+        {
+            ++it;
+        }
+    }
 }
 
 void CApiSideLinks::Drop(const void* object)

@@ -19,6 +19,7 @@
 #include <utility>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace Prismane
 {
@@ -89,6 +90,11 @@ public:
     /// going (a removal of the facade's, or the renderer telling so). An
     /// object without a link changes nothing.
     void Forget(const void* object);
+    /// Drops every link made under one of the shared objects `going` (the
+    /// object's own and those of its parts, such as a mesh's sub-meshes),
+    /// releasing their API objects: the shared objects are going, and a
+    /// part's API object must not outlive them pointing into freed memory.
+    void ForgetFollowers(const std::vector<std::weak_ptr<void>>& going);
 
     /// How many objects are linked (stale entries included until swept).
     std::size_t GetSize() const { return links.size(); }

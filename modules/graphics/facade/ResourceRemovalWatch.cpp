@@ -2,6 +2,8 @@
 
 #include "facade/GraphicsAPIInterface.h"
 
+#include <memory>
+
 namespace Prismane
 {
 
@@ -25,8 +27,10 @@ std::vector<Ogre::ResourcePtr> ResourcesOf(Ogre::ResourceManager& manager)
 
 void ForgetResources(Ogre::ResourceManager& manager, CApiSideLinks& links)
 {
-    for (const Ogre::ResourcePtr& resource : ResourcesOf(manager))
+    const std::vector<Ogre::ResourcePtr> resources = ResourcesOf(manager);
+    for (const Ogre::ResourcePtr& resource : resources)
         links.Forget(LinkKey(resource));
+    links.ForgetFollowers(std::vector<std::weak_ptr<void>>(resources.begin(), resources.end()));
 }
 
 void CResourceRemovalWatch::resourceRemove(const Ogre::ResourcePtr& resource)
@@ -34,6 +38,8 @@ void CResourceRemovalWatch::resourceRemove(const Ogre::ResourcePtr& resource)
     const void* object = LinkKey(resource);
     TorvaneApi::CHeldGraphicsContext held(&facade);
     facade.GetSideLinks().Forget(object);
+    // The resource's parts (a mesh's sub-meshes and animations) go with it.
+    facade.GetSideLinks().ForgetFollowers({resource});
 }
 
 }

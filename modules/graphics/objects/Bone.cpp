@@ -12,6 +12,7 @@
 #include <Core/PropertyText.h>
 #include <Core/ValueGuard.h>
 
+#include <OGRE/OgreSkeleton.h>
 #include <OGRE/OgreTagPoint.h>
 
 #include <string>
@@ -284,6 +285,28 @@ void CBoneOperations<I, O>::OrientationRows(Builder& builder, const std::string&
 template class CBoneOperations<IBone, Ogre::Bone>;
 template class CBoneOperations<ITagPoint, Ogre::TagPoint>;
 
+void RefuseSecondUnnamedBone(Ogre::Skeleton& skeleton, Core::CCoreException::ERROR_CODE code,
+                             const std::string& function)
+{
+    if (skeleton.hasBone(""))
+        Core::ThrowApiError(code, "The skeleton has a bone without a name already", function,
+                            Core::kGraphicsApiSource, __LINE__);
+}
+
+namespace
+{
+
+/// Ogre's bone keeps its maker to itself; a pointer to that member, formed
+/// where it is accessible, reads it from any bone.
+struct CBoneCreatorAccess : Ogre::Bone
+{
+    static constexpr Ogre::Skeleton* Ogre::Bone::*creator = &CBoneCreatorAccess::mCreator;
+};
+
+}
+
+Ogre::Skeleton& SkeletonOf(Ogre::Bone& bone) { return *(bone.*CBoneCreatorAccess::creator); }
+
 // ---- the bone --------------------------------------------------------------------
 
 namespace
@@ -337,6 +360,7 @@ IBone* CBone::GetParentBone()
 IBone* CBone::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                           const TorvaneMath::CQuaternion& rotate)
 {
+    RefuseSecondUnnamedBone(SkeletonOf(*GetOgreObject()), Core::E_ITEM_NOT_FOUND, Function("CreateChild"));
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
         return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, [&] { return Function("CreateChild"); }),
                                             Prismane::Rotation(rotate, [&] { return Function("CreateChild"); }));

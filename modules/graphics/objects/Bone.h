@@ -19,6 +19,14 @@ namespace TorvaneApi
 
 class CSkeletonInstance;
 
+/// Throws `code` naming `function` when a bone of `skeleton` has no name,
+/// before a bone without a name is made: Ogre names such bones "" and only
+/// asserts that no other bone has that name, which ends the process.
+void RefuseSecondUnnamedBone(Ogre::Skeleton& skeleton, Core::CCoreException::ERROR_CODE code,
+                             const std::string& function);
+/// The skeleton (instance) that made `bone`, a bone or a tag point.
+Ogre::Skeleton& SkeletonOf(Ogre::Bone& bone);
+
 /// The operations a bone and a tag point answer alike. Operations that take
 /// a space read GTS_PARENT and GTS_WORLD as such and any other value as
 /// local. Callers hold the render section.
@@ -157,7 +165,8 @@ public:
     ISkeletonInstance* GetParent() override;
     /// The parent bone's API object; null when the parent is none or no bone.
     IBone* GetParentBone() override;
-    /// A new child bone; E_ITEM_NOT_FOUND when Ogre refuses (a handle in use).
+    /// A new child bone, without a name; E_ITEM_NOT_FOUND when Ogre refuses (a
+    /// handle in use) or another bone of the skeleton has no name.
     IBone* CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                        const TorvaneMath::CQuaternion& rotate) override;
 

@@ -142,12 +142,14 @@ IBone* CSkeletonInstance::CreateBone(const std::string& name)
 
 IBone* CSkeletonInstance::CreateBone(unsigned short handle)
 {
+    RefuseSecondUnnamedBone(*GetOgreObject(), Core::E_ALREADY_EXISTS, Function("CreateBone"));
     return MadeBone(Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(handle); }));
 }
 
 IBone* CSkeletonInstance::CreateBone()
 {
+    RefuseSecondUnnamedBone(*GetOgreObject(), Core::E_INVALID_OPERATION, Function("CreateBone"));
     return MadeBone(Prismane::TranslateOgreErrors(Core::E_INVALID_OPERATION, Function("CreateBone"),
                                                   [&] { return GetOgreObject()->createBone(); }));
 }

@@ -51,9 +51,11 @@ public:
     IBone* CreateBone(const std::string& name, unsigned short handle) override;
     /// A new bone of that name; E_ALREADY_EXISTS when Ogre refuses.
     IBone* CreateBone(const std::string& name) override;
-    /// A new bone of that handle; E_ALREADY_EXISTS when Ogre refuses.
+    /// A new bone of that handle, without a name; E_ALREADY_EXISTS when Ogre
+    /// refuses or another bone has no name.
     IBone* CreateBone(unsigned short handle) override;
-    /// A new bone with the next free handle; E_INVALID_OPERATION when Ogre refuses.
+    /// A new bone with the next free handle, without a name;
+    /// E_INVALID_OPERATION when Ogre refuses or another bone has no name.
     IBone* CreateBone() override;
     /// The first root bone; E_ALREADY_EXISTS when there is none.
     IBone* GetRootBone() override;

@@ -15,6 +15,7 @@
 #include <Core/ApiError.h>
 
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSkeleton.h>
 
 #include <string>
 
@@ -146,6 +147,7 @@ void CTagPoint::SetChildObject(IProjector* projector) { CarryFollowing<CProjecto
 IBone* CTagPoint::CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                               const TorvaneMath::CQuaternion& rotate)
 {
+    RefuseSecondUnnamedBone(SkeletonOf(*GetOgreObject()), Core::E_ITEM_NOT_FOUND, Function("CreateChild"));
     Ogre::Bone* child = Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, Function("CreateChild"), [&] {
         return GetOgreObject()->createChild(handle, Prismane::FiniteVector(translate, [&] { return Function("CreateChild"); }),
                                             Prismane::Rotation(rotate, [&] { return Function("CreateChild"); }));

@@ -52,8 +52,9 @@ public:
 
     /// Recomputes the world transform from the parent's.
     void UpdateFromParent() override { GetOgreObject()->_update(false, true); }
-    /// A new child bone, of the parent mesh instance's skeleton; E_ITEM_NOT_FOUND when
-    /// Ogre refuses (a handle in use).
+    /// A new child bone, without a name, of the parent mesh instance's skeleton;
+    /// E_ITEM_NOT_FOUND when Ogre refuses (a handle in use) or another bone of
+    /// the skeleton has no name.
     IBone* CreateChild(unsigned short handle, const TorvaneMath::CVector3& translate,
                        const TorvaneMath::CQuaternion& rotate) override;
     /// The number of children of every kind.

@@ -1,9 +1,9 @@
-// The graphics and GUI classes that other steps take and return, registered
-// without members until their own bindings give them entries, so that such
-// objects can pass through scripts and `gapi` and `guiapi` are set. The GUI
-// widget classes that the widget components link to are registered the same
-// way, under the names the GUI steps give them, and only where those steps
-// have not bound them: once the GUI steps bind every widget, this goes.
+// The GUI classes that other steps take and return, registered without
+// members until the GUI bindings give them entries, so that such objects
+// can pass through scripts and `guiapi` is set. The GUI widget classes that
+// the widget components link to are registered the same way, under the
+// names the GUI steps give them, and only where those steps have not bound
+// them: once the GUI steps bind every widget, this goes.
 
 #include "bindings/BindingPch.h"
 
@@ -18,11 +18,6 @@
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMenus.h>
 #include <TorvaneApi/GUIWindow.h>
-#include <TorvaneApi/Graphics.h>
-#include <TorvaneApi/GraphicsCameras.h>
-#include <TorvaneApi/GraphicsMeshes.h>
-#include <TorvaneApi/GraphicsNodes.h>
-#include <TorvaneApi/GraphicsSceneObjects.h>
 
 #include <luabind/detail/class_registry.hpp>
 
@@ -44,17 +39,6 @@ void BindUnlessBound(lua_State* state, const char* luaName)
         luabind::module(state)[luabind::class_<Bound>(luaName)];
 }
 
-}
-
-void BindGraphicsPlaceholderClasses(lua_State* state)
-{
-    using namespace TorvaneApi;
-    BindUnlessBound<INode>(state, "INode");
-    BindUnlessBound<IMesh>(state, "IMesh");
-    BindUnlessBound<IMeshInstance>(state, "IMeshInstance");
-    BindUnlessBound<IPlane>(state, "IPlane");
-    BindUnlessBound<ICamera>(state, "ICamera");
-    BindUnlessBound<IGraphicsInterface>(state, "IGraphicsInterface");
 }
 
 void BindGuiPlaceholderClasses(lua_State* state)

@@ -37,9 +37,6 @@ void BindGraphicsResourceClasses(lua_State* state);
 /// and line classes.
 void BindGraphicsBillboardClasses(lua_State* state);
 
-/// Registers, without members, the graphics classes other steps take and
-/// return that no graphics step has bound yet.
-void BindGraphicsPlaceholderClasses(lua_State* state);
 /// Registers the GUI API class, the GUI resources, the window class and
 /// the button, check-box, combo-box, list-box and header-segment classes.
 void BindGuiBaseClasses(lua_State* state);
@@ -53,8 +50,8 @@ void BindGuiControlClasses(lua_State* state);
 /// list box, list box item and menu classes.
 void BindGuiListClasses(lua_State* state);
 
-/// Registers the GUI interface class without members, likewise, when no GUI
-/// step has bound it.
+/// Registers the GUI interface class without members when no GUI step has
+/// bound it, so the entries that take and return it can pass it through.
 void BindGuiPlaceholderClasses(lua_State* state);
 /// Registers the GUI widget classes that the widget components link to,
 /// without members, each one only when no GUI step has bound it.

@@ -6,6 +6,7 @@
 // the types for unregistered classes and the call fails at run time.
 
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ class CVector4;
 namespace TorvaneApi
 {
 class CColourValue;
+struct CTreeLoaderTreeInstance;
 }
 
 namespace Quillex
@@ -120,6 +122,64 @@ struct CLuaArrayFillConverter
     }
 
     Container items;  ///< what the operation works on during the call
+};
+
+/// A tree of a tree loader has no Lua class of its own: it reaches scripts
+/// as a table of its fields ("position", "yaw", "scale", "orientation",
+/// "meshInstance"), each converted as its type is. Scripts never pass one
+/// back. A template only so that the record's type may be incomplete here.
+template <class Tree>
+struct CTreeRecordConverter : luabind::native_converter_base<Tree, CTreeRecordConverter<Tree>>
+{
+    /// No script value stands for a tree.
+    static int compute_score(lua_State*, int) { return -1; }
+
+    /// Never reached: no argument matches.
+    Tree from(lua_State*, int) { return Tree(); }
+
+    /// Pushes a new table of the tree's fields.
+    void to(lua_State* state, const Tree& tree)
+    {
+        luabind::object table = luabind::newtable(state);
+        table["position"] = tree.position;
+        table["yaw"] = tree.yaw;
+        table["scale"] = tree.scale;
+        table["orientation"] = tree.orientation;
+        table["meshInstance"] = tree.meshInstance;
+        table.push(state);
+    }
+};
+
+/// Maps keyed by text cross as Lua tables keyed by the same texts, each
+/// value with its own type's conversion.
+template <class Map>
+struct CLuaNameTableConverter : luabind::native_converter_base<Map, CLuaNameTableConverter<Map>>
+{
+    /// Only a table can stand for a map.
+    static int compute_score(lua_State* state, int index) { return lua_type(state, index) == LUA_TTABLE ? 0 : -1; }
+
+    /// Reads the entries of the table at `index` whose keys are strings.
+    Map from(lua_State* state, int index)
+    {
+        Map items;
+        for (luabind::iterator entry(luabind::object(luabind::from_stack(state, index))), end; entry != end; ++entry)
+            if (luabind::type(entry.key()) == LUA_TSTRING)
+                items.emplace(luabind::object_cast<std::string>(entry.key()),
+                              luabind::object_cast<typename Map::mapped_type>(*entry));
+        return items;
+    }
+
+    /// Pushes a new table holding every entry under its key.
+    void to(lua_State* state, const Map& items)
+    {
+        lua_createtable(state, 0, static_cast<int>(items.size()));
+        for (const auto& item : items)
+        {
+            lua_pushlstring(state, item.first.data(), item.first.size());
+            luabind::object(state, item.second).push(state);
+            lua_rawset(state, -3);
+        }
+    }
 };
 
 /// luabind's own conversion `Base` of engine objects (pointers and
@@ -293,10 +353,25 @@ namespace luabind
 {
 
 // A non-const string reference result (an object's own name) reaches Lua as
-// a copy; scripts cannot write through it in any case.
+// a copy; scripts cannot write through it in any case. As a parameter it
+// takes a string, and the operation works on a copy the call holds.
 template <>
 struct default_converter<std::string&> : default_converter<std::string>
 {
+    using default_converter<std::string>::apply;
+    using default_converter<std::string>::match;
+
+    /// A string stands for a string reference.
+    int match(lua_State* state, detail::by_reference<std::string>, int index) { return compute_score(state, index); }
+
+    /// The copy the operation receives, alive until the call returns.
+    std::string& apply(lua_State* state, detail::by_reference<std::string>, int index)
+    {
+        argument = from(state, index);
+        return argument;
+    }
+
+    std::string argument;   ///< the script's string for the running call
 };
 
 template <class T>
@@ -406,6 +481,20 @@ struct default_converter<const T&, typename std::enable_if<Quillex::IsValueClass
 {
 };
 
+// A tree of a tree loader (the records of GetTrees) as a table of its
+// fields; a list's items are pushed as constants.
+template <>
+struct default_converter<TorvaneApi::CTreeLoaderTreeInstance>
+    : Quillex::CTreeRecordConverter<TorvaneApi::CTreeLoaderTreeInstance>
+{
+};
+
+template <>
+struct default_converter<const TorvaneApi::CTreeLoaderTreeInstance>
+    : Quillex::CTreeRecordConverter<TorvaneApi::CTreeLoaderTreeInstance>
+{
+};
+
 template <class T, class A>
 struct default_converter<std::vector<T, A>> : Quillex::CLuaArrayConverter<std::vector<T, A>>
 {
@@ -423,6 +512,17 @@ struct default_converter<std::list<T, A>> : Quillex::CLuaArrayConverter<std::lis
 
 template <class T, class A>
 struct default_converter<const std::list<T, A>&> : Quillex::CLuaArrayConverter<std::list<T, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<std::map<std::string, T, C, A>> : Quillex::CLuaNameTableConverter<std::map<std::string, T, C, A>>
+{
+};
+
+template <class T, class C, class A>
+struct default_converter<const std::map<std::string, T, C, A>&>
+    : Quillex::CLuaNameTableConverter<std::map<std::string, T, C, A>>
 {
 };
 

@@ -4,7 +4,6 @@
 
 #include "graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
 
 #include <Core/os/CriticalSection.h>
 #include <OGRE/OgreMeshManager.h>
@@ -25,13 +24,9 @@ class GraphicsInterfaceBindingsTest : public TestSupport::CGraphicsBindingsTest
 protected:
     GraphicsInterfaceBindingsTest()
     {
-        // Classes other units bind; registered without members when they
-        // have not, so that the scripts can hold such objects.
-        RegisterUnboundClass<TorvaneApi::ILight>("ILight");
-        RegisterUnboundClass<TorvaneApi::IImage>("IImage");
-        // The headless renderer outlives one test: the mesh is made once.
-        if (!Ogre::MeshManager::getSingleton().resourceExists("Cube"))
-            TestSupport::MakeSharedCubeMesh("Cube");
+        // Removed with the fixture, so other suites of the program can make
+        // a mesh of that name again.
+        headless.ogre.MakeCubeMesh("Cube");
     }
 
     /// The plane the script's global `name` holds.

@@ -213,7 +213,6 @@ TEST_F(SceneBindingsTest, OverloadsAndResultsReachTheirOperations)
     ExpectCases(cases);
 
     // Results of other steps' classes, and lists as arrays.
-    RegisterUnboundClass<TorvaneApi::IUniformCameraSetup>("IUniformCameraSetup");
     const CLuaCase results[] = {
         {"light:SetUniformShadowCameraSetup() ~= nil", "true"},
         {"(function() light:ResetShadowCameraSetup(); return 'reset' end)()", "reset"},
