@@ -37,8 +37,8 @@ class IGUICheckbox : public IGUIButton
 public:
     /// Checks or clears the box.
     virtual void SetSelected(bool selected) = 0;
-    /// Whether the box is checked.
-    virtual bool GetSelected() = 0;
+    /// 1 while the box is checked, 0 otherwise.
+    virtual int GetSelected() = 0;
 };
 
 /// A push button.

@@ -40,7 +40,7 @@ class CFakeCheckbox : public CStubGUIWindow<IGUICheckbox>
 public:
     bool IsPushed() override { Core::ThrowNotBuilt("CFakeCheckbox::IsPushed", __LINE__); }
     void SetSelected(bool) override { Core::ThrowNotBuilt("CFakeCheckbox::SetSelected", __LINE__); }
-    bool GetSelected() override { Core::ThrowNotBuilt("CFakeCheckbox::GetSelected", __LINE__); }
+    int GetSelected() override { Core::ThrowNotBuilt("CFakeCheckbox::GetSelected", __LINE__); }
 };
 
 /// A progress bar whose own operations fail loudly, likewise.

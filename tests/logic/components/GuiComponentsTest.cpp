@@ -85,7 +85,7 @@ public:
     using FakeWindow::FakeWindow;
     bool IsPushed() override { return false; }
     void SetSelected(bool) override {}
-    bool GetSelected() override { return false; }
+    int GetSelected() override { return 0; }
 };
 
 class FakeTabButton : public FakeWindow<TorvaneApi::IGUITabButton>

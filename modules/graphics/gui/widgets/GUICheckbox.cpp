@@ -36,6 +36,6 @@ CGUICheckbox::CGUICheckbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFaca
 
 void CGUICheckbox::SetSelected(bool selected) { static_cast<CEGUI::ToggleButton*>(Live())->setSelected(selected); }
 
-bool CGUICheckbox::GetSelected() { return static_cast<CEGUI::ToggleButton*>(Live())->isSelected(); }
+int CGUICheckbox::GetSelected() { return static_cast<CEGUI::ToggleButton*>(Live())->isSelected() ? 1 : 0; }
 
 }

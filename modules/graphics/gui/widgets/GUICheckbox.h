@@ -30,7 +30,7 @@ public:
     CGUICheckbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade);
 
     void SetSelected(bool selected) override;
-    bool GetSelected() override;
+    int GetSelected() override;
 };
 
 }

@@ -1,13 +1,21 @@
-// Buttons, check boxes, combo boxes, list boxes and list header segments.
+// Buttons, check boxes, combo boxes, list boxes and list header segments,
+// in their registration order.
 
-#include "bindings/BindingPch.h"
-
-#include "bindings/BindingSteps.h"
+#include "bindings/BindingSupport.h"
+#include "bindings/gui/GuiBaseKinds.h"
 #include "bindings/gui/GuiBindingParts.h"
 
 namespace Quillex
 {
 
-void BindGuiBaseWindowKinds(lua_State*) {}
+void BindGuiBaseWindowKinds(lua_State* state)
+{
+    InstallBindingExceptionHandler();
+    BindGuiButtonClass(state);
+    BindGuiCheckboxClass(state);
+    BindGuiComboboxClass(state);
+    BindGuiListboxClass(state);
+    BindGuiListHeaderSegmentClass(state);
+}
 
 }
