@@ -122,6 +122,14 @@ TEST_F(GuiEditBindingsTest, ScriptsDriveEachWindowKindThroughItsOwnClass)
         // Frame window: roll-up, moving, the cursor setters by names only.
         {"(function() frame:SetRollupEnabled(true) frame:ToggleRollup() return frame:IsRolledup() end)()", "true"},
         {"(function() frame:SetDragMovingEnabled(false) return frame:IsDragMovingEnabled() end)()", "false"},
+        // The cursor getters take no argument and give the image as an IGUIImage.
+        {"(function() local all = {frame:GetNSSizingCursorImage(), frame:GetEWSizingCursorImage(),"
+         " frame:GetNWSESizingCursorImage(), frame:GetNESWSizingCursorImage()}"
+         " local kinds = '' for _, image in ipairs(all) do"
+         " kinds = kinds .. (tostring(image):match('IGUIImage') or '?') .. ' ' end"
+         " return #all .. ' ' .. kinds end)()",
+         "4 IGUIImage IGUIImage IGUIImage IGUIImage "},
+        {"frame:SetNSSizingCursorImage(frame:GetEWSizingCursorImage())", "error: No matching overload"},
         {"frame:SetNSSizingCursorImage('TaharezLook')", "error: No matching overload"},
         {"frame:GetNSSizingCursorImage('TaharezLook')", "error: No matching overload"},
         // No base is declared: an edit box is no IGUIWindow parameter; the name works.
@@ -187,7 +195,17 @@ TEST_F(GuiEditBindingsTest, ScriptsFillAMultiColumnListAndReadItsHeader)
          "1"},
         {"string.format('%.3f', bar:GetColumnWidth(1))", "0.125"},
         {"(function() bar:SetSortColumnFromID(2) return bar:GetSortColumn() end)()", "2"},
-        {"(function() bar:MoveColumn(2, 0) return bar:GetColumnFromID(2) end)()", "0"},
+        {"(function() bar:MoveColumn(2, 0) return bar:GetColumnFromID(2) end)()", "0"},   // Size, Name, Mid
+        // A segment object picks the segment forms; it comes back as its own class.
+        {"tostring(bar:GetSegmentFromColumn(2)):match('IGUIListHeaderSegment')", "IGUIListHeaderSegment"},
+        {"bar:GetColumnFromSegment(bar:GetSegmentFromID(3))", "2"},
+        {"(function() bar:MoveColumn(0, bar:GetSegmentFromColumn(2)) return bar:GetColumnFromID(2) end)()", "2"},
+        {"(function() bar:MoveSegment(bar:GetSegmentFromID(3), 0) return bar:GetColumnFromID(3) end)()", "0"},
+        {"(function() bar:MoveSegment(bar:GetSegmentFromID(2), bar:GetSegmentFromID(3))"
+         " return bar:GetColumnFromID(2) end)()",
+         "0"},
+        // Another header's segment is CEGUI's to refuse.
+        {"bar:GetColumnFromSegment(grid:GetHeaderSegmentForColumn(0))", "error: is not attached to this ListHeader"},
 
         // Nil for an item or a segment reaches the wrapper, which refuses it.
         {"grid:GetItemRowIndex(nil)", "error: IGUIMulticolumnList:GetItemRowIndex() threw an exception"},
