@@ -53,6 +53,17 @@ CGUIMultiColumnList::CGUIMultiColumnList(CEGUI::Window* ceguiWindow, CGUIAPIInte
 
 CEGUI::MultiColumnList& CGUIMultiColumnList::List() const { return *static_cast<CEGUI::MultiColumnList*>(Live()); }
 
+// CEGUI finds a null item in the first empty cell, and selecting it then
+// reads through null: an operation about an item refuses none.
+CEGUI::ListboxItem* CGUIMultiColumnList::ItemArgument(IGUIListboxItem* item, const char* operation) const
+{
+    CEGUI::ListboxItem* cegui = CeguiItemOf(item);
+    if (cegui == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION, "No list item was given",
+                                 Function(operation));
+    return cegui;
+}
+
 template <class Find>
 IGUIListboxItem* CGUIMultiColumnList::ItemAs(const char* operation, Find&& find) const
 {
@@ -104,22 +115,22 @@ IGUIListHeaderSegment* CGUIMultiColumnList::GetHeaderSegmentForColumn(unsigned i
 
 unsigned int CGUIMultiColumnList::GetItemRowIndex(IGUIListboxItem* item)
 {
-    return List().getItemRowIndex(CeguiItemOf(item));
+    return List().getItemRowIndex(ItemArgument(item, "GetItemRowIndex"));
 }
 
 unsigned int CGUIMultiColumnList::GetItemColumnIndex(IGUIListboxItem* item)
 {
-    return List().getItemColumnIndex(CeguiItemOf(item));
+    return List().getItemColumnIndex(ItemArgument(item, "GetItemColumnIndex"));
 }
 
 short CGUIMultiColumnList::GetItemGridRow(IGUIListboxItem* item)
 {
-    return static_cast<short>(List().getItemGridReference(CeguiItemOf(item)).row & 0xFFFFu);
+    return static_cast<short>(List().getItemGridReference(ItemArgument(item, "GetItemGridRow")).row & 0xFFFFu);
 }
 
 short CGUIMultiColumnList::GetItemGridColumn(IGUIListboxItem* item)
 {
-    return static_cast<short>(List().getItemGridReference(CeguiItemOf(item)).column & 0xFFFFu);
+    return static_cast<short>(List().getItemGridReference(ItemArgument(item, "GetItemGridColumn")).column & 0xFFFFu);
 }
 
 IGUIListboxItem* CGUIMultiColumnList::GetItemAtGridReference(short row, short column)
@@ -129,17 +140,17 @@ IGUIListboxItem* CGUIMultiColumnList::GetItemAtGridReference(short row, short co
 
 bool CGUIMultiColumnList::IsListboxItemInColumn(IGUIListboxItem* item, unsigned int column)
 {
-    return List().isListboxItemInColumn(CeguiItemOf(item), column);
+    return List().isListboxItemInColumn(ItemArgument(item, "IsListboxItemInColumn"), column);
 }
 
 bool CGUIMultiColumnList::IsListboxItemInRow(IGUIListboxItem* item, unsigned int row)
 {
-    return List().isListboxItemInRow(CeguiItemOf(item), row);
+    return List().isListboxItemInRow(ItemArgument(item, "IsListboxItemInRow"), row);
 }
 
 bool CGUIMultiColumnList::IsListboxItemInList(IGUIListboxItem* item)
 {
-    return List().isListboxItemInList(CeguiItemOf(item));
+    return List().isListboxItemInList(ItemArgument(item, "IsListboxItemInList"));
 }
 
 // CEGUI 0.8's own text searches read every cell's text, and crash on the
@@ -358,7 +369,7 @@ void CGUIMultiColumnList::SetItemSelectState(short row, short column, bool state
 
 void CGUIMultiColumnList::SetItemSelectState(IGUIListboxItem* item, bool state)
 {
-    List().setItemSelectState(CeguiItemOf(item), state);
+    List().setItemSelectState(ItemArgument(item, "SetItemSelectState"), state);
 }
 
 void CGUIMultiColumnList::HandleUpdatedItemData() { List().handleUpdatedItemData(); }

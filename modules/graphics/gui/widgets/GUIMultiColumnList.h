@@ -153,6 +153,9 @@ public:
 
 private:
     CEGUI::MultiColumnList& List() const;
+    /// The CEGUI item an operation is about; E_INVALID_OPERATION naming
+    /// `operation` for none (CEGUI takes null for an empty cell).
+    CEGUI::ListboxItem* ItemArgument(IGUIListboxItem* item, const char* operation) const;
     /// The cell at (row, column) when it holds `text`; null for an empty or other cell.
     CEGUI::ListboxItem* MatchingCell(unsigned int row, unsigned int column, const std::string& text) const;
     /// The wrapper of the item `find` gives; null for none, E_ITEM_NOT_FOUND naming

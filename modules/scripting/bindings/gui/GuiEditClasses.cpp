@@ -1,13 +1,21 @@
 // Edit boxes, frame windows, sheets, item entries and lists, list headers, menu items, multi-column lists.
 
-#include "bindings/BindingPch.h"
-
 #include "bindings/BindingSteps.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "bindings/gui/GuiEditParts.h"
 
 namespace Quillex
 {
 
-void BindGuiEditClasses(lua_State*) {}
+void BindGuiEditClasses(lua_State* state)
+{
+    BindGuiEditboxClass(state);
+    BindGuiFrameWindowClass(state);
+    BindGuiSheetClass(state);
+    BindGuiItemEntryClass(state);
+    BindGuiItemListClass(state);
+    BindGuiListHeaderClass(state);
+    BindGuiMenuItemClass(state);
+    BindGuiMulticolumnListClass(state);
+}
 
 }

@@ -1,0 +1,23 @@
+// The item list: scripts reach its window only; its item operations stay
+// with the module's own classes.
+
+#include "bindings/BindingPch.h"
+
+#include "bindings/BindingSupport.h"
+#include "bindings/gui/GuiEditParts.h"
+#include "bindings/gui/GuiWindowBlock.h"
+
+#include <TorvaneApi/GUIItemLists.h>
+
+namespace Quillex
+{
+
+void BindGuiItemListClass(lua_State* state)
+{
+    InstallBindingExceptionHandler();
+    luabind::class_<TorvaneApi::IGUIItemList> bound("IGUIItemList");
+    DefWindowBlock(bound);
+    luabind::module(state)[bound];
+}
+
+}

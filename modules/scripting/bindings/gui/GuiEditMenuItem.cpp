@@ -1,0 +1,34 @@
+// The menu item: the item entry's entries again, then hovering, pushing and
+// its popup menu, after the window's entries.
+
+#include "bindings/BindingPch.h"
+
+#include "bindings/BindingSupport.h"
+#include "bindings/gui/GuiEditItemEntryEntries.h"
+#include "bindings/gui/GuiEditParts.h"
+#include "bindings/gui/GuiWindowBlock.h"
+
+#include <TorvaneApi/GUIMenus.h>
+
+namespace Quillex
+{
+
+void BindGuiMenuItemClass(lua_State* state)
+{
+    using TorvaneApi::IGUIMenuItem;
+    InstallBindingExceptionHandler();
+    luabind::class_<IGUIMenuItem> bound("IGUIMenuItem");
+    DefWindowBlock(bound);
+    DefItemEntryEntries(bound);
+    bound.def("IsHovering", &IGUIMenuItem::IsHovering)
+        .def("IsPushed", &IGUIMenuItem::IsPushed)
+        .def("IsOpened", &IGUIMenuItem::IsOpened)
+        .def("GetPopupMenu", &IGUIMenuItem::GetPopupMenu)
+        .def("SetPopupMenu", &IGUIMenuItem::SetPopupMenu)
+        .def("OpenPopupMenu", &IGUIMenuItem::OpenPopupMenu)
+        .def("ClosePopupMenu", &IGUIMenuItem::ClosePopupMenu)
+        .def("TogglePopupMenu", &IGUIMenuItem::TogglePopupMenu);
+    luabind::module(state)[bound];
+}
+
+}
