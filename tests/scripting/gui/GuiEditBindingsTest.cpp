@@ -54,14 +54,14 @@ TEST_F(GuiEditBindingsTest, EachClassHoldsTheWindowBlockAndItsOwnBindings)
 {
     // SetItem is bound in one form of its two (both take a text and three
     // numbers), so the multi-column list holds 120 + 73.
-    TestSupport::ExpectGuiBoundCounts(lua, {{"IGUIEditbox", 138},
-                                            {"IGUIFrameWindow", 146},
-                                            {"IGUISheet", 120},
-                                            {"IGUIItemEntry", 129},
-                                            {"IGUIItemList", 120},
-                                            {"IGUIListHeader", 153},
-                                            {"IGUIMenuItem", 137},
-                                            {"IGUIMulticolumnList", 193}});
+    lua.ExpectBoundCounts({{"IGUIEditbox", 138},
+                           {"IGUIFrameWindow", 146},
+                           {"IGUISheet", 120},
+                           {"IGUIItemEntry", 129},
+                           {"IGUIItemList", 120},
+                           {"IGUIListHeader", 153},
+                           {"IGUIMenuItem", 137},
+                           {"IGUIMulticolumnList", 193}});
 
     // The own names bound more than once, beside the window block's.
     const std::map<std::string, int> block = {{"GetChild", 2},      {"IsAncestor", 3},        {"SetFont", 2},
