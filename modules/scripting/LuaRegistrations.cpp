@@ -8,15 +8,6 @@ namespace Quillex
 namespace
 {
 
-// The last GUI step, then the GUI API class when the GUI steps leave it
-// unbound, without members, so the entries of other steps that take and
-// return it can pass it through.
-void BindGuiListAndPlaceholderClasses(lua_State* state)
-{
-    BindGuiListClasses(state);
-    BindGuiPlaceholderClasses(state);
-}
-
 const CLuaRegistration registrations[] = {
     {"BindApplicationClasses", BindApplicationClasses},
     {"BindCoreClasses", BindCoreClasses},
@@ -28,7 +19,7 @@ const CLuaRegistration registrations[] = {
     {"BindGuiBaseClasses", BindGuiBaseClasses},
     {"BindGuiEditClasses", BindGuiEditClasses},
     {"BindGuiControlClasses", BindGuiControlClasses},
-    {"BindGuiListClasses", BindGuiListAndPlaceholderClasses},
+    {"BindGuiListClasses", BindGuiListClasses},
     {"BindPhysicsClasses", BindPhysicsClasses},
     {"BindSoundClasses", BindSoundClasses},
     {"BindLogicClasses", BindLogicClasses},

@@ -189,12 +189,9 @@ TEST_F(GuiWidgetClassTest, TheComponentStepKeepsAWidgetClassAGuiStepBound)
     luabind::globals(state)["pushButton"] = static_cast<IGUIButton*>(&pushButton);
 
     ASSERT_EQ(0, luaL_dostring(state, "button:SetComponentObject(pushButton)"
-                                      " pushed = button:GetComponentObject():IsPushed()"
-                                      " sheetClass = IGUISheet ~= nil"))
+                                      " pushed = button:GetComponentObject():IsPushed()"))
         << lua_tostring(state, -1);
     EXPECT_TRUE(luabind::object_cast<bool>(luabind::globals(state)["pushed"]));
-    // The classes no GUI step bound are still there for the other kinds.
-    EXPECT_TRUE(luabind::object_cast<bool>(luabind::globals(state)["sheetClass"]));
 }
 
 }

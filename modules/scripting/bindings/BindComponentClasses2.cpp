@@ -92,10 +92,9 @@ void BindMiddleKinds(lua_State* state)
 }
 
 /// The GUI widget kinds. Their entries take and hand out the widget under the
-/// GUI steps' class for it, so the widget classes are made known first.
+/// GUI steps' class for it.
 void BindGuiKinds(lua_State* state)
 {
-    BindGuiWidgetPlaceholderClasses(state);
     luabind::module(state)[ComponentClass<IComponentGUIButton>("IComponentGUIButton"),
                            ComponentClass<IComponentGUICheckButton>("IComponentGUICheckButton"),
                            ComponentClass<IComponentGUIFrameWindow>("IComponentGUIFrameWindow"),

@@ -50,12 +50,6 @@ void BindGuiControlClasses(lua_State* state);
 /// list box, list box item and menu classes.
 void BindGuiListClasses(lua_State* state);
 
-/// Registers the GUI interface class without members when no GUI step has
-/// bound it, so the entries that take and return it can pass it through.
-void BindGuiPlaceholderClasses(lua_State* state);
-/// Registers the GUI widget classes that the widget components link to,
-/// without members, each one only when no GUI step has bound it.
-void BindGuiWidgetPlaceholderClasses(lua_State* state);
 
 /// Registers the physics module's interfaces, in three parts.
 void BindPhysicsClasses(lua_State* state);

@@ -29,14 +29,6 @@ protected:
         CGuiBindingsTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        // What these kinds hand out, in case the steps that bind them in
-        // full have not run: the objects must still reach scripts.
-        lua.RegisterUnboundClass<IGUIWindow>("IGUIWindow");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIListboxItem>("IGUIListboxItem");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIPushButton>("IGUIPushButton");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIEditbox>("IGUIEditbox");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIDroplist>("IGUIDroplist");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIImage>("IGUIImage");
         IGUIWindow* sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
         facade->SetRootSheet(sheet);
         button = Add<TorvaneApi::IGUIButton>(sheet, "TaharezLook/Button", "Button");

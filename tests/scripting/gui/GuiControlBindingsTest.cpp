@@ -46,10 +46,6 @@ protected:
         CGuiBindingsTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        // Classes other steps bind, for the results that carry them.
-        lua.RegisterUnboundClass<IGUIThumb>("IGUIThumb");
-        lua.RegisterUnboundClass<IGUIMenuItem>("IGUIMenuItem");
-        lua.RegisterUnboundClass<IGUIImage>("IGUIImage");
         sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
         facade->SetRootSheet(sheet);
         Place<IGUIMultilineEditbox>("medit", "TaharezLook/MultiLineEditbox");

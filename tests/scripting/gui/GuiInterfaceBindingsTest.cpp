@@ -60,11 +60,6 @@ protected:
         CGuiBindingsTest::SetUp();
         if (!facade)
             return;
-        // Results of these classes pass through scripts even where their
-        // own steps have not bound them yet.
-        lua.RegisterUnboundClass<IGUIWindow>("IGUIWindow");
-        lua.RegisterUnboundClass<IGUITexture>("IGUITexture");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIPushButton>("IGUIPushButton");
         lua_register(lua.State(), "ClassOf", &GuiApiClassOf);
         lua_register(lua.State(), "Click", &GuiApiClick);
     }

@@ -29,13 +29,6 @@ protected:
         CGuiBindingsTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        // What these kinds hand out, in case the steps that bind them in
-        // full have not run: the objects must still reach scripts.
-        lua.RegisterUnboundClass<IGUIWindow>("IGUIWindow");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIImage>("IGUIImage");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIScrollbar>("IGUIScrollbar");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIItemEntry>("IGUIItemEntry");
-        lua.RegisterUnboundClass<TorvaneApi::IGUIMenuItem>("IGUIMenuItem");
         sheet = facade->WindowAdd("DefaultWindow", "Sheet", "");
         facade->SetRootSheet(sheet);
         TorvaneApi::IGUIThumb* thumb = Add<TorvaneApi::IGUIThumb>("TaharezLook/HorizontalScrollbarThumb", "Thumb");
