@@ -460,33 +460,41 @@ void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
 void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
 void BareLoad10k(benchmark::State& state) { BareLoad(state, 10000); }
 
-/// This file's pairs: mesh instances and material trees.
-std::vector<BenchSupport::Pair> SceneAndMaterialPairs()
+/// This file's scene pairs: mesh instances on nodes, loaded and saved.
+std::vector<BenchSupport::Pair> MeshInstancePairs()
 {
     return { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
              BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
                       BareLoad10k }),
-             BenchSupport::OneRun({ "Project save of 500 material trees", "StageMaterialsSave", StageMaterialsSave,
-                                    "BareMaterialsSave", BareMaterialsSave }),
-             BenchSupport::OneRun({ "Project load of 500 material trees", "StageMaterialsLoad", StageMaterialsLoad,
-                                    "BareMaterialsLoad", BareMaterialsLoad }),
              { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
                "FileByFileSave1k", FileByFileSave1k, 1.30 },
              { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,
                "FileByFileSave10k", FileByFileSave10k, 1.30 } };
 }
 
+/// This file's project pairs: material trees saved and loaded.
+std::vector<BenchSupport::Pair> MaterialTreePairs()
+{
+    return { BenchSupport::OneRun({ "Project save of 500 material trees", "StageMaterialsSave", StageMaterialsSave,
+                                    "BareMaterialsSave", BareMaterialsSave }),
+             BenchSupport::OneRun({ "Project load of 500 material trees", "StageMaterialsLoad", StageMaterialsLoad,
+                                    "BareMaterialsLoad", BareMaterialsLoad }) };
+}
+
 /// The families of pairs, each run by a process of its own (the suite runs
-/// one per family): a family's pairs share the scene kind they time, and
-/// the freed blocks of a larger family's files (32 MB physics scenes,
-/// 10,000-object graphics scenes) would otherwise stay in the allocator's
-/// pools and slow the smaller loads that follow them.
+/// one per family): a family's pairs share the kind of objects they time.
+/// In one process the families slow one another: measured, the 1,000
+/// mesh-instance load gives 1.46 alone and 1.86 after the material trees'
+/// rounds, the material save 1.12 alone and 1.54 beside the loads (the
+/// freed blocks of each family's files and objects stay in the allocator's
+/// pools, and the material manager keeps what the other family made).
 const struct
 {
     const char* name;
     std::vector<BenchSupport::Pair> (*pairs)();
 } kFamilies[] = {
-    {"scenes", SceneAndMaterialPairs},   {"effects", DatabaseBench::EffectsPairs},
+    {"scenes", MeshInstancePairs},       {"materials", MaterialTreePairs},
+    {"effects", DatabaseBench::EffectsPairs},
     {"graphics", DatabaseBench::GraphicsPairs}, {"physics", DatabaseBench::PhysicsPairs},
     {"logic", DatabaseBench::LogicPairs},
 };
@@ -523,7 +531,7 @@ int main(int argc, char** argv)
     const std::vector<BenchSupport::Pair> pairs = SelectedPairs(argc, argv);
     if (pairs.empty())
     {
-        std::fprintf(stderr, "unknown family; one of: scenes effects graphics physics logic\n");
+        std::fprintf(stderr, "unknown family; one of: scenes materials effects graphics physics logic\n");
         return 2;
     }
     Vaultane::SetDatabaseLog(&DatabaseBench::databaseLog);
