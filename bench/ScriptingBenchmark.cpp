@@ -32,8 +32,20 @@
 // of its own, checked likewise). An engine object handed to scripts was
 // removed before either side runs, so the bound side's check for values of
 // destroyed objects does its look-up on every call rather than skipping it.
+//
+// A fifth pair calls a GUI window's bound entries IGUIWindow:SetText and
+// GetText from a Lua loop, on a CEGUI window made through the GUI API
+// object over CEGUI on a small GL window, beside two hand-written C
+// functions making the same calls on the same window, bound the same plain
+// way; an actor handed to scripts was destroyed first (the GUI keeps the
+// wrappers of its removed windows), as the node pair's node was.
+// Ogre allows one root per process, and the node pair's scene has the
+// headless one, so the GUI pair runs alone, in a process of its own (the
+// option "--gui"); it needs an X display (Xvfb will do) and skips without
+// DISPLAY.
 
 #include "BenchmarkPairs.h"
+#include "GuiBenchmarkScene.h"
 
 #include "LUABindInterpretor.h"
 #include "LUAProcessFactory.h"
@@ -48,11 +60,16 @@
 #include "bindings/LiveObjects.h"
 #include "bindings/LuaConverters.h"
 
+#include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneMath/Vector3.h>
 
+#include <CEGUI/WindowManager.h>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -393,6 +410,147 @@ void HandWrittenNodeCalls(benchmark::State& state)
         calling.Call(state);
 }
 
+const char* const kWindowLoop = "local object, text = window, text\n"
+                                "for i = 1, 100000 do object:SetText(text); read = object:GetText() end";
+const char* const kWindowText = "Score: 12345";
+
+/// The GUI over CEGUI with its API object, made once for the process.
+class CGuiRig : public BenchSupport::CGuiBenchmarkScene
+{
+public:
+    CGuiRig()
+    {
+        if (Error().empty())
+            AddFacade();
+    }
+
+    ~CGuiRig() { facade.reset(); }
+};
+
+std::unique_ptr<CGuiRig> guiRig;
+
+/// A state with every class bound and a plain window of the GUI API object,
+/// used by kWindowLoop after an actor handed to scripts was destroyed.
+struct CWindowCalling
+{
+    explicit CWindowCalling(TorvaneApi::IGUIInterface& theGui) : gui(theGui)
+    {
+        interpretor.InitInterpretor();
+        // The GUI keeps the wrappers of removed windows and items (they
+        // refuse every call), so the object destroyed is an actor.
+        auto gone = std::make_unique<Axilane::CActor>("gone", nullptr, "Default", nullptr);
+        luabind::globals(State())["gone"] = static_cast<TorvaneApi::IActor*>(gone.get());
+        gone.reset();
+        window = gui.WindowAdd("DefaultWindow", "Label", "");
+        lua_pushstring(State(), kWindowText);
+        lua_setglobal(State(), "text");
+    }
+
+    ~CWindowCalling()
+    {
+        gui.WindowRemove(window);
+        CEGUI::WindowManager::getSingleton().cleanDeadPool();   // the names are free again
+    }
+
+    lua_State* State() const { return interpretor.GetLuaState(); }
+
+    /// Runs the loop once; fails the run unless it set and read the window's
+    /// text with the destroyed-object check looking each value up.
+    void Call(benchmark::State& state)
+    {
+        TorvaneApi::CScriptingError_Struct error;
+        if (!interpretor.ExecuteText(kWindowLoop, &error))
+        {
+            state.SkipWithError(error.errorText.c_str());
+            return;
+        }
+        lua_getglobal(State(), "read");
+        const char* read = lua_tostring(State(), -1);
+        const bool readBack = read != nullptr && std::strcmp(read, kWindowText) == 0;
+        lua_pop(State(), 1);
+        if (!readBack || window->GetText() != kWindowText)
+            state.SkipWithError("the loop did not set and read the window's text");
+        if (Quillex::destroyedObjectCount.load() == 0)
+            state.SkipWithError("no destroyed object: the check would not look up");
+    }
+
+    TorvaneApi::IGUIInterface& gui;
+    TorvaneApi::CLUABindInterpretor interpretor{nullptr, "main", "LuaBind"};
+    TorvaneApi::IGUIWindow* window = nullptr;
+};
+
+void BoundWindowCalls(benchmark::State& state)
+{
+    CGuiRig* rig = BenchSupport::GuiRig(guiRig, state);
+    if (!rig)
+        return;
+    CWindowCalling calling(*rig->facade);
+    luabind::globals(calling.State())["window"] = calling.window;
+    for (auto _ : state)
+        calling.Call(state);
+}
+
+/// IGUIWindow:SetText by hand: the window's class is upvalue 1.
+int SetTextByHand(lua_State* lua)
+{
+    auto* holder = static_cast<TorvaneApi::IGUIWindow**>(CheckedUserdata(lua, 1, lua_upvalueindex(1)));
+    if (holder == nullptr)
+        return luaL_argerror(lua, 1, "a window expected");
+    size_t length = 0;
+    const char* text = luaL_checklstring(lua, 2, &length);
+    (*holder)->SetText(std::string(text, length));
+    return 0;
+}
+
+/// IGUIWindow:GetText by hand: the window's class is upvalue 1.
+int GetTextByHand(lua_State* lua)
+{
+    auto* holder = static_cast<TorvaneApi::IGUIWindow**>(CheckedUserdata(lua, 1, lua_upvalueindex(1)));
+    if (holder == nullptr)
+        return luaL_argerror(lua, 1, "a window expected");
+    const std::string text = (*holder)->GetText();
+    lua_pushlstring(lua, text.data(), text.size());
+    return 1;
+}
+
+void HandWrittenWindowCalls(benchmark::State& state)
+{
+    CGuiRig* rig = BenchSupport::GuiRig(guiRig, state);
+    if (!rig)
+        return;
+    CWindowCalling calling(*rig->facade);
+    lua_State* lua = calling.State();
+    lua_createtable(lua, 0, 1);   // the window's class
+    lua_createtable(lua, 0, 2);   // its methods
+    lua_pushvalue(lua, -2);
+    lua_pushcclosure(lua, &SetTextByHand, 1);
+    lua_setfield(lua, -2, "SetText");
+    lua_pushvalue(lua, -2);
+    lua_pushcclosure(lua, &GetTextByHand, 1);
+    lua_setfield(lua, -2, "GetText");
+    lua_setfield(lua, -2, "__index");
+    *static_cast<TorvaneApi::IGUIWindow**>(lua_newuserdata(lua, sizeof(TorvaneApi::IGUIWindow*))) = calling.window;
+    lua_pushvalue(lua, -2);
+    lua_setmetatable(lua, -2);
+    lua_setglobal(lua, "window");
+    lua_pop(lua, 1);
+    for (auto _ : state)
+        calling.Call(state);
+}
+
+/// True when "--gui" is among the arguments, which it is taken out of.
+bool TakeGuiOption(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gui") == 0)
+        {
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
 {
     pair.ownTarget = 0.0;
@@ -403,6 +561,17 @@ BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
 
 int main(int argc, char** argv)
 {
+    if (TakeGuiOption(argc, argv))
+    {
+        const int result = BenchSupport::RunPairs(
+            argc, argv,
+            { BenchSupport::OneRun({ "IGUIWindow:SetText and GetText from Lua (100,000 of each)", "BoundWindowCalls",
+                                     BoundWindowCalls, "HandWrittenWindowCalls", HandWrittenWindowCalls }) },
+            "engine/bare", 2.0);
+        // CEGUI and its windows go before the process's static objects do.
+        guiRig.reset();
+        return result;
+    }
     return BenchSupport::RunPairs(
         argc, argv,
         { BenchSupport::OneRun({ "Raising a scripted event (100,000 raises)", "RaiseEvent", RaiseEvent, "PlainLuaRaise", PlainLuaRaise }),
