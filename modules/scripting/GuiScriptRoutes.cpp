@@ -5,7 +5,11 @@
 #include <Core/Eventable.h>
 #include <Core/LifetimeReport.h>
 #include <Core/LinkWatch.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
+
+#include <iterator>
 
 namespace Quillex
 {
@@ -25,7 +29,7 @@ struct CGuiScriptRoutes::SKindEvent
 class CGuiScriptRoutes::CRelay : public Core::IEventable, private Core::CLinkWatch
 {
 public:
-    explicit CRelay(Core::IEventable& receiver)
+    CRelay(Core::IEventable& receiver, TorvaneApi::IGUIWindow& theWindow) : window(&theWindow)
     {
         Watch(&receiver, dynamic_cast<const Core::CLifetimeReport*>(&receiver));
     }
@@ -37,6 +41,9 @@ public:
         Core::IEventable* receiver = static_cast<Core::IEventable*>(Target());
         return receiver != nullptr ? receiver->RaiseEvent(event) : 0;
     }
+
+    /// The window's wrapper, null once it went (with the GUI interface that made it).
+    Core::CWatchedPointer<TorvaneApi::IGUIWindow> window;
 };
 
 CGuiScriptRoutes& CGuiScriptRoutes::GetInstance()
@@ -66,12 +73,13 @@ void CGuiScriptRoutes::Subscribe(TorvaneApi::IGUIInterface& gui, TorvaneApi::IGU
         (gui.*subscribe)(nullptr, receiver);
         return;
     }
+    StopRelaysOfGoneWindows();
     const SKindEvent& kind = KindEvent(subscribe);
     const RelayKey key(window, &kind);
     StopRelay(key);
     if (receiver == nullptr)
         return;
-    auto relay = std::make_unique<CRelay>(*receiver);
+    auto relay = std::make_unique<CRelay>(*receiver, *window);
     // A refusal leaves the hand-over without a route and frees the relay.
     Axilane::CGuiEventHandOver::GetInstance().Listen(*relay, gui, *window, kind.event);
     relays.emplace(key, std::move(relay));
@@ -86,7 +94,18 @@ const CGuiScriptRoutes::SKindEvent& CGuiScriptRoutes::KindEvent(GuiSubscription 
     return *kindEvents.back();
 }
 
-void CGuiScriptRoutes::StopRelay(const RelayKey& key) noexcept
+void CGuiScriptRoutes::StopRelaysOfGoneWindows() noexcept
+{
+    for (auto relay = relays.begin(); relay != relays.end();)
+    {
+        const auto next = std::next(relay);
+        if (relay->second->window.Get() == nullptr)
+            StopRelay(relay->first);
+        relay = next;
+    }
+}
+
+void CGuiScriptRoutes::StopRelay(RelayKey key) noexcept
 {
     const auto found = relays.find(key);
     if (found == relays.end())

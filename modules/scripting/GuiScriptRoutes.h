@@ -13,7 +13,7 @@
 // a script: subscribing again replaces the window's receiver of that kind,
 // and nil ends it. A receiver the engine destroys before the delivery (a
 // scripting object) hears nothing more; its route stays until the script
-// subscribes the window again or ends it.
+// subscribes the window again or ends it, or the window's wrapper goes.
 //
 // Threads: the logic thread's, where scripts run.
 
@@ -76,8 +76,12 @@ private:
 
     /// The hand-over's event record of the kind, made at its first use.
     const SKindEvent& KindEvent(GuiSubscription subscribe);
-    /// Stops and frees the relay of that window and kind, if any.
-    void StopRelay(const RelayKey& key) noexcept;
+    /// Stops and frees the relay of that window and kind, if any. The key
+    /// is a copy: callers may name it by the entry this erases.
+    void StopRelay(RelayKey key) noexcept;
+    /// Stops the relays whose window wrapper went (a GUI interface of an
+    /// earlier project): their addresses may come back as new windows.
+    void StopRelaysOfGoneWindows() noexcept;
 
     std::map<RelayKey, std::unique_ptr<CRelay>> relays;
     // Member pointers have no order: a short list, searched; the records
