@@ -62,7 +62,8 @@ void CGuiEventHandOver::Listen(Core::IEventable& listener, TorvaneApi::IGUIInter
         {
             // The GUI module's subscriptions belong to the graphics thread.
             TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(&gui);
-            (gui.*event.setId)(event.id);
+            if (event.setId != nullptr)
+                (gui.*event.setId)(event.id);
             (gui.*event.subscribe)(&window, route.get());
         }
         ++nextSerial;
@@ -92,7 +93,8 @@ void CGuiEventHandOver::Stop(Core::IEventable& listener, TorvaneApi::IGUIWindow*
         {
             TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
             (gui->*event.subscribe)(live, nullptr);
-            (gui->*event.setId)(event.id);
+            if (event.setId != nullptr)
+                (gui->*event.setId)(event.id);
         }
         catch (const Core::CCoreException& failure)
         {

@@ -15,6 +15,11 @@
 // every listening component hears each event. One component's relink or
 // release thus leaves the others hearing.
 //
+// Scripts that subscribe a receiver of their own to a window's GUI event
+// (guiapi) take the same way: the scripting module listens with the
+// receiver under an event record of its own per GUI event, so their
+// receivers too hear at the logic tick, never on the graphics thread.
+//
 // Threads: Listen, Stop and Deliver run on the logic thread (the routes are
 // the logic thread's); Post runs on any thread.
 
@@ -42,6 +47,8 @@ namespace Axilane
 
 /// One GUI event of a widget class as a GUI kind subscribes it: the GUI
 /// interface's subscribe operation and id setter, and the component event id.
+/// A subscription without an id setter (a script's) leaves the kind's event
+/// id as its owner set it.
 struct SGuiEvent
 {
     void (TorvaneApi::IGUIInterface::*subscribe)(TorvaneApi::IGUIWindow*, Core::IEventable*);

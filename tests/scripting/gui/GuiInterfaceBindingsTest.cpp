@@ -3,6 +3,8 @@
 
 #include "gui/GuiBindingsFixture.h"
 
+#include "components/GuiEventHandOver.h"
+
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Eventable.h>
@@ -42,6 +44,13 @@ int GuiApiClassOf(lua_State* state)
     return 1;
 }
 
+/// Lua `DeliverGuiEvents()`: the logic tick's delivery of the GUI events fired since the last one.
+int GuiApiDeliverGuiEvents(lua_State*)
+{
+    Axilane::CGuiEventHandOver::GetInstance().Deliver();
+    return 0;
+}
+
 /// Lua `Click(window)`: the window's GUI window raises its click event, as a press and release would.
 int GuiApiClick(lua_State* state)
 {
@@ -62,6 +71,7 @@ protected:
             return;
         lua_register(lua.State(), "ClassOf", &GuiApiClassOf);
         lua_register(lua.State(), "Click", &GuiApiClick);
+        lua_register(lua.State(), "DeliverGuiEvents", &GuiApiDeliverGuiEvents);
     }
 
     /// The engine object the global `name` refers to.
@@ -143,10 +153,13 @@ TEST_F(GuiInterfaceBindingsTest, ScriptsDriveTheFacadeOnRealWindows)
          "error: IGUIInterface:SubscribeWindowToPushButtonEvent() threw an exception"},
         // A subscription delivers the window's events until nil ends it; a
         // window of another kind is refused.
+        // The receiver hears at the logic tick, not when the GUI fires.
         {"(guiapi:SubscribeWindowToPushButtonEvent(push, receiver))", "nil"},
-        {"(function() Click(push) return receiver:GetIEventableID() end)()", "1"},
+        {"(function() Click(push) local fired = receiver:GetIEventableID() DeliverGuiEvents() "
+         "return fired .. ' ' .. receiver:GetIEventableID() end)()",
+         "0 1"},
         {"(guiapi:SubscribeWindowToPushButtonEvent(push, nil))", "nil"},
-        {"(function() Click(push) return receiver:GetIEventableID() end)()", "1"},
+        {"(function() Click(push) DeliverGuiEvents() return receiver:GetIEventableID() end)()", "1"},
         {"guiapi:SubscribeWindowToCaratMovedEditBoxEvent(push, receiver)",
          "error: IGUIInterface:SubscribeWindowToCaratMovedEditBoxEvent() threw an exception"},
         // Numbers CEGUI cannot take are refused before they reach it.

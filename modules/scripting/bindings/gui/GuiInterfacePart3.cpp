@@ -1,9 +1,12 @@
 // The GUI API class, third run of entries: the event subscriptions. Every
 // event kind's subscription takes a window and a receiver (nil ends the
-// window's subscription); they follow the kinds' own order.
+// window's subscription); they follow the kinds' own order. A script's
+// receiver runs script code, so it hears the GUI module's events at the
+// logic tick (CGuiScriptRoutes), not on the graphics thread that fires them.
 
 #include "bindings/BindingPch.h"
 
+#include "GuiScriptRoutes.h"
 #include "bindings/gui/GuiInterfaceParts.h"
 
 #include <Core/Eventable.h>
@@ -20,7 +23,7 @@ namespace
 using luabind::class_;
 using TorvaneApi::IGUIInterface;
 
-typedef void (IGUIInterface::*GuiSubscription)(TorvaneApi::IGUIWindow*, Core::IEventable*);
+typedef void (*ScriptSubscription)(IGUIInterface&, TorvaneApi::IGUIWindow*, Core::IEventable*);
 
 /// Whether scripts are kept from the kind's subscription: the mouse entering
 /// and leaving a window reach only the engine's own receivers.
@@ -31,7 +34,7 @@ bool IsGuiApiUnboundSubscriptionKind(const char* kind)
 
 /// Binds one kind's subscription under `name` unless the kind is kept from scripts.
 void DefGuiApiSubscriptionEntry(class_<IGUIInterface>& bound, const char* kind, const char* name,
-                          GuiSubscription subscribe)
+                                ScriptSubscription subscribe)
 {
     if (!IsGuiApiUnboundSubscriptionKind(kind))
         bound.def(name, subscribe);
@@ -44,7 +47,7 @@ void DefGuiInterfacePart3(class_<IGUIInterface>& bound)
     // luabind keeps the name's pointer: the names are literals.
 #define QUILLEX_DEF_GUI_SUBSCRIPTION(Kind) \
     DefGuiApiSubscriptionEntry(bound, #Kind, "SubscribeWindowTo" #Kind "Event", \
-                               &IGUIInterface::SubscribeWindowTo##Kind##Event);
+                               &CGuiScriptRoutes::SubscribeScriptReceiver<&IGUIInterface::SubscribeWindowTo##Kind##Event>);
     TORVANE_GUI_EVENT_KINDS(QUILLEX_DEF_GUI_SUBSCRIPTION)
 #undef QUILLEX_DEF_GUI_SUBSCRIPTION
 }
