@@ -61,12 +61,12 @@ protected:
 TEST_F(GuiBaseKindsBindingsTest, EveryKindBindsTheWindowBlockThenItsOwnEntries)
 {
     lua.ExpectBoundCounts({
-                                               {"IGUIButton", 121},
-                                               {"IGUICheckbox", 123},
-                                               {"IGUICombobox", 162},
-                                               {"IGUIListbox", 154},
-                                               {"IGUIListHeaderSegment", 140},
-                                           });
+        {"IGUIButton", 121},
+        {"IGUICheckbox", 123},
+        {"IGUICombobox", 162},
+        {"IGUIListbox", 154},
+        {"IGUIListHeaderSegment", 140},
+    });
     const TestSupport::CLuaHarness::COverloadCount overloads[] = {
         {"IGUIListbox", "SetItemSelectState", 2},
         {"IGUIListbox", "EnsureItemIsVisible", 2},

@@ -91,16 +91,16 @@ protected:
 TEST_F(GuiControlBindingsTest, EachClassHoldsTheWindowBlockAndItsOwnEntries)
 {
     lua.ExpectBoundCounts({{"IGUIMultilineEditbox", 141},
-                                            {"IGUIPopupMenu", 133},
-                                            {"IGUIProgressBar", 126},
-                                            {"IGUIPushButton", 121},
-                                            {"IGUIRadioButton", 124},
-                                            {"IGUIScrollablePane", 142},
-                                            {"IGUIScrollbar", 134},
-                                            {"IGUISlider", 128},
-                                            {"IGUISpinner", 130},
-                                            {"IGUITabButton", 125},
-                                            {"IGUITabControl", 135}});
+                           {"IGUIPopupMenu", 133},
+                           {"IGUIProgressBar", 126},
+                           {"IGUIPushButton", 121},
+                           {"IGUIRadioButton", 124},
+                           {"IGUIScrollablePane", 142},
+                           {"IGUIScrollbar", 134},
+                           {"IGUISlider", 128},
+                           {"IGUISpinner", 130},
+                           {"IGUITabButton", 125},
+                           {"IGUITabControl", 135}});
 
     // The second component set-up only where the interface declares one
     // beside the window's.

@@ -74,15 +74,15 @@ protected:
 TEST_F(GuiListBindingsTest, EveryClassBindsItsListedOperations)
 {
     lua.ExpectBoundCounts({
-                                               {"IGUIThumb", 129},
-                                               {"IGUITitlebar", 122},
-                                               {"IGUITooltip", 133},
-                                               {"IGUIDroplist", 153},
-                                               {"IGUIDragContainer", 131},
-                                               {"IGUIItemListbox", 131},
-                                               {"IGUIListboxItem", 21},
-                                               {"IGUIMenu", 126},
-                                           });
+        {"IGUIThumb", 129},
+        {"IGUITitlebar", 122},
+        {"IGUITooltip", 133},
+        {"IGUIDroplist", 153},
+        {"IGUIDragContainer", 131},
+        {"IGUIItemListbox", 131},
+        {"IGUIListboxItem", 21},
+        {"IGUIMenu", 126},
+    });
     const TestSupport::CLuaHarness::COverloadCount overloads[] = {
         {"IGUIDroplist", "SetItemSelectState", 2},
         {"IGUIDroplist", "EnsureItemIsVisible", 2},

@@ -74,11 +74,11 @@ protected:
 TEST_F(GuiWindowBindingsTest, ClassesHoldTheirBindings)
 {
     lua.ExpectBoundCounts({{"IGUIWindow", 120},
-                                            {"IGUITexture", 7},
-                                            {"IGUIFont", 20},
-                                            {"IGUIImage", 12},
-                                            {"IGUIImageSet", 13},
-                                            {"IGUIScheme", 6}});
+                           {"IGUITexture", 7},
+                           {"IGUIFont", 20},
+                           {"IGUIImage", 12},
+                           {"IGUIImageSet", 13},
+                           {"IGUIScheme", 6}});
     const std::map<std::string, int> window = lua.BoundOverloads("IGUIWindow");
     EXPECT_EQ(112u, window.size());
     const std::map<std::string, int> overloaded = {{"GetChild", 2},       {"IsAncestor", 3},
