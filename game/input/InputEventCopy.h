@@ -1,0 +1,36 @@
+#ifndef ASHGRAVE_INPUTEVENTCOPY_H
+#define ASHGRAVE_INPUTEVENTCOPY_H
+
+// Key and mouse events as the game keeps them. The input listeners call the
+// game's callbacks on the graphics thread, under the render section, with
+// an event object that lives only for the call; the game states run on the
+// logic thread. So a callback copies what the states read into one of these
+// records, and the game's update hands the copies to the states in order.
+
+#include <cstdint>
+
+namespace Ashgrave
+{
+
+/// One key event: its state, modifiers, key code and time.
+struct SKeyEvent
+{
+    int state = 0;              ///< 0 released, 1 held, 2 pressed
+    unsigned int modifiers = 0; ///< 1 Ctrl, 2 Shift, 4 Alt
+    int code = 0;               ///< the OIS key code
+    unsigned int time = 0;      ///< tick count at the event, milliseconds
+};
+
+/// One mouse event: its state, modifiers, mouse code, values and time.
+struct SMouseEvent
+{
+    int state = 0;                     ///< 0 released, 1 held, 2 pressed
+    unsigned int modifiers = 0;        ///< 1 Ctrl, 2 Shift, 4 Alt
+    int type = 0;                      ///< 1 left, 2 right, 5 middle button, 7 movement
+    float values[3] = {0.f, 0.f, 0.f}; ///< x, y and wheel
+    unsigned int time = 0;             ///< tick count at the event, milliseconds
+};
+
+}
+
+#endif
