@@ -1,0 +1,35 @@
+#include "console/Colour.h"
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// One component as a byte: truncated toward zero, held to 0..255.
+int ColourByte(float component)
+{
+    const float scaled = component * 255.0f;
+    if (!(scaled > 0.0f))
+        return 0;
+    if (scaled >= 255.0f)
+        return 255;
+    return static_cast<int>(scaled);
+}
+
+float ByteComponent(int value, int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; }
+
+}
+
+int PackColour(float red, float green, float blue)
+{
+    return ColourByte(blue) << 16 | ColourByte(green) << 8 | ColourByte(red);
+}
+
+TorvaneApi::CColourValue& UnpackColour(TorvaneApi::CColourValue& colour, int value)
+{
+    colour = TorvaneApi::CColourValue(ByteComponent(value, 0), ByteComponent(value, 8), ByteComponent(value, 16), 1.0f);
+    return colour;
+}
+
+}
