@@ -60,9 +60,9 @@ bool CLoadSaveManager::OpenForWrite(const std::string& filePath)
 
 bool CLoadSaveManager::Close()
 {
-    const bool written = openFile != EOpenFile::Writing || Commit();
+    const bool landed = openFile != EOpenFile::Writing || Commit();
     Abandon();
-    return written;
+    return landed;
 }
 
 bool CLoadSaveManager::Read(void* buffer, std::size_t count)
@@ -82,7 +82,12 @@ bool CLoadSaveManager::Write(const void* buffer, std::size_t count)
 {
     if (openFile != EOpenFile::Writing)
         return false;
-    contents.append(static_cast<const char*>(buffer), count);
+    // Fields are small and many: they are copied into room made ahead, in
+    // steps that double, rather than appended one by one.
+    if (count > contents.size() - written)
+        contents.resize(std::max(contents.size() * 2, written + count) + kFirstRoom);
+    std::memcpy(&contents[written], buffer, count);
+    written += count;
     return true;
 }
 
@@ -182,11 +187,13 @@ void CLoadSaveManager::Abandon()
     openFile = EOpenFile::None;
     contents.clear();
     position = 0;
+    written = 0;
     damaged = false;
 }
 
 bool CLoadSaveManager::Commit()
 {
+    contents.resize(written);
     bool inPlace = false;
     if (Core::Os::WriteFileAtomically(path, contents, &inPlace))
         return true;

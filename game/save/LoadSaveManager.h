@@ -65,6 +65,9 @@ protected:
     virtual bool IsInEditor() const;
 
 private:
+    /// Room a file being built starts with.
+    static constexpr std::size_t kFirstRoom = 4096;
+
     enum class EOpenFile
     {
         None,
@@ -81,6 +84,7 @@ private:
     std::string path;                 ///< the open file's path
     std::string contents;             ///< the file read, or the file being built
     std::size_t position = 0;         ///< next byte to read
+    std::size_t written = 0;          ///< bytes of the file being built
     bool damaged = false;             ///< a read found fewer bytes than it needed
     std::vector<CSerializableInterface*> objects;   ///< not owned
 };

@@ -123,9 +123,12 @@ bool CSerializableInterface::ReadText(char* buffer, std::size_t width)
 
 bool CSerializableInterface::WriteText(const char* text, std::size_t width)
 {
-    char field[kText1024] = {};
-    if (text != nullptr)
-        std::memcpy(field, text, strnlen(text, width - 1));
+    // Only the field's own width is cleared: saves write many short texts.
+    char field[kText1024];
+    const std::size_t length = text != nullptr ? strnlen(text, width - 1) : 0;
+    if (length > 0)
+        std::memcpy(field, text, length);
+    std::memset(field + length, 0, width - length);
     return WriteBytes(field, width);
 }
 
