@@ -7,7 +7,7 @@ namespace
 {
 
 /// One component as a byte: truncated toward zero, held to 0..255.
-int ColourByte(float component)
+int PackedColourByte(float component)
 {
     const float scaled = component * 255.0f;
     if (!(scaled > 0.0f))
@@ -17,18 +17,19 @@ int ColourByte(float component)
     return static_cast<int>(scaled);
 }
 
-float ByteComponent(int value, int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; }
+float UnpackedColourComponent(int value, int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255.0f; }
 
 }
 
 int PackColour(float red, float green, float blue)
 {
-    return ColourByte(blue) << 16 | ColourByte(green) << 8 | ColourByte(red);
+    return PackedColourByte(blue) << 16 | PackedColourByte(green) << 8 | PackedColourByte(red);
 }
 
 TorvaneApi::CColourValue& UnpackColour(TorvaneApi::CColourValue& colour, int value)
 {
-    colour = TorvaneApi::CColourValue(ByteComponent(value, 0), ByteComponent(value, 8), ByteComponent(value, 16), 1.0f);
+    colour = TorvaneApi::CColourValue(UnpackedColourComponent(value, 0), UnpackedColourComponent(value, 8),
+                                      UnpackedColourComponent(value, 16), 1.0f);
     return colour;
 }
 

@@ -14,7 +14,7 @@ namespace
 
 /// `value` by to_chars in that format and precision; false when it needs
 /// more than kMaxFloatText characters.
-bool FormatFloat(double value, std::chars_format format, int precision, std::string& text)
+bool FormatFloatText(double value, std::chars_format format, int precision, std::string& text)
 {
     char buffer[kMaxFloatText];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value, format, precision);
@@ -31,8 +31,8 @@ std::string FloatToString(float value, bool twoDecimals)
     // "%f" of a large float has up to 46 characters; an exponent keeps
     // every float within the bound.
     std::string text;
-    if (!FormatFloat(value, std::chars_format::fixed, twoDecimals ? 2 : 6, text))
-        FormatFloat(value, std::chars_format::scientific, twoDecimals ? 2 : 6, text);
+    if (!FormatFloatText(value, std::chars_format::fixed, twoDecimals ? 2 : 6, text))
+        FormatFloatText(value, std::chars_format::scientific, twoDecimals ? 2 : 6, text);
     // "%4.2f" pads to four characters ("nan" becomes " nan").
     if (twoDecimals && text.size() < 4)
         text.insert(0, 4 - text.size(), ' ');

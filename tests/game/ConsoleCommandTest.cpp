@@ -21,7 +21,7 @@ namespace
 using Ashgrave::CConsoleCommand;
 
 /// Records every command it is given.
-class CRecordingExecutor : public Ashgrave::CCommandExecutor
+class CRecordingCommandTarget : public Ashgrave::CCommandExecutor
 {
 public:
     void Execute(std::string name, std::vector<std::string> arguments) override
@@ -54,7 +54,7 @@ TEST(ConsoleCommandTest, ALineSplitsAtSpacesIntoANameAndNonEmptyArguments)
     for (const SCase& test : cases)
     {
         SCOPED_TRACE(test.line);
-        CRecordingExecutor target;
+        CRecordingCommandTarget target;
         CConsoleCommand command(test.line);
         EXPECT_EQ("", command.GetName());
         command.ExecuteOn(&target);
@@ -74,7 +74,7 @@ TEST(ConsoleCommandTest, AnEmptyLineDoesNothingAndWithoutASceneActorCommandsAreD
 {
     TestSupport::CMemoryLog log;
     Ashgrave::GetRPGGameManager().SetGameLog(&log);
-    CRecordingExecutor target;
+    CRecordingCommandTarget target;
     CConsoleCommand(std::string()).ExecuteOn(&target);
     EXPECT_TRUE(target.names.empty());
 

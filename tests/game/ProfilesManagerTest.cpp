@@ -6,7 +6,7 @@
 #include "profiles/ProfilesManager.h"
 
 #include "MemoryLog.h"
-#include "ProfileListFakes.h"
+#include "GameGuiFakes.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,9 @@ protected:
     TorvaneApi::IGUIInterface* GetGUI() const override { return gui; }
 };
 
-std::string Text128(const std::string& text) { return text + std::string(128 - text.size(), '\0'); }
+std::string ProfileText128(const std::string& text) { return text + std::string(128 - text.size(), '\0'); }
 
-std::string Int32(unsigned value)
+std::string ProfileInt32(unsigned value)
 {
     std::string bytes;
     for (int shift = 0; shift < 32; shift += 8)
@@ -44,16 +44,17 @@ std::string Int32(unsigned value)
 }
 
 /// A record of "profiles.dat" as the format lays it out.
-std::string RecordBytes(const std::string& name, const std::string& scene, const std::string& location, bool prologue,
-                        bool story)
+std::string ProfileRecordBytes(const std::string& name, const std::string& scene, const std::string& location,
+                               bool prologue, bool story)
 {
-    return Text128(name) + Text128(scene) + Text128(location) + (prologue ? '\x01' : '\x00') + (story ? '\x01' : '\x00');
+    return ProfileText128(name) + ProfileText128(scene) + ProfileText128(location) + (prologue ? '\x01' : '\x00') +
+           (story ? '\x01' : '\x00');
 }
 
 /// The start of "profiles.dat" up to its count.
-std::string HeadBytes(const std::string& current, unsigned count)
+std::string ProfileHeadBytes(const std::string& current, unsigned count)
 {
-    return std::string("chunk\xCD\xCC\xCC\x3D", 9) + Text128(current) + Int32(count);
+    return std::string("chunk\xCD\xCC\xCC\x3D", 9) + ProfileText128(current) + ProfileInt32(count);
 }
 
 class ProfilesManagerTest : public TestSupport::TempFolderTest
@@ -106,7 +107,7 @@ TEST_F(ProfilesManagerTest, AFirstStartMakesTheDefaultProfileCurrentAndWritesIt)
     EXPECT_FALSE(entry.prologue || entry.story);
     EXPECT_EQ("EFW", profiles.GetProfileName());
     EXPECT_EQ(path, profiles.GetProfilesPath());
-    EXPECT_EQ(HeadBytes("EFW", 1) + RecordBytes("EFW", "episode1_1.scs", "", false, false),
+    EXPECT_EQ(ProfileHeadBytes("EFW", 1) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false),
               TestSupport::ReadFile(path));
 }
 
@@ -128,8 +129,8 @@ TEST_F(ProfilesManagerTest, NamesThatCannotNameAFolderAreRefused)
     EXPECT_EQ(3u, profiles.GetProfiles().size());
 
     // A refused name in the file is skipped, and never becomes current.
-    WriteProfiles(HeadBytes("..", 2) + RecordBytes("..", "x.scs", "", true, true) +
-                  RecordBytes("Iris", "x.scs", "gate", true, false));
+    WriteProfiles(ProfileHeadBytes("..", 2) + ProfileRecordBytes("..", "x.scs", "", true, true) +
+                  ProfileRecordBytes("Iris", "x.scs", "gate", true, false));
     CTestProfiles loaded;
     loaded.Initialize();
     EXPECT_EQ((std::vector<std::string>{ "EFW", "Iris" }), Names(loaded));
@@ -170,8 +171,8 @@ TEST_F(ProfilesManagerTest, ProfilesAndTheCurrentOneComeBackFromTheFile)
 
 TEST_F(ProfilesManagerTest, AFileClaimingMoreRecordsThanItHoldsStopsAtTheShortRead)
 {
-    WriteProfiles(HeadBytes("Iris", 0x7FFFFFFF) + RecordBytes("Iris", "x.scs", "gate", true, false) +
-                  RecordBytes("Cut", "x.scs", "", false, false).substr(0, 200));
+    WriteProfiles(ProfileHeadBytes("Iris", 0x7FFFFFFF) + ProfileRecordBytes("Iris", "x.scs", "gate", true, false) +
+                  ProfileRecordBytes("Cut", "x.scs", "", false, false).substr(0, 200));
     CTestProfiles profiles;
     profiles.Initialize();
     // The record read whole counts; the one cut short and the rest of the claimed count do not.
@@ -179,14 +180,14 @@ TEST_F(ProfilesManagerTest, AFileClaimingMoreRecordsThanItHoldsStopsAtTheShortRe
     EXPECT_EQ("Iris", profiles.GetProfileName());
     EXPECT_TRUE(log.Contains("ends before its last field"));
     // The start wrote the file again, whole.
-    EXPECT_EQ(HeadBytes("Iris", 2) + RecordBytes("EFW", "episode1_1.scs", "", false, false) +
-                  RecordBytes("Iris", "x.scs", "gate", true, false),
+    EXPECT_EQ(ProfileHeadBytes("Iris", 2) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false) +
+                  ProfileRecordBytes("Iris", "x.scs", "gate", true, false),
               TestSupport::ReadFile(path));
 }
 
 TEST_F(ProfilesManagerTest, AStoredCurrentNameOutsideTheListLeavesTheDefaultCurrent)
 {
-    WriteProfiles(HeadBytes("Nobody", 1) + RecordBytes("Iris", "x.scs", "", false, false));
+    WriteProfiles(ProfileHeadBytes("Nobody", 1) + ProfileRecordBytes("Iris", "x.scs", "", false, false));
     CTestProfiles profiles;
     profiles.Initialize();
     EXPECT_EQ("EFW", profiles.GetProfileName());
@@ -265,7 +266,7 @@ TEST_F(ProfilesManagerTest, RefreshingTheListKeepsTheSelectionByNameInsideTheGUI
     EXPECT_EQ(1, gui.redraws);
     EXPECT_FALSE(gui.outsideContext);
     EXPECT_EQ(0, gui.depth);
-    EXPECT_EQ(HeadBytes("EFW", 2), TestSupport::ReadFile(path).substr(0, 9 + 128 + 4));
+    EXPECT_EQ(ProfileHeadBytes("EFW", 2), TestSupport::ReadFile(path).substr(0, 9 + 128 + 4));
 }
 
 TEST_F(ProfilesManagerTest, RefreshingWithoutAGUIOnlySaves)
@@ -274,8 +275,8 @@ TEST_F(ProfilesManagerTest, RefreshingWithoutAGUIOnlySaves)
     profiles.Initialize();
     profiles.AddProfile("Mara", "episode1_1.scs", "", false, false);
     profiles.RefreshProfileList();
-    EXPECT_EQ(HeadBytes("EFW", 2) + RecordBytes("EFW", "episode1_1.scs", "", false, false) +
-                  RecordBytes("Mara", "episode1_1.scs", "", false, false),
+    EXPECT_EQ(ProfileHeadBytes("EFW", 2) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false) +
+                  ProfileRecordBytes("Mara", "episode1_1.scs", "", false, false),
               TestSupport::ReadFile(path));
 }
 

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -62,7 +63,7 @@ protected:
 };
 
 /// The bytes of one record as the format lays them out.
-std::string RecordBytes(int number, const std::string& bits, bool flag, const std::string& shortText,
+std::string SavedRecordBytes(int number, const std::string& bits, bool flag, const std::string& shortText,
                         const std::string& name, const std::string& raw)
 {
     std::string bytes = "chunk";
@@ -76,7 +77,10 @@ std::string RecordBytes(int number, const std::string& bits, bool flag, const st
 }
 
 /// The header chunk of a manager with `count` objects.
-std::string HeaderBytes(char count) { return std::string("chunk\xCD\xCC\xCC\x3D", 9) + count + std::string(3, '\0'); }
+std::string SavedHeaderBytes(char count)
+{
+    return std::string("chunk\xCD\xCC\xCC\x3D", 9) + count + std::string(3, '\0');
+}
 
 class SaveStreamTest : public TestSupport::TempFolderTest
 {
@@ -107,9 +111,11 @@ protected:
     /// The file `manager` writes for the two records above.
     std::string Expected() const
     {
-        return HeaderBytes(3) + RecordBytes(-2, std::string("\x00\x00\xC0\x3F", 4), true, "north gate", "Warden",
-                                            std::string("\xAB\x00\x01", 3)) +
-               RecordBytes(0x01020304, std::string(4, '\0'), false, "", std::string(127, 'x'), std::string(3, '\0'));
+        const std::string oneAndAHalf("\x00\x00\xC0\x3F", 4);
+        return SavedHeaderBytes(3) +
+               SavedRecordBytes(-2, oneAndAHalf, true, "north gate", "Warden", std::string("\xAB\x00\x01", 3)) +
+               SavedRecordBytes(0x01020304, std::string(4, '\0'), false, "", std::string(127, 'x'),
+                                std::string(3, '\0'));
     }
 
     bool HasError() const
@@ -237,19 +243,19 @@ TEST_F(SaveStreamTest, AMissingFileLoadsNothingAndAnEmptyManagerWritesAnEmptyFil
 }
 
 /// Makes writes of files fail beyond a size, as a full disk does.
-class CWriteLimit
+class CSaveWriteLimit
 {
 public:
-    explicit CWriteLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
+    explicit CSaveWriteLimit(rlim_t bytes) : previousHandler(std::signal(SIGXFSZ, SIG_IGN))
     {
         ::getrlimit(RLIMIT_FSIZE, &previous);
         rlimit limited = previous;
         limited.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }
-    CWriteLimit(const CWriteLimit&) = delete;
-    CWriteLimit& operator=(const CWriteLimit&) = delete;
-    ~CWriteLimit()
+    CSaveWriteLimit(const CSaveWriteLimit&) = delete;
+    CSaveWriteLimit& operator=(const CSaveWriteLimit&) = delete;
+    ~CSaveWriteLimit()
     {
         ::setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
@@ -270,15 +276,18 @@ TEST_F(SaveStreamTest, AFailingSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)
         std::function<void(CSavedRecord&, const std::string&)> make;
         std::function<void(CSavedRecord&, const std::string&)> undo;
     };
-    std::unique_ptr<CWriteLimit> limit;
+    std::unique_ptr<CSaveWriteLimit> limit;
     const SFault faults[] = {
         { "an unwritable folder", true,
-          [](CSavedRecord&, const std::string& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+          [](CSavedRecord&, const std::string& dir) {
+              fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+          },
           [](CSavedRecord&, const std::string& dir) { fs::permissions(dir, fs::perms::owner_all); } },
         { "a write failing at byte 100", false,
-          [&](CSavedRecord&, const std::string&) { limit = std::make_unique<CWriteLimit>(100); },
+          [&](CSavedRecord&, const std::string&) { limit = std::make_unique<CSaveWriteLimit>(100); },
           [&](CSavedRecord&, const std::string&) { limit.reset(); } },
-        { "an object refusing its save", false, [](CSavedRecord& object, const std::string&) { object.failSave = true; },
+        { "an object refusing its save", false,
+          [](CSavedRecord& object, const std::string&) { object.failSave = true; },
           [](CSavedRecord& object, const std::string&) { object.failSave = false; } },
     };
     for (const SFault& fault : faults)

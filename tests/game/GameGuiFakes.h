@@ -1,13 +1,15 @@
-#ifndef TESTS_GAME_PROFILELISTFAKES_H
-#define TESTS_GAME_PROFILELISTFAKES_H
+#ifndef TESTS_GAME_GAMEGUIFAKES_H
+#define TESTS_GAME_GAMEGUIFAKES_H
 
-// A GUI with the main menu's profile list ("ProfileList") and the current
-// profile's label ("CurrentProfileName"), recording what the game does to
-// them and whether it held the GUI's context while it did.
+// GUI windows that record what the game does to them: list boxes with
+// their items and scroll bar, plain windows, and a GUI with the main menu's
+// profile list ("ProfileList") and the current profile's label
+// ("CurrentProfileName") that notes whether the game held its context.
 
 #include "StubGUIInterface.h"
 #include "gui/StubGUIWindow.h"
 
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 
 #include <memory>
@@ -77,8 +79,62 @@ public:
     std::string brush;   ///< "image set/image"
 };
 
+/// The window operations the game's consoles use, recorded.
+template <class Window>
+class TRecordingWindow : public CStubGUIWindow<Window>
+{
+public:
+    std::string GetText() override { return text; }
+    void SetText(const std::string& theText) override
+    {
+        text = theText;
+        ++textSets;
+    }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void Hide() override { visible = false; }
+    void SetAlpha(float theAlpha) override { alpha = theAlpha; }
+    void SetInheritsAlpha(bool value) override { inheritsAlpha = value; }
+    void SetWidth(float theWidth) override { width = theWidth; }
+    void SetHeight(float theHeight) override { height = theHeight; }
+    void AddChildWindow(TorvaneApi::IGUIWindow* window) override { children.push_back(window); }
+
+    std::string text;
+    int textSets = 0;
+    bool active = false;
+    bool visible = true;
+    float alpha = 1.0f;
+    bool inheritsAlpha = true;
+    float width = 0.0f;
+    float height = 0.0f;
+    std::vector<TorvaneApi::IGUIWindow*> children;
+};
+
+/// A vertical scroll bar keeping its document size and position.
+class CFakeScrollbar : public CStubGUIWindow<TorvaneApi::IGUIScrollbar>
+{
+public:
+    float GetDocumentSize() override { return documentSize; }
+    float GetPageSize() override { return 0.0f; }
+    float GetStepSize() override { return 0.0f; }
+    float GetOverlapSize() override { return 0.0f; }
+    float GetScrollPosition() override { return position; }
+    TorvaneApi::IGUIPushButton* GetIncreaseButton() override { return nullptr; }
+    TorvaneApi::IGUIPushButton* GetDecreaseButton() override { return nullptr; }
+    TorvaneApi::IGUIThumb* GetThumb() override { return nullptr; }
+    void InitialiseComponents() override {}
+    void SetDocumentSize(float size) override { documentSize = size; }
+    void SetPageSize(float) override {}
+    void SetStepSize(float) override {}
+    void SetOverlapSize(float) override {}
+    void SetScrollPosition(float thePosition) override { position = thePosition; }
+
+    float documentSize = 0.0f;
+    float position = 0.0f;
+};
+
 /// A list box holding fake items; only what the game calls does anything.
-class CFakeListbox : public CStubGUIWindow<TorvaneApi::IGUIListbox>
+class CFakeListbox : public TRecordingWindow<TorvaneApi::IGUIListbox>
 {
 public:
     unsigned int GetItemCount() override { return static_cast<unsigned int>(items.size()); }
@@ -118,9 +174,11 @@ public:
         ++resets;
         items.clear();
     }
-    TorvaneApi::IGUIListboxItem* AddItem(const std::string& text, int id) override
+    TorvaneApi::IGUIListboxItem* AddItem(const std::string& itemText, int id) override
     {
-        items.push_back(std::make_unique<CFakeListItem>(text, static_cast<unsigned int>(id)));
+        items.push_back(std::make_unique<CFakeListItem>(itemText, static_cast<unsigned int>(id)));
+        // Each item makes the document one line longer.
+        scrollbar.documentSize += 1.0f;
         return items.back().get();
     }
     TorvaneApi::IGUIListboxItem* InsertItem(const std::string&, int, TorvaneApi::IGUIListboxItem*) override
@@ -129,7 +187,7 @@ public:
     }
     void RemoveItem(TorvaneApi::IGUIListboxItem*) override {}
     void ClearAllSelections() override {}
-    void SetSortingEnabled(bool) override {}
+    void SetSortingEnabled(bool setting) override { sorting = setting; }
     void SetMultiselectEnabled(bool) override {}
     void SetShowVertScrollbar(bool) override {}
     void SetShowHorzScrollbar(bool) override {}
@@ -140,24 +198,19 @@ public:
     void EnsureItemIsVisible(TorvaneApi::IGUIListboxItem*) override {}
     void EnsureItemIsVisible(unsigned int) override {}
     TorvaneMath::CRectangle GetListRenderArea() override { return TorvaneMath::CRectangle(); }
-    TorvaneApi::IGUIScrollbar* GetVertScrollbar() override { return nullptr; }
+    TorvaneApi::IGUIScrollbar* GetVertScrollbar() override { return &scrollbar; }
     TorvaneApi::IGUIScrollbar* GetHorzScrollbar() override { return nullptr; }
     float GetTotalItemsHeight() override { return 0.0f; }
     float GetWidestItemWidth() override { return 0.0f; }
 
     std::vector<std::unique_ptr<CFakeListItem>> items;
     int resets = 0;
+    bool sorting = true;
+    CFakeScrollbar scrollbar;
 };
 
-/// A plain window keeping its text.
-class CFakeTextWindow : public CStubGUIWindow<TorvaneApi::IGUIWindow>
-{
-public:
-    std::string GetText() override { return text; }
-    void SetText(const std::string& theText) override { text = theText; }
-
-    std::string text;
-};
+/// A plain window.
+using CFakeTextWindow = TRecordingWindow<TorvaneApi::IGUIWindow>;
 
 /// The GUI with the two windows; counts redraws and notes whether every
 /// window was fetched inside the context.
