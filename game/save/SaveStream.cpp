@@ -1,0 +1,22 @@
+#include "save/SaveStream.h"
+
+#include "save/LoadSaveManager.h"
+
+namespace Ashgrave
+{
+
+CSaveStream::CSaveStream(CLoadSaveManager& theManager) : manager(theManager) {}
+
+bool CSaveStream::Read(void* buffer, std::size_t count) { return manager.Read(buffer, count); }
+
+bool CSaveStream::Write(const void* buffer, std::size_t count) { return manager.Write(buffer, count); }
+
+bool CSaveStream::ReadChunkMarker()
+{
+    char marker[kMarkerSize];
+    return Read(marker, kMarkerSize);
+}
+
+bool CSaveStream::WriteChunkMarker() { return Write("chunk", kMarkerSize); }
+
+}

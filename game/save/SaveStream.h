@@ -1,0 +1,38 @@
+#ifndef ASHGRAVE_SAVESTREAM_H
+#define ASHGRAVE_SAVESTREAM_H
+
+// A savable object's handle on its manager's open file.
+
+#include <cstddef>
+
+namespace Ashgrave
+{
+
+class CLoadSaveManager;
+
+/// Reads and writes through the manager that owns the open file.
+class CSaveStream
+{
+public:
+    /// The five bytes that open every chunk: "chunk" without its zero.
+    static constexpr std::size_t kMarkerSize = 5;
+
+    /// A stream bound to `manager` (not owned).
+    explicit CSaveStream(CLoadSaveManager& manager);
+
+    /// Reads `count` bytes at the file's position; false when they are not all there.
+    bool Read(void* buffer, std::size_t count);
+    /// Writes `count` bytes at the end of the file being built.
+    bool Write(const void* buffer, std::size_t count);
+    /// Reads the chunk marker and drops it: its bytes are not compared.
+    bool ReadChunkMarker();
+    /// Writes the chunk marker.
+    bool WriteChunkMarker();
+
+private:
+    CLoadSaveManager& manager;
+};
+
+}
+
+#endif

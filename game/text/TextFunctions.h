@@ -1,0 +1,31 @@
+#ifndef ASHGRAVE_TEXTFUNCTIONS_H
+#define ASHGRAVE_TEXTFUNCTIONS_H
+
+// Small text helpers the game's screens and files share. Numbers are
+// written with the C conventions ('.' decimal point), whatever locale the
+// process runs in.
+
+#include <string>
+
+namespace Ashgrave
+{
+
+/// The longest text FloatToString gives.
+constexpr std::size_t kMaxFloatText = 31;
+
+/// The float as "%4.2f" (twoDecimals) or "%f" would write it; a number whose
+/// "%f" text would pass 31 characters is written with an exponent instead.
+std::string FloatToString(float value, bool twoDecimals);
+/// The int as "%d" writes it.
+std::string IntToString(int value);
+/// The whole file as text; "" when it cannot be opened.
+std::string ReadTextFile(const std::string& path);
+/// The stored texts' line-break markers ("#$&") as a line break and a space.
+std::string DecodeLineBreaks(const std::string& text);
+/// A copy of `text` with every occurrence of `from` replaced by `to`, left
+/// to right, replacements not searched again; an empty `from` changes nothing.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);
+
+}
+
+#endif
