@@ -10,9 +10,9 @@ const std::array<SGameStateRow, kGameStateCount>& GameStateRows()
     constexpr EStateOp B = EStateOp::Inherited;
     constexpr EStateOp E = EStateOp::Empty;
     constexpr EStateOp S = EStateOp::Screen;
-    // clang-format off
     static const std::array<SGameStateRow, kGameStateCount> rows = {{
-        //  name                 class                           Enter Leave Update Check Mouse Key GUI Paused
+        // name, class, then Enter, Leave, Update, Check, OnMouseEvent, OnKeyEvent, OnGUIEvent, PausedUpdate:
+        // B the default, E nothing at all, S the state's screen.
         {"MainMenu",          "CMainMenuGameState",          S, S, S, B, B, B, S, B},
         {"InGameMenu",        "CInGameMenuGameState",        S, S, E, B, B, B, S, B},
         {"GameRuntime",       "CGameRuntimeGameState",       S, S, S, B, B, S, S, B},
@@ -46,19 +46,20 @@ const std::array<SGameStateRow, kGameStateCount>& GameStateRows()
         {"YesNoState",        "CYesNoGameState",             S, S, E, B, B, B, S, B},
         {"Doctrines",         "CDoctrinesGameState",         S, S, S, B, E, S, S, S},
     }};
-    // clang-format on
     return rows;
 }
 
 const std::array<const char*, kGameStateCount>& GameStateCreationOrder()
 {
     static const std::array<const char*, kGameStateCount> order = {{
-        "MainMenu",      "InGameMenu",     "GameRuntime",   "PlayerDead",     "Options",       "KeyConfig",
-        "Inventory",     "Console",        "SceneLoad",     "IssueCommands",  "WorldMap",      "Quests",
-        "Journal",       "ExchangeSell",   "LoadSave",      "Exit",           "SubwayEntrance", "Credits",
-        "GameEndStatistics", "Leaderboards", "CharacterInfo", "Dialog",       "Achievements",  "InGameMenuPanel",
-        "StoryBoard",    "Ep1Intro",       "PrologueOutro", "FadeIn",         "FadeOut",       "PlayMenu",
-        "YesNoState",    "Doctrines",
+        "MainMenu", "InGameMenu", "GameRuntime", "PlayerDead",
+        "Options", "KeyConfig", "Inventory", "Console",
+        "SceneLoad", "IssueCommands", "WorldMap", "Quests",
+        "Journal", "ExchangeSell", "LoadSave", "Exit",
+        "SubwayEntrance", "Credits", "GameEndStatistics", "Leaderboards",
+        "CharacterInfo", "Dialog", "Achievements", "InGameMenuPanel",
+        "StoryBoard", "Ep1Intro", "PrologueOutro", "FadeIn",
+        "FadeOut", "PlayMenu", "YesNoState", "Doctrines",
     }};
     return order;
 }

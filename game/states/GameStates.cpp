@@ -9,13 +9,6 @@
 namespace Ashgrave
 {
 
-namespace
-{
-constexpr int kMouseReleased = 0;
-constexpr int kMiddleButton = 5;
-constexpr int kWeaponSlots = 3;
-}
-
 /// Marks one call of the machine: what the call releases or replaces is
 /// deleted only when the outermost call returns, so a state or screen that
 /// ends the machine from inside its own handler returns through live code.
@@ -134,6 +127,9 @@ bool CGameStates::OnMouseEvent(const SMouseEvent& event)
 
 void CGameStates::SwitchWeapon(const SMouseEvent& event)
 {
+    constexpr int kMouseReleased = 0;
+    constexpr int kMiddleButton = 5;
+    constexpr int kWeaponSlots = 3; // the slots run 1, 2, 3 and round again
     if (event.state != kMouseReleased || event.type != kMiddleButton)
         return;
     IGameStateScene* scene = links.GetScene();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -183,12 +184,14 @@ TEST(GameStatesBuildTest, StatesAreBuiltInTableOrderWithSceneLoadCurrentAndTheSt
 
     ASSERT_TRUE(machine.InitilizeStates(nullptr));
     const std::vector<std::string> added = {
-        "MainMenu",      "InGameMenu",   "GameRuntime",   "PlayerDead",        "Options",      "KeyConfig",
-        "Inventory",     "Console",      "SceneLoad",     "IssueCommands",     "WorldMap",     "Quests",
-        "Journal",       "ExchangeSell", "LoadSave",      "Exit",              "Credits",      "GameEndStatistics",
-        "Leaderboards",  "CharacterInfo", "Dialog",       "Achievements",      "InGameMenuPanel", "StoryBoard",
-        "Ep1Intro",      "PrologueOutro", "FadeIn",       "FadeOut",           "SubwayEntrance", "PlayMenu",
-        "YesNoState",    "Doctrines"};
+        "MainMenu", "InGameMenu", "GameRuntime", "PlayerDead",
+        "Options", "KeyConfig", "Inventory", "Console",
+        "SceneLoad", "IssueCommands", "WorldMap", "Quests",
+        "Journal", "ExchangeSell", "LoadSave", "Exit",
+        "Credits", "GameEndStatistics", "Leaderboards", "CharacterInfo",
+        "Dialog", "Achievements", "InGameMenuPanel", "StoryBoard",
+        "Ep1Intro", "PrologueOutro", "FadeIn", "FadeOut",
+        "SubwayEntrance", "PlayMenu", "YesNoState", "Doctrines"};
     EXPECT_EQ(added, machine.Names());
     EXPECT_EQ("SceneLoad", NameOf(machine.GetCurrentState()));
     EXPECT_TRUE(machine.IsActive());
