@@ -359,17 +359,23 @@ void CGameManager::FindSceneAndParkCamera()
     {
         if (logic != nullptr)
             currentScene = logic->ActorGet("Scene");
-        if (!editorMode && graphics != nullptr)
-        {
-            // Until the game's camera takes over, the main camera looks at nothing.
-            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-            graphics->CameraGet(kMainCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
-        }
+    }
+    catch (const Core::CCoreException&)
+    {
+        currentScene = nullptr;
+        WarnOnce("A scene without the actor \"Scene\" runs no game of its own");
+    }
+    if (editorMode || graphics == nullptr)
+        return;
+    try
+    {
+        // Until the game's camera takes over, the main camera looks at nothing.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        graphics->CameraGet(kMainCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
     }
     catch (const Core::CCoreException& failure)
     {
-        currentScene = nullptr;
-        Warn("The loaded scene has no scene actor or main camera: " + failure.GetDescription());
+        Warn(std::string("The camera \"") + kMainCamera + "\" is not parked: " + failure.GetDescription());
     }
 }
 
@@ -568,8 +574,9 @@ void CGameManager::SaveGame(bool force)
 
 bool CGameManager::CreateFolder(const std::string& path)
 {
+    // A project without its "Common" folder still gets its saves.
     std::error_code failure;
-    std::filesystem::create_directory(path, failure);
+    std::filesystem::create_directories(path, failure);
     return !failure;
 }
 
