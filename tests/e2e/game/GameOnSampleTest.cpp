@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -87,6 +88,45 @@ TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClose
     EXPECT_GT(middle.background, middle.pixels * 99 / 100);
     EXPECT_LT(SampleScene::SColour(grab.At(0, 0)).Brightness(), 60) << std::hex << grab.At(0, 0);
     ExpectNormalEnd();
+}
+
+/// Whether the sample's media hold the game's "OldMovie" compositor script.
+bool SampleHasOldMovie()
+{
+    const std::filesystem::path media = std::string(TORVANE_SAMPLE_DIR) + "/Media/Ondrel";
+    if (!std::filesystem::is_directory(media))
+        return false;
+    for (const auto& entry : std::filesystem::directory_iterator(media))
+        if (entry.path().extension() == ".compositor" &&
+            HostRunner::ReadFile(entry.path().string()).find("compositor OldMovie") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(GameOnSampleTest, TheOldMovieCompositorShowsAWhiteBoxInSepia)
+{
+    if (!SampleHasOldMovie())
+        GTEST_SKIP() << "the sample's media have no \"OldMovie\" compositor yet";
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nWhiteBox = 1\n");
+    Window window = 0;
+    SGrab grab;
+    const HostRunner::HostRun run = Run(0, [&] {
+        if (Recorded().find("Box shown") == std::string::npos || (window = FindWindow()) == 0)
+            return Recorded().find("Box failed") != std::string::npos;
+        XRaiseWindow(display, window);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        grab = GrabAll(window);
+        Close(window);
+        return true;
+    });
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    ASSERT_FALSE(grab.pixels.empty()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
+    // The middle of the window is the box's lit front face, toned by the compositor.
+    const SampleScene::SColour middle(grab.At(grab.width / 2, grab.height / 2 + grab.height / 10));
+    EXPECT_GT(middle.r, middle.g) << std::hex << grab.At(grab.width / 2, grab.height / 2) << "\n" << GameLog();
+    EXPECT_GT(middle.g, middle.b) << std::hex << grab.At(grab.width / 2, grab.height / 2);
+    EXPECT_GT(middle.Brightness(), 200) << "the box is not lit";
 }
 
 /// The same copy without the game: the engine's own start-up scene shows.
