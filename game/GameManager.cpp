@@ -44,7 +44,7 @@ const unsigned short kShadowlessGroups[] = {20, 30, 40, 60, 70, 80, 90, 25, 75, 
 /// The game's post-process chain on the main camera, in order.
 const char* const kGameCompositors[] = {"Bloom", "OldMovie", "Distortion"};
 
-const char* const kMainCamera = "MainCamera";
+const char* const kGameCamera = "MainCamera";
 const char* const kLoadingMaterial = "Overlay/Loading";
 
 /// The loading pictures by random value modulo 8 (none carries the number 3).
@@ -239,11 +239,11 @@ void CGameManager::AddCompositors()
     TorvaneApi::IViewport* viewport = nullptr;
     try
     {
-        viewport = graphics->CameraGet(kMainCamera)->GetViewport();
+        viewport = graphics->CameraGet(kGameCamera)->GetViewport();
     }
     catch (const Core::CCoreException& failure)
     {
-        Warn(std::string("The game's compositors need the camera \"") + kMainCamera + "\": " + failure.GetDescription());
+        Warn(std::string("The game's compositors need the camera \"") + kGameCamera + "\": " + failure.GetDescription());
         return;
     }
     // A compositor whose script is missing leaves the others in the chain.
@@ -371,11 +371,11 @@ void CGameManager::FindSceneAndParkCamera()
     {
         // Until the game's camera takes over, the main camera looks at nothing.
         TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-        graphics->CameraGet(kMainCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
+        graphics->CameraGet(kGameCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
     }
     catch (const Core::CCoreException& failure)
     {
-        Warn(std::string("The camera \"") + kMainCamera + "\" is not parked: " + failure.GetDescription());
+        Warn(std::string("The camera \"") + kGameCamera + "\" is not parked: " + failure.GetDescription());
     }
 }
 

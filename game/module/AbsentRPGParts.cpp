@@ -10,15 +10,15 @@ namespace Ashgrave
 namespace
 {
 
-const char* const kGuiCallback = "the game's GUI callback";
-const char* const kMaps = "the map and the minimap";
-const char* const kHud = "the HUD";
-const char* const kWorldMapWindow = "the world map window";
-const char* const kCharacter = "the character window";
-const char* const kQuests = "the quests";
-const char* const kJournal = "the journal";
-const char* const kAchievements = "the achievements";
-const char* const kParty = "the party list";
+const char* const kAbsentGuiCallback = "the GUI callback";
+const char* const kAbsentMaps = "the map and minimap";
+const char* const kAbsentHud = "the HUD";
+const char* const kAbsentWorldMapWindow = "the world map window";
+const char* const kAbsentCharacter = "the character window";
+const char* const kAbsentQuests = "the quests";
+const char* const kAbsentJournal = "the journal";
+const char* const kAbsentAchievements = "the achievements";
+const char* const kAbsentParty = "the party list";
 
 }
 
@@ -30,62 +30,62 @@ void CAbsentRPGParts::Note(const char* part)
     if (!noted.insert(part).second)
         return;
     if (Core::ILog* log = GetRPGGameManager().GetGameLog())
-        log->Write(std::string("The game has no ") + part + " yet: its steps do nothing\n", Core::LMT_INFO);
+        log->Write(std::string("Not in the game yet, so its steps do nothing: ") + part + "\n", Core::LMT_INFO);
 }
 
-void CAbsentRPGParts::LoadGUIFonts() { Note(kGuiCallback); }
-void CAbsentRPGParts::SetupGUI() { Note(kGuiCallback); }
+void CAbsentRPGParts::LoadGUIFonts() { Note(kAbsentGuiCallback); }
+void CAbsentRPGParts::SetupGUI() { Note(kAbsentGuiCallback); }
 
 void CAbsentRPGParts::Initialize()
 {
-    Note(kMaps);
-    Note(kHud);
-    Note(kWorldMapWindow);
-    Note(kCharacter);
+    Note(kAbsentMaps);
+    Note(kAbsentHud);
+    Note(kAbsentWorldMapWindow);
+    Note(kAbsentCharacter);
 }
 
 void CAbsentRPGParts::OnSceneLoaded(const std::string&)
 {
-    Note(kQuests);
-    Note(kJournal);
-    Note(kWorldMapWindow);
-    Note(kAchievements);
+    Note(kAbsentQuests);
+    Note(kAbsentJournal);
+    Note(kAbsentWorldMapWindow);
+    Note(kAbsentAchievements);
 }
 
-void CAbsentRPGParts::SetCurrentLocation(const std::string&) { Note(kWorldMapWindow); }
-void CAbsentRPGParts::PrepareForScene() { Note(kMaps); }
+void CAbsentRPGParts::SetCurrentLocation(const std::string&) { Note(kAbsentWorldMapWindow); }
+void CAbsentRPGParts::PrepareForScene() { Note(kAbsentMaps); }
 
-void CAbsentRPGParts::LoadSceneSettings() { Note(kMaps); }
-void CAbsentRPGParts::OnGameStartedHook() { Note(kQuests); }
+void CAbsentRPGParts::LoadSceneSettings() { Note(kAbsentMaps); }
+void CAbsentRPGParts::OnGameStartedHook() { Note(kAbsentQuests); }
 
 void CAbsentRPGParts::OnSceneUnloaded()
 {
-    Note(kHud);
-    Note(kMaps);
-    Note(kQuests);
-    Note(kParty);
+    Note(kAbsentHud);
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentParty);
 }
 
 void CAbsentRPGParts::PrepareSceneLoad()
 {
-    Note(kMaps);
-    Note(kQuests);
-    Note(kParty);
-    Note(kWorldMapWindow);
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentParty);
+    Note(kAbsentWorldMapWindow);
 }
 
 void CAbsentRPGParts::EndGame()
 {
-    Note(kMaps);
-    Note(kWorldMapWindow);
+    Note(kAbsentMaps);
+    Note(kAbsentWorldMapWindow);
 }
 
 void CAbsentRPGParts::Update(std::uint64_t)
 {
-    Note(kMaps);
-    Note(kQuests);
-    Note(kHud);
-    Note(kWorldMapWindow);
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentHud);
+    Note(kAbsentWorldMapWindow);
 }
 
 }

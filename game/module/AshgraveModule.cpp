@@ -89,6 +89,9 @@ CAshgraveModule::CAshgraveModule()
 CAshgraveModule::~CAshgraveModule()
 {
     DeleteGameLog();
+    // The core library's log goes with the core: nothing may write to it afterwards.
+    if (CModuleValues::GetLogHandler() == log)
+        CModuleValues::SetLogHandler(nullptr);
 }
 
 void CAshgraveModule::WriteLog(const std::string& text)

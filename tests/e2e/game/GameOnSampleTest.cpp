@@ -3,7 +3,7 @@
 // other modules, parks the main camera away from the scene, and ends with
 // the engine.
 
-#include "SampleScene.h"
+#include "database/SampleScene.h"
 
 #include <gtest/gtest.h>
 
