@@ -46,6 +46,7 @@ protected:
         Ashgrave::SModuleInterfaces found;
         found.logic = &logic;
         found.graphics = &graphics;
+        found.gui = &gui;
         manager.SetInterfaces(found);
         manager.SetParts(&parts);
         manager.SetProjectDirectory(folder + "/Game/Bin");
@@ -76,6 +77,7 @@ protected:
     RecordingParts parts{calls};
     FakeLogic logic{calls};
     FakeGraphics graphics{calls};
+    GameShellFakes::FakeGUI gui{calls};
     FakeSceneActor scene{calls};
     TestSupport::CMemoryLog gameLog;
 };
@@ -236,12 +238,18 @@ TEST_F(GameManagerStepsTest, APausedUpdateStillPulsesTheStatesButNoRolePlayingPa
     LoadScene("C:\\Game\\Scenes\\Level.scs", 3);
     calls.clear();
     manager.Update(40);
-    EXPECT_EQ(std::vector<std::string>{"Parts.Update 40"}, calls);
+    EXPECT_EQ((std::vector<std::string>{"Parts.Update 40", "InjectTimePulse 40 held"}), calls);
     manager.PauseGame(true);
     calls.clear();
     manager.Update(40);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(std::vector<std::string>{"InjectTimePulse 40 held"}, calls);
     manager.PauseGame(false);
+    // In the editor the editor's GUI has its own pulse.
+    manager.SetEditorMode(true);
+    calls.clear();
+    manager.Update(40);
+    EXPECT_EQ(std::vector<std::string>{"Parts.Update 40"}, calls);
+    manager.SetEditorMode(false);
 }
 
 TEST_F(GameManagerStepsTest, CameraModesSetTheirDistancesAndOthersOnlyTheMode)
@@ -276,7 +284,20 @@ public:
     std::uint8_t code;
 };
 
-TEST_F(GameManagerStepsTest, KeyEventsOnlyWhileEnabledAndOnlyAtTheNextUpdate)
+/// A mouse movement as the input listener hands it to the callback.
+class FakeMouseInfo : public TorvaneApi::IControlExecutionInfo, public TorvaneApi::IMouseControlStructure
+{
+public:
+    int GetState() override { return 1; }
+    unsigned int GetModifiers() override { return 0; }
+    void* GetData() override { return static_cast<TorvaneApi::IMouseControlStructure*>(this); }
+    unsigned int GetTime() override { return 700; }
+    int GetType() override { return 7; }
+    float* GetValues() override { return values; }
+    float values[3] = {4.0f, -2.0f, 0.0f};
+};
+
+TEST_F(GameManagerStepsTest, InputCopiesOnlyWhileEnabledAndOnlyAtTheNextUpdate)
 {
     // The copy is queued, not handed over on the calling (graphics) thread;
     // a disabled callback queues nothing. What reaches the states is the
@@ -290,7 +311,13 @@ TEST_F(GameManagerStepsTest, KeyEventsOnlyWhileEnabledAndOnlyAtTheNextUpdate)
     keyboard.SetEnabled(true);
     EXPECT_TRUE(keyboard.Call(&key));
     EXPECT_TRUE(keyboard.Call(nullptr));
-    EXPECT_EQ(before + 1, Axilane::CGuiEventHandOver::GetInstance().GetQueuedCount());
+    FakeMouseInfo movement;
+    Ashgrave::CAshgraveMouseInputCallback& mouse = manager.GetMouseCallback();
+    EXPECT_TRUE(mouse.Call(&movement)) << "disabled: nothing queued";
+    mouse.SetEnabled(true);
+    EXPECT_TRUE(mouse.Call(&movement));
+    mouse.SetEnabled(false);
+    EXPECT_EQ(before + 2, Axilane::CGuiEventHandOver::GetInstance().GetQueuedCount());
     manager.Update(0);
     EXPECT_EQ(before, Axilane::CGuiEventHandOver::GetInstance().GetQueuedCount());
     keyboard.SetEnabled(false);

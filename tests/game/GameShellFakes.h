@@ -12,6 +12,7 @@
 
 #include "Actor.h"
 #include "LogicFakes.h"
+#include "StubGUIInterface.h"
 #include "StubGraphicsInterface.h"
 #include "StubLogicInterface.h"
 #include "graphics/StubCamera.h"
@@ -145,6 +146,23 @@ public:
 
     std::vector<std::string>& calls;
     FakeCamera camera;
+};
+
+/// A GUI that records its time pulses and whether they came inside its render section.
+class FakeGUI : public CStubGUIInterface
+{
+public:
+    explicit FakeGUI(std::vector<std::string>& theCalls) : calls(theCalls) {}
+    void EnterContext() override { ++held; }
+    void LeaveContext() override { --held; }
+    bool InjectTimePulse(float seconds) override
+    {
+        calls.push_back("InjectTimePulse " + std::to_string(int(seconds * 1000)) + (held > 0 ? " held" : " unheld"));
+        return true;
+    }
+
+    std::vector<std::string>& calls;
+    int held = 0;
 };
 
 /// Puts the game singleton back as the next test expects to find it.
