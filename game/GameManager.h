@@ -6,14 +6,28 @@
 // every game on the engine needs (the other modules' interfaces, settings,
 // profiles, key bindings, the flow states, the scene-flow steps);
 // CRPGGameManager adds the role-playing parts.
+//
+// Threads: the steps run on the module's thread (the core library's main
+// loop). The input callbacks run on the graphics thread: they only queue
+// copies (PostKeyEvent, PostMouseEvent, PostGUIEvent) through the GUI event
+// hand-over, and Update hands the copies to the flow states in firing order.
+// Every GUI call is made inside the GUI's render section, every Ogre call
+// inside the graphics interface's.
 
 #include "input/KeyBindings.h"
+#include "input/InputEventCopy.h"
+#include "module/AbsentRPGParts.h"
+#include "module/KeyboardInputCallback.h"
+#include "module/MouseInputCallback.h"
+#include "module/RPGTemplateManager.h"
 #include "profiles/ProfilesManager.h"
 #include "save/LoadSaveManager.h"
 #include "settings/SettingsManager.h"
 #include "states/GameStates.h"
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Core
@@ -24,6 +38,7 @@ class INotifiable;
 
 namespace TorvaneApi
 {
+class IActor;
 class IGraphicsInterface;
 class IPhysicsInterface;
 class ISoundInterface;
@@ -36,6 +51,20 @@ class IInputInterface;
 namespace Ashgrave
 {
 
+class IGameScene;
+
+/// The other modules' API objects as the module finds them (null: absent).
+struct SModuleInterfaces
+{
+    TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    TorvaneApi::IPhysicsInterface* physics = nullptr;
+    TorvaneApi::ISoundInterface* sound = nullptr;
+    TorvaneApi::IScriptingInterface* scripting = nullptr;
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    TorvaneApi::IGUIInterface* gui = nullptr;
+    TorvaneApi::IInputInterface* input = nullptr;
+};
+
 /// The game's state and its scene-flow steps.
 class CGameManager
 {
@@ -44,6 +73,75 @@ public:
     CGameManager(const CGameManager&) = delete;
     CGameManager& operator=(const CGameManager&) = delete;
     virtual ~CGameManager();
+
+    // --- the scene-flow steps the module drives ---------------------------
+
+    /// After a scene load: names the scene, finds its actor, parks the
+    /// camera, moves the flow states by the scene start mode; running.
+    virtual void OnSceneLoaded(bool editor, const std::string& archive);
+    /// After every project load: input, save manager, GUI, states, camera, shadows, compositors, profiles.
+    virtual void Initialize(bool editor);
+    /// Before a scene load: ends the game (outside the editor); no scene.
+    virtual void OnSceneUnloaded(const std::string& archive);
+    /// Before a project load: the game save manager leaves its own list.
+    virtual void PrepareSceneLoad();
+    /// Ends the game and releases the flow states.
+    virtual void EndGame();
+    /// The last step of a game start (nothing here).
+    virtual void OnGameStartedHook();
+    /// One frame: the queued input, then the flow states and the GUI's time pulse while running.
+    virtual void Update(std::uint64_t elapsedMilliseconds);
+    /// Loads the current profile's game file of the scene's mode.
+    virtual void LoadGame(bool force);
+    /// Saves the current profile's game file of the scene's mode.
+    virtual void SaveGame(bool force);
+
+    // --- requests and steps other parts call ------------------------------
+
+    /// Asks the core library to load (command: the scene flags, 0x42 by path)
+    /// or save a scene; 1 without a notification handler, else on load the
+    /// start event's post result, on save 0.
+    int SerializeScene(const char* path, bool load, std::int16_t command);
+    /// Pauses (true) or resumes the game: physics worlds, animations, particles.
+    void PauseGame(bool pause);
+    /// The start of a game (the start event): the scene sets up, the game loads, input reaches the states.
+    void OnGameStarted();
+    /// The end of a game (the stop event): the game saves, the scene lets go; paused.
+    void OnGameEnded();
+    /// Posts the quit event.
+    void PostQuit();
+    /// Stores the camera mode and its distances (modes 1, 2, 3; others only stored).
+    void SetCameraMode(std::int16_t mode);
+    /// Passes the distances to the scene player's bird's-eye controller.
+    void ApplyCameraMode();
+    /// Creates the folder; an existing one is no error.
+    static bool CreateFolder(const std::string& path);
+    /// The loading picture a random value chooses (value modulo 8; no picture carries the number 3).
+    static const char* LoadingPicture(int randomValue);
+
+    // --- input from the graphics thread ------------------------------------
+
+    /// Queues a key event copy for the next Update (any thread).
+    void PostKeyEvent(const SKeyEvent& event);
+    /// Queues a mouse event copy for the next Update (any thread).
+    void PostMouseEvent(const SMouseEvent& event);
+    /// Queues a GUI event (its id and the window's ID) for the next Update (any thread).
+    void PostGUIEvent(int id, int widgetId);
+
+    // --- what the module sets ---------------------------------------------
+
+    /// Takes the other modules' API objects.
+    void SetInterfaces(const SModuleInterfaces& found);
+    /// The module's notification handler, through which every game event is posted.
+    void SetNotifiable(Core::INotifiable* handler) { notifiable = handler; }
+    /// Sets the editor mode.
+    void SetEditorMode(bool editor) { editorMode = editor; }
+    /// The role-playing parts the steps reach (not owned; null: the absent ones).
+    void SetParts(IRPGParts* theParts) { parts = theParts != nullptr ? theParts : &absentParts; }
+    /// The role-playing parts the steps reach.
+    IRPGParts& GetParts() { return *parts; }
+
+    // --- accessors ---------------------------------------------------------
 
     /// The graphics module's interface; null without one.
     TorvaneApi::IGraphicsInterface* GetGraphics() const { return graphics; }
@@ -59,6 +157,8 @@ public:
     TorvaneApi::IGUIInterface* GetGUI() const { return gui; }
     /// The input interface; null without one.
     TorvaneApi::IInputInterface* GetInput() const { return input; }
+    /// The notification handler; null outside a running module.
+    Core::INotifiable* GetNotifiable() const { return notifiable; }
     /// The game's own log ("Ashgrave.log"); null outside a running module.
     Core::ILog* GetGameLog() const { return gameLog; }
     /// Hands the game its log (not owned).
@@ -70,6 +170,8 @@ public:
     void SetProjectDirectory(const std::string& folder) { projectDirectory = folder; }
     /// True while the game runs inside the editor.
     bool IsEditorMode() const { return editorMode; }
+    /// True once a scene was loaded: the flow states are updated.
+    bool IsRunning() const { return running; }
     /// True while the game is paused.
     bool IsPaused() const { return paused; }
     /// The current profile's name.
@@ -82,6 +184,30 @@ public:
     void SetDifficulty(const std::string& name) { difficulty = name; }
     /// The lower-case file name of the last loaded scene.
     const std::string& GetCurrentSceneName() const { return currentSceneName; }
+    /// The intro scene's file name ("intro2.scs"): no game is loaded or saved there.
+    const std::string& GetIntroScene() const { return introScene; }
+    /// The loaded scene's actor "Scene"; null between scenes.
+    TorvaneApi::IActor* GetCurrentScene() const { return currentScene; }
+    /// The game's side of the scene actor; null without a scene or when the actor has none.
+    IGameScene* GetGameScene() const;
+    /// The scene start mode (0-9) the next OnSceneLoaded reads.
+    int GetSceneStartMode() const { return sceneStartMode; }
+    /// Sets the scene start mode before a scene load request.
+    void SetSceneStartMode(int mode) { sceneStartMode = mode; }
+    /// Whether the "StoryBoard" state starts with its story text (set before moving there).
+    bool GetStoryBoardStart() const { return storyBoardStart; }
+    /// Sets or clears the "StoryBoard" start flag (the state clears it once read).
+    void SetStoryBoardStart(bool start) { storyBoardStart = start; }
+    /// While true the game-event dispatcher hands nothing on.
+    bool AreGameEventsBlocked() const { return gameEventsBlocked; }
+    /// The camera mode.
+    std::int16_t GetCameraMode() const { return cameraMode; }
+    /// The camera's horizontal distance, behind distance and height.
+    float GetCameraHorizontalDistance() const { return cameraHorizontalDistance; }
+    /// The camera's distance behind the player.
+    float GetCameraBehindDistance() const { return cameraBehindDistance; }
+    /// The camera's height.
+    float GetCameraHeight() const { return cameraHeight; }
 
     /// The settings.
     CSettingsManager& GetSettings() { return settings; }
@@ -91,8 +217,41 @@ public:
     CKeyBindings& GetKeyBindings() { return keyBindings; }
     /// The game flow states.
     CGameStates& GetGameStates() { return gameStates; }
+    /// The keyboard callback.
+    CAshgraveKeyboardInputCallback& GetKeyboardCallback() { return keyboardCallback; }
+    /// The mouse callback.
+    CAshgraveMouseInputCallback& GetMouseCallback() { return mouseCallback; }
 
 protected:
+    /// The manager of the game save file; null in the base.
+    virtual CLoadSaveManager* GetGameSaveManagerOrNull() { return nullptr; }
+
+private:
+    /// Binds the game's keys to the "Keyboard" listener and sets both input callbacks.
+    void SetUpInput();
+    /// Switches shadows off for the game's render queue groups.
+    void SwitchQueueShadowsOff();
+    /// Adds and enables the game's compositors on the main camera's viewport.
+    void AddCompositors();
+    /// Sets the loading picture on "Overlay/Loading" (a Warning when it is missing).
+    void ShowLoadingPicture(const char* picture);
+    /// Finds the scene actor and parks the main camera; null scene on failure.
+    void FindSceneAndParkCamera();
+    /// Moves the flow states by the scene start mode (or to "GameRuntime" in the editor).
+    void MoveByStartMode(bool editor);
+    /// Deletes the current profile's story saves.
+    void DeleteStorySaves() const;
+    /// The folder above the project directory, where "Common" lies.
+    std::string ParentFolder() const;
+    /// The scene's game file path, or empty when this load or save is skipped.
+    std::string GameFilePath(bool load, bool force);
+    /// Posts a plain event (id -1) of the type through the notification handler.
+    int PostPlainEvent(unsigned int type);
+    /// One Warning line the first time a text is reported, in the game log.
+    void WarnOnce(const std::string& text);
+    /// A Warning line in the game log.
+    void Warn(const std::string& text) const;
+
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
     TorvaneApi::IPhysicsInterface* physics = nullptr;
     TorvaneApi::ISoundInterface* sound = nullptr;
@@ -102,8 +261,18 @@ protected:
     TorvaneApi::IInputInterface* input = nullptr;
     Core::INotifiable* notifiable = nullptr;
     Core::ILog* gameLog = nullptr;
+    CAbsentRPGParts absentParts;
+    IRPGParts* parts = &absentParts;
+    CAshgraveKeyboardInputCallback keyboardCallback;
+    CAshgraveMouseInputCallback mouseCallback;
     CKeyBindings keyBindings;
+    float cameraHeight = 10.0f;
+    float cameraHeight2 = 10.0f;
+    float cameraHorizontalDistance = 3.0f;
+    float cameraBehindDistance = 5.0f;
+    std::int16_t cameraMode = 0;
     bool editorMode = false;
+    TorvaneApi::IActor* currentScene = nullptr;
     std::string projectDirectory;
     bool running = false;
     std::string profileName = "Default";
@@ -112,7 +281,18 @@ protected:
     CSettingsManager settings;
     std::string currentSceneName;
     std::string difficulty = "Normal";
+    bool gameEventsBlocked = false;
+    std::string introScene = "intro2.scs";
     CProfilesManager profiles;
+    int sceneStartMode = 0;
+    bool storyBoardStart = false;
+    bool statesBuilt = false;
+    /// The paths of the last scene requests: the core library reads a
+    /// request's archive when it delivers it, frames later.
+    std::string requestedScenes[8];
+    unsigned int nextRequest = 0;
+    std::uint64_t inputChannel;   ///< the hand-over channel of the input copies
+    std::set<std::string> warned;
 };
 
 /// The game singleton with the role-playing parts.
@@ -122,11 +302,33 @@ public:
     CRPGGameManager();
     ~CRPGGameManager() override;
 
+    /// The base steps, then the role-playing parts' windows and the templates.
+    void Initialize(bool editor) override;
+    /// The base steps, then the quests, journal, world map window and achievements.
+    void OnSceneLoaded(bool editor, const std::string& archive) override;
+    /// The HUD, maps, quests and party let go, then the base steps.
+    void OnSceneUnloaded(const std::string& archive) override;
+    /// The maps, quests, party and location windows reset, then the base step.
+    void PrepareSceneLoad() override;
+    /// The maps and location windows reset, then the base steps.
+    void EndGame() override;
+    /// The quest board fills.
+    void OnGameStartedHook() override;
+    /// Unless paused the role-playing parts update, then the base update.
+    void Update(std::uint64_t elapsedMilliseconds) override;
+
     /// The manager of the game save file.
     CLoadSaveManager& GetGameSaveManager() { return *gameSaveManager; }
+    /// The role-playing templates.
+    CRPGTemplateManager& GetTemplates() { return templates; }
+
+protected:
+    CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
 
 private:
+    CRPGTemplateManager templates;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
+    std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
 };
 
 /// The one game singleton, built on first use.

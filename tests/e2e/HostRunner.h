@@ -103,12 +103,36 @@ protected:
 
     /// Lays a copy of the project in `from` (the sample's folder) out as the
     /// game, without a log an earlier run of it in place may have left.
+    /// Unless the test keeps the game (keepGame), the copy runs the engine
+    /// alone: the game module leaves its module list, and the start-up scene
+    /// is the sample's own, so the engine's grabs and round trips see the
+    /// scene as its files describe it.
     void CopyProject(const std::string& from) const
     {
         std::filesystem::copy(from, game,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove(bin + "/Main.log");
+        if (!keepGame)
+            WithoutTheGame();
+    }
+    /// Takes the game module "Ashgrave" out of the copy's modules.cfg and
+    /// makes its start-up scene /Scenes/Start.scs.
+    void WithoutTheGame() const
+    {
+        std::string modules = ReadFile(bin + "/modules.cfg");
+        const std::string::size_type line = modules.find("\nAshgrave\n");
+        if (line != std::string::npos)
+            modules.erase(line + 1, std::string("Ashgrave\n").size());
+        WriteBin("modules.cfg", modules);
+        std::string settings = ReadFile(bin + "/Main.ini");
+        const std::string::size_type start = settings.find("\nStartupScene");
+        if (start == std::string::npos)
+            return;
+        const std::string::size_type end = settings.find('\n', start + 1);
+        settings.replace(start + 1, (end == std::string::npos ? settings.size() : end) - start - 1,
+                         "StartupScene = /Scenes/Start.scs");
+        WriteBin("Main.ini", settings);
     }
     /// Comments the copied project's start-up scene out: the window then
     /// shows nothing of its own (black), for tests that draw or pick alone.
@@ -241,6 +265,8 @@ protected:
 
     std::string game;   ///< the project folder
     std::string bin;    ///< its Bin folder, the host's working directory
+    /// Set by the game's own tests (before SetUp): CopyProject keeps the game module.
+    bool keepGame = false;
 };
 
 }

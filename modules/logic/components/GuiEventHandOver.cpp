@@ -47,7 +47,7 @@ CGuiEventHandOver& CGuiEventHandOver::GetInstance()
     return handOver;
 }
 
-CGuiEventHandOver::CGuiEventHandOver() : nextSerial(1) {}
+CGuiEventHandOver::CGuiEventHandOver() : nextSerial(1), nextChannel(1) {}
 
 CGuiEventHandOver::~CGuiEventHandOver() = default;
 
@@ -115,16 +115,22 @@ void CGuiEventHandOver::Stop(Core::IEventable& listener, TorvaneApi::IGUIWindow*
 void CGuiEventHandOver::Post(std::uint64_t route, int id, void* data)
 {
     std::lock_guard<std::mutex> lock(queueLock);
-    queue.push_back(SFired{route, id, data});
+    queue.push_back(SFired{route, id, data, 0, HandedEvent()});
+}
+
+std::vector<CGuiEventHandOver::SFired> CGuiEventHandOver::TakeQueued(std::uint64_t channel)
+{
+    std::vector<SFired> taken, kept;
+    std::lock_guard<std::mutex> lock(queueLock);
+    for (SFired& one : queue)
+        (one.channel == channel ? taken : kept).push_back(std::move(one));
+    queue.swap(kept);
+    return taken;
 }
 
 void CGuiEventHandOver::Deliver()
 {
-    std::vector<SFired> fired;
-    {
-        std::lock_guard<std::mutex> lock(queueLock);
-        fired.swap(queue);
-    }
+    const std::vector<SFired> fired = TakeQueued(0);
     Core::CEvent event;
     std::vector<Core::IEventable*> listeners;
     for (const SFired& one : fired)
@@ -141,6 +147,56 @@ void CGuiEventHandOver::Deliver()
                 event.SetData(one.data);
                 listener->RaiseEvent(&event);
             }
+    }
+}
+
+std::uint64_t CGuiEventHandOver::OpenChannel()
+{
+    std::lock_guard<std::mutex> lock(queueLock);
+    openChannels.push_back(nextChannel);
+    return nextChannel++;
+}
+
+void CGuiEventHandOver::CloseChannel(std::uint64_t channel) noexcept
+{
+    std::vector<SFired> dropped;
+    {
+        std::lock_guard<std::mutex> lock(queueLock);
+        openChannels.erase(std::remove(openChannels.begin(), openChannels.end(), channel), openChannels.end());
+        for (auto one = queue.begin(); one != queue.end();)
+            if (one->channel == channel && channel != 0)
+            {
+                dropped.push_back(std::move(*one));
+                one = queue.erase(one);
+            }
+            else
+                ++one;
+    }
+    // The copies go outside the lock: their destruction runs the channel
+    // owner's code.
+}
+
+void CGuiEventHandOver::PostToChannel(std::uint64_t channel, HandedEvent event)
+{
+    std::lock_guard<std::mutex> lock(queueLock);
+    if (channel == 0 || std::find(openChannels.begin(), openChannels.end(), channel) == openChannels.end())
+        return;
+    queue.push_back(SFired{0, 0, nullptr, channel, std::move(event)});
+}
+
+void CGuiEventHandOver::DeliverChannel(std::uint64_t channel)
+{
+    if (channel == 0)
+        return;
+    std::vector<SFired> fired = TakeQueued(channel);
+    for (SFired& one : fired)
+    {
+        {
+            std::lock_guard<std::mutex> lock(queueLock);
+            if (std::find(openChannels.begin(), openChannels.end(), channel) == openChannels.end())
+                return;
+        }
+        one.handed();
     }
 }
 

@@ -20,10 +20,18 @@
 // receiver under an event record of its own per GUI event, so their
 // receivers too hear at the logic tick, never on the graphics thread.
 //
-// Threads: Listen, Stop and Deliver run on the logic thread (the routes are
-// the logic thread's); Post runs on any thread.
+// A module with input of its own to hand over (the game's key and mouse
+// event copies and the GUI events of its screens) opens a channel: what it
+// posts there rides the same queue, in the same firing order, and waits for
+// that module's own tick (DeliverChannel), not for the components' delivery.
+// Closing the channel drops what it still has queued.
+//
+// Threads: Listen, Stop, Deliver, OpenChannel, CloseChannel and
+// DeliverChannel run on the logic thread (the routes are the logic
+// thread's); Post and PostToChannel run on any thread.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +100,18 @@ public:
     /// meanwhile: it hears only while it listens.
     void Deliver();
 
+    /// A channel's copy of one event: what its consumer does with it at its tick.
+    typedef std::function<void()> HandedEvent;
+    /// A new channel for a module's own events (never 0, never reused).
+    std::uint64_t OpenChannel();
+    /// Ends the channel: what it has queued is dropped, later posts too.
+    void CloseChannel(std::uint64_t channel) noexcept;
+    /// Queues a channel's event copy (any thread); nothing for a closed channel.
+    void PostToChannel(std::uint64_t channel, HandedEvent event);
+    /// Runs the channel's events queued before the call, in firing order,
+    /// outside the lock; one may close the channel, which drops the rest.
+    void DeliverChannel(std::uint64_t channel);
+
     /// The listeners of `window`'s `event`, in listening order (for tests).
     std::vector<Core::IEventable*> ListenersOf(TorvaneApi::IGUIWindow& window, const SGuiEvent& event) const;
     /// How many events wait for the next delivery.
@@ -101,12 +121,18 @@ private:
     class CRoute;
     typedef std::pair<TorvaneApi::IGUIWindow*, const SGuiEvent*> RouteKey;
 
+    /// A fired GUI event of a route (channel 0), or a channel's event copy.
     struct SFired
     {
         std::uint64_t route;
         int id;
         void* data;
+        std::uint64_t channel;   ///< 0: a components' route
+        HandedEvent handed;      ///< a channel's copy
     };
+
+    /// Takes the queued entries of the channel out, leaving the others in order.
+    std::vector<SFired> TakeQueued(std::uint64_t channel);
 
     /// Whether `listener` still listens to the route of that serial.
     bool IsListening(std::uint64_t route, const Core::IEventable* listener) const;
@@ -121,6 +147,8 @@ private:
     /// the queue out.
     mutable std::mutex queueLock;
     std::vector<SFired> queue;   ///< under queueLock
+    std::vector<std::uint64_t> openChannels;   ///< under queueLock
+    std::uint64_t nextChannel;                 ///< under queueLock
 };
 
 }

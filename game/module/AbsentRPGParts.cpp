@@ -1,0 +1,91 @@
+#include "module/AbsentRPGParts.h"
+
+#include "GameManager.h"
+
+#include <Core/Log.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kAbsentGuiCallback = "the GUI callback";
+const char* const kAbsentMaps = "the map and minimap";
+const char* const kAbsentHud = "the HUD";
+const char* const kAbsentWorldMapWindow = "the world map window";
+const char* const kAbsentCharacter = "the character window";
+const char* const kAbsentQuests = "the quests";
+const char* const kAbsentJournal = "the journal";
+const char* const kAbsentAchievements = "the achievements";
+const char* const kAbsentParty = "the party list";
+
+}
+
+CAbsentRPGParts::CAbsentRPGParts() = default;
+CAbsentRPGParts::~CAbsentRPGParts() = default;
+
+void CAbsentRPGParts::Note(const char* part)
+{
+    if (!noted.insert(part).second)
+        return;
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write(std::string("Not in the game yet, so its steps do nothing: ") + part + "\n", Core::LMT_INFO);
+}
+
+void CAbsentRPGParts::LoadGUIFonts() { Note(kAbsentGuiCallback); }
+void CAbsentRPGParts::SetupGUI() { Note(kAbsentGuiCallback); }
+
+void CAbsentRPGParts::Initialize()
+{
+    Note(kAbsentMaps);
+    Note(kAbsentHud);
+    Note(kAbsentWorldMapWindow);
+    Note(kAbsentCharacter);
+}
+
+void CAbsentRPGParts::OnSceneLoaded(const std::string&)
+{
+    Note(kAbsentQuests);
+    Note(kAbsentJournal);
+    Note(kAbsentWorldMapWindow);
+    Note(kAbsentAchievements);
+}
+
+void CAbsentRPGParts::SetCurrentLocation(const std::string&) { Note(kAbsentWorldMapWindow); }
+void CAbsentRPGParts::PrepareForScene() { Note(kAbsentMaps); }
+
+void CAbsentRPGParts::LoadSceneSettings() { Note(kAbsentMaps); }
+void CAbsentRPGParts::OnGameStartedHook() { Note(kAbsentQuests); }
+
+void CAbsentRPGParts::OnSceneUnloaded()
+{
+    Note(kAbsentHud);
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentParty);
+}
+
+void CAbsentRPGParts::PrepareSceneLoad()
+{
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentParty);
+    Note(kAbsentWorldMapWindow);
+}
+
+void CAbsentRPGParts::EndGame()
+{
+    Note(kAbsentMaps);
+    Note(kAbsentWorldMapWindow);
+}
+
+void CAbsentRPGParts::Update(std::uint64_t)
+{
+    Note(kAbsentMaps);
+    Note(kAbsentQuests);
+    Note(kAbsentHud);
+    Note(kAbsentWorldMapWindow);
+}
+
+}

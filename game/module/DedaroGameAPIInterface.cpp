@@ -1,0 +1,51 @@
+#include "module/DedaroGameAPIInterface.h"
+
+#include "GameManager.h"
+
+namespace Ashgrave
+{
+
+CDedaroGameAPIInterface::CDedaroGameAPIInterface() = default;
+CDedaroGameAPIInterface::~CDedaroGameAPIInterface() = default;
+
+std::string CDedaroGameAPIInterface::GetCurrentSceneName() { return GetRPGGameManager().GetCurrentSceneName(); }
+
+TorvaneApi::IRpgGameSettings* CDedaroGameAPIInterface::GetRpgGameSettings()
+{
+    return GetRPGGameManager().GetTemplates().GetRpgGameSettings();
+}
+
+// One group's six operations: the same forwarding, to the list of its kind.
+#define ASHGRAVE_DEFINE_TEMPLATE_GROUP(Word, kind)                                                               \
+    int CDedaroGameAPIInterface::Get##Word##TemplateCount() { return GetRPGGameManager().GetTemplates().GetCount(kind); } \
+    TorvaneApi::IRPGTemplate* CDedaroGameAPIInterface::Find##Word##Template(std::string name)                  \
+    {                                                                                                          \
+        return GetRPGGameManager().GetTemplates().Find(kind, name);                                            \
+    }                                                                                                          \
+    TorvaneApi::IRPGTemplate* CDedaroGameAPIInterface::Get##Word##Template(int index)                          \
+    {                                                                                                          \
+        return GetRPGGameManager().GetTemplates().Get(kind, index);                                            \
+    }                                                                                                          \
+    TorvaneApi::IRPGTemplate* CDedaroGameAPIInterface::GetOrCreate##Word##Template(std::string name)           \
+    {                                                                                                          \
+        return GetRPGGameManager().GetTemplates().GetOrCreate(kind, name);                                     \
+    }                                                                                                          \
+    bool CDedaroGameAPIInterface::Remove##Word##Template(std::string name)                                     \
+    {                                                                                                          \
+        return GetRPGGameManager().GetTemplates().Remove(kind, name);                                          \
+    }                                                                                                          \
+    bool CDedaroGameAPIInterface::Save##Word##Templates() { return GetRPGGameManager().GetTemplates().Save(kind); }
+
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(Items, RTK_ITEMS)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(SpawnItems, RTK_SPAWN_ITEMS)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(Monsters, RTK_MONSTERS)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(SpawnMonsters, RTK_SPAWN_MONSTERS)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(Quests, RTK_QUESTS)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(Allies, RTK_ALLIES)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(SpawnAllies, RTK_SPAWN_ALLIES)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(NPC, RTK_NPC)
+ASHGRAVE_DEFINE_TEMPLATE_GROUP(SpawnNPC, RTK_SPAWN_NPC)
+
+#undef ASHGRAVE_DEFINE_TEMPLATE_GROUP
+
+}

@@ -1,0 +1,53 @@
+#ifndef ASHGRAVE_DEDAROGAMEAPIINTERFACE_H
+#define ASHGRAVE_DEDAROGAMEAPIINTERFACE_H
+
+// The game's published API object ("Ashgrave" 1.0). It keeps nothing of its
+// own: every operation reads the game singleton and its template manager.
+
+#include <Core/Interface.h>
+#include <TorvaneApi/GameAPI.h>
+
+#include <string>
+
+namespace Ashgrave
+{
+
+/// Declares one template group's six operations as IDedaroGameAPIInterface
+/// names them (their meaning is documented there).
+#define ASHGRAVE_DECLARE_TEMPLATE_GROUP(Word)                                                                  \
+    int Get##Word##TemplateCount() override;                                                                   \
+    TorvaneApi::IRPGTemplate* Find##Word##Template(std::string name) override;                                 \
+    TorvaneApi::IRPGTemplate* Get##Word##Template(int index) override;                                         \
+    TorvaneApi::IRPGTemplate* GetOrCreate##Word##Template(std::string name) override;                          \
+    bool Remove##Word##Template(std::string name) override;                                                    \
+    bool Save##Word##Templates() override;
+
+/// The game's API object.
+class CDedaroGameAPIInterface : public Core::CInterface, public TorvaneApi::IDedaroGameAPIInterface
+{
+public:
+    CDedaroGameAPIInterface();
+    ~CDedaroGameAPIInterface() override;
+
+    /// The game manager's current scene name.
+    std::string GetCurrentSceneName() override;
+    /// The template manager's game settings record.
+    TorvaneApi::IRpgGameSettings* GetRpgGameSettings() override;
+
+    // The nine template groups, each forwarding to the template manager's list of its kind.
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Items)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnItems)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Monsters)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnMonsters)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Quests)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Allies)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnAllies)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(NPC)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnNPC)
+};
+
+#undef ASHGRAVE_DECLARE_TEMPLATE_GROUP
+
+}
+
+#endif

@@ -1,0 +1,143 @@
+// The game module in the real program, on a copy of the sample project that
+// keeps the game: it loads, opens its log, publishes its API object for the
+// other modules, parks the main camera away from the scene, and ends with
+// the engine.
+
+#include "database/SampleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using HostRunner::SGrab;
+
+/// The sample with the game and the probe module that looks for its API.
+class GameOnSampleTest : public SampleScene::CSampleSceneTest
+{
+protected:
+    GameOnSampleTest() { keepGame = true; }
+
+    void SetUp() override
+    {
+        CSampleSceneTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::string modules = HostRunner::ReadFile(bin + "/modules.cfg");
+        ASSERT_NE(modules.find("\nAshgrave\n"), std::string::npos) << "the sample's module list lacks the game";
+        modules.insert(modules.find("[/modules]"), "TestGameProbe\n");
+        WriteBin("modules.cfg", modules);
+    }
+
+    /// The host run until the window has shown frames for a while, grabbed, closed.
+    HostRunner::HostRun RunAndGrab(SGrab& grab)
+    {
+        Window window = 0;
+        std::chrono::steady_clock::time_point firstSeen;
+        return Run(0, [&] {
+            if (window == 0)
+            {
+                if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
+                    return false;
+                firstSeen = std::chrono::steady_clock::now();
+                XRaiseWindow(display, window);
+                XFlush(display);
+            }
+            if (std::chrono::steady_clock::now() - firstSeen < std::chrono::seconds(2))
+                return false;
+            grab = GrabAll(window);
+            Close(window);
+            return true;
+        });
+    }
+
+    std::string GameLog() const { return HostRunner::ReadFile(bin + "/Ashgrave.log"); }
+};
+
+TEST_F(GameOnSampleTest, TheHostLoadsTheGameWhichPublishesItsApiAndEndsOnSigint)
+{
+    const HostRunner::HostRun run = Run(SIGINT);
+    ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics();
+    EXPECT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    EXPECT_TRUE(std::filesystem::exists(bin + "/Ashgrave.log")) << Diagnostics();
+    const std::vector<std::string> probe = Observations();
+    EXPECT_EQ(std::vector<std::string>{"Ashgrave 1.0 found"}, probe) << Diagnostics();
+    EXPECT_TRUE(Logged("Ashgrave")) << Diagnostics();
+    EXPECT_EQ(Log().find("Module 'Ashgrave' failed"), std::string::npos) << Diagnostics();
+    ExpectStartLines();
+    ExpectNormalEnd();
+}
+
+TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClosesWithCodeZero)
+{
+    SGrab grab;
+    const HostRunner::HostRun run = RunAndGrab(grab);
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
+    ASSERT_FALSE(grab.pixels.empty()) << Diagnostics();
+    // The camera looks at nothing from (0, 10000, 0): no ground, no stone, one dark colour.
+    const SampleScene::SSceneCounts middle = SampleScene::Middle(grab);
+    EXPECT_EQ(0, middle.grass) << Diagnostics();
+    EXPECT_EQ(0, middle.stone) << Diagnostics();
+    // The GUI's mouse arrow may stand in the middle: all but a few pixels are the background.
+    EXPECT_GT(middle.background, middle.pixels * 99 / 100);
+    EXPECT_LT(SampleScene::SColour(grab.At(0, 0)).Brightness(), 60) << std::hex << grab.At(0, 0);
+    ExpectNormalEnd();
+}
+
+/// Whether the sample's media hold the game's "OldMovie" compositor script.
+bool SampleHasOldMovie()
+{
+    const std::filesystem::path media = std::string(TORVANE_SAMPLE_DIR) + "/Media/Ondrel";
+    if (!std::filesystem::is_directory(media))
+        return false;
+    for (const auto& entry : std::filesystem::directory_iterator(media))
+        if (entry.path().extension() == ".compositor" &&
+            HostRunner::ReadFile(entry.path().string()).find("compositor OldMovie") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(GameOnSampleTest, TheOldMovieCompositorShowsAWhiteBoxInSepia)
+{
+    if (!SampleHasOldMovie())
+        GTEST_SKIP() << "the sample's media have no \"OldMovie\" compositor yet";
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nWhiteBox = 1\n");
+    Window window = 0;
+    SGrab grab;
+    const HostRunner::HostRun run = Run(0, [&] {
+        if (Recorded().find("Box shown") == std::string::npos || (window = FindWindow()) == 0)
+            return Recorded().find("Box failed") != std::string::npos;
+        XRaiseWindow(display, window);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        grab = GrabAll(window);
+        Close(window);
+        return true;
+    });
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    ASSERT_FALSE(grab.pixels.empty()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
+    // The middle of the window is the box's lit front face, toned by the compositor.
+    const SampleScene::SColour middle(grab.At(grab.width / 2, grab.height / 2 + grab.height / 10));
+    EXPECT_GT(middle.r, middle.g) << std::hex << grab.At(grab.width / 2, grab.height / 2) << "\n" << GameLog();
+    EXPECT_GT(middle.g, middle.b) << std::hex << grab.At(grab.width / 2, grab.height / 2);
+    EXPECT_GT(middle.Brightness(), 200) << "the box is not lit";
+}
+
+/// The same copy without the game: the engine's own start-up scene shows.
+class EngineWithoutGameTest : public SampleScene::CSampleSceneTest
+{
+};
+
+TEST_F(EngineWithoutGameTest, CopiesOfTheSampleDropTheGameByDefault)
+{
+    EXPECT_EQ(HostRunner::ReadFile(bin + "/modules.cfg").find("\nAshgrave\n"), std::string::npos);
+    EXPECT_NE(HostRunner::ReadFile(bin + "/Main.ini").find("\nStartupScene = /Scenes/Start.scs"), std::string::npos);
+}
+
+}
