@@ -1,7 +1,9 @@
 // The sample project's start-up scene (sample/Scenes/Start.scs and its
 // folder) is what the database writes, not hand-made: the scene built
-// through the graphics facade saves to exactly the checked-in files, and the
-// checked-in files load and save again unchanged. Run with
+// through the graphics facade saves to exactly the checked-in graphics
+// files, and the checked-in files load and save again unchanged. Only the
+// graphics module is here: the scene's scripting, logic and physics files
+// are the running engine's (its round trips check them). Run with
 // TORVANE_WRITE_SAMPLE_SCENE=1 to rewrite the checked-in files after a
 // change to the scene or to the writer.
 
@@ -36,13 +38,13 @@ const std::string SampleScenes = TORVANE_SAMPLE_DIR "/Scenes";
 /// headless world has no render system for (the engine run loads them).
 const std::string Settings = "Start/Graphics/graphics.xml";
 
-/// Every file below `folder` (the scene's root file and its folder), by
-/// path relative to it.
+/// The scene's root file and every file of its graphics folder below
+/// `folder`, by path relative to it.
 std::map<std::string, std::string> SceneFiles(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     files["Start.scs"] = TestSupport::ReadFile(folder + "/Start.scs");
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder + "/Start"))
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder + "/Start/Graphics"))
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), folder).string()] = TestSupport::ReadFile(entry.path().string());
     return files;
@@ -92,15 +94,22 @@ protected:
         return node;
     }
 
-    /// The start-up scene: a ground, a cube and a pillar, each on its node,
-    /// one light above them and the window's camera on a node looking at
-    /// them.
+    /// The start-up scene: a ground, a cube, a pillar and a box, each on its
+    /// node, one light above them and the window's camera on a node looking
+    /// at them. The ground's node names the physics world's floor shape, as
+    /// the physics module marks it, and the box hangs above the ground.
     void BuildScene()
     {
         TorvaneApi::CColourValue ambient(0.3f, 0.3f, 0.3f);
         Graphics().AmbientLightSet(ambient);
-        AddNode("GroundNode", CVector3(0, 0, 0))->AttachMeshInstance(Graphics().MeshInstanceAdd("Ground", "Ground.mesh"));
+        TorvaneApi::INode* ground = AddNode("GroundNode", CVector3(0, 0, 0));
+        ground->AttachMeshInstance(Graphics().MeshInstanceAdd("Ground", "Ground.mesh"));
+        ground->SetPropertyValue("Static_shape_link", "Floor");
+        ground->SetPropertyValue("World_static_shape_link", "StartWorld");
         AddNode("CubeNode", CVector3(-1.5f, 0.5f, 0))->AttachMeshInstance(Graphics().MeshInstanceAdd("Cube", "Cube.mesh"));
+        TorvaneApi::INode* box = AddNode("BoxNode", CVector3(0, 3, 1.5f));
+        box->SetScale(CVector3(0.5f, 0.5f, 0.5f));
+        box->AttachMeshInstance(Graphics().MeshInstanceAdd("Box", "Cube.mesh"));
         TorvaneApi::INode* pillar = AddNode("PillarNode", CVector3(1.5f, 1.5f, -0.5f));
         pillar->SetScale(CVector3(0.6f, 3, 0.6f));
         pillar->AttachMeshInstance(Graphics().MeshInstanceAdd("Pillar", "Cube.mesh"));

@@ -20,8 +20,11 @@
 
 #include <OGRE/OgreRoot.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace TorvaneApi
 {
@@ -481,19 +484,42 @@ void CWorld::RemoveJoint(const std::string& jointName, bool)
 
 void CWorld::SetListener(IListener* listener) { world->SetListener(listener, &ListenerContactView); }
 
+namespace
+{
+
+/// The engine's objects of a name table in name order: the table is keyed
+/// by address, whose order changes from one run to the next, and a scene
+/// save lists the world's shapes in the order given here.
+template <class Engine>
+std::vector<Engine*> InNameOrder(const std::map<Engine*, std::string>& names)
+{
+    std::vector<std::pair<std::string, Engine*>> named;
+    named.reserve(names.size());
+    for (const auto& entry : names)
+        named.emplace_back(entry.second, entry.first);
+    std::sort(named.begin(), named.end());
+    std::vector<Engine*> objects;
+    objects.reserve(named.size());
+    for (const auto& entry : named)
+        objects.push_back(entry.second);
+    return objects;
+}
+
+}
+
 std::vector<IDynamicShape*> CWorld::DynamicShapeGetAll()
 {
     std::vector<IDynamicShape*> shapes;
-    for (const auto& entry : world->GetNamesOfBodies())
-        shapes.push_back(Kinetar::Api::FindOrMake<CBody>(entry.first, this));
+    for (Kinetar::Ode::CBody* body : InNameOrder(world->GetNamesOfBodies()))
+        shapes.push_back(Kinetar::Api::FindOrMake<CBody>(body, this));
     return shapes;
 }
 
 std::vector<IStaticShape*> CWorld::StaticShapeGetAll()
 {
     std::vector<IStaticShape*> shapes;
-    for (const auto& entry : world->GetNamesOfGeometries())
-        shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(entry.first, this));
+    for (Kinetar::Ode::CGeometry* geometry : InNameOrder(world->GetNamesOfGeometries()))
+        shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(geometry, this));
     return shapes;
 }
 

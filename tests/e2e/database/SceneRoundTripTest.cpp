@@ -151,7 +151,11 @@ TEST_P(SceneRoundTripEndToEnd, ObjectsSavedWithTheSceneComeBackOnTheNextStartAnd
         std::filesystem::remove(game + "/Common/Graphics/" + file);
 
     // The second start loads the saved scene: the effects come from its files.
-    Configure("TestRecorder\n", Recorder(""));
+    // The recorder loads it once more in the update it saves in, so the save
+    // runs before the world steps: the start-up scene's turning cube and
+    // falling box are where the first save left them.
+    Configure("TestRecorder\n",
+              "[recorder]\nScene = /Scenes/Start.scs\nSceneLoadAfterUpdates = 60\nSceneSavesAs = 60=/Scenes/Start.scs\n");
     Window window = 0;
     SGrab before, after;
     const HostRun loading = Run(0, [&] {

@@ -93,6 +93,8 @@ protected:
     {
         CConfiguredSampleTest::SetUp();
         scripting = game + "/Scenes/Start/AIScripting";
+        // The scene's own scripted logic gives way to this test's.
+        std::filesystem::remove_all(scripting);
         std::filesystem::create_directories(scripting + "/Main/Game/Door");
         WriteFile(scripting + "/processes.xml", ProcessesFile);
         WriteFile(scripting + "/actors.xml", ActorsFile);

@@ -30,7 +30,7 @@ enum class EDamage
     SelfParent, ///< PillarNode hangs under PillarNode
     NodesFifo,  ///< nodes.xml is a named pipe nobody writes to
     LightsFifo, ///< lights.xml is a named pipe nobody writes to
-    CutMesh     ///< Cube.mesh, of the cube and the pillar, ends half-way
+    CutMesh     ///< Cube.mesh, of the box, the cube and the pillar, ends half-way
 };
 
 /// What the middle of the window shows.
@@ -136,17 +136,22 @@ protected:
             // Without nodes every object that hangs on one is refused too,
             // each with its own line.
             return { NotRegularLine("nodes.xml"),
+                     "Database - Reading graphics mesh instance ' Box ' failed. The scene may not look correctly",
                      "Database - Reading graphics mesh instance ' Cube ' failed. The scene may not look correctly",
                      "Database - Reading graphics mesh instance ' Ground ' failed. The scene may not look correctly",
                      "Database - Reading graphics mesh instance ' Pillar ' failed. The scene may not look correctly",
                      "Database - Reading light instance ' Sun ' failed. The scene may not look correctly",
-                     "Database - Reading camera instance ' MainCamera ' failed. The scene may not look correctly" };
+                     "Database - Reading camera instance ' MainCamera ' failed. The scene may not look correctly",
+                     // The actor's node component names the cube's node.
+                     "Database - Reading component property' CubeTurner ' failed. The scene may not look correctly" };
         case EDamage::LightsFifo:
             return { NotRegularLine("lights.xml") };
         case EDamage::CutMesh:
             // Each entity of the mesh asks for it again, and is refused again
             // (the first entity's request opens the file twice).
             return { CutMeshLine(), CutMeshLine(),
+                     "Database - Reading graphics mesh instance ' Box ' failed. The scene may not look correctly",
+                     CutMeshLine(),
                      "Database - Reading graphics mesh instance ' Cube ' failed. The scene may not look correctly",
                      CutMeshLine(),
                      "Database - Reading graphics mesh instance ' Pillar ' failed. The scene may not look correctly" };

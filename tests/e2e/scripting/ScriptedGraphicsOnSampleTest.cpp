@@ -82,6 +82,8 @@ protected:
     {
         SampleWindowTest::SetUp();
         const std::string scripting = game + "/Scenes/Start/AIScripting";
+        // The scene's own scripted logic gives way to this test's start-up file.
+        std::filesystem::remove_all(scripting);
         std::filesystem::create_directories(scripting + "/Main/Game");
         WriteFile(scripting + "/processes.xml", ProcessesFile);
         WriteFile(scripting + "/Main/Game/Boot.script", BootText);
