@@ -1,0 +1,333 @@
+#ifndef TESTS_GAME_GAMEGRAPHICSFAKES_H
+#define TESTS_GAME_GAMEGRAPHICSFAKES_H
+
+// A graphics interface with the camera "MainCamera", its viewport and the
+// material "Compositor/OldMovie", and a sound interface with its listener:
+// every call the settings make is recorded in order, each marked when it
+// came outside the interface's context. What a test does not plan for
+// answers code 4, as the stubs of tests/support do.
+
+#include "StubGraphicsInterface.h"
+#include "graphics/StubCamera.h"
+#include "sound/StubSoundInterface.h"
+#include "../logic/components/ResourceStubs.h"
+
+#include <Core/CoreException.h>
+#include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/Sound.h>
+
+#include <string>
+#include <vector>
+
+namespace GameGraphicsFakes
+{
+
+// The operations name the graphics types as their own interfaces do.
+using namespace TorvaneApi;
+
+/// A viewport answering code 4 from every operation.
+class CStubViewport : public IViewport
+{
+public:
+    IGraphicsInterface* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetParent", __LINE__); }
+    IRenderWindow* GetRenderWindow() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetRenderWindow", __LINE__); }
+    IRenderTexture* GetRenderTexture() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetRenderTexture", __LINE__); }
+    ICamera* GetCamera() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetCamera", __LINE__); }
+    void SetCamera(ICamera*) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetCamera", __LINE__); }
+    int GetZOrder() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetZOrder", __LINE__); }
+    float GetLeft() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetLeft", __LINE__); }
+    float GetTop() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetTop", __LINE__); }
+    float GetWidth() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetWidth", __LINE__); }
+    float GetHeight() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetHeight", __LINE__); }
+    int GetActualLeft() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualLeft", __LINE__); }
+    int GetActualTop() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualTop", __LINE__); }
+    int GetActualWidth() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualWidth", __LINE__); }
+    int GetActualHeight() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualHeight", __LINE__); }
+    void SetDimensions(float, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetDimensions", __LINE__); }
+    void SetBackgroundColour(const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetBackgroundColour", __LINE__); }
+    CColourValue GetBackgroundColour() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetBackgroundColour", __LINE__); }
+    void SetClearEveryFrame(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetClearEveryFrame", __LINE__); }
+    bool GetClearEveryFrame() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetClearEveryFrame", __LINE__); }
+    unsigned int GetClearBuffers() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetClearBuffers", __LINE__); }
+    void SetOverlaysEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetOverlaysEnabled", __LINE__); }
+    bool GetOverlaysEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetOverlaysEnabled", __LINE__); }
+    void SetSkiesEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetSkiesEnabled", __LINE__); }
+    bool GetSkiesEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetSkiesEnabled", __LINE__); }
+    void SetShadowsEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetShadowsEnabled", __LINE__); }
+    bool GetShadowsEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetShadowsEnabled", __LINE__); }
+    void SetVisibilityMask(std::uint32_t) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetVisibilityMask", __LINE__); }
+    std::uint32_t GetVisibilityMask() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetVisibilityMask", __LINE__); }
+    void SetMaterialScheme(std::string) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetMaterialScheme", __LINE__); }
+    std::string GetMaterialScheme() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetMaterialScheme", __LINE__); }
+    unsigned int GetNumRenderedFaces() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetNumRenderedFaces", __LINE__); }
+    unsigned int GetNumRenderedBatches() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetNumRenderedBatches", __LINE__); }
+};
+
+/// GPU program parameters answering code 4 from every operation.
+class CStubGpuParameters : public IGPUProgramParameters
+{
+public:
+    IGPUProgram* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetParent", __LINE__); }
+    bool HasNamedParameters() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasNamedParameters", __LINE__); }
+    bool HasLogicalIndexedParameters() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasLogicalIndexedParameters", __LINE__); }
+    void SetConstant(unsigned int, const int*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const double*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const float*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CMatrix4*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CMatrix4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CVector4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    IGPUConstantDefinition* GetConstantDefinition(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetConstantDefinition", __LINE__); }
+    IGPUNamedConstants* GetConstantDefinitions() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetConstantDefinitions", __LINE__); }
+    unsigned int GetFloatLogicalIndexForPhysicalIndex(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatLogicalIndexForPhysicalIndex", __LINE__); }
+    unsigned int GetIntLogicalIndexForPhysicalIndex(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntLogicalIndexForPhysicalIndex", __LINE__); }
+    const std::vector<float>& GetFloatConstantList() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatConstantList", __LINE__); }
+    float* GetFloatPointer(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatPointer", __LINE__); }
+    const std::vector<int>& GetIntConstantList() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntConstantList", __LINE__); }
+    int* GetIntPointer(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntPointer", __LINE__); }
+    void GetAutoConstantList(std::vector<IGPUAutoConstantEntry*>&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetAutoConstantList", __LINE__); }
+    void SetAutoConstant(unsigned int, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetAutoConstant", __LINE__); }
+    void SetAutoConstantReal(unsigned int, GPU_AUTO_CONSTANT_TYPE, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetAutoConstantReal", __LINE__); }
+    void ClearAutoConstant(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearAutoConstant", __LINE__); }
+    void SetConstantFromTime(unsigned int, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstantFromTime", __LINE__); }
+    void ClearAutoConstants() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearAutoConstants", __LINE__); }
+    unsigned int GetAutoConstantCount() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetAutoConstantCount", __LINE__); }
+    bool HasAutoConstants() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasAutoConstants", __LINE__); }
+    IGPUAutoConstantEntry* FindFloatAutoConstantEntry(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindFloatAutoConstantEntry", __LINE__); }
+    IGPUAutoConstantEntry* FindIntAutoConstantEntry(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindIntAutoConstantEntry", __LINE__); }
+    IGPUAutoConstantEntry* FindAutoConstantEntry(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindAutoConstantEntry", __LINE__); }
+    void SetIgnoreMissingParams(bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetIgnoreMissingParams", __LINE__); }
+    void SetNamedConstant(const std::string&, const int*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const double*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const float*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CVector4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedAutoConstant(const std::string&, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstant", __LINE__); }
+    void SetNamedAutoConstantNumber(const std::string&, GPU_AUTO_CONSTANT_TYPE, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstantNumber", __LINE__); }
+    void SetNamedConstantFromTime(const std::string&, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstantFromTime", __LINE__); }
+    void ClearNamedAutoConstant(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearNamedAutoConstant", __LINE__); }
+    void SetTransposeMatrices(bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetTransposeMatrices", __LINE__); }
+    bool GetTransposeMatrices() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetTransposeMatrices", __LINE__); }
+    void CopyConstantsFrom(IGPUProgramParameters*) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::CopyConstantsFrom", __LINE__); }
+    void IncPassIterationNumber() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::IncPassIterationNumber", __LINE__); }
+    bool HasPassIterationNumber() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasPassIterationNumber", __LINE__); }
+    unsigned int GetPassIterationNumberIndex() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetPassIterationNumberIndex", __LINE__); }
+    IGPUConstantDefinition* FindNamedConstantDefinition(const std::string&, bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindNamedConstantDefinition", __LINE__); }
+};
+
+/// A sound listener answering code 4 from every operation.
+class CStubSoundListener : public ISoundListener
+{
+public:
+    void Sync(INode*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void Sync(IDynamicShape*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void Sync(ICamera*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void SetPosition(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetPosition", __LINE__); }
+    void SetDirection(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetDirection", __LINE__); }
+    void SetVelocity(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetVelocity", __LINE__); }
+    void SetGain(float) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetGain", __LINE__); }
+    TorvaneMath::CVector3 GetPosition() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetPosition", __LINE__); }
+    TorvaneMath::CVector3 GetDirection() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetDirection", __LINE__); }
+    TorvaneMath::CVector3 GetVelocity() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetVelocity", __LINE__); }
+    float GetGain() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetGain", __LINE__); }
+    void SetMetersPerUnit(float) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetMetersPerUnit", __LINE__); }
+    float GetMetersPerUnit() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetMetersPerUnit", __LINE__); }
+};
+
+/// Code 5, as the graphics interface answers for a missing object.
+[[noreturn]] inline void ThrowMissing(const std::string& what)
+{
+    throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, what + " not found", "GameGraphicsFakes",
+                               ".\\GameGraphicsFakes", __LINE__);
+}
+
+/// The calls made, in order; a call outside the context says so.
+class CCallLog
+{
+public:
+    void Add(const std::string& call) { calls.push_back(depth > 0 ? call : call + " (outside the context)"); }
+
+    std::vector<std::string> calls;
+    int depth = 0;
+};
+
+class CViewport : public CStubViewport
+{
+public:
+    explicit CViewport(CCallLog& theLog) : log(theLog) {}
+    void SetMaterialScheme(std::string scheme) override { log.Add("SetMaterialScheme " + scheme); }
+
+private:
+    CCallLog& log;
+};
+
+class CCamera : public CStubCamera
+{
+public:
+    explicit CCamera(CCallLog& theLog) : log(theLog), viewport(theLog) {}
+    IViewport* GetViewport() override { return &viewport; }
+    void SetNearClipDistance(float distance) override { log.Add("SetNearClipDistance " + std::to_string(distance)); }
+    void SetFarClipDistance(float distance) override { log.Add("SetFarClipDistance " + std::to_string(distance)); }
+
+private:
+    CCallLog& log;
+    CViewport viewport;
+};
+
+class CParameters : public CStubGpuParameters
+{
+public:
+    explicit CParameters(CCallLog& theLog) : log(theLog) {}
+    using CStubGpuParameters::SetNamedConstant;
+    void SetNamedConstant(const std::string& name, float value) override
+    {
+        log.Add("SetNamedConstant " + name + " " + std::to_string(value));
+    }
+
+private:
+    CCallLog& log;
+};
+
+class CPass : public ResourceStubs::CStubPass
+{
+public:
+    explicit CPass(CCallLog& log) : parameters(log) {}
+    IGPUProgramParameters* GetFragmentProgramParameters() override { return &parameters; }
+
+private:
+    CParameters parameters;
+};
+
+class CTechnique : public ResourceStubs::CStubTechnique
+{
+public:
+    explicit CTechnique(CCallLog& log) : pass(log) {}
+    using CStubTechnique::GetPass;
+    IPass* GetPass(unsigned short index) override { return index == 0 ? &pass : nullptr; }
+
+private:
+    CPass pass;
+};
+
+class CMaterial : public ResourceStubs::CStubMaterial
+{
+public:
+    explicit CMaterial(CCallLog& log) : technique(log) {}
+    using CStubMaterial::GetTechnique;
+    ITechnique* GetTechnique(unsigned short index) override { return index == 0 ? &technique : nullptr; }
+
+private:
+    CTechnique technique;
+};
+
+/// The graphics interface; `hasCamera`, `hasMaterial` and `hasCompositor`
+/// take the objects away.
+class CGraphics : public CStubGraphicsInterface
+{
+public:
+    CGraphics() : camera(log), material(log) { shadows = AddCollection("Shadows"); }
+
+    void EnterContext() override
+    {
+        CStubGraphicsInterface::EnterContext();
+        ++log.depth;
+    }
+    void LeaveContext() override
+    {
+        --log.depth;
+        CStubGraphicsInterface::LeaveContext();
+    }
+    ICamera* CameraGet(std::string name) override
+    {
+        if (!hasCamera || name != "MainCamera")
+            ThrowMissing("Camera " + name);
+        return &camera;
+    }
+    IMaterial* MaterialGet(std::string name) override
+    {
+        if (!hasMaterial || name != "Compositor/OldMovie")
+            ThrowMissing("Material " + name);
+        return &material;
+    }
+    void CompositorEnable(IViewport* viewport, std::string compositor, bool enable) override
+    {
+        if (!hasCompositor || viewport != camera.GetViewport())
+            ThrowMissing("Compositor " + compositor);
+        log.Add("CompositorEnable " + compositor + (enable ? " on" : " off"));
+    }
+    using CStubGraphicsInterface::MaterialSetDefaultTextureFiltering;
+    void MaterialSetDefaultTextureFiltering(TEXTURE_FILTER_OPTIONS options) override
+    {
+        log.Add("MaterialSetDefaultTextureFiltering " + std::to_string(options));
+    }
+    void MaterialSetDefaultAnisotropy(unsigned int anisotropy) override
+    {
+        log.Add("MaterialSetDefaultAnisotropy " + std::to_string(anisotropy));
+    }
+    void ShadowsSetTechnique(SHADOW_TECHNIQUE technique) override
+    {
+        log.Add("ShadowsSetTechnique " + std::to_string(technique));
+    }
+    using CStubGraphicsInterface::SetPropertyValue;
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection) override
+    {
+        if (collection != shadows)
+            ThrowMissing("Property " + name);
+        log.Add("Shadows " + name + " " + value);
+    }
+
+    CCallLog log;
+    bool hasCamera = true;
+    bool hasMaterial = true;
+    bool hasCompositor = true;
+
+private:
+    CCamera camera;
+    CMaterial material;
+    Core::CPropertiesCollection* shadows;
+};
+
+class CSoundListener : public CStubSoundListener
+{
+public:
+    explicit CSoundListener(CCallLog& theLog) : log(theLog) {}
+    void SetGain(float gain) override { log.Add("SetGain " + std::to_string(gain)); }
+
+private:
+    CCallLog& log;
+};
+
+/// The sound interface with its listener.
+class CSound : public CStubSoundInterface
+{
+public:
+    CSound() : listener(log) {}
+    void EnterContext() override { ++log.depth; }
+    void LeaveContext() override { --log.depth; }
+    ISoundListener* ListenerGet() override { return &listener; }
+    void SourceRemove(ISoundSource*) override {}
+    void BufferRemove(ISoundBuffer*) override {}
+    void SoundStreamRemove(ISoundStream*) override {}
+    void FilterRemove(ISoundFilter*) override {}
+    void EffectRemove(ISoundEffect*) override {}
+    void EffectSlotRemove(ISoundEffectSlot*) override {}
+    void ResourceRemove(ISoundResource*) override {}
+
+    CCallLog log;
+
+private:
+    CSoundListener listener;
+};
+
+}
+
+#endif
