@@ -15,7 +15,7 @@ const char* const kIniLineEnd = "\r\n";
 
 /// True when `text` can stand on one INI line: a CR or LF would end the line
 /// early and a NUL would end the text there.
-bool FitsOnOneLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+bool FitsOnOneIniLine(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
 
 /// One Error line in the game log, when there is one.
 void WriteIniError(const std::string& text)
@@ -35,9 +35,9 @@ void CINIWriter::Open(const std::string& path)
 
 int CINIWriter::WriteSection(const std::string& name, Pairs pairs)
 {
-    bool fits = FitsOnOneLine(name);
+    bool fits = FitsOnOneIniLine(name);
     for (const Pairs::value_type& pair : pairs)
-        fits = fits && FitsOnOneLine(pair.first) && FitsOnOneLine(pair.second);
+        fits = fits && FitsOnOneIniLine(pair.first) && FitsOnOneIniLine(pair.second);
     if (!fits)
     {
         refused = true;

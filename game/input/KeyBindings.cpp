@@ -18,8 +18,8 @@ namespace Ashgrave
 namespace
 {
 
-const char* const kKeyboardSection = "keyboard";
-const char* const kMouseSection = "mouse";
+const char* const kBindingsKeyboardSection = "keyboard";
+const char* const kBindingsMouseSection = "mouse";
 /// The key whose listener the game's keys share: the fixed keys' listener,
 /// which the game manager binds to Escape before the bindings are loaded.
 const int kSharedListenerKey = 1;
@@ -38,7 +38,7 @@ Core::CIniPairs ReadBindingSection(const std::string& path, const std::string& s
 
 /// A section of entries, keyed by the decimal code.
 template <std::size_t N>
-CINIWriter::Pairs SectionOf(const std::array<int, N>& entries)
+CINIWriter::Pairs BindingSectionOf(const std::array<int, N>& entries)
 {
     CINIWriter::Pairs pairs;
     for (std::size_t code = 0; code < N; ++code)
@@ -48,7 +48,7 @@ CINIWriter::Pairs SectionOf(const std::array<int, N>& entries)
 
 /// The lowest code whose entry holds the action, or `none`.
 template <std::size_t N>
-int FirstCodeOf(const std::array<int, N>& entries, int action, int none)
+int FirstBoundCodeOf(const std::array<int, N>& entries, int action, int none)
 {
     for (std::size_t code = 0; code < N; ++code)
     {
@@ -71,9 +71,9 @@ CKeyBindings::~CKeyBindings() = default;
 bool CKeyBindings::Load(const std::string& fileName)
 {
     const std::string path = ProjectFilePath(fileName);
-    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kKeyboardSection))
+    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kBindingsKeyboardSection))
         BindKey(Core::PropertyText::ToInteger<int>(pair.first), GetActionByName(pair.second));
-    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kMouseSection))
+    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kBindingsMouseSection))
         BindMouseButton(Core::PropertyText::ToInteger<int>(pair.first), GetActionByName(pair.second));
     return true;
 }
@@ -82,8 +82,8 @@ bool CKeyBindings::Save(const std::string& fileName) const
 {
     CINIWriter writer;
     writer.Open(ProjectFilePath(fileName));
-    writer.WriteSection(kKeyboardSection, SectionOf(keys));
-    writer.WriteSection(kMouseSection, SectionOf(mouseButtons));
+    writer.WriteSection(kBindingsKeyboardSection, BindingSectionOf(keys));
+    writer.WriteSection(kBindingsMouseSection, BindingSectionOf(mouseButtons));
     return writer.Save() == CINIWriter::RESULT_OK;
 }
 
@@ -137,9 +137,9 @@ int CKeyBindings::GetActionForMouseButton(int code) const
     return code < 0 || code >= MOUSE_CODES ? KeyActions::UNBOUND : mouseButtons[static_cast<std::size_t>(code)];
 }
 
-int CKeyBindings::GetKeyForAction(int action) const { return FirstCodeOf(keys, action, 1); }
+int CKeyBindings::GetKeyForAction(int action) const { return FirstBoundCodeOf(keys, action, 1); }
 
-int CKeyBindings::GetMouseButtonForAction(int action) const { return FirstCodeOf(mouseButtons, action, 0); }
+int CKeyBindings::GetMouseButtonForAction(int action) const { return FirstBoundCodeOf(mouseButtons, action, 0); }
 
 std::string CKeyBindings::GetActionName(int action) { return KeyActions::Name(action); }
 

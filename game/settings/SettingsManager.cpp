@@ -11,6 +11,7 @@
 #include <Core/INIReader.h>
 #include <Core/Log.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsRenderTargets.h>
@@ -33,25 +34,25 @@ float VolumeFactors[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 namespace
 {
 
-const char* const kMainIni = "main.ini";
-const char* const kKeyBindingsFile = "input.ini";
-const char* const kMainCamera = "MainCamera";
+const char* const kSettingsIniFile = "main.ini";
+const char* const kSettingsKeyFile = "input.ini";
+const char* const kSettingsCamera = "MainCamera";
 const char* const kSepiaCompositor = "OldMovie";
 const char* const kSepiaMaterial = "Compositor/OldMovie";
 const char* const kSepiaConstant = "sepiaPercent";
-const char* const kColourDepth = " @ 32-bit colour";
+const char* const kResolutionColourDepth = " @ 32-bit colour";
 
-typedef TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> CHeldGraphics;
+typedef TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> CSettingsHeldGraphics;
 
 /// A property of the manager's collection: name, type, initial value ("" none).
-struct SPropertyDeclaration
+struct SSettingsProperty
 {
     const char* name;
     Core::COREPROPERTY_TYPE type;
     const char* initial;
 };
 
-const SPropertyDeclaration kProperties[] = {
+const SSettingsProperty kSettingsProperties[] = {
     {"Profile", Core::CPT_STRING, ""},
     {"Use_vegetation", Core::CPT_BOOL, "True"},
     {"Use_decorative_vegetation", Core::CPT_BOOL, "True"},
@@ -82,13 +83,13 @@ const SPropertyDeclaration kProperties[] = {
     {"Additional_animations", Core::CPT_BOOL, "False"}};
 
 /// The three detail levels the option tables know, in table column order.
-const char* const kLevels[] = {"Low", "Medium", "High"};
+const char* const kDetailLevels[] = {"Low", "Medium", "High"};
 
 /// The column of a detail level; -1 for any other text.
-int LevelColumn(const std::string& value)
+int DetailLevelColumn(const std::string& value)
 {
-    const auto found = std::find(std::begin(kLevels), std::end(kLevels), value);
-    return found == std::end(kLevels) ? -1 : static_cast<int>(found - std::begin(kLevels));
+    const auto found = std::find(std::begin(kDetailLevels), std::end(kDetailLevels), value);
+    return found == std::end(kDetailLevels) ? -1 : static_cast<int>(found - std::begin(kDetailLevels));
 }
 
 // Per detail level (Low, Medium, High) the values of a table's properties;
@@ -113,7 +114,7 @@ const char* const kRagdollValues[3][3] = {
     {"False", "False", "False"}, {"True", "False", "False"}, {"True", "True", "True"}};
 
 /// "True" when the switch is exactly "On".
-std::string SwitchProperty(const std::string& value) { return Core::PropertyText::FromBool(value == "On"); }
+std::string SwitchPropertyText(const std::string& value) { return Core::PropertyText::FromBool(value == "On"); }
 
 /// The pairs of a section of the file; false when it is missing or empty,
 /// which ends the walk of main.ini.
@@ -129,7 +130,7 @@ bool ReadWalkedSection(const std::string& path, const std::string& section, Core
 }
 
 /// The whole file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& text)
+bool ReadWholeIniFile(const std::string& path, std::string& text)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
@@ -138,6 +139,30 @@ bool ReadWholeFile(const std::string& path, std::string& text)
     contents << in.rdbuf();
     text = contents.str();
     return !in.bad();
+}
+
+/// What the sepia step changes: the fragment program parameters of pass 0
+/// of technique 0 of "Compositor/OldMovie" and the viewport of "MainCamera".
+struct SSepiaTargets
+{
+    TorvaneApi::IGPUProgramParameters* parameters = nullptr;
+    TorvaneApi::IViewport* viewport = nullptr;
+};
+
+/// Looks the sepia step's targets up (null where one is missing); code 5
+/// when the material or the camera does not exist. Looked up on every
+/// change rather than kept: a project load may replace the material, and a
+/// kept pointer would outlive it.
+SSepiaTargets FindSepiaTargets(TorvaneApi::IGraphicsInterface& graphics)
+{
+    SSepiaTargets targets;
+    TorvaneApi::IMaterial* material = graphics.MaterialGet(kSepiaMaterial);
+    TorvaneApi::ITechnique* technique = material != nullptr ? material->GetTechnique(0) : nullptr;
+    TorvaneApi::IPass* pass = technique != nullptr ? technique->GetPass(0) : nullptr;
+    targets.parameters = pass != nullptr ? pass->GetFragmentProgramParameters() : nullptr;
+    TorvaneApi::ICamera* camera = graphics.CameraGet(kSettingsCamera);
+    targets.viewport = camera != nullptr ? camera->GetViewport() : nullptr;
+    return targets;
 }
 
 /// A section of main.ini to put back in its place with new values.
@@ -206,7 +231,7 @@ const CSettingsManager::COptionRow* CSettingsManager::FindOption(const std::stri
         {"graphics", "Resolution", [](S& s, V v) { s.SetResolution(s.ReadResolution(v)); },
          // "Default" stays as it is: without a screen to measure there is
          // no size to give it, and the graphics module reads it as its own.
-         [](const S& s) { return s.resolution == "Default" ? s.resolution : s.resolution + kColourDepth; }},
+         [](const S& s) { return s.resolution == "Default" ? s.resolution : s.resolution + kResolutionColourDepth; }},
         {"graphics", "FSAA", [](S& s, V v) { s.SetFSAA(v); }, [](const S& s) { return s.fsaa; }},
         {"graphics", "Fullscreen", [](S& s, V v) { s.SetFullscreen(v == "0" ? "Off" : "On"); },
          [](const S& s) { return std::string(s.fullscreen == "On" ? "1" : "0"); }},
@@ -251,7 +276,7 @@ const CSettingsManager::COptionRow* CSettingsManager::FindOption(const std::stri
 
 CSettingsManager::CSettingsManager() : screenSize(DefaultScreenSize)
 {
-    for (const SPropertyDeclaration& declaration : kProperties)
+    for (const SSettingsProperty& declaration : kSettingsProperties)
     {
         Core::CCoreProperty* property =
             declaration.type == Core::CPT_BOOL
@@ -270,7 +295,7 @@ bool CSettingsManager::SaveSettings() { return Save(); }
 
 bool CSettingsManager::ReadMainIni()
 {
-    const std::string path = ProjectFilePath(kMainIni);
+    const std::string path = ProjectFilePath(kSettingsIniFile);
     Core::CIniPairs pairs;
     for (std::string section = "engine"; !section.empty() && ReadWalkedSection(path, section, pairs);
          section = GetNextIniSection(section))
@@ -286,11 +311,11 @@ bool CSettingsManager::ReadMainIni()
 
 bool CSettingsManager::Save()
 {
-    const bool keysSaved = GetRPGGameManager().GetKeyBindings().Save(kKeyBindingsFile);
+    const bool keysSaved = GetRPGGameManager().GetKeyBindings().Save(kSettingsKeyFile);
 
-    const std::string path = ProjectFilePath(kMainIni);
+    const std::string path = ProjectFilePath(kSettingsIniFile);
     std::string text;
-    if (!ReadWholeFile(path, text))
+    if (!ReadWholeIniFile(path, text))
         return keysSaved;   // no main.ini: no key of it to rewrite, nothing added
     std::vector<SSectionRewrite> rewrites;
     Core::CIniPairs pairs;
@@ -327,10 +352,10 @@ void CSettingsManager::ApplyCameraSettings()
     TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
     if (graphics == nullptr)
         return;
-    CHeldGraphics held(graphics);
+    CSettingsHeldGraphics held(graphics);
     try
     {
-        TorvaneApi::ICamera* camera = graphics->CameraGet(kMainCamera);
+        TorvaneApi::ICamera* camera = graphics->CameraGet(kSettingsCamera);
         if (camera == nullptr)
             return;
         if (!GetRPGGameManager().IsEditorMode())
@@ -354,7 +379,7 @@ void CSettingsManager::OnGameEnded()
     TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
     if (graphics == nullptr)
         return;
-    CHeldGraphics held(graphics);
+    CSettingsHeldGraphics held(graphics);
     try
     {
         graphics->ShadowsSetTechnique(TorvaneApi::SHADOWTYPE_NONE);
@@ -436,13 +461,13 @@ void CSettingsManager::SetFullscreen(std::string value) { fullscreen = std::move
 void CSettingsManager::SetVegetationAnimation(std::string value)
 {
     vegetationAnimation = std::move(value);
-    SetProperty("Vegatation_animation", SwitchProperty(vegetationAnimation));
+    SetProperty("Vegatation_animation", SwitchPropertyText(vegetationAnimation));
 }
 
 void CSettingsManager::SetDetailedDecals(std::string value)
 {
     detailedDecals = std::move(value);
-    SetProperty("Shadowed_decals", SwitchProperty(detailedDecals));
+    SetProperty("Shadowed_decals", SwitchPropertyText(detailedDecals));
     if (currentScene != nullptr)
         currentScene->ApplyDecalShadowSetting();
 }
@@ -457,7 +482,7 @@ void CSettingsManager::SetPostProcessEffectsDetails(std::string value)
 void CSettingsManager::SetLightingDetails(std::string value)
 {
     lightingDetails = std::move(value);
-    const int column = LevelColumn(lightingDetails);
+    const int column = DetailLevelColumn(lightingDetails);
     if (column >= 0)
         SetProperties(kLightingProperties, kLightingValues[column], static_cast<int>(std::size(kLightingProperties)));
     if (currentScene != nullptr)
@@ -467,7 +492,7 @@ void CSettingsManager::SetLightingDetails(std::string value)
 void CSettingsManager::SetShadowingDetails(std::string value)
 {
     shadowingDetails = std::move(value);
-    const int column = LevelColumn(shadowingDetails);
+    const int column = DetailLevelColumn(shadowingDetails);
     if (shadowingDetails == "None")
         ApplyShadowTechnique(TorvaneApi::SHADOWTYPE_NONE);
     else if (column >= 0)
@@ -482,11 +507,11 @@ void CSettingsManager::SetShadowingDetails(std::string value)
 void CSettingsManager::SetTextureDetails(std::string value)
 {
     textureDetails = std::move(value);
-    const int column = LevelColumn(textureDetails);
+    const int column = DetailLevelColumn(textureDetails);
     TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
     if (column < 0 || graphics == nullptr)
         return;
-    CHeldGraphics held(graphics);
+    CSettingsHeldGraphics held(graphics);
     try
     {
         if (column == 0)
@@ -512,7 +537,7 @@ void CSettingsManager::SetFXDetails(std::string value) { fxDetails = std::move(v
 void CSettingsManager::SetAdditionalAnimations(std::string value)
 {
     additionalAnimations = std::move(value);
-    SetProperty("Additional_animations", SwitchProperty(additionalAnimations));
+    SetProperty("Additional_animations", SwitchPropertyText(additionalAnimations));
     if (currentScene != nullptr)
         currentScene->ApplyAnimationSettings();
 }
@@ -520,13 +545,13 @@ void CSettingsManager::SetAdditionalAnimations(std::string value)
 void CSettingsManager::SetRagdolls(std::string value)
 {
     ragdolls = std::move(value);
-    SetProperty("Ragdolls", SwitchProperty(ragdolls));
+    SetProperty("Ragdolls", SwitchPropertyText(ragdolls));
 }
 
 void CSettingsManager::SetRagdollInteraction(std::string value)
 {
     ragdollInteraction = std::move(value);
-    const int column = LevelColumn(ragdollInteraction);
+    const int column = DetailLevelColumn(ragdollInteraction);
     if (column >= 0)
         SetProperties(kRagdollProperties, kRagdollValues[column], static_cast<int>(std::size(kRagdollProperties)));
 }
@@ -542,7 +567,8 @@ void CSettingsManager::SetVolumeOverall(int value)
     try
     {
         if (TorvaneApi::ISoundListener* listener = sound->ListenerGet())
-            listener->SetGain(VolumeFactors[0]);
+            listener->SetGain(Core::ValueGuard::CheckFinite(VolumeFactors[0], "Ashgrave::CSettingsManager::SetVolumeOverall",
+                                                            Core::ValueGuard::NotNegative()));
     }
     catch (const Core::CCoreException& error)
     {
@@ -587,7 +613,7 @@ std::string CSettingsManager::ReadResolution(const std::string& value) const
     int height = 0;
     // Without a screen to measure the text stays "Default".
     if (text == "Default" && screenSize && screenSize(width, height))
-        text = std::to_string(width) + " x " + std::to_string(height) + kColourDepth;
+        text = std::to_string(width) + " x " + std::to_string(height) + kResolutionColourDepth;
     // "1920 x 1080 @ 32-bit colour" keeps "1920 x 1080": the blank before
     // the "@" goes with the colour depth.
     const std::size_t at = text.find('@');
@@ -624,25 +650,19 @@ void CSettingsManager::ApplySepia(int value)
     TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
     if (graphics == nullptr)
         return;
-    CHeldGraphics held(graphics);
-    // Looked up on every change rather than kept: a project load may replace
-    // the material, and a kept pointer would outlive it.
-    TorvaneApi::IGPUProgramParameters* parameters = nullptr;
-    TorvaneApi::IViewport* viewport = nullptr;
+    CSettingsHeldGraphics held(graphics);
+    SSepiaTargets targets;
     try
     {
-        TorvaneApi::IMaterial* material = graphics->MaterialGet(kSepiaMaterial);
-        TorvaneApi::ITechnique* technique = material != nullptr ? material->GetTechnique(0) : nullptr;
-        TorvaneApi::IPass* pass = technique != nullptr ? technique->GetPass(0) : nullptr;
-        parameters = pass != nullptr ? pass->GetFragmentProgramParameters() : nullptr;
-        TorvaneApi::ICamera* camera = graphics->CameraGet(kMainCamera);
-        viewport = camera != nullptr ? camera->GetViewport() : nullptr;
+        targets = FindSepiaTargets(*graphics);
     }
     catch (const Core::CCoreException& error)
     {
         Warn("the sepia percentage is kept but not shown: " + error.GetDescription());
         return;
     }
+    TorvaneApi::IGPUProgramParameters* parameters = targets.parameters;
+    TorvaneApi::IViewport* viewport = targets.viewport;
     if (parameters == nullptr || viewport == nullptr)
     {
         Warn("the sepia percentage is kept but not shown: \"Compositor/OldMovie\" has no fragment program "
@@ -661,7 +681,8 @@ void CSettingsManager::ApplySepia(int value)
     }
     try
     {
-        parameters->SetNamedConstant(kSepiaConstant, factor);
+        parameters->SetNamedConstant(kSepiaConstant,
+                                     Core::ValueGuard::CheckFinite(factor, "Ashgrave::CSettingsManager::SetSepiaPercent"));
     }
     catch (const Core::CCoreException& error)
     {
@@ -683,7 +704,7 @@ void CSettingsManager::ApplyShadowTechnique(int code)
     TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
     if (graphics == nullptr)
         return;
-    CHeldGraphics held(graphics);
+    CSettingsHeldGraphics held(graphics);
     try
     {
         graphics->SetPropertyValue("Technique", GetShadowTechniqueName(code), graphics->GetCollection("Shadows"));

@@ -23,8 +23,8 @@ namespace
 
 using Ashgrave::CKeyBindings;
 
-const int kUnbound = 51;
-const int kRegistered = 49;
+const int kKeyUnbound = 51;
+const int kKeyRegistered = 49;
 
 /// The game singleton pointed at a project folder, a log and an input
 /// interface for one test, and back to none afterwards.
@@ -68,9 +68,9 @@ TEST_F(KeyBindingsTest, NewBindingsHoldNothingAndAnswerTheFallbackCodes)
 {
     CKeyBindings bindings;
     for (int key : {-1, 0, 1, 17, 237, 238})
-        EXPECT_EQ(kUnbound, bindings.GetActionForKey(key)) << key;
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(key)) << key;
     for (int code : {-1, 0, 8, 9})
-        EXPECT_EQ(kUnbound, bindings.GetActionForMouseButton(code)) << code;
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(code)) << code;
     // No key holds the action: Escape's code, not 0; no mouse code: 0.
     EXPECT_EQ(1, bindings.GetKeyForAction(0));
     EXPECT_EQ(0, bindings.GetMouseButtonForAction(44));
@@ -87,10 +87,10 @@ TEST_F(KeyBindingsTest, ActionNamesBothWays)
         EXPECT_EQ(name.second, CKeyBindings::GetActionName(name.first));
         EXPECT_EQ(name.first, CKeyBindings::GetActionByName(name.second));
     }
-    for (int action : {-1, kRegistered, 50, kUnbound, 1000})
+    for (int action : {-1, kKeyRegistered, 50, kKeyUnbound, 1000})
         EXPECT_EQ("Unknown", CKeyBindings::GetActionName(action)) << action;
     for (const char* text : {"Unknown", "walkforward", "WalkForward ", ""})
-        EXPECT_EQ(kUnbound, CKeyBindings::GetActionByName(text)) << text;
+        EXPECT_EQ(kKeyUnbound, CKeyBindings::GetActionByName(text)) << text;
 }
 
 TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
@@ -99,11 +99,11 @@ TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
     bindings.SetDefaults();
     const std::pair<int, int> keys[] = {{17, 0},  {31, 1},   {56, 4},   {184, 4}, {18, 6},   {16, 7},  {4, 11},
                                         {57, 16}, {157, 17}, {15, 20},  {36, 48}, {67, 39},  {41, 39}, {203, 41},
-                                        {11, 42}, {205, 40}, {1, 43},   {0, kRegistered}, {237, kRegistered},
-                                        {100, kRegistered}};
+                                        {11, 42}, {205, 40}, {1, 43},   {0, kKeyRegistered}, {237, kKeyRegistered},
+                                        {100, kKeyRegistered}};
     for (const auto& key : keys)
         EXPECT_EQ(key.second, bindings.GetActionForKey(key.first)) << "key " << key.first;
-    const int mouse[CKeyBindings::MOUSE_CODES] = {kUnbound, 44, 6, 44, 6, kRegistered, kRegistered, 46, kUnbound};
+    const int mouse[CKeyBindings::MOUSE_CODES] = {kKeyUnbound, 44, 6, 44, 6, kKeyRegistered, kKeyRegistered, 46, kKeyUnbound};
     for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
         EXPECT_EQ(mouse[code], bindings.GetActionForMouseButton(code)) << "mouse " << code;
 
@@ -126,7 +126,7 @@ TEST_F(KeyBindingsTest, KeyTwoHundredThirtySevenAndMouseCodeZeroAreEntriesOfThei
 {
     CKeyBindings bindings;
     bindings.BindKey(237, 5);
-    EXPECT_EQ(kUnbound, bindings.GetActionForMouseButton(0));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(0));
     bindings.BindMouseButton(0, 7);
     EXPECT_EQ(5, bindings.GetActionForKey(237));
     EXPECT_EQ(7, bindings.GetActionForMouseButton(0));
@@ -153,7 +153,7 @@ TEST_F(KeyBindingsTest, UnbindingForgetsTheActionAndTheRegistration)
     ASSERT_TRUE(bindings.BindKey(30, 2));
     EXPECT_EQ((std::set<int>{1, 30}), input.keyboard.Codes());
     EXPECT_TRUE(bindings.UnbindKey(30));
-    EXPECT_EQ(kUnbound, bindings.GetActionForKey(30));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(30));
     EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
 }
 
@@ -223,7 +223,7 @@ TEST_F(KeyBindingsTest, LoadBindsWhatTheFileSaysAndKeepsTheRest)
     CKeyBindings bindings;
     bindings.BindKey(31, 1);
     EXPECT_TRUE(bindings.Load("input.ini"));
-    EXPECT_EQ(kUnbound, bindings.GetActionForKey(17));  // registered, but no action
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(17));  // registered, but no action
     EXPECT_EQ(18, bindings.GetActionForKey(30));
     EXPECT_EQ(1, bindings.GetActionForKey(31));
     // "x" reads as code 0.

@@ -24,9 +24,7 @@ namespace
 {
 
 using Ashgrave::CSettingsManager;
-using GameGraphicsFakes::CGraphics;
-using GameGraphicsFakes::CSound;
-typedef std::vector<std::string> Calls;
+typedef std::vector<std::string> SettingsCalls;
 
 /// The running scene's steps, recorded by name.
 class CRecordingSettingsScene : public Ashgrave::ISettingsScene
@@ -40,7 +38,7 @@ public:
     void ApplyMusicVolumes() override { calls.push_back("Music"); }
     void ApplyGameModeVolumes() override { calls.push_back("GameMode"); }
 
-    Calls calls;
+    SettingsCalls calls;
 };
 
 /// A settings manager of its own with the game singleton pointed at a
@@ -79,8 +77,8 @@ protected:
     std::string MainIni() const { return TestSupport::ReadFile(folder + "/Main.ini"); }
 
     TestSupport::CMemoryLog log;
-    CGraphics graphics;
-    CSound sound;
+    GameGraphicsFakes::CGraphics graphics;
+    GameGraphicsFakes::CSound sound;
     CSettingsManager settings;
 };
 
@@ -155,7 +153,7 @@ TEST_F(SettingsManagerTest, DetailTablesSetTheirPropertiesAndLeaveBlanksAsTheyWe
     for (const char* name : shadows)
         EXPECT_EQ("False", Property(name)) << name;
     EXPECT_FALSE(settings.GetLightShadows());
-    EXPECT_EQ((Calls{"Shadows Technique Stencil additive", "Shadows Technique Stencil additive",
+    EXPECT_EQ((SettingsCalls{"Shadows Technique Stencil additive", "Shadows Technique Stencil additive",
                      "Shadows Technique None"}),
               graphics.log.calls);
 
@@ -210,7 +208,7 @@ TEST_F(SettingsManagerTest, SepiaGoesToTheOldMovieMaterialBetweenTheCompositorOf
         graphics.log.calls.clear();
         settings.SetSepiaPercent(test.percent);
         EXPECT_EQ(test.percent, settings.GetSepiaPercent());
-        EXPECT_EQ((Calls{"CompositorEnable OldMovie off", std::string("SetNamedConstant sepiaPercent ") + test.factor,
+        EXPECT_EQ((SettingsCalls{"CompositorEnable OldMovie off", std::string("SetNamedConstant sepiaPercent ") + test.factor,
                          "CompositorEnable OldMovie on"}),
                   graphics.log.calls)
             << test.percent;
@@ -240,7 +238,7 @@ TEST_F(SettingsManagerTest, TextureDetailsSetTheDefaultFiltering)
     struct SCase
     {
         const char* value;
-        Calls calls;
+        SettingsCalls calls;
     };
     const SCase cases[] = {
         {"Low", {"MaterialSetDefaultTextureFiltering 2"}},
@@ -263,7 +261,7 @@ TEST_F(SettingsManagerTest, CameraSettingsAndTheGameEnd)
     EXPECT_EQ("Custom", settings.GetProfile());
     settings.ApplyCameraSettings();
     settings.OnGameEnded();
-    EXPECT_EQ((Calls{"SetNearClipDistance 1.000000", "SetFarClipDistance 50.000000", "SetMaterialScheme High",
+    EXPECT_EQ((SettingsCalls{"SetNearClipDistance 1.000000", "SetFarClipDistance 50.000000", "SetMaterialScheme High",
                      "SetNearClipDistance 1.000000", "SetFarClipDistance 50.000000", "SetMaterialScheme Custom",
                      "ShadowsSetTechnique 0"}),
               graphics.log.calls);
@@ -290,9 +288,9 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
     for (int i = 0; i < 5; ++i)
         EXPECT_FLOAT_EQ(factors[i], Ashgrave::VolumeFactors[i]) << i;
     EXPECT_FLOAT_EQ(0.3f, settings.GetMusicVolumeFactor());
-    EXPECT_EQ(Calls{"SetGain 0.400000"}, sound.log.calls);
+    EXPECT_EQ(SettingsCalls{"SetGain 0.400000"}, sound.log.calls);
     EXPECT_EQ(10u, scene.calls.size());
-    EXPECT_EQ((Calls{"Music", "GameMode"}), Calls(scene.calls.begin(), scene.calls.begin() + 2));
+    EXPECT_EQ((SettingsCalls{"Music", "GameMode"}), SettingsCalls(scene.calls.begin(), scene.calls.begin() + 2));
 
     settings.SetMouseSensitivity(75);
     EXPECT_FLOAT_EQ(0.75f, Ashgrave::MouseSensitivityFactor);
@@ -305,7 +303,14 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
     settings.SetLightingDetails("Low");
     settings.SetShadowingDetails("Low");
     settings.SetAdditionalAnimations("On");
-    EXPECT_EQ((Calls{"Decals", "PostProcess", "Lights", "Shadows", "Animations"}), scene.calls);
+    EXPECT_EQ((SettingsCalls{"Decals", "PostProcess", "Lights", "Shadows", "Animations"}), scene.calls);
+
+    // A negative volume from a file never reaches the listener.
+    sound.log.calls.clear();
+    settings.SetVolumeOverall(-5);
+    EXPECT_EQ(-5, settings.GetVolumeOverall());
+    EXPECT_TRUE(sound.log.calls.empty());
+    EXPECT_EQ(1u, log.Lines().size());
 
     // Without a scene the scene steps are skipped; the values still change.
     settings.SetScene(nullptr);
@@ -377,7 +382,7 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
     EXPECT_EQ("OpenAL", settings.GetSoundDriver());
     EXPECT_NE(graphics.log.calls.end(),
               std::find(graphics.log.calls.begin(), graphics.log.calls.end(), "SetNamedConstant sepiaPercent 0.350000"));
-    EXPECT_EQ(Calls{"SetGain 0.400000"}, sound.log.calls);
+    EXPECT_EQ(SettingsCalls{"SetGain 0.400000"}, sound.log.calls);
 }
 
 TEST_F(SettingsManagerTest, FullscreenAndResolutionReadAndWriteInTheirForms)
