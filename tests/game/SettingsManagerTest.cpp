@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -582,6 +583,16 @@ TEST_F(SettingsManagerTest, TheSampleProjectsMainIniIsWalkedToTheEndAndStaysRead
         if (key.second != nullptr)
         {
             EXPECT_EQ(before._GetIniValue(key.second), reader._GetIniValue(key.second)) << key.second;
+        }
+    }
+    // Its comments stand outside the rewritten sections: all of them stay.
+    const std::string saved = MainIni();
+    std::istringstream lines(original);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.empty() && line[0] == ';')
+        {
+            EXPECT_NE(std::string::npos, saved.find(line + "\n")) << line;
         }
     }
     reader.chapter = "sound";
