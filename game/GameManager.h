@@ -163,6 +163,12 @@ public:
     Core::ILog* GetGameLog() const { return gameLog; }
     /// Hands the game its log (not owned).
     void SetGameLog(Core::ILog* log) { gameLog = log; }
+    /// Hands the game the graphics interface (not owned; null: none).
+    void SetGraphics(TorvaneApi::IGraphicsInterface* api) { graphics = api; }
+    /// Hands the game the sound interface (not owned; null: none).
+    void SetSound(TorvaneApi::ISoundInterface* api) { sound = api; }
+    /// Hands the game the input interface (not owned; null: none).
+    void SetInput(TorvaneApi::IInputInterface* api) { input = api; }
 
     /// The project directory ("ProjectDirectory", the project's Bin folder).
     const std::string& GetProjectDirectory() const { return projectDirectory; }

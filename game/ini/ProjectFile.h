@@ -1,0 +1,16 @@
+#ifndef ASHGRAVE_PROJECTFILE_H
+#define ASHGRAVE_PROJECTFILE_H
+
+#include <string>
+
+namespace Ashgrave
+{
+
+/// The project directory's file of that name, found whatever its case (the
+/// INI reader finds "Main.ini" for "main.ini"), so that a save replaces the
+/// file a load read; joined as given when there is none yet.
+std::string ProjectFilePath(const std::string& fileName);
+
+}
+
+#endif

@@ -1,0 +1,261 @@
+// The key bindings: the defaults, the questions in both directions, the
+// registration with the input interface and the file "input.ini".
+
+#include "GameInputFakes.h"
+
+#include "GameManager.h"
+#include "input/KeyBindings.h"
+
+#include "MemoryLog.h"
+#include "TempFolder.h"
+
+#include <Core/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace
+{
+
+using Ashgrave::CKeyBindings;
+
+const int kKeyUnbound = 51;
+const int kKeyRegistered = 49;
+
+/// The game singleton pointed at a project folder, a log and an input
+/// interface for one test, and back to none afterwards.
+class KeyBindingsTest : public TestSupport::TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
+        game.SetProjectDirectory(folder);
+        game.SetGameLog(&log);
+        game.SetInput(&input);
+        input.keyboard.BindEscape();
+    }
+    void TearDown() override
+    {
+        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
+        game.SetInput(nullptr);
+        game.SetGameLog(nullptr);
+        game.SetProjectDirectory(std::string());
+        TempFolderTest::TearDown();
+    }
+
+    /// Every entry of both tables as names, as the file shows them.
+    static std::string Names(const CKeyBindings& bindings)
+    {
+        std::string names;
+        for (int key = 0; key < CKeyBindings::KEY_CODES; ++key)
+            names += CKeyBindings::GetActionName(bindings.GetActionForKey(key)) + ",";
+        for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
+            names += CKeyBindings::GetActionName(bindings.GetActionForMouseButton(code)) + ",";
+        return names;
+    }
+
+    TestSupport::CMemoryLog log;
+    GameInputFakes::CInput input;
+};
+
+TEST_F(KeyBindingsTest, NewBindingsHoldNothingAndAnswerTheFallbackCodes)
+{
+    CKeyBindings bindings;
+    for (int key : {-1, 0, 1, 17, 237, 238})
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(key)) << key;
+    for (int code : {-1, 0, 8, 9})
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(code)) << code;
+    // No key holds the action: Escape's code, not 0; no mouse code: 0.
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(44));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, ActionNamesBothWays)
+{
+    const std::pair<int, const char*> names[] = {
+        {0, "WalkForward"},       {8, "Drink"},         {24, "TogglTeammate1Selection"},
+        {36, "ToggleAchivementsWindow"}, {42, "EnchantCurrentWeaponAmunition"}, {48, "ToggleJournalWindow"}};
+    for (const auto& name : names)
+    {
+        EXPECT_EQ(name.second, CKeyBindings::GetActionName(name.first));
+        EXPECT_EQ(name.first, CKeyBindings::GetActionByName(name.second));
+    }
+    for (int action : {-1, kKeyRegistered, 50, kKeyUnbound, 1000})
+        EXPECT_EQ("Unknown", CKeyBindings::GetActionName(action)) << action;
+    for (const char* text : {"Unknown", "walkforward", "WalkForward ", ""})
+        EXPECT_EQ(kKeyUnbound, CKeyBindings::GetActionByName(text)) << text;
+}
+
+TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
+{
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    const std::pair<int, int> keys[] = {{17, 0},  {31, 1},   {56, 4},   {184, 4}, {18, 6},   {16, 7},  {4, 11},
+                                        {57, 16}, {157, 17}, {15, 20},  {36, 48}, {67, 39},  {41, 39}, {203, 41},
+                                        {11, 42}, {205, 40}, {1, 43},   {0, kKeyRegistered}, {237, kKeyRegistered},
+                                        {100, kKeyRegistered}};
+    for (const auto& key : keys)
+        EXPECT_EQ(key.second, bindings.GetActionForKey(key.first)) << "key " << key.first;
+    const int mouse[CKeyBindings::MOUSE_CODES] = {kKeyUnbound, 44, 6, 44, 6, kKeyRegistered, kKeyRegistered, 46, kKeyUnbound};
+    for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
+        EXPECT_EQ(mouse[code], bindings.GetActionForMouseButton(code)) << "mouse " << code;
+
+    // "E" went from "Drink" to "PickupItem": "Drink" has no key.
+    EXPECT_EQ(1, bindings.GetKeyForAction(8));
+    EXPECT_EQ(18, bindings.GetKeyForAction(6));
+    EXPECT_EQ(56, bindings.GetKeyForAction(4));
+    for (int action : {24, 29, 30, 31, 37, 38, 45})
+        EXPECT_EQ(1, bindings.GetKeyForAction(action)) << action;
+    EXPECT_EQ(1, bindings.GetMouseButtonForAction(44));
+    EXPECT_EQ(2, bindings.GetMouseButtonForAction(6));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(45));
+
+    EXPECT_EQ(static_cast<std::size_t>(CKeyBindings::KEY_CODES), input.keyboard.Codes().size());
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6, 7}), input.mouse.listener.codes);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(KeyBindingsTest, KeyTwoHundredThirtySevenAndMouseCodeZeroAreEntriesOfTheirOwn)
+{
+    CKeyBindings bindings;
+    bindings.BindKey(237, 5);
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(0));
+    bindings.BindMouseButton(0, 7);
+    EXPECT_EQ(5, bindings.GetActionForKey(237));
+    EXPECT_EQ(7, bindings.GetActionForMouseButton(0));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(7));
+    EXPECT_EQ(237, bindings.GetKeyForAction(5));
+}
+
+TEST_F(KeyBindingsTest, CodesOutOfRangeAreRefusedAndReachNothing)
+{
+    CKeyBindings bindings;
+    EXPECT_FALSE(bindings.BindKey(238, 0));
+    EXPECT_FALSE(bindings.BindKey(-1, 0));
+    EXPECT_FALSE(bindings.UnbindKey(238));
+    EXPECT_FALSE(bindings.BindMouseButton(9, 0));
+    EXPECT_FALSE(bindings.BindMouseButton(-1, 0));
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    EXPECT_TRUE(input.mouse.listener.codes.empty());
+}
+
+TEST_F(KeyBindingsTest, UnbindingForgetsTheActionAndTheRegistration)
+{
+    CKeyBindings bindings;
+    ASSERT_TRUE(bindings.BindKey(30, 2));
+    EXPECT_EQ((std::set<int>{1, 30}), input.keyboard.Codes());
+    EXPECT_TRUE(bindings.UnbindKey(30));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(30));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarningSaysSo)
+{
+    // Before the game manager bound Escape, key 1 has no listener (code 7);
+    // without its listener of code 7 the mouse neither.
+    input.keyboard.bindings.clear();
+    input.mouse.bound = false;
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    EXPECT_EQ(6, bindings.GetActionForKey(18));
+    EXPECT_EQ(46, bindings.GetActionForMouseButton(7));
+    EXPECT_TRUE(input.keyboard.Codes().empty());
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
+
+    // Without an input interface at all nothing is registered or logged.
+    Ashgrave::GetRPGGameManager().SetInput(nullptr);
+    log.Clear();
+    CKeyBindings quiet;
+    quiet.SetDefaults();
+    EXPECT_EQ(6, quiet.GetActionForKey(18));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(KeyBindingsTest, SavedFileListsEveryCodeInTextOrder)
+{
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    ASSERT_TRUE(bindings.Save("input.ini"));
+    const std::string text = TestSupport::ReadFile(folder + "/input.ini");
+    EXPECT_EQ(0u, text.find("[keyboard]\r\n0 = Unknown\r\n1 = Escape\r\n10 = Unknown\r\n100 = Unknown\r\n101 = Unknown"
+                            "\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\r\n17 = WalkForward\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\r\n99 = Unknown\r\n[/keyboard]\r\n\r\n[mouse]\r\n"));
+    const std::string mouse = "[mouse]\r\n0 = Unknown\r\n1 = FirePrimary\r\n2 = PickupItem\r\n3 = FirePrimary\r\n"
+                              "4 = PickupItem\r\n5 = Unknown\r\n6 = Unknown\r\n7 = RotateCharacter\r\n8 = Unknown\r\n"
+                              "[/mouse]\r\n\r\n";
+    ASSERT_GE(text.size(), mouse.size());
+    EXPECT_EQ(mouse, text.substr(text.size() - mouse.size()));
+    EXPECT_EQ(247u + 6u, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+}
+
+TEST_F(KeyBindingsTest, AFileReadAndWrittenBackGivesTheSameBytesAndTheSameNames)
+{
+    CKeyBindings original;
+    original.SetDefaults();
+    original.BindKey(237, 44);
+    ASSERT_TRUE(original.Save("input.ini"));
+    const std::string written = TestSupport::ReadFile(folder + "/input.ini");
+
+    CKeyBindings loaded;
+    EXPECT_TRUE(loaded.Load("input.ini"));
+    EXPECT_EQ(Names(original), Names(loaded));
+    EXPECT_EQ(18, loaded.GetKeyForAction(6));
+    EXPECT_EQ(1, loaded.GetMouseButtonForAction(44));
+    std::filesystem::remove(folder + "/input.ini");
+    ASSERT_TRUE(loaded.Save("input.ini"));
+    EXPECT_EQ(written, TestSupport::ReadFile(folder + "/input.ini"));
+}
+
+TEST_F(KeyBindingsTest, LoadBindsWhatTheFileSaysAndKeepsTheRest)
+{
+    Write("Input.ini", "[keyboard]\n17 = NoSuchAction\n30 = Run\n300 = Run\n-1 = Run\nx = Run\n[/keyboard]\n"
+                       "[mouse]\n1 = FireSecondary\n9 = Run\n");
+    CKeyBindings bindings;
+    bindings.BindKey(31, 1);
+    EXPECT_TRUE(bindings.Load("input.ini"));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(17));  // registered, but no action
+    EXPECT_EQ(18, bindings.GetActionForKey(30));
+    EXPECT_EQ(1, bindings.GetActionForKey(31));
+    // "x" reads as code 0.
+    EXPECT_EQ(18, bindings.GetActionForKey(0));
+    EXPECT_EQ(45, bindings.GetActionForMouseButton(1));
+    EXPECT_EQ((std::set<int>{0, 1, 17, 30, 31}), input.keyboard.Codes());
+
+    // The save replaces the file the load found, whatever its case.
+    ASSERT_TRUE(bindings.Save("input.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/input.ini"));
+    EXPECT_NE(std::string::npos, TestSupport::ReadFile(folder + "/Input.ini").find("\r\n30 = Run\r\n"));
+}
+
+TEST_F(KeyBindingsTest, AMissingFileBindsNothing)
+{
+    CKeyBindings bindings;
+    EXPECT_TRUE(bindings.Load("input.ini"));
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, AFailedSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)
+{
+    // A folder stands where the file would go: it cannot be replaced.
+    std::filesystem::create_directory(folder + "/input.ini");
+    Write("input.ini/old", "old");
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    EXPECT_FALSE(bindings.Save("input.ini"));
+    EXPECT_EQ("old", TestSupport::ReadFile(folder + "/input.ini/old"));
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
+}
+
+}
