@@ -123,7 +123,8 @@ std::unique_ptr<SGraphicsScene> GraphicsScene(const SGraphicsCounts& counts)
     const TorvaneMath::CVector3 offset(0.5f, 0.0f, 0.0f);
     for (int m = 0; m < counts.meshInstances; ++m)
     {
-        TorvaneApi::IMeshInstance* mesh = graphics.MeshInstanceAdd(Numbered("GMesh", m), m < counts.skinned ? kHero : kCube);
+        TorvaneApi::IMeshInstance* mesh =
+            graphics.MeshInstanceAdd(Numbered("GMesh", m), m < counts.skinned ? kHero : kCube);
         NodeFor(graphics, counts, m).AttachMeshInstance(mesh);
         graphics.AnimationRegisterMeshInstance(mesh);
     }
@@ -151,7 +152,8 @@ std::unique_ptr<SGraphicsScene> GraphicsScene(const SGraphicsCounts& counts)
         if (b < counts.skinned)
             graphics.MeshInstanceGet(Numbered("GMesh", b))->AttachBillboardSetToBone("Root", set, still, offset);
         else
-            NodeFor(graphics, counts, counts.meshInstances + counts.lights + counts.systems + b).AttachBillboardSet(set);
+            NodeFor(graphics, counts, counts.meshInstances + counts.lights + counts.systems + b)
+                .AttachBillboardSet(set);
     }
     return scene;
 }

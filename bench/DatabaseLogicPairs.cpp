@@ -331,8 +331,7 @@ void BareLoadFiles(TorvaneApi::ILogicInterface& logic, const fs::path& folder,
     });
     ForEachRecord(folder / "actors.xml", [&](const TiXmlElement& record) {
         TorvaneApi::IActor* actor = logic.ActorAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
-        BareReadRows(record, *actor,
-                           {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
+        BareReadRows(record, *actor, {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
         BareReadHandlers(record, *actor);
         ForEachListed(record, "Components", "Component", [&](const TiXmlElement& entry) {
             actor->ComponentAdd(logic.ComponentGet(Text(entry, "Name")));

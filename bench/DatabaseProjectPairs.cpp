@@ -3,9 +3,12 @@
 // (every scene stage, into Scenes/Start) of a project whose scene holds
 // 10,003 objects, made by the other families' scene builders and a
 // scripting runtime:
-// - graphics: 1,500 nodes, 1,500 mesh instances on them (15 skinned, each
-//   with a light, a particle system and a billboard set on its bones), 300
-//   lights, 200 particle systems and 200 billboard sets (3,700);
+// - graphics: 1,500 nodes, 1,500 mesh instances on them, 300 lights, 200
+//   particle systems and 200 billboard sets, all on nodes (3,700); none
+//   skinned, since the skinned mesh of the fixtures, built in code without
+//   a loader, does not outlive the project's meshes stage, which loads and
+//   unloads every mesh it saves (the mesh's animations go, its skeleton
+//   stays behind): the graphics family's pairs time skinned ones;
 // - physics: a world of 1,400 bodies, each with a box, and 400 ball joints
 //   (3,200);
 // - logic: 600 actors of a "Bool" and a "Float" component and a handler
@@ -22,7 +25,9 @@
 //   built as copies of the stages' own documents;
 // - the load: TinyXML's LoadFile of the same files, a read of every row's
 //   value and the same objects made by direct calls: bare Ogre and ODE, the
-//   logic API, the scripting API with every script text read.
+//   logic API, the scripting API with every script text read. The loads'
+//   files do without the scene's graphics settings, whose shadow rows make
+//   shadow textures, which the headless Ogre has no render system for.
 // The files are written once by the stages; each side runs once a round on
 // fresh modules (a fresh headless scene, the physics worlds removed, fresh
 // logic and scripting modules), whose set-up is not timed. The loads are
@@ -274,7 +279,8 @@ const std::vector<std::string>& DocumentFiles()
 bool WholeScripts(SProject& project)
 {
     TorvaneApi::IScriptingProcess* process = project.Scripting().ProcessGet(kProcess);
-    TorvaneApi::IScriptingInterpretor* interpretor = process != nullptr ? process->InterpretorGet(kInterpretor) : nullptr;
+    TorvaneApi::IScriptingInterpretor* interpretor =
+        process != nullptr ? process->InterpretorGet(kInterpretor) : nullptr;
     if (interpretor == nullptr || interpretor->ObjectGetAll().size() != std::size_t(kScripts) ||
         interpretor->ScriptingFileGet(kStartupFile) == nullptr ||
         interpretor->ScriptingFileGet(kStartupFile)->scriptText.empty())
@@ -324,7 +330,8 @@ bool SavedWhole(const char* side)
             return false;
     for (int s = 0; s < kScripts; ++s)
     {
-        const fs::path text = fs::path(kProcess) / kInterpretor / Numbered("Actor", s) / (std::string(kEvent) + ".script");
+        const fs::path text =
+            fs::path(kProcess) / kInterpretor / Numbered("Actor", s) / (std::string(kEvent) + ".script");
         if (FileText(LogicFolder(side) / text) != FileText(LogicFolder("Load") / text))
             return false;
     }
