@@ -320,12 +320,12 @@ int ScriptingObjectsIn(const fs::path& file)
 }
 
 /// A saved project: the loads' set of files, every object's element, the
-/// logic files and the script texts equal to the stages' own.
+/// logic and scripting files and the script texts equal to the stages' own.
 bool SavedWhole(const char* side)
 {
     if (FilesBelow(ProjectFolder(side)) != ProjectFiles())
         return false;
-    for (const char* file : {"behaviors.xml", "components.xml", "actors.xml"})
+    for (const char* file : {"behaviors.xml", "components.xml", "actors.xml", "processes.xml"})
         if (FileText(LogicFolder(side) / file) != FileText(LogicFolder("Load") / file))
             return false;
     for (int s = 0; s < kScripts; ++s)
