@@ -5,10 +5,11 @@
 // scripting runtime:
 // - graphics: 1,500 nodes, 1,500 mesh instances on them, 300 lights, 200
 //   particle systems and 200 billboard sets, all on nodes (3,700); none
-//   skinned, since the skinned mesh of the fixtures, built in code without
-//   a loader, does not outlive the project's meshes stage, which loads and
-//   unloads every mesh it saves (the mesh's animations go, its skeleton
-//   stays behind): the graphics family's pairs time skinned ones;
+//   skinned, since a project load takes a skinned mesh's skeleton away
+//   today (its "Skeleton_name" row is saved as "", the row's kept value,
+//   not the mesh's skeleton, and loading sets that name), after which the
+//   scene's skinned instances fail their animations; the graphics family's
+//   pairs, which run the scene stages only, time skinned ones;
 // - physics: a world of 1,400 bodies, each with a box, and 400 ball joints
 //   (3,200);
 // - logic: 600 actors of a "Bool" and a "Float" component and a handler
