@@ -3,11 +3,14 @@
 
 // What the database benchmark's pairs share, whichever file holds them: the
 // log the database writes to, the folder of this run's files, a scene save
-// or load through the file-system format, and the walks of a stage file
-// their plain sides make.
+// or load through the file-system format, the walks of a stage file their
+// plain sides make, and the scenes of the families of stages with their
+// plain sides, which the whole-project pairs put together (each defined in
+// its family's file).
 
 #include "HeadlessFacade.h"
 #include "MemoryLog.h"
+#include "MeshFixtures.h"
 
 #include "FileSystemDatabaseSerializerInterface.h"
 
@@ -18,15 +21,28 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
+
+namespace TorvaneApi
+{
+class ILogicInterface;
+class IPhysicsInterface;
+class IScriptingInterface;
+}
 
 namespace DatabaseBench
 {
 
 /// What the database logs: a side whose run logs an error times nothing.
 inline TestSupport::CMemoryLog databaseLog;
+
+/// The texture manager a render system would make, which texture stages
+/// and rows reach: made once, kept until the program's main ends
+/// (DatabaseBenchmark.cpp).
+void KeepTextureManager();
 
 /// True when the database logged an error since the program started.
 inline bool LoggedAnError()
@@ -79,6 +95,106 @@ void ForEachListed(const TiXmlElement& item, const char* list, const char* tag, 
          child != nullptr; child = child->NextSiblingElement(tag))
         make(*child);
 }
+
+// ---- the families' scenes -----------------------------------------------------
+
+/// How many objects of each kind a graphics scene holds: nodes below the
+/// root; mesh instances, the first `skinned` of them skinned, each with a
+/// light, a particle system and a billboard set on its bones; lights,
+/// particle systems and billboard sets, all others on nodes.
+struct SGraphicsCounts
+{
+    int nodes, meshInstances, skinned, lights, systems, sets;
+};
+
+/// A fresh headless scene whose only node is the scene root, with the
+/// cube and the skinned mesh; the meshes go before the harness.
+struct SGraphicsScene
+{
+    std::unique_ptr<TestSupport::CHeadlessFacade> harness;
+    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;   ///< the skinned mesh and its skeleton
+
+    /// The harness's Ogre scene, which the plain sides work on.
+    Ogre::SceneManager& Scene() const { return *harness->ogre.Scene(); }
+    /// The facade the stages and the scene's set-up go through.
+    TorvaneApi::IGraphicsInterface& Graphics() const { return harness->facade; }
+};
+
+/// A fresh graphics scene without objects, with the cube mesh and, when
+/// `skinnedMesh`, the skinned one (DatabaseGraphicsPairs.cpp).
+std::unique_ptr<SGraphicsScene> FreshGraphicsScene(bool skinnedMesh = true);
+/// A fresh graphics scene holding `counts`' objects, made through the facade.
+std::unique_ptr<SGraphicsScene> GraphicsScene(const SGraphicsCounts& counts);
+/// True when the Ogre scene holds every object of `counts`.
+bool AllGraphicsThere(Ogre::SceneManager& scene, const SGraphicsCounts& counts);
+/// True when the graphics files in `folder` hold every object of `counts`.
+bool GraphicsSavedWhole(const std::filesystem::path& folder, const SGraphicsCounts& counts);
+/// The plain load of the graphics files in `folder`: TinyXML and bare Ogre.
+void BareLoadGraphics(Ogre::SceneManager& scene, const std::filesystem::path& folder);
+/// The plain save of the Ogre scene into `folder`, its elements cloned from
+/// the stages' files in `source`.
+void BareSaveGraphics(Ogre::SceneManager& scene, const std::filesystem::path& folder,
+                      const std::filesystem::path& source);
+
+/// How many bodies (each with a box of its own) and ball joints a physics
+/// world holds; joint `j` joins bodies 2j and 2j+1.
+struct SPhysicsCounts
+{
+    int bodies, joints;
+};
+
+/// A bare ODE world and what it holds (DatabasePhysicsPairs.cpp).
+struct SBareWorld;
+
+/// The world "BenchWorld" of `counts` made through the physics API.
+void BuildPhysicsWorld(TorvaneApi::IPhysicsInterface& physics, const SPhysicsCounts& counts);
+/// True when the physics API holds the whole world of `counts`.
+bool WholePhysicsWorld(TorvaneApi::IPhysicsInterface& physics, const SPhysicsCounts& counts);
+/// True when the worlds' file holds the whole world of `counts`.
+bool PhysicsSavedWhole(const std::filesystem::path& file, const SPhysicsCounts& counts);
+/// A bare world holding nothing yet.
+std::shared_ptr<SBareWorld> FreshBareWorld();
+/// A bare world holding what BuildPhysicsWorld makes, with the same values.
+std::shared_ptr<SBareWorld> BarePhysicsScene(const SPhysicsCounts& counts);
+/// True when the bare world holds the whole world of `counts`.
+bool BareWorldWhole(const SBareWorld& bare, const SPhysicsCounts& counts);
+/// The plain load of the worlds' file into a bare world: TinyXML and bare ODE.
+void BareLoadPhysics(SBareWorld& bare, const std::filesystem::path& file);
+/// The plain save of the bare world into `file`, its elements cloned from
+/// the stage's file `source`.
+void BareSavePhysics(const SBareWorld& bare, const std::filesystem::path& file, const std::filesystem::path& source);
+
+/// How many actors (each with a "Bool" and a "Float" component of its own
+/// and one handler) and behaviors a scene's logic holds.
+struct SLogicCounts
+{
+    int actors, behaviors;
+};
+
+namespace LogicBench
+{
+/// The logic module, emptied, and a new scripting module (DatabaseLogicPairs.cpp).
+struct SLogicModules;
+}
+
+/// Fresh logic and scripting modules without objects.
+std::shared_ptr<LogicBench::SLogicModules> FreshLogicModules();
+/// Fresh modules holding the logic of `counts`, made through the logic API.
+std::shared_ptr<LogicBench::SLogicModules> LogicScene(const SLogicCounts& counts);
+/// The modules' logic API object.
+TorvaneApi::ILogicInterface& LogicOf(LogicBench::SLogicModules& modules);
+/// The modules' scripting API object.
+TorvaneApi::IScriptingInterface& ScriptingOf(LogicBench::SLogicModules& modules);
+/// True when the logic module holds the whole logic of `counts`.
+bool WholeLogicScene(TorvaneApi::ILogicInterface& logic, const SLogicCounts& counts);
+/// The plain load of the logic files in `folder`: TinyXML and logic calls,
+/// components linked to the objects of `scripting` their records name.
+void BareLoadLogic(TorvaneApi::ILogicInterface& logic, const std::filesystem::path& folder,
+                   TorvaneApi::IScriptingInterface* scripting = nullptr);
+/// The plain save of the logic into `folder`, its elements cloned from the
+/// stages' files in `source`.
+void BareSaveLogic(TorvaneApi::ILogicInterface& logic, const std::filesystem::path& folder,
+                   const std::filesystem::path& source);
 
 }
 

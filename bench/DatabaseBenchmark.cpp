@@ -302,13 +302,24 @@ void RemoveBenchMaterials()
 /// kept until the materials are gone (ShutDownMaterials).
 std::unique_ptr<TestSupport::CNullTextureManager> textureManager;
 
+}
+
+void DatabaseBench::KeepTextureManager()
+{
+    TestSupport::CHeadlessOgre::Root();
+    if (!textureManager)
+        textureManager = std::make_unique<TestSupport::CNullTextureManager>();
+}
+
+namespace
+{
+
 /// A fresh headless state without the project's materials.
 std::unique_ptr<TestSupport::CHeadlessFacade> FreshGraphics()
 {
     RemoveBenchMaterials();
     auto harness = std::make_unique<TestSupport::CHeadlessFacade>();
-    if (!textureManager)
-        textureManager = std::make_unique<TestSupport::CNullTextureManager>();
+    DatabaseBench::KeepTextureManager();
     return harness;
 }
 
@@ -496,7 +507,7 @@ const struct
     {"scenes", MeshInstancePairs},       {"materials", MaterialTreePairs},
     {"effects", DatabaseBench::EffectsPairs},
     {"graphics", DatabaseBench::GraphicsPairs}, {"physics", DatabaseBench::PhysicsPairs},
-    {"logic", DatabaseBench::LogicPairs},
+    {"logic", DatabaseBench::LogicPairs},         {"project", DatabaseBench::ProjectPairs},
 };
 
 /// The pairs of the family named by a "--family=<name>" argument, which is
@@ -531,7 +542,7 @@ int main(int argc, char** argv)
     const std::vector<BenchSupport::Pair> pairs = SelectedPairs(argc, argv);
     if (pairs.empty())
     {
-        std::fprintf(stderr, "unknown family; one of: scenes materials effects graphics physics logic\n");
+        std::fprintf(stderr, "unknown family; one of: scenes materials effects graphics physics logic project\n");
         return 2;
     }
     Vaultane::SetDatabaseLog(&DatabaseBench::databaseLog);

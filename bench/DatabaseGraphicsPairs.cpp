@@ -57,12 +57,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-const int kNodes = 4000;
-const int kMeshInstances = 3000;
-const int kSkinned = 100;
-const int kLights = 1000;
-const int kSystems = 1000;
-const int kSets = 1000;
+/// This family's scene.
+const SGraphicsCounts kFamilyScene = {4000, 3000, 100, 1000, 1000, 1000};
 const char* const kCube = "GraphicsCube.mesh";
 const char* const kHero = "GraphicsHero";
 /// The template every system is made from: no emitters of its own.
@@ -82,22 +78,11 @@ std::string Numbered(const char* stem, int index)
     return stem + std::to_string(index);
 }
 
+}
+
 // ---- the scene ----------------------------------------------------------------
 
-/// A fresh headless scene whose only node is the scene root, with the
-/// cube and the skinned mesh; the meshes go before the harness.
-struct SGraphicsScene
-{
-    std::unique_ptr<TestSupport::CHeadlessFacade> harness;
-    std::unique_ptr<TestSupport::CMeshFixtures> fixtures;   ///< the skinned mesh and its skeleton
-
-    /// The harness's Ogre scene, which the plain sides work on.
-    Ogre::SceneManager& Scene() const { return *harness->ogre.Scene(); }
-    /// The facade the stages and the scene's set-up go through.
-    TorvaneApi::IGraphicsInterface& Graphics() const { return harness->facade; }
-};
-
-std::unique_ptr<SGraphicsScene> FreshGraphicsScene()
+std::unique_ptr<SGraphicsScene> FreshGraphicsScene(bool skinnedMesh)
 {
     TestSupport::CHeadlessOgre::Root();
     if (!Ogre::ParticleSystemManager::getSingleton().getTemplate(kTemplate))
@@ -106,24 +91,29 @@ std::unique_ptr<SGraphicsScene> FreshGraphicsScene()
     scene->harness = std::make_unique<TestSupport::CHeadlessFacade>();
     scene->fixtures = std::make_unique<TestSupport::CMeshFixtures>();
     scene->harness->ogre.MakeCubeMesh(kCube);
-    scene->fixtures->Keep(TestSupport::MakeSkinnedMesh(kHero));
+    if (skinnedMesh)
+        scene->fixtures->Keep(TestSupport::MakeSkinnedMesh(kHero));
     scene->Graphics().NodeRemove(scene->Graphics().NodeGet("CameraNode"));
     return scene;
 }
 
-/// The node the `index`th object that hangs from a node goes on.
-TorvaneApi::INode& NodeFor(TorvaneApi::IGraphicsInterface& graphics, int index)
+namespace
 {
-    return *graphics.NodeGet(Numbered("GNode", index % kNodes));
+
+/// The node the `index`th object that hangs from a node goes on.
+TorvaneApi::INode& NodeFor(TorvaneApi::IGraphicsInterface& graphics, const SGraphicsCounts& counts, int index)
+{
+    return *graphics.NodeGet(Numbered("GNode", index % counts.nodes));
 }
 
-/// The scene to save, made through the facade.
-std::unique_ptr<SGraphicsScene> GraphicsScene()
+}
+
+std::unique_ptr<SGraphicsScene> GraphicsScene(const SGraphicsCounts& counts)
 {
-    auto scene = FreshGraphicsScene();
+    auto scene = FreshGraphicsScene(counts.skinned > 0);
     TorvaneApi::IGraphicsInterface& graphics = scene->Graphics();
     TorvaneApi::INode* root = graphics.NodeGet("SceneRoot");
-    for (int n = 0; n < kNodes; ++n)
+    for (int n = 0; n < counts.nodes; ++n)
     {
         TorvaneApi::INode* node = graphics.NodeAdd(Numbered("GNode", n));
         root->AddChildNode(node);
@@ -131,40 +121,45 @@ std::unique_ptr<SGraphicsScene> GraphicsScene()
     }
     const TorvaneMath::CQuaternion still(1.0f, 0.0f, 0.0f, 0.0f);
     const TorvaneMath::CVector3 offset(0.5f, 0.0f, 0.0f);
-    for (int m = 0; m < kMeshInstances; ++m)
+    for (int m = 0; m < counts.meshInstances; ++m)
     {
-        TorvaneApi::IMeshInstance* mesh = graphics.MeshInstanceAdd(Numbered("GMesh", m), m < kSkinned ? kHero : kCube);
-        NodeFor(graphics, m).AttachMeshInstance(mesh);
+        TorvaneApi::IMeshInstance* mesh =
+            graphics.MeshInstanceAdd(Numbered("GMesh", m), m < counts.skinned ? kHero : kCube);
+        NodeFor(graphics, counts, m).AttachMeshInstance(mesh);
         graphics.AnimationRegisterMeshInstance(mesh);
     }
-    for (int l = 0; l < kLights; ++l)
+    for (int l = 0; l < counts.lights; ++l)
     {
         TorvaneApi::ILight* light = graphics.LightAdd(Numbered("GLight", l));
-        if (l < kSkinned)
+        if (l < counts.skinned)
             graphics.MeshInstanceGet(Numbered("GMesh", l))->AttachLightToBone("Arm", light, still, offset);
         else
-            NodeFor(graphics, kMeshInstances + l).AttachLight(light);
+            NodeFor(graphics, counts, counts.meshInstances + l).AttachLight(light);
     }
-    for (int p = 0; p < kSystems; ++p)
+    for (int p = 0; p < counts.systems; ++p)
     {
         TorvaneApi::IParticleSystem* system = graphics.ParticleSystemAdd(Numbered("GSystem", p), kTemplate);
-        if (p < kSkinned)
+        if (p < counts.skinned)
             graphics.MeshInstanceGet(Numbered("GMesh", p))->AttachParticleSystemToBone("Hand", system, still, offset);
         else
-            NodeFor(graphics, kMeshInstances + kLights + p).AttachParticleSystem(system);
+            NodeFor(graphics, counts, counts.meshInstances + counts.lights + p).AttachParticleSystem(system);
     }
-    for (int b = 0; b < kSets; ++b)
+    for (int b = 0; b < counts.sets; ++b)
     {
         TorvaneApi::IBillboardSet* set = graphics.BillboardSetAdd(Numbered("GSet", b));
         set->SetMaterialName("BaseWhite");
         set->SetDefaultDimensions(float(b % 10 + 1), 2.0f);
-        if (b < kSkinned)
+        if (b < counts.skinned)
             graphics.MeshInstanceGet(Numbered("GMesh", b))->AttachBillboardSetToBone("Root", set, still, offset);
         else
-            NodeFor(graphics, kMeshInstances + kLights + kSystems + b).AttachBillboardSet(set);
+            NodeFor(graphics, counts, counts.meshInstances + counts.lights + counts.systems + b)
+                .AttachBillboardSet(set);
     }
     return scene;
 }
+
+namespace
+{
 
 fs::path GraphicsPairsFolder()
 {
@@ -200,7 +195,7 @@ void WriteGraphicsScene()
     if (written)
         return;
     fs::create_directories(GraphicsPairsFolder());
-    auto scene = GraphicsScene();
+    auto scene = GraphicsScene(kFamilyScene);
     SerializeScene(*scene->harness, LoadArchive(), false);
     for (const fs::directory_entry& entry : fs::directory_iterator(GraphicsOf(LoadArchive())))
     {
@@ -218,22 +213,26 @@ void WriteGraphicsScene()
 /// The objects a skinned mesh instance carries on its bones.
 const int kOnBones = 3;
 
-/// Every object of the scene, and on each skinned mesh instance its three.
-bool AllGraphicsThere(Ogre::SceneManager& scene)
+}
+
+bool AllGraphicsThere(Ogre::SceneManager& scene, const SGraphicsCounts& counts)
 {
-    for (int n = 0; n < kNodes; ++n)
+    for (int n = 0; n < counts.nodes; ++n)
         if (!scene.hasSceneNode(Numbered("GNode", n)))
             return false;
-    if (scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME).size() != std::size_t(kMeshInstances) ||
-        scene.getMovableObjects(Ogre::LightFactory::FACTORY_TYPE_NAME).size() != std::size_t(kLights) ||
-        scene.getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME).size() != std::size_t(kSystems) ||
-        scene.getMovableObjects(Ogre::BillboardSetFactory::FACTORY_TYPE_NAME).size() != std::size_t(kSets))
+    if (scene.getMovableObjects(Ogre::EntityFactory::FACTORY_TYPE_NAME).size() != std::size_t(counts.meshInstances) ||
+        scene.getMovableObjects(Ogre::LightFactory::FACTORY_TYPE_NAME).size() != std::size_t(counts.lights) ||
+        scene.getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME).size() != std::size_t(counts.systems) ||
+        scene.getMovableObjects(Ogre::BillboardSetFactory::FACTORY_TYPE_NAME).size() != std::size_t(counts.sets))
         return false;
-    for (int m = 0; m < kSkinned; ++m)
+    for (int m = 0; m < counts.skinned; ++m)
         if (scene.getEntity(Numbered("GMesh", m))->getAttachedObjects().size() != std::size_t(kOnBones))
             return false;
     return true;
 }
+
+namespace
+{
 
 void CheckGraphics(benchmark::State& state, bool whole)
 {
@@ -273,17 +272,19 @@ int OnBonesIn(const fs::path& file)
     return attached;
 }
 
-/// The six files of an archive hold every object (the nodes' file also the
-/// scene root), and the animations' file every skinned mesh instance with
-/// what hangs on its bones.
-bool SavedWhole(const std::string& archive)
-{
-    const fs::path folder = GraphicsOf(archive);
-    return ElementsIn(folder / kNodesFile) == kNodes + 1 && ElementsIn(folder / kEntitiesFile) == kMeshInstances &&
-           ElementsIn(folder / kLightsFile) == kLights && ElementsIn(folder / kSystemsFile) == kSystems &&
-           ElementsIn(folder / kSetsFile) == kSets && ElementsIn(folder / kAnimationsFile) == kSkinned &&
-           OnBonesIn(folder / kAnimationsFile) == kSkinned * kOnBones;
 }
+
+bool GraphicsSavedWhole(const fs::path& folder, const SGraphicsCounts& counts)
+{
+    return ElementsIn(folder / kNodesFile) == counts.nodes + 1 &&
+           ElementsIn(folder / kEntitiesFile) == counts.meshInstances &&
+           ElementsIn(folder / kLightsFile) == counts.lights && ElementsIn(folder / kSystemsFile) == counts.systems &&
+           ElementsIn(folder / kSetsFile) == counts.sets && ElementsIn(folder / kAnimationsFile) == counts.skinned &&
+           OnBonesIn(folder / kAnimationsFile) == counts.skinned * kOnBones;
+}
+
+namespace
+{
 
 // ---- load -----------------------------------------------------------------------
 
@@ -293,7 +294,7 @@ void StagesGraphicsLoad(benchmark::State& state)
     auto scene = FreshGraphicsScene();
     for (auto _ : state)
         SerializeScene(*scene->harness, LoadArchive(), true);
-    CheckGraphics(state, AllGraphicsThere(scene->Scene()));
+    CheckGraphics(state, AllGraphicsThere(scene->Scene(), kFamilyScene));
 }
 
 const char* RowText(const TiXmlElement* row)
@@ -431,6 +432,8 @@ void BareLoadAnimations(Ogre::SceneManager& scene, const TiXmlElement& element)
     });
 }
 
+}
+
 void BareLoadGraphics(Ogre::SceneManager& scene, const fs::path& folder)
 {
     SBareLoad load{scene, {}};
@@ -470,6 +473,9 @@ void BareLoadGraphics(Ogre::SceneManager& scene, const fs::path& folder)
                  [&](const TiXmlElement& element) { BareLoadAnimations(scene, element); });
 }
 
+namespace
+{
+
 void BareGraphicsLoad(benchmark::State& state)
 {
     WriteGraphicsScene();
@@ -477,7 +483,7 @@ void BareGraphicsLoad(benchmark::State& state)
     const fs::path folder = GraphicsOf(LoadArchive());
     for (auto _ : state)
         BareLoadGraphics(scene->Scene(), folder);
-    CheckGraphics(state, AllGraphicsThere(scene->Scene()));
+    CheckGraphics(state, AllGraphicsThere(scene->Scene(), kFamilyScene));
 }
 
 // ---- save -----------------------------------------------------------------------
@@ -485,15 +491,15 @@ void BareGraphicsLoad(benchmark::State& state)
 void StagesGraphicsSave(benchmark::State& state)
 {
     fs::create_directories(GraphicsPairsFolder());
-    auto scene = GraphicsScene();
+    auto scene = GraphicsScene(kFamilyScene);
     for (auto _ : state)
         SerializeScene(*scene->harness, StagesSaveArchive(), false);
-    CheckGraphics(state, SavedWhole(StagesSaveArchive()));
+    CheckGraphics(state, GraphicsSavedWhole(GraphicsOf(StagesSaveArchive()), kFamilyScene));
 }
 
 /// The elements of the stages' files the plain save fills in, taken once
-/// from the load's files: per file its root's name and one object's
-/// element, the entities' one per mesh.
+/// from a scene's files the stages wrote: per file its root's name and one
+/// object's element, the entities' one per mesh.
 struct SGraphicsSkeletons
 {
     std::map<std::string, std::string> roots;                             // by file
@@ -502,16 +508,17 @@ struct SGraphicsSkeletons
     std::unique_ptr<TiXmlElement> sceneRoot;
 };
 
-const SGraphicsSkeletons& GraphicsSkeletons()
+/// The skeletons of the graphics files in `source`, read once.
+const SGraphicsSkeletons& GraphicsSkeletons(const fs::path& source)
 {
-    static SGraphicsSkeletons skeletons;
+    static std::map<std::string, SGraphicsSkeletons> bySource;
+    SGraphicsSkeletons& skeletons = bySource[source.string()];
     if (!skeletons.roots.empty())
         return skeletons;
-    WriteGraphicsScene();
     for (const char* file : kFiles)
     {
         TiXmlDocument document;
-        document.LoadFile((GraphicsOf(LoadArchive()) / file).string());
+        document.LoadFile((source / file).string());
         skeletons.roots[file] = document.RootElement()->Value();
         const TiXmlElement* first = document.RootElement()->FirstChildElement();
         // The nodes' file starts with the scene root, which the plain save
@@ -521,7 +528,9 @@ const SGraphicsSkeletons& GraphicsSkeletons()
             skeletons.sceneRoot.reset(first->Clone()->ToElement());
             first = first->NextSiblingElement();
         }
-        skeletons.objects[file].reset(first->Clone()->ToElement());
+        // A file of no objects (a scene without skinned meshes) gives none.
+        if (first != nullptr)
+            skeletons.objects[file].reset(first->Clone()->ToElement());
         if (std::string(file) == kEntitiesFile)
             for (const TiXmlElement* element = first; element; element = element->NextSiblingElement())
                 if (skeletons.entities.count(element->Attribute("Mesh")) == 0)
@@ -592,10 +601,9 @@ void Write(TiXmlDocument& document, const fs::path& file)
 /// The file `file` with one element of its skeleton per movable object of
 /// type `type`, filled in by `fill`.
 template <class Fill>
-void BareSaveMovables(Ogre::SceneManager& scene, const fs::path& folder, const char* file, const char* type,
-                      Fill fill)
+void BareSaveMovables(Ogre::SceneManager& scene, const fs::path& folder, const SGraphicsSkeletons& skeletons,
+                      const char* file, const char* type, Fill fill)
 {
-    const SGraphicsSkeletons& skeletons = GraphicsSkeletons();
     TiXmlDocument document;
     TiXmlElement& root = *document.InsertEndChild(TiXmlElement(skeletons.roots.at(file)))->ToElement();
     for (const auto& named : scene.getMovableObjects(type))
@@ -603,9 +611,8 @@ void BareSaveMovables(Ogre::SceneManager& scene, const fs::path& folder, const c
     Write(document, folder / file);
 }
 
-void BareSaveNodes(Ogre::SceneManager& scene, const fs::path& folder)
+void BareSaveNodes(Ogre::SceneManager& scene, const fs::path& folder, const SGraphicsSkeletons& skeletons)
 {
-    const SGraphicsSkeletons& skeletons = GraphicsSkeletons();
     TiXmlDocument document;
     TiXmlElement& root = *document.InsertEndChild(TiXmlElement(skeletons.roots.at(kNodesFile)))->ToElement();
     root.InsertEndChild(*skeletons.sceneRoot);
@@ -661,18 +668,20 @@ void BareSaveAnimations(TiXmlElement& root, const TiXmlElement& skeleton, Ogre::
     });
 }
 
-void BareSaveGraphics(Ogre::SceneManager& scene, const fs::path& folder)
+}
+
+void BareSaveGraphics(Ogre::SceneManager& scene, const fs::path& folder, const fs::path& source)
 {
-    const SGraphicsSkeletons& skeletons = GraphicsSkeletons();
-    BareSaveNodes(scene, folder);
-    BareSaveMovables(scene, folder, kEntitiesFile, Ogre::EntityFactory::FACTORY_TYPE_NAME.c_str(),
+    const SGraphicsSkeletons& skeletons = GraphicsSkeletons(source);
+    BareSaveNodes(scene, folder, skeletons);
+    BareSaveMovables(scene, folder, skeletons, kEntitiesFile, Ogre::EntityFactory::FACTORY_TYPE_NAME.c_str(),
                      [&](TiXmlElement& root, Ogre::MovableObject& object) {
                          Ogre::Entity& entity = static_cast<Ogre::Entity&>(object);
                          TiXmlElement& element = Stamped(root, *skeletons.entities.at(entity.getMesh()->getName()),
                                                          entity.getName(), entity.getParentNode());
                          element.SetAttribute("Mesh", entity.getMesh()->getName());
                      });
-    BareSaveMovables(scene, folder, kLightsFile, Ogre::LightFactory::FACTORY_TYPE_NAME.c_str(),
+    BareSaveMovables(scene, folder, skeletons, kLightsFile, Ogre::LightFactory::FACTORY_TYPE_NAME.c_str(),
                      [&](TiXmlElement& root, Ogre::MovableObject& object) {
                          Ogre::Light& light = static_cast<Ogre::Light&>(object);
                          TiXmlElement& element =
@@ -682,14 +691,14 @@ void BareSaveGraphics(Ogre::SceneManager& scene, const fs::path& folder)
                          SetRow(element, "Specular_colour", Packed(light.getSpecularColour()));
                          SetRow(element, "Attenuation", Text(light.getAttenuationRange()), "Range");
                      });
-    BareSaveMovables(scene, folder, kSystemsFile, Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME.c_str(),
+    BareSaveMovables(scene, folder, skeletons, kSystemsFile, Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME.c_str(),
                      [&](TiXmlElement& root, Ogre::MovableObject& object) {
                          Ogre::ParticleSystem& system = static_cast<Ogre::ParticleSystem&>(object);
                          TiXmlElement& element = Stamped(root, *skeletons.objects.at(kSystemsFile), system.getName(),
                                                          system.getParentNode());
                          SetRow(element, "Particle_quota", std::to_string(system.getParticleQuota()));
                      });
-    BareSaveMovables(scene, folder, kSetsFile, Ogre::BillboardSetFactory::FACTORY_TYPE_NAME.c_str(),
+    BareSaveMovables(scene, folder, skeletons, kSetsFile, Ogre::BillboardSetFactory::FACTORY_TYPE_NAME.c_str(),
                      [&](TiXmlElement& root, Ogre::MovableObject& object) {
                          Ogre::BillboardSet& set = static_cast<Ogre::BillboardSet&>(object);
                          TiXmlElement& element =
@@ -697,7 +706,7 @@ void BareSaveGraphics(Ogre::SceneManager& scene, const fs::path& folder)
                          SetRow(element, "Default_width", Text(set.getDefaultWidth()));
                          SetRow(element, "Default_height", Text(set.getDefaultHeight()));
                      });
-    BareSaveMovables(scene, folder, kAnimationsFile, Ogre::EntityFactory::FACTORY_TYPE_NAME.c_str(),
+    BareSaveMovables(scene, folder, skeletons, kAnimationsFile, Ogre::EntityFactory::FACTORY_TYPE_NAME.c_str(),
                      [&](TiXmlElement& root, Ogre::MovableObject& object) {
                          Ogre::Entity& entity = static_cast<Ogre::Entity&>(object);
                          if (entity.hasSkeleton())
@@ -705,17 +714,22 @@ void BareSaveGraphics(Ogre::SceneManager& scene, const fs::path& folder)
                      });
 }
 
+namespace
+{
+
 void BareGraphicsSave(benchmark::State& state)
 {
     const fs::path folder = GraphicsOf(BareSaveArchive());
     fs::create_directories(folder);
     // The skeletons come from the load's files, whose scene is made and
     // gone before this one (both hold the same meshes).
-    GraphicsSkeletons();
-    auto scene = GraphicsScene();
+    WriteGraphicsScene();
+    const fs::path source = GraphicsOf(LoadArchive());
+    GraphicsSkeletons(source);
+    auto scene = GraphicsScene(kFamilyScene);
     for (auto _ : state)
-        BareSaveGraphics(scene->Scene(), folder);
-    CheckGraphics(state, SavedWhole(BareSaveArchive()));
+        BareSaveGraphics(scene->Scene(), folder, source);
+    CheckGraphics(state, GraphicsSavedWhole(GraphicsOf(BareSaveArchive()), kFamilyScene));
 }
 
 }

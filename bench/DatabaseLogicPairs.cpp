@@ -39,6 +39,7 @@
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/EventHandler.h>
+#include <TorvaneApi/Scripting.h>
 
 #include <tinyxml.h>
 
@@ -64,8 +65,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-const int kActors = 10000;
-const int kBehaviors = 100;
+/// This family's logic.
+const SLogicCounts kFamilyLogic = {10000, 100};
 /// The two kinds of component every actor holds, one of each.
 const char* const kComponentTypes[] = {"Bool", "Float"};
 const char* const kLogicFiles[] = {"behaviors.xml", "components.xml", "actors.xml"};
@@ -80,6 +81,8 @@ const Stage kLogicStages[] = {&Vaultane::CFileSystemDatabaseSerializerInterface:
                               &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors};
 
 // ---- the modules --------------------------------------------------------------
+
+}
 
 /// The logic module (one per process, emptied here) and a new scripting
 /// module: what a side starts from.
@@ -105,6 +108,9 @@ struct SLogicModules
     TorvaneApi::CLogicAPIInterface logic;
     std::unique_ptr<TestSupport::SScriptingModule> scripting = std::make_unique<TestSupport::SScriptingModule>();
 };
+
+namespace
+{
 
 fs::path LogicFolder(const char* side)
 {
@@ -134,14 +140,14 @@ std::string Numbered(const char* stem, int index) { return stem + std::to_string
 
 /// The scene to save, made through the logic module's API, with values that
 /// differ from object to object.
-std::unique_ptr<SLogicModules> LogicScene()
+std::unique_ptr<SLogicModules> MakeLogicScene(const SLogicCounts& counts)
 {
     auto modules = std::make_unique<SLogicModules>();
     TorvaneApi::ILogicInterface& logic = modules->logic;
-    for (int b = 0; b < kBehaviors; ++b)
+    for (int b = 0; b < counts.behaviors; ++b)
         logic.BehaviorAdd(Numbered("Behavior", b), "Default", nullptr)
             ->SetPropertyValue("Description", Numbered("steers ", b));
-    for (int a = 0; a < kActors; ++a)
+    for (int a = 0; a < counts.actors; ++a)
     {
         const std::string name = Numbered("Actor", a);
         TorvaneApi::IActor* actor = logic.ActorAdd(name, "Default", nullptr);
@@ -162,7 +168,7 @@ void WriteLogic()
     static bool written = false;
     if (written)
         return;
-    auto modules = LogicScene();
+    auto modules = MakeLogicScene(kFamilyLogic);
     RunStages(*modules, StagesFolder(), false);
     written = true;
 }
@@ -187,10 +193,10 @@ bool SameFilesAsTheStages(const fs::path& folder)
 
 /// True when the logic module holds the whole scene: every behavior, every
 /// actor with its two components and its handler.
-bool WholeScene(TorvaneApi::ILogicInterface& logic)
+bool WholeScene(TorvaneApi::ILogicInterface& logic, const SLogicCounts& counts)
 {
-    if (logic.BehaviorGetAll().size() != std::size_t(kBehaviors) ||
-        logic.ComponentGetAll().size() != std::size_t(kActors) * 2)
+    if (logic.BehaviorGetAll().size() != std::size_t(counts.behaviors) ||
+        logic.ComponentGetAll().size() != std::size_t(counts.actors) * 2)
         return false;
     std::size_t actors = 0;
     for (TorvaneApi::IActor* actor : logic.ActorGetAll())
@@ -199,7 +205,7 @@ bool WholeScene(TorvaneApi::ILogicInterface& logic)
         if (actor->ComponentGetAll().size() != 2 || actor->GetBlueprint()->GetEventHandler(kHandlerSlot) == nullptr)
             return false;
     }
-    return actors == std::size_t(kActors);
+    return actors == std::size_t(counts.actors);
 }
 
 void CheckLogic(benchmark::State& state, bool whole)
@@ -218,7 +224,7 @@ void StagesLogicLoad(benchmark::State& state)
     SLogicModules modules;
     for (auto _ : state)
         RunStages(modules, StagesFolder(), true);
-    CheckLogic(state, WholeScene(modules.logic));
+    CheckLogic(state, WholeScene(modules.logic, kFamilyLogic));
 }
 
 const char* Text(const TiXmlElement& element, const char* attribute)
@@ -292,36 +298,54 @@ void ForEachRecord(const fs::path& file, Make make)
         make(*record);
 }
 
+/// The component's link to the scripting object its record names, when it
+/// names one, found by the names of its process and interpretor.
+void BareReadScriptingLink(const TiXmlElement& record, TorvaneApi::IComponent& component,
+                           TorvaneApi::IScriptingInterface& scripting)
+{
+    const char* process = record.Attribute("Scripting_process");
+    if (process == nullptr || *process == '\0')
+        return;
+    TorvaneApi::IScriptingInterpretor* interpretor =
+        scripting.ProcessGet(process)->InterpretorGet(Text(record, "Scripting_interpretor"));
+    component.SetScriptingObject(interpretor->ObjectGet(Text(record, "Scripting_object")));
+}
+
+/// The plain load of the three files of `folder`; components linked to
+/// scripting objects of `scripting` when it is given.
+void BareLoadFiles(TorvaneApi::ILogicInterface& logic, const fs::path& folder,
+                   TorvaneApi::IScriptingInterface* scripting = nullptr)
+{
+    ForEachRecord(folder / "behaviors.xml", [&](const TiXmlElement& record) {
+        TorvaneApi::IBehavior* behavior = logic.BehaviorAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
+        BareReadHandlers(record, *behavior);
+        BareReadRows(record, *behavior, {"Handlers"});
+    });
+    ForEachRecord(folder / "components.xml", [&](const TiXmlElement& record) {
+        TorvaneApi::IComponent* component =
+            logic.ComponentAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
+        BareReadHandlers(record, *component);
+        BareReadRows(record, *component, {"Handlers", "Behaviors"});
+        if (scripting != nullptr)
+            BareReadScriptingLink(record, *component, *scripting);
+    });
+    ForEachRecord(folder / "actors.xml", [&](const TiXmlElement& record) {
+        TorvaneApi::IActor* actor = logic.ActorAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
+        BareReadRows(record, *actor, {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
+        BareReadHandlers(record, *actor);
+        ForEachListed(record, "Components", "Component", [&](const TiXmlElement& entry) {
+            actor->ComponentAdd(logic.ComponentGet(Text(entry, "Name")));
+        });
+    });
+}
+
 void BareLogicLoad(benchmark::State& state)
 {
     WriteLogic();
     SLogicModules modules;
-    TorvaneApi::ILogicInterface& logic = modules.logic;
-    const fs::path folder = StagesFolder();
     for (auto _ : state)
-    {
-        ForEachRecord(folder / "behaviors.xml", [&](const TiXmlElement& record) {
-            TorvaneApi::IBehavior* behavior = logic.BehaviorAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
-            BareReadHandlers(record, *behavior);
-            BareReadRows(record, *behavior, {"Handlers"});
-        });
-        ForEachRecord(folder / "components.xml", [&](const TiXmlElement& record) {
-            TorvaneApi::IComponent* component =
-                logic.ComponentAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
-            BareReadHandlers(record, *component);
-            BareReadRows(record, *component, {"Handlers", "Behaviors"});
-        });
-        ForEachRecord(folder / "actors.xml", [&](const TiXmlElement& record) {
-            TorvaneApi::IActor* actor = logic.ActorAdd(Text(record, "Name"), Text(record, "Type"), nullptr);
-            BareReadRows(record, *actor,
-                               {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
-            BareReadHandlers(record, *actor);
-            ForEachListed(record, "Components", "Component", [&](const TiXmlElement& entry) {
-                actor->ComponentAdd(logic.ComponentGet(Text(entry, "Name")));
-            });
-        });
-    }
-    CheckLogic(state, WholeScene(logic));
+        BareLoadFiles(modules.logic, StagesFolder());
+    CheckLogic(state, WholeScene(modules.logic, kFamilyLogic));
 }
 
 // ---- save -----------------------------------------------------------------------
@@ -329,7 +353,7 @@ void BareLogicLoad(benchmark::State& state)
 void StagesLogicSave(benchmark::State& state)
 {
     WriteLogic();
-    auto modules = LogicScene();
+    auto modules = MakeLogicScene(kFamilyLogic);
     const fs::path folder = LogicFolder("StagesSave");
     for (auto _ : state)
         RunStages(*modules, folder, false);
@@ -339,14 +363,17 @@ void StagesLogicSave(benchmark::State& state)
 /// The first element of each kind in the stages' files, by the file and
 /// the record's "Type": the element the plain save clones for every object
 /// of that kind, its values then replaced.
-const std::map<std::string, std::unique_ptr<TiXmlElement>>& Skeletons()
+typedef std::map<std::string, std::unique_ptr<TiXmlElement>> LogicSkeletons;
+
+/// The skeletons of the stages' files in `source`, read once.
+const LogicSkeletons& Skeletons(const fs::path& source)
 {
-    static std::map<std::string, std::unique_ptr<TiXmlElement>> skeletons;
+    static std::map<std::string, LogicSkeletons> bySource;
+    LogicSkeletons& skeletons = bySource[source.string()];
     if (!skeletons.empty())
         return skeletons;
-    WriteLogic();
     for (const char* file : kLogicFiles)
-        ForEachRecord(StagesFolder() / file, [&](const TiXmlElement& record) {
+        ForEachRecord(source / file, [&](const TiXmlElement& record) {
             std::unique_ptr<TiXmlElement>& skeleton = skeletons[std::string(file) + Text(record, "Type")];
             if (!skeleton)
                 skeleton.reset(record.Clone()->ToElement());
@@ -433,9 +460,9 @@ void WriteDocument(const TiXmlDocument& document, const fs::path& file)
 /// One document of the records of `objects`, each a clone of its kind's
 /// skeleton filled in by `fill`.
 template <class Objects, class Fill>
-void BareWriteFile(const fs::path& folder, const char* file, const char* rootName, const Objects& objects, Fill fill)
+void BareWriteFile(const LogicSkeletons& skeletons, const fs::path& folder, const char* file, const char* rootName,
+                   const Objects& objects, Fill fill)
 {
-    const auto& skeletons = Skeletons();
     TiXmlDocument document;
     TiXmlElement& root = *document.InsertEndChild(TiXmlElement(rootName))->ToElement();
     for (auto* object : objects)
@@ -449,40 +476,72 @@ void BareWriteFile(const fs::path& folder, const char* file, const char* rootNam
     WriteDocument(document, folder / file);
 }
 
+/// The plain save of the three files into `folder`.
+void BareSaveFiles(TorvaneApi::ILogicInterface& logic, const fs::path& folder, const LogicSkeletons& skeletons)
+{
+    BareWriteFile(skeletons, folder, "behaviors.xml", "Behaviors", logic.BehaviorGetAll(),
+                  [](TiXmlElement& element, TorvaneApi::IBehavior& behavior) {
+                      BareWriteRows(element, behavior, {"Handlers"});
+                  });
+    BareWriteFile(skeletons, folder, "components.xml", "Components", logic.ComponentGetAll(),
+                  [](TiXmlElement& element, TorvaneApi::IComponent& component) {
+                      SetFromProperty(element, "Object", component);
+                      BareWriteRows(element, component, {"Handlers", "Behaviors"});
+                      BareWriteList(element, "Behaviors", "Behavior", component.GetAttachedBehaviors());
+                  });
+    BareWriteFile(skeletons, folder, "actors.xml", "Actors", logic.ActorGetAll(),
+                  [](TiXmlElement& element, TorvaneApi::IActor& actor) {
+                      TorvaneApi::IActor* archetype = actor.GetArchetypeParent();
+                      element.SetAttribute("Archetype", archetype != nullptr ? archetype->GetName() : "");
+                      BareWriteRows(element, actor,
+                                    {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
+                      // Every actor of this scene holds components only.
+                      BareWriteList(element, "Components", "Component", actor.ComponentGetAll());
+                      BareWriteList(element, "Attached_behaviors", "Behavior", actor.GetAttachedBehaviors());
+                  });
+}
+
 void BareLogicSave(benchmark::State& state)
 {
-    Skeletons();
-    auto modules = LogicScene();
-    TorvaneApi::ILogicInterface& logic = modules->logic;
+    WriteLogic();
+    const LogicSkeletons& skeletons = Skeletons(StagesFolder());
+    auto modules = MakeLogicScene(kFamilyLogic);
     const fs::path folder = LogicFolder("BareSave");
     for (auto _ : state)
-    {
-        BareWriteFile(folder, "behaviors.xml", "Behaviors", logic.BehaviorGetAll(),
-                      [](TiXmlElement& element, TorvaneApi::IBehavior& behavior) {
-                          BareWriteRows(element, behavior, {"Handlers"});
-                      });
-        BareWriteFile(folder, "components.xml", "Components", logic.ComponentGetAll(),
-                      [](TiXmlElement& element, TorvaneApi::IComponent& component) {
-                          SetFromProperty(element, "Object", component);
-                          BareWriteRows(element, component, {"Handlers", "Behaviors"});
-                          BareWriteList(element, "Behaviors", "Behavior", component.GetAttachedBehaviors());
-                      });
-        BareWriteFile(folder, "actors.xml", "Actors", logic.ActorGetAll(),
-                      [](TiXmlElement& element, TorvaneApi::IActor& actor) {
-                          TorvaneApi::IActor* archetype = actor.GetArchetypeParent();
-                          element.SetAttribute("Archetype", archetype != nullptr ? archetype->GetName() : "");
-                          BareWriteRows(element, actor,
-                                        {"Handlers", "Components", "Behaviors", "Actors", "Attached_behaviors"});
-                          // Every actor of this scene holds components only.
-                          BareWriteList(element, "Components", "Component", actor.ComponentGetAll());
-                          BareWriteList(element, "Attached_behaviors", "Behavior", actor.GetAttachedBehaviors());
-                      });
-    }
+        BareSaveFiles(modules->logic, folder, skeletons);
     CheckLogic(state, SameFilesAsTheStages(folder));
 }
 
 }
 
+}
+
+std::shared_ptr<LogicBench::SLogicModules> FreshLogicModules() { return std::make_shared<LogicBench::SLogicModules>(); }
+
+std::shared_ptr<LogicBench::SLogicModules> LogicScene(const SLogicCounts& counts)
+{
+    return LogicBench::MakeLogicScene(counts);
+}
+
+TorvaneApi::ILogicInterface& LogicOf(LogicBench::SLogicModules& modules) { return modules.logic; }
+
+TorvaneApi::IScriptingInterface& ScriptingOf(LogicBench::SLogicModules& modules) { return modules.scripting->api; }
+
+bool WholeLogicScene(TorvaneApi::ILogicInterface& logic, const SLogicCounts& counts)
+{
+    return LogicBench::WholeScene(logic, counts);
+}
+
+void BareLoadLogic(TorvaneApi::ILogicInterface& logic, const std::filesystem::path& folder,
+                   TorvaneApi::IScriptingInterface* scripting)
+{
+    LogicBench::BareLoadFiles(logic, folder, scripting);
+}
+
+void BareSaveLogic(TorvaneApi::ILogicInterface& logic, const std::filesystem::path& folder,
+                   const std::filesystem::path& source)
+{
+    LogicBench::BareSaveFiles(logic, folder, LogicBench::Skeletons(source));
 }
 
 std::vector<BenchSupport::Pair> LogicPairs()

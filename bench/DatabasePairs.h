@@ -23,6 +23,9 @@ std::vector<BenchSupport::Pair> LogicPairs();
 
 /// Scene save and load of a physics world's bodies, box geometries and joints (DatabasePhysicsPairs.cpp).
 std::vector<BenchSupport::Pair> PhysicsPairs();
+/// Whole-project save and load, the project's and the scene's stages, of a
+/// scene of graphics, physics, logic and scripts (DatabaseProjectPairs.cpp).
+std::vector<BenchSupport::Pair> ProjectPairs();
 
 }
 

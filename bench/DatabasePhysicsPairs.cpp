@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -44,8 +45,8 @@ namespace
 
 namespace fs = std::filesystem;
 
-const int kBodies = 5000;
-const int kJoints = 1000;
+/// This family's world.
+const SPhysicsCounts kFamilyWorld = {5000, 1000};
 const char* const kWorld = "BenchWorld";
 const char* const kWorldsFile = "pworlds.xml";
 const char* const kMaterial = "Default_physics_material";
@@ -103,51 +104,65 @@ public:
         stages.SerializePhysicsWorlds();
     }
 
-    /// The world to save: the bodies with their boxes and the joints,
-    /// every value differing from object to object.
+    /// The world to save (see BuildPhysicsWorld).
     void BuildWorld()
     {
         RemoveWorlds();
-        TorvaneApi::IWorld& world =
-            *physics.WorldAdd(kWorld, TorvaneMath::CVector3(0, -9.8f, 0), 0.0001f, 0.5f, 0.1f, 0.1f);
-        TorvaneApi::IPhysicsMaterial* material = physics.MaterialGetFromStock(kMaterial);
-        const TorvaneMath::CVector3 unscaled(1, 1, 1);
-        std::vector<TorvaneApi::IDynamicShape*> bodies;
-        for (int i = 0; i < kBodies; ++i)
-        {
-            // Each body turned about the vertical by an angle of its own.
-            const float angle = float(i % 90) * 0.01f;
-            const TorvaneMath::CQuaternion turned(std::cos(angle), 0, std::sin(angle), 0);
-            TorvaneApi::IDynamicShape* body =
-                world.AddDynamic(BodyName(i), BodyPosition(i), turned, BoxSize(i), material, nullptr);
-            body->SetDamping(0.01f * float(i % 10), 0.02f);
-            // A body's own box would be unnamed, and a geometry is found by
-            // its name: each box is made on its own and put on its body.
-            TorvaneApi::IStaticShape* box = world.AddStaticBox(BoxName(i), BodyPosition(i), turned, unscaled,
-                                                               material, BoxSize(i), nullptr, nullptr);
-            box->SetDynamicShape(body);
-            bodies.push_back(body);
-        }
-        for (int j = 0; j < kJoints; ++j)
-            world.AddJoint(JointName(j), 0, bodies[2 * j], bodies[2 * j + 1], 0);
+        BuildPhysicsWorld(physics, kFamilyWorld);
     }
 
     /// The world holds every body with its box and every joint.
-    bool WholeWorld()
-    {
-        if (!physics.HasWorld(kWorld))
-            return false;
-        TorvaneApi::IWorld& world = *physics.WorldGet(kWorld);
-        return world.DynamicShapeGetAll().size() == std::size_t(kBodies) &&
-               world.StaticShapeGetAll().size() == std::size_t(kBodies) &&
-               world.JointGetAll().size() == std::size_t(kJoints) && world.HasJoint(JointName(kJoints - 1)) &&
-               world.HasDynamicShape(BodyName(kBodies - 1));
-    }
+    bool WholeWorld() { return WholePhysicsWorld(physics, kFamilyWorld); }
 
 private:
     TorvaneApi::CPhysicsAPIInterface physics{0, nullptr};
     TestSupport::CStageSerializer stages;
 };
+
+}
+
+/// The bodies with their boxes and the joints, every value differing from
+/// object to object.
+void BuildPhysicsWorld(TorvaneApi::IPhysicsInterface& physics, const SPhysicsCounts& counts)
+{
+    TorvaneApi::IWorld& world =
+        *physics.WorldAdd(kWorld, TorvaneMath::CVector3(0, -9.8f, 0), 0.0001f, 0.5f, 0.1f, 0.1f);
+    TorvaneApi::IPhysicsMaterial* material = physics.MaterialGetFromStock(kMaterial);
+    const TorvaneMath::CVector3 unscaled(1, 1, 1);
+    std::vector<TorvaneApi::IDynamicShape*> bodies;
+    for (int i = 0; i < counts.bodies; ++i)
+    {
+        // Each body turned about the vertical by an angle of its own.
+        const float angle = float(i % 90) * 0.01f;
+        const TorvaneMath::CQuaternion turned(std::cos(angle), 0, std::sin(angle), 0);
+        TorvaneApi::IDynamicShape* body =
+            world.AddDynamic(BodyName(i), BodyPosition(i), turned, BoxSize(i), material, nullptr);
+        body->SetDamping(0.01f * float(i % 10), 0.02f);
+        // A body's own box would be unnamed, and a geometry is found by
+        // its name: each box is made on its own and put on its body.
+        TorvaneApi::IStaticShape* box = world.AddStaticBox(BoxName(i), BodyPosition(i), turned, unscaled,
+                                                           material, BoxSize(i), nullptr, nullptr);
+        box->SetDynamicShape(body);
+        bodies.push_back(body);
+    }
+    for (int j = 0; j < counts.joints; ++j)
+        world.AddJoint(JointName(j), 0, bodies[2 * j], bodies[2 * j + 1], 0);
+}
+
+bool WholePhysicsWorld(TorvaneApi::IPhysicsInterface& physics, const SPhysicsCounts& counts)
+{
+    if (!physics.HasWorld(kWorld))
+        return false;
+    TorvaneApi::IWorld& world = *physics.WorldGet(kWorld);
+    return world.DynamicShapeGetAll().size() == std::size_t(counts.bodies) &&
+           world.StaticShapeGetAll().size() == std::size_t(counts.bodies) &&
+           world.JointGetAll().size() == std::size_t(counts.joints) &&
+           (counts.joints == 0 || world.HasJoint(JointName(counts.joints - 1))) &&
+           world.HasDynamicShape(BodyName(counts.bodies - 1));
+}
+
+namespace
+{
 
 void CheckPhysics(benchmark::State& state, bool whole)
 {
@@ -189,16 +204,21 @@ int ListedCount(const TiXmlElement& world, const char* section, const char* tag)
     return count;
 }
 
-/// The file's first world holds every body, box and joint.
-bool WorldSavedWhole(const fs::path& file)
+}
+
+bool PhysicsSavedWhole(const fs::path& file, const SPhysicsCounts& counts)
 {
     TiXmlDocument document;
     if (!document.LoadFile(file.string()) || document.RootElement() == nullptr)
         return false;
     const TiXmlElement* world = document.RootElement()->FirstChildElement("World");
-    return world != nullptr && ListedCount(*world, "Bodies", "Body") == kBodies &&
-           ListedCount(*world, "Geometries", "Geometry") == kBodies && ListedCount(*world, "Joints", "Joint") == kJoints;
+    return world != nullptr && ListedCount(*world, "Bodies", "Body") == counts.bodies &&
+           ListedCount(*world, "Geometries", "Geometry") == counts.bodies &&
+           ListedCount(*world, "Joints", "Joint") == counts.joints;
 }
+
+namespace
+{
 
 void StagePhysicsSave(benchmark::State& state)
 {
@@ -206,7 +226,9 @@ void StagePhysicsSave(benchmark::State& state)
     stage.BuildWorld();
     for (auto _ : state)
         stage.Run(false);
-    CheckPhysics(state, WorldSavedWhole(PhysicsFolder("Save") / kWorldsFile));
+    CheckPhysics(state, PhysicsSavedWhole(PhysicsFolder("Save") / kWorldsFile, kFamilyWorld));
+}
+
 }
 
 // ---- the plain side -----------------------------------------------------------
@@ -273,13 +295,6 @@ struct SBareWorld
         return found != bodies.end() ? found->second : nullptr;
     }
 
-    /// Every body, box and joint of the scene is there.
-    bool Whole() const
-    {
-        return bodies.size() == std::size_t(kBodies) && boxes.size() == std::size_t(kBodies) &&
-               joints.size() == std::size_t(kJoints) && dSpaceGetNumGeoms(space) == kBodies;
-    }
-
     /// A box and the body it is on, by name.
     struct SBox
     {
@@ -294,14 +309,21 @@ struct SBareWorld
     std::vector<std::pair<std::string, dJointID>> joints;   ///< by name, in the order made
 };
 
-/// The bare world the stage side's BuildWorld makes, with the same values.
-std::unique_ptr<SBareWorld> BareScene()
+bool BareWorldWhole(const SBareWorld& bare, const SPhysicsCounts& counts)
 {
-    auto bare = std::make_unique<SBareWorld>();
+    return bare.bodies.size() == std::size_t(counts.bodies) && bare.boxes.size() == std::size_t(counts.bodies) &&
+           bare.joints.size() == std::size_t(counts.joints) && dSpaceGetNumGeoms(bare.space) == counts.bodies;
+}
+
+std::shared_ptr<SBareWorld> FreshBareWorld() { return std::make_shared<SBareWorld>(); }
+
+std::shared_ptr<SBareWorld> BarePhysicsScene(const SPhysicsCounts& counts)
+{
+    auto bare = std::make_shared<SBareWorld>();
     dWorldSetGravity(bare->world, 0, -9.8, 0);
     dWorldSetCFM(bare->world, 0.0001);
     dWorldSetERP(bare->world, 0.5);
-    for (int i = 0; i < kBodies; ++i)
+    for (int i = 0; i < counts.bodies; ++i)
     {
         const double angle = float(i % 90) * 0.01f;
         const TorvaneMath::CVector3 at = BodyPosition(i), size = BoxSize(i);
@@ -313,10 +335,13 @@ std::unique_ptr<SBareWorld> BareScene()
         dBodySetAngularDamping(body, 0.02f);
         bare->AddBox(BoxName(i), lengths, BodyName(i).c_str());
     }
-    for (int j = 0; j < kJoints; ++j)
+    for (int j = 0; j < counts.joints; ++j)
         bare->AddBall(JointName(j), bare->Body(BodyName(2 * j).c_str()), bare->Body(BodyName(2 * j + 1).c_str()));
     return bare;
 }
+
+namespace
+{
 
 const char* RowText(const TiXmlElement* row)
 {
@@ -386,10 +411,12 @@ void BareLoadJoint(SBareWorld& bare, const TiXmlElement& saved)
     dJointSetBallAnchor(joint, anchor[0], anchor[1], anchor[2]);
 }
 
-void BareLoad(SBareWorld& bare)
+}
+
+void BareLoadPhysics(SBareWorld& bare, const fs::path& file)
 {
     TiXmlDocument document;
-    document.LoadFile(LoadFile().string());
+    document.LoadFile(file.string());
     benchmark::DoNotOptimize(ReadValues(*document.RootElement()));
     const TiXmlElement& world = *document.RootElement()->FirstChildElement("World");
     dReal gravity[3];
@@ -402,18 +429,21 @@ void BareLoad(SBareWorld& bare)
     ForEachListed(world, "Joints", "Joint", [&](const TiXmlElement& joint) { BareLoadJoint(bare, joint); });
 }
 
+namespace
+{
+
 void BarePhysicsLoad(benchmark::State& state)
 {
     WritePhysics();
     SBareWorld bare;
     for (auto _ : state)
-        BareLoad(bare);
-    CheckPhysics(state, bare.Whole());
+        BareLoadPhysics(bare, LoadFile());
+    CheckPhysics(state, BareWorldWhole(bare, kFamilyWorld));
 }
 
 /// The elements of the stage's file the plain save fills in: the world
-/// without its objects, one body, one box, one joint, taken once from the
-/// load's file.
+/// without its objects, one body, one box, one joint, taken once from a
+/// file the stage wrote.
 struct SPhysicsSkeletons
 {
     std::unique_ptr<TiXmlElement> world, body, box, joint;
@@ -425,14 +455,15 @@ std::unique_ptr<TiXmlElement> FirstOf(const TiXmlElement& world, const char* lis
     return std::unique_ptr<TiXmlElement>(world.FirstChildElement(list)->FirstChildElement()->Clone()->ToElement());
 }
 
-const SPhysicsSkeletons& PhysicsSkeletons()
+/// The skeletons of the worlds' file `source`, read once.
+const SPhysicsSkeletons& PhysicsSkeletons(const fs::path& source)
 {
-    static SPhysicsSkeletons skeletons;
+    static std::map<std::string, SPhysicsSkeletons> bySource;
+    SPhysicsSkeletons& skeletons = bySource[source.string()];
     if (skeletons.world)
         return skeletons;
-    WritePhysics();
     TiXmlDocument document;
-    document.LoadFile(LoadFile().string());
+    document.LoadFile(source.string());
     const TiXmlElement& world = *document.RootElement()->FirstChildElement("World");
     skeletons.body = FirstOf(world, "Bodies");
     skeletons.box = FirstOf(world, "Geometries");
@@ -541,9 +572,11 @@ void BareSaveJoint(TiXmlElement& list, const TiXmlElement& skeleton, const std::
     SetValues(element, "Anchor_error", kAxes, error);
 }
 
-void BareSave(const SBareWorld& bare, const fs::path& file)
+}
+
+void BareSavePhysics(const SBareWorld& bare, const fs::path& file, const fs::path& source)
 {
-    const SPhysicsSkeletons& skeletons = PhysicsSkeletons();
+    const SPhysicsSkeletons& skeletons = PhysicsSkeletons(source);
     TiXmlDocument document;
     TiXmlElement& root = *document.InsertEndChild(TiXmlElement("Worlds"))->ToElement();
     TiXmlElement& world = *root.InsertEndChild(*skeletons.world)->ToElement();
@@ -567,14 +600,18 @@ void BareSave(const SBareWorld& bare, const fs::path& file)
     Core::Os::WriteFileAtomically(file.string(), printer.Str());
 }
 
+namespace
+{
+
 void BarePhysicsSave(benchmark::State& state)
 {
     const fs::path file = PhysicsFolder("Bare") / kWorldsFile;
-    PhysicsSkeletons();
-    const std::unique_ptr<SBareWorld> bare = BareScene();
+    WritePhysics();
+    PhysicsSkeletons(LoadFile());
+    const std::shared_ptr<SBareWorld> bare = BarePhysicsScene(kFamilyWorld);
     for (auto _ : state)
-        BareSave(*bare, file);
-    CheckPhysics(state, WorldSavedWhole(file));
+        BareSavePhysics(*bare, file, LoadFile());
+    CheckPhysics(state, PhysicsSavedWhole(file, kFamilyWorld));
 }
 
 }
