@@ -241,7 +241,9 @@ void GravityAndDampingRows(Builder<CBody>& builder)
                     body.SetDamping(body.GetLinearDamping(),
                                     static_cast<float>(ReadFloat(text, "TorvaneApi::CBody::Angular_damping", NotNegative())));
                 })
-        .Linked("ID", Core::CPT_INT, T::READ_ONLY | T::HIDDEN, "This tells the internal id value of this dynamic shape",
+        // The engine's handle, given anew to every body made: not kept in files.
+        .Linked("ID", Core::CPT_INT, T::READ_ONLY | T::HIDDEN | T::NOT_SERIALIZED,
+                "This tells the internal id value of this dynamic shape",
                 [](CBody& body) { return FormatInt(body.GetID()); }, nullptr)
         .Linked("Node", Core::CPT_NODE, T::WRITABLE,
                 "This tells the name of the graphical node parent of this dynamic shape. When this name is defined "

@@ -80,7 +80,9 @@ const Core::CPropertyTable& CSpace::ClassProperties()
                     "for large amounts of objects in a landscape environment",
                     [](CSpace& s) { return s.KindText(); }, nullptr)
             .Options({"Simple", "Hash", "Quad"})
-            .Linked("Id", Core::CPT_INT, T::READ_ONLY, "The internal id of the group",
+            // The engine's handle, given anew to every group made: a file
+            // holding it would differ on every save of the same scene.
+            .Linked("Id", Core::CPT_INT, T::READ_ONLY | T::NOT_SERIALIZED, "The internal id of the group",
                     [](CSpace& s) { return FormatInt(static_cast<long long>(s.GetID())); }, nullptr)
             .Linked("Min_level", Core::CPT_INT, T::WRITABLE,
                     "This applies only for hash collision group and it defines the minimum level for the cell size",

@@ -20,6 +20,8 @@
 
 #include <OGRE/OgreRoot.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -50,6 +52,25 @@ Kinetar::Ode::CWorld& Simulation(const CWorld& world)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "The world has no simulation", "TorvaneApi::CWorld",
                             kApiSourceFile, __LINE__);
     return *simulation;
+}
+
+/// The engine objects of a name map in name order. The maps are keyed by
+/// the engine's pointers, whose order changes from one run to the next: a
+/// save writes the shapes in the order they are listed, and two saves of
+/// one scene must give the same file.
+template <class EngineObject>
+std::vector<EngineObject*> EngineObjectsByName(const std::map<EngineObject*, std::string>& names)
+{
+    std::vector<const std::pair<EngineObject* const, std::string>*> entries;
+    entries.reserve(names.size());
+    for (const auto& entry : names)
+        entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const auto* a, const auto* b) { return a->second < b->second; });
+    std::vector<EngineObject*> objects;
+    objects.reserve(entries.size());
+    for (const auto* entry : entries)
+        objects.push_back(entry->first);
+    return objects;
 }
 
 Kinetar::Ode::CForwardFixedStepHandler* Stepper(const CWorld& world)
@@ -484,16 +505,16 @@ void CWorld::SetListener(IListener* listener) { world->SetListener(listener, &Li
 std::vector<IDynamicShape*> CWorld::DynamicShapeGetAll()
 {
     std::vector<IDynamicShape*> shapes;
-    for (const auto& entry : world->GetNamesOfBodies())
-        shapes.push_back(Kinetar::Api::FindOrMake<CBody>(entry.first, this));
+    for (Kinetar::Ode::CBody* body : EngineObjectsByName(world->GetNamesOfBodies()))
+        shapes.push_back(Kinetar::Api::FindOrMake<CBody>(body, this));
     return shapes;
 }
 
 std::vector<IStaticShape*> CWorld::StaticShapeGetAll()
 {
     std::vector<IStaticShape*> shapes;
-    for (const auto& entry : world->GetNamesOfGeometries())
-        shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(entry.first, this));
+    for (Kinetar::Ode::CGeometry* geometry : EngineObjectsByName(world->GetNamesOfGeometries()))
+        shapes.push_back(Kinetar::Api::FindOrMake<CGeometry>(geometry, this));
     return shapes;
 }
 
