@@ -1,5 +1,6 @@
 // The whole project round-trips byte for byte, on a copy of the sample
-// whose start-up scene gains scripted logic, a falling body and sounds
+// whose start-up scene gains scripted logic turning a node, a falling body
+// and sounds
 // (WholeProject.h): a first run saves the project and the scene; a second,
 // fresh host starts on what it saved, loads the scene again and saves the
 // project and the scene in that same update, before the next tick moves
@@ -85,6 +86,9 @@ TEST_F(ProjectRoundTripEndToEnd, TheWholeProjectSavedLoadedIntoAFreshHostAndSave
     const double saved = WholeProject::SavedCoordinate(first.at("Scenes/Start/Graphics/nodes.xml"), "Node",
                                                        "KeeperNode", "Position", "Y");
     EXPECT_LT(saved, 12.0 - 1e-3) << "the body did not fall before the first save";
+    const double turned = WholeProject::SavedCoordinate(first.at("Scenes/Start/Graphics/nodes.xml"), "Node",
+                                                        "KeeperTurn", "Orientation", "W");
+    EXPECT_LT(turned, 0.99999) << "the handler did not turn its node before the first save";
 
     // A fresh host on the saved project: the scene loaded at start-up, then
     // loaded again and saved with the project in one update.

@@ -12,7 +12,8 @@
 //     ("LuaBind"), a start-up file writing a line, and an object "Keeper"
 //     whose update event writes a line once per Lua state;
 //   - an actor "Keeper" on that object, its update handler calling the
-//     event, holding a node component "KeeperNode" on the node "KeeperNode";
+//     event (which turns the node "KeeperTurn" with its cube through gapi),
+//     holding a node component "KeeperNode" on the node "KeeperNode";
 //   - that node with a cube on it, and a physics world "Drop" with a static
 //     floor plane and a dynamic body "KeeperBody" on the node, falling;
 //   - a sound application (the test module TestSound serves it): a buffer,
@@ -123,8 +124,12 @@ const char* const UpdateHandler =
     "Signal_type=\"Post\" />";
 
 const char* const BootText = "Torvane:MessageBox(\"the start-up file ran\", \"RoundTrip\")\n";
+// The handler turns its cube a little on every update, as a scripted scene
+// does: the saved orientation is never a round number.
 const char* const KeeperText = "if not keeperRan then\n    keeperRan = true\n"
-                               "    Torvane:MessageBox(\"the update handler ran\", \"Keeper\")\nend\n";
+                               "    Torvane:MessageBox(\"the update handler ran\", \"Keeper\")\nend\n"
+                               "gapi:EnterContext()\ngapi:NodeGet(\"KeeperTurn\"):Yaw(Radian(0.0137))\n"
+                               "gapi:LeaveContext()\n";
 /// The lines the two scripts write to Main.log.
 const char* const BootLine = "RoundTrip: the start-up file ran";
 const char* const KeeperLine = "Keeper: the update handler ran";
@@ -145,8 +150,10 @@ inline void AddScriptedLogicPhysicsAndSound(const std::string& game, double drop
                                             const std::string& scriptObjects = "")
 {
     const std::string scene = SceneFolder(game);
-    AddToFile(scene + "/Graphics/nodes.xml", "Nodes", Node("KeeperNode", 3, dropHeight, 2));
-    AddToFile(scene + "/Graphics/entities.xml", "Entities", Cube("KeeperCube", "KeeperNode"));
+    AddToFile(scene + "/Graphics/nodes.xml", "Nodes",
+              Node("KeeperNode", 3, dropHeight, 2) + Node("KeeperTurn", -3, 0.5, 2));
+    AddToFile(scene + "/Graphics/entities.xml", "Entities",
+              Cube("KeeperCube", "KeeperNode") + Cube("KeeperTurnCube", "KeeperTurn"));
 
     const std::string ai = scene + "/AIScripting";
     AddToFile(ai + "/processes.xml", "Processes",
