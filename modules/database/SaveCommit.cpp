@@ -106,6 +106,44 @@ void CompleteJournal(const RenameList& renames, const std::string& folder)
                          " ' is completed, but its folders could not be synced: not yet durable\n");
 }
 
+/// Finishes the journal in `journalFolder`, if there is one: a complete one
+/// is completed, a torn one dropped (none of its renames ran).
+void FinishJournal(const std::string& journalFolder)
+{
+    const std::string journal = Core::Os::JoinPath(journalFolder, CSaveCommit::kJournalName);
+    if (!Exists(journal))
+        return;
+    RenameList renames;
+    if (ReadJournal(journal, renames))
+        CompleteJournal(renames, journalFolder);
+    ::unlink(journal.c_str());
+    Core::Os::SyncFolder(journalFolder);
+}
+
+/// The folders whose journal may name temporaries below `folder`: the
+/// folder itself, every folder above it (a request that named a parent,
+/// such as a project save that took its scene along) and every folder
+/// below it (a scene request's journal lies in the scenes folder, below the
+/// project folder that the project load at start-up recovers first).
+std::vector<std::string> JournalFoldersAround(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders;
+    const fs::path start = fs::path(folder).lexically_normal();
+    for (fs::path above = start; !above.empty(); above = above.parent_path())
+    {
+        folders.push_back(above.string());
+        if (above == above.parent_path())
+            break;
+    }
+    std::error_code error;
+    fs::recursive_directory_iterator it(start, fs::directory_options::skip_permission_denied, error), end;
+    for (; !error && it != end; it.increment(error))
+        if (it->path().filename() == CSaveCommit::kJournalName)
+            folders.push_back(it->path().parent_path().string());
+    return folders;
+}
+
 /// Whether the process that wrote a temporary may still be writing it.
 bool WriterRuns(long pid)
 {
@@ -247,17 +285,12 @@ void CSaveCommit::Recover(const std::string& folder)
 {
     if (folder.empty() || !std::filesystem::is_directory(folder))
         return;
-    const std::string journal = Core::Os::JoinPath(folder, kJournalName);
-    if (Exists(journal))
-    {
-        RenameList renames;
-        // A torn journal was still being written: none of its renames ran,
-        // so its temporaries are strays like any other.
-        if (ReadJournal(journal, renames))
-            CompleteJournal(renames, folder);
-        ::unlink(journal.c_str());
-        Core::Os::SyncFolder(folder);
-    }
+    // Every journal that may name a temporary here is finished before the
+    // strays go: a complete journal's temporaries are the committed save,
+    // whose loss would leave half of it. A torn journal was still being
+    // written: none of its renames ran, so its temporaries are strays.
+    for (const std::string& journalFolder : JournalFoldersAround(folder))
+        FinishJournal(journalFolder);
     const std::vector<std::string> removed = RemoveStrayTemporaries(folder);
     if (removed.empty())
         return;

@@ -76,9 +76,10 @@ public:
     /// The thread's current commit, or null.
     static CSaveCommit* Current();
 
-    /// Finishes what a stopped save left in `folder`: a complete journal is
-    /// completed, a torn one discarded with its temporaries; temporaries of
-    /// no running process are removed with one Warning listing them.
+    /// Finishes what a stopped save left in `folder`: a complete journal (of
+    /// the folder, of a folder above it or of one below it) is completed, a
+    /// torn one discarded with its temporaries; only then are temporaries of
+    /// no running process removed, with one Warning listing them.
     static void Recover(const std::string& folder);
 
 private:

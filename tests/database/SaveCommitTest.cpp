@@ -258,6 +258,51 @@ TEST_F(SaveCommitTest, TheNextLoadCompletesAJournalAndDropsATornOne)
     }
 }
 
+// A request's journal lies in the folder it named, which need not be the
+// one the next load recovers first: the project load at start-up recovers
+// the project folder before the scene load reaches the scenes folder below
+// it, and a scene load may come after a save that named the project. The
+// committed save's temporaries are not strays: its journal is completed.
+TEST_F(SaveCommitTest, AJournalAboveOrBelowTheRecoveredFolderIsCompletedBeforeStraysGo)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* journalIn;  ///< below the case's root
+        const char* recovered;  ///< below the case's root
+    };
+    const SCase cases[] = {{"a scene's journal, the project recovered", "/Scenes", ""},
+                           {"a project's journal, the scenes recovered", "", "/Scenes"}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string root = folder + "/" + (c.journalIn[0] != 0 ? "scene" : "project");
+        const std::string nodes = root + "/Scenes/Start/Graphics/nodes.xml";
+        const std::string worlds = root + "/Scenes/Start/Physics/pworlds.xml";
+        fs::create_directories(root + "/Scenes/Start/Graphics");
+        fs::create_directories(root + "/Scenes/Start/Physics");
+        TestSupport::WriteFile(nodes, "old nodes");
+        TestSupport::WriteFile(worlds, "old worlds");
+        // Killed between the two renames of a complete journal.
+        std::string nodesTemporary, worldsTemporary;
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(nodes, "new nodes", nodesTemporary));
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(worlds, "new worlds", worldsTemporary));
+        TestSupport::WriteFile(root + c.journalIn + "/" + CSaveCommit::kJournalName,
+                               "torvane-save-journal 1\n" + nodesTemporary + "\t" + nodes + "\n" + worldsTemporary +
+                                   "\t" + worlds + "\nend\n");
+        fs::rename(nodesTemporary, nodes);
+        const int warnings = log.Count("temporary files");
+
+        CSaveCommit::Recover(root + c.recovered);
+
+        EXPECT_EQ("new nodes", TestSupport::ReadFile(nodes));
+        EXPECT_EQ("new worlds", TestSupport::ReadFile(worlds));
+        EXPECT_FALSE(fs::exists(root + c.journalIn + "/" + CSaveCommit::kJournalName));
+        EXPECT_FALSE(fs::exists(worldsTemporary));
+        EXPECT_EQ(warnings, log.Count("temporary files")) << log.Text();
+    }
+}
+
 TEST_F(SaveCommitTest, StrayTemporariesAreRemovedWithOneWarningButNotThoseOfARunningWriter)
 {
     const std::string root = SavedRoot("scene");

@@ -138,6 +138,32 @@ TEST_F(NodeTest, WorldValuesReadTheDerivedTransformAndIgnoreWrites)
     EXPECT_EQ(child->GetPropertyValue("Parent_node"), "Parent");
 }
 
+// A file keeps an orientation to six decimals: the world angles saved beside
+// it are those of the orientation read back from them, so a node turned in
+// code and a node loaded from its saved rows show the same angles, under a
+// turned parent too.
+TEST_F(NodeTest, WorldAnglesOfATurnedNodeAreThoseItsSavedRowsGiveBack)
+{
+    INode* parent = Add("Turned");
+    INode* child = parent->CreateChildNode("Tilted", CVector3(), CQuaternion());
+    parent->Yaw(TorvaneMath::CRadian(0.7137f));
+    child->Pitch(TorvaneMath::CRadian(0.2291f));
+    child->Roll(TorvaneMath::CRadian(-1.0423f));
+    INode* parentCopy = Add("TurnedCopy");
+    INode* childCopy = parentCopy->CreateChildNode("TiltedCopy", CVector3(), CQuaternion());
+    for (const auto& [node, copy] : {std::make_pair(parent, parentCopy), std::make_pair(child, childCopy)})
+        for (const char* part : {"X", "Y", "Z", "W"})
+            copy->SetPropertyValue(part, node->GetPropertyValue(part, node->GetCollection("Orientation")),
+                                   copy->GetCollection("Orientation"));
+    for (const auto& [node, copy] : {std::make_pair(parent, parentCopy), std::make_pair(child, childCopy)})
+        for (const char* angle : {"Pitch", "Yaw", "Roll"})
+        {
+            EXPECT_EQ(node->GetPropertyValue(angle, node->GetCollection("World_orientation")),
+                      copy->GetPropertyValue(angle, copy->GetCollection("World_orientation")))
+                << node->GetName() << " " << angle;
+        }
+}
+
 TEST_F(NodeTest, UnknownPropertyIsCodeFiveNamingTheOperation)
 {
     INode* node = Add("Plain");

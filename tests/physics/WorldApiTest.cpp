@@ -1,6 +1,7 @@
 // The world's API object: its property rows over a live world, the
 // operations it refuses, and API objects going with their engine objects.
 
+#include "api/Geometry.h"
 #include "api/World.h"
 
 #include "world/PhysicalMaterial.h"
@@ -179,6 +180,44 @@ TEST_F(WorldApiTest, ShapesAreFoundCountedAndRemovedByName)
     EXPECT_FALSE(api->HasStaticShape("Ball"));
     EXPECT_FALSE(api->HasStaticShape("Floor"));
     EXPECT_EQ("0", Read("Statistics", "Static_shapes_number"));
+}
+
+// A save writes the shapes in the order the world lists them: by name, not
+// by where the engine put them, so two saves of one scene agree; and the
+// engine handles of bodies and groups, new for every object made, are not
+// written at all.
+TEST_F(WorldApiTest, ShapesAreListedByNameAndEngineHandlesAreNotSaved)
+{
+    const std::vector<std::string> made = {"Mid", "Zed", "Alpha", "Kilo", "Beta", "Omega", "Delta"};
+    for (const std::string& name : made)
+    {
+        engine->AddGeometry(name + "Floor", std::unique_ptr<Ode::CGeometry>(new Ode::CBoxGeometry(Ogre::Vector3(1, 1, 1))));
+        engine->AddBody(name, std::unique_ptr<Ode::CBody>(new Ode::CBody(engine->GetWorld(), name)), nullptr);
+    }
+    std::vector<std::string> sorted = made, bodies, geometries;
+    std::sort(sorted.begin(), sorted.end());
+    for (TorvaneApi::IDynamicShape* body : api->DynamicShapeGetAll())
+        bodies.push_back(body->GetPropertyValue("Name"));
+    for (TorvaneApi::IStaticShape* geometry : api->StaticShapeGetAll())
+        geometries.push_back(
+            engine->GetNamesOfGeometries().at(dynamic_cast<TorvaneApi::CGeometry*>(geometry)->GetGeometry()));
+    EXPECT_EQ(sorted, bodies);
+    std::vector<std::string> sortedFloors;
+    for (const std::string& name : sorted)
+        sortedFloors.push_back(name + "Floor");
+    EXPECT_EQ(sortedFloors, geometries);
+
+    TorvaneApi::IDynamicShape* body = api->DynamicShapeGetAll().front();
+    ASSERT_NE(nullptr, body->GetProperty("ID"));
+    EXPECT_FALSE(body->GetProperty("ID")->IsSerializable());
+    EXPECT_NE("0", body->GetPropertyValue("ID")) << "the handle is still shown";
+    const std::vector<TorvaneApi::ICollisionGroup*> groups = api->CollisionGroupGetAll();
+    EXPECT_FALSE(groups.empty());
+    for (TorvaneApi::ICollisionGroup* group : groups)
+    {
+        ASSERT_NE(nullptr, group->GetProperty("Id"));
+        EXPECT_FALSE(group->GetProperty("Id")->IsSerializable());
+    }
 }
 
 TEST_F(WorldApiTest, RefusalsNameTheirCodeMessageAndOperation)

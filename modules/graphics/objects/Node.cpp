@@ -225,6 +225,32 @@ void OrientationCollection(NodeTableBuilder& builder)
     builder.EndCollection();
 }
 
+/// `orientation` as a load of its saved rows gives it back: each part read
+/// from its six decimals, the whole normalised by Ogre.
+Ogre::Quaternion ReloadedOrientation(const Ogre::Quaternion& orientation)
+{
+    const auto read = [](Ogre::Real part) {
+        return Core::ValueGuard::FiniteText<float>(FixedText(part), [] { return Function("World_orientation"); });
+    };
+    Ogre::Quaternion reloaded(read(orientation.w), read(orientation.x), read(orientation.y), read(orientation.z));
+    reloaded.normalise();
+    return reloaded;
+}
+
+/// The world orientation the node gets once its scene is saved and loaded
+/// back, composed as Ogre composes it. The angles saved beside the
+/// orientation are derived from this one: derived from the orientation as
+/// it is now, a scene turned by its scripts would save angles that its own
+/// reload, holding the orientation to six decimals only, saves anew in the
+/// last decimal, and two saves of one scene would differ. For a node loaded
+/// from a file the two are the same.
+Ogre::Quaternion ReloadedWorldOrientation(const Ogre::Node& node)
+{
+    const Ogre::Quaternion local = ReloadedOrientation(node.getOrientation());
+    const Ogre::Node* parent = node.getParent();
+    return parent != nullptr && node.getInheritOrientation() ? ReloadedWorldOrientation(*parent) * local : local;
+}
+
 void WorldOrientationCollection(NodeTableBuilder& builder)
 {
     typedef Ogre::Radian (Ogre::Quaternion::*Angle)(bool) const;
@@ -243,7 +269,7 @@ void WorldOrientationCollection(NodeTableBuilder& builder)
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::READ_ONLY, row.description,
             [angle](CNode& node) {
-                const Ogre::Quaternion world = node.GetOgreObject()->_getDerivedOrientation();
+                const Ogre::Quaternion world = ReloadedWorldOrientation(*node.GetOgreObject());
                 return FixedText((world.*angle)(true).valueRadians() * Ogre::Math::fRad2Deg);
             },
             nullptr);
