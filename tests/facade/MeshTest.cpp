@@ -243,6 +243,12 @@ TEST_F(MeshTest, SkeletonLinkAndItsStoredName)
     EXPECT_EQ("SkinCube.skeleton", plain.GetSkeletonName());
     plain.SetSkeletonName("");
     EXPECT_EQ("SkinCube.skeleton", plain.GetPropertyValue("Skeleton_name"));
+
+    // A save of a mesh nobody named a skeleton for holds an empty name; its
+    // load leaves the mesh's own skeleton in place.
+    skinned.SetPropertyValue("Skeleton_name", "");
+    EXPECT_EQ("True", skinned.GetPropertyValue("Skeleton"));
+    EXPECT_EQ(3, skinned.GetSkeleton()->GetNumBones());
 }
 
 TEST_F(MeshTest, CloneStartsWithFreshValuesAndTheFlags)

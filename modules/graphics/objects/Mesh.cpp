@@ -63,9 +63,15 @@ const Core::CPropertyTable& CMesh::ClassProperties()
             .Linked("Skeleton", Core::CPT_BOOL, T::READ_ONLY, "Tells whether or not this mesh resource has a skeleton",
                     [mesh](M& m) { return MeshBool(mesh(m).hasSkeleton()); }, nullptr)
             // Written through although shown read-only: a scene file relinks
-            // the mesh by it. It answers what was written, not the link.
+            // the mesh by it. It answers what was written, not the link, so a
+            // mesh nobody named a skeleton for is saved with an empty name:
+            // loading that must not strip the skeleton the mesh file gave it.
             .Kept("Skeleton_name", Core::CPT_STRING, T::READ_ONLY, "This is the skeleton name defined by this resource",
-                  nullptr, [mesh](M& m, const std::string& text) { mesh(m).setSkeletonName(text); })
+                  nullptr,
+                  [mesh](M& m, const std::string& text) {
+                      if (!text.empty())
+                          mesh(m).setSkeletonName(text);
+                  })
             .Linked("LOD_levels_number", Core::CPT_INT, T::READ_ONLY,
                     "This tells how many LOD levels were defined for this mesh resource",
                     [mesh](M& m) { return Count(mesh(m).getNumLodLevels()); }, nullptr)

@@ -132,7 +132,7 @@ private:
         whiteBox = false;
     }
 
-    /// The box 150 units in front of the camera, once the game parked it.
+    /// The box in front of the camera, once the game parked it.
     bool BuildBoxWhenParked()
     {
         Core::Os::CCriticalSection* section = graphics->GetCriticalSection();
@@ -154,7 +154,9 @@ private:
         pass->setSelfIllumination(Ogre::ColourValue(0.6f, 0.6f, 0.6f));
         Ogre::Entity* box = scene->createEntity("ProbeBox", Ogre::SceneManager::PT_CUBE);
         box->setMaterial(white);
-        Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode("ProbeBoxNode", position + direction * 150);
+        // The game's camera settings clip at 50 units: a 10-unit box 25 in front.
+        Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode("ProbeBoxNode", position + direction * 25);
+        node->setScale(0.1f, 0.1f, 0.1f);
         node->attachObject(box);
         Ogre::Light* light = scene->createLight("ProbeBoxLight");
         light->setDiffuseColour(Ogre::ColourValue::White);
