@@ -1,5 +1,6 @@
 #include "module/AshgraveModule.h"
 
+#include "CriticalSectionLock.h"
 #include "GameManager.h"
 #include "module/DedaroGameAPIInterface.h"
 #include "module/GameFrameCallback.h"
@@ -16,6 +17,7 @@
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/PhysicsInterface.h>
+#include <TorvaneApi/PhysicsWorld.h>
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
@@ -337,6 +339,29 @@ void CAshgraveModule::AddFrameCallback()
     }
 }
 
+void CAshgraveModule::HandColliderToWorlds()
+{
+    if (physics == nullptr)
+        return;
+    try
+    {
+        // The worlds may step on the physics module's thread: the listener
+        // changes under the physics module's section.
+        CCriticalSectionLock held(physics->GetCriticalSection());
+        for (TorvaneApi::IWorld* world : physics->WorldGetAll())
+        {
+            world->SetListener(&worldListener);
+            world->SetCollisionListener();
+        }
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        if (Core::ILog* game = GetRPGGameManager().GetGameLog())
+            game->Write("The physics worlds do not hear the game's collider: " + failure.GetDescription() + "\n",
+                        Core::LMT_WARNING);
+    }
+}
+
 int CAshgraveModule::PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*)
 {
     if (!load)
@@ -348,6 +373,7 @@ int CAshgraveModule::PostSerialize(void* archive, bool load, void* flags, Core::
     if (IsSceneChange(bits))
     {
         AddFrameCallback();
+        HandColliderToWorlds();
         manager.OnSceneLoaded(editorPresent, ArchiveText(archive));
     }
     return 0;

@@ -90,6 +90,8 @@ private:
     void ReregisterActorFactories();
     /// Adds the frame callback (id 1) to the graphics module; already there is fine.
     void AddFrameCallback();
+    /// Makes every physics world consult the game's general collider about its contacts.
+    void HandColliderToWorlds();
     /// Deletes the game log, which the singleton then no longer has.
     void DeleteGameLog();
 
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Core::ICallback> frameCallback;
     bool frameCallbackAdded;
     CAshgravePhysicsGeneralCollider generalCollider;
+    CAshgraveWorldListener worldListener{generalCollider};   ///< what the worlds call; asks generalCollider
     std::unique_ptr<CDedaroGameAPIInterface> apiObject;
 };
 

@@ -5,8 +5,14 @@
 // physics worlds between objects that accept the general collider. The
 // game's reactions to collisions come with its units; until then every
 // pair collides as the physics module decides.
+//
+// A physics world consults one listener of its own kind about contacts;
+// the module hands every world, after each scene load, a world listener
+// that asks the game's collider. The world calls it from its step, which
+// runs on the physics module's thread when the world steps apart.
 
 #include <TorvaneApi/PhysicsContact.h>
+#include <TorvaneApi/PhysicsListener.h>
 
 namespace Ashgrave
 {
@@ -20,6 +26,22 @@ public:
 
     /// Lets the two collide: true.
     bool OnGeneralCollision(Core::CBase* first, Core::CBase* second, TorvaneApi::IContact* contact) override;
+};
+
+/// The listener a physics world consults about its contacts: it passes
+/// each one to the game's general collider and keeps the collider's answer.
+class CAshgraveWorldListener : public TorvaneApi::IListener
+{
+public:
+    /// A listener asking `collider` (not owned; it outlives the worlds).
+    explicit CAshgraveWorldListener(CAshgravePhysicsGeneralCollider& collider) : generalCollider(collider) {}
+
+    /// The collider's answer for the two shapes.
+    bool OnCollision(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second,
+                     TorvaneApi::IContact* contact) override;
+
+private:
+    CAshgravePhysicsGeneralCollider& generalCollider;
 };
 
 }

@@ -10,6 +10,8 @@
 #include "module/ModuleValues.h"
 
 #include "TempFolder.h"
+#include "physics/StubPhysicsInterface.h"
+#include "physics/StubWorld.h"
 
 #include <Core/Event.h>
 #include <Core/InterfaceCollection.h>
@@ -145,6 +147,47 @@ TEST_F(GameModuleTest, ASaveLeavesTheGameUntouched)
     EXPECT_EQ("level.scs", Ashgrave::GetRPGGameManager().GetCurrentSceneName());
     EXPECT_EQ(running, Ashgrave::GetRPGGameManager().IsRunning());
     GameShellFakes::ResetGameManager();
+}
+
+/// A world that keeps the listener it is given.
+class ListenedWorld : public CStubWorld
+{
+public:
+    void SetListener(TorvaneApi::IListener* given) override { listener = given; }
+    void SetCollisionListener() override { consults = true; }
+    TorvaneApi::IListener* listener = nullptr;
+    bool consults = false;
+};
+
+/// A physics module with two worlds.
+class TwoWorldsPhysics : public Core::CInterface, public CStubPhysicsInterface
+{
+public:
+    std::vector<TorvaneApi::IWorld*> WorldGetAll() override { return {&first, &second}; }
+    ListenedWorld first, second;
+};
+
+TEST_F(GameModuleTest, EverySceneLoadHandsEachPhysicsWorldTheGamesCollider)
+{
+    TwoWorldsPhysics physics;
+    physics.Initialize(1.0f, nullptr);
+    Core::CInterfaceCollection physicModule;
+    physicModule.AddInterface(&physics);
+    collections.AddInstance("PhysicModule", &physicModule);
+    FindModules();
+
+    // The scene bit alone is no scene change: the worlds keep their own way.
+    Hook(false, 0x2);
+    EXPECT_EQ(nullptr, physics.first.listener);
+    Hook(false, 0x42);
+    for (ListenedWorld* world : {&physics.first, &physics.second})
+    {
+        ASSERT_NE(nullptr, world->listener);
+        EXPECT_TRUE(world->consults);
+        // Until the game's units decide, every pair collides.
+        EXPECT_TRUE(world->listener->OnCollision(nullptr, nullptr, nullptr));
+    }
+    EXPECT_EQ(physics.first.listener, physics.second.listener);
 }
 
 TEST_F(GameModuleTest, TheEventCodeCountsWhateverItsCategory)
