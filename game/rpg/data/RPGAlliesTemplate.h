@@ -1,0 +1,31 @@
+#ifndef ASHGRAVE_RPGALLIESTEMPLATE_H
+#define ASHGRAVE_RPGALLIESTEMPLATE_H
+
+#include "rpg/data/RecordFile.h"
+
+#include <TorvaneApi/AshgraveRpg/IRPGAlliesTemplate.h>
+
+#include <vector>
+
+namespace Ashgrave
+{
+
+/// An ally template.
+class CRPGAlliesTemplate : public TorvaneApi::IRPGAlliesTemplate
+{
+public:
+    CRPGAlliesTemplate();
+    ~CRPGAlliesTemplate() override;
+
+    /// The class's properties, in file and index order.
+    static const Core::CPropertyTable& ClassProperties();
+    /// The list-valued keys of the class's template file.
+    static std::vector<SRecordListKey<CRPGAlliesTemplate>> ListKeys();
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
+};
+
+}
+
+#endif

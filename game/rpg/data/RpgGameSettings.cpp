@@ -1,0 +1,11 @@
+#include "rpg/data/RpgGameSettings.h"
+
+namespace Ashgrave
+{
+
+CRpgGameSettings::CRpgGameSettings() = default;
+CRpgGameSettings::~CRpgGameSettings() = default;
+
+bool CRpgGameSettings::LoadAll() { return true; }
+
+}

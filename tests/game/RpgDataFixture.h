@@ -1,0 +1,60 @@
+#ifndef ASHGRAVE_TESTS_RPGDATAFIXTURE_H
+#define ASHGRAVE_TESTS_RPGDATAFIXTURE_H
+
+// A project folder of its own for the game's rule files: the game
+// singleton's project directory is its Bin folder, so the templates folder
+// is Common/Templates beside it, and the game log is a memory log.
+
+#include "GameManager.h"
+
+#include "MemoryLog.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace GameTests
+{
+
+class CRpgDataTest : public TestSupport::TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        templates = folder + "/Common/Templates";
+        std::filesystem::create_directories(folder + "/Bin");
+        std::filesystem::create_directories(templates);
+        Ashgrave::CRPGGameManager& game = Ashgrave::GetRPGGameManager();
+        previousFolder = game.GetProjectDirectory();
+        game.SetProjectDirectory(folder + "/Bin");
+        game.SetGameLog(&log);
+    }
+    void TearDown() override
+    {
+        Ashgrave::CRPGGameManager& game = Ashgrave::GetRPGGameManager();
+        game.SetGameLog(nullptr);
+        game.SetProjectDirectory(previousFolder);
+        TempFolderTest::TearDown();
+    }
+
+    /// The path of a file of the templates folder.
+    std::string Template(const std::string& name) const { return templates + "/" + name; }
+    /// Writes a file of the templates folder.
+    void WriteTemplate(const std::string& name, const std::string& text) const
+    {
+        TestSupport::WriteFile(Template(name), text);
+    }
+    /// The text of a file of the templates folder ("" when missing).
+    std::string ReadTemplate(const std::string& name) const { return TestSupport::ReadFile(Template(name)); }
+
+    std::string templates;
+    TestSupport::CMemoryLog log;
+
+private:
+    std::string previousFolder;
+};
+
+}
+
+#endif
