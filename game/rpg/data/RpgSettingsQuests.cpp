@@ -1,0 +1,9 @@
+#include "rpg/data/RpgSettingsQuests.h"
+
+namespace Ashgrave
+{
+
+CRpgSettingsQuests::CRpgSettingsQuests() = default;
+CRpgSettingsQuests::~CRpgSettingsQuests() = default;
+
+}
