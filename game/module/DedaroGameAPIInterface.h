@@ -14,11 +14,11 @@ namespace Ashgrave
 
 /// Declares one template group's six operations as IDedaroGameAPIInterface
 /// names them (their meaning is documented there).
-#define ASHGRAVE_DECLARE_TEMPLATE_GROUP(Word)                                                                  \
+#define ASHGRAVE_DECLARE_TEMPLATE_GROUP(Word, Iface)                                                                 \
     int Get##Word##TemplateCount() override;                                                                   \
-    TorvaneApi::IRPGTemplate* Find##Word##Template(std::string name) override;                                 \
-    TorvaneApi::IRPGTemplate* Get##Word##Template(int index) override;                                         \
-    TorvaneApi::IRPGTemplate* GetOrCreate##Word##Template(std::string name) override;                          \
+    TorvaneApi::Iface* Find##Word##Template(std::string name) override;                                 \
+    TorvaneApi::Iface* Get##Word##Template(int index) override;                                         \
+    TorvaneApi::Iface* GetOrCreate##Word##Template(std::string name) override;                          \
     bool Remove##Word##Template(std::string name) override;                                                    \
     bool Save##Word##Templates() override;
 
@@ -35,15 +35,15 @@ public:
     TorvaneApi::IRpgGameSettings* GetRpgGameSettings() override;
 
     // The nine template groups, each forwarding to the template manager's list of its kind.
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Items)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnItems)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Monsters)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnMonsters)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Quests)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Allies)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnAllies)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(NPC)
-    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnNPC)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Items, IRPGItemsTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnItems, IRPGSpawnItemsTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Monsters, IRPGMonstersTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnMonsters, IRPGSpawnMonstersTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Quests, IRPGQuestsTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(Allies, IRPGAlliesTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnAllies, IRPGSpawnAlliesTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(NPC, IRPGNPCTemplate)
+    ASHGRAVE_DECLARE_TEMPLATE_GROUP(SpawnNPC, IRPGSpawnNPCTemplate)
 };
 
 #undef ASHGRAVE_DECLARE_TEMPLATE_GROUP

@@ -33,19 +33,19 @@ int CRPGTemplateManager::GetCount(ERPGTemplateKind)
     return 0;
 }
 
-TorvaneApi::IRPGTemplate* CRPGTemplateManager::Find(ERPGTemplateKind, const std::string&)
+Core::CBase* CRPGTemplateManager::Find(ERPGTemplateKind, const std::string&)
 {
     NoteNotLoaded("Find");
     return nullptr;
 }
 
-TorvaneApi::IRPGTemplate* CRPGTemplateManager::Get(ERPGTemplateKind, int)
+Core::CBase* CRPGTemplateManager::Get(ERPGTemplateKind, int)
 {
     NoteNotLoaded("Get");
     return nullptr;
 }
 
-TorvaneApi::IRPGTemplate* CRPGTemplateManager::GetOrCreate(ERPGTemplateKind, const std::string&)
+Core::CBase* CRPGTemplateManager::GetOrCreate(ERPGTemplateKind, const std::string&)
 {
     NoteNotLoaded("GetOrCreate");
     return nullptr;

@@ -45,11 +45,11 @@ public:
     /// How many templates the kind's list holds.
     int GetCount(ERPGTemplateKind kind);
     /// The kind's template whose "Name" is the name, or null.
-    TorvaneApi::IRPGTemplate* Find(ERPGTemplateKind kind, const std::string& name);
+    Core::CBase* Find(ERPGTemplateKind kind, const std::string& name);
     /// The kind's template at the index, or null.
-    TorvaneApi::IRPGTemplate* Get(ERPGTemplateKind kind, int index);
+    Core::CBase* Get(ERPGTemplateKind kind, int index);
     /// The kind's template of that name, made and listed when there is none; null when none can be made.
-    TorvaneApi::IRPGTemplate* GetOrCreate(ERPGTemplateKind kind, const std::string& name);
+    Core::CBase* GetOrCreate(ERPGTemplateKind kind, const std::string& name);
     /// Deletes the kind's template of that name and rewrites its file; false when there is none.
     bool Remove(ERPGTemplateKind kind, const std::string& name);
     /// Writes the kind's template file; false when nothing was written.

@@ -7,30 +7,21 @@
 // Find it with Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>.
 
 #include <Core/Base.h>
+#include <TorvaneApi/AshgraveRpg/IRpgGameSettings.h>
+#include <TorvaneApi/AshgraveRpg/IRPGAlliesTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGMonstersTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGNPCTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGQuestsTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGSpawnAlliesTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGSpawnItemsTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGSpawnMonstersTemplate.h>
+#include <TorvaneApi/AshgraveRpg/IRPGSpawnNPCTemplate.h>
 
 #include <string>
 
 namespace TorvaneApi
 {
-
-/// The game settings record the role-playing templates carry.
-class IRpgGameSettings
-{
-public:
-    virtual ~IRpgGameSettings() = 0;
-};
-
-inline IRpgGameSettings::~IRpgGameSettings() {}
-
-/// One role-playing template (an item, a monster, a quest, a spawner...),
-/// named by its "Name" property.
-class IRPGTemplate
-{
-public:
-    virtual ~IRPGTemplate() = 0;
-};
-
-inline IRPGTemplate::~IRPGTemplate() {}
 
 /// The game's API object. Every operation reads the game's own data on the
 /// caller's thread, without a lock.
@@ -45,11 +36,11 @@ public:
     /// How many item templates there are.
     virtual int GetItemsTemplateCount() = 0;
     /// The item template of that name, or null.
-    virtual IRPGTemplate* FindItemsTemplate(std::string name) = 0;
+    virtual IRPGItemsTemplate* FindItemsTemplate(std::string name) = 0;
     /// The item template at the index.
-    virtual IRPGTemplate* GetItemsTemplate(int index) = 0;
+    virtual IRPGItemsTemplate* GetItemsTemplate(int index) = 0;
     /// The item template of that name, made and listed when there is none.
-    virtual IRPGTemplate* GetOrCreateItemsTemplate(std::string name) = 0;
+    virtual IRPGItemsTemplate* GetOrCreateItemsTemplate(std::string name) = 0;
     /// Deletes the item template of that name and rewrites their file; false when there is none.
     virtual bool RemoveItemsTemplate(std::string name) = 0;
     /// Writes the item templates' file; false when the write failed.
@@ -58,11 +49,11 @@ public:
     /// How many item spawner templates there are.
     virtual int GetSpawnItemsTemplateCount() = 0;
     /// The item spawner template of that name, or null.
-    virtual IRPGTemplate* FindSpawnItemsTemplate(std::string name) = 0;
+    virtual IRPGSpawnItemsTemplate* FindSpawnItemsTemplate(std::string name) = 0;
     /// The item spawner template at the index.
-    virtual IRPGTemplate* GetSpawnItemsTemplate(int index) = 0;
+    virtual IRPGSpawnItemsTemplate* GetSpawnItemsTemplate(int index) = 0;
     /// The item spawner template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateSpawnItemsTemplate(std::string name) = 0;
+    virtual IRPGSpawnItemsTemplate* GetOrCreateSpawnItemsTemplate(std::string name) = 0;
     /// Deletes the item spawner template of that name; false when there is none.
     virtual bool RemoveSpawnItemsTemplate(std::string name) = 0;
     /// Writes the item spawner templates' file.
@@ -71,11 +62,11 @@ public:
     /// How many monster templates there are.
     virtual int GetMonstersTemplateCount() = 0;
     /// The monster template of that name, or null.
-    virtual IRPGTemplate* FindMonstersTemplate(std::string name) = 0;
+    virtual IRPGMonstersTemplate* FindMonstersTemplate(std::string name) = 0;
     /// The monster template at the index.
-    virtual IRPGTemplate* GetMonstersTemplate(int index) = 0;
+    virtual IRPGMonstersTemplate* GetMonstersTemplate(int index) = 0;
     /// The monster template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateMonstersTemplate(std::string name) = 0;
+    virtual IRPGMonstersTemplate* GetOrCreateMonstersTemplate(std::string name) = 0;
     /// Deletes the monster template of that name; false when there is none.
     virtual bool RemoveMonstersTemplate(std::string name) = 0;
     /// Writes the monster templates' file.
@@ -84,11 +75,11 @@ public:
     /// How many monster spawner templates there are.
     virtual int GetSpawnMonstersTemplateCount() = 0;
     /// The monster spawner template of that name, or null.
-    virtual IRPGTemplate* FindSpawnMonstersTemplate(std::string name) = 0;
+    virtual IRPGSpawnMonstersTemplate* FindSpawnMonstersTemplate(std::string name) = 0;
     /// The monster spawner template at the index.
-    virtual IRPGTemplate* GetSpawnMonstersTemplate(int index) = 0;
+    virtual IRPGSpawnMonstersTemplate* GetSpawnMonstersTemplate(int index) = 0;
     /// The monster spawner template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateSpawnMonstersTemplate(std::string name) = 0;
+    virtual IRPGSpawnMonstersTemplate* GetOrCreateSpawnMonstersTemplate(std::string name) = 0;
     /// Deletes the monster spawner template of that name; false when there is none.
     virtual bool RemoveSpawnMonstersTemplate(std::string name) = 0;
     /// Writes the monster spawner templates' file.
@@ -97,11 +88,11 @@ public:
     /// How many quest templates there are.
     virtual int GetQuestsTemplateCount() = 0;
     /// The quest template of that name, or null.
-    virtual IRPGTemplate* FindQuestsTemplate(std::string name) = 0;
+    virtual IRPGQuestsTemplate* FindQuestsTemplate(std::string name) = 0;
     /// The quest template at the index.
-    virtual IRPGTemplate* GetQuestsTemplate(int index) = 0;
+    virtual IRPGQuestsTemplate* GetQuestsTemplate(int index) = 0;
     /// The quest template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateQuestsTemplate(std::string name) = 0;
+    virtual IRPGQuestsTemplate* GetOrCreateQuestsTemplate(std::string name) = 0;
     /// Deletes the quest template of that name; false when there is none.
     virtual bool RemoveQuestsTemplate(std::string name) = 0;
     /// Writes the quest templates' file.
@@ -112,11 +103,11 @@ public:
     /// How many ally templates there are.
     virtual int GetAlliesTemplateCount() = 0;
     /// The ally template at the index.
-    virtual IRPGTemplate* GetAlliesTemplate(int index) = 0;
+    virtual IRPGAlliesTemplate* GetAlliesTemplate(int index) = 0;
     /// The ally template of that name, or null.
-    virtual IRPGTemplate* FindAlliesTemplate(std::string name) = 0;
+    virtual IRPGAlliesTemplate* FindAlliesTemplate(std::string name) = 0;
     /// The ally template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateAlliesTemplate(std::string name) = 0;
+    virtual IRPGAlliesTemplate* GetOrCreateAlliesTemplate(std::string name) = 0;
     /// Deletes the ally template of that name; false when there is none.
     virtual bool RemoveAlliesTemplate(std::string name) = 0;
     /// Writes the ally templates' file.
@@ -125,11 +116,11 @@ public:
     /// How many ally spawner templates there are.
     virtual int GetSpawnAlliesTemplateCount() = 0;
     /// The ally spawner template of that name, or null.
-    virtual IRPGTemplate* FindSpawnAlliesTemplate(std::string name) = 0;
+    virtual IRPGSpawnAlliesTemplate* FindSpawnAlliesTemplate(std::string name) = 0;
     /// The ally spawner template at the index.
-    virtual IRPGTemplate* GetSpawnAlliesTemplate(int index) = 0;
+    virtual IRPGSpawnAlliesTemplate* GetSpawnAlliesTemplate(int index) = 0;
     /// The ally spawner template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateSpawnAlliesTemplate(std::string name) = 0;
+    virtual IRPGSpawnAlliesTemplate* GetOrCreateSpawnAlliesTemplate(std::string name) = 0;
     /// Deletes the ally spawner template of that name; false when there is none.
     virtual bool RemoveSpawnAlliesTemplate(std::string name) = 0;
     /// Writes the ally spawner templates' file.
@@ -138,11 +129,11 @@ public:
     /// How many NPC templates there are.
     virtual int GetNPCTemplateCount() = 0;
     /// The NPC template at the index.
-    virtual IRPGTemplate* GetNPCTemplate(int index) = 0;
+    virtual IRPGNPCTemplate* GetNPCTemplate(int index) = 0;
     /// The NPC template of that name, or null.
-    virtual IRPGTemplate* FindNPCTemplate(std::string name) = 0;
+    virtual IRPGNPCTemplate* FindNPCTemplate(std::string name) = 0;
     /// The NPC template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateNPCTemplate(std::string name) = 0;
+    virtual IRPGNPCTemplate* GetOrCreateNPCTemplate(std::string name) = 0;
     /// Deletes the NPC template of that name; false when there is none.
     virtual bool RemoveNPCTemplate(std::string name) = 0;
     /// Writes the NPC templates' file.
@@ -151,11 +142,11 @@ public:
     /// How many NPC spawner templates there are.
     virtual int GetSpawnNPCTemplateCount() = 0;
     /// The NPC spawner template of that name, or null.
-    virtual IRPGTemplate* FindSpawnNPCTemplate(std::string name) = 0;
+    virtual IRPGSpawnNPCTemplate* FindSpawnNPCTemplate(std::string name) = 0;
     /// The NPC spawner template at the index.
-    virtual IRPGTemplate* GetSpawnNPCTemplate(int index) = 0;
+    virtual IRPGSpawnNPCTemplate* GetSpawnNPCTemplate(int index) = 0;
     /// The NPC spawner template of that name, made when there is none.
-    virtual IRPGTemplate* GetOrCreateSpawnNPCTemplate(std::string name) = 0;
+    virtual IRPGSpawnNPCTemplate* GetOrCreateSpawnNPCTemplate(std::string name) = 0;
     /// Deletes the NPC spawner template of that name; false when there is none.
     virtual bool RemoveSpawnNPCTemplate(std::string name) = 0;
     /// Writes the NPC spawner templates' file.
