@@ -9,6 +9,7 @@
 
 #include "input/KeyBindings.h"
 #include "profiles/ProfilesManager.h"
+#include "rpg/data/RPGTemplateManager.h"
 #include "save/LoadSaveManager.h"
 #include "settings/SettingsManager.h"
 #include "states/GameStates.h"
@@ -124,9 +125,12 @@ public:
 
     /// The manager of the game save file.
     CLoadSaveManager& GetGameSaveManager() { return *gameSaveManager; }
+    /// The RPG templates and the game settings record.
+    CRPGTemplateManager& GetTemplates() { return templates; }
 
 private:
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
+    CRPGTemplateManager templates;
 };
 
 /// The one game singleton, built on first use.
