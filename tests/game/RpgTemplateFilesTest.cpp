@@ -28,30 +28,33 @@ namespace fs = std::filesystem;
 
 /// A template class with loot records and a free text list bounded like
 /// the rewards, for the record entries no template of these files holds.
-class CCrateTemplate : public Core::CBase
+class CTestCrateTemplate : public Core::CBase
 {
 public:
     static const Core::CPropertyTable& ClassProperties()
     {
-        static const Core::CPropertyTable table = RecordTable<CCrateTemplate>(
-            "CCrateTemplate", ".\\CrateTemplate.cpp", {{"Name", Core::CPT_STRING, "New crate", "The crate's name"}});
+        static const Core::CPropertyTable table =
+            RecordTable<CTestCrateTemplate>("CTestCrateTemplate", ".\\CrateTemplate.cpp",
+                                            {{"Name", Core::CPT_STRING, "New crate", "The crate's name"}});
         return table;
     }
-    static std::vector<SRecordListKey<CCrateTemplate>> ListKeys()
+    static std::vector<SRecordListKey<CTestCrateTemplate>> ListKeys()
     {
         return {{"Loot",
-                 [](CCrateTemplate& crate, const std::string& entry) {
+                 [](CTestCrateTemplate& crate, const std::string& entry)
+                 {
                      if (CLoot* loot = CLoot::FromEntry(entry))
                          crate.loot.emplace_back(loot);
                  },
-                 [](CCrateTemplate& crate) {
+                 [](CTestCrateTemplate& crate)
+                 {
                      std::vector<std::string> entries;
                      for (const auto& loot : crate.loot)
                          entries.push_back(loot->ToEntry());
                      return entries;
                  }},
-                {"Rewards", [](CCrateTemplate& crate, const std::string& entry) { crate.rewards.push_back(entry); },
-                 [](CCrateTemplate& crate) { return crate.rewards; }}};
+                {"Rewards", [](CTestCrateTemplate& crate, const std::string& entry) { crate.rewards.push_back(entry); },
+                 [](CTestCrateTemplate& crate) { return crate.rewards; }}};
     }
     std::vector<std::unique_ptr<CLoot>> loot;
     std::vector<std::string> rewards;
@@ -61,17 +64,17 @@ protected:
 };
 
 /// Holds the file size of this process's writes to a limit while it lives.
-class CWriteLimit
+class CTemplateWriteLimit
 {
 public:
-    explicit CWriteLimit(rlim_t bytes) : previousHandler(::signal(SIGXFSZ, SIG_IGN))
+    explicit CTemplateWriteLimit(rlim_t bytes) : previousHandler(::signal(SIGXFSZ, SIG_IGN))
     {
         ::getrlimit(RLIMIT_FSIZE, &previous);
         rlimit limited = previous;
         limited.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~CWriteLimit()
+    ~CTemplateWriteLimit()
     {
         ::setrlimit(RLIMIT_FSIZE, &previous);
         ::signal(SIGXFSZ, previousHandler);
@@ -83,7 +86,7 @@ private:
 };
 
 /// A default item-spawner section with the name and list given, as the save writes it.
-std::string SpawnerSection(int n, const std::string& name, const std::string& used)
+std::string ItemSpawnerSection(int n, const std::string& name, const std::string& used)
 {
     const std::string section = "Template" + std::to_string(n);
     return "[" + section + "]\r\nDescription = New ItemSpawner template description\r\nId = 0\r\nName = " + name +
@@ -92,7 +95,7 @@ std::string SpawnerSection(int n, const std::string& name, const std::string& us
            used + "\r\n[/" + section + "]\r\n\r\n";
 }
 
-std::vector<std::string> UsedTemplates(CRPGSpawnItemsTemplate& spawner)
+std::vector<std::string> ItemSpawnerNames(CRPGSpawnItemsTemplate& spawner)
 {
     std::vector<std::string> names;
     for (int i = 0; i < spawner.GetUsedTemplatesCount(); ++i)
@@ -108,11 +111,11 @@ protected:
 
 TEST_F(RpgTemplateFilesTest, ASavedSectionHoldsEveryKeyInByteOrderAndReadsBackTheSameBytes)
 {
-    const std::string file = SpawnerSection(0, "Ammo", "Rounds;Shells;") + SpawnerSection(1, "Empty", "");
+    const std::string file = ItemSpawnerSection(0, "Ammo", "Rounds;Shells;") + ItemSpawnerSection(1, "Empty", "");
     WriteTemplate("SpawnItems.template", file);
     ASSERT_TRUE(manager.LoadSpawnItemsTemplates());
     ASSERT_EQ(2, manager.GetSpawnItemsTemplateCount());
-    EXPECT_EQ((std::vector<std::string>{"Rounds", "Shells"}), UsedTemplates(*manager.GetSpawnItemsTemplate(0)));
+    EXPECT_EQ((std::vector<std::string>{"Rounds", "Shells"}), ItemSpawnerNames(*manager.GetSpawnItemsTemplate(0)));
     EXPECT_EQ("1", manager.GetSpawnItemsTemplate(1)->GetPropertyValue("Use_as_loot"));
 
     fs::remove(Template("SpawnItems.template"));
@@ -143,10 +146,12 @@ TEST_F(RpgTemplateFilesTest, SectionsReadUpToTheFirstMissingOrEmptyOne)
         std::vector<std::string> names;
     };
     const SCase cases[] = {
-        {"sections 0, 1 and 3", SpawnerSection(0, "A", "") + SpawnerSection(1, "B", "") + SpawnerSection(3, "D", ""),
+        {"sections 0, 1 and 3",
+         ItemSpawnerSection(0, "A", "") + ItemSpawnerSection(1, "B", "") + ItemSpawnerSection(3, "D", ""),
          {"A", "B"}},
-        {"no section 0", SpawnerSection(1, "B", ""), {}},
-        {"an empty section 1", SpawnerSection(0, "A", "") + "[Template1]\r\n[/Template1]\r\n" + SpawnerSection(2, "C", ""),
+        {"no section 0", ItemSpawnerSection(1, "B", ""), {}},
+        {"an empty section 1",
+         ItemSpawnerSection(0, "A", "") + "[Template1]\r\n[/Template1]\r\n" + ItemSpawnerSection(2, "C", ""),
          {"A"}},
         {"a zero-byte file", "", {}},
         {"a section without a name", "[Template0]\r\nNr_items = 3\r\n[/Template0]\r\n", {""}},
@@ -179,7 +184,7 @@ TEST_F(RpgTemplateFilesTest, ASecondSectionOfOneNameUpdatesTheFirstTemplate)
     CRPGSpawnItemsTemplate& crate = *manager.GetSpawnItemsTemplate(0);
     EXPECT_EQ("5", crate.GetPropertyValue("Nr_items"));
     EXPECT_EQ("1", crate.GetPropertyValue("Use_all"));
-    EXPECT_EQ((std::vector<std::string>{"Rope", "Lamp", "Oil"}), UsedTemplates(crate));
+    EXPECT_EQ((std::vector<std::string>{"Rope", "Lamp", "Oil"}), ItemSpawnerNames(crate));
 
     // A load into a filled list updates by name and appends the others.
     WriteTemplate("SpawnItems.template", "[Template0]\r\nName = Shelf\r\n[/Template0]\r\n"
@@ -187,7 +192,7 @@ TEST_F(RpgTemplateFilesTest, ASecondSectionOfOneNameUpdatesTheFirstTemplate)
     ASSERT_TRUE(manager.LoadSpawnItemsTemplates());
     EXPECT_EQ(2, manager.GetSpawnItemsTemplateCount());
     EXPECT_EQ(&crate, manager.GetSpawnItemsTemplate(0));
-    EXPECT_EQ((std::vector<std::string>{"Rope", "Lamp", "Oil", "Nails"}), UsedTemplates(crate));
+    EXPECT_EQ((std::vector<std::string>{"Rope", "Lamp", "Oil", "Nails"}), ItemSpawnerNames(crate));
 }
 
 TEST_F(RpgTemplateFilesTest, AListValueKeepsTheEntriesEachSemicolonEnds)
@@ -210,17 +215,18 @@ TEST_F(RpgTemplateFilesTest, AListValueKeepsTheEntriesEachSemicolonEnds)
     {
         SCOPED_TRACE(each.value);
         CRPGTemplateManager fresh;
-        WriteTemplate("SpawnItems.template",
-                      std::string("[Template0]\r\nName = Crate\r\nUsed_templates = ") + each.value + "\r\n[/Template0]\r\n");
+        WriteTemplate("SpawnItems.template", std::string("[Template0]\r\nName = Crate\r\nUsed_templates = ") +
+                                                 each.value + "\r\n[/Template0]\r\n");
         fresh.LoadSpawnItemsTemplates();
         ASSERT_EQ(1, fresh.GetSpawnItemsTemplateCount());
-        EXPECT_EQ(each.names, UsedTemplates(*fresh.GetSpawnItemsTemplate(0)));
+        EXPECT_EQ(each.names, ItemSpawnerNames(*fresh.GetSpawnItemsTemplate(0)));
     }
 }
 
 TEST_F(RpgTemplateFilesTest, AListKeyOfAnotherFileIsAPropertyKeyHere)
 {
-    WriteTemplate("Items.template", "[Template0]\r\nName = Knife\r\nLoot = Ammo,40;\r\nUsed_templates = A;\r\n[/Template0]\r\n");
+    WriteTemplate("Items.template",
+                  "[Template0]\r\nName = Knife\r\nLoot = Ammo,40;\r\nUsed_templates = A;\r\n[/Template0]\r\n");
     ASSERT_TRUE(manager.LoadItemsTemplates());
     ASSERT_EQ(1, manager.GetItemsTemplateCount());
     EXPECT_TRUE(log.Contains("section Template0, key \"Loot\" names no property")) << log.Text();
@@ -231,18 +237,20 @@ TEST_F(RpgTemplateFilesTest, AListKeyOfAnotherFileIsAPropertyKeyHere)
 
 TEST_F(RpgTemplateFilesTest, LootEntriesNeedACommaAndReadTheirChanceAsAtoiDoes)
 {
-    CTemplateList<CCrateTemplate> crates("Crates.template");
+    CTemplateList<CTestCrateTemplate> crates("Crates.template");
     WriteTemplate("Crates.template", "[Template0]\r\nName = Box\r\n"
                                      "Loot = Ammo,40;NoComma;Bad,many;Neg,-5;Twice,7,8;Blank, 12;,3;Ammo,40;\r\n"
                                      "[/Template0]\r\n");
-    ASSERT_TRUE(crates.Load(*std::make_unique<Core::CINIReader>()));
+    Core::CINIReader reader;
+    ASSERT_TRUE(crates.Load(reader));
     ASSERT_EQ(1, crates.Count());
     struct SEntry
     {
         const char* spawner;
         int chance;
     };
-    const SEntry expected[] = {{"Ammo", 40}, {"Bad", 0}, {"Neg", -5}, {"Twice", 7}, {"Blank", 12}, {"", 3}, {"Ammo", 40}};
+    const SEntry expected[] = {{"Ammo", 40},  {"Bad", 0}, {"Neg", -5}, {"Twice", 7},
+                               {"Blank", 12}, {"", 3},    {"Ammo", 40}};
     const auto& loot = crates.At(0)->loot;
     ASSERT_EQ(std::size(expected), loot.size());
     for (std::size_t i = 0; i < loot.size(); ++i)
@@ -259,15 +267,15 @@ TEST_F(RpgTemplateFilesTest, LootEntriesNeedACommaAndReadTheirChanceAsAtoiDoes)
 
 TEST_F(RpgTemplateFilesTest, ARecordEntryOverTheLimitIsLeftOutWithAWarningAndTheOthersStay)
 {
-    CTemplateList<CCrateTemplate> crates("Crates.template");
-    CCrateTemplate& box = *crates.GetOrCreate("Box");
+    CTemplateList<CTestCrateTemplate> crates("Crates.template");
+    CTestCrateTemplate& box = *crates.GetOrCreate("Box");
     const std::string longest(127, 'r');
     box.rewards = {"1,Coin,2", longest, longest + "r", "3,Gem,4"};
     box.loot.emplace_back(new CLoot);
     box.loot.emplace_back(new CLoot);
-    box.loot.back()->SetPropertyValue("Spawn_item_template", std::string(125, 's'));  // with ",0": 127 + 0
+    box.loot.back()->SetPropertyValue("Spawn_item_template", std::string(125, 's')); // with ",0": 127 + 0
     box.loot.emplace_back(new CLoot);
-    box.loot.back()->SetPropertyValue("Spawn_item_template", std::string(126, 's'));  // 128
+    box.loot.back()->SetPropertyValue("Spawn_item_template", std::string(126, 's')); // 128
     CINIWriter writer;
     ASSERT_TRUE(crates.Save(writer));
     const std::string saved = ReadTemplate("Crates.template");
@@ -291,7 +299,8 @@ TEST_F(RpgTemplateFilesTest, AnEmptyListWritesAZeroByteFile)
 
 TEST_F(RpgTemplateFilesTest, RemovingRewritesTheFileNumberedFromZeroAndAnAbsentNameWritesNothing)
 {
-    const std::string file = SpawnerSection(0, "A", "x;") + SpawnerSection(1, "B", "") + SpawnerSection(2, "C", "y;");
+    const std::string file =
+        ItemSpawnerSection(0, "A", "x;") + ItemSpawnerSection(1, "B", "") + ItemSpawnerSection(2, "C", "y;");
     WriteTemplate("SpawnItems.template", file);
     ASSERT_TRUE(manager.LoadSpawnItemsTemplates());
     // A text no save writes, so that any rewrite shows.
@@ -303,20 +312,29 @@ TEST_F(RpgTemplateFilesTest, RemovingRewritesTheFileNumberedFromZeroAndAnAbsentN
     EXPECT_EQ(file + "; kept\r\n", ReadTemplate("SpawnItems.template"));
 
     EXPECT_TRUE(manager.RemoveSpawnItemsTemplate("A"));
-    EXPECT_EQ(SpawnerSection(0, "B", "") + SpawnerSection(1, "C", "y;"), ReadTemplate("SpawnItems.template"));
+    EXPECT_EQ(ItemSpawnerSection(0, "B", "") + ItemSpawnerSection(1, "C", "y;"), ReadTemplate("SpawnItems.template"));
     EXPECT_EQ(nullptr, manager.FindSpawnItemsTemplate("A"));
     EXPECT_EQ("C", manager.GetSpawnItemsTemplate(1)->GetPropertyValue("Name"));
 }
 
+/// The game singleton's editor flag, which the module sets from the host.
+/// Never built: it only names the protected member.
+struct SEditorFlag : CRPGGameManager
+{
+    static bool& Of(CGameManager& game) { return game.*(&SEditorFlag::editorMode); }
+};
+
 /// Sets the game singleton's editor flag for as long as it lives.
-class CEditorMode : private CRPGGameManager
+class CTemplateEditorMode
 {
 public:
-    explicit CEditorMode(bool on) : previous(Flag()) { Flag() = on; }
-    ~CEditorMode() { Flag() = previous; }
+    explicit CTemplateEditorMode(bool on) : previous(SEditorFlag::Of(GetRPGGameManager()))
+    {
+        SEditorFlag::Of(GetRPGGameManager()) = on;
+    }
+    ~CTemplateEditorMode() { SEditorFlag::Of(GetRPGGameManager()) = previous; }
 
 private:
-    static bool& Flag() { return GetRPGGameManager().*(&CEditorMode::editorMode); }
     bool previous;
 };
 
@@ -327,7 +345,7 @@ TEST_F(RpgTemplateFilesTest, InsideTheEditorTheFilesLieUnderTheProjectsFolder)
     TestSupport::WriteFile(editorFolder + "/Items.template", "[Template0]\r\nName = Editor knife\r\n[/Template0]\r\n");
     WriteTemplate("Items.template", "[Template0]\r\nName = Game knife\r\n[/Template0]\r\n");
     {
-        CEditorMode editor(true);
+        CTemplateEditorMode editor(true);
         EXPECT_EQ(folder + "/Bin/Projects/Ashgrave/Common/Templates/Items.template",
                   RecordFiles::TemplatesPath("Items.template"));
         ASSERT_TRUE(manager.LoadItemsTemplates());
@@ -350,12 +368,12 @@ TEST_F(RpgTemplateFilesTest, ASaveThatCannotWriteAnswersFalseAndKeepsTheOldFile)
         std::function<void()> undo;
         bool needsPermissions;
     };
-    std::unique_ptr<CWriteLimit> limit;
+    std::unique_ptr<CTemplateWriteLimit> limit;
     const SFault faults[] = {
         {"a read-only folder", [&] { fs::permissions(templates, fs::perms::owner_read | fs::perms::owner_exec); },
          [&] { fs::permissions(templates, fs::perms::owner_all); }, true},
-        {"a write cut off at 64 bytes", [&] { limit = std::make_unique<CWriteLimit>(64); }, [&] { limit.reset(); },
-         false},
+        {"a write cut off at 64 bytes", [&] { limit = std::make_unique<CTemplateWriteLimit>(64); },
+         [&] { limit.reset(); }, false},
         {"a name holding a line break",
          [&] { manager.GetOrCreateItemsTemplate("Knife")->SetPropertyValue("Name", "Knife\r\nType = 9"); },
          [&] { manager.FindItemsTemplate("Knife\r\nType = 9")->SetPropertyValue("Name", "Knife"); }, false},
@@ -375,10 +393,10 @@ TEST_F(RpgTemplateFilesTest, ASaveThatCannotWriteAnswersFalseAndKeepsTheOldFile)
         WriteTemplate("Items.template", old);
         fault.make();
         EXPECT_FALSE(manager.SaveItemsTemplates());
-        EXPECT_FALSE(manager.RemoveItemsTemplate("Water"));  // gone from memory; the file keeps it
+        EXPECT_FALSE(manager.RemoveItemsTemplate("Water")); // gone from memory; the file keeps it
         fault.undo();
         EXPECT_EQ(old, ReadTemplate("Items.template"));
-        EXPECT_EQ(1, std::distance(fs::directory_iterator(templates), fs::directory_iterator()));  // no temporary left
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(templates), fs::directory_iterator())); // no temporary left
         EXPECT_TRUE(log.Contains("the old file is kept")) << log.Text();
         EXPECT_EQ(1, manager.GetItemsTemplateCount());
         manager.GetOrCreateItemsTemplate("Water");

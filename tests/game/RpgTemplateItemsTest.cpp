@@ -18,7 +18,7 @@ namespace
 
 using namespace Ashgrave;
 
-std::vector<std::string> PropertyNames(Core::CBase& record)
+std::vector<std::string> TemplatePropertyNames(Core::CBase& record)
 {
     std::vector<std::string> names;
     for (int i = 0; i < record.GetNumProperties(); ++i)
@@ -30,7 +30,7 @@ TEST(RpgItemsTemplateTest, ANewItemTemplateHoldsItsDefaultsInDeclarationOrder)
 {
     CRPGItemsTemplate item;
     ASSERT_EQ(32, item.GetNumProperties());
-    const std::vector<std::string> names = PropertyNames(item);
+    const std::vector<std::string> names = TemplatePropertyNames(item);
     EXPECT_EQ("Name", names.front());
     EXPECT_EQ("Range", names[8]);
     EXPECT_EQ("Noise_level", names.back());
@@ -40,10 +40,11 @@ TEST(RpgItemsTemplateTest, ANewItemTemplateHoldsItsDefaultsInDeclarationOrder)
         const char* text;
         Core::COREPROPERTY_TYPE type;
     };
-    const SCase cases[] = {{"Name", "New item template", Core::CPT_STRING}, {"Rarity", "10", Core::CPT_INT},
-                           {"Durability_max", "20", Core::CPT_INT},     {"Inventory_pic", "Nothing", Core::CPT_STRING},
-                           {"Attack_speed", "0.5", Core::CPT_FLOAT},     {"Alias", "", Core::CPT_STRING},
-                           {"Related_skill", "100", Core::CPT_INT},     {"Noise_level", "30", Core::CPT_FLOAT}};
+    const SCase cases[] = {
+        {"Name", "New item template", Core::CPT_STRING}, {"Rarity", "10", Core::CPT_INT},
+        {"Durability_max", "20", Core::CPT_INT},         {"Inventory_pic", "Nothing", Core::CPT_STRING},
+        {"Attack_speed", "0.5", Core::CPT_FLOAT},        {"Alias", "", Core::CPT_STRING},
+        {"Related_skill", "100", Core::CPT_INT},         {"Noise_level", "30", Core::CPT_FLOAT}};
     for (const SCase& each : cases)
     {
         SCOPED_TRACE(each.property);
@@ -108,7 +109,7 @@ TEST(RpgSpawnItemsTemplateTest, TheNameListHoldsEachExactNameOnce)
 }
 
 /// One sample item: its name, the spawner of its family and the fields it sets.
-struct SSampleItem
+struct SItemSample
 {
     const char* name;
     const char* spawner;
@@ -116,41 +117,96 @@ struct SSampleItem
     std::vector<std::pair<const char*, const char*>> fields;
 };
 
-const std::vector<SSampleItem>& SampleItems()
+const std::vector<SItemSample>& ItemSamples()
 {
-    static const std::vector<SSampleItem> items = {
-        {"Field Knife", "Melee Weapons", "A blade for close work",
-         {{"Id", "1"}, {"Type", "1"}, {"Rarity", "0"}, {"Attack_type", "1"}, {"Min_damage", "4"}, {"Max_damage", "9"},
-          {"Range", "1.5"}, {"Accuracy_percent", "90"}, {"Attack_speed", "0.8"}, {"Weight", "0.4"},
-          {"Description", "A short blade for close work"}, {"Trade_value", "15"},
-          {"Related_skill", "1"}, {"Noise_level", "5"},
+    static const std::vector<SItemSample> items = {
+        {"Field Knife",
+         "Melee Weapons",
+         "A blade for close work",
+         {{"Id", "1"},
+          {"Type", "1"},
+          {"Rarity", "0"},
+          {"Attack_type", "1"},
+          {"Min_damage", "4"},
+          {"Max_damage", "9"},
+          {"Range", "1.5"},
+          {"Accuracy_percent", "90"},
+          {"Attack_speed", "0.8"},
+          {"Weight", "0.4"},
+          {"Description", "A short blade for close work"},
+          {"Trade_value", "15"},
+          {"Related_skill", "1"},
+          {"Noise_level", "5"},
           {"Use_in_random_quests_reward", "1"}}},
-        {"Service Pistol", "Handguns", "A sidearm",
-         {{"Id", "2"}, {"Type", "1"}, {"Rarity", "0"}, {"Subtype", "1"}, {"Attack_type", "2"}, {"Min_damage", "8"},
-          {"Max_damage", "14"}, {"Range", "30"}, {"Accuracy_percent", "60"}, {"Ammunition_type", "1"},
-          {"Ammunition_capacity", "8"}, {"Attack_speed", "0.6"}, {"Reload_time", "2"}, {"Weight", "1.1"},
+        {"Service Pistol",
+         "Handguns",
+         "A sidearm",
+         {{"Id", "2"},
+          {"Type", "1"},
+          {"Rarity", "0"},
+          {"Subtype", "1"},
+          {"Attack_type", "2"},
+          {"Min_damage", "8"},
+          {"Max_damage", "14"},
+          {"Range", "30"},
+          {"Accuracy_percent", "60"},
+          {"Ammunition_type", "1"},
+          {"Ammunition_capacity", "8"},
+          {"Attack_speed", "0.6"},
+          {"Reload_time", "2"},
+          {"Weight", "1.1"},
           {"Description", "A plain sidearm taking pistol rounds"},
-          {"Trade_value", "120"}, {"Related_skill", "2"}, {"Noise_level", "60"},
+          {"Trade_value", "120"},
+          {"Related_skill", "2"},
+          {"Noise_level", "60"},
           {"Use_in_random_quests_reward", "1"}}},
-        {"Pistol Rounds", "Ammunition", "A box of rounds",
-         {{"Id", "3"}, {"Type", "2"}, {"Rarity", "0"}, {"Ammunition_type", "1"}, {"Weight", "0.02"},
-          {"Description", "Rounds for the service pistol"}, {"Trade_value", "1"},
-          {"Stackable", "1"}, {"Noise_level", "0"}, {"Use_in_random_quests_condition", "1"}}},
-        {"Medical Kit", "Medical Supplies", "Something to treat wounds with",
-         {{"Id", "4"}, {"Type", "3"}, {"Rarity", "0"}, {"Weight", "0.8"}, {"Description", "Bandages and a salve"},
-          {"Trade_value", "40"}, {"Stackable", "1"}, {"Noise_level", "0"},
-          {"Use_in_random_quests_condition", "1"}, {"Use_in_random_quests_reward", "1"}}},
-        {"Water Flask", "Water", "Something to drink",
-         {{"Id", "5"}, {"Type", "4"}, {"Rarity", "0"}, {"Weight", "1"}, {"Description", "A flask of clean water"},
-          {"Trade_value", "5"}, {"Stackable", "1"}, {"Noise_level", "0"}}},
+        {"Pistol Rounds",
+         "Ammunition",
+         "A box of rounds",
+         {{"Id", "3"},
+          {"Type", "2"},
+          {"Rarity", "0"},
+          {"Ammunition_type", "1"},
+          {"Weight", "0.02"},
+          {"Description", "Rounds for the service pistol"},
+          {"Trade_value", "1"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"},
+          {"Use_in_random_quests_condition", "1"}}},
+        {"Medical Kit",
+         "Medical Supplies",
+         "Something to treat wounds with",
+         {{"Id", "4"},
+          {"Type", "3"},
+          {"Rarity", "0"},
+          {"Weight", "0.8"},
+          {"Description", "Bandages and a salve"},
+          {"Trade_value", "40"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"},
+          {"Use_in_random_quests_condition", "1"},
+          {"Use_in_random_quests_reward", "1"}}},
+        {"Water Flask",
+         "Water",
+         "Something to drink",
+         {{"Id", "5"},
+          {"Type", "4"},
+          {"Rarity", "0"},
+          {"Weight", "1"},
+          {"Description", "A flask of clean water"},
+          {"Trade_value", "5"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"}}},
     };
     return items;
 }
 
 /// The sample project's templates folder in the source tree.
-std::string SampleTemplates()
+std::string ItemSampleFolder()
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../sample/Common/Templates").lexically_normal().string();
+    return (std::filesystem::path(__FILE__).parent_path() / "../../sample/Common/Templates")
+        .lexically_normal()
+        .string();
 }
 
 class RpgTemplateSampleTest : public GameTests::CRpgDataTest
@@ -161,7 +217,7 @@ TEST_F(RpgTemplateSampleTest, TheSampleFilesAreTheTemplatesMadeByCodeInTheWriter
 {
     CRPGTemplateManager made;
     int id = 1;
-    for (const SSampleItem& sample : SampleItems())
+    for (const SItemSample& sample : ItemSamples())
     {
         CRPGItemsTemplate* item = made.GetOrCreateItemsTemplate(sample.name);
         for (const auto& field : sample.fields)
@@ -178,7 +234,7 @@ TEST_F(RpgTemplateSampleTest, TheSampleFilesAreTheTemplatesMadeByCodeInTheWriter
     for (const char* file : {"Items.template", "SpawnItems.template"})
     {
         SCOPED_TRACE(file);
-        const std::string sample = TestSupport::ReadFile(SampleTemplates() + "/" + file);
+        const std::string sample = TestSupport::ReadFile(ItemSampleFolder() + "/" + file);
         EXPECT_EQ(ReadTemplate(file), sample);
 
         // Read back and written again, the sample keeps its bytes.

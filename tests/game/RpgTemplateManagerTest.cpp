@@ -17,7 +17,7 @@ namespace
 using Ashgrave::CRPGTemplateManager;
 
 /// The operations of one list of the manager, as base-class pointers.
-struct SListOps
+struct STemplateListOps
 {
     const char* file;
     std::function<int(CRPGTemplateManager&)> count;
@@ -30,29 +30,32 @@ struct SListOps
     std::function<bool(CRPGTemplateManager&, const std::string&)> remove;
 };
 
-#define RPG_LIST_OPS(Kind, File)                                                                         \
-    SListOps                                                                                             \
-    {                                                                                                    \
-        File, [](CRPGTemplateManager& m) { return m.Get##Kind##TemplateCount(); },                       \
-            [](CRPGTemplateManager& m, unsigned int i) -> Core::CBase* { return m.Get##Kind##Template(i); }, \
-            [](CRPGTemplateManager& m, const std::string& n) -> Core::CBase* { return m.Find##Kind##Template(n); }, \
-            [](CRPGTemplateManager& m, const std::string& n) -> Core::CBase* {                           \
-                return m.GetOrCreate##Kind##Template(n);                                                 \
-            },                                                                                           \
-            [](CRPGTemplateManager& m) { m.Clear##Kind##Templates(); },                                  \
-            [](CRPGTemplateManager& m) { return m.Load##Kind##Templates(); },                            \
-            [](CRPGTemplateManager& m) { return m.Save##Kind##Templates(); },                            \
-            [](CRPGTemplateManager& m, const std::string& n) { return m.Remove##Kind##Template(n); }     \
+// One row of operations per list: the same calls with the kind's name.
+#define RPG_LIST_OPS(Kind, File)                                                                                       \
+    STemplateListOps                                                                                                   \
+    {                                                                                                                  \
+        File,                                                                                                          \
+        [](CRPGTemplateManager& m) { return m.Get##Kind##TemplateCount(); },                                           \
+        [](CRPGTemplateManager& m, unsigned int i) -> Core::CBase* { return m.Get##Kind##Template(i); },               \
+        [](CRPGTemplateManager& m, const std::string& n) -> Core::CBase* { return m.Find##Kind##Template(n); },        \
+        [](CRPGTemplateManager& m, const std::string& n) -> Core::CBase* { return m.GetOrCreate##Kind##Template(n); }, \
+        [](CRPGTemplateManager& m) { m.Clear##Kind##Templates(); },                                                    \
+        [](CRPGTemplateManager& m) { return m.Load##Kind##Templates(); },                                              \
+        [](CRPGTemplateManager& m) { return m.Save##Kind##Templates(); },                                              \
+        [](CRPGTemplateManager& m, const std::string& n) { return m.Remove##Kind##Template(n); }                       \
     }
 
-const std::vector<SListOps>& AllLists()
+const std::vector<STemplateListOps>& AllTemplateLists()
 {
-    static const std::vector<SListOps> lists = {
-        RPG_LIST_OPS(Items, "Items.template"),           RPG_LIST_OPS(Monsters, "Enemies.template"),
-        RPG_LIST_OPS(Allies, "Allies.template"),         RPG_LIST_OPS(NPC, "NPC.template"),
-        RPG_LIST_OPS(Quests, "Quests.template"),         RPG_LIST_OPS(SpawnItems, "SpawnItems.template"),
-        RPG_LIST_OPS(SpawnMonsters, "SpawnEnemies.template"), RPG_LIST_OPS(SpawnAllies, "SpawnAllies.template"),
-        RPG_LIST_OPS(SpawnNPC, "SpawnNPC.template")};
+    static const std::vector<STemplateListOps> lists = {RPG_LIST_OPS(Items, "Items.template"),
+                                                        RPG_LIST_OPS(Monsters, "Enemies.template"),
+                                                        RPG_LIST_OPS(Allies, "Allies.template"),
+                                                        RPG_LIST_OPS(NPC, "NPC.template"),
+                                                        RPG_LIST_OPS(Quests, "Quests.template"),
+                                                        RPG_LIST_OPS(SpawnItems, "SpawnItems.template"),
+                                                        RPG_LIST_OPS(SpawnMonsters, "SpawnEnemies.template"),
+                                                        RPG_LIST_OPS(SpawnAllies, "SpawnAllies.template"),
+                                                        RPG_LIST_OPS(SpawnNPC, "SpawnNPC.template")};
     return lists;
 }
 
@@ -73,7 +76,7 @@ TEST_F(RpgTemplateManagerTest, LookupsByNameAreExactAndGetOrCreateAddsOnlyWhatIs
     ASSERT_NE(nullptr, knife);
     EXPECT_EQ(1, manager.GetItemsTemplateCount());
     EXPECT_EQ(knife, manager.GetItemsTemplate(0));
-    EXPECT_EQ("10", knife->GetPropertyValue("Rarity"));  // only the name is set
+    EXPECT_EQ("10", knife->GetPropertyValue("Rarity")); // only the name is set
     knife->SetPropertyValue("Weight", "2");
     EXPECT_EQ(knife, manager.GetOrCreateItemsTemplate("Knife"));
     EXPECT_EQ(1, manager.GetItemsTemplateCount());
@@ -112,7 +115,7 @@ TEST_F(RpgTemplateManagerTest, TwoTemplatesOfOneNameFindTheEarlier)
 
 TEST_F(RpgTemplateManagerTest, EachListKeepsItsOwnTemplatesAndClearsAlone)
 {
-    const std::vector<SListOps>& lists = AllLists();
+    const std::vector<STemplateListOps>& lists = AllTemplateLists();
     for (std::size_t kind = 0; kind < lists.size(); ++kind)
     {
         SCOPED_TRACE(lists[kind].file);
@@ -133,13 +136,13 @@ TEST_F(RpgTemplateManagerTest, EachListKeepsItsOwnTemplatesAndClearsAlone)
         EXPECT_EQ(2, lists[other].count(manager)) << lists[other].file;
 
     manager.ClearAllTemplates();
-    for (const SListOps& list : lists)
+    for (const STemplateListOps& list : lists)
         EXPECT_EQ(0, list.count(manager)) << list.file;
 }
 
 TEST_F(RpgTemplateManagerTest, EachListSavesLoadsAndRemovesThroughItsOwnFile)
 {
-    for (const SListOps& list : AllLists())
+    for (const STemplateListOps& list : AllTemplateLists())
     {
         SCOPED_TRACE(list.file);
         list.getOrCreate(manager, "Probe " + std::string(list.file));
@@ -165,9 +168,9 @@ TEST_F(RpgTemplateManagerTest, EachListSavesLoadsAndRemovesThroughItsOwnFile)
 TEST_F(RpgTemplateManagerTest, LoadTemplatesReadsTheFilesInTheirFixedOrder)
 {
     manager.LoadTemplates();
-    const char* const order[] = {"Items.template",  "Enemies.template",     "SpawnItems.template",
-                                 "SpawnEnemies.template", "Quests.template", "Allies.template",
-                                 "SpawnAllies.template",  "NPC.template",    "SpawnNPC.template"};
+    const char* const order[] = {"Items.template",        "Enemies.template", "SpawnItems.template",
+                                 "SpawnEnemies.template", "Quests.template",  "Allies.template",
+                                 "SpawnAllies.template",  "NPC.template",     "SpawnNPC.template"};
     std::vector<std::string> files;
     for (const std::string& text : log.Texts())
         for (const char* file : order)

@@ -42,7 +42,7 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    std::vector<std::string> usedTemplates;  ///< item template names, each at most once
+    std::vector<std::string> usedTemplates; ///< item template names, each at most once
 };
 
 }

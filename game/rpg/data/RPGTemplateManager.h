@@ -69,6 +69,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveItemsTemplate(std::string name) { return itemsTemplates.Remove(name, writer); }
+
     // Enemy templates ("Enemies.template").
     /// The number of enemy templates.
     int GetMonstersTemplateCount() const { return monstersTemplates.Count(); }
@@ -87,6 +88,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveMonstersTemplate(std::string name) { return monstersTemplates.Remove(name, writer); }
+
     // Ally templates ("Allies.template").
     /// The number of ally templates.
     int GetAlliesTemplateCount() const { return alliesTemplates.Count(); }
@@ -105,6 +107,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveAlliesTemplate(std::string name) { return alliesTemplates.Remove(name, writer); }
+
     // NPC templates ("NPC.template").
     /// The number of NPC templates.
     int GetNPCTemplateCount() const { return npcTemplates.Count(); }
@@ -123,6 +126,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveNPCTemplate(std::string name) { return npcTemplates.Remove(name, writer); }
+
     // Quest templates ("Quests.template").
     /// The number of quest templates.
     int GetQuestsTemplateCount() const { return questsTemplates.Count(); }
@@ -141,6 +145,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveQuestsTemplate(std::string name) { return questsTemplates.Remove(name, writer); }
+
     // Item-spawner templates ("SpawnItems.template").
     /// The number of item-spawner templates.
     int GetSpawnItemsTemplateCount() const { return spawnItemsTemplates.Count(); }
@@ -149,7 +154,10 @@ public:
     /// The first template of exactly that "Name"; null when there is none.
     CRPGSpawnItemsTemplate* FindSpawnItemsTemplate(std::string name) { return spawnItemsTemplates.Find(name); }
     /// The template of that name, made with its defaults and appended when missing.
-    CRPGSpawnItemsTemplate* GetOrCreateSpawnItemsTemplate(std::string name) { return spawnItemsTemplates.GetOrCreate(name); }
+    CRPGSpawnItemsTemplate* GetOrCreateSpawnItemsTemplate(std::string name)
+    {
+        return spawnItemsTemplates.GetOrCreate(name);
+    }
     /// Deletes every template of the list.
     void ClearSpawnItemsTemplates() { spawnItemsTemplates.Clear(); }
     /// Reads "SpawnItems.template" into the list; always true.
@@ -159,6 +167,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveSpawnItemsTemplate(std::string name) { return spawnItemsTemplates.Remove(name, writer); }
+
     // Enemy-spawner templates ("SpawnEnemies.template").
     /// The number of enemy-spawner templates.
     int GetSpawnMonstersTemplateCount() const { return spawnMonstersTemplates.Count(); }
@@ -167,7 +176,10 @@ public:
     /// The first template of exactly that "Name"; null when there is none.
     CRPGSpawnMonstersTemplate* FindSpawnMonstersTemplate(std::string name) { return spawnMonstersTemplates.Find(name); }
     /// The template of that name, made with its defaults and appended when missing.
-    CRPGSpawnMonstersTemplate* GetOrCreateSpawnMonstersTemplate(std::string name) { return spawnMonstersTemplates.GetOrCreate(name); }
+    CRPGSpawnMonstersTemplate* GetOrCreateSpawnMonstersTemplate(std::string name)
+    {
+        return spawnMonstersTemplates.GetOrCreate(name);
+    }
     /// Deletes every template of the list.
     void ClearSpawnMonstersTemplates() { spawnMonstersTemplates.Clear(); }
     /// Reads "SpawnEnemies.template" into the list; always true.
@@ -177,6 +189,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveSpawnMonstersTemplate(std::string name) { return spawnMonstersTemplates.Remove(name, writer); }
+
     // Ally-spawner templates ("SpawnAllies.template").
     /// The number of ally-spawner templates.
     int GetSpawnAlliesTemplateCount() const { return spawnAlliesTemplates.Count(); }
@@ -185,7 +198,10 @@ public:
     /// The first template of exactly that "Name"; null when there is none.
     CRPGSpawnAlliesTemplate* FindSpawnAlliesTemplate(std::string name) { return spawnAlliesTemplates.Find(name); }
     /// The template of that name, made with its defaults and appended when missing.
-    CRPGSpawnAlliesTemplate* GetOrCreateSpawnAlliesTemplate(std::string name) { return spawnAlliesTemplates.GetOrCreate(name); }
+    CRPGSpawnAlliesTemplate* GetOrCreateSpawnAlliesTemplate(std::string name)
+    {
+        return spawnAlliesTemplates.GetOrCreate(name);
+    }
     /// Deletes every template of the list.
     void ClearSpawnAlliesTemplates() { spawnAlliesTemplates.Clear(); }
     /// Reads "SpawnAllies.template" into the list; always true.
@@ -195,6 +211,7 @@ public:
     /// Deletes the first template of that name and saves the file; false when
     /// there is none or the file cannot be written.
     bool RemoveSpawnAlliesTemplate(std::string name) { return spawnAlliesTemplates.Remove(name, writer); }
+
     // NPC-spawner templates ("SpawnNPC.template").
     /// The number of NPC-spawner templates.
     int GetSpawnNPCTemplateCount() const { return spawnNPCTemplates.Count(); }
@@ -225,9 +242,9 @@ private:
     CTemplateList<CRPGSpawnMonstersTemplate> spawnMonstersTemplates;
     CTemplateList<CRPGSpawnAlliesTemplate> spawnAlliesTemplates;
     CTemplateList<CRPGSpawnNPCTemplate> spawnNPCTemplates;
-    CRpgGameSettings gameSettings;  ///< the game settings record
-    CINIWriter writer;              ///< writes every template file
-    Core::CINIReader reader;        ///< reads every template file
+    CRpgGameSettings gameSettings; ///< the game settings record
+    CINIWriter writer;             ///< writes every template file
+    Core::CINIReader reader;       ///< reads every template file
 };
 
 }

@@ -48,7 +48,8 @@ SRecordFileRules<T> RulesOf(const char* fileName)
     SRecordFileRules<T> rules{fileName, kSectionPrefix, T::ListKeys()};
     for (SRecordListKey<T>& list : rules.listKeys)
         if (IsRecordEntryKey(list.key))
-            list.entries = [entries = list.entries, fileName, key = list.key](T& record) {
+            list.entries = [entries = list.entries, fileName, key = list.key](T& record)
+            {
                 std::vector<std::string> kept;
                 for (std::string& entry : entries(record))
                     if (KeepRecordEntry(entry, fileName, record.GetPropertyValue("Name"), key))
@@ -153,7 +154,8 @@ bool CTemplateList<T>::Remove(const std::string& name, CINIWriter& writer)
 template <class T>
 bool CTemplateList<T>::Load(Core::CINIReader& reader)
 {
-    RecordFiles::Load<T>(reader, rules, [this](Core::CINIReader& read) { return GetOrCreate(read._GetIniValue("Name")); });
+    RecordFiles::Load<T>(reader, rules,
+                         [this](Core::CINIReader& read) { return GetOrCreate(read._GetIniValue("Name")); });
     return true;
 }
 
