@@ -624,7 +624,7 @@ void CRPGGameManager::Initialize(bool editor)
 {
     CGameManager::Initialize(editor);
     GetParts().Initialize();
-    templates.LoadAll();
+    templates.LoadTemplates();
 }
 
 void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)

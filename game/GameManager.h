@@ -19,8 +19,8 @@
 #include "module/AbsentRPGParts.h"
 #include "module/KeyboardInputCallback.h"
 #include "module/MouseInputCallback.h"
-#include "module/RPGTemplateManager.h"
 #include "profiles/ProfilesManager.h"
+#include "rpg/data/RPGTemplateManager.h"
 #include "save/LoadSaveManager.h"
 #include "settings/SettingsManager.h"
 #include "states/GameStates.h"
@@ -325,7 +325,7 @@ public:
 
     /// The manager of the game save file.
     CLoadSaveManager& GetGameSaveManager() { return *gameSaveManager; }
-    /// The role-playing templates.
+    /// The RPG templates and the game settings record.
     CRPGTemplateManager& GetTemplates() { return templates; }
 
 protected:

@@ -281,22 +281,25 @@ TEST_F(GameModuleTest, TheModuleOpensItsLogAndPublishesTheGameApi)
         Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>(module->GetInterfaceCollection(), 1.0f);
     ASSERT_NE(nullptr, api);
     EXPECT_EQ(Ashgrave::GetRPGGameManager().GetCurrentSceneName(), api->GetCurrentSceneName());
-    // The templates are not loaded: every list is empty, nothing is made or written.
-    EXPECT_EQ(0, api->GetQuestsTemplateCount());
-    EXPECT_EQ(nullptr, api->GetOrCreateQuestsTemplate("Rescue"));
-    EXPECT_EQ(0, api->GetQuestsTemplateCount());
-    EXPECT_EQ(nullptr, api->GetAlliesTemplate(0));
-    EXPECT_EQ(nullptr, api->FindNPCTemplate("Trader"));
-    EXPECT_FALSE(api->RemoveItemsTemplate("Knife"));
-    EXPECT_FALSE(api->SaveSpawnNPCTemplates());
-    EXPECT_EQ(nullptr, api->GetRpgGameSettings());
+    // The API forwards to the game's template lists and settings.
+    std::filesystem::create_directories(folder + "/Game/Common/Templates");
+    std::filesystem::create_directories(folder + "/Game/Bin");
+    const int quests = api->GetQuestsTemplateCount();
+    TorvaneApi::IRPGQuestsTemplate* rescue = api->GetOrCreateQuestsTemplate("Rescue");
+    ASSERT_NE(nullptr, rescue);
+    EXPECT_EQ(rescue, api->FindQuestsTemplate("Rescue"));
+    EXPECT_EQ(quests + 1, api->GetQuestsTemplateCount());
+    EXPECT_EQ(nullptr, api->GetQuestsTemplate(-1));
+    EXPECT_EQ(nullptr, api->GetAlliesTemplate(api->GetAlliesTemplateCount()));
+    EXPECT_TRUE(api->RemoveQuestsTemplate("Rescue"));
+    EXPECT_FALSE(api->RemoveQuestsTemplate("Rescue"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Game/Common/Templates/Quests.template"));
+    EXPECT_EQ(&Ashgrave::GetRPGGameManager().GetTemplates().GetGameSettings(), api->GetRpgGameSettings());
     module->DestroyInterfaces();
     EXPECT_EQ(nullptr, Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>(module->GetInterfaceCollection(), 1.0f));
     // The game log goes with StopModule; the singleton forgets it.
     module->StopModule();
     EXPECT_EQ(nullptr, Ashgrave::GetRPGGameManager().GetGameLog());
-    const std::string log = TestSupport::ReadFile(folder + "/Ashgrave.log");
-    EXPECT_NE(log.find("The role-playing templates are not loaded"), std::string::npos) << log;
 }
 
 }

@@ -10,11 +10,15 @@
 namespace Ashgrave
 {
 
-/// An item template.
+/// An item template: the named description of one kind of item (its type,
+/// damage, range, ammunition, weight, price, pictures, mesh, durability).
+/// It holds nothing but its properties; "Items.template" has no list key.
 class CRPGItemsTemplate : public TorvaneApi::IRPGItemsTemplate
 {
 public:
+    /// A template with every property at its default.
     CRPGItemsTemplate();
+    /// Releases the properties.
     ~CRPGItemsTemplate() override;
 
     /// The class's properties, in file and index order.

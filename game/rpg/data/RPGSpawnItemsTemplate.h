@@ -5,25 +5,44 @@
 
 #include <TorvaneApi/AshgraveRpg/IRPGSpawnItemsTemplate.h>
 
+#include <string>
 #include <vector>
 
 namespace Ashgrave
 {
 
-/// An item-spawner template.
+/// An item-spawner template: how many items a spawner makes and how, and
+/// the names of the item templates it draws them from ("Used_templates" of
+/// "SpawnItems.template").
 class CRPGSpawnItemsTemplate : public TorvaneApi::IRPGSpawnItemsTemplate
 {
 public:
+    /// A template with every property at its default and no names.
     CRPGSpawnItemsTemplate();
+    /// Releases the names and the properties.
     ~CRPGSpawnItemsTemplate() override;
 
     /// The class's properties, in file and index order.
     static const Core::CPropertyTable& ClassProperties();
-    /// The list-valued keys of the class's template file.
+    /// The list-valued keys of the class's template file: "Used_templates".
     static std::vector<SRecordListKey<CRPGSpawnItemsTemplate>> ListKeys();
+
+    /// Empties the list of item template names.
+    void ClearUsedTemplates() override;
+    /// The number of names in the list.
+    int GetUsedTemplatesCount() override;
+    /// A copy of the name at that index; the empty text at or past the count.
+    std::string GetUsedTemplate(unsigned int index) override;
+    /// Appends the name unless the list holds it already (then false).
+    bool AddUsedTemplate(std::string name) override;
+    /// Removes the first equal name; false when there is none.
+    bool RemoveUsedTemplate(std::string name) override;
 
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
+
+private:
+    std::vector<std::string> usedTemplates; ///< item template names, each at most once
 };
 
 }

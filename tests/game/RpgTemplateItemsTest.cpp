@@ -1,0 +1,259 @@
+// Item templates, item-spawner templates and their name list, and the
+// sample project's two files of them, which are made by code here and kept
+// in the writer's form.
+
+#include "RpgDataFixture.h"
+
+#include "rpg/data/RPGTemplateManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Ashgrave;
+
+std::vector<std::string> TemplatePropertyNames(Core::CBase& record)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < record.GetNumProperties(); ++i)
+        names.push_back(record.PeekProperty(i)->GetName());
+    return names;
+}
+
+TEST(RpgItemsTemplateTest, ANewItemTemplateHoldsItsDefaultsInDeclarationOrder)
+{
+    CRPGItemsTemplate item;
+    ASSERT_EQ(32, item.GetNumProperties());
+    const std::vector<std::string> names = TemplatePropertyNames(item);
+    EXPECT_EQ("Name", names.front());
+    EXPECT_EQ("Range", names[8]);
+    EXPECT_EQ("Noise_level", names.back());
+    struct SCase
+    {
+        const char* property;
+        const char* text;
+        Core::COREPROPERTY_TYPE type;
+    };
+    const SCase cases[] = {
+        {"Name", "New item template", Core::CPT_STRING}, {"Rarity", "10", Core::CPT_INT},
+        {"Durability_max", "20", Core::CPT_INT},         {"Inventory_pic", "Nothing", Core::CPT_STRING},
+        {"Attack_speed", "0.5", Core::CPT_FLOAT},        {"Alias", "", Core::CPT_STRING},
+        {"Related_skill", "100", Core::CPT_INT},         {"Noise_level", "30", Core::CPT_FLOAT}};
+    for (const SCase& each : cases)
+    {
+        SCOPED_TRACE(each.property);
+        EXPECT_EQ(each.text, item.GetPropertyValue(each.property));
+        const int index = static_cast<int>(std::find(names.begin(), names.end(), each.property) - names.begin());
+        EXPECT_EQ(each.type, item.PeekProperty(index)->GetType());
+    }
+    EXPECT_EQ(0.5f, item.GetPropertyValueAsFloat("Weight"));
+
+    // The template checks no value: a text that is no number is kept.
+    item.SetPropertyValue("Rarity", "rare");
+    EXPECT_EQ("rare", item.GetPropertyValue("Rarity"));
+    EXPECT_EQ(0, item.GetPropertyValueAsInt("Rarity"));
+}
+
+TEST(RpgItemsTemplateTest, ANewLootRecordNamesNoSpawnerAndHasNoChance)
+{
+    CLoot loot;
+    EXPECT_EQ("None", loot.GetPropertyValue("Spawn_item_template"));
+    EXPECT_EQ(0, loot.GetPropertyValueAsInt("Loot_chance"));
+}
+
+TEST(RpgSpawnItemsTemplateTest, TheNameListHoldsEachExactNameOnce)
+{
+    CRPGSpawnItemsTemplate spawner;
+    EXPECT_EQ("New item template", spawner.GetPropertyValue("Name"));
+    EXPECT_EQ("1", spawner.GetPropertyValue("Use_only_one_type"));
+    EXPECT_EQ("1", spawner.GetPropertyValue("Use_as_loot"));
+    EXPECT_EQ(9, spawner.GetNumProperties());
+    EXPECT_EQ(0, spawner.GetUsedTemplatesCount());
+
+    struct SStep
+    {
+        bool add;
+        const char* name;
+        bool result;
+        std::vector<std::string> after;
+    };
+    const SStep steps[] = {
+        {true, "A", true, {"A"}},
+        {true, "B", true, {"A", "B"}},
+        {true, "A", false, {"A", "B"}},
+        {true, "a", true, {"A", "B", "a"}},
+        {true, "A ", true, {"A", "B", "a", "A "}},
+        {false, "A", true, {"B", "a", "A "}},
+        {false, "A", false, {"B", "a", "A "}},
+        {false, "b", false, {"B", "a", "A "}},
+        {true, "A", true, {"B", "a", "A ", "A"}},
+    };
+    for (const SStep& step : steps)
+    {
+        SCOPED_TRACE(std::string(step.add ? "add " : "remove ") + step.name);
+        EXPECT_EQ(step.result, step.add ? spawner.AddUsedTemplate(step.name) : spawner.RemoveUsedTemplate(step.name));
+        std::vector<std::string> names;
+        for (int i = 0; i < spawner.GetUsedTemplatesCount(); ++i)
+            names.push_back(spawner.GetUsedTemplate(static_cast<unsigned int>(i)));
+        EXPECT_EQ(step.after, names);
+    }
+    EXPECT_EQ("", spawner.GetUsedTemplate(4));
+    spawner.ClearUsedTemplates();
+    EXPECT_EQ(0, spawner.GetUsedTemplatesCount());
+}
+
+/// One sample item: its name, the spawner of its family and the fields it sets.
+struct SItemSample
+{
+    const char* name;
+    const char* spawner;
+    const char* spawnerDescription;
+    std::vector<std::pair<const char*, const char*>> fields;
+};
+
+const std::vector<SItemSample>& ItemSamples()
+{
+    static const std::vector<SItemSample> items = {
+        {"Field Knife",
+         "Melee Weapons",
+         "A blade for close work",
+         {{"Id", "1"},
+          {"Type", "1"},
+          {"Rarity", "0"},
+          {"Attack_type", "1"},
+          {"Min_damage", "4"},
+          {"Max_damage", "9"},
+          {"Range", "1.5"},
+          {"Accuracy_percent", "90"},
+          {"Attack_speed", "0.8"},
+          {"Weight", "0.4"},
+          {"Description", "A short blade for close work"},
+          {"Trade_value", "15"},
+          {"Related_skill", "1"},
+          {"Noise_level", "5"},
+          {"Use_in_random_quests_reward", "1"}}},
+        {"Service Pistol",
+         "Handguns",
+         "A sidearm",
+         {{"Id", "2"},
+          {"Type", "1"},
+          {"Rarity", "0"},
+          {"Subtype", "1"},
+          {"Attack_type", "2"},
+          {"Min_damage", "8"},
+          {"Max_damage", "14"},
+          {"Range", "30"},
+          {"Accuracy_percent", "60"},
+          {"Ammunition_type", "1"},
+          {"Ammunition_capacity", "8"},
+          {"Attack_speed", "0.6"},
+          {"Reload_time", "2"},
+          {"Weight", "1.1"},
+          {"Description", "A plain sidearm taking pistol rounds"},
+          {"Trade_value", "120"},
+          {"Related_skill", "2"},
+          {"Noise_level", "60"},
+          {"Use_in_random_quests_reward", "1"}}},
+        {"Pistol Rounds",
+         "Ammunition",
+         "A box of rounds",
+         {{"Id", "3"},
+          {"Type", "2"},
+          {"Rarity", "0"},
+          {"Ammunition_type", "1"},
+          {"Weight", "0.02"},
+          {"Description", "Rounds for the service pistol"},
+          {"Trade_value", "1"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"},
+          {"Use_in_random_quests_condition", "1"}}},
+        {"Medical Kit",
+         "Medical Supplies",
+         "Something to treat wounds with",
+         {{"Id", "4"},
+          {"Type", "3"},
+          {"Rarity", "0"},
+          {"Weight", "0.8"},
+          {"Description", "Bandages and a salve"},
+          {"Trade_value", "40"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"},
+          {"Use_in_random_quests_condition", "1"},
+          {"Use_in_random_quests_reward", "1"}}},
+        {"Water Flask",
+         "Water",
+         "Something to drink",
+         {{"Id", "5"},
+          {"Type", "4"},
+          {"Rarity", "0"},
+          {"Weight", "1"},
+          {"Description", "A flask of clean water"},
+          {"Trade_value", "5"},
+          {"Stackable", "1"},
+          {"Noise_level", "0"}}},
+    };
+    return items;
+}
+
+/// The sample project's templates folder in the source tree.
+std::string ItemSampleFolder()
+{
+    return (std::filesystem::path(__FILE__).parent_path() / "../../sample/Common/Templates")
+        .lexically_normal()
+        .string();
+}
+
+class RpgTemplateSampleTest : public GameTests::CRpgDataTest
+{
+};
+
+TEST_F(RpgTemplateSampleTest, TheSampleFilesAreTheTemplatesMadeByCodeInTheWritersForm)
+{
+    CRPGTemplateManager made;
+    int id = 1;
+    for (const SItemSample& sample : ItemSamples())
+    {
+        CRPGItemsTemplate* item = made.GetOrCreateItemsTemplate(sample.name);
+        for (const auto& field : sample.fields)
+            item->SetPropertyValue(field.first, field.second);
+        CRPGSpawnItemsTemplate* spawner = made.GetOrCreateSpawnItemsTemplate(sample.spawner);
+        spawner->SetPropertyValue("Id", std::to_string(id++));
+        spawner->SetPropertyValue("Nr_items", "1");
+        spawner->SetPropertyValue("Description", sample.spawnerDescription);
+        spawner->AddUsedTemplate(sample.name);
+    }
+    ASSERT_TRUE(made.SaveItemsTemplates());
+    ASSERT_TRUE(made.SaveSpawnItemsTemplates());
+
+    for (const char* file : {"Items.template", "SpawnItems.template"})
+    {
+        SCOPED_TRACE(file);
+        const std::string sample = TestSupport::ReadFile(ItemSampleFolder() + "/" + file);
+        EXPECT_EQ(ReadTemplate(file), sample);
+
+        // Read back and written again, the sample keeps its bytes.
+        WriteTemplate(file, sample);
+        CRPGTemplateManager loaded;
+        loaded.LoadTemplates();
+        EXPECT_EQ(5, loaded.GetItemsTemplateCount());
+        EXPECT_EQ(5, loaded.GetSpawnItemsTemplateCount());
+        std::filesystem::remove(Template(file));
+        ASSERT_TRUE(loaded.SaveItemsTemplates());
+        ASSERT_TRUE(loaded.SaveSpawnItemsTemplates());
+        EXPECT_EQ(sample, ReadTemplate(file));
+    }
+    CRPGTemplateManager loaded;
+    loaded.LoadTemplates();
+    ASSERT_NE(nullptr, loaded.FindSpawnItemsTemplate("Handguns"));
+    EXPECT_EQ("Service Pistol", loaded.FindSpawnItemsTemplate("Handguns")->GetUsedTemplate(0));
+    EXPECT_EQ("8", loaded.FindItemsTemplate("Service Pistol")->GetPropertyValue("Ammunition_capacity"));
+    EXPECT_EQ(0, log.Count("Warning")) << log.Text();
+}
+
+}
