@@ -67,31 +67,36 @@ const Core::CPropertyTable& CRPGQuestsTemplate::ClassProperties()
 std::vector<SRecordListKey<CRPGQuestsTemplate>> CRPGQuestsTemplate::ListKeys()
 {
     using Quest = CRPGQuestsTemplate;
-    return {{"Rewards",
-             [](Quest& quest, const std::string& entry) {
-                 if (std::unique_ptr<CQuestReward> reward = CQuestReward::FromEntry(entry))
-                     quest.rewards.push_back(std::move(reward));
-             },
-             [](Quest& quest) {
-                 std::vector<std::string> entries;
-                 for (const auto& reward : quest.rewards)
-                 {
-                     // A reward always writes its two commas: an empty entry
-                     // is one it refused as too long.
-                     std::string entry = reward->ToEntry();
-                     if (entry.empty())
-                         WarnEntryLeftOut(quest.GetPropertyValue("Name"), "Rewards");
-                     else
-                         entries.push_back(std::move(entry));
-                 }
-                 return entries;
-             }},
+    return {{"Rewards", [](Quest& quest, const std::string& entry) { quest.AddRewardEntry(entry); },
+             [](Quest& quest) { return quest.RewardEntries(); }},
             NameListKey("Activators", &Quest::activators),
             NameListKey("Finish_conditions", &Quest::finishConditions),
             NameListKey("Fail_conditions", &Quest::failConditions),
             NameListKey("Post_quest_events", &Quest::postQuestEvents),
             NameListKey("Start_quest_events", &Quest::startQuestEvents),
             NameListKey("Abort_quest_events", &Quest::abortQuestEvents)};
+}
+
+void CRPGQuestsTemplate::AddRewardEntry(const std::string& entry)
+{
+    if (std::unique_ptr<CQuestReward> reward = CQuestReward::FromEntry(entry))
+        rewards.push_back(std::move(reward));
+}
+
+std::vector<std::string> CRPGQuestsTemplate::RewardEntries()
+{
+    std::vector<std::string> entries;
+    for (const auto& reward : rewards)
+    {
+        // A reward always writes its two commas: an empty entry is one it
+        // refused as too long.
+        std::string entry = reward->ToEntry();
+        if (entry.empty())
+            WarnEntryLeftOut(GetPropertyValue("Name"), "Rewards");
+        else
+            entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 void CRPGQuestsTemplate::AddReward(int type, std::string id, int amount)

@@ -111,6 +111,12 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// Appends the reward of a file's entry ("<type>,<id>,<amount>"); an
+    /// entry without two commas adds nothing.
+    void AddRewardEntry(const std::string& entry);
+    /// The rewards as the file writes them; one too long for the file is
+    /// left out with a Warning.
+    std::vector<std::string> RewardEntries();
     /// The reward at the index; null at or past the count.
     CQuestReward* Reward(unsigned int index) const;
 
