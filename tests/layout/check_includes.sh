@@ -27,12 +27,12 @@
 set -u
 
 # Folders whose files are scanned.
-SCANNED=(modules platform host shared tests bench)
+SCANNED=(modules platform host game shared tests bench)
 
 # Library include roots: each folder these patterns match is one library's
-# root (a module, a platform library, the host, the shared headers, the test
-# support library).
-LIBRARY_ROOTS=("modules/*" "platform/*" host shared tests/support)
+# root (a module, a platform library, the host, the game library, the shared
+# headers, the test support library).
+LIBRARY_ROOTS=("modules/*" "platform/*" host game shared tests/support)
 
 # Program folders: each matching folder that is not a library root holds
 # test or benchmark programs.
