@@ -10,7 +10,8 @@
 namespace Ashgrave
 {
 
-/// An ally template.
+/// An ally template: one kind of teammate, its names, look, basic weapon,
+/// dialog and flags.
 class CRPGAlliesTemplate : public TorvaneApi::IRPGAlliesTemplate
 {
 public:
@@ -19,7 +20,7 @@ public:
 
     /// The class's properties, in file and index order.
     static const Core::CPropertyTable& ClassProperties();
-    /// The list-valued keys of the class's template file.
+    /// The list-valued keys of the class's template file (none).
     static std::vector<SRecordListKey<CRPGAlliesTemplate>> ListKeys();
 
 protected:

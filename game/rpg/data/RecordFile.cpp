@@ -91,7 +91,10 @@ void SetRecordValue(Core::CBase& record, const std::string& key, const std::stri
         LogWarning(where + " names no property of the record; the key is skipped");
         return;
     }
-    if (IsNumberType(declared->GetType()) && !ReadsAsNumber(value, declared->GetType()))
+    // The empty text is what a number property holds before anything sets
+    // it (a template's colour candidates), and what the save writes for it:
+    // reading it back is no fault.
+    if (IsNumberType(declared->GetType()) && !value.empty() && !ReadsAsNumber(value, declared->GetType()))
         LogWarning(where + ": \"" + value + "\" is no number; it reads as 0");
     record.SetPropertyValue(key, value);
 }

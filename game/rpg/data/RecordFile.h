@@ -70,7 +70,8 @@ int ReadDecimal(const std::string& text);
 /// Sets the record's property `key` to `value`. A key that names no
 /// property of the record, and a text that is no number for a number
 /// property, give one Warning naming the file, the section and the key;
-/// the text is kept as it is (a number property then reads 0).
+/// the text is kept as it is (a number property then reads 0). The empty
+/// text, which a number property holds until something sets it, is no fault.
 void SetRecordValue(Core::CBase& record, const std::string& key, const std::string& value, const std::string& file,
                     const std::string& section);
 /// The record's properties, name to text, for a section of the file.

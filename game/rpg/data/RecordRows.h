@@ -21,6 +21,7 @@
 #include <Core/PropertyTable.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -35,14 +36,21 @@ struct SRecordRow
 };
 
 /// The table of a record class whose properties are the rows, in order,
-/// after those of Core::CBase.
+/// after those of Core::CBase (rows built from shared pieces).
 template <class T>
-Core::CPropertyTable RecordTable(const char* className, const char* sourceFile, std::initializer_list<SRecordRow> rows)
+Core::CPropertyTable RecordTable(const char* className, const char* sourceFile, const std::vector<SRecordRow>& rows)
 {
     Core::CPropertyTableBuilder<T> builder(className, sourceFile, &Core::CBase::ClassProperties());
     for (const SRecordRow& row : rows)
         builder.Stored(row.name, row.type, Core::CPropertyTable::WRITABLE, row.description, row.initial);
     return builder.Build();
+}
+
+/// The same from rows written in place.
+template <class T>
+Core::CPropertyTable RecordTable(const char* className, const char* sourceFile, std::initializer_list<SRecordRow> rows)
+{
+    return RecordTable<T>(className, sourceFile, std::vector<SRecordRow>(rows));
 }
 
 }

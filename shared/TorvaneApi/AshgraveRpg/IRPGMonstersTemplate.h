@@ -7,6 +7,8 @@
 
 #include <Core/Base.h>
 
+#include <string>
+
 namespace TorvaneApi
 {
 
@@ -15,6 +17,15 @@ class IRPGMonstersTemplate : public Core::CBase
 {
 public:
     ~IRPGMonstersTemplate() override {}
+
+    /// Deletes every loot record.
+    virtual void ClearLoot() = 0;
+    /// Appends a loot record: an item-spawner template's name and a chance in percent.
+    virtual void AddLoot(std::string spawnerName, int chance) = 0;
+    /// The number of loot records.
+    virtual int GetLootCount() = 0;
+    /// The spawner name and chance of the loot record at the index (below the count).
+    virtual void GetLoot(unsigned int index, std::string& spawnerName, int& chance) = 0;
 };
 
 }

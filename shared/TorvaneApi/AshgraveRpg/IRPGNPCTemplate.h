@@ -7,6 +7,8 @@
 
 #include <Core/Base.h>
 
+#include <string>
+
 namespace TorvaneApi
 {
 
@@ -15,6 +17,15 @@ class IRPGNPCTemplate : public Core::CBase
 {
 public:
     ~IRPGNPCTemplate() override {}
+
+    /// Deletes every trade-stock entry.
+    virtual void ClearTradeItems() = 0;
+    /// Appends a trade-stock entry: an item template's name and a chance in percent.
+    virtual void AddTradeItem(std::string itemName, int chance) = 0;
+    /// The number of trade-stock entries.
+    virtual int GetTradeItemCount() = 0;
+    /// The item name and chance of the entry at the index (below the count).
+    virtual void GetTradeItem(unsigned int index, std::string& itemName, int& chance) = 0;
 };
 
 }
