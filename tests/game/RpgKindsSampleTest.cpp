@@ -76,8 +76,8 @@ Records<CRPGMonstersTemplate> SampleEnemies()
     ghoul.SetPropertyValueAsInt("Threat_area", 12);
     ghoul.SetPropertyValueAsInt("Drop_weapon", 0);
     ghoul.SetPropertyValueAsInt("Resist_Melee", 5);
-    ghoul.AddLoot("Medical supplies", 25);
-    ghoul.AddLoot("Water supplies", 40);
+    ghoul.AddLoot("Medical Supplies", 25);
+    ghoul.AddLoot("Water", 40);
     return enemies;
 }
 
@@ -106,7 +106,7 @@ Records<CRPGQuestsTemplate> SampleQuests()
     quest.SetPropertyValue("Related_NPC_Start", "Trader Maren");
     quest.SetPropertyValue("Related_NPC_End", "Trader Maren");
     quest.SetPropertyValueAsInt("Is_main_quest", 1);
-    quest.AddReward(1, "Medical kit", 2);
+    quest.AddReward(1, "Medical Kit", 2);
     return quests;
 }
 
@@ -124,8 +124,8 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValueAsInt("ShirtColour3", 0x7a5a2f);
     trader.SetPropertyValueAsInt("ShirtColour4", 0x5a2f7a);
     trader.AddTradeItem("Water", 100);
-    trader.AddTradeItem("Medical kit", 50);
-    trader.AddTradeItem("Pistol bullets", 60);
+    trader.AddTradeItem("Medical Supplies", 50);
+    trader.AddTradeItem("Ammunition", 60);
     return npcs;
 }
 
@@ -195,7 +195,7 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         std::string spawner;
         int chance = 0;
         read[0]->GetLoot(1, spawner, chance);
-        EXPECT_EQ("Water supplies", spawner);
+        EXPECT_EQ("Water", spawner);
         EXPECT_EQ(40, chance);
     });
     Check<CRPGSpawnMonstersTemplate>("SpawnEnemies.template", SampleEnemySpawners(),
@@ -207,7 +207,7 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         EXPECT_EQ("start.scs", read[0]->GetPropertyValue("Starting_scene"));
         ASSERT_EQ(1, read[0]->GetRewardsCount());
         EXPECT_EQ(1, read[0]->GetRewardType(0));
-        EXPECT_EQ("Medical kit", read[0]->GetRewardId(0));
+        EXPECT_EQ("Medical Kit", read[0]->GetRewardId(0));
         EXPECT_EQ(2, read[0]->GetRewardAmount(0));
         EXPECT_EQ(0, read[0]->GetActivatorsCount());
     });
@@ -220,7 +220,7 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         std::string item;
         int chance = 0;
         read[0]->GetTradeItem(2, item, chance);
-        EXPECT_EQ("Pistol bullets", item);
+        EXPECT_EQ("Ammunition", item);
         EXPECT_EQ(60, chance);
     });
     Check<CRPGSpawnNPCTemplate>("SpawnNPC.template", SampleNPCSpawners(), [](const Records<CRPGSpawnNPCTemplate>& read) {
