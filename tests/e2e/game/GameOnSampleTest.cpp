@@ -1,7 +1,8 @@
 // The game module in the real program, on a copy of the sample project that
 // keeps the game: it loads, opens its log, publishes its API object for the
 // other modules, parks the main camera away from the scene, and ends with
-// the engine.
+// the engine. It reads the game's rule files and hands them to other
+// modules through its API object, changing none of them.
 
 #include "database/SampleScene.h"
 
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -88,6 +91,45 @@ TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClose
     EXPECT_GT(middle.background, middle.pixels * 99 / 100);
     EXPECT_LT(SampleScene::SColour(grab.At(0, 0)).Brightness(), 60) << std::hex << grab.At(0, 0);
     ExpectNormalEnd();
+}
+
+/// The files of a folder and their bytes, by name.
+std::map<std::string, std::string> FolderFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = HostRunner::ReadFile(entry.path().string());
+    return files;
+}
+
+TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithoutAChange)
+{
+    const std::string templates = game + "/Common/Templates";
+    const std::map<std::string, std::string> before = FolderFiles(templates);
+    ASSERT_EQ(17u, before.size()) << "the sample's templates folder should hold the 17 rule files";
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nTemplates = 1\n");
+    const HostRunner::HostRun run = Run(SIGINT, nullptr, "Templates done");
+    ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
+    EXPECT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+
+    // Through "Ashgrave" 1.0: each list's count, a template by name, a save
+    // that writes the same bytes again.
+    const std::vector<std::string> expected = {
+        "Ashgrave 1.0 found",   "Templates Items 5",       "Templates SpawnItems 5", "Templates Monsters 1",
+        "Templates SpawnMonsters 1", "Templates Quests 1", "Templates Allies 0",     "Templates SpawnAllies 0",
+        "Templates NPC 1",      "Templates SpawnNPC 1",    "Find Field Knife found", "SaveItems true",
+        "Templates done"};
+    EXPECT_EQ(expected, Observations()) << Diagnostics();
+    EXPECT_EQ(before, FolderFiles(templates)) << "a plain run or the save through the API changed a rule file";
+
+    // The game log names every rule file and how many records it held.
+    const std::string log = GameLog();
+    for (const auto& file : before)
+        EXPECT_NE(std::string::npos, log.find(file.first + ": ")) << file.first << " is not named in Ashgrave.log\n"
+                                                                 << log;
+    EXPECT_EQ(std::string::npos, log.find("is no number")) << log;
+    EXPECT_EQ(std::string::npos, log.find("names no property")) << log;
 }
 
 /// Whether the sample's media hold the game's "OldMovie" compositor script.

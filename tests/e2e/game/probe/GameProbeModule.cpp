@@ -9,6 +9,11 @@
 // far above the scene (through the graphics API object, its material and
 // light in Ogre under the render section), lets frames render and writes
 // "Box shown".
+//
+// With "Templates = 1" it reads, once the game has loaded its rule files,
+// each template list's count ("Templates Items 5"), looks one item template
+// up by name ("Find Field Knife found") and asks the game to write the
+// item templates' file again ("SaveItems true"), then writes "Templates done".
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
@@ -32,6 +37,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -72,6 +78,7 @@ public:
     {
         const int result = CChildModule::InitializeData(values);
         whiteBox = GetIniReader()._GetIniValue("WhiteBox") == "1";
+        templates = GetIniReader()._GetIniValue("Templates") == "1";
         return result;
     }
 
@@ -80,8 +87,7 @@ public:
         Core::IInterfaceCollection* graphicModule = interfaces != nullptr ? interfaces->GetInstance("GraphicModule")
                                                                           : nullptr;
         graphics = Core::FindPublished<TorvaneApi::IGraphicsInterface>(graphicModule, 1.0f);
-        TorvaneApi::IDedaroGameAPIInterface* game =
-            interfaces != nullptr ? Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>(
+        game = interfaces != nullptr ? Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>(
                                         interfaces->GetInstance("Ashgrave"), 1.0f)
                                   : nullptr;
         Write(game != nullptr ? "Ashgrave 1.0 found" : "Ashgrave 1.0 missing");
@@ -93,6 +99,8 @@ public:
         if (!ready)
             Write("Ready");
         ready = true;
+        if (templates && game != nullptr)
+            StepTemplates();
         if (whiteBox && graphics != nullptr)
             try
             {
@@ -107,6 +115,30 @@ public:
     }
 
 private:
+    /// Once the item templates are loaded (or after a while without them),
+    /// reports what the game's API object answers about the templates.
+    void StepTemplates()
+    {
+        if (game->GetItemsTemplateCount() == 0 && ++updatesWithoutTemplates < 500)
+            return;
+        const std::pair<const char*, int> counts[] = {
+            {"Items", game->GetItemsTemplateCount()},
+            {"SpawnItems", game->GetSpawnItemsTemplateCount()},
+            {"Monsters", game->GetMonstersTemplateCount()},
+            {"SpawnMonsters", game->GetSpawnMonstersTemplateCount()},
+            {"Quests", game->GetQuestsTemplateCount()},
+            {"Allies", game->GetAlliesTemplateCount()},
+            {"SpawnAllies", game->GetSpawnAlliesTemplateCount()},
+            {"NPC", game->GetNPCTemplateCount()},
+            {"SpawnNPC", game->GetSpawnNPCTemplateCount()}};
+        for (const auto& [kind, count] : counts)
+            Write(std::string("Templates ") + kind + " " + std::to_string(count));
+        Write(std::string("Find Field Knife ") + (game->FindItemsTemplate("Field Knife") != nullptr ? "found" : "missing"));
+        Write(std::string("SaveItems ") + (game->SaveItemsTemplates() ? "true" : "false"));
+        Write("Templates done");
+        templates = false;
+    }
+
     /// Waits for the parked camera, builds the box, waits for frames with it.
     void StepWhiteBox()
     {
@@ -166,6 +198,9 @@ private:
     }
 
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    TorvaneApi::IDedaroGameAPIInterface* game = nullptr;
+    bool templates = false;
+    int updatesWithoutTemplates = 0;
     CFramesSeen frames;
     bool ready = false;
     bool whiteBox = false;
