@@ -2,8 +2,6 @@
 
 #include "rpg/data/RecordRows.h"
 
-#include <algorithm>
-
 namespace Ashgrave
 {
 
@@ -31,35 +29,7 @@ const Core::CPropertyTable& CRPGSpawnItemsTemplate::ClassProperties()
 
 std::vector<SRecordListKey<CRPGSpawnItemsTemplate>> CRPGSpawnItemsTemplate::ListKeys()
 {
-    return {{"Used_templates",
-             [](CRPGSpawnItemsTemplate& spawner, const std::string& entry) { spawner.AddUsedTemplate(entry); },
-             [](CRPGSpawnItemsTemplate& spawner) { return spawner.usedTemplates; }}};
-}
-
-void CRPGSpawnItemsTemplate::ClearUsedTemplates() { usedTemplates.clear(); }
-
-int CRPGSpawnItemsTemplate::GetUsedTemplatesCount() { return static_cast<int>(usedTemplates.size()); }
-
-std::string CRPGSpawnItemsTemplate::GetUsedTemplate(unsigned int index)
-{
-    return index < usedTemplates.size() ? usedTemplates[index] : std::string();
-}
-
-bool CRPGSpawnItemsTemplate::AddUsedTemplate(std::string name)
-{
-    if (std::find(usedTemplates.begin(), usedTemplates.end(), name) != usedTemplates.end())
-        return false;
-    usedTemplates.push_back(std::move(name));
-    return true;
-}
-
-bool CRPGSpawnItemsTemplate::RemoveUsedTemplate(std::string name)
-{
-    const auto found = std::find(usedTemplates.begin(), usedTemplates.end(), name);
-    if (found == usedTemplates.end())
-        return false;
-    usedTemplates.erase(found);
-    return true;
+    return {NameListKey("Used_templates", &CRPGSpawnItemsTemplate::usedTemplates)};
 }
 
 }

@@ -1,6 +1,7 @@
 #ifndef ASHGRAVE_RPGSPAWNITEMSTEMPLATE_H
 #define ASHGRAVE_RPGSPAWNITEMSTEMPLATE_H
 
+#include "rpg/data/NameList.h"
 #include "rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGSpawnItemsTemplate.h>
@@ -28,21 +29,21 @@ public:
     static std::vector<SRecordListKey<CRPGSpawnItemsTemplate>> ListKeys();
 
     /// Empties the list of item template names.
-    void ClearUsedTemplates() override;
+    void ClearUsedTemplates() override { usedTemplates.Clear(); }
     /// The number of names in the list.
-    int GetUsedTemplatesCount() override;
+    int GetUsedTemplatesCount() override { return usedTemplates.Count(); }
     /// A copy of the name at that index; the empty text at or past the count.
-    std::string GetUsedTemplate(unsigned int index) override;
+    std::string GetUsedTemplate(unsigned int index) override { return usedTemplates.Get(index); }
     /// Appends the name unless the list holds it already (then false).
-    bool AddUsedTemplate(std::string name) override;
+    bool AddUsedTemplate(std::string name) override { return usedTemplates.Add(name); }
     /// Removes the first equal name; false when there is none.
-    bool RemoveUsedTemplate(std::string name) override;
+    bool RemoveUsedTemplate(std::string name) override { return usedTemplates.Remove(name); }
 
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    std::vector<std::string> usedTemplates; ///< item template names, each at most once
+    CNameList usedTemplates; ///< item template names, each at most once
 };
 
 }

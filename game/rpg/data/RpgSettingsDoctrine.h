@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSDOCTRINE_H
 #define ASHGRAVE_RPGSETTINGSDOCTRINE_H
 
-#include "rpg/data/RpgSettingsTextList.h"
+#include "rpg/data/NameList.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 
@@ -48,9 +48,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    CRpgSettingsTextList effects;        ///< "Effects"
-    CRpgSettingsTextList prerequisites;  ///< "Prerequisites"
-    CRpgSettingsTextList conditions;     ///< "Conditions"
+    CNameList effects;        ///< "Effects"
+    CNameList prerequisites;  ///< "Prerequisites"
+    CNameList conditions;     ///< "Conditions"
 };
 
 }

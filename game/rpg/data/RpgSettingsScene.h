@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSSCENE_H
 #define ASHGRAVE_RPGSETTINGSSCENE_H
 
-#include "rpg/data/RpgSettingsTextList.h"
+#include "rpg/data/NameList.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 
@@ -33,7 +33,7 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    CRpgSettingsTextList subways;  ///< "Subways": scene file, second text, button caption
+    CNameList subways;  ///< "Subways": scene file, second text, button caption
 };
 
 }

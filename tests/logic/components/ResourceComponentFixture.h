@@ -11,7 +11,7 @@
 //   auto& component = Make<Axilane::CComponentTechnique>("Technique");
 //   component.SetPropertyValue("Material", "Rock");
 
-#include "ResourceStubs.h"
+#include "graphics/ResourceStubs.h"
 #include "SceneComponentFixture.h"
 
 #include <map>

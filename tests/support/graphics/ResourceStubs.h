@@ -1,5 +1,5 @@
-#ifndef TESTS_LOGIC_COMPONENTS_RESOURCESTUBS_H
-#define TESTS_LOGIC_COMPONENTS_RESOURCESTUBS_H
+#ifndef TESTS_SUPPORT_GRAPHICS_RESOURCESTUBS_H
+#define TESTS_SUPPORT_GRAPHICS_RESOURCESTUBS_H
 
 // Render resources that answer code 4 "Not yet implemented" from every
 // operation, so a resource double overrides only what its test uses and a
