@@ -309,10 +309,14 @@ void CGameManager::ShowLoadingPicture(const char* picture)
         TorvaneApi::IMaterial* material = graphics->MaterialGet(kLoadingMaterial);
         if (material == nullptr)
             return;
-        material->GetTechnique(static_cast<unsigned short>(0))
-            ->GetPass(static_cast<unsigned short>(0))
-            ->GetTextureUnitState(static_cast<unsigned short>(0))
-            ->SetTextureName(picture, TorvaneApi::GTT_2D, -1, false);
+        TorvaneApi::ITextureUnitState* unit = material->GetTechnique(static_cast<unsigned short>(0))
+                                                  ->GetPass(static_cast<unsigned short>(0))
+                                                  ->GetTextureUnitState(static_cast<unsigned short>(0));
+        unit->SetTextureName(picture, TorvaneApi::GTT_2D, -1, false);
+        // The backdrop's unit draws a flat colour until a picture is set (the
+        // engine shows it before any texture is loaded): from now on it shows
+        // the picture.
+        unit->SetColourOperation(TorvaneApi::GLBO_REPLACE);
     }
     catch (const Core::CCoreException& failure)
     {
