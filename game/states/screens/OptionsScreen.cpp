@@ -25,6 +25,14 @@ const char* const kOptionsSheet = "Options";
 const char* const kOptionsFromKeys = "KeyConfig";
 const char* const kOptionsVideoMode = "Video Mode";
 
+/// A render system's copy of its configuration options, whose records the
+/// caller owns: released however the walk over it ends.
+struct SOptionsConfigCopy
+{
+    Core::CCollection<std::string, TorvaneApi::CConfigOption> options;
+    ~SOptionsConfigCopy() { options.Release(); }
+};
+
 /// The percent a slider (range 0 to 1) stands for, truncated toward zero;
 /// false for a value that is no number.
 bool OptionsSliderPercent(TorvaneApi::IGUISlider& slider, int& percent)
@@ -182,17 +190,15 @@ void COptionsScreen::FillResolutions(TorvaneApi::IGUIInterface& gui, const SOpti
             const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
             for (TorvaneApi::IRenderSystem* system : graphics->RenderSystemGetAll())
             {
-                Core::CCollection<std::string, TorvaneApi::CConfigOption> options = system->GetConfigOptions();
-                // The copy's records are the caller's.
-                for (TorvaneApi::CConfigOption* option = options.GetFirstInstance(); option != nullptr;
-                     option = options.GetNextInstance())
+                SOptionsConfigCopy copy{system->GetConfigOptions()};
+                for (TorvaneApi::CConfigOption* option = copy.options.GetFirstInstance(); option != nullptr;
+                     option = copy.options.GetNextInstance())
                 {
                     if (option->name != kOptionsVideoMode)
                         continue;
                     for (const std::string& mode : option->possibleValues)
                         AddResolution(*combo, mode, nextId);
                 }
-                options.Release();
             }
         }
         catch (const Core::CCoreException& failure)
