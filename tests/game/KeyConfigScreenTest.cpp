@@ -328,4 +328,19 @@ TEST_F(KeyConfigScreenTest, MissingWidgetsAreSkippedAndAMissingActionButtonStill
         EXPECT_EQ(1, log.Count(name)) << name;
 }
 
+TEST_F(KeyConfigScreenTest, AFailingActionButtonIsReportedAndItsCaptureStillWorks)
+{
+    gui.Add<OptionsFakes::CBrokenWindow>("KC_Forward");
+    OpenKeys();
+    EXPECT_EQ(1, log.Count("failed while entering"));
+    Click(1084);
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(16, 2);
+    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
+    EXPECT_EQ(1, log.Count("failed while taking a key"));
+    Key(1, 0);
+    EXPECT_EQ("MainMenu", Current());
+}
+
 }

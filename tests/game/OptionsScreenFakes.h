@@ -46,6 +46,11 @@ public:
 /// A plain window.
 using CWindow = TScreenWindow<TorvaneApi::IGUIWindow>;
 
+/// A window whose every operation fails, as one gone from under its wrapper.
+class CBrokenWindow : public CStubGUIWindow<TorvaneApi::IGUIWindow>
+{
+};
+
 /// A slider keeping its value.
 class CSlider : public TScreenWindow<TorvaneApi::IGUISlider>
 {

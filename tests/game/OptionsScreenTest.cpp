@@ -398,4 +398,15 @@ TEST_F(OptionsScreenTest, AFailedWriteKeepsTheScreenOpenWithAnErrorLine)
     }
 }
 
+TEST_F(OptionsScreenTest, AFailingWindowIsReportedAndTheFlowGoesOn)
+{
+    gui.Add<OptionsFakes::CBrokenWindow>("Options");
+    OpenOptions();
+    EXPECT_EQ("Options", Current());
+    EXPECT_EQ(1, log.Count("failed while entering"));
+    Click(Ashgrave::COptionsScreen::kBackButton);
+    EXPECT_EQ("MainMenu", Current());
+    EXPECT_EQ(1, log.Count("failed while leaving"));
+}
+
 }

@@ -42,6 +42,11 @@ CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), win
 void CConfigKeysScreen::Enter(Core::CLogicState* previous)
 {
     returnState = previous;
+    windows.Guarded("entering", [this] { Open(); });
+}
+
+void CConfigKeysScreen::Open()
+{
     TorvaneApi::IGUIInterface* gui = game.GetGUI();
     if (gui != nullptr)
     {
@@ -77,10 +82,12 @@ void CConfigKeysScreen::Leave(Core::CLogicState*)
     TorvaneApi::IGUIInterface* gui = game.GetGUI();
     if (gui == nullptr)
         return;
-    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-    ShowWindow(*gui, kKeyConfigSheet, false);
-    gui->SetRootSheet(nullptr);
-    gui->SignalRedraw();
+    windows.Guarded("leaving", [this, gui] {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        ShowWindow(*gui, kKeyConfigSheet, false);
+        gui->SetRootSheet(nullptr);
+        gui->SignalRedraw();
+    });
 }
 
 void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)
@@ -89,7 +96,7 @@ void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)
     if (pendingAction != kNoCapture && !WorksDuringCapture(widgetId))
         return;
     if (id == kKeyConfigClicked)
-        OnButton(widgetId);
+        windows.Guarded("handling a click", [this, widgetId] { OnButton(widgetId); });
 }
 
 void CConfigKeysScreen::OnButton(int widgetId)
@@ -134,6 +141,11 @@ void CConfigKeysScreen::OnButton(int widgetId)
 
 void CConfigKeysScreen::OnKeyEvent(const SKeyEvent& event)
 {
+    windows.Guarded("taking a key", [this, &event] { TakeKey(event); });
+}
+
+void CConfigKeysScreen::TakeKey(const SKeyEvent& event)
+{
     if (event.code == kKeyConfigEscape)
     {
         // Escape leaves on its release (or repeat), and never ends a capture.
@@ -151,6 +163,11 @@ void CConfigKeysScreen::OnKeyEvent(const SKeyEvent& event)
 }
 
 void CConfigKeysScreen::OnMouseEvent(const SMouseEvent& event)
+{
+    windows.Guarded("taking a mouse button", [this, &event] { TakeMouseButton(event); });
+}
+
+void CConfigKeysScreen::TakeMouseButton(const SMouseEvent& event)
 {
     if (event.state != kKeyConfigReleased || pendingAction == kNoCapture)
         return;

@@ -61,6 +61,12 @@ public:
     static constexpr int kBackButton = 1132;
 
 private:
+    /// Shows the sheet on its first page, pauses the game and shows the bindings.
+    void Open();
+    /// Escape leaves; any other key completes a pending capture.
+    void TakeKey(const SKeyEvent& event);
+    /// A released right or middle button completes a pending capture.
+    void TakeMouseButton(const SMouseEvent& event);
     /// Shows `page`, hides the others; its tabs disabled, the others' enabled.
     void ShowPage(TorvaneApi::IGUIInterface& gui, const SKeyConfigPage& page);
     /// Shows or hides a window, when the sheet has it.

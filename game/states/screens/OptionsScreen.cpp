@@ -80,6 +80,11 @@ void COptionsScreen::Enter(Core::CLogicState* previous)
     // Coming back from the key configuration keeps the state of the earlier visit.
     if (previous == nullptr || previous->GetName() != kOptionsFromKeys)
         returnState = previous;
+    windows.Guarded("entering", [this] { Open(); });
+}
+
+void COptionsScreen::Open()
+{
     TorvaneApi::IGUIInterface* gui = game.GetGUI();
     if (gui != nullptr)
     {
@@ -103,14 +108,21 @@ void COptionsScreen::Leave(Core::CLogicState*)
     TorvaneApi::IGUIInterface* gui = game.GetGUI();
     if (gui == nullptr)
         return;
-    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-    if (TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet))
-        sheet->Hide();
-    gui->SetRootSheet(nullptr);
-    gui->SignalRedraw();
+    windows.Guarded("leaving", [this, gui] {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        if (TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet))
+            sheet->Hide();
+        gui->SetRootSheet(nullptr);
+        gui->SignalRedraw();
+    });
 }
 
 void COptionsScreen::OnGUIEvent(int id, int widgetId)
+{
+    windows.Guarded("handling a GUI event", [this, id, widgetId] { HandleGUIEvent(id, widgetId); });
+}
+
+void COptionsScreen::HandleGUIEvent(int id, int widgetId)
 {
     if (id == kSliderMoved)
     {

@@ -55,6 +55,10 @@ public:
     static constexpr int kKeysButton = 1083;
 
 private:
+    /// Shows the sheet, pauses the game and fills the controls.
+    void Open();
+    /// Apply, back, key configuration and the live sliders.
+    void HandleGUIEvent(int id, int widgetId);
     /// Fills every control the sheet holds, in the fill order.
     void FillControls(TorvaneApi::IGUIInterface& gui);
     /// Fills one combo box with its items and selects the setting's item.

@@ -2,7 +2,6 @@
 
 #include "GameManager.h"
 
-#include <Core/CoreException.h>
 #include <Core/Log.h>
 
 #include <utility>
@@ -27,6 +26,14 @@ TorvaneApi::IGUIWindow* COptionsWindowLookup::Find(TorvaneApi::IGUIInterface& gu
     if (window == nullptr)
         Report(name, "is missing");
     return window;
+}
+
+void COptionsWindowLookup::ReportFailure(const char* what, const Core::CCoreException& failure) const
+{
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write("Ashgrave - the " + screen + " screen failed while " + what + ": " + failure.GetDescription() +
+                       "\n",
+                   Core::LMT_WARNING);
 }
 
 void COptionsWindowLookup::Report(const std::string& name, const char* why)

@@ -5,7 +5,11 @@
 // on every visit, as the layouts may lack some of them: a missing control
 // (or one of another kind) is written to the game log once and the screen
 // goes on without it, so a broken layout costs a control, not the screen.
+// A GUI operation that fails all the same (a window gone from under its
+// wrapper) is reported the same way: the screens run inside the game's
+// update, which must not be ended by one window.
 
+#include <Core/CoreException.h>
 #include <TorvaneApi/GUI.h>
 
 #include <set>
@@ -34,7 +38,24 @@ public:
         return typed;
     }
 
+    /// Runs one step of the screen (`what`: "entering", ...); a GUI failure
+    /// in it is written to the game log instead of leaving the step.
+    template <class Step>
+    void Guarded(const char* what, Step step)
+    {
+        try
+        {
+            step();
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            ReportFailure(what, failure);
+        }
+    }
+
 private:
+    /// One Warning line about a failed step.
+    void ReportFailure(const char* what, const Core::CCoreException& failure) const;
     /// One Warning line in the game log the first time `name` is reported.
     void Report(const std::string& name, const char* why);
 
