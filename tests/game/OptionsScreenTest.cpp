@@ -155,6 +155,10 @@ TEST_F(OptionsScreenTest, ARendererThatCannotListItsModesLeavesTheListEmptyWithA
     EXPECT_TRUE(Combo("OptResolutionCombo").items.empty());
     EXPECT_EQ(1, log.Count("video modes could not be listed"));
     EXPECT_EQ("Normal", Combo("OptDifficultyCombo").Selected());
+    // Apply keeps the resolution rather than storing the empty box.
+    Combo("OptResolutionCombo").SetText("");
+    Click(Ashgrave::COptionsScreen::kApplyButton);
+    EXPECT_EQ("1600 x 900", Settings().GetResolution());
 }
 
 TEST_F(OptionsScreenTest, ApplyStoresEachControlInItsSettingWritesMainIniAndReturns)

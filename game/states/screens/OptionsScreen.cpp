@@ -62,6 +62,13 @@ void SelectOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text)
     combo.SetItemSelectState(found != nullptr ? found : first, true);
 }
 
+/// True for a combo box without items.
+bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
+{
+    auto* combo = dynamic_cast<TorvaneApi::IGUICombobox*>(&window);
+    return combo != nullptr && combo->GetItemCount() == 0;
+}
+
 /// The text without leading and trailing spaces.
 std::string TrimOptionsBlanks(const std::string& text)
 {
@@ -271,6 +278,10 @@ void COptionsScreen::ApplyControl(TorvaneApi::IGUIInterface& gui, const SOptions
     }
     TorvaneApi::IGUIWindow* combo = windows.Find(gui, control.widget);
     if (combo == nullptr)
+        return;
+    // Without a single video mode listed (the renderer could not list them)
+    // the box shows no size: the resolution stays as main.ini has it.
+    if (control.kind == EOptionsControlKind::Resolution && IsEmptyOptionsList(*combo))
         return;
     const std::string shown = combo->GetText();
     if (control.setText != nullptr)
