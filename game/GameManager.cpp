@@ -2,6 +2,8 @@
 
 #include "module/GameScene.h"
 #include "module/ModuleValues.h"
+#include "states/screens/KeyConfigScreen.h"
+#include "states/screens/OptionsScreen.h"
 
 #include "components/GuiEventHandOver.h"
 
@@ -166,6 +168,10 @@ void CGameManager::Initialize(bool editor)
     {
         gameStates.InitilizeStates(nullptr);
         statesBuilt = true;
+
+        // The options and key configuration screens.
+        gameStates.SetScreen("Options", std::make_unique<COptionsScreen>(*this));
+        gameStates.SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
     }
     settings.ApplyCameraSettings();
     SwitchQueueShadowsOff();

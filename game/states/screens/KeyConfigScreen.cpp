@@ -1,0 +1,280 @@
+#include "states/screens/KeyConfigScreen.h"
+
+#include "GameManager.h"
+#include "input/KeyActions.h"
+#include "states/screens/KeyConfigNames.h"
+#include "states/screens/KeyConfigTable.h"
+
+#include <Core/Log.h>
+#include <TorvaneApi/HeldContext.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kKeyConfigSheet = "KeyConfig";
+const char* const kKeyConfigFile = "input.ini";
+constexpr int kKeyConfigClicked = 44;
+constexpr int kKeyConfigEscape = 1;
+constexpr int kKeyConfigPressed = 2;
+constexpr int kKeyConfigReleased = 0;
+constexpr int kKeyConfigLeftButton = 1;
+constexpr int kKeyConfigRightButton = 2;
+constexpr int kKeyConfigMiddleButton = 5;
+/// What GetKeyForAction answers for an action without a key.
+constexpr int kKeyConfigNoKey = 1;
+/// What GetMouseButtonForAction answers for an action without a mouse button.
+constexpr int kKeyConfigNoMouse = 0;
+
+/// The buttons that still work while a capture waits for its key.
+bool WorksDuringCapture(int widgetId)
+{
+    return widgetId == CConfigKeysScreen::kSaveButton || widgetId == CConfigKeysScreen::kDefaultsButton ||
+           widgetId == CConfigKeysScreen::kBackButton || FindKeyConfigPage(widgetId) != nullptr;
+}
+
+}
+
+CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), windows("key configuration") {}
+
+void CConfigKeysScreen::Enter(Core::CLogicState* previous)
+{
+    returnState = previous;
+    windows.Guarded("entering", [this] { Open(); });
+}
+
+void CConfigKeysScreen::Open()
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui != nullptr)
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        gui->MouseCursorShow();
+    }
+    game.PauseGame(true);
+    if (gui == nullptr)
+        return;
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kKeyConfigSheet);
+        gui->SetRootSheet(sheet);
+        gui->SignalRedraw();
+        if (sheet != nullptr)
+            sheet->Show();
+        const std::array<SKeyConfigPage, kKeyConfigPageCount>& pages = KeyConfigPages();
+        // Only the first tab button of each page changes; the others keep what they had.
+        ShowWindow(*gui, pages[0].window, true);
+        for (const SKeyConfigPage& page : pages)
+            EnableWindow(*gui, KeyConfigTabName(page, 1), &page != &pages[0]);
+        for (const SKeyConfigPage& page : pages)
+        {
+            if (&page != &pages[0])
+                ShowWindow(*gui, page.window, false);
+        }
+    }
+    RefreshBindings();
+}
+
+void CConfigKeysScreen::Leave(Core::CLogicState*)
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui == nullptr)
+        return;
+    windows.Guarded("leaving", [this, gui] {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        ShowWindow(*gui, kKeyConfigSheet, false);
+        gui->SetRootSheet(nullptr);
+        gui->SignalRedraw();
+    });
+}
+
+void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)
+{
+    // A capture cannot move to another action, and no action button ends it.
+    if (pendingAction != kNoCapture && !WorksDuringCapture(widgetId))
+        return;
+    if (id == kKeyConfigClicked)
+        windows.Guarded("handling a click", [this, widgetId] { OnButton(widgetId); });
+}
+
+void CConfigKeysScreen::OnButton(int widgetId)
+{
+    if (const SKeyConfigAction* action = FindKeyConfigAction(widgetId))
+    {
+        // Without its button the capture waits all the same.
+        pendingAction = action->action;
+        if (TorvaneApi::IGUIInterface* gui = game.GetGUI())
+        {
+            const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+            SetWindowText(*gui, action->widget, kCaptureText);
+        }
+        return;
+    }
+    if (const SKeyConfigPage* page = FindKeyConfigPage(widgetId))
+    {
+        if (TorvaneApi::IGUIInterface* gui = game.GetGUI())
+        {
+            const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+            ShowPage(*gui, *page);
+        }
+        return;
+    }
+    switch (widgetId)
+    {
+    case kDefaultsButton:
+        game.GetKeyBindings().SetDefaults();
+        RefreshBindings();
+        break;
+    case kSaveButton:
+        SaveAndReturn();
+        break;
+    case kBackButton:
+        // The changed bindings stay in effect; input.ini keeps the saved ones.
+        Return();
+        break;
+    default:
+        break;
+    }
+}
+
+void CConfigKeysScreen::OnKeyEvent(const SKeyEvent& event)
+{
+    windows.Guarded("taking a key", [this, &event] { TakeKey(event); });
+}
+
+void CConfigKeysScreen::TakeKey(const SKeyEvent& event)
+{
+    if (event.code == kKeyConfigEscape)
+    {
+        // Escape leaves on its release (or repeat), and never ends a capture.
+        if (event.state != kKeyConfigPressed)
+            Return();
+        return;
+    }
+    // The key table ends at 237: a higher code has no entry to take the action.
+    if (pendingAction == kNoCapture || event.code < 0 || event.code >= CKeyBindings::KEY_CODES)
+        return;
+    const int action = pendingAction;
+    ReleaseOldBindings(action);
+    game.GetKeyBindings().BindKey(event.code, action);
+    EndCapture();
+}
+
+void CConfigKeysScreen::OnMouseEvent(const SMouseEvent& event)
+{
+    windows.Guarded("taking a mouse button", [this, &event] { TakeMouseButton(event); });
+}
+
+void CConfigKeysScreen::TakeMouseButton(const SMouseEvent& event)
+{
+    if (event.state != kKeyConfigReleased || pendingAction == kNoCapture)
+        return;
+    // The left button clicks the screen's own buttons: it never ends a capture.
+    if (event.type != kKeyConfigRightButton && event.type != kKeyConfigMiddleButton)
+        return;
+    const int action = pendingAction;
+    ReleaseOldBindings(action);
+    game.GetKeyBindings().BindMouseButton(event.type, action);
+    EndCapture();
+}
+
+void CConfigKeysScreen::ReleaseOldBindings(int action)
+{
+    // Only the lowest key and the lowest mouse code go; further ones stay bound.
+    CKeyBindings& bindings = game.GetKeyBindings();
+    const int oldKey = bindings.GetKeyForAction(action);
+    if (oldKey != kKeyConfigNoKey)
+        bindings.UnbindKey(oldKey);
+    const int oldMouse = bindings.GetMouseButtonForAction(action);
+    if (oldKey != kKeyConfigNoKey)
+        bindings.BindKey(oldKey, KeyActions::REGISTERED);
+    if (oldMouse != kKeyConfigNoMouse)
+        bindings.BindMouseButton(oldMouse, KeyActions::REGISTERED);
+}
+
+void CConfigKeysScreen::EndCapture()
+{
+    pendingAction = kNoCapture;
+    RefreshBindings();
+}
+
+void CConfigKeysScreen::RefreshBindings()
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui == nullptr)
+        return;
+    const CKeyBindings& bindings = game.GetKeyBindings();
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    for (const SKeyConfigAction& action : KeyConfigActions())
+    {
+        // A named mouse button wins over the keys; of several keys the lowest shows.
+        std::string text = KeyCodeName(kMouseNameBase + bindings.GetMouseButtonForAction(action.action));
+        if (text == kNoKeyName)
+            text = KeyCodeName(bindings.GetKeyForAction(action.action));
+        SetWindowText(*gui, action.widget, text);
+    }
+}
+
+void CConfigKeysScreen::ShowPage(TorvaneApi::IGUIInterface& gui, const SKeyConfigPage& shown)
+{
+    for (const SKeyConfigPage& page : KeyConfigPages())
+    {
+        const bool isShown = &page == &shown;
+        ShowWindow(gui, page.window, isShown);
+        for (int number = 1; number <= kKeyConfigTabsPerPage; ++number)
+            EnableWindow(gui, KeyConfigTabName(page, number), !isShown);
+    }
+}
+
+void CConfigKeysScreen::ShowWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool shown)
+{
+    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
+    {
+        if (shown)
+            window->Show();
+        else
+            window->Hide();
+    }
+}
+
+void CConfigKeysScreen::EnableWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool enabled)
+{
+    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
+    {
+        if (enabled)
+            window->Enable();
+        else
+            window->Disable();
+    }
+}
+
+void CConfigKeysScreen::SetWindowText(TorvaneApi::IGUIInterface& gui, const std::string& name,
+                                      const std::string& text)
+{
+    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
+        window->SetText(text);
+}
+
+void CConfigKeysScreen::SaveAndReturn()
+{
+    if (game.GetKeyBindings().Save(kKeyConfigFile))
+    {
+        Return();
+        return;
+    }
+    // Leaving now would look like saved bindings: the screen stays open.
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write("Ashgrave - the key bindings are in effect but were not saved; the key configuration screen "
+                   "stays open\n",
+                   Core::LMT_ERROR);
+}
+
+void CConfigKeysScreen::Return()
+{
+    if (returnState != nullptr)
+        game.GetGameStates().MoveToState(returnState);
+}
+
+}

@@ -1,0 +1,316 @@
+#include "states/screens/OptionsScreen.h"
+
+#include "GameManager.h"
+#include "states/screens/OptionsControls.h"
+
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+#include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUICombobox.h>
+#include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/HeldContext.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kOptionsSheet = "Options";
+const char* const kOptionsFromKeys = "KeyConfig";
+const char* const kOptionsVideoMode = "Video Mode";
+
+/// A render system's copy of its configuration options, whose records the
+/// caller owns: released however the walk over it ends.
+struct SOptionsConfigCopy
+{
+    Core::CCollection<std::string, TorvaneApi::CConfigOption> options;
+    ~SOptionsConfigCopy() { options.Release(); }
+};
+
+/// The percent a slider (range 0 to 1) stands for, truncated toward zero;
+/// false for a value that is no number.
+bool OptionsSliderPercent(TorvaneApi::IGUISlider& slider, int& percent)
+{
+    // In float, as the slider keeps it: 0.7 reads back as 70, 0.999 as 99.
+    const float value = slider.GetCurrentValue() * 100.0f;
+    if (!std::isfinite(value))
+        return false;
+    percent = static_cast<int>(value);
+    return true;
+}
+
+/// Adds an item with the sheets' selection look.
+void AddOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text, int id)
+{
+    if (TorvaneApi::IGUIListboxItem* item = combo.AddItem(text, id))
+        item->SetSelectionBrushImage("SelectionImage", "SelectionItemImage");
+}
+
+/// Selects the item of exactly that text, or the first item when none has it.
+void SelectOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text)
+{
+    TorvaneApi::IGUIListboxItem* first = combo.GetItem(0);
+    if (first == nullptr)
+        return;
+    TorvaneApi::IGUIListboxItem* found = combo.FindItemWithText(text, first);
+    combo.SetItemSelectState(found != nullptr ? found : first, true);
+}
+
+/// True for a combo box without items.
+bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
+{
+    auto* combo = dynamic_cast<TorvaneApi::IGUICombobox*>(&window);
+    return combo != nullptr && combo->GetItemCount() == 0;
+}
+
+/// The text without leading and trailing spaces.
+std::string TrimOptionsBlanks(const std::string& text)
+{
+    const std::string::size_type begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+}
+
+COptionsScreen::COptionsScreen(CGameManager& theGame) : game(theGame), windows("options") {}
+
+void COptionsScreen::Enter(Core::CLogicState* previous)
+{
+    // Coming back from the key configuration keeps the state of the earlier visit.
+    if (previous == nullptr || previous->GetName() != kOptionsFromKeys)
+        returnState = previous;
+    windows.Guarded("entering", [this] { Open(); });
+}
+
+void COptionsScreen::Open()
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui != nullptr)
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        gui->MouseCursorShow();
+    }
+    game.PauseGame(true);
+    if (gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet);
+    gui->SetRootSheet(sheet);
+    gui->SignalRedraw();
+    if (sheet != nullptr)
+        sheet->Show();
+    FillControls(*gui);
+}
+
+void COptionsScreen::Leave(Core::CLogicState*)
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui == nullptr)
+        return;
+    windows.Guarded("leaving", [this, gui] {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        if (TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet))
+            sheet->Hide();
+        gui->SetRootSheet(nullptr);
+        gui->SignalRedraw();
+    });
+}
+
+void COptionsScreen::OnGUIEvent(int id, int widgetId)
+{
+    windows.Guarded("handling a GUI event", [this, id, widgetId] { HandleGUIEvent(id, widgetId); });
+}
+
+void COptionsScreen::HandleGUIEvent(int id, int widgetId)
+{
+    if (id == kSliderMoved)
+    {
+        ApplySlider(widgetId);
+        return;
+    }
+    if (id != kClicked)
+        return;
+    switch (widgetId)
+    {
+    case kApplyButton:
+        if (Apply())
+            Return();
+        break;
+    case kBackButton:
+        Return();
+        break;
+    case kKeysButton:
+        game.GetGameStates().MoveToState(kOptionsFromKeys);
+        break;
+    default:
+        break;
+    }
+}
+
+void COptionsScreen::FillControls(TorvaneApi::IGUIInterface& gui)
+{
+    for (const SOptionsControl* control : OptionsFillOrder())
+    {
+        switch (control->kind)
+        {
+        case EOptionsControlKind::Combo:
+            FillCombo(gui, *control);
+            break;
+        case EOptionsControlKind::Slider:
+            FillSlider(gui, *control);
+            break;
+        case EOptionsControlKind::Resolution:
+            FillResolutions(gui, *control);
+            break;
+        case EOptionsControlKind::ReadOnly:
+            break;
+        }
+    }
+}
+
+void COptionsScreen::FillCombo(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
+{
+    TorvaneApi::IGUICombobox* combo = windows.FindAs<TorvaneApi::IGUICombobox>(gui, control.widget);
+    if (combo == nullptr)
+        return;
+    combo->ResetList();
+    for (std::size_t index = 0; index < control.items.size(); ++index)
+        AddOptionsItem(*combo, control.items[index], static_cast<int>(index));
+    const std::string stored = (game.GetSettings().*control.getText)();
+    SelectOptionsItem(*combo, ShownOptionText(control.translation, stored));
+}
+
+void COptionsScreen::FillSlider(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
+{
+    if (TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(gui, control.widget))
+        slider->SetCurrentValue(static_cast<float>((game.GetSettings().*control.getPercent)()) / 100.0f);
+}
+
+void COptionsScreen::FillResolutions(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
+{
+    TorvaneApi::IGUICombobox* combo = windows.FindAs<TorvaneApi::IGUICombobox>(gui, control.widget);
+    if (combo == nullptr)
+        return;
+    combo->SetSortingEnabled(true);
+    combo->ResetList();
+    int nextId = 0;
+    if (TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics())
+    {
+        try
+        {
+            const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+            for (TorvaneApi::IRenderSystem* system : graphics->RenderSystemGetAll())
+            {
+                SOptionsConfigCopy copy{system->GetConfigOptions()};
+                for (TorvaneApi::CConfigOption* option = copy.options.GetFirstInstance(); option != nullptr;
+                     option = copy.options.GetNextInstance())
+                {
+                    if (option->name != kOptionsVideoMode)
+                        continue;
+                    for (const std::string& mode : option->possibleValues)
+                        AddResolution(*combo, mode, nextId);
+                }
+            }
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            Warn("The video modes could not be listed: " + failure.GetDescription());
+        }
+    }
+    SelectOptionsItem(*combo, game.GetSettings().GetResolution());
+}
+
+void COptionsScreen::AddResolution(TorvaneApi::IGUICombobox& combo, const std::string& videoMode, int& nextId) const
+{
+    if (videoMode.find_first_of("32") == std::string::npos)
+        return;
+    // "1280 x 1024 @ 32-bit colour": the size ends one character before the "@".
+    std::string size = videoMode;
+    const std::string::size_type at = videoMode.find('@');
+    if (at != std::string::npos)
+        size = videoMode.substr(0, at == 0 ? 0 : at - 1);
+    size = TrimOptionsBlanks(size);
+    const std::string::size_type x = size.find('x');
+    if (x == std::string::npos || std::atoi(size.substr(0, x).c_str()) <= 1279)
+        return;
+    TorvaneApi::IGUIListboxItem* first = combo.GetItem(0);
+    if (first != nullptr && (first->GetText() == size || combo.FindItemWithText(size, first) != nullptr))
+        return;
+    AddOptionsItem(combo, size, nextId++);
+}
+
+bool COptionsScreen::Apply()
+{
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (gui != nullptr)
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        for (const SOptionsControl* control : OptionsApplyOrder())
+            ApplyControl(*gui, *control);
+    }
+    if (game.GetSettings().SaveSettings())
+        return true;
+    // Leaving now would look like a saved change: the screen stays open.
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write("Ashgrave - the options are in effect but were not saved; the options screen stays open\n",
+                   Core::LMT_ERROR);
+    return false;
+}
+
+void COptionsScreen::ApplyControl(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
+{
+    CSettingsManager& settings = game.GetSettings();
+    if (control.kind == EOptionsControlKind::Slider)
+    {
+        TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(gui, control.widget);
+        int percent = 0;
+        if (slider != nullptr && OptionsSliderPercent(*slider, percent))
+            (settings.*control.setPercent)(percent);
+        return;
+    }
+    TorvaneApi::IGUIWindow* combo = windows.Find(gui, control.widget);
+    if (combo == nullptr)
+        return;
+    // Without a single video mode listed (the renderer could not list them)
+    // the box shows no size: the resolution stays as main.ini has it.
+    if (control.kind == EOptionsControlKind::Resolution && IsEmptyOptionsList(*combo))
+        return;
+    const std::string shown = combo->GetText();
+    if (control.setText != nullptr)
+        (settings.*control.setText)(StoredOptionText(control.translation, shown));
+}
+
+void COptionsScreen::ApplySlider(int widgetId)
+{
+    const SOptionsControl* control = FindOptionsSlider(widgetId);
+    TorvaneApi::IGUIInterface* gui = game.GetGUI();
+    if (control == nullptr || gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(*gui, control->widget);
+    int percent = 0;
+    if (slider != nullptr && OptionsSliderPercent(*slider, percent))
+        (game.GetSettings().*control->setPercent)(percent);
+}
+
+void COptionsScreen::Return()
+{
+    if (returnState != nullptr)
+        game.GetGameStates().MoveToState(returnState);
+}
+
+void COptionsScreen::Warn(const std::string& text)
+{
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write("Ashgrave - " + text + "\n", Core::LMT_WARNING);
+}
+
+}
