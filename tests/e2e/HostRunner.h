@@ -37,8 +37,14 @@ const std::string DeleteLine = "Core - MainModule - EndModule - delete this modu
 
 const char* const RecorderList = "[modules]\nTestRecorder\n[/modules]\n";
 
-/// Longest the host may take for anything; past it the test kills it.
+/// Longest the host may take for anything; past it the test kills it. A
+/// sanitized host runs several times slower (the scenes of 10,000 objects
+/// take most of the plain limit to load there).
+#if defined(__SANITIZE_ADDRESS__)
+const std::chrono::seconds HostTimeLimit(90);
+#else
 const std::chrono::seconds HostTimeLimit(20);
+#endif
 
 inline std::vector<std::string> Lines(const std::string& text)
 {
