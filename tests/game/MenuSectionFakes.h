@@ -161,6 +161,14 @@ public:
     void SetNESWSizingCursorImage(const std::string&, const std::string&) override {}
     void SetNESWSizingCursorImage(TorvaneApi::IGUIImage*) override {}
     TorvaneApi::IGUITitlebar* GetTitlebar() override { return &titlebar; }
+    /// TaharezLook's frame window look brings a size relative to the parent,
+    /// which reads 0 x 0 in pixels: a caller that wants the layout's size keeps it.
+    void SetLookAndFeel(const std::string& look) override
+    {
+        Note("SetLookAndFeel");
+        record.look = look;
+        record.width = record.height = 0.0f;
+    }
 
     CMenuTitlebar titlebar;
 };

@@ -30,7 +30,7 @@ struct CProfileButton
 IGUIWindow* AddProfileFrame(CMenuSteps& steps, const char* name, const char* look, float width, float height)
 {
     IGUIWindow* frame = steps.Add("TaharezLook/FrameWindow", name, nullptr);
-    frame->SetLookAndFeel(look);
+    CMenuSteps::Look(frame, look);
     CMenuSteps::SwitchOff(frame, {"Close_button", "Frame", "Titlebar"});
     frame->SetWidth(width);
     frame->SetHeight(height);
@@ -47,7 +47,7 @@ void HangProfileFrame(IGUIWindow* frame, IGUIWindow* mainMenu)
 IGUIWindow* AddProfileButton(CMenuSteps& steps, const CProfileButton& row, IGUIWindow* parent)
 {
     IGUIWindow* button = steps.Add("TaharezLook/Button", row.name, nullptr);
-    button->SetLookAndFeel(row.look);
+    CMenuSteps::Look(button, row.look);
     button->SetWidth(87.0f);
     button->SetHeight(22.0f);
     button->SetID(row.id);
@@ -106,7 +106,7 @@ void AddProfileList(CMenuSteps& steps, IGUIWindow* main, IGUIWindow* mainMenu)
     HangProfileFrame(frame, mainMenu);
 
     IGUIWindow* list = steps.Add("TaharezLook/Listbox", "ProfileList", nullptr);
-    list->SetLookAndFeel("Dedaro/ClearListbox");
+    CMenuSteps::Look(list, "Dedaro/ClearListbox");
     list->SetWidth(frame->GetWidth() - 30.0f);
     list->SetHeight(frame->GetHeight() - 20.0f);
     list->SetPosition(10.0f, 30.0f);
@@ -146,7 +146,7 @@ void AddCreateDialog(CMenuSteps& steps, IGUIWindow* mainMenu)
     IGUIWindow* dialog = AddProfileDialog(steps, "CreateProfileWindow", "Dedaro/ProfilesSheet/CreateWindow",
                                           mainMenu);
     IGUIWindow* edit = steps.Add("TaharezLook/Editbox", "EditCreateProfileButton", nullptr);
-    edit->SetLookAndFeel("Dedaro/Editbox");
+    CMenuSteps::Look(edit, "Dedaro/Editbox");
     edit->SetPosition(20.0f, 38.0f);
     edit->SetWidth(180.0f);
     edit->SetHeight(36.0f);

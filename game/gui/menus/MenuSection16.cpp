@@ -83,7 +83,7 @@ IGUIWindow* AddPlayMenu(CMenuSteps& steps, IGUIWindow* mainMenu)
 {
     const CMenuBuild& build = steps.Build();
     IGUIWindow* menu = steps.Add("TaharezLook/FrameWindow", "PlayMenuMainWindow", nullptr);
-    menu->SetLookAndFeel("Dedaro/PlaySheet/FrameWindow");
+    CMenuSteps::Look(menu, "Dedaro/PlaySheet/FrameWindow");
     CMenuSteps::SwitchOff(menu, {"Close_button", "Frame", "Titlebar"});
     menu->SetWidth(497.0f);
     menu->SetHeight(423.0f);
@@ -97,7 +97,7 @@ IGUIWindow* AddPlayMenu(CMenuSteps& steps, IGUIWindow* mainMenu)
     {
         const CPlayButton& row = kPlayButtons[index];
         IGUIWindow* button = steps.Add("TaharezLook/Button", row.name, nullptr);
-        button->SetLookAndFeel(row.look);
+        CMenuSteps::Look(button, row.look);
         button->SetWidth(241.0f);
         button->SetHeight(97.0f);
         button->SetID(row.id);

@@ -24,7 +24,7 @@ IGUIFrameWindow* DressFrame(CMenuSteps& steps, const char* name, const char* loo
 {
     IGUIFrameWindow* frame = steps.Frame(name);
     if (look[0] != '\0')
-        frame->SetLookAndFeel(look);
+        CMenuSteps::Look(frame, look);
     CMenuSteps::SwitchOff(frame, off);
     return frame;
 }
@@ -75,7 +75,7 @@ void DialogWindows(CMenuSteps& steps)
 {
     IGUIWindow* dialog = steps.Window("DialogWindow");
     steps.Centre(dialog);
-    dialog->SetLookAndFeel("Dedaro/NPCChatSheet/FrameWindow");
+    CMenuSteps::Look(dialog, "Dedaro/NPCChatSheet/FrameWindow");
     CMenuSteps::SwitchOff(dialog, {"Frame", "Roll_up", "Close_button"});
 
     IGUIWindow* picture = steps.Add("TaharezLook/StaticImage", "NPCPic_StaticImage", dialog);
@@ -89,7 +89,7 @@ void DialogWindows(CMenuSteps& steps)
 
     IGUIWindow* text = steps.Window("DialogMultilineEdit");
     steps.Keep("dialog", "DialogMultilineEdit", text);
-    text->SetLookAndFeel("Dedaro/ClearMultiLineEditbox");
+    CMenuSteps::Look(text, "Dedaro/ClearMultiLineEditbox");
     for (const char* name : {"Line1", "Line2", "Line3", "Line4", "Line5"})
         steps.Keep("dialog", name, steps.Window(name));
 }
@@ -119,7 +119,7 @@ void SheetFrames(CMenuSteps& steps)
                              "SellItem", "EquipWeapon"})
     {
         IGUIWindow* popup = steps.Window(name);
-        popup->SetLookAndFeel("Dedaro/InventorySheet/MenuWindow");
+        CMenuSteps::Look(popup, "Dedaro/InventorySheet/MenuWindow");
         CMenuSteps::SwitchOff(popup, {"Close_button", "Frame", "Titlebar"});
     }
 }
@@ -128,7 +128,7 @@ void OptionsFrames(CMenuSteps& steps)
 {
     IGUIFrameWindow* options = steps.Frame("OptionsWindow");
     steps.Centre(options);
-    options->SetLookAndFeel("Dedaro/OptionsSheet/FrameWindow");
+    CMenuSteps::Look(options, "Dedaro/OptionsSheet/FrameWindow");
     CMenuSteps::SwitchOff(options, {"Frame", "Roll_up", "Close_button"});
     CMenuSteps::Title(options, 40.0f, 425.0f, 100.0f);
     steps.Centre(options, 0.0f, -100.0f);
@@ -145,7 +145,7 @@ void SheetPages(CMenuSteps& steps)
     DressFrame(steps, "InvLetter", "Dedaro/Dedaro_Windows/ReadLetter", {"Frame", "Roll_up", "Close_button"})->Hide();
     IGUIFrameWindow* reward = DressFrame(steps, "QuestRewardWindow", "Dedaro/QuestRewardSheet/FrameWindow",
                                          {"Frame", "Roll_up", "Close_button"});
-    steps.Window("QuestRewardMultilineEdit")->SetLookAndFeel("Dedaro/ClearMultiLineEditbox");
+    CMenuSteps::Look(steps.Window("QuestRewardMultilineEdit"), "Dedaro/ClearMultiLineEditbox");
     steps.Centre(reward);
 }
 

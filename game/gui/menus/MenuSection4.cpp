@@ -43,7 +43,7 @@ void LayOutMenuWindow(CMenuSteps& steps, const char* name, bool enlarge)
 IGUIWindow* LayOutMenuButton(CMenuSteps& steps, const CMenuButtonRow& row, float share)
 {
     IGUIWindow* button = steps.Window(row.name);
-    button->SetLookAndFeel(row.look);
+    CMenuSteps::Look(button, row.look);
     button->SetText(std::string());
     steps.Scale(button, 1024, 768);
     steps.Click(button);

@@ -218,7 +218,7 @@ void Subscribe(CMenuSteps& steps, IGUIWindow* control, ControlEvent event)
 void DressControl(IGUIWindow* control, const CControlRow& row)
 {
     if (row.look != nullptr)
-        control->SetLookAndFeel(row.look);
+        CMenuSteps::Look(control, row.look);
     if (row.text != ControlText::Plain)
         CMenuSteps::SetColours(control, row.text == ControlText::Light ? CMenuSteps::Colours::Light
                                                                         : CMenuSteps::Colours::Dark);

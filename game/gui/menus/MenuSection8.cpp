@@ -35,7 +35,7 @@ void DressKeyButton(CMenuSteps& steps, const std::string& name, const CKeyStyle&
 {
     IGUIWindow* button = steps.Window(name);
     steps.Click(button);
-    button->SetLookAndFeel(style.look);
+    CMenuSteps::Look(button, style.look);
     if (style.light)
     {
         CMenuSteps::SetColours(button, CMenuSteps::Colours::Light);

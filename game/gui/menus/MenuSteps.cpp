@@ -115,6 +115,14 @@ void CMenuSteps::Scale(TorvaneApi::IGUIWindow* window, int designWidth, int desi
     window->SetPosition(window->GetXPosition() * fx, window->GetYPosition() * fy);
 }
 
+void CMenuSteps::Look(TorvaneApi::IGUIWindow* window, const std::string& look)
+{
+    const float width = window->GetWidth();
+    const float height = window->GetHeight();
+    window->SetLookAndFeel(look);
+    window->SetSize(width, height);
+}
+
 void CMenuSteps::SwitchOff(TorvaneApi::IGUIWindow* window, std::initializer_list<const char*> properties)
 {
     for (const char* property : properties)

@@ -50,6 +50,9 @@ public:
     void Centre(TorvaneApi::IGUIWindow* window, float dx = 0.0f, float dy = 0.0f);
     /// Scales the window's size and place from a design size to the render area.
     void Scale(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight);
+    /// Gives the window a look and keeps its size: a look may carry a size
+    /// of its own (TaharezLook's frame windows do), which would drop the layout's.
+    static void Look(TorvaneApi::IGUIWindow* window, const std::string& look);
     /// Sets each of the properties to "False".
     static void SwitchOff(TorvaneApi::IGUIWindow* window, std::initializer_list<const char*> properties);
     /// Grows the title bar by `extra` in height.
