@@ -2,6 +2,7 @@
 
 #include "module/GameScene.h"
 #include "module/ModuleValues.h"
+#include "states/screens/GameScreens.h"
 
 #include "components/GuiEventHandOver.h"
 
@@ -165,6 +166,7 @@ void CGameManager::Initialize(bool editor)
     if (!statesBuilt)
     {
         gameStates.InitilizeStates(nullptr);
+        PlugGameScreens(gameStates);
         statesBuilt = true;
     }
     settings.ApplyCameraSettings();
