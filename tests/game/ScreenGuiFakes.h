@@ -258,6 +258,19 @@ public:
     bool outsideContext = false;
 };
 
+/// A notifiable that also notes the start code each scene request found stored.
+class CStartCodeNotifiable : public LogicFakes::RecordingNotifiable
+{
+public:
+    int PostEvent(Core::IEvent* event) override
+    {
+        if (dynamic_cast<Core::CSerializableEvent*>(event) != nullptr)
+            codes.push_back(Ashgrave::GetRPGGameManager().GetSceneStartMode());
+        return RecordingNotifiable::PostEvent(event);
+    }
+    std::vector<int> codes;
+};
+
 /// The game singleton with the screens' GUI, a recording notifiable, the
 /// flow states built and the project in a folder of its own ("<folder>/Game/Bin").
 class CScreenTest : public TestSupport::TempFolderTest
@@ -317,7 +330,7 @@ protected:
 
     Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
     CScreenGUI gui;
-    LogicFakes::RecordingNotifiable notifiable;
+    CStartCodeNotifiable notifiable;
     TestSupport::CMemoryLog gameLog;
 };
 
