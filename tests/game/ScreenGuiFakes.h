@@ -101,6 +101,8 @@ public:
         x = newX;
         y = newY;
     }
+    void SetXPosition(float newX) override { x = newX; }
+    void SetYPosition(float newY) override { y = newY; }
     float GetXPosition() override { return x; }
     float GetYPosition() override { return y; }
     float GetWidth() override { return this->width; }
