@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -230,6 +231,20 @@ TEST_F(ScreenFadeTest, ThePrologueOutroGoesToTheStatisticsOnlyOutsideTheStoryCam
     EXPECT_FLOAT_EQ(0.0f, fadeOut->GetLevel());
     Update(13500);
     EXPECT_NEAR(0.5f, fadeOut->GetLevel(), 1e-4f);
+}
+
+TEST_F(ScreenFadeTest, AFadeOfNoDurationEndsAtItsFirstStep)
+{
+    for (float duration : {0.0f, -1.0f, std::nanf("")})
+    {
+        fadeIn->SetTimings(0.0f, duration, 0.0f);
+        State("FadeIn")->SetNextState(nullptr);
+        manager.GetGameStates().MoveToState("FadeIn");
+        EXPECT_FLOAT_EQ(1.0f, fadeIn->GetLevel()) << duration;
+        Update(16);
+        EXPECT_FLOAT_EQ(0.0f, fadeIn->GetLevel()) << duration;
+        EXPECT_FALSE(fadeIn->IsFading()) << duration;
+    }
 }
 
 TEST_F(ScreenFadeTest, TheEpisodeIntroFadesInAtOnceOverOneSecondIntoTheGame)

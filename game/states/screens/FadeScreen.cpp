@@ -14,6 +14,8 @@
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Sound.h>
 
+#include <cmath>
+
 namespace Ashgrave
 {
 
@@ -27,6 +29,8 @@ const char* const kStoryText = "StoryTextText";
 const char* const kStoryContinue = "StoryTextContinue";
 /// The music volume factor's place among the volume factors.
 constexpr int kMusicVolume = 1;
+/// The speed of a fade without a usable duration: done at its first step.
+constexpr float kInstantFade = 1e9f;
 /// The hold ramp's speed once the sound has played: it never arrives again.
 constexpr float kHoldAfterSound = 1e-8f;
 
@@ -61,7 +65,9 @@ CFadeScreen::~CFadeScreen() { StopSound(); }
 void CFadeScreen::SetTimings(float delaySeconds, float fadeSeconds, float holdSeconds)
 {
     delay = delaySeconds;
-    speed = 1.0f / fadeSeconds;
+    // A duration that is no time at all (or no number) ends the fade at its
+    // first step, so the level stays a plain opacity for the material.
+    speed = fadeSeconds > 0.0f && std::isfinite(fadeSeconds) ? 1.0f / fadeSeconds : kInstantFade;
     hold = holdSeconds;
 }
 
