@@ -172,13 +172,17 @@ TEST_F(ScreenEndTest, TheInGameConfirmationShowsTheSharedWindowModalOnTheHud)
     EXPECT_EQ(nullptr, gui.root);
 }
 
-TEST_F(ScreenEndTest, ScreensGoOnWithoutTheirWindowsAndSayWhichAreMissingOnce)
+TEST_F(ScreenEndTest, ScreensGoOnWithoutTheirWindowsLeaveAnotherRootSheetAndSayWhichAreMissingOnce)
 {
     gui.windows.clear();
+    // A scene's own sheet (its buttons) stays the root while the screens lack theirs.
+    gui.Add({"SceneButtons"});
+    gui.SetRootSheet(&gui.Window("SceneButtons"));
     for (const char* state : {"LoadSave", "YesNoState", "GameEndStatistics", "Leaderboards", "Credits", "PlayerDead",
                               "YesNoState", "GameRuntime"})
         MoveTo(state);
     EXPECT_EQ("GameRuntime", Current());
+    EXPECT_EQ(&gui.Window("SceneButtons"), gui.root);
     EXPECT_EQ(1, gameLog.Count("\"ConfirmAction\"")) << gameLog.Text();
     EXPECT_EQ(1, gameLog.Count("\"ContinueGame\"")) << gameLog.Text();
 }

@@ -91,29 +91,35 @@ void CScreenWindows::SetText(const std::string& name, const std::string& text)
 void CScreenWindows::ShowSheet(const std::string& sheet)
 {
     IGUIInterface* gui = GUI();
-    if (gui == nullptr)
-        return;
     CHeldContext<IGUIInterface> held(gui);
+    // Without its sheet the screen leaves the GUI's root as it is: another
+    // part's sheet (a scene's own buttons) stays usable.
     IGUIWindow* window = Find(sheet);
+    if (window == nullptr)
+        return;
     gui->SetRootSheet(window);
     gui->SignalRedraw();
-    if (window != nullptr)
-        window->Show();
+    window->Show();
 }
 
 void CScreenWindows::HideSheet(const std::string& sheet)
 {
-    CHeldContext<IGUIInterface> held(GUI());
-    Hide(sheet);
-    ClearRootSheet();
+    IGUIInterface* gui = GUI();
+    CHeldContext<IGUIInterface> held(gui);
+    IGUIWindow* window = Find(sheet);
+    if (window == nullptr)
+        return;
+    window->Hide();
+    gui->SetRootSheet(nullptr);
+    gui->SignalRedraw();
 }
 
-void CScreenWindows::ClearRootSheet()
+void CScreenWindows::ReleaseRootSheet(const std::string& sheet)
 {
     IGUIInterface* gui = GUI();
-    if (gui == nullptr)
-        return;
     CHeldContext<IGUIInterface> held(gui);
+    if (Find(sheet) == nullptr)
+        return;
     gui->SetRootSheet(nullptr);
     gui->SignalRedraw();
 }

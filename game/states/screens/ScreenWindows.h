@@ -41,12 +41,14 @@ public:
     std::string GetText(const std::string& name);
     /// Sets the window's text, when there is one.
     void SetText(const std::string& name, const std::string& text);
-    /// Makes the sheet the GUI's root sheet, asks for a redraw and shows it.
+    /// Makes the sheet the GUI's root sheet, asks for a redraw and shows it;
+    /// nothing when the GUI lacks the sheet.
     void ShowSheet(const std::string& sheet);
-    /// Hides the sheet, sets no root sheet and asks for a redraw.
+    /// Hides the sheet, sets no root sheet and asks for a redraw; nothing
+    /// when the GUI lacks the sheet.
     void HideSheet(const std::string& sheet);
-    /// Sets no root sheet and asks for a redraw.
-    void ClearRootSheet();
+    /// Sets no root sheet and asks for a redraw, when the GUI has the sheet.
+    void ReleaseRootSheet(const std::string& sheet);
     /// Shows (true) or hides the mouse cursor.
     void ShowMouseCursor(bool show);
     /// Asks the GUI for a redraw.

@@ -35,7 +35,7 @@ void CYesNoScreen::Enter(Core::CLogicState*)
 
 void CYesNoScreen::Leave(Core::CLogicState*)
 {
-    windows.ClearRootSheet();
+    windows.ReleaseRootSheet(kHudSheet);
     windows.Hide(ScreenCodes::kConfirmWindow);
     windows.SetModal(ScreenCodes::kConfirmWindow, false);
 }
