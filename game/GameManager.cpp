@@ -2,6 +2,7 @@
 
 #include "module/GameScene.h"
 #include "module/ModuleValues.h"
+#include "states/screens/GameScreens.h"
 #include "states/screens/KeyConfigScreen.h"
 #include "states/screens/OptionsScreen.h"
 
@@ -168,8 +169,9 @@ void CGameManager::Initialize(bool editor)
     {
         gameStates.InitilizeStates(nullptr);
         statesBuilt = true;
-
-        // The options and key configuration screens.
+        // The screens of the flow states: menus, fades, end screens, options
+        // and the key configuration.
+        PlugGameScreens(gameStates);
         gameStates.SetScreen("Options", std::make_unique<COptionsScreen>(*this));
         gameStates.SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
     }

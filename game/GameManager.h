@@ -204,6 +204,10 @@ public:
     bool GetStoryBoardStart() const { return storyBoardStart; }
     /// Sets or clears the "StoryBoard" start flag (the state clears it once read).
     void SetStoryBoardStart(bool start) { storyBoardStart = start; }
+    /// The widget id whose action waits for the confirmation window's answer.
+    int GetPendingAction() const { return pendingAction; }
+    /// Stores the widget id whose action waits for the confirmation window's answer.
+    void SetPendingAction(int widgetId) { pendingAction = widgetId; }
     /// While true the game-event dispatcher hands nothing on.
     bool AreGameEventsBlocked() const { return gameEventsBlocked; }
     /// The camera mode.
@@ -292,6 +296,7 @@ private:
     CProfilesManager profiles;
     int sceneStartMode = 0;
     bool storyBoardStart = false;
+    int pendingAction = 0;
     bool statesBuilt = false;
     /// The paths of the last scene requests: the core library reads a
     /// request's archive when it delivers it, frames later.

@@ -16,6 +16,7 @@
 #include <Core/Event.h>
 #include <Core/InterfaceCollection.h>
 #include <Core/Log.h>
+#include <Core/SerializableEvent.h>
 #include <TorvaneApi/GameAPI.h>
 
 #include <gtest/gtest.h>

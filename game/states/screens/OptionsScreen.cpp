@@ -1,6 +1,7 @@
 #include "states/screens/OptionsScreen.h"
 
 #include "GameManager.h"
+#include "states/screens/HudWindowMoves.h"
 #include "states/screens/OptionsControls.h"
 
 #include <Core/CoreException.h>
@@ -67,15 +68,6 @@ bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
 {
     auto* combo = dynamic_cast<TorvaneApi::IGUICombobox*>(&window);
     return combo != nullptr && combo->GetItemCount() == 0;
-}
-
-/// The text without leading and trailing spaces.
-std::string TrimOptionsBlanks(const std::string& text)
-{
-    const std::string::size_type begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        return std::string();
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
 }
 
 }
@@ -237,7 +229,7 @@ void COptionsScreen::AddResolution(TorvaneApi::IGUICombobox& combo, const std::s
     const std::string::size_type at = videoMode.find('@');
     if (at != std::string::npos)
         size = videoMode.substr(0, at == 0 ? 0 : at - 1);
-    size = TrimOptionsBlanks(size);
+    size = TrimString(size, ' ');
     const std::string::size_type x = size.find('x');
     if (x == std::string::npos || std::atoi(size.substr(0, x).c_str()) <= 1279)
         return;

@@ -1,0 +1,36 @@
+#include "states/screens/GameScreens.h"
+
+#include "states/GameStates.h"
+#include "states/screens/CreditsScreen.h"
+#include "states/screens/CutSceneScreen.h"
+#include "states/screens/FadeScreen.h"
+#include "states/screens/LeaderboardsScreen.h"
+#include "states/screens/MainMenuScreen.h"
+#include "states/screens/PlayMenuScreen.h"
+#include "states/screens/PlayerDeadScreen.h"
+#include "states/screens/SheetScreen.h"
+#include "states/screens/YesNoScreen.h"
+
+#include <memory>
+
+namespace Ashgrave
+{
+
+void PlugGameScreens(CGameStates& states)
+{
+    states.SetScreen("MainMenu", std::make_unique<CMainMenuScreen>());
+    states.SetScreen("PlayMenu", std::make_unique<CPlayMenuScreen>());
+    states.SetScreen("FadeIn", std::make_unique<CFadeScreen>("FadeIn", false));
+    states.SetScreen("FadeOut", std::make_unique<CFadeScreen>("FadeOut", true));
+    states.SetScreen("StoryBoard", std::make_unique<CCutSceneScreen>(kStoryBoardCutScene));
+    states.SetScreen("Ep1Intro", std::make_unique<CCutSceneScreen>(kEp1IntroCutScene));
+    states.SetScreen("PrologueOutro", std::make_unique<CCutSceneScreen>(kPrologueOutroCutScene));
+    states.SetScreen("PlayerDead", std::make_unique<CPlayerDeadScreen>());
+    states.SetScreen("LoadSave", std::make_unique<CSheetScreen>(kContinueSheetScreen));
+    states.SetScreen("GameEndStatistics", std::make_unique<CSheetScreen>(kStatisticsSheetScreen));
+    states.SetScreen("Leaderboards", std::make_unique<CLeaderboardsScreen>());
+    states.SetScreen("YesNoState", std::make_unique<CYesNoScreen>());
+    states.SetScreen("Credits", std::make_unique<CCreditsScreen>());
+}
+
+}

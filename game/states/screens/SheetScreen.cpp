@@ -1,0 +1,44 @@
+#include "states/screens/SheetScreen.h"
+
+#include "GameManager.h"
+#include "states/screens/ScreenCodes.h"
+#include "states/screens/ScreenFlow.h"
+
+namespace Ashgrave
+{
+
+const SSheetScreen kContinueSheetScreen = {"ContinueGame", true, 18, "GameRuntime", false};
+const SSheetScreen kStatisticsSheetScreen = {"GameEndStatistics", false, 30, "Leaderboards", true};
+
+void CSheetScreen::Enter(Core::CLogicState*)
+{
+    windows.ShowMouseCursor(true);
+    GetRPGGameManager().PauseGame(true);
+    windows.ShowSheet(screen.sheet);
+    // The statistics' score record is not in the game yet: the sheet shows its layout's texts.
+}
+
+void CSheetScreen::Leave(Core::CLogicState*)
+{
+    if (screen.resumeOnLeave)
+        GetRPGGameManager().PauseGame(false);
+    windows.HideSheet(screen.sheet);
+}
+
+void CSheetScreen::OnKeyEvent(const SKeyEvent& event)
+{
+    if (event.state == ScreenCodes::kReleased)
+        return;
+    if (screen.escapeMovesOn && event.code == ScreenCodes::kEscape)
+        MoveToGameState(screen.buttonState);
+    else
+        PassKeyToPlayer(event);
+}
+
+void CSheetScreen::OnGUIEvent(int id, int widgetId)
+{
+    if (id == ScreenCodes::kClick && widgetId == screen.button)
+        MoveToGameState(screen.buttonState);
+}
+
+}

@@ -1,0 +1,49 @@
+#include "states/screens/YesNoScreen.h"
+
+#include "GameManager.h"
+#include "states/screens/ScreenCodes.h"
+
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kHudSheet = "PlayerDefaultHUD";
+
+}
+
+void CYesNoScreen::Enter(Core::CLogicState*)
+{
+    windows.ShowMouseCursor(true);
+    GetRPGGameManager().PauseGame(true);
+    windows.ShowSheet(kHudSheet);
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
+    TorvaneApi::IGUIWindow* confirm = windows.Find(ScreenCodes::kConfirmWindow);
+    if (confirm == nullptr)
+        return;
+    if (TorvaneApi::IGUIWindow* hud = windows.Find(kHudSheet))
+        hud->AddChildWindow(confirm);
+    confirm->Show();
+    confirm->Activate();
+    confirm->SetModalState(true);
+}
+
+void CYesNoScreen::Leave(Core::CLogicState*)
+{
+    windows.ReleaseRootSheet(kHudSheet);
+    windows.Hide(ScreenCodes::kConfirmWindow);
+    windows.SetModal(ScreenCodes::kConfirmWindow, false);
+}
+
+void CYesNoScreen::OnGUIEvent(int, int)
+{
+    // The answer belongs to the selected party member, and the party list is
+    // not in the game yet: without a selected unit nothing happens.
+}
+
+}
