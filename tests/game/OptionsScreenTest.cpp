@@ -348,7 +348,10 @@ TEST_F(OptionsScreenTest, MissingControlsAreSkippedAndReportedOnce)
         // A control of the wrong kind counts as missing.
         gui.Add<OptionsFakes::CWindow>("OptHardcoreCombo");
         Settings().SetVolumeMusic(40);
+        OptionsFakes::CWindow sceneSheet;
+        gui.root = &sceneSheet;
         OpenOptions();
+        EXPECT_EQ(&sceneSheet, gui.root) << "without its sheet the screen leaves the scene's root sheet";
         Game().GetGameStates().DeliverGUIEvent(Ashgrave::COptionsScreen::kSliderMoved, 1050);
         Click(Ashgrave::COptionsScreen::kApplyButton);
         EXPECT_EQ("MainMenu", Current());

@@ -58,11 +58,15 @@ void CConfigKeysScreen::Open()
         return;
     {
         const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        // Without its sheet the screen leaves the GUI's root sheet as it is, so
+        // the scene's own windows stay usable (as the other screens do).
         TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kKeyConfigSheet);
-        gui->SetRootSheet(sheet);
-        gui->SignalRedraw();
         if (sheet != nullptr)
+        {
+            gui->SetRootSheet(sheet);
+            gui->SignalRedraw();
             sheet->Show();
+        }
         const std::array<SKeyConfigPage, kKeyConfigPageCount>& pages = KeyConfigPages();
         // Only the first tab button of each page changes; the others keep what they had.
         ShowWindow(*gui, pages[0].window, true);

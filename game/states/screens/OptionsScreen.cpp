@@ -94,11 +94,15 @@ void COptionsScreen::Open()
     if (gui == nullptr)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    // Without its sheet the screen leaves the GUI's root sheet as it is, so
+    // the scene's own windows stay usable (as the other screens do).
     TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet);
-    gui->SetRootSheet(sheet);
-    gui->SignalRedraw();
     if (sheet != nullptr)
+    {
+        gui->SetRootSheet(sheet);
+        gui->SignalRedraw();
         sheet->Show();
+    }
     FillControls(*gui);
 }
 
