@@ -164,6 +164,29 @@ TEST_F(NodeTest, WorldAnglesOfATurnedNodeAreThoseItsSavedRowsGiveBack)
         }
 }
 
+// A load normalises the six-decimal parts of an orientation, which can move
+// one of them by one in its last decimal: the rows save an orientation whose
+// reload saves the same texts, over a whole turn of yaws a script may leave.
+TEST_F(NodeTest, ATurnedNodesOrientationRowsSaveTheSameTextsAfterTheirReload)
+{
+    INode* turned = Add("Spun");
+    INode* reloaded = Add("SpunReloaded");
+    int differing = 0;
+    for (int step = 0; step < 2000; ++step)
+    {
+        turned->SetOrientation(CQuaternion());
+        turned->Yaw(TorvaneMath::CRadian(0.0031f * float(step)));
+        turned->Pitch(TorvaneMath::CRadian(0.0007f * float(step)));
+        for (const char* part : {"X", "Y", "Z", "W"})
+            reloaded->SetPropertyValue(part, turned->GetPropertyValue(part, turned->GetCollection("Orientation")),
+                                       reloaded->GetCollection("Orientation"));
+        for (const char* part : {"X", "Y", "Z", "W"})
+            differing += turned->GetPropertyValue(part, turned->GetCollection("Orientation")) !=
+                         reloaded->GetPropertyValue(part, reloaded->GetCollection("Orientation"));
+    }
+    EXPECT_EQ(0, differing);
+}
+
 TEST_F(NodeTest, UnknownPropertyIsCodeFiveNamingTheOperation)
 {
     INode* node = Add("Plain");

@@ -192,6 +192,43 @@ void VectorCollection(NodeTableBuilder& builder, const char* collection, const s
     builder.EndCollection();
 }
 
+/// `orientation` as a load of its saved rows gives it back: each part read
+/// from its six decimals, the whole normalised by Ogre.
+Ogre::Quaternion ReloadedOrientation(const Ogre::Quaternion& orientation)
+{
+    const auto read = [](Ogre::Real part) {
+        return Core::ValueGuard::FiniteText<float>(FixedText(part), [] { return Function("World_orientation"); });
+    };
+    Ogre::Quaternion reloaded(read(orientation.w), read(orientation.x), read(orientation.y), read(orientation.z));
+    reloaded.normalise();
+    return reloaded;
+}
+
+/// True when the two orientations save as the same four texts.
+bool SavesAlike(const Ogre::Quaternion& first, const Ogre::Quaternion& second)
+{
+    return FixedText(first.w) == FixedText(second.w) && FixedText(first.x) == FixedText(second.x) &&
+           FixedText(first.y) == FixedText(second.y) && FixedText(first.z) == FixedText(second.z);
+}
+
+/// The orientation a node's rows save: one whose reload saves the same texts
+/// again. A load normalises the six-decimal parts, which can move a part by
+/// one in its last decimal (a cube turned by a script saved W 0.999687 and
+/// its reload 0.999688), so two saves of one scene would differ; the first
+/// reloads already give such an orientation.
+Ogre::Quaternion SavedOrientation(const Ogre::Quaternion& orientation)
+{
+    Ogre::Quaternion saved = ReloadedOrientation(orientation);
+    for (int step = 0; step < 4; ++step)
+    {
+        const Ogre::Quaternion reloaded = ReloadedOrientation(saved);
+        if (SavesAlike(reloaded, saved))
+            break;
+        saved = reloaded;
+    }
+    return saved;
+}
+
 void OrientationCollection(NodeTableBuilder& builder)
 {
     static const struct
@@ -213,7 +250,9 @@ void OrientationCollection(NodeTableBuilder& builder)
         // may not all become zero.
         builder.Linked(
             row.name, Core::CPT_FLOAT, T::READ_ONLY, row.description,
-            [component](CNode& node) { return FixedText(node.GetOgreObject()->getOrientation().*component); },
+            [component](CNode& node) {
+                return FixedText(SavedOrientation(node.GetOgreObject()->getOrientation()).*component);
+            },
             [component, name](CNode& node, const std::string& text) {
                 const auto function = [name] { return Prismane::RowFunction(kNodeClass, "Orientation", name); };
                 const Ogre::Quaternion orientation =
@@ -225,18 +264,6 @@ void OrientationCollection(NodeTableBuilder& builder)
     builder.EndCollection();
 }
 
-/// `orientation` as a load of its saved rows gives it back: each part read
-/// from its six decimals, the whole normalised by Ogre.
-Ogre::Quaternion ReloadedOrientation(const Ogre::Quaternion& orientation)
-{
-    const auto read = [](Ogre::Real part) {
-        return Core::ValueGuard::FiniteText<float>(FixedText(part), [] { return Function("World_orientation"); });
-    };
-    Ogre::Quaternion reloaded(read(orientation.w), read(orientation.x), read(orientation.y), read(orientation.z));
-    reloaded.normalise();
-    return reloaded;
-}
-
 /// The world orientation the node gets once its scene is saved and loaded
 /// back, composed as Ogre composes it. The angles saved beside the
 /// orientation are derived from this one: derived from the orientation as
@@ -246,7 +273,7 @@ Ogre::Quaternion ReloadedOrientation(const Ogre::Quaternion& orientation)
 /// from a file the two are the same.
 Ogre::Quaternion ReloadedWorldOrientation(const Ogre::Node& node)
 {
-    const Ogre::Quaternion local = ReloadedOrientation(node.getOrientation());
+    const Ogre::Quaternion local = ReloadedOrientation(SavedOrientation(node.getOrientation()));
     const Ogre::Node* parent = node.getParent();
     return parent != nullptr && node.getInheritOrientation() ? ReloadedWorldOrientation(*parent) * local : local;
 }
