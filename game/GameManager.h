@@ -20,6 +20,8 @@
 #include "module/KeyboardInputCallback.h"
 #include "module/MouseInputCallback.h"
 #include "profiles/ProfilesManager.h"
+#include "rpg/RpgRandom.h"
+#include "rpg/RpgWorld.h"
 #include "rpg/data/RPGTemplateManager.h"
 #include "save/LoadSaveManager.h"
 #include "settings/SettingsManager.h"
@@ -332,12 +334,21 @@ public:
     CLoadSaveManager& GetGameSaveManager() { return *gameSaveManager; }
     /// The RPG templates and the game settings record.
     CRPGTemplateManager& GetTemplates() { return templates; }
+    /// The game around the role-playing records (the scene, the HUD, effects).
+    IRpgWorld& GetRpgWorld() { return *rpgWorld; }
+    /// Sets the game around the role-playing records (null: the absent one).
+    void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &absentRpgWorld; }
+    /// The one random source of the role-playing rules.
+    CRpgRandom& GetRandom() { return random; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
 
 private:
     CRPGTemplateManager templates;
+    CAbsentRpgWorld absentRpgWorld;
+    IRpgWorld* rpgWorld = &absentRpgWorld;
+    CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
     std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
 };

@@ -123,6 +123,8 @@ int CAshgraveModule::InitializeData(Core::CIniPairs* values)
     WriteLog("Initialize");
     // The game's random choices (loading pictures, quest boards) differ per run.
     std::srand(static_cast<unsigned int>(std::time(nullptr)));
+    // The role-playing rules draw from their own source; tests seed it alike.
+    GetRPGGameManager().GetRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     const int result = CChildModule::InitializeData(values);
 
     CGameManager& manager = GetRPGGameManager();

@@ -1,0 +1,205 @@
+#ifndef ASHGRAVE_RPG_UNITRPGMANAGER_H
+#define ASHGRAVE_RPG_UNITRPGMANAGER_H
+
+// A unit's whole role-playing state, held by value by every unit: character
+// level and experience, rank, research points, blood and serum, six base
+// levels, six secondary attributes, ten skills, the learned doctrines and
+// the sums of their bonuses. The rules that move the numbers are split by
+// theme over UnitRpgManager*.cpp; the rules read the game settings and the
+// templates of the game singleton, never files.
+
+#include "rpg/DoctrineBonuses.h"
+#include "rpg/ExperienceManager.h"
+#include "rpg/RPGAttribute.h"
+#include "rpg/RPGBaseLevel.h"
+#include "rpg/RPGRank.h"
+#include "rpg/RPGSkill.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ashgrave
+{
+
+class CDoctrine;
+class CDoctrineTriggerEvent;
+class CGameEvent;
+class IRpgUnit;
+
+/// The attribute and skill kinds.
+enum ERpgKind
+{
+    RPG_STRENGTH = 1,
+    RPG_ENDURANCE = 2,
+    RPG_AGILITY = 3,
+    RPG_ACCURACY = 4,
+    RPG_CHARISMA = 5,
+    RPG_INTELLIGENCE = 6,
+    RPG_HEALTH = 10,
+    RPG_STAMINA = 11,
+    RPG_CRITICAL_HIT = 12,
+    RPG_DEFENSE = 13,
+    RPG_ARMOR = 14,
+    RPG_ENCUMBRANCE = 15,
+    RPG_MELEE = 101,
+    RPG_UNARMED = 102,
+    RPG_SMALL_ARMS = 103,
+    RPG_RIFLES = 104,
+    RPG_HEAVY_WEAPONS = 105,
+    RPG_MEDICAL = 106,
+    RPG_EXPLOSIVES = 107,
+    RPG_MECHANICAL = 108,
+    RPG_LEADERSHIP = 109,
+    RPG_SURVIVAL = 110
+};
+
+/// A unit's role-playing record.
+class CUnitRpgManager
+{
+public:
+    CUnitRpgManager();
+    ~CUnitRpgManager();
+    CUnitRpgManager(const CUnitRpgManager&) = delete;
+    CUnitRpgManager& operator=(const CUnitRpgManager&) = delete;
+
+    // --- the record (UnitRpgManager.cpp) ------------------------------------
+
+    /// The base level of kind 1 .. 6, or null.
+    CRPGBaseLevel* GetPrimaryAttribute(int kind);
+    /// The secondary attribute of kind 10 .. 15, or null.
+    CRPGAttribute* GetSecondaryAttribute(int kind);
+    /// The skill of kind 101 .. 110, or null.
+    CRPGSkill* GetSkill(int kind);
+    /// How many doctrines the character has.
+    int GetDoctrineCount() const { return static_cast<int>(doctrines.size()); }
+    /// The doctrine at `index`, or null.
+    CDoctrine* GetDoctrine(int index) const;
+    /// The doctrine of that id, or null.
+    CDoctrine* FindDoctrine(int id) const;
+    /// Sets a base level's level and its value to the same number.
+    void SetBaseLevel(int kind, int level);
+    /// Sets a skill's level and its value to the same number.
+    void SetSkillLevel(int kind, int level);
+    /// Sets a secondary attribute's base.
+    void SetSecondaryBase(int kind, int base);
+    /// Clears the flat and percent lists of every base level, attribute and skill.
+    void ClearModifiers();
+    /// Recomputes the base levels, the attributes' maxima and the skills.
+    void RecomputeAll();
+    /// Zeroes the doctrine bonuses and the owner's ammunition-limit bonuses.
+    void ResetDoctrineBonuses();
+    /// The unit the record belongs to, or null.
+    IRpgUnit* GetOwner() const { return owner; }
+    /// Binds the record to its unit (null: none).
+    void SetOwner(IRpgUnit* unit) { owner = unit; }
+
+    // --- base levels, skills and secondary attributes (UnitRpgLevels.cpp) ----
+
+    /// Installs the feeds of one secondary attribute.
+    void ApplyStatModifiers(int attributeKind);
+    /// Installs the feeds of one skill.
+    void ApplySkillModifiers(int skillKind);
+    /// The current weapon's defence bonus on the Defense attribute.
+    void ApplyWeaponDefenseBonus();
+
+    // --- the character level (UnitRpgCharacter.cpp) ---------------------------
+
+    /// Adds experience to the character level.
+    void AddCharacterExperience(float amount);
+    /// Shows the level on the HUD (the player's panel or the teammate's entry).
+    void RefreshLevelDisplay();
+    /// Raises the character to `level` quietly.
+    void RaiseLevelTo(int level);
+    /// Builds the character to `level` by its type.
+    void SetCharacterLevel(int level, int type);
+    /// The preset of a character type above 7.
+    void ApplyCharacterPreset(int type);
+
+    // --- doctrines (UnitRpgDoctrines.cpp) -------------------------------------
+
+    /// The first doctrine of that name, compared in lower case, or null.
+    CDoctrine* FindDoctrineByName(const std::string& name) const;
+    /// Whether the requirement text is met; `cost` gathers research points.
+    bool MeetsRequirement(const std::string& requirement, int& cost);
+    /// Whether the doctrine's prerequisites are met; `cost` gathers research points.
+    bool MeetsDoctrinePrerequisites(const std::string& name, int& cost);
+    /// Learns the doctrine (checking its prerequisites when asked): it, or null.
+    CDoctrine* LearnDoctrine(const std::string& name, bool checkPrerequisites);
+    /// Adds the doctrine without checks: it, or null.
+    CDoctrine* AddDoctrine(const std::string& name);
+    /// Removes the doctrine of exactly that name; whether one was removed.
+    bool ForgetDoctrine(const std::string& name);
+    /// Deletes every doctrine.
+    void ClearDoctrines();
+    /// Marks the doctrine of the rank below `name` as superseded.
+    void SupersedePreviousRank(const std::string& name);
+    /// How many learned doctrines have a next rank to learn.
+    int CountUpgradableDoctrines();
+    /// How many skill-bonus doctrines could be learned now.
+    int CountLearnableSkillBonusDoctrines();
+    /// How many doctrine choices the character has now.
+    int CountAvailableDoctrineChoices();
+    /// Writes the learned doctrines to the game log.
+    void LogLearnedDoctrines();
+    /// Rebuilds every modifier and bonus from the active doctrines.
+    void RefreshModifiers();
+    /// Clears the modifiers the doctrines put on the party.
+    void ClearPartyModifiers();
+    /// Recomputes every party member's record.
+    void RecomputeParty();
+    /// Applies a teammate effect of a doctrine to the party.
+    void ApplyTeammateDoctrineEffect(const std::string& property, int key);
+    /// Offers a combat event to the triggered doctrines.
+    void ApplyDoctrineTriggers(CDoctrineTriggerEvent& event);
+
+    // --- game events and serum (UnitRpgEvents.cpp) ---------------------------
+
+    /// Acts on a game event.
+    void OnGameEvent(const CGameEvent& event);
+    /// Turns one unit of blood into serum.
+    void ConvertBloodToSerum();
+
+    // --- trade and weapons (UnitRpgTrade.cpp) --------------------------------
+
+    /// The price after the character's trade bonuses.
+    float GetTradePrice(float price, bool selling);
+    /// The skill bonus of a weapon type.
+    float GetWeaponSkillBonus(int weaponType);
+
+    // --- the fields -------------------------------------------------------------
+
+    IRpgUnit* owner = nullptr;            ///< the unit, set when the unit binds the record
+    int characterLevel = 1;               ///< the character level
+    float characterExperience = 0.0f;     ///< experience of the character level
+    float nextLevelThreshold = 1000.0f;   ///< experience of the next level
+    float previousLevelThreshold = 0.0f;  ///< experience of the current level
+    float levelStep = 1000.0f;            ///< experience per character level
+    int lastDoctrineId = 0;               ///< the last id given to a doctrine
+    int savedValueA = 3;                  ///< travels with the saved record; no rule reads it
+    int savedValueB = 8;                  ///< travels with the saved record; no rule reads it
+    float blood = 0.0f;                   ///< blood carried
+    float bloodCapacity = 500.0f;         ///< blood the character can carry
+    float serum = 0.0f;                   ///< the game's currency
+    int researchPoints = 0;               ///< points to spend on doctrines
+    int researchPointsEarned = 0;         ///< every research point ever earned
+    bool quiet = false;                   ///< level-ups make no messages, effects or party gains
+    int hardcoreCounter = 0;              ///< travels with the saved record
+    CRPGRank rank;                        ///< military rank and promotions
+    CExperienceManager experienceManager; ///< the experience rules
+    std::array<CRPGBaseLevel, 6> baseLevels;       ///< kinds 1 .. 6
+    std::array<CRPGAttribute, 6> secondaryAttributes; ///< Health, Stamina, Defense, Armor, Critical hit, Encumbrance
+    std::array<CRPGSkill, 10> skills;              ///< kinds 101 .. 110
+    std::vector<std::unique_ptr<CDoctrine>> doctrines; ///< learned doctrines, in learning order
+    int savedValueC = 0;                  ///< travels with the saved record; no rule reads it
+    CDoctrineBonuses doctrineBonuses;     ///< sums of the active doctrines' bonuses
+    std::string characterName;            ///< the name in the level-up message
+};
+
+/// The display name of an attribute or skill kind; "" for another number.
+const char* RpgKindName(int kind);
+
+}
+
+#endif
