@@ -37,7 +37,9 @@ bool WorksDuringCapture(int widgetId)
 
 }
 
-CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), windows("key configuration") {}
+CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), windows(theGame, "key configuration")
+{
+}
 
 void CConfigKeysScreen::Enter(Core::CLogicState* previous)
 {

@@ -9,7 +9,7 @@
 // only "save and back" writes input.ini.
 
 #include "states/GameScreen.h"
-#include "states/screens/OptionsWindowLookup.h"
+#include "states/screens/ScreenWindows.h"
 
 #include <string>
 
@@ -89,7 +89,7 @@ private:
     CGameManager& game;
     Core::CLogicState* returnState = nullptr;   ///< not owned: a state of the same machine
     int pendingAction = kNoCapture;
-    COptionsWindowLookup windows;
+    CScreenWindows windows;
 };
 
 }

@@ -72,7 +72,7 @@ bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
 
 }
 
-COptionsScreen::COptionsScreen(CGameManager& theGame) : game(theGame), windows("options") {}
+COptionsScreen::COptionsScreen(CGameManager& theGame) : game(theGame), windows(theGame, "options") {}
 
 void COptionsScreen::Enter(Core::CLogicState* previous)
 {
