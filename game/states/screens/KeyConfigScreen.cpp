@@ -8,8 +8,6 @@
 #include "states/screens/ScreenFlow.h"
 
 #include <Core/Log.h>
-#include <TorvaneApi/GUI.h>
-#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -65,15 +63,7 @@ void CConfigKeysScreen::Open()
 
 void CConfigKeysScreen::Leave(Core::CLogicState*)
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui == nullptr)
-        return;
-    windows.Guarded("leaving", [this, gui] {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        windows.Hide(kKeyConfigSheet);
-        gui->SetRootSheet(nullptr);
-        gui->SignalRedraw();
-    });
+    windows.Guarded("leaving", [this] { windows.HideSheet(kKeyConfigSheet); });
 }
 
 void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)

@@ -95,16 +95,7 @@ void COptionsScreen::Open()
 
 void COptionsScreen::Leave(Core::CLogicState*)
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui == nullptr)
-        return;
-    windows.Guarded("leaving", [this, gui] {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        if (TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet))
-            sheet->Hide();
-        gui->SetRootSheet(nullptr);
-        gui->SignalRedraw();
-    });
+    windows.Guarded("leaving", [this] { windows.HideSheet(kOptionsSheet); });
 }
 
 void COptionsScreen::OnGUIEvent(int id, int widgetId)
