@@ -312,10 +312,14 @@ TEST_F(KeyConfigScreenTest, AFailedSaveKeepsTheScreenOpenWithAnErrorLine)
 TEST_F(KeyConfigScreenTest, MissingWidgetsAreSkippedAndAMissingActionButtonStillCaptures)
 {
     gui.throwOnMissing = true;
+    gui.Remove("KeyConfig");
     gui.Remove("KC_Forward");
     gui.Remove("KeyConfigMisc");
     gui.Remove("KC_Show_Teammates_4");
+    CWindow sceneSheet;
+    gui.root = &sceneSheet;
     OpenKeys();
+    EXPECT_EQ(&sceneSheet, gui.root) << "without its sheet the screen leaves the scene's root sheet";
     Click(1097);
     Click(1084);
     EXPECT_EQ(0, keys->GetPendingAction());
@@ -323,8 +327,9 @@ TEST_F(KeyConfigScreenTest, MissingWidgetsAreSkippedAndAMissingActionButtonStill
     EXPECT_EQ(16, Bindings().GetKeyForAction(0));
     EXPECT_EQ("N/A", Text("KC_Heal"));
     Click(CConfigKeysScreen::kBackButton);
+    EXPECT_EQ(&sceneSheet, gui.root) << "nor does it take the root sheet away on leaving";
     OpenKeys();
-    for (const char* name : {"\"KC_Forward\"", "\"KeyConfigMisc\"", "\"KC_Show_Teammates_4\""})
+    for (const char* name : {"\"KeyConfig\"", "\"KC_Forward\"", "\"KeyConfigMisc\"", "\"KC_Show_Teammates_4\""})
         EXPECT_EQ(1, log.Count(name)) << name;
 }
 

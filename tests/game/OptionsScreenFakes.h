@@ -7,8 +7,9 @@
 // graphics interface with render systems offering video modes.
 
 #include "GameGraphicsFakes.h"
-#include "GameGuiFakes.h"
 #include "GameShellFakes.h"
+#include "RecordingWindowFakes.h"
+#include "StubGUIInterface.h"
 
 #include "GameManager.h"
 #include "states/screens/KeyConfigScreen.h"
@@ -31,20 +32,8 @@
 namespace OptionsFakes
 {
 
-/// A recorded window that can also be shown, enabled and disabled.
-template <class Window>
-class TScreenWindow : public GameFakes::TRecordingWindow<Window>
-{
-public:
-    void Show() override { this->visible = true; }
-    void Enable() override { enabled = true; }
-    void Disable() override { enabled = false; }
-
-    bool enabled = true;
-};
-
 /// A plain window.
-using CWindow = TScreenWindow<TorvaneApi::IGUIWindow>;
+using CWindow = GameFakes::TSwitchedWindow<TorvaneApi::IGUIWindow>;
 
 /// A window whose every operation fails, as one gone from under its wrapper.
 class CBrokenWindow : public CStubGUIWindow<TorvaneApi::IGUIWindow>
@@ -52,7 +41,7 @@ class CBrokenWindow : public CStubGUIWindow<TorvaneApi::IGUIWindow>
 };
 
 /// A slider keeping its value.
-class CSlider : public TScreenWindow<TorvaneApi::IGUISlider>
+class CSlider : public GameFakes::TSwitchedWindow<TorvaneApi::IGUISlider>
 {
 public:
     float GetCurrentValue() override { return value; }
@@ -70,7 +59,7 @@ public:
 /// A combo box as CEGUI keeps one: items sorted by text while sorting is
 /// on, a search that starts after the item given, and a selected item's
 /// text shown in the box.
-class CCombobox : public TScreenWindow<TorvaneApi::IGUICombobox>
+class CCombobox : public GameFakes::TFakeItemList<GameFakes::TSwitchedWindow<TorvaneApi::IGUICombobox>>
 {
 public:
     bool IsPushed() override { return false; }
@@ -88,11 +77,6 @@ public:
     unsigned int GetSelectionEndIndex() override { return 0; }
     unsigned int GetSelectionLength() override { return 0; }
     unsigned int GetMaxTextLength() override { return 0; }
-    unsigned int GetItemCount() override { return static_cast<unsigned int>(items.size()); }
-    TorvaneApi::IGUIListboxItem* GetItem(unsigned int index) override
-    {
-        return index < items.size() ? items[index].get() : nullptr;
-    }
     TorvaneApi::IGUIListboxItem* GetSelectedItem() override
     {
         for (const auto& item : items)
@@ -102,7 +86,6 @@ public:
     }
     unsigned int GetItemIndex(TorvaneApi::IGUIListboxItem* item) override { return IndexOf(item); }
     bool IsSortedEnabled() override { return sorting; }
-    bool IsItemSelected(unsigned int index) override { return index < items.size() && items[index]->selected; }
     TorvaneApi::IGUIListboxItem* FindItemWithText(const std::string& itemText,
                                                   TorvaneApi::IGUIListboxItem* start) override
     {
@@ -112,8 +95,6 @@ public:
         return nullptr;
     }
     bool IsItemInList(TorvaneApi::IGUIListboxItem* item) override { return IndexOf(item) < items.size(); }
-    bool IsVertScrollbarAlwaysShown() override { return false; }
-    bool IsHorzScrollbarAlwaysShown() override { return false; }
     void ShowDropList() override {}
     void HideDropList() override {}
     void SetSingleClickEnabled(bool) override {}
@@ -123,11 +104,6 @@ public:
     void SetSelection(unsigned int, unsigned int) override {}
     void SetMaxLength(unsigned int) override {}
     void ActivateEditBox() override {}
-    void ResetList() override
-    {
-        items.clear();
-        ++resets;
-    }
     TorvaneApi::IGUIListboxItem* AddItem(const std::string& itemText, int id) override
     {
         auto item = std::make_unique<GameFakes::CFakeListItem>(itemText, static_cast<unsigned int>(id));
@@ -137,15 +113,7 @@ public:
                                   [](const std::string& a, const auto& b) { return a < b->text; });
         return items.insert(at, std::move(item))->get();
     }
-    TorvaneApi::IGUIListboxItem* InsertItem(const std::string&, int, TorvaneApi::IGUIListboxItem*) override
-    {
-        return nullptr;
-    }
-    void RemoveItem(TorvaneApi::IGUIListboxItem*) override {}
-    void ClearAllSelections() override {}
     void SetSortingEnabled(bool setting) override { sorting = setting; }
-    void SetShowVertScrollbar(bool) override {}
-    void SetShowHorzScrollbar(bool) override {}
     void SetItemSelectState(unsigned int index, bool state) override { SetItemSelectState(GetItem(index), state); }
     void SetItemSelectState(TorvaneApi::IGUIListboxItem* item, bool state) override
     {
@@ -176,9 +144,7 @@ public:
         return std::string();
     }
 
-    std::vector<std::unique_ptr<GameFakes::CFakeListItem>> items;
     bool sorting = false;
-    int resets = 0;
 
 private:
     std::size_t IndexOf(TorvaneApi::IGUIListboxItem* item) const

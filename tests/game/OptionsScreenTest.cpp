@@ -355,6 +355,7 @@ TEST_F(OptionsScreenTest, MissingControlsAreSkippedAndReportedOnce)
         Game().GetGameStates().DeliverGUIEvent(Ashgrave::COptionsScreen::kSliderMoved, 1050);
         Click(Ashgrave::COptionsScreen::kApplyButton);
         EXPECT_EQ("MainMenu", Current());
+        EXPECT_EQ(&sceneSheet, gui.root) << "nor does it take the root sheet away on leaving";
         OpenOptions();
         Click(Ashgrave::COptionsScreen::kBackButton);
         EXPECT_EQ(40, Settings().GetVolumeMusic());

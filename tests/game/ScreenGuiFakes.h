@@ -7,8 +7,9 @@
 // one call log. A name the test did not make is missing, as the real GUI
 // answers: code 7 from WindowGet.
 
-#include "GameGuiFakes.h"
 #include "GameShellFakes.h"
+#include "RecordingWindowFakes.h"
+#include "StubGUIInterface.h"
 
 #include "GameManager.h"
 
@@ -69,7 +70,7 @@ public:
 
 /// A window recording its state; calls go to the GUI's log as "<op> <name>".
 template <class Window>
-class TScreenWindow : public GameFakes::TRecordingWindow<Window>
+class TScreenWindow : public GameFakes::TSwitchedWindow<Window>
 {
 public:
     TScreenWindow(std::string theName, std::vector<std::string>& theCalls) : name(std::move(theName)), calls(theCalls)
@@ -87,15 +88,12 @@ public:
         this->visible = false;
         calls.push_back("Hide " + name);
     }
-    bool IsVisible() override { return this->visible; }
     void SetModalState(bool value) override
     {
         modal = value;
         calls.push_back(std::string(value ? "Modal " : "Modeless ") + name);
     }
     bool GetModalState() override { return modal; }
-    void SetEnabled(bool value) override { enabled = value; }
-    bool IsDisabled(bool) override { return !enabled; }
     void SetPosition(float newX, float newY) override
     {
         x = newX;
@@ -118,7 +116,6 @@ public:
     std::string name;
     std::vector<std::string>& calls;
     bool modal = false;
-    bool enabled = true;
     float x = 0.0f;
     float y = 0.0f;
     CFakeFont font;
@@ -127,69 +124,7 @@ public:
 using CScreenWindow = TScreenWindow<TorvaneApi::IGUIWindow>;
 
 /// A list box that records like the other windows.
-class CScreenListbox : public TScreenWindow<TorvaneApi::IGUIListbox>
-{
-public:
-    using TScreenWindow<TorvaneApi::IGUIListbox>::TScreenWindow;
-
-    unsigned int GetItemCount() override { return static_cast<unsigned int>(items.size()); }
-    TorvaneApi::IGUIListboxItem* GetFirstSelectedItem() override
-    {
-        for (const auto& item : items)
-            if (item->selected)
-                return item.get();
-        return nullptr;
-    }
-    void ResetList() override { items.clear(); }
-    TorvaneApi::IGUIListboxItem* AddItem(const std::string& itemText, int id) override
-    {
-        items.push_back(std::make_unique<GameFakes::CFakeListItem>(itemText, static_cast<unsigned int>(id)));
-        return items.back().get();
-    }
-    void SetSortingEnabled(bool) override {}
-    TorvaneApi::IGUIScrollbar* GetVertScrollbar() override { return &scrollbar; }
-    // The rest of the list box is not used by the screens.
-    unsigned int GetSelectedCount() override { return GetFirstSelectedItem() != nullptr ? 1 : 0; }
-    TorvaneApi::IGUIListboxItem* GetNextSelectedItem(TorvaneApi::IGUIListboxItem*) override { return nullptr; }
-    TorvaneApi::IGUIListboxItem* GetItem(unsigned int index) override
-    {
-        return index < items.size() ? items[index].get() : nullptr;
-    }
-    unsigned int GetItemIndex(TorvaneApi::IGUIListboxItem*) override { return 0; }
-    bool IsSortEnabled() override { return false; }
-    bool IsMultiselectEnabled() override { return false; }
-    bool IsItemTooltipsEnabled() override { return false; }
-    bool IsItemSelected(unsigned int index) override { return index < items.size() && items[index]->selected; }
-    TorvaneApi::IGUIListboxItem* FindItemWithText(const std::string&, TorvaneApi::IGUIListboxItem*) override
-    {
-        return nullptr;
-    }
-    bool IsItemInList(TorvaneApi::IGUIListboxItem*) override { return false; }
-    bool IsVertScrollbarAlwaysShown() override { return false; }
-    bool IsHorzScrollbarAlwaysShown() override { return false; }
-    TorvaneApi::IGUIListboxItem* InsertItem(const std::string&, int, TorvaneApi::IGUIListboxItem*) override
-    {
-        return nullptr;
-    }
-    void RemoveItem(TorvaneApi::IGUIListboxItem*) override {}
-    void ClearAllSelections() override {}
-    void SetMultiselectEnabled(bool) override {}
-    void SetShowVertScrollbar(bool) override {}
-    void SetShowHorzScrollbar(bool) override {}
-    void SetItemTooltipsEnabled(bool) override {}
-    void SetItemSelectState(unsigned int, bool) override {}
-    void SetItemSelectState(TorvaneApi::IGUIListboxItem*, bool) override {}
-    void UpdatedItemData() override {}
-    void EnsureItemIsVisible(TorvaneApi::IGUIListboxItem*) override {}
-    void EnsureItemIsVisible(unsigned int) override {}
-    TorvaneMath::CRectangle GetListRenderArea() override { return TorvaneMath::CRectangle(); }
-    TorvaneApi::IGUIScrollbar* GetHorzScrollbar() override { return nullptr; }
-    float GetTotalItemsHeight() override { return 0.0f; }
-    float GetWidestItemWidth() override { return 0.0f; }
-
-    std::vector<std::unique_ptr<GameFakes::CFakeListItem>> items;
-    GameFakes::CFakeScrollbar scrollbar;
-};
+using CScreenListbox = GameFakes::TFakeListbox<TScreenWindow<TorvaneApi::IGUIListbox>>;
 
 /// The GUI of the screens: named windows, root sheet, cursor and redraws, logged.
 class CScreenGUI : public CStubGUIInterface

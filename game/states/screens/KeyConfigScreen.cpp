@@ -4,9 +4,10 @@
 #include "input/KeyActions.h"
 #include "states/screens/KeyConfigNames.h"
 #include "states/screens/KeyConfigTable.h"
+#include "states/screens/ScreenCodes.h"
+#include "states/screens/ScreenFlow.h"
 
 #include <Core/Log.h>
-#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -16,9 +17,6 @@ namespace
 
 const char* const kKeyConfigSheet = "KeyConfig";
 const char* const kKeyConfigFile = "input.ini";
-constexpr int kKeyConfigClicked = 44;
-constexpr int kKeyConfigEscape = 1;
-constexpr int kKeyConfigPressed = 2;
 constexpr int kKeyConfigReleased = 0;
 constexpr int kKeyConfigLeftButton = 1;
 constexpr int kKeyConfigRightButton = 2;
@@ -37,7 +35,9 @@ bool WorksDuringCapture(int widgetId)
 
 }
 
-CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), windows("key configuration") {}
+CConfigKeysScreen::CConfigKeysScreen(CGameManager& theGame) : game(theGame), windows(theGame, "key configuration")
+{
+}
 
 void CConfigKeysScreen::Enter(Core::CLogicState* previous)
 {
@@ -47,51 +47,23 @@ void CConfigKeysScreen::Enter(Core::CLogicState* previous)
 
 void CConfigKeysScreen::Open()
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui != nullptr)
+    OpenOverPausedGame(game, windows, kKeyConfigSheet);
+    const std::array<SKeyConfigPage, kKeyConfigPageCount>& pages = KeyConfigPages();
+    // Only the first tab button of each page changes; the others keep what they had.
+    windows.Show(pages[0].window);
+    for (const SKeyConfigPage& page : pages)
+        windows.SetEnabled(KeyConfigTabName(page, 1), &page != &pages[0]);
+    for (const SKeyConfigPage& page : pages)
     {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        gui->MouseCursorShow();
-    }
-    game.PauseGame(true);
-    if (gui == nullptr)
-        return;
-    {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        // Without its sheet the screen leaves the GUI's root sheet as it is, so
-        // the scene's own windows stay usable (as the other screens do).
-        TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kKeyConfigSheet);
-        if (sheet != nullptr)
-        {
-            gui->SetRootSheet(sheet);
-            gui->SignalRedraw();
-            sheet->Show();
-        }
-        const std::array<SKeyConfigPage, kKeyConfigPageCount>& pages = KeyConfigPages();
-        // Only the first tab button of each page changes; the others keep what they had.
-        ShowWindow(*gui, pages[0].window, true);
-        for (const SKeyConfigPage& page : pages)
-            EnableWindow(*gui, KeyConfigTabName(page, 1), &page != &pages[0]);
-        for (const SKeyConfigPage& page : pages)
-        {
-            if (&page != &pages[0])
-                ShowWindow(*gui, page.window, false);
-        }
+        if (&page != &pages[0])
+            windows.Hide(page.window);
     }
     RefreshBindings();
 }
 
 void CConfigKeysScreen::Leave(Core::CLogicState*)
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui == nullptr)
-        return;
-    windows.Guarded("leaving", [this, gui] {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        ShowWindow(*gui, kKeyConfigSheet, false);
-        gui->SetRootSheet(nullptr);
-        gui->SignalRedraw();
-    });
+    windows.Guarded("leaving", [this] { windows.HideSheet(kKeyConfigSheet); });
 }
 
 void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)
@@ -99,7 +71,7 @@ void CConfigKeysScreen::OnGUIEvent(int id, int widgetId)
     // A capture cannot move to another action, and no action button ends it.
     if (pendingAction != kNoCapture && !WorksDuringCapture(widgetId))
         return;
-    if (id == kKeyConfigClicked)
+    if (id == ScreenCodes::kClick)
         windows.Guarded("handling a click", [this, widgetId] { OnButton(widgetId); });
 }
 
@@ -109,20 +81,12 @@ void CConfigKeysScreen::OnButton(int widgetId)
     {
         // Without its button the capture waits all the same.
         pendingAction = action->action;
-        if (TorvaneApi::IGUIInterface* gui = game.GetGUI())
-        {
-            const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-            SetWindowText(*gui, action->widget, kCaptureText);
-        }
+        windows.SetText(action->widget, kCaptureText);
         return;
     }
     if (const SKeyConfigPage* page = FindKeyConfigPage(widgetId))
     {
-        if (TorvaneApi::IGUIInterface* gui = game.GetGUI())
-        {
-            const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-            ShowPage(*gui, *page);
-        }
+        ShowPage(*page);
         return;
     }
     switch (widgetId)
@@ -150,10 +114,10 @@ void CConfigKeysScreen::OnKeyEvent(const SKeyEvent& event)
 
 void CConfigKeysScreen::TakeKey(const SKeyEvent& event)
 {
-    if (event.code == kKeyConfigEscape)
+    if (event.code == ScreenCodes::kEscape)
     {
         // Escape leaves on its release (or repeat), and never ends a capture.
-        if (event.state != kKeyConfigPressed)
+        if (event.state != ScreenCodes::kPressed)
             Return();
         return;
     }
@@ -206,59 +170,29 @@ void CConfigKeysScreen::EndCapture()
 
 void CConfigKeysScreen::RefreshBindings()
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui == nullptr)
-        return;
     const CKeyBindings& bindings = game.GetKeyBindings();
-    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
     for (const SKeyConfigAction& action : KeyConfigActions())
     {
         // A named mouse button wins over the keys; of several keys the lowest shows.
         std::string text = KeyCodeName(kMouseNameBase + bindings.GetMouseButtonForAction(action.action));
         if (text == kNoKeyName)
             text = KeyCodeName(bindings.GetKeyForAction(action.action));
-        SetWindowText(*gui, action.widget, text);
+        windows.SetText(action.widget, text);
     }
 }
 
-void CConfigKeysScreen::ShowPage(TorvaneApi::IGUIInterface& gui, const SKeyConfigPage& shown)
+void CConfigKeysScreen::ShowPage(const SKeyConfigPage& shown)
 {
     for (const SKeyConfigPage& page : KeyConfigPages())
     {
         const bool isShown = &page == &shown;
-        ShowWindow(gui, page.window, isShown);
+        if (isShown)
+            windows.Show(page.window);
+        else
+            windows.Hide(page.window);
         for (int number = 1; number <= kKeyConfigTabsPerPage; ++number)
-            EnableWindow(gui, KeyConfigTabName(page, number), !isShown);
+            windows.SetEnabled(KeyConfigTabName(page, number), !isShown);
     }
-}
-
-void CConfigKeysScreen::ShowWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool shown)
-{
-    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
-    {
-        if (shown)
-            window->Show();
-        else
-            window->Hide();
-    }
-}
-
-void CConfigKeysScreen::EnableWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool enabled)
-{
-    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
-    {
-        if (enabled)
-            window->Enable();
-        else
-            window->Disable();
-    }
-}
-
-void CConfigKeysScreen::SetWindowText(TorvaneApi::IGUIInterface& gui, const std::string& name,
-                                      const std::string& text)
-{
-    if (TorvaneApi::IGUIWindow* window = windows.Find(gui, name))
-        window->SetText(text);
 }
 
 void CConfigKeysScreen::SaveAndReturn()

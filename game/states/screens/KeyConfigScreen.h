@@ -9,14 +9,9 @@
 // only "save and back" writes input.ini.
 
 #include "states/GameScreen.h"
-#include "states/screens/OptionsWindowLookup.h"
+#include "states/screens/ScreenWindows.h"
 
 #include <string>
-
-namespace TorvaneApi
-{
-class IGUIInterface;
-}
 
 namespace Ashgrave
 {
@@ -68,13 +63,7 @@ private:
     /// A released right or middle button completes a pending capture.
     void TakeMouseButton(const SMouseEvent& event);
     /// Shows `page`, hides the others; its tabs disabled, the others' enabled.
-    void ShowPage(TorvaneApi::IGUIInterface& gui, const SKeyConfigPage& page);
-    /// Shows or hides a window, when the sheet has it.
-    void ShowWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool shown);
-    /// Enables or disables a window, when the sheet has it.
-    void EnableWindow(TorvaneApi::IGUIInterface& gui, const std::string& name, bool enabled);
-    /// Sets the text of a window, when the sheet has it.
-    void SetWindowText(TorvaneApi::IGUIInterface& gui, const std::string& name, const std::string& text);
+    void ShowPage(const SKeyConfigPage& page);
     /// The clicked button of a capture-free screen: start a capture, page, defaults, save, back.
     void OnButton(int widgetId);
     /// The pending action's old key and mouse binding let go (both made registered-but-unbound).
@@ -89,7 +78,7 @@ private:
     CGameManager& game;
     Core::CLogicState* returnState = nullptr;   ///< not owned: a state of the same machine
     int pendingAction = kNoCapture;
-    COptionsWindowLookup windows;
+    CScreenWindows windows;
 };
 
 }

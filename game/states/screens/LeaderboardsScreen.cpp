@@ -20,9 +20,7 @@ constexpr int kLeaderboardButton = 30;
 void CLeaderboardsScreen::Enter(Core::CLogicState* previous)
 {
     previousState = previous != nullptr ? previous->GetName() : std::string();
-    windows.ShowMouseCursor(true);
-    GetRPGGameManager().PauseGame(true);
-    windows.ShowSheet(kLeaderboardSheet);
+    OpenOverPausedGame(GetRPGGameManager(), windows, kLeaderboardSheet);
 }
 
 void CLeaderboardsScreen::Leave(Core::CLogicState*)

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "states/screens/HudWindowMoves.h"
 #include "states/screens/OptionsControls.h"
+#include "states/screens/ScreenFlow.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -72,7 +73,7 @@ bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
 
 }
 
-COptionsScreen::COptionsScreen(CGameManager& theGame) : game(theGame), windows("options") {}
+COptionsScreen::COptionsScreen(CGameManager& theGame) : game(theGame), windows(theGame, "options") {}
 
 void COptionsScreen::Enter(Core::CLogicState* previous)
 {
@@ -84,40 +85,17 @@ void COptionsScreen::Enter(Core::CLogicState* previous)
 
 void COptionsScreen::Open()
 {
+    OpenOverPausedGame(game, windows, kOptionsSheet);
     TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui != nullptr)
-    {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        gui->MouseCursorShow();
-    }
-    game.PauseGame(true);
     if (gui == nullptr)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-    // Without its sheet the screen leaves the GUI's root sheet as it is, so
-    // the scene's own windows stay usable (as the other screens do).
-    TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet);
-    if (sheet != nullptr)
-    {
-        gui->SetRootSheet(sheet);
-        gui->SignalRedraw();
-        sheet->Show();
-    }
     FillControls(*gui);
 }
 
 void COptionsScreen::Leave(Core::CLogicState*)
 {
-    TorvaneApi::IGUIInterface* gui = game.GetGUI();
-    if (gui == nullptr)
-        return;
-    windows.Guarded("leaving", [this, gui] {
-        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        if (TorvaneApi::IGUIWindow* sheet = windows.Find(*gui, kOptionsSheet))
-            sheet->Hide();
-        gui->SetRootSheet(nullptr);
-        gui->SignalRedraw();
-    });
+    windows.Guarded("leaving", [this] { windows.HideSheet(kOptionsSheet); });
 }
 
 void COptionsScreen::OnGUIEvent(int id, int widgetId)

@@ -10,7 +10,7 @@
 // comes back here, so the state to return to is the one before that visit.
 
 #include "states/GameScreen.h"
-#include "states/screens/OptionsWindowLookup.h"
+#include "states/screens/ScreenWindows.h"
 
 #include <string>
 
@@ -82,7 +82,7 @@ private:
 
     CGameManager& game;
     Core::CLogicState* returnState = nullptr;   ///< not owned: a state of the same machine
-    COptionsWindowLookup windows;
+    CScreenWindows windows;
 };
 
 }

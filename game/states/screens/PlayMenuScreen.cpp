@@ -36,9 +36,7 @@ const char* const kSurvivalSaves[] = {"mapsurvival.sav", "Survival_game.sav"};
 void CPlayMenuScreen::Enter(Core::CLogicState*)
 {
     CGameManager& manager = GetRPGGameManager();
-    windows.ShowMouseCursor(true);
-    manager.PauseGame(true);
-    windows.ShowSheet(ScreenCodes::kMainMenuSheet);
+    OpenOverPausedGame(manager, windows, ScreenCodes::kMainMenuSheet);
     {
         TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
         TorvaneApi::IGUIWindow* sheet = windows.Find(ScreenCodes::kMainMenuSheet);

@@ -1,6 +1,7 @@
 #include "states/screens/ScreenFlow.h"
 
 #include "GameManager.h"
+#include "states/screens/ScreenWindows.h"
 
 #include <Core/os/Paths.h>
 
@@ -58,6 +59,13 @@ void DeleteSaveFiles(const char* const* fileNames, std::size_t count)
             std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored)))
             std::filesystem::remove(file, ignored);
     }
+}
+
+void OpenOverPausedGame(CGameManager& game, CScreenWindows& windows, const std::string& sheet)
+{
+    windows.ShowMouseCursor(true);
+    game.PauseGame(true);
+    windows.ShowSheet(sheet);
 }
 
 void MoveToGameState(const char* stateName) { GetRPGGameManager().GetGameStates().MoveToState(stateName); }

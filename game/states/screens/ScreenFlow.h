@@ -1,9 +1,10 @@
 #ifndef ASHGRAVE_SCREENFLOW_H
 #define ASHGRAVE_SCREENFLOW_H
 
-// What the game's screens do beyond their windows: moving the flow, asking
-// for a scene with the start code the scene loader reads once it is loaded,
-// and deleting a campaign's save files of the current profile.
+// What the game's screens do beyond their windows: opening over the paused
+// game, moving the flow, asking for a scene with the start code the scene
+// loader reads once it is loaded, and deleting a campaign's save files of
+// the current profile.
 
 #include "input/InputEventCopy.h"
 
@@ -12,6 +13,9 @@
 
 namespace Ashgrave
 {
+
+class CGameManager;
+class CScreenWindows;
 
 /// The save files of the story, deleted when it starts anew or is lost.
 extern const char* const kStorySaveFiles[6];
@@ -33,6 +37,10 @@ std::string ProfileSaveFolder();
 /// Deletes the named files from the current profile's save folder and
 /// nothing else; a missing file is no error.
 void DeleteSaveFiles(const char* const* fileNames, std::size_t count);
+/// Opens a screen over the game: shows the mouse cursor, pauses `game` and
+/// shows the sheet as the GUI's root sheet (the root stays as it is when the
+/// GUI lacks the sheet). `windows` are `game`'s.
+void OpenOverPausedGame(CGameManager& game, CScreenWindows& windows, const std::string& sheet);
 /// Moves the game flow to the state of that name.
 void MoveToGameState(const char* stateName);
 /// A key the screen does not take: the scene's player steers by it, when there is one.

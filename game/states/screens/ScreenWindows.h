@@ -2,9 +2,13 @@
 #define ASHGRAVE_SCREENWINDOWS_H
 
 // The windows a screen works on, fetched by name through the game's GUI.
-// The layouts are data: a window one of them lacks is reported once in the
-// game log and the screen goes on without it, so a short layout costs a
-// control, never the menu. Every call holds the GUI's context itself.
+// The layouts are data: a window one of them lacks (or one of another kind
+// than the screen needs) is reported once in the game log and the screen
+// goes on without it, so a short layout costs a control, never the menu.
+// The by-name steps hold the GUI's context themselves; a screen that works
+// on many windows at once holds it and looks them up in that GUI.
+
+#include <Core/CoreException.h>
 
 #include <set>
 #include <string>
@@ -18,15 +22,52 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
+class CGameManager;
+
 /// Name look-ups and the common window steps of the game's screens.
 class CScreenWindows
 {
 public:
-    /// The game's GUI; null without one.
+    /// The windows of the game singleton's GUI; the log lines speak of "the screen".
+    CScreenWindows();
+    /// The windows of `game`'s GUI (kept, not owned); the log lines speak of "the `screenName` screen".
+    CScreenWindows(CGameManager& game, std::string screenName);
+
+    /// The game singleton's GUI; null without one.
     static TorvaneApi::IGUIInterface* GUI();
 
-    /// The window of that name; null (and one Warning per name) when the GUI lacks it.
+    /// The window of that name in `gui`, whose context the caller holds; null
+    /// (and one Warning per name) when the GUI lacks it.
+    TorvaneApi::IGUIWindow* Find(TorvaneApi::IGUIInterface& gui, const std::string& name);
+    /// The window of that name in the game's GUI; null (and one Warning per name) when there is none.
     TorvaneApi::IGUIWindow* Find(const std::string& name);
+    /// The window of that name in `gui` as a `Window`; null (reported once) when missing or of another kind.
+    template <class Window>
+    Window* FindAs(TorvaneApi::IGUIInterface& gui, const std::string& name)
+    {
+        TorvaneApi::IGUIWindow* found = Find(gui, name);
+        Window* typed = dynamic_cast<Window*>(found);
+        if (found != nullptr && typed == nullptr)
+            Report(name, "is not of the kind the screen needs");
+        return typed;
+    }
+    /// Runs one step of the screen (`what`: "entering", ...); a GUI failure in
+    /// it (a window gone from under its wrapper) is written to the game log
+    /// instead of leaving the step, as the screens run inside the game's
+    /// update, which one window must not end.
+    template <class Step>
+    void Guarded(const char* what, Step step)
+    {
+        try
+        {
+            step();
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            ReportFailure(what, failure);
+        }
+    }
+
     /// Shows the window, when there is one.
     void Show(const std::string& name);
     /// Hides the window, when there is one.
@@ -55,6 +96,17 @@ public:
     void Redraw();
 
 private:
+    /// The GUI of the game the windows belong to; null without one.
+    TorvaneApi::IGUIInterface* OwnGUI() const;
+    /// One Warning line in the game log the first time `name` is reported.
+    void Report(const std::string& name, const char* why);
+    /// One Warning line about a failed step.
+    void ReportFailure(const char* what, const Core::CCoreException& failure) const;
+    /// How the log lines name the screen: "the screen", "the options screen".
+    std::string ScreenLabel() const;
+
+    CGameManager& game;
+    std::string screen;
     std::set<std::string> reported;
 };
 

@@ -12,9 +12,7 @@ const SSheetScreen kStatisticsSheetScreen = {"GameEndStatistics", false, 30, "Le
 
 void CSheetScreen::Enter(Core::CLogicState*)
 {
-    windows.ShowMouseCursor(true);
-    GetRPGGameManager().PauseGame(true);
-    windows.ShowSheet(screen.sheet);
+    OpenOverPausedGame(GetRPGGameManager(), windows, screen.sheet);
     // The statistics' score record is not in the game yet: the sheet shows its layout's texts.
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "states/screens/ScreenCodes.h"
+#include "states/screens/ScreenFlow.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -19,9 +20,7 @@ const char* const kHudSheet = "PlayerDefaultHUD";
 
 void CYesNoScreen::Enter(Core::CLogicState*)
 {
-    windows.ShowMouseCursor(true);
-    GetRPGGameManager().PauseGame(true);
-    windows.ShowSheet(kHudSheet);
+    OpenOverPausedGame(GetRPGGameManager(), windows, kHudSheet);
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
     TorvaneApi::IGUIWindow* confirm = windows.Find(ScreenCodes::kConfirmWindow);
     if (confirm == nullptr)
