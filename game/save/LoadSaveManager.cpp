@@ -78,14 +78,13 @@ bool CLoadSaveManager::Read(void* buffer, std::size_t count)
     return true;
 }
 
-bool CLoadSaveManager::Write(const void* buffer, std::size_t count)
+bool CLoadSaveManager::WriteGrowing(const void* buffer, std::size_t count)
 {
     if (openFile != EOpenFile::Writing)
         return false;
-    // Fields are small and many: they are copied into room made ahead, in
-    // steps that double, rather than appended one by one.
-    if (count > contents.size() - written)
-        contents.resize(std::max(contents.size() * 2, written + count) + kFirstRoom);
+    // Growing clears every new byte: the room takes the memory it already
+    // holds before asking for more, and then twice what it had.
+    contents.resize(std::max({ contents.capacity(), contents.size() * 2, written + count, kFirstRoom }));
     std::memcpy(&contents[written], buffer, count);
     written += count;
     return true;
@@ -185,7 +184,8 @@ bool CLoadSaveManager::IsInEditor() const { return GetRPGGameManager().IsEditorM
 void CLoadSaveManager::Abandon()
 {
     openFile = EOpenFile::None;
-    contents.clear();
+    // The bytes stay as room the next save writes over: emptied, they would
+    // have to be grown, and so cleared, again at every save.
     position = 0;
     written = 0;
     damaged = false;

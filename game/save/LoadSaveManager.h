@@ -11,6 +11,7 @@
 #include "save/SerializableInterface.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,16 @@ public:
     /// unchanged, when fewer are left (the file then counts as damaged).
     bool Read(void* buffer, std::size_t count);
     /// Appends `count` bytes to the file being built.
-    bool Write(const void* buffer, std::size_t count);
+    bool Write(const void* buffer, std::size_t count)
+    {
+        // Inline for a field that fits the room: a save writes its fields
+        // by the ten thousand, mostly four bytes each.
+        if (openFile != EOpenFile::Writing || count > contents.size() - written)
+            return WriteGrowing(buffer, count);
+        std::memcpy(&contents[written], buffer, count);
+        written += count;
+        return true;
+    }
 
     /// Loads (true) or saves every registered object; true when each was visited.
     bool SerializeFile(const std::string& path, bool load);
@@ -75,6 +85,8 @@ private:
         Writing
     };
 
+    /// Write for a field that does not fit the room (or no file being built).
+    bool WriteGrowing(const void* buffer, std::size_t count);
     /// Forgets the open file without writing anything.
     void Abandon();
     /// Writes the built file in place; false, logged, when it did not land.
@@ -82,7 +94,7 @@ private:
 
     EOpenFile openFile = EOpenFile::None;
     std::string path;                 ///< the open file's path
-    std::string contents;             ///< the file read, or the file being built
+    std::string contents;             ///< the file read, or room whose first `written` bytes are the file built
     std::size_t position = 0;         ///< next byte to read
     std::size_t written = 0;          ///< bytes of the file being built
     bool damaged = false;             ///< a read found fewer bytes than it needed

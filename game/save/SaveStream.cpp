@@ -9,8 +9,6 @@ CSaveStream::CSaveStream(CLoadSaveManager& theManager) : manager(theManager) {}
 
 bool CSaveStream::Read(void* buffer, std::size_t count) { return manager.Read(buffer, count); }
 
-bool CSaveStream::Write(const void* buffer, std::size_t count) { return manager.Write(buffer, count); }
-
 bool CSaveStream::ReadChunkMarker()
 {
     char marker[kMarkerSize];

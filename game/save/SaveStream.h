@@ -3,12 +3,14 @@
 
 // A savable object's handle on its manager's open file.
 
+// The manager itself, not a declaration: a field's write goes through to it
+// inline.
+#include "save/LoadSaveManager.h"
+
 #include <cstddef>
 
 namespace Ashgrave
 {
-
-class CLoadSaveManager;
 
 /// Reads and writes through the manager that owns the open file.
 class CSaveStream
@@ -23,7 +25,7 @@ public:
     /// Reads `count` bytes at the file's position; false when they are not all there.
     bool Read(void* buffer, std::size_t count);
     /// Writes `count` bytes at the end of the file being built.
-    bool Write(const void* buffer, std::size_t count);
+    bool Write(const void* buffer, std::size_t count) { return manager.Write(buffer, count); }
     /// Reads the chunk marker and drops it: its bytes are not compared.
     bool ReadChunkMarker();
     /// Writes the chunk marker.

@@ -9,6 +9,18 @@
 namespace Ashgrave
 {
 
+namespace
+{
+
+/// WriteBytes for the typed fields here: called by its exported name, each
+/// field would take a call the compiler may not fold into its caller.
+bool PutBytes(CSaveStream* stream, const void* buffer, std::size_t count)
+{
+    return stream != nullptr && stream->Write(buffer, count);
+}
+
+}
+
 CSerializableInterface::CSerializableInterface() = default;
 
 CSerializableInterface::~CSerializableInterface()
@@ -56,7 +68,7 @@ bool CSerializableInterface::WriteInt32(int value)
     const uint32_t bits = static_cast<uint32_t>(value);
     const unsigned char bytes[4] = { static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                      static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24) };
-    return WriteBytes(bytes, sizeof(bytes));
+    return PutBytes(stream.get(), bytes, sizeof(bytes));
 }
 
 bool CSerializableInterface::ReadBool(bool& value)
@@ -71,7 +83,7 @@ bool CSerializableInterface::ReadBool(bool& value)
 bool CSerializableInterface::WriteBool(int value)
 {
     const unsigned char byte = static_cast<unsigned char>(value & 0xFF);
-    return WriteBytes(&byte, 1);
+    return PutBytes(stream.get(), &byte, 1);
 }
 
 bool CSerializableInterface::ReadText128(std::string& text)
@@ -90,7 +102,7 @@ bool CSerializableInterface::ReadBytes(void* buffer, std::size_t count)
 
 bool CSerializableInterface::WriteBytes(const void* buffer, std::size_t count)
 {
-    return stream && stream->Write(buffer, count);
+    return PutBytes(stream.get(), buffer, count);
 }
 
 int CSerializableInterface::FloatBits(float value)
@@ -123,13 +135,11 @@ bool CSerializableInterface::ReadText(char* buffer, std::size_t width)
 
 bool CSerializableInterface::WriteText(const char* text, std::size_t width)
 {
-    // Only the field's own width is cleared: saves write many short texts.
-    char field[kText1024];
+    // The characters and the zero filler go to the stream as they are:
+    // building the field in a copy first moved every text byte twice.
+    static const char filler[kText1024] = {};
     const std::size_t length = text != nullptr ? strnlen(text, width - 1) : 0;
-    if (length > 0)
-        std::memcpy(field, text, length);
-    std::memset(field + length, 0, width - length);
-    return WriteBytes(field, width);
+    return (length == 0 || PutBytes(stream.get(), text, length)) && PutBytes(stream.get(), filler, width - length);
 }
 
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -240,6 +241,60 @@ TEST_F(SaveStreamTest, AMissingFileLoadsNothingAndAnEmptyManagerWritesAnEmptyFil
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ("", TestSupport::ReadFile(path));
     EXPECT_TRUE(empty.SerializeFile(path, true));
+}
+
+TEST_F(SaveStreamTest, EverySaveOfOneManagerWritesItsOwnBytesWhateverCameBefore)
+{
+    // A manager builds every file in the same memory: no save may carry the
+    // tail of a longer file saved or loaded before it.
+    std::vector<std::unique_ptr<CSavedRecord>> extra(40);
+    std::string grown = SavedHeaderBytes(43) + Expected().substr(SavedHeaderBytes(3).size());
+    for (std::unique_ptr<CSavedRecord>& record : extra)
+    {
+        record = std::make_unique<CSavedRecord>();
+        grown += SavedRecordBytes(0, std::string(4, '\0'), false, "", "", std::string(3, '\0'));
+    }
+    const std::string path = folder + "/again.sav";
+    const std::string longer = Write("longer.sav", Expected() + std::string(10000, 'q'));
+    const auto addExtra = [&] {
+        for (const std::unique_ptr<CSavedRecord>& record : extra)
+            manager.RegisterObject(record.get());
+    };
+    const auto dropExtra = [&] {
+        for (const std::unique_ptr<CSavedRecord>& record : extra)
+            manager.UnregisterObject(record.get());
+    };
+    const struct
+    {
+        const char* what;
+        std::function<bool()> before;
+    } steps[] = {
+        { "the first save", [] { return true; } },
+        { "a save of more objects, past the memory the first one used", [&] {
+              addExtra();
+              return true;
+          } },
+        { "a save of fewer objects after it", [&] {
+              dropExtra();
+              return true;
+          } },
+        { "a save after a load of a longer file", [&] { return manager.SerializeFile(longer, true); } },
+        { "a save after one that failed half-way", [&] {
+              addExtra();
+              extra[20]->failSave = true;
+              const bool failed = !manager.SerializeFile(path, false);
+              extra[20]->failSave = false;
+              dropExtra();
+              return failed;
+          } },
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(step.before());
+        ASSERT_TRUE(manager.SerializeFile(path, false));
+        EXPECT_EQ(manager.GetObjects().size() == 43 ? grown : Expected(), TestSupport::ReadFile(path));
+    }
 }
 
 /// Makes writes of files fail beyond a size, as a full disk does.
