@@ -1,0 +1,61 @@
+#include "modes/GameMode.h"
+
+#include "GameManager.h"
+#include "modes/GameModeScene.h"
+#include "rpg/GameEvent.h"
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// The game event every mode answers: the game is finished.
+constexpr std::int32_t kFinishGameEvent = 35;
+
+}
+
+CGameMode::CGameMode(std::int32_t theNumber, IGameModeScene* owner) : number(theNumber), scene(owner) {}
+
+bool CGameMode::CheckEnd() { return true; }
+
+void CGameMode::Update(int) {}
+
+void CGameMode::OnUnitDied(CBaseUnit*) {}
+
+void CGameMode::OnUnitRemoved(CBaseUnit*) {}
+
+void CGameMode::Init() {}
+
+void CGameMode::Start() {}
+
+void CGameMode::Release() { scene = nullptr; }
+
+void CGameMode::EndGame(bool) {}
+
+void CGameMode::ClearGameOver() {}
+
+void CGameMode::OnPlayerDead() {}
+
+void CGameMode::PausedUpdate(int) {}
+
+void CGameMode::OnGameEvent(const CGameEvent& event)
+{
+    if (event.type == kFinishGameEvent)
+        EndGame(false);
+}
+
+void CGameMode::SetSceneState(const std::string&) {}
+
+void CGameMode::ApplyVolumes() {}
+
+void CGameMode::ReportPlayerDown()
+{
+    if (GetRPGGameManager().GetSettings().GetHardcore() == "On")
+        hardcore = true;
+    // A released mode has no scene left to tell.
+    if (scene != nullptr)
+        scene->NotifyPlayerUnitDown();
+}
+
+}
