@@ -3,32 +3,60 @@
 #include "GameManager.h"
 #include "rpg/GameEvent.h"
 
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
+
+
 namespace Ashgrave
 {
 
 namespace
 {
 
-/// What differs between the dedaro kinds: their words, threshold key and resistances.
+/// What differs between the dedaro kinds: their words, threshold key, resistances and page window.
 struct SAchievementKind
 {
     const char* word;        ///< in the announcement
     const char* plural;      ///< on the page
     int key;                 ///< the number of the "Ach<key>_<level>" keys
     const char* resistances[5]; ///< Unarmed, Melee, Small arms, Rifles, Heavy weapons
+    const char* window;      ///< the category window of the page
+    const char* avatar;      ///< the image laid over it
 };
 
 const SAchievementKind kAchievementKinds[CAchievements::kKinds] = {
-    {"walker", "walkers", 1, {"None", "None", "None", "None", "None"}},
-    {"halfling", "halflings", 2, {"None", "Low", "None", "High", "Moderate"}},
-    {"buster", "busters", 3, {"None", "Moderate", "High", "None", "Low"}},
-    {"berserker", "berserkers", 4, {"None", "High", "Moderate", "Low", "None"}},
-    {"mantis", "mantis", 5, {"None", "None", "Low", "Moderate", "High"}},
-    {"nazi", "nazis", 6, {"None", "Low", "None", "Moderate", "High"}},
-    {"infester", "infesters", 7, {"None", "None", "High", "Low", "Moderate"}},
-    {"crawler", "crawlers", 8, {"None", "High", "Moderate", "None", "Low"}},
-    {"marauder", "marauders", 11, {"None", "Moderate", "Low", "High", "None"}},
-    {"hound", "hounds", 12, {"None", "Moderate", "Moderate", "Moderate", "Moderate"}}};
+    {"walker", "walkers", 1, {"None", "None", "None", "None", "None"}, "DedaroCommon",
+     "set:Dedaro_PlayerHUD image:DedaroCommonAvatar"},
+    {"halfling", "halflings", 2, {"None", "Low", "None", "High", "Moderate"}, "DedaroHalf",
+     "set:Dedaro_PlayerHUD image:DedaroHalfAvatar"},
+    {"buster", "busters", 3, {"None", "Moderate", "High", "None", "Low"}, "DedaroFat",
+     "set:Dedaro_PlayerHUD image:DedaroFatAvatar"},
+    {"berserker", "berserkers", 4, {"None", "High", "Moderate", "Low", "None"}, "DedaroCut",
+     "set:Dedaro_PlayerHUD image:DedaroCutAvatar"},
+    {"mantis", "mantis", 5, {"None", "None", "Low", "Moderate", "High"}, "DedaroTall",
+     "set:Dedaro_PlayerHUD image:DedaroTallAvatar"},
+    {"nazi", "nazis", 6, {"None", "Low", "None", "Moderate", "High"}, "DedaroNazzi",
+     "set:Dedaro_PlayerHUD image:DedaroNazziAvatar"},
+    {"infester", "infesters", 7, {"None", "None", "High", "Low", "Moderate"}, "DedaroSpitter",
+     "set:Dedaro_PlayerHUD image:DedaroSpittingAvatar"},
+    {"crawler", "crawlers", 8, {"None", "High", "Moderate", "None", "Low"}, "DedaroBaby",
+     "set:Dedaro_PlayerHUD image:DedaroChildAvatar"},
+    {"marauder", "marauders", 11, {"None", "Moderate", "Low", "High", "None"}, "DedaroMarauder",
+     "set:Dedaro_Character_Avatars image:DedaroMarauderAvatar"},
+    {"hound", "hounds", 12, {"None", "Moderate", "Moderate", "Moderate", "Moderate"}, "DedaroHound",
+     "set:Dedaro_Character_Avatars image:DedaroHoundAvatar"}};
+
+const char* const kSerumWindow = "BloodSerum";
+const char* const kAmmoWindow = "EnhanceAmmo";
+const char* const kQuestsWindow = "ResolvedQuests";
+const char* const kSerumAvatar = "set:Dedaro_PlayerHUD image:BloodSerum";
+const char* const kAmmoAvatar = "set:Dedaro_PlayerHUD image:EnhanceAmmo";
+/// The avatar's own name: the GUI keeps window names unique, so an unnamed
+/// image could be made only once; with a name the next build reuses it.
+const char* const kAvatarSuffix = "AchievementAvatar";
 
 const int kSerumKey = 9;
 const int kAmmoKey = 10;
@@ -86,7 +114,11 @@ std::string AchievementResistances(const SAchievementKind& kind)
 
 }
 
-CAchievements::CAchievements() { Reset(); }
+CAchievements::CAchievements()
+{
+    windows.fill(nullptr);
+    Reset();
+}
 
 void CAchievements::Reset()
 {
@@ -233,6 +265,77 @@ int CAchievements::GetThreshold(int category, int level) const
     if (level < 0 || level > 2 || category < 0 || category >= kCategories)
         return 0;
     return category == kQuests ? kQuestThresholds[level] : thresholds[category][level];
+}
+
+void CAchievements::SetWindow(int category, TorvaneApi::IGUIWindow* window)
+{
+    if (category >= 0 && category < kCategories)
+        windows[category] = window;
+}
+
+const char* CAchievements::WindowName(int category)
+{
+    if (category >= 0 && category < kKinds)
+        return kAchievementKinds[category].window;
+    return category == kSerum ? kSerumWindow : category == kAmmo ? kAmmoWindow : category == kQuests ? kQuestsWindow : "";
+}
+
+void CAchievements::BuildPage()
+{
+    TorvaneApi::IGUIInterface* gui = GetRPGGameManager().GetGUI();
+    if (gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    for (int category = 0; category < kCategories; ++category)
+    {
+        TorvaneApi::IGUIWindow* window = windows[category];
+        if (window == nullptr)
+            continue;   // the GUI set-up did not find it: the other categories are built
+        window->SetTooltipText(BuildPageText(category));
+        window->SetPropertyValue("NormalTextColour", "FF59C3AC");
+        window->SetPropertyValue("HoverTextColour", "FFCE9A63");
+        window->SetPropertyValue("PushedTextColour", "FFCE9A63");
+        if (category == kQuests)
+            window->Hide();
+        else
+            LayAvatar(*gui, category, *window);
+    }
+}
+
+void CAchievements::LayAvatar(TorvaneApi::IGUIInterface& gui, int category, TorvaneApi::IGUIWindow& window) const
+{
+    const std::string name = std::string(WindowName(category)) + kAvatarSuffix;
+    try
+    {
+        TorvaneApi::IGUIWindow* image = gui.IsWindowPresent(name) ? gui.WindowGet(name)
+                                                                   : gui.WindowAdd("TaharezLook/StaticImage", name, "");
+        if (image->GetParent() == nullptr && window.GetParent() != nullptr)
+            window.GetParent()->AddChildWindow(image);
+        image->SetPropertyValue("Image", category < kKinds    ? kAchievementKinds[category].avatar
+                                         : category == kSerum ? kSerumAvatar
+                                                              : kAmmoAvatar);
+        if (image->IsAbsolute() != window.IsAbsolute())
+            image->SetAbsolute(window.IsAbsolute());
+        image->SetPosition(window.GetXPosition(), window.GetYPosition());
+        if (!image->IsAbsolute())
+            image->SetAbsolute(true);
+        image->SetSize(window.GetPixelSizeX(), window.GetPixelSizeY());
+        image->SetPropertyValue("Mouse_pass_trough", "True");
+        image->SetPropertyValue("FrameEnabled", "False");
+        image->SetPropertyValue("BackgroundEnabled", "false");
+        // The serum and ammunition pages show their text without a picture.
+        if (category == kSerum || category == kAmmo)
+            image->Hide();
+        else
+            image->Show();
+    }
+    catch (const Core::CCoreException& error)
+    {
+        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+            log->Write("The achievements page has no avatar for \"" + std::string(WindowName(category)) +
+                           "\": " + error.GetDescription() + "\n",
+                       Core::LMT_WARNING);
+    }
 }
 
 const char* CAchievements::RankName(int value)
