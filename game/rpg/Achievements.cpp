@@ -221,7 +221,7 @@ void CAchievements::Announce(int category, int threshold) const
     world.StartEventEffect(kEffectType);
 }
 
-int& CAchievements::CountOf(int category)
+int CAchievements::CountOf(int category) const
 {
     if (category < kKinds)
         return kills[category];
@@ -257,7 +257,7 @@ int CAchievements::GetCount(int category) const
 {
     if (category < 0 || category >= kCategories)
         return 0;
-    return const_cast<CAchievements*>(this)->CountOf(category);
+    return CountOf(category);
 }
 
 int CAchievements::GetThreshold(int category, int level) const

@@ -84,8 +84,8 @@ private:
     void CheckRanks(int category);
     /// Shows a new rank on the HUD and starts the achievement effect.
     void Announce(int category, int threshold) const;
-    /// The count slot of a category.
-    int& CountOf(int category);
+    /// The count of a category (0 .. 12).
+    int CountOf(int category) const;
     /// Lays the category's avatar image over its window, made on the first build.
     void LayAvatar(TorvaneApi::IGUIInterface& gui, int category, TorvaneApi::IGUIWindow& window) const;
 };

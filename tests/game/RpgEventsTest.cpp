@@ -231,6 +231,16 @@ TEST_F(RpgRecordEventsTest, SerumAndItemsAreAnnouncedAndMoved)
     EXPECT_EQ(moved, player.calls);
 }
 
+TEST_F(RpgRecordEventsTest, ALongItemAliasIsAnnouncedWhole)
+{
+    // Designers' aliases may run past any fixed line length.
+    const std::string alias(400, 'x');
+    game.GetTemplates().GetOrCreateItemsTemplate("Scroll")->SetPropertyValue("Alias", alias);
+    Dispatch(CGameEvent::NamedValue(Ashgrave::GAME_EVENT_ADD_ITEMS, "Scroll", 1));
+    game.GetTemplates().RemoveItemsTemplate("Scroll");
+    EXPECT_EQ(std::vector<std::string>{"message 16 1 " + alias + " was added to inventory"}, Effects());
+}
+
 TEST_F(RpgRecordEventsTest, SpawnerSwitchesFollowTheSecondTextAndMissingNamesWarn)
 {
     Ashgrave::CRPGTemplateManager& templates = game.GetTemplates();

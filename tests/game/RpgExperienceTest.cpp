@@ -138,6 +138,17 @@ TEST_F(RpgExperienceTest, ARushAndAnEliteMultiplyBothPartsAndAreAnnounced)
     }
 }
 
+TEST_F(RpgExperienceTest, ALongNameIsAnnouncedWhole)
+{
+    SetAction(14, {{RPG_SMALL_ARMS, 10}});
+    mate.name = std::string(300, 'n');
+    NextDrawIs(0);
+    mate.record.experienceManager.GetExperienceFromCombat(true, 1, 7, 0, 2);
+    const std::vector<std::string> expected = {"message 8 " + mate.name + " had an experience rush.",
+                                               "message 12 " + mate.name + " killed an elite monster."};
+    EXPECT_EQ(expected, world.calls);
+}
+
 TEST_F(RpgExperienceTest, TheDebtTakesThreeQuartersOfEachGain)
 {
     struct SDebtCase
