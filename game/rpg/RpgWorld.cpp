@@ -11,6 +11,14 @@ namespace
 {
 
 const char* const kAbsentScene = "the scene's player and party";
+const char* const kEventsQuestManager = "the quest manager";
+const char* const kEventsDialogWindow = "the dialog window";
+const char* const kEventsGameMode = "the game mode";
+const char* const kEventsHud = "the HUD messages of game events";
+const char* const kEventsEffects = "the effects of game events";
+const char* const kEventsMinimap = "the minimap";
+const char* const kEventsSpawners = "the scene's enemy spawners";
+const char* const kEventsParty = "the party list";
 
 }
 
@@ -92,5 +100,37 @@ void CAbsentRpgWorld::AddTeammateBonus(IRpgUnit&, int, float) { Note(kAbsentTeam
 void CAbsentRpgWorld::ResetTeammateBonuses(IRpgUnit&) { Note(kAbsentTeammateFields); }
 
 // --- game events, experience, trade and achievements -------------------------
+
+void CAbsentRpgWorld::PassEventToQuestManager(const CGameEvent&) { Note(kEventsQuestManager); }
+
+void CAbsentRpgWorld::PassEventToDialogWindow(const CGameEvent&) { Note(kEventsDialogWindow); }
+
+void CAbsentRpgWorld::PassEventToGameMode(const CGameEvent&) { Note(kEventsGameMode); }
+
+void CAbsentRpgWorld::ShowEventMessage(int, const std::string&) { Note(kEventsHud); }
+
+void CAbsentRpgWorld::StartEventEffect(int) { Note(kEventsEffects); }
+
+void CAbsentRpgWorld::SetMinimapKindVisible(int, bool) { Note(kEventsMinimap); }
+
+void CAbsentRpgWorld::ApplyEnemySpawnerTemplate(const std::string&) { Note(kEventsSpawners); }
+
+int CAbsentRpgWorld::GetPartyBestSkillLevel(int)
+{
+    Note(kEventsParty);
+    return 0;
+}
+
+int CAbsentRpgWorld::GetPartyBestPrimaryValue(int)
+{
+    Note(kEventsParty);
+    return 0;
+}
+
+float CAbsentRpgWorld::GetPartyBestBonus(const std::string&)
+{
+    Note(kEventsParty);
+    return 0.0f;
+}
 
 }

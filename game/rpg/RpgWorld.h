@@ -58,6 +58,27 @@ public:
     virtual void ResetTeammateBonuses(IRpgUnit& unit) = 0;
 
     // --- game events, experience, trade and achievements ---------------------
+
+    /// Hands a game event to the quest manager (nothing before it built its quest lists).
+    virtual void PassEventToQuestManager(const CGameEvent& event) = 0;
+    /// Hands a game event to the dialog window.
+    virtual void PassEventToDialogWindow(const CGameEvent& event) = 0;
+    /// Hands a game event to the scene's current game mode (nothing without one).
+    virtual void PassEventToGameMode(const CGameEvent& event) = 0;
+    /// Shows a text as a HUD message of that kind.
+    virtual void ShowEventMessage(int kind, const std::string& text) = 0;
+    /// Starts the pooled effect of that type at the origin, without a target.
+    virtual void StartEventEffect(int effectType) = 0;
+    /// Shows or hides the markers of one kind on the minimap and on the map.
+    virtual void SetMinimapKindVisible(int kind, bool visible) = 0;
+    /// Has the scene apply an enemy-spawner template to its enemy spawners.
+    virtual void ApplyEnemySpawnerTemplate(const std::string& templateName) = 0;
+    /// The party's highest level of a skill (0 without a party).
+    virtual int GetPartyBestSkillLevel(int skillKind) = 0;
+    /// The party's highest value of a base level (0 without a party).
+    virtual int GetPartyBestPrimaryValue(int kind) = 0;
+    /// The party's highest doctrine bonus of that effect name (0 without a party).
+    virtual float GetPartyBestBonus(const std::string& bonusName) = 0;
 };
 
 /// The world while the game has no scene actor, HUD or effects: nothing
@@ -84,6 +105,17 @@ public:
     void ResetTeammateBonuses(IRpgUnit& unit) override;
 
     // --- game events, experience, trade and achievements ---------------------
+
+    void PassEventToQuestManager(const CGameEvent& event) override;
+    void PassEventToDialogWindow(const CGameEvent& event) override;
+    void PassEventToGameMode(const CGameEvent& event) override;
+    void ShowEventMessage(int kind, const std::string& text) override;
+    void StartEventEffect(int effectType) override;
+    void SetMinimapKindVisible(int kind, bool visible) override;
+    void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
+    int GetPartyBestSkillLevel(int skillKind) override;
+    int GetPartyBestPrimaryValue(int kind) override;
+    float GetPartyBestBonus(const std::string& bonusName) override;
 
 protected:
     /// One Info line the first time `partner` is reached.

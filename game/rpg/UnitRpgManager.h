@@ -161,6 +161,10 @@ public:
     void OnGameEvent(const CGameEvent& event);
     /// Turns one unit of blood into serum.
     void ConvertBloodToSerum();
+    /// Takes serum away, never below 0.
+    void SpendSerum(float amount);
+    /// The display name of an item template: its "Alias", or the name itself.
+    static std::string ItemDisplayName(const std::string& templateName);
 
     // --- trade and weapons (UnitRpgTrade.cpp) --------------------------------
 
@@ -168,6 +172,10 @@ public:
     float GetTradePrice(float price, bool selling);
     /// The skill bonus of a weapon type.
     float GetWeaponSkillBonus(int weaponType);
+    /// The name of a doctrine rank ("No rank", "Basic" .. "Legacy").
+    static std::string DoctrineRankName(int rank);
+    /// The image of an item rank, in the GUI's "set:X image:Y" notation.
+    static std::string ItemRankIcon(int rank);
 
     // --- the fields -------------------------------------------------------------
 
@@ -196,6 +204,7 @@ public:
     int savedValueC = 0;                  ///< travels with the saved record; no rule reads it
     CDoctrineBonuses doctrineBonuses;     ///< sums of the active doctrines' bonuses
     std::string characterName;            ///< the name in the level-up message
+    int timesDown = 0;                    ///< how often the player's unit went down (kept with the party save)
 };
 
 /// The display name of an attribute or skill kind; "" for another number.

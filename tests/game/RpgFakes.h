@@ -7,10 +7,12 @@
 // A test installs the world on the game singleton for its own scope.
 
 #include "GameManager.h"
+#include "rpg/GameEvent.h"
 #include "rpg/RpgUnit.h"
 #include "rpg/RpgWorld.h"
 #include "rpg/UnitRpgManager.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,6 +83,41 @@ public:
     {
         return index >= 0 && index < GetUnitCount() ? units[static_cast<std::size_t>(index)] : nullptr;
     }
+
+    // --- game events, experience, trade and achievements ---------------------
+
+    void PassEventToQuestManager(const Ashgrave::CGameEvent& event) override { Note("quests", event); }
+    void PassEventToDialogWindow(const Ashgrave::CGameEvent& event) override { Note("dialog", event); }
+    void PassEventToGameMode(const Ashgrave::CGameEvent& event) override { Note("mode", event); }
+    void ShowEventMessage(int kind, const std::string& text) override
+    {
+        calls.push_back("message " + std::to_string(kind) + " " + text);
+    }
+    void StartEventEffect(int effectType) override { calls.push_back("effect " + std::to_string(effectType)); }
+    void SetMinimapKindVisible(int kind, bool visible) override
+    {
+        calls.push_back("minimap " + std::to_string(kind) + (visible ? " shown" : " hidden"));
+    }
+    void ApplyEnemySpawnerTemplate(const std::string& templateName) override
+    {
+        calls.push_back("spawners " + templateName);
+    }
+    int GetPartyBestSkillLevel(int) override { return partyBestSkillLevel; }
+    int GetPartyBestPrimaryValue(int) override { return partyBestPrimaryValue; }
+    float GetPartyBestBonus(const std::string&) override { return partyBestBonus; }
+
+    /// Notes a listener's event ("quests 3") and lets the test react to it.
+    void Note(const std::string& listener, const Ashgrave::CGameEvent& event)
+    {
+        calls.push_back(listener + " " + std::to_string(event.type));
+        if (onEvent)
+            onEvent(listener, event);
+    }
+
+    int partyBestSkillLevel = 0;     ///< every skill's best in the party
+    int partyBestPrimaryValue = 0;   ///< every base level's best in the party
+    float partyBestBonus = 0.0f;     ///< every doctrine bonus's best in the party
+    std::function<void(const std::string&, const Ashgrave::CGameEvent&)> onEvent; ///< runs inside a listener
 
     Ashgrave::IRpgUnit* player = nullptr;
     std::vector<Ashgrave::IRpgUnit*> units;
