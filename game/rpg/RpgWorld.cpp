@@ -94,6 +94,52 @@ bool CAbsentRpgWorld::IsResistant(IRpgUnit*)
 
 // --- doctrines and the HUD's doctrine icons ----------------------------------
 
+namespace
+{
+
+const char* const kAbsentDoctrineIcons = "the HUD's doctrine icons";
+const char* const kAbsentDoctrineTrace = "the scene's doctrine trace";
+const char* const kAbsentTeammatesCommand = "the teammates' command";
+const char* const kAbsentPartyList = "the party list";
+const char* const kAbsentTeammateFields = "the units' teammate fields";
+
+}
+
+void CAbsentRpgWorld::SetDoctrineIcon(int, const std::string&, const std::string&, bool)
+{
+    Note(kAbsentDoctrineIcons);
+}
+
+void CAbsentRpgWorld::SetDoctrineIconProgress(int, float) { Note(kAbsentDoctrineIcons); }
+
+bool CAbsentRpgWorld::IsDoctrineTraceOn()
+{
+    Note(kAbsentDoctrineTrace);
+    return false;
+}
+
+int CAbsentRpgWorld::GetTeammatesCommand()
+{
+    Note(kAbsentTeammatesCommand);
+    return 0;
+}
+
+int CAbsentRpgWorld::CountConsciousPartyMembers()
+{
+    Note(kAbsentPartyList);
+    return 0;
+}
+
+bool CAbsentRpgWorld::IsPlayerControlled(IRpgUnit&)
+{
+    Note(kAbsentTeammateFields);
+    return false;
+}
+
+void CAbsentRpgWorld::AddTeammateBonus(IRpgUnit&, int, float) { Note(kAbsentTeammateFields); }
+
+void CAbsentRpgWorld::ResetTeammateBonuses(IRpgUnit&) { Note(kAbsentTeammateFields); }
+
 // --- game events, experience, trade and achievements -------------------------
 
 void CAbsentRpgWorld::PassEventToQuestManager(const CGameEvent&) { Note(kEventsQuestManager); }

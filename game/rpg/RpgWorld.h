@@ -63,6 +63,25 @@ public:
 
     // --- doctrines and the HUD's doctrine icons ------------------------------
 
+    /// Shows (show) or hides the icon of a running doctrine on the player's HUD.
+    virtual void SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image,
+                                 bool show) = 0;
+    /// Sets the duration bar of a doctrine's HUD icon (1 full .. 0 run out).
+    virtual void SetDoctrineIconProgress(int doctrineId, float fraction) = 0;
+    /// Whether the current scene traces the learned doctrines.
+    virtual bool IsDoctrineTraceOn() = 0;
+    /// The scene's teammates command (1 Attack, 2 Hold, 3 Regroup; 0 none).
+    virtual int GetTeammatesCommand() = 0;
+    /// How many members of the party are conscious.
+    virtual int CountConsciousPartyMembers() = 0;
+    /// Whether the unit's "PlayerControlled" property is true.
+    virtual bool IsPlayerControlled(IRpgUnit& unit) = 0;
+    /// Adds to one of the unit's teammate bonuses, named by the doctrine
+    /// effect kind: 10 damage, 11 walk/run speed, 12 attack speed, 14 weapon range.
+    virtual void AddTeammateBonus(IRpgUnit& unit, int effectKind, float percent) = 0;
+    /// Zeroes the unit's four teammate bonuses.
+    virtual void ResetTeammateBonuses(IRpgUnit& unit) = 0;
+
     // --- game events, experience, trade and achievements ---------------------
 
     /// Hands a game event to the quest manager (nothing before it built its quest lists).
@@ -112,6 +131,16 @@ public:
     bool IsResistant(IRpgUnit* unit) override;
 
     // --- doctrines and the HUD's doctrine icons ------------------------------
+
+    void SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image,
+                         bool show) override;
+    void SetDoctrineIconProgress(int doctrineId, float fraction) override;
+    bool IsDoctrineTraceOn() override;
+    int GetTeammatesCommand() override;
+    int CountConsciousPartyMembers() override;
+    bool IsPlayerControlled(IRpgUnit& unit) override;
+    void AddTeammateBonus(IRpgUnit& unit, int effectKind, float percent) override;
+    void ResetTeammateBonuses(IRpgUnit& unit) override;
 
     // --- game events, experience, trade and achievements ---------------------
 

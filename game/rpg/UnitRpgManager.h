@@ -160,8 +160,9 @@ public:
     void ClearPartyModifiers();
     /// Recomputes every party member's record.
     void RecomputeParty();
-    /// Applies a teammate effect of a doctrine to the party.
-    void ApplyTeammateDoctrineEffect(const std::string& property, int key);
+    /// Applies a teammate effect of a doctrine (keyed by the doctrine's id) to
+    /// every player-controlled teammate of the scene.
+    void ApplyTeammateDoctrineEffect(const struct CDoctrineEffect& effect, int key);
     /// Offers a combat event to the triggered doctrines.
     void ApplyDoctrineTriggers(CDoctrineTriggerEvent& event);
 

@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RpgFakes
@@ -184,6 +187,45 @@ public:
     Ashgrave::IRpgUnit* player = nullptr;
     std::vector<Ashgrave::IRpgUnit*> units;
     std::vector<std::string> calls;
+
+    // --- doctrines and the HUD's doctrine icons ------------------------------
+
+    /// One call of SetDoctrineIcon.
+    struct SDoctrineIcon
+    {
+        int id;
+        std::string tooltip;
+        std::string image;
+        bool show;
+    };
+
+    void SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image, bool show) override
+    {
+        doctrineIcons.push_back({doctrineId, tooltip, image, show});
+    }
+    void SetDoctrineIconProgress(int, float fraction) override { doctrineIconProgress.push_back(fraction); }
+    bool IsDoctrineTraceOn() override { return doctrineTrace; }
+    int GetTeammatesCommand() override { return teammatesCommand; }
+    int CountConsciousPartyMembers() override { return consciousMembers; }
+    bool IsPlayerControlled(Ashgrave::IRpgUnit& unit) override { return notPlayerControlled.count(&unit) == 0; }
+    void AddTeammateBonus(Ashgrave::IRpgUnit& unit, int effectKind, float percent) override
+    {
+        teammateBonuses[{&unit, effectKind}] += percent;
+    }
+    void ResetTeammateBonuses(Ashgrave::IRpgUnit& unit) override
+    {
+        for (auto& bonus : teammateBonuses)
+            if (bonus.first.first == &unit)
+                bonus.second = 0.0f;
+    }
+
+    std::vector<SDoctrineIcon> doctrineIcons;     ///< every icon shown or hidden
+    std::vector<float> doctrineIconProgress;      ///< every bar set
+    bool doctrineTrace = false;
+    int teammatesCommand = 0;
+    int consciousMembers = 3;
+    std::set<Ashgrave::IRpgUnit*> notPlayerControlled;
+    std::map<std::pair<Ashgrave::IRpgUnit*, int>, float> teammateBonuses; ///< unit and effect kind → sum
 };
 
 }
