@@ -56,7 +56,7 @@ namespace
 
 const char* const kAbsentHud = "the HUD's level, health and stamina display";
 const char* const kAbsentEffects = "the scene's effects";
-const char* const kAbsentUnitFlags = "the units' party and resistant flags";
+const char* const kAbsentUnitFlags = "the units' resistant flag";
 
 }
 
@@ -79,12 +79,6 @@ void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHud); }
 void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHud); }
 
 void CAbsentRpgWorld::SpawnLevelUpEffect(int) { Note(kAbsentEffects); }
-
-bool CAbsentRpgWorld::IsUnderPlayerControl(IRpgUnit*)
-{
-    Note(kAbsentUnitFlags);
-    return false;
-}
 
 bool CAbsentRpgWorld::IsResistant(IRpgUnit*)
 {

@@ -56,8 +56,6 @@ public:
     virtual void PulseAvatarBorder(bool on) = 0;
     /// Spawns the effect of that type at the player unit's position.
     virtual void SpawnLevelUpEffect(int effectType) = 0;
-    /// Whether the unit's "PlayerControlled" property is true.
-    virtual bool IsUnderPlayerControl(IRpgUnit* unit) = 0;
     /// Whether the unit is resistant (the console's "resistant" switch).
     virtual bool IsResistant(IRpgUnit* unit) = 0;
 
@@ -127,7 +125,6 @@ public:
     void StartLevelUpFlash() override;
     void PulseAvatarBorder(bool on) override;
     void SpawnLevelUpEffect(int effectType) override;
-    bool IsUnderPlayerControl(IRpgUnit* unit) override;
     bool IsResistant(IRpgUnit* unit) override;
 
     // --- doctrines and the HUD's doctrine icons ------------------------------

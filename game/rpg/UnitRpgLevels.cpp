@@ -128,7 +128,7 @@ void CUnitRpgManager::GrantPlayerPartyExperience(int actionId) const
     if (quiet || !OwnerIs("TeammateUnit"))
         return;
     IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
-    if (!world.IsUnderPlayerControl(owner))
+    if (!world.IsPlayerControlled(*owner))
         return;
     if (IRpgUnit* player = world.GetPlayerUnit())
         player->GetRpgRecord().experienceManager.GetExperienceFromAction(actionId);

@@ -4,6 +4,7 @@
 
 #include "RpgLevelsFixture.h"
 
+#include "rpg/Doctrine.h"
 #include "rpg/UnitRpgManager.h"
 
 #include <gtest/gtest.h>
@@ -385,6 +386,9 @@ TEST_F(RpgCharacterTest, ABuiltCharacterReachesTheLevelAsExperienceWould)
 
 TEST_F(RpgCharacterTest, APresetTrainsItsTargetsAndPaysForItsDoctrines)
 {
+    const std::vector<std::string> presetDoctrines = {"SkillBonus_SA_4 (Basic)", "SkillBonus_MED_1 (Basic)",
+                                                      "SkillBonus_MED_2 (Basic)", "SkillBonus_MED_3 (Basic)"};
+    AddDoctrineSettings(presetDoctrines);
     Record().SetCharacterLevel(1, 9);
     const int levels[] = {5, 5, 6, 7, 5, 10};   // Strength .. Intelligence
     for (int kind = RPG_STRENGTH; kind <= RPG_INTELLIGENCE; ++kind)
@@ -397,6 +401,9 @@ TEST_F(RpgCharacterTest, APresetTrainsItsTargetsAndPaysForItsDoctrines)
     EXPECT_GT(Record().characterLevel, 1);
     EXPECT_EQ(Record().researchPointsEarned - 4, Record().researchPoints);
     EXPECT_FALSE(Record().quiet);
+    ASSERT_EQ(4, Record().GetDoctrineCount());
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(presetDoctrines[static_cast<std::size_t>(index)], Record().GetDoctrine(index)->name);
 
     // Types of 12 and more have every target at 0.
     RpgFakes::CFakeUnit other("TeammateUnit", "Bo");
@@ -417,13 +424,14 @@ TEST_F(RpgCharacterTest, APlayerControlledTeammatesProgressEarnsThePlayerExperie
     SetGameAction(36, {{RPG_AGILITY, 10}});
     RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
     world.units.push_back(&teammate);
+    world.notPlayerControlled = {&teammate};
     const float& strength = Record().GetPrimaryAttribute(RPG_STRENGTH)->experience;
     const float& agility = Record().GetPrimaryAttribute(RPG_AGILITY)->experience;
     CRPGBaseLevel& teammateEndurance = *teammate.record.GetPrimaryAttribute(RPG_ENDURANCE);
 
     teammateEndurance.AddExperience(500, false);   // a level, but not under the player's control
     EXPECT_EQ(1000.0f, strength);
-    world.playerControlled = {&teammate};
+    world.notPlayerControlled.clear();
     teammate.record.quiet = true;
     teammateEndurance.AddExperience(600, false);
     EXPECT_EQ(1000.0f, strength);

@@ -156,7 +156,6 @@ public:
     {
         levelCalls.push_back("level effect " + std::to_string(effectType));
     }
-    bool IsUnderPlayerControl(Ashgrave::IRpgUnit* unit) override { return Holds(playerControlled, unit); }
     bool IsResistant(Ashgrave::IRpgUnit* unit) override { return Holds(resistant, unit); }
 
     /// The level calls whose text starts with `prefix`.
@@ -180,7 +179,6 @@ public:
         return std::find(list.begin(), list.end(), unit) != list.end();
     }
 
-    std::vector<Ashgrave::IRpgUnit*> playerControlled;   ///< units whose "PlayerControlled" is true
     std::vector<Ashgrave::IRpgUnit*> resistant;          ///< units the "resistant" switch protects
     std::vector<std::string> levelCalls;                 ///< the level display's calls, apart from the others
 

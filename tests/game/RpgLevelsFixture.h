@@ -48,6 +48,8 @@ protected:
                 skill->ClearModifiers();
         for (const std::pair<Core::CBase*, std::pair<std::string, std::string>>& entry : properties)
             entry.first->SetPropertyValue(entry.second.first, entry.second.second);
+        for (const std::string& name : doctrines)
+            Game().GetTemplates().GetGameSettings().RemoveDoctrine(name);
         CRpgDataTest::TearDown();
     }
 
@@ -98,6 +100,15 @@ protected:
         properties.push_back({scene, {"Scene_name", "(a level test's scene)"}});
         SetProperty(scene, "Max_rank", std::to_string(maxRank));
     }
+    /// Doctrine settings of these names for this test.
+    void AddDoctrineSettings(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+        {
+            Game().GetTemplates().GetGameSettings().GetOrCreateDoctrine(name);
+            doctrines.push_back(name);
+        }
+    }
     /// The Warning lines of the game log.
     std::vector<std::string> Warnings() const
     {
@@ -114,6 +125,7 @@ protected:
 private:
     std::vector<Core::CBase*> changed;
     std::vector<std::pair<Core::CBase*, std::pair<std::string, std::string>>> properties;
+    std::vector<std::string> doctrines;
 };
 
 }

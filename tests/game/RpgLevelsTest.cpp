@@ -320,8 +320,12 @@ TEST_F(RpgLevelsTest, AMaximumKeepsAFullOrEmptyAttributeFull)
 TEST_F(RpgLevelsTest, CurrentValuesStayInTheirBoundsButEncumbranceMayExceedItsMaximum)
 {
     CRPGAttribute& health = *Record().GetSecondaryAttribute(RPG_HEALTH);
+    // A unit with no health left counts as dead, so the rebuild that the
+    // change sets off leaves it empty rather than refill it.
+    hero.dead = true;
     health.Decrease(55);
     EXPECT_EQ(0.0f, health.current);
+    hero.dead = false;
     health.Increase(100);
     EXPECT_EQ(40.0f, health.current);
 
