@@ -51,7 +51,88 @@ IRpgUnit* CAbsentRpgWorld::GetUnitAt(int)
 
 // --- levels, rewards and the HUD's level display -----------------------------
 
+namespace
+{
+
+const char* const kAbsentHud = "the HUD's level, health and stamina display";
+const char* const kAbsentEffects = "the scene's effects";
+const char* const kAbsentUnitFlags = "the units' resistant flag";
+
+}
+
+void CAbsentRpgWorld::SetPlayerLevel(std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SetPartyMemberLevel(IRpgUnit*, std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowHealth(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowStamina(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPartyMemberHealth(IRpgUnit*, float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowLevelMessage(int, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPromotionNotice(const std::string&, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SpawnLevelUpEffect(int) { Note(kAbsentEffects); }
+
+bool CAbsentRpgWorld::IsResistant(IRpgUnit*)
+{
+    Note(kAbsentUnitFlags);
+    return false;
+}
+
 // --- doctrines and the HUD's doctrine icons ----------------------------------
+
+namespace
+{
+
+const char* const kAbsentDoctrineIcons = "the HUD's doctrine icons";
+const char* const kAbsentDoctrineTrace = "the scene's doctrine trace";
+const char* const kAbsentTeammatesCommand = "the teammates' command";
+const char* const kAbsentPartyList = "the party list";
+const char* const kAbsentTeammateFields = "the units' teammate fields";
+
+}
+
+void CAbsentRpgWorld::SetDoctrineIcon(int, const std::string&, const std::string&, bool)
+{
+    Note(kAbsentDoctrineIcons);
+}
+
+void CAbsentRpgWorld::SetDoctrineIconProgress(int, float) { Note(kAbsentDoctrineIcons); }
+
+bool CAbsentRpgWorld::IsDoctrineTraceOn()
+{
+    Note(kAbsentDoctrineTrace);
+    return false;
+}
+
+int CAbsentRpgWorld::GetTeammatesCommand()
+{
+    Note(kAbsentTeammatesCommand);
+    return 0;
+}
+
+int CAbsentRpgWorld::CountConsciousPartyMembers()
+{
+    Note(kAbsentPartyList);
+    return 0;
+}
+
+bool CAbsentRpgWorld::IsPlayerControlled(IRpgUnit&)
+{
+    Note(kAbsentTeammateFields);
+    return false;
+}
+
+void CAbsentRpgWorld::AddTeammateBonus(IRpgUnit&, int, float) { Note(kAbsentTeammateFields); }
+
+void CAbsentRpgWorld::ResetTeammateBonuses(IRpgUnit&) { Note(kAbsentTeammateFields); }
 
 // --- game events, experience, trade and achievements -------------------------
 
