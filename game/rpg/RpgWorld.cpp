@@ -51,6 +51,47 @@ IRpgUnit* CAbsentRpgWorld::GetUnitAt(int)
 
 // --- levels, rewards and the HUD's level display -----------------------------
 
+namespace
+{
+
+const char* const kAbsentHud = "the HUD's level, health and stamina display";
+const char* const kAbsentEffects = "the scene's effects";
+const char* const kAbsentUnitFlags = "the units' party and resistant flags";
+
+}
+
+void CAbsentRpgWorld::SetPlayerLevel(std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SetPartyMemberLevel(IRpgUnit*, std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowHealth(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowStamina(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPartyMemberHealth(IRpgUnit*, float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowLevelMessage(int, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPromotionNotice(const std::string&, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SpawnLevelUpEffect(int) { Note(kAbsentEffects); }
+
+bool CAbsentRpgWorld::IsUnderPlayerControl(IRpgUnit*)
+{
+    Note(kAbsentUnitFlags);
+    return false;
+}
+
+bool CAbsentRpgWorld::IsResistant(IRpgUnit*)
+{
+    Note(kAbsentUnitFlags);
+    return false;
+}
+
 // --- doctrines and the HUD's doctrine icons ----------------------------------
 
 namespace

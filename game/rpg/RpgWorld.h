@@ -36,6 +36,31 @@ public:
 
     // --- levels, rewards and the HUD's level display -------------------------
 
+    /// Shows the player's character level in the player panel.
+    virtual void SetPlayerLevel(std::int16_t level) = 0;
+    /// Shows a party member's character level in its party entry.
+    virtual void SetPartyMemberLevel(IRpgUnit* unit, std::int16_t level) = 0;
+    /// Shows the player's health in the player panel.
+    virtual void ShowHealth(float current, float maximum) = 0;
+    /// Shows the player's stamina in the player panel.
+    virtual void ShowStamina(float current, float maximum) = 0;
+    /// Shows a party member's health in its party entry.
+    virtual void ShowPartyMemberHealth(IRpgUnit* unit, float current, float maximum) = 0;
+    /// A level text on the HUD: as a notice, as log text (argument 1) and as a message of `kind`.
+    virtual void ShowLevelMessage(int kind, const std::string& text) = 0;
+    /// A promotion on the HUD: the notice and the log text (argument 1).
+    virtual void ShowPromotionNotice(const std::string& notice, const std::string& logText) = 0;
+    /// Starts the HUD's level-up flash.
+    virtual void StartLevelUpFlash() = 0;
+    /// Starts or stops the pulse of the main character's portrait border.
+    virtual void PulseAvatarBorder(bool on) = 0;
+    /// Spawns the effect of that type at the player unit's position.
+    virtual void SpawnLevelUpEffect(int effectType) = 0;
+    /// Whether the unit's "PlayerControlled" property is true.
+    virtual bool IsUnderPlayerControl(IRpgUnit* unit) = 0;
+    /// Whether the unit is resistant (the console's "resistant" switch).
+    virtual bool IsResistant(IRpgUnit* unit) = 0;
+
     // --- doctrines and the HUD's doctrine icons ------------------------------
 
     /// Shows (show) or hides the icon of a running doctrine on the player's HUD.
@@ -91,6 +116,19 @@ public:
     IRpgUnit* GetUnitAt(int index) override;
 
     // --- levels, rewards and the HUD's level display -------------------------
+
+    void SetPlayerLevel(std::int16_t level) override;
+    void SetPartyMemberLevel(IRpgUnit* unit, std::int16_t level) override;
+    void ShowHealth(float current, float maximum) override;
+    void ShowStamina(float current, float maximum) override;
+    void ShowPartyMemberHealth(IRpgUnit* unit, float current, float maximum) override;
+    void ShowLevelMessage(int kind, const std::string& text) override;
+    void ShowPromotionNotice(const std::string& notice, const std::string& logText) override;
+    void StartLevelUpFlash() override;
+    void PulseAvatarBorder(bool on) override;
+    void SpawnLevelUpEffect(int effectType) override;
+    bool IsUnderPlayerControl(IRpgUnit* unit) override;
+    bool IsResistant(IRpgUnit* unit) override;
 
     // --- doctrines and the HUD's doctrine icons ------------------------------
 

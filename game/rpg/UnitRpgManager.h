@@ -103,6 +103,17 @@ public:
     void ApplySkillModifiers(int skillKind);
     /// The current weapon's defence bonus on the Defense attribute.
     void ApplyWeaponDefenseBonus();
+    /// The unit's bind step: the steps and bonus points from the game
+    /// settings, then every feed installed and written.
+    void InstallLevelSettings();
+    /// Whether the owner unit's type name is `typeName` (false without one).
+    bool OwnerIs(const char* typeName) const;
+    /// A level text (cut to 255 characters) as notice, log text and HUD message of `kind`.
+    void PostLevelMessage(int kind, const std::string& text) const;
+    /// Adds `points` to both research counters.
+    void GrantResearchPoints(int points);
+    /// A loud record of a player-controlled teammate earns the player the game action.
+    void GrantPlayerPartyExperience(int actionId) const;
 
     // --- the character level (UnitRpgCharacter.cpp) ---------------------------
 

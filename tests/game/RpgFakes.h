@@ -12,6 +12,7 @@
 #include "rpg/RpgWorld.h"
 #include "rpg/UnitRpgManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -118,6 +119,70 @@ public:
     int partyBestPrimaryValue = 0;   ///< every base level's best in the party
     float partyBestBonus = 0.0f;     ///< every doctrine bonus's best in the party
     std::function<void(const std::string&, const Ashgrave::CGameEvent&)> onEvent; ///< runs inside a listener
+
+    // --- levels, rewards and the HUD's level display -------------------------
+
+    void SetPlayerLevel(std::int16_t level) override
+    {
+        levelCalls.push_back("player level " + std::to_string(level));
+    }
+    void SetPartyMemberLevel(Ashgrave::IRpgUnit* unit, std::int16_t level) override
+    {
+        levelCalls.push_back("party level " + unit->GetUnitName() + " " + std::to_string(level));
+    }
+    void ShowHealth(float current, float maximum) override
+    {
+        levelCalls.push_back("health " + Pair(current, maximum));
+    }
+    void ShowStamina(float current, float maximum) override
+    {
+        levelCalls.push_back("stamina " + Pair(current, maximum));
+    }
+    void ShowPartyMemberHealth(Ashgrave::IRpgUnit* unit, float current, float maximum) override
+    {
+        levelCalls.push_back("party health " + unit->GetUnitName() + " " + Pair(current, maximum));
+    }
+    void ShowLevelMessage(int kind, const std::string& text) override
+    {
+        levelCalls.push_back("level message " + std::to_string(kind) + " " + text);
+    }
+    void ShowPromotionNotice(const std::string& notice, const std::string& logText) override
+    {
+        levelCalls.push_back("promotion " + notice + " | " + logText);
+    }
+    void StartLevelUpFlash() override { levelCalls.push_back("flash"); }
+    void PulseAvatarBorder(bool on) override { levelCalls.push_back(on ? "pulse on" : "pulse off"); }
+    void SpawnLevelUpEffect(int effectType) override
+    {
+        levelCalls.push_back("level effect " + std::to_string(effectType));
+    }
+    bool IsUnderPlayerControl(Ashgrave::IRpgUnit* unit) override { return Holds(playerControlled, unit); }
+    bool IsResistant(Ashgrave::IRpgUnit* unit) override { return Holds(resistant, unit); }
+
+    /// The level calls whose text starts with `prefix`.
+    std::vector<std::string> CallsOf(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& call : levelCalls)
+            if (call.compare(0, prefix.size(), prefix) == 0)
+                found.push_back(call);
+        return found;
+    }
+
+    /// "current/maximum" in whole numbers.
+    static std::string Pair(float current, float maximum)
+    {
+        return std::to_string(static_cast<int>(current)) + "/" + std::to_string(static_cast<int>(maximum));
+    }
+    /// Whether the list holds the unit.
+    static bool Holds(const std::vector<Ashgrave::IRpgUnit*>& list, Ashgrave::IRpgUnit* unit)
+    {
+        return std::find(list.begin(), list.end(), unit) != list.end();
+    }
+
+    std::vector<Ashgrave::IRpgUnit*> playerControlled;   ///< units whose "PlayerControlled" is true
+    std::vector<Ashgrave::IRpgUnit*> resistant;          ///< units the "resistant" switch protects
+    std::vector<std::string> levelCalls;                 ///< the level display's calls, apart from the others
 
     Ashgrave::IRpgUnit* player = nullptr;
     std::vector<Ashgrave::IRpgUnit*> units;
