@@ -129,9 +129,10 @@ TEST_F(RpgDispatchTest, TheUnitListIsReadAgainBeforeEachPosition)
     // place was not asked, the last one is, and nothing is read past the end.
     CLeavingUnit leaving(world);
     world.units = {&leaving, &first, &second};
-    Dispatch(CGameEvent(Ashgrave::GAME_EVENT_PICKUP_ITEM));
-    const std::vector<std::string> expected = {"quests 5", "record Hero", "record Leaver", "record Cole",
-                                               "dialog 5", "mode 5"};
+    // A kill: no record rule of its own fetches the party's records on it.
+    Dispatch(CGameEvent::Kill("Walker", 1, 0, false, 0));
+    const std::vector<std::string> expected = {"quests 3", "record Hero", "record Leaver", "record Cole",
+                                               "dialog 3", "mode 3"};
     EXPECT_EQ(expected, world.calls);
 }
 

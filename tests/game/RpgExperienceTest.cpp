@@ -73,7 +73,11 @@ TEST_F(RpgExperienceTest, EntriesGoToTheirRecordsAndUnknownStatsOrActionsEarnNot
 {
     SetAction(1, {{RPG_SMALL_ARMS, 10}, {Ashgrave::RPG_STRENGTH, 4}, {50, 100}, {111, 100}});
     NextDrawIs(80);
+    const float skillBefore = hero.record.GetSkill(RPG_SMALL_ARMS)->experience;
+    const float strengthBefore = hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience;
     EXPECT_FLOAT_EQ(10.2f + 4.2f, experience().GetExperienceFromAction(1));
+    EXPECT_NEAR(10.2f, hero.record.GetSkill(RPG_SMALL_ARMS)->experience - skillBefore, 1e-3);
+    EXPECT_NEAR(4.2f, hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience - strengthBefore, 1e-3);
     EXPECT_FLOAT_EQ(0.0f, experience().GetExperienceFromAction(999));
     Ashgrave::CExperienceManager loose;
     SetAction(1, {{RPG_SMALL_ARMS, 10}});
