@@ -88,6 +88,19 @@ std::string AchievementKey(int category, int level)
 /// "<n>%" as the page writes every bonus.
 std::string AchievementPercent(int value) { return std::to_string(value) + "%"; }
 
+/// The damage and hit lines of a dedaro kind's rank.
+std::string AchievementKindBonuses(int rank)
+{
+    return "\n    Increase damage + " + AchievementPercent(AchievementBonusOf(kAchievementDamage, rank)) +
+           "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, rank));
+}
+
+/// The bonus the serum and ammunition pages show for a rank.
+std::string AchievementPageBonus(int rank)
+{
+    return AchievementPercent(AchievementBonusOf(kAchievementPageBonus, rank));
+}
+
 /// "count / next (rank)" below the top rank, "count (rank)" at it.
 std::string AchievementTally(int count, int next, int rank)
 {
@@ -277,7 +290,11 @@ const char* CAchievements::WindowName(int category)
 {
     if (category >= 0 && category < kKinds)
         return kAchievementKinds[category].window;
-    return category == kSerum ? kSerumWindow : category == kAmmo ? kAmmoWindow : category == kQuests ? kQuestsWindow : "";
+    if (category == kSerum)
+        return kSerumWindow;
+    if (category == kAmmo)
+        return kAmmoWindow;
+    return category == kQuests ? kQuestsWindow : "";
 }
 
 void CAchievements::BuildPage()
@@ -360,20 +377,17 @@ std::string CAchievements::BuildPageText(int category) const
         // The first kind's bonus line has always read "walkes" below the top rank.
         const std::string against = (category == 0 && !top) ? "walkes" : plural;
         std::string text = "        Kill " + plural + ":    " + tally + "\n\nBonus against " + against + ":" +
-                           "\n    Increase damage + " + AchievementPercent(AchievementBonusOf(kAchievementDamage, current)) +
-                           "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, current));
+                           AchievementKindBonuses(current);
         if (!top)
-            text += "\n\nNext level:\n    Increase damage + " +
-                    AchievementPercent(AchievementBonusOf(kAchievementDamage, current + 1)) +
-                    "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, current + 1));
+            text += "\n\nNext level:" + AchievementKindBonuses(current + 1);
         return text + AchievementResistances(kind);
     }
     const bool serum = category == kSerum;
     const std::string head = serum ? "        Convert blood to serum:    " : "        Enhance ammunition:    ";
     const std::string line = serum ? "\n    Chance to make another serum - " : "\n    Ammo critical hit chance - ";
-    std::string text = head + tally + "\n\nBonuses:" + line + AchievementPercent(AchievementBonusOf(kAchievementPageBonus, current));
+    std::string text = head + tally + "\n\nBonuses:" + line + AchievementPageBonus(current);
     if (!top)
-        text += "\n\nNext level:" + line + AchievementPercent(AchievementBonusOf(kAchievementPageBonus, current + 1));
+        text += "\n\nNext level:" + line + AchievementPageBonus(current + 1);
     return text;
 }
 

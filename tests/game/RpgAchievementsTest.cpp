@@ -244,7 +244,8 @@ using Ashgrave::CAchievements;
 class CPageWindow : public MenuFakes::CMenuWindow
 {
 public:
-    CPageWindow(MenuFakes::CMenuGUI& theGui, const std::string& name) : MenuFakes::CMenuWindow(theGui, name, "TaharezLook/Button")
+    CPageWindow(MenuFakes::CMenuGUI& theGui, const std::string& name)
+        : MenuFakes::CMenuWindow(theGui, name, "TaharezLook/Button")
     {
         record.x = 30.0f;
         record.y = 40.0f;
