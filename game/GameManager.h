@@ -20,6 +20,7 @@
 #include "module/KeyboardInputCallback.h"
 #include "module/MouseInputCallback.h"
 #include "profiles/ProfilesManager.h"
+#include "rpg/Achievements.h"
 #include "rpg/RpgRandom.h"
 #include "rpg/RpgWorld.h"
 #include "rpg/data/RPGTemplateManager.h"
@@ -53,6 +54,7 @@ class IInputInterface;
 namespace Ashgrave
 {
 
+class CGameEvent;
 class IGameScene;
 
 /// The other modules' API objects as the module finds them (null: absent).
@@ -317,7 +319,7 @@ public:
 
     /// The base steps, then the role-playing parts' windows and the templates.
     void Initialize(bool editor) override;
-    /// The base steps, then the quests, journal, world map window and achievements.
+    /// The base steps, then the quests, journal, world map window, and the achievements' thresholds last.
     void OnSceneLoaded(bool editor, const std::string& archive) override;
     /// The HUD, maps, quests and party let go, then the base steps.
     void OnSceneUnloaded(const std::string& archive) override;
@@ -340,6 +342,10 @@ public:
     void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &absentRpgWorld; }
     /// The one random source of the role-playing rules.
     CRpgRandom& GetRandom() { return random; }
+    /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
+    void DispatchGameEvent(const CGameEvent* event);
+    /// The achievements of the current game.
+    CAchievements& GetAchievements() { return achievements; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -351,6 +357,8 @@ private:
     CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
     std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
+    CAchievements achievements;             ///< counted from the game events, reset at the main menu
+    bool noPlayerNoted = false;             ///< the skipped unit listeners were reported
 };
 
 /// The one game singleton, built on first use.
