@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -43,14 +42,17 @@ protected:
         CGuiFacadeTest::TearDown();
     }
 
-    /// The lines of both logs that report an error or a warning.
-    std::vector<std::string> Complaints() const
+    /// The lines of both logs that report an error or a warning, run
+    /// together; but for CEGUI's note on the process locale, which it repeats
+    /// on every parse (the engine parses its numbers in the C locale itself).
+    std::string Complaints() const
     {
-        std::vector<std::string> lines;
+        std::string lines;
         for (const TestSupport::CMemoryLog* one : {&log, &gameLog})
             for (const auto& line : one->Lines())
-                if (line.second == Core::LMT_ERROR || line.second == Core::LMT_WARNING)
-                    lines.push_back(line.first);
+                if ((line.second == Core::LMT_ERROR || line.second == Core::LMT_WARNING) &&
+                    line.first.find("The C locale for LC_NUMERIC") == std::string::npos)
+                    lines += line.first;
         return lines;
     }
 
@@ -60,11 +62,12 @@ protected:
 
 TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjectLoad)
 {
+    // What the GUI's own start-up said is not the game's.
+    log.Clear();
     Ashgrave::CGUICallback callback(manager);
     ASSERT_NO_THROW(callback.LoadGUIFonts());
     ASSERT_NO_THROW(callback.SetupGUI());
-    std::vector<std::string> complaints = Complaints();
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    EXPECT_EQ("", Complaints());
     for (int index = 0; index < Ashgrave::CGUICallback::GW_COUNT; ++index)
     {
         const auto window = static_cast<Ashgrave::CGUICallback::EWindow>(index);
@@ -77,8 +80,7 @@ TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjec
     // The next project load: fonts, scheme and layouts are there already.
     ASSERT_NO_THROW(callback.LoadGUIFonts());
     ASSERT_NO_THROW(callback.SetupGUI());
-    complaints = Complaints();
-    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    EXPECT_EQ("", Complaints());
     EXPECT_EQ(facade->WindowGet("MainMenu"), callback.GetMainMenu());
     RenderFrame();
 }
