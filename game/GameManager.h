@@ -14,6 +14,7 @@
 // Every GUI call is made inside the GUI's render section, every Ogre call
 // inside the graphics interface's.
 
+#include "gui/GUICallback.h"
 #include "input/KeyBindings.h"
 #include "input/InputEventCopy.h"
 #include "module/AbsentRPGParts.h"
@@ -231,6 +232,8 @@ public:
     CAshgraveKeyboardInputCallback& GetKeyboardCallback() { return keyboardCallback; }
     /// The mouse callback.
     CAshgraveMouseInputCallback& GetMouseCallback() { return mouseCallback; }
+    /// The receiver of the game's GUI events and keeper of its menu windows.
+    CGUICallback& GetGUICallback() { return guiCallback; }
 
 protected:
     /// The manager of the game save file; null in the base.
@@ -275,6 +278,7 @@ private:
     IRPGParts* parts = &absentParts;
     CAshgraveKeyboardInputCallback keyboardCallback;
     CAshgraveMouseInputCallback mouseCallback;
+    CGUICallback guiCallback{*this};
     CKeyBindings keyBindings;
     float cameraHeight = 10.0f;
     float cameraHeight2 = 10.0f;

@@ -90,6 +90,8 @@ private:
     void ReregisterActorFactories();
     /// Adds the frame callback (id 1) to the graphics module; already there is fine.
     void AddFrameCallback();
+    /// The game's GUI fonts; a GUI failure is logged, the load goes on, and its code is the result.
+    int LoadGUIFonts();
     /// Makes every physics world consult the game's general collider about its contacts.
     void HandColliderToWorlds();
     /// Deletes the game log, which the singleton then no longer has.

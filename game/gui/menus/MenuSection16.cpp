@@ -31,15 +31,15 @@ struct CPlayButton
 
 const CPlayButton kPlayButtons[] = {
     {"NewPrologueButton", "Dedaro/PlayWindow/PrologueNew", 4100, true,
-     "Start Prologue/Tutorial \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Prologue/Tutorial \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinuePrologueButton", "Dedaro/PlayWindow/PrologueContinue", 4101, true,
      "Continue the current Prologue game"},
     {"NewSurvivalButton", "Dedaro/PlayWindow/SurvivalNew", 4102, false,
-     "Start Survival \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Survival \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinueSurvivalButton", "Dedaro/PlayWindow/SurvivalContinue", 4103, false,
      "Continue the current Survival game"},
     {"NewEpisode1Button", "Dedaro/PlayWindow/Episode1New", 4105, true,
-     "Start Story \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Story \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinueEpisode1Button", "Dedaro/PlayWindow/Episode1Continue", 4104, true,
      "Continue the current Story game"},
 };
@@ -137,7 +137,7 @@ void AddMenuDecorations(CMenuSteps& steps, IGUIWindow* mainMenu)
     version->SetPropertyValue("FrameEnabled", "False");
     version->SetPropertyValue("BackgroundEnabled", "false");
     version->SetPropertyValue("Always_on_top", "True");
-    version->SetFont("Broadway");
+    version->SetFont("Marquee");
     version->Show();
     version->SetText("Velnorra @ Ember Fall (alpha 0.8.0.1 version)");
 
