@@ -89,9 +89,13 @@ public:
     unsigned int GetSelectionLength() override { return 0; }
     unsigned int GetMaxTextLength() override { return 0; }
     unsigned int GetItemCount() override { return static_cast<unsigned int>(items.size()); }
+    /// Fails for an index outside the list, as the engine's combo box does.
     TorvaneApi::IGUIListboxItem* GetItem(unsigned int index) override
     {
-        return index < items.size() ? items[index].get() : nullptr;
+        if (index >= items.size())
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "no item " + std::to_string(index), "CCombobox::GetItem",
+                                       "OptionsScreenFakes", __LINE__);
+        return items[index].get();
     }
     TorvaneApi::IGUIListboxItem* GetSelectedItem() override
     {
