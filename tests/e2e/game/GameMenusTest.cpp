@@ -99,6 +99,18 @@ struct SProbe
                 return &item;
         return nullptr;
     }
+    /// The first window of that name after the named one (its first such
+    /// child: children follow their parent).
+    const SShown* After(const std::string& parent, const std::string& name) const
+    {
+        const SShown* first = Named(parent);
+        if (first == nullptr)
+            return nullptr;
+        for (auto at = windows.begin() + (first - windows.data()) + 1; at != windows.end(); ++at)
+            if (at->name == name)
+                return &*at;
+        return nullptr;
+    }
     bool Shows(const std::string& name) const { return Named(name) != nullptr; }
     std::string TextOf(const std::string& name) const
     {
@@ -201,10 +213,12 @@ SProfilesFile ReadProfiles(const std::string& path)
     if (!std::filesystem::exists(path))
         return file;
     const std::string bytes = HostRunner::ReadFile(path);
-    for (std::size_t count = 0; count < 64; ++count)
+    // From the most records the file could hold down: a record's zero
+    // padding reads as a count of 0 at the end of any file.
+    for (std::size_t count = bytes.size() / kRecord + 1; count-- > 0;)
     {
         if (bytes.size() < count * kRecord + 4 + 128)
-            break;
+            continue;
         const std::size_t countAt = bytes.size() - count * kRecord - 4;
         if (Int32At(bytes, countAt) != std::int32_t(count))
             continue;
@@ -500,10 +514,16 @@ TEST_F(GameMenusTest, OptionsOpenOnTheirSheetAndApplyWritesTheChangedVolumeToMai
             Await([](const SProbe& p) { return p.root == "Options" && p.Shows("OptVolumeOveralSlider"); },
                   "the options sheet with its volume slider", &probe));
         options = Snap("options");
-        // A click on the slider's track left of its thumb (at 80 %) moves it one step down.
+        // A click on the slider's track on the low side of its thumb (at
+        // 80 %) moves it one step down: below a vertical slider's thumb, left
+        // of a horizontal one's.
         const SShown slider = *probe.Named("OptVolumeOveralSlider");
-        ASSERT_NO_FATAL_FAILURE(
-            ClickAt(slider, int(slider.left + (slider.right - slider.left) * 0.1f), slider.MiddleY()));
+        const SShown* thumb = probe.After("OptVolumeOveralSlider", "__auto_thumb__");
+        ASSERT_NE(nullptr, thumb) << probe.text;
+        const bool vertical = thumb->right - thumb->left >= slider.right - slider.left - 8;
+        const int x = vertical ? slider.MiddleX() : int(std::floor((slider.left + thumb->left) / 2));
+        const int y = vertical ? int(std::floor((thumb->bottom + slider.bottom) / 2)) : slider.MiddleY();
+        ASSERT_NO_FATAL_FAILURE(ClickAt(slider, x, y));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_NO_FATAL_FAILURE(ClickId(kApplyId, "the \"Apply\" button"));
         // Apply saves, then returns to the title screen.
