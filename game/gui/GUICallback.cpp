@@ -170,6 +170,9 @@ void CGUICallback::LoadGUIFonts()
     if (gui == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    // The cursor's image set comes with the game's scheme, and the fonts
+    // come at the project's pre-load, before the set-up that loads it.
+    LoadScheme(*gui);
     for (const char* file : kFontFiles)
         gui->CreateFont(file);
     gui->SetDefaultMouseCursor(kCursorImageSet, kCursorImage);
@@ -237,6 +240,7 @@ void CGUICallback::CreateMenuWindows()
     SetUpSelectionImages(*gui);
     renderAreaWidth = static_cast<std::int16_t>(gui->GetRenderAreaWidth());
     renderAreaHeight = static_cast<std::int16_t>(gui->GetRenderAreaHeight());
+    builtBefore = true;
     FillWindowTable(*gui);
     // The sections scale and move what they dress: dressed windows stay as they are.
     if (menusDressed)
@@ -275,7 +279,9 @@ void CGUICallback::SetEventIds(TorvaneApi::IGUIInterface& gui)
 
 void CGUICallback::SetUpSelectionImages(TorvaneApi::IGUIInterface& gui)
 {
-    TorvaneApi::IGUIImageSet* images = FindImageSet(gui, kSelectionImageSet);
+    // Asking for a set the GUI lacks costs an error line in the GUI's log:
+    // only a GUI this callback has built on before is asked.
+    TorvaneApi::IGUIImageSet* images = builtBefore ? FindImageSet(gui, kSelectionImageSet) : nullptr;
     if (images == nullptr)
         images = gui.ImageSetAdd(kSelectionImageSet, kSelectionImageFile, kSelectionImageGroup);
     if (images == nullptr)

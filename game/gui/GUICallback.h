@@ -78,7 +78,7 @@ public:
     /// Queues the event's id and the low 16 bits of its data (the window's ID) for the current state; 0.
     int RaiseEvent(Core::IEvent* event) override;
 
-    /// The game's 33 fonts, then the mouse cursor; a GUI failure leaves here.
+    /// The game's scheme (for the cursor's images), its 33 fonts, then the mouse cursor; a GUI failure leaves here.
     void LoadGUIFonts();
     /// The game's scheme and layouts (those not there yet), then the menu windows.
     void SetupGUI();
@@ -128,6 +128,8 @@ private:
     std::int16_t renderAreaWidth = kInitialRenderArea;
     std::int16_t renderAreaHeight = kInitialRenderArea;
     int pendingGUIId = -1;
+    /// A build has made the GUI's shared state (the selection images) before.
+    bool builtBefore = false;
     /// The windows the sections work on are dressed; loading a layout brings undressed ones.
     bool menusDressed = false;
 };
