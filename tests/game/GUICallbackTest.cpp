@@ -277,6 +277,20 @@ TEST_F(GUICallbackTest, ALayoutLoadedAgainIsDressedAgainBesideTheWindowsTheBuild
     EXPECT_EQ(gui.WindowGet("MainMenu"), gui.Record("MainMenuTitle").parent);
 }
 
+TEST_F(GUICallbackTest, AControlTheGuiRefusesEndsOnlyItsSection)
+{
+    gui.LoadLayouts(ASHGRAVE_GUI_MEDIA_DIR);
+    // Not a button: the GUI refuses its click subscription.
+    gui.Record("ExitGame").type = "TaharezLook/StaticText";
+    ASSERT_NO_THROW(callback.CreateMenuWindows());
+
+    ASSERT_EQ(1u, gameLog.Texts().size()) << gameLog.Texts().front();
+    EXPECT_EQ(1u, LogLinesWith("a section stopped: Invalid control type").size());
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("Tutorial"));
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("InventoryOk")) << "the next section runs";
+    EXPECT_TRUE(gui.IsWindowPresent("PlayMenuMainWindow"));
+}
+
 TEST_F(GUICallbackTest, WithoutAGuiNothingIsSetUp)
 {
     manager.SetInterfaces(Ashgrave::SModuleInterfaces());
