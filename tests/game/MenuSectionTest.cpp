@@ -448,6 +448,9 @@ TEST_F(MenuSectionTest, PlayMenuTitleAndVersionStandOnTheMainMenu)
     EXPECT_EQ("Marquee", W("VersionNo").font);
     EXPECT_EQ(gui.WindowGet("Worldmap"), W("MapBorderImage").parent);
     EXPECT_EQ("True", W("MapBorderImage").properties.at("Mouse_pass_trough"));
+    // The confirmation's answers are heard: the play menu's new games wait for them.
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("ConfirmActionYes"));
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("ConfirmActionNo"));
 }
 
 /// A section and one window it fetches (late in the section where it can).

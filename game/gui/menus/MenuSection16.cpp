@@ -44,6 +44,9 @@ const CPlayButton kPlayButtons[] = {
      "Continue the current Story game"},
 };
 
+/// The confirmation's "yes" (1080) and "no" (1081) buttons.
+const char* const kConfirmAnswers[] = {"ConfirmActionYes", "ConfirmActionNo"};
+
 /// The play buttons in creation order, as far as made.
 struct CPlayGrid
 {
@@ -162,6 +165,14 @@ void BuildMenuSection16(CMenuBuild& build)
         for (const CPlayButton& row : kPlayButtons)
             if (IGUIWindow* button = steps.WindowIfPresent(row.name))
                 button->SetTooltipText(row.tooltip);
+    });
+    // The confirmation the play menu asks in ("ConfirmAction", loaded with
+    // the layouts): its answers reach the states as clicks 1080 and 1081.
+    // No other section listens to them; a layout without them is passed over.
+    CMenuSteps::Run(build, [](CMenuSteps& steps) {
+        for (const char* answer : kConfirmAnswers)
+            if (IGUIWindow* button = steps.WindowIfPresent(answer))
+                steps.Click(button);
     });
 }
 
