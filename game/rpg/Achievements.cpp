@@ -3,32 +3,60 @@
 #include "GameManager.h"
 #include "rpg/GameEvent.h"
 
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
+
+
 namespace Ashgrave
 {
 
 namespace
 {
 
-/// What differs between the dedaro kinds: their words, threshold key and resistances.
+/// What differs between the dedaro kinds: their words, threshold key, resistances and page window.
 struct SAchievementKind
 {
     const char* word;        ///< in the announcement
     const char* plural;      ///< on the page
     int key;                 ///< the number of the "Ach<key>_<level>" keys
     const char* resistances[5]; ///< Unarmed, Melee, Small arms, Rifles, Heavy weapons
+    const char* window;      ///< the category window of the page
+    const char* avatar;      ///< the image laid over it
 };
 
 const SAchievementKind kAchievementKinds[CAchievements::kKinds] = {
-    {"walker", "walkers", 1, {"None", "None", "None", "None", "None"}},
-    {"halfling", "halflings", 2, {"None", "Low", "None", "High", "Moderate"}},
-    {"buster", "busters", 3, {"None", "Moderate", "High", "None", "Low"}},
-    {"berserker", "berserkers", 4, {"None", "High", "Moderate", "Low", "None"}},
-    {"mantis", "mantis", 5, {"None", "None", "Low", "Moderate", "High"}},
-    {"nazi", "nazis", 6, {"None", "Low", "None", "Moderate", "High"}},
-    {"infester", "infesters", 7, {"None", "None", "High", "Low", "Moderate"}},
-    {"crawler", "crawlers", 8, {"None", "High", "Moderate", "None", "Low"}},
-    {"marauder", "marauders", 11, {"None", "Moderate", "Low", "High", "None"}},
-    {"hound", "hounds", 12, {"None", "Moderate", "Moderate", "Moderate", "Moderate"}}};
+    {"walker", "walkers", 1, {"None", "None", "None", "None", "None"}, "DedaroCommon",
+     "set:Dedaro_PlayerHUD image:DedaroCommonAvatar"},
+    {"halfling", "halflings", 2, {"None", "Low", "None", "High", "Moderate"}, "DedaroHalf",
+     "set:Dedaro_PlayerHUD image:DedaroHalfAvatar"},
+    {"buster", "busters", 3, {"None", "Moderate", "High", "None", "Low"}, "DedaroFat",
+     "set:Dedaro_PlayerHUD image:DedaroFatAvatar"},
+    {"berserker", "berserkers", 4, {"None", "High", "Moderate", "Low", "None"}, "DedaroCut",
+     "set:Dedaro_PlayerHUD image:DedaroCutAvatar"},
+    {"mantis", "mantis", 5, {"None", "None", "Low", "Moderate", "High"}, "DedaroTall",
+     "set:Dedaro_PlayerHUD image:DedaroTallAvatar"},
+    {"nazi", "nazis", 6, {"None", "Low", "None", "Moderate", "High"}, "DedaroNazzi",
+     "set:Dedaro_PlayerHUD image:DedaroNazziAvatar"},
+    {"infester", "infesters", 7, {"None", "None", "High", "Low", "Moderate"}, "DedaroSpitter",
+     "set:Dedaro_PlayerHUD image:DedaroSpittingAvatar"},
+    {"crawler", "crawlers", 8, {"None", "High", "Moderate", "None", "Low"}, "DedaroBaby",
+     "set:Dedaro_PlayerHUD image:DedaroChildAvatar"},
+    {"marauder", "marauders", 11, {"None", "Moderate", "Low", "High", "None"}, "DedaroMarauder",
+     "set:Dedaro_Character_Avatars image:DedaroMarauderAvatar"},
+    {"hound", "hounds", 12, {"None", "Moderate", "Moderate", "Moderate", "Moderate"}, "DedaroHound",
+     "set:Dedaro_Character_Avatars image:DedaroHoundAvatar"}};
+
+const char* const kSerumWindow = "BloodSerum";
+const char* const kAmmoWindow = "EnhanceAmmo";
+const char* const kQuestsWindow = "ResolvedQuests";
+const char* const kSerumAvatar = "set:Dedaro_PlayerHUD image:BloodSerum";
+const char* const kAmmoAvatar = "set:Dedaro_PlayerHUD image:EnhanceAmmo";
+/// The avatar's own name: the GUI keeps window names unique, so an unnamed
+/// image could be made only once; with a name the next build reuses it.
+const char* const kAvatarSuffix = "AchievementAvatar";
 
 const int kSerumKey = 9;
 const int kAmmoKey = 10;
@@ -60,6 +88,19 @@ std::string AchievementKey(int category, int level)
 /// "<n>%" as the page writes every bonus.
 std::string AchievementPercent(int value) { return std::to_string(value) + "%"; }
 
+/// The damage and hit lines of a dedaro kind's rank.
+std::string AchievementKindBonuses(int rank)
+{
+    return "\n    Increase damage + " + AchievementPercent(AchievementBonusOf(kAchievementDamage, rank)) +
+           "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, rank));
+}
+
+/// The bonus the serum and ammunition pages show for a rank.
+std::string AchievementPageBonus(int rank)
+{
+    return AchievementPercent(AchievementBonusOf(kAchievementPageBonus, rank));
+}
+
 /// "count / next (rank)" below the top rank, "count (rank)" at it.
 std::string AchievementTally(int count, int next, int rank)
 {
@@ -86,7 +127,11 @@ std::string AchievementResistances(const SAchievementKind& kind)
 
 }
 
-CAchievements::CAchievements() { Reset(); }
+CAchievements::CAchievements()
+{
+    windows.fill(nullptr);
+    Reset();
+}
 
 void CAchievements::Reset()
 {
@@ -189,7 +234,7 @@ void CAchievements::Announce(int category, int threshold) const
     world.StartEventEffect(kEffectType);
 }
 
-int& CAchievements::CountOf(int category)
+int CAchievements::CountOf(int category) const
 {
     if (category < kKinds)
         return kills[category];
@@ -225,7 +270,7 @@ int CAchievements::GetCount(int category) const
 {
     if (category < 0 || category >= kCategories)
         return 0;
-    return const_cast<CAchievements*>(this)->CountOf(category);
+    return CountOf(category);
 }
 
 int CAchievements::GetThreshold(int category, int level) const
@@ -233,6 +278,81 @@ int CAchievements::GetThreshold(int category, int level) const
     if (level < 0 || level > 2 || category < 0 || category >= kCategories)
         return 0;
     return category == kQuests ? kQuestThresholds[level] : thresholds[category][level];
+}
+
+void CAchievements::SetWindow(int category, TorvaneApi::IGUIWindow* window)
+{
+    if (category >= 0 && category < kCategories)
+        windows[category] = window;
+}
+
+const char* CAchievements::WindowName(int category)
+{
+    if (category >= 0 && category < kKinds)
+        return kAchievementKinds[category].window;
+    if (category == kSerum)
+        return kSerumWindow;
+    if (category == kAmmo)
+        return kAmmoWindow;
+    return category == kQuests ? kQuestsWindow : "";
+}
+
+void CAchievements::BuildPage()
+{
+    TorvaneApi::IGUIInterface* gui = GetRPGGameManager().GetGUI();
+    if (gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    for (int category = 0; category < kCategories; ++category)
+    {
+        TorvaneApi::IGUIWindow* window = windows[category];
+        if (window == nullptr)
+            continue;   // the GUI set-up did not find it: the other categories are built
+        window->SetTooltipText(BuildPageText(category));
+        window->SetPropertyValue("NormalTextColour", "FF59C3AC");
+        window->SetPropertyValue("HoverTextColour", "FFCE9A63");
+        window->SetPropertyValue("PushedTextColour", "FFCE9A63");
+        if (category == kQuests)
+            window->Hide();
+        else
+            LayAvatar(*gui, category, *window);
+    }
+}
+
+void CAchievements::LayAvatar(TorvaneApi::IGUIInterface& gui, int category, TorvaneApi::IGUIWindow& window) const
+{
+    const std::string name = std::string(WindowName(category)) + kAvatarSuffix;
+    try
+    {
+        TorvaneApi::IGUIWindow* image = gui.IsWindowPresent(name) ? gui.WindowGet(name)
+                                                                   : gui.WindowAdd("TaharezLook/StaticImage", name, "");
+        if (image->GetParent() == nullptr && window.GetParent() != nullptr)
+            window.GetParent()->AddChildWindow(image);
+        image->SetPropertyValue("Image", category < kKinds    ? kAchievementKinds[category].avatar
+                                         : category == kSerum ? kSerumAvatar
+                                                              : kAmmoAvatar);
+        if (image->IsAbsolute() != window.IsAbsolute())
+            image->SetAbsolute(window.IsAbsolute());
+        image->SetPosition(window.GetXPosition(), window.GetYPosition());
+        if (!image->IsAbsolute())
+            image->SetAbsolute(true);
+        image->SetSize(window.GetPixelSizeX(), window.GetPixelSizeY());
+        image->SetPropertyValue("Mouse_pass_trough", "True");
+        image->SetPropertyValue("FrameEnabled", "False");
+        image->SetPropertyValue("BackgroundEnabled", "false");
+        // The serum and ammunition pages show their text without a picture.
+        if (category == kSerum || category == kAmmo)
+            image->Hide();
+        else
+            image->Show();
+    }
+    catch (const Core::CCoreException& error)
+    {
+        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+            log->Write("The achievements page has no avatar for \"" + std::string(WindowName(category)) +
+                           "\": " + error.GetDescription() + "\n",
+                       Core::LMT_WARNING);
+    }
 }
 
 const char* CAchievements::RankName(int value)
@@ -257,20 +377,17 @@ std::string CAchievements::BuildPageText(int category) const
         // The first kind's bonus line has always read "walkes" below the top rank.
         const std::string against = (category == 0 && !top) ? "walkes" : plural;
         std::string text = "        Kill " + plural + ":    " + tally + "\n\nBonus against " + against + ":" +
-                           "\n    Increase damage + " + AchievementPercent(AchievementBonusOf(kAchievementDamage, current)) +
-                           "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, current));
+                           AchievementKindBonuses(current);
         if (!top)
-            text += "\n\nNext level:\n    Increase damage + " +
-                    AchievementPercent(AchievementBonusOf(kAchievementDamage, current + 1)) +
-                    "\n    Increase chance to hit + " + AchievementPercent(AchievementBonusOf(kAchievementHit, current + 1));
+            text += "\n\nNext level:" + AchievementKindBonuses(current + 1);
         return text + AchievementResistances(kind);
     }
     const bool serum = category == kSerum;
     const std::string head = serum ? "        Convert blood to serum:    " : "        Enhance ammunition:    ";
     const std::string line = serum ? "\n    Chance to make another serum - " : "\n    Ammo critical hit chance - ";
-    std::string text = head + tally + "\n\nBonuses:" + line + AchievementPercent(AchievementBonusOf(kAchievementPageBonus, current));
+    std::string text = head + tally + "\n\nBonuses:" + line + AchievementPageBonus(current);
     if (!top)
-        text += "\n\nNext level:" + line + AchievementPercent(AchievementBonusOf(kAchievementPageBonus, current + 1));
+        text += "\n\nNext level:" + line + AchievementPageBonus(current + 1);
     return text;
 }
 

@@ -11,6 +11,12 @@
 #include <array>
 #include <string>
 
+namespace TorvaneApi
+{
+class IGUIInterface;
+class IGUIWindow;
+}
+
 namespace Ashgrave
 {
 
@@ -28,10 +34,10 @@ public:
     static constexpr int kThresholded = 12;  ///< the categories whose thresholds a scene sets
     static constexpr int kEffectType = 118;  ///< "EffectAchivementBonus", started with each announcement
 
-    /// Every count and rank 0, the default thresholds.
+    /// Every count and rank 0, the default thresholds, no windows.
     CAchievements();
 
-    /// Every count and rank 0 and the default thresholds.
+    /// Every count and rank 0 and the default thresholds; the windows stay.
     void Reset();
     /// The current scene's thresholds, or the defaults without a scene record.
     void LoadThresholds();
@@ -45,6 +51,8 @@ public:
     /// The ammunition's critical-hit bonus (percent).
     int GetAmmoCriticalBonus() const;
 
+    /// Writes every category's text and colours into its page window and lays its avatar over it.
+    void BuildPage();
     /// The page text of one category (0 .. 12).
     std::string BuildPageText(int category) const;
 
@@ -54,6 +62,10 @@ public:
     int GetCount(int category) const;
     /// The threshold (level 0 .. 2) of a category; the quests' are fixed.
     int GetThreshold(int category, int level) const;
+    /// Sets the page window of a category (null: none).
+    void SetWindow(int category, TorvaneApi::IGUIWindow* window);
+    /// The name of a category's page window ("DedaroCommon" .. "ResolvedQuests"); "" for another number.
+    static const char* WindowName(int category);
     /// The name of a rank ("Beginer" .. "Master"); "" for another number.
     static const char* RankName(int rank);
 
@@ -63,6 +75,7 @@ public:
     int questsResolved = 0;                                       ///< quests finished, not failed
     std::array<int, kCategories> rank;                            ///< 0 .. 3 per category
     std::array<std::array<int, 3>, kThresholded> thresholds;      ///< first, second, third per category
+    std::array<TorvaneApi::IGUIWindow*, kCategories> windows;     ///< the page's category windows, not owned
 
 private:
     /// Sets the thresholds that hold without a scene record.
@@ -71,8 +84,10 @@ private:
     void CheckRanks(int category);
     /// Shows a new rank on the HUD and starts the achievement effect.
     void Announce(int category, int threshold) const;
-    /// The count slot of a category.
-    int& CountOf(int category);
+    /// The count of a category (0 .. 12).
+    int CountOf(int category) const;
+    /// Lays the category's avatar image over its window, made on the first build.
+    void LayAvatar(TorvaneApi::IGUIInterface& gui, int category, TorvaneApi::IGUIWindow& window) const;
 };
 
 }

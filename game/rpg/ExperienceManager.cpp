@@ -33,10 +33,10 @@ struct SExperienceWeaponActions
     int miss;
 };
 
-const SExperienceWeaponActions kExperienceWeaponActions[] = {{1, 6, 7},    {2, 8, 9},    {3, 12, 13},  {4, 51, 52},  {5, 16, 17},
-                                         {6, 4, 5},    {7, 2, 3},    {8, 10, 11},  {10, 20, 21}, {11, 18, 19},
-                                         {12, 22, 23}, {13, 24, 25}, {21, 32, 33}, {22, 22, 23}, {23, 51, 52},
-                                         {24, 38, 39}, {25, 40, 41}, {26, 42, 43}, {28, 48, 49}, {32, 54, 55}};
+const SExperienceWeaponActions kExperienceWeaponActions[] = {
+    {1, 6, 7},    {2, 8, 9},    {3, 12, 13},  {4, 51, 52},  {5, 16, 17},  {6, 4, 5},    {7, 2, 3},
+    {8, 10, 11},  {10, 20, 21}, {11, 18, 19}, {12, 22, 23}, {13, 24, 25}, {21, 32, 33}, {22, 22, 23},
+    {23, 51, 52}, {24, 38, 39}, {25, 40, 41}, {26, 42, 43}, {28, 48, 49}, {32, 54, 55}};
 
 /// The current scene's experience factor ("Exp_modif" percent); 1 without a scene record.
 double SceneExperienceFactor()

@@ -68,11 +68,13 @@ void CUnitRpgManager::OnGameEvent(const CGameEvent& event)
     switch (event.type)
     {
     case GAME_EVENT_REMOVE_ITEMS:
-        world.ShowEventMessage(kEventLossMessage, count + " " + ItemDisplayName(event.name) + " was removed from inventory");
+        world.ShowEventMessage(kEventLossMessage,
+                               count + " " + ItemDisplayName(event.name) + " was removed from inventory");
         owner->RemoveItemsByTemplate(event.name, event.value);
         break;
     case GAME_EVENT_ADD_ITEMS:
-        world.ShowEventMessage(kEventGainMessage, count + " " + ItemDisplayName(event.name) + " was added to inventory");
+        world.ShowEventMessage(kEventGainMessage,
+                               count + " " + ItemDisplayName(event.name) + " was added to inventory");
         owner->AddItemsByTemplate(event.name, event.value);
         break;
     case GAME_EVENT_ADD_SERUM:

@@ -3,6 +3,7 @@
 // ranks at once, the bonuses by rank, the reset at the main menu, and the
 // page texts.
 
+#include "MenuSectionFakes.h"
 #include "RpgEventsFixture.h"
 #include "ScreenGuiFakes.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,103 @@ TEST_F(RpgAchievementsTest, PageTextsShowCountNextThresholdRankAndBonuses)
     EXPECT_EQ("        Enhance ammunition:    90 (Master)\n\nBonuses:\n    Ammo critical hit chance - 50%",
               achievements().BuildPageText(CAchievements::kAmmo));
     EXPECT_EQ("        Resolved quests:    0 / 25 (Beginer)", achievements().BuildPageText(CAchievements::kQuests));
+}
+
+}
+
+namespace RpgAchievementsPageTests
+{
+
+using Ashgrave::CAchievements;
+
+/// A category window that knows its pixel size, as the page's windows do.
+class CPageWindow : public MenuFakes::CMenuWindow
+{
+public:
+    CPageWindow(MenuFakes::CMenuGUI& theGui, const std::string& name)
+        : MenuFakes::CMenuWindow(theGui, name, "TaharezLook/Button")
+    {
+        record.x = 30.0f;
+        record.y = 40.0f;
+        record.width = 64.0f;
+        record.height = 48.0f;
+    }
+    float GetPixelSizeX() override { return record.width; }
+    float GetPixelSizeY() override { return record.height; }
+};
+
+class RpgAchievementsPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Ashgrave::SModuleInterfaces found;
+        found.gui = &gui;
+        Ashgrave::GetRPGGameManager().SetInterfaces(found);
+        gui.Make("DefaultWindow", "AchievementsWindow");
+        for (int category = 0; category < CAchievements::kCategories; ++category)
+        {
+            const std::string name = CAchievements::WindowName(category);
+            if (name == "DedaroHound")
+                continue;   // the page lacks it: the others are still built
+            auto window = std::make_unique<CPageWindow>(gui, name);
+            achievements.SetWindow(category, window.get());
+            gui.windows[name] = std::move(window);
+            gui.windows.at("AchievementsWindow")->AddChildWindow(gui.windows.at(name).get());
+        }
+    }
+    void TearDown() override { Ashgrave::GetRPGGameManager().SetInterfaces(Ashgrave::SModuleInterfaces()); }
+
+    MenuFakes::CMenuGUI gui;
+    CAchievements achievements;
+};
+
+TEST_F(RpgAchievementsPageTest, EachCategoryGetsItsTextColoursAndAvatarOnce)
+{
+    achievements.OnGameEvent(Ashgrave::CGameEvent::Kill("Walker", 1, 0, false, 0));
+    achievements.BuildPage();
+    const std::size_t made = gui.windows.size();
+    achievements.BuildPage();
+    EXPECT_EQ(made, gui.windows.size()) << "a second build reuses the avatars";
+
+    const MenuFakes::CWindowRecord& walker = gui.Record("DedaroCommon");
+    EXPECT_EQ(achievements.BuildPageText(0), walker.tooltip);
+    EXPECT_EQ("FF59C3AC", walker.properties.at("NormalTextColour"));
+    EXPECT_EQ("FFCE9A63", walker.properties.at("HoverTextColour"));
+    EXPECT_EQ("FFCE9A63", walker.properties.at("PushedTextColour"));
+
+    struct SAvatarCase
+    {
+        const char* window;
+        const char* image;
+        bool shown;
+    };
+    const SAvatarCase cases[] = {{"DedaroCommon", "set:Dedaro_PlayerHUD image:DedaroCommonAvatar", true},
+                                 {"DedaroSpitter", "set:Dedaro_PlayerHUD image:DedaroSpittingAvatar", true},
+                                 {"DedaroMarauder", "set:Dedaro_Character_Avatars image:DedaroMarauderAvatar", true},
+                                 {"BloodSerum", "set:Dedaro_PlayerHUD image:BloodSerum", false},
+                                 {"EnhanceAmmo", "set:Dedaro_PlayerHUD image:EnhanceAmmo", false}};
+    for (const SAvatarCase& one : cases)
+    {
+        const std::string name = std::string(one.window) + "AchievementAvatar";
+        ASSERT_EQ(1u, gui.windows.count(name)) << name;
+        const MenuFakes::CWindowRecord& avatar = gui.Record(name);
+        EXPECT_EQ("TaharezLook/StaticImage", avatar.type);
+        EXPECT_EQ(one.image, avatar.properties.at("Image")) << name;
+        EXPECT_EQ(gui.windows.at("AchievementsWindow").get(), avatar.parent) << name;
+        EXPECT_FLOAT_EQ(30.0f, avatar.x);
+        EXPECT_FLOAT_EQ(40.0f, avatar.y);
+        EXPECT_FLOAT_EQ(64.0f, avatar.width);
+        EXPECT_FLOAT_EQ(48.0f, avatar.height);
+        EXPECT_EQ("True", avatar.properties.at("Mouse_pass_trough"));
+        EXPECT_EQ("False", avatar.properties.at("FrameEnabled"));
+        EXPECT_EQ("false", avatar.properties.at("BackgroundEnabled"));
+        EXPECT_EQ(one.shown, avatar.visible) << name;
+    }
+    EXPECT_EQ(achievements.BuildPageText(CAchievements::kQuests), gui.Record("ResolvedQuests").tooltip);
+    EXPECT_FALSE(gui.Record("ResolvedQuests").visible);
+    EXPECT_EQ(0u, gui.windows.count("ResolvedQuestsAchievementAvatar"));
+    EXPECT_EQ(0u, gui.windows.count("DedaroHoundAchievementAvatar"));
 }
 
 }

@@ -229,8 +229,7 @@ TEST_F(RpgDoctrineTriggersTest, ATimedDoctrineRunsItsDurationShowingItsIconAndBa
     EXPECT_EQ(rage.BuildTooltipText(), world.doctrineIcons[0].tooltip);
     EXPECT_FALSE(rage.ApplyTrigger(attack)) << "while active it cannot fire again";
 
-    Record().RefreshModifiers();
-    EXPECT_EQ(30.0f, Record().doctrineBonuses.Get("Increase damage(%)"));
+    EXPECT_EQ(30.0f, Record().doctrineBonuses.Get("Increase damage(%)")) << "the start rebuilds the party";
 
     int frames = 0;
     while (rage.active && frames < 200)
@@ -253,8 +252,7 @@ TEST_F(RpgDoctrineTriggersTest, ATimedDoctrineRunsItsDurationShowingItsIconAndBa
     EXPECT_EQ("", world.doctrineIcons[1].tooltip);
     EXPECT_EQ("", world.doctrineIcons[1].image);
 
-    Record().RefreshModifiers();
-    EXPECT_EQ(0.0f, Record().doctrineBonuses.Get("Increase damage(%)"));
+    EXPECT_EQ(0.0f, Record().doctrineBonuses.Get("Increase damage(%)")) << "and so does the end";
     EXPECT_TRUE(rage.ApplyTrigger(attack)) << "once ended it can fire again";
 }
 

@@ -258,6 +258,17 @@ TEST_F(RpgDoctrineRebuildTest, LearnRebuildTwiceAndForgetGiveTheSameValuesEachTi
     EXPECT_TRUE(none == Rebuilt());
 }
 
+TEST_F(RpgDoctrineRebuildTest, LearningAndForgettingAnnounceTheChangeAndThePartyRebuildsOnIt)
+{
+    ASSERT_NE(nullptr, Record().LearnDoctrine("Drill", false));
+    EXPECT_EQ(5, AmountOf(Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
+    // The teammate's record hears the event after the hero's, and its own
+    // rebuild clears the party effects the hero's rebuild had just written.
+    EXPECT_EQ(nullptr, teammate.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+    ASSERT_TRUE(Record().ForgetDoctrine("Drill"));
+    EXPECT_EQ(nullptr, Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+}
+
 TEST_F(RpgDoctrineRebuildTest, OnlyPlayerControlledTeammatesReceiveThePartyEffects)
 {
     RpgFakes::CFakeUnit goon("GoonUnit", "Goon");

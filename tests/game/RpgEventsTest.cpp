@@ -129,9 +129,10 @@ TEST_F(RpgDispatchTest, TheUnitListIsReadAgainBeforeEachPosition)
     // place was not asked, the last one is, and nothing is read past the end.
     CLeavingUnit leaving(world);
     world.units = {&leaving, &first, &second};
-    Dispatch(CGameEvent(Ashgrave::GAME_EVENT_PICKUP_ITEM));
-    const std::vector<std::string> expected = {"quests 5", "record Hero", "record Leaver", "record Cole",
-                                               "dialog 5", "mode 5"};
+    // A kill: no record rule of its own fetches the party's records on it.
+    Dispatch(CGameEvent::Kill("Walker", 1, 0, false, 0));
+    const std::vector<std::string> expected = {"quests 3", "record Hero", "record Leaver", "record Cole",
+                                               "dialog 3", "mode 3"};
     EXPECT_EQ(expected, world.calls);
 }
 
@@ -229,6 +230,16 @@ TEST_F(RpgRecordEventsTest, SerumAndItemsAreAnnouncedAndMoved)
     EXPECT_FLOAT_EQ(0.0f, player.record.serum) << "serum never falls below 0";
     const std::vector<std::string> moved = {"add Bandage 3", "remove Rope 1"};
     EXPECT_EQ(moved, player.calls);
+}
+
+TEST_F(RpgRecordEventsTest, ALongItemAliasIsAnnouncedWhole)
+{
+    // Designers' aliases may run past any fixed line length.
+    const std::string alias(400, 'x');
+    game.GetTemplates().GetOrCreateItemsTemplate("Scroll")->SetPropertyValue("Alias", alias);
+    Dispatch(CGameEvent::NamedValue(Ashgrave::GAME_EVENT_ADD_ITEMS, "Scroll", 1));
+    game.GetTemplates().RemoveItemsTemplate("Scroll");
+    EXPECT_EQ(std::vector<std::string>{"message 16 1 " + alias + " was added to inventory"}, Effects());
 }
 
 TEST_F(RpgRecordEventsTest, SpawnerSwitchesFollowTheSecondTextAndMissingNamesWarn)

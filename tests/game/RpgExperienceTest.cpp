@@ -73,7 +73,11 @@ TEST_F(RpgExperienceTest, EntriesGoToTheirRecordsAndUnknownStatsOrActionsEarnNot
 {
     SetAction(1, {{RPG_SMALL_ARMS, 10}, {Ashgrave::RPG_STRENGTH, 4}, {50, 100}, {111, 100}});
     NextDrawIs(80);
+    const float skillBefore = hero.record.GetSkill(RPG_SMALL_ARMS)->experience;
+    const float strengthBefore = hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience;
     EXPECT_FLOAT_EQ(10.2f + 4.2f, experience().GetExperienceFromAction(1));
+    EXPECT_NEAR(10.2f, hero.record.GetSkill(RPG_SMALL_ARMS)->experience - skillBefore, 1e-3);
+    EXPECT_NEAR(4.2f, hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience - strengthBefore, 1e-3);
     EXPECT_FLOAT_EQ(0.0f, experience().GetExperienceFromAction(999));
     Ashgrave::CExperienceManager loose;
     SetAction(1, {{RPG_SMALL_ARMS, 10}});
@@ -136,6 +140,17 @@ TEST_F(RpgExperienceTest, ARushAndAnEliteMultiplyBothPartsAndAreAnnounced)
             << one.draw << " " << one.elite;
         EXPECT_EQ(one.messages, world.calls) << one.draw << " " << one.elite;
     }
+}
+
+TEST_F(RpgExperienceTest, ALongNameIsAnnouncedWhole)
+{
+    SetAction(14, {{RPG_SMALL_ARMS, 10}});
+    mate.name = std::string(300, 'n');
+    NextDrawIs(0);
+    mate.record.experienceManager.GetExperienceFromCombat(true, 1, 7, 0, 2);
+    const std::vector<std::string> expected = {"message 8 " + mate.name + " had an experience rush.",
+                                               "message 12 " + mate.name + " killed an elite monster."};
+    EXPECT_EQ(expected, world.calls);
 }
 
 TEST_F(RpgExperienceTest, TheDebtTakesThreeQuartersOfEachGain)
