@@ -90,12 +90,17 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     for (const auto& entry : std::filesystem::directory_iterator(mediaSampleFolder + "/Media/Ondrel"))
         if (entry.path().filename().string().find("README") == std::string::npos)
             ondrel.push_back(entry.path().filename().string());
+    // GUI.zip: a DejaVu face first, then CEGUI's TaharezLook, the other
+    // faces the game's fonts name and the game's own data in Media/GUI.
+    std::vector<std::string> gui = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf",
+                                    "DejaVuSerif-Bold.ttf", "DejaVuSans-12.font", "TaharezLook.imageset",
+                                    "TaharezLook.looknfeel", "TaharezLook.png", "TaharezLook.scheme"};
+    for (const auto& entry : std::filesystem::directory_iterator(mediaSampleFolder + "/Media/GUI"))
+        if (entry.path().filename().string().find("README") == std::string::npos)
+            gui.push_back(entry.path().filename().string());
     const SArchive archives[] = {
         {"Media/Ondrel.zip", ondrel, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
-        {"Media/GUI.zip",
-         {"DejaVuSans.ttf", "DejaVuSans-12.font", "TaharezLook.imageset", "TaharezLook.looknfeel",
-          "TaharezLook.png", "TaharezLook.scheme"},
-         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"Media/GUI.zip", gui, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
     };
     Ogre::ZipArchiveFactory factory;
     for (const SArchive& expected : archives)
@@ -182,6 +187,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     std::string problems;
     bool loadingOverlay = false, debugOverlay = false, elementMaterial = false, materialSupported = false;
     bool fontLoaded = false, glyphKnown = false;
+    int screenOverlays = 0, screenMaterials = 0, screenPictures = 0;
     Ogre::Image background, withText;
 
     // Set-up and frames on one thread of their own, as the module runs them.
@@ -214,6 +220,31 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
             fontLoaded = font->isLoaded();
             glyphKnown = font->getGlyphAspectRatio('W') > 0;
         }
+        // The game's full-screen pictures: each overlay's panel draws the
+        // material of its name, and every picture the screens put on the
+        // fade's material loads.
+        const char* const screens[] = {"Dedaro/Fade", "Dedaro/PlayerDead", "Dedaro/LowHealth"};
+        for (const char* name : screens)
+        {
+            screenOverlays += overlays.getByName(name) != nullptr && overlays.hasOverlayElement(name) &&
+                              overlays.getOverlayElement(name)->getMaterialName() == name;
+            Ogre::MaterialPtr screen = Ogre::MaterialManager::getSingleton().getByName(name, "Bootstrap");
+            if (screen)
+            {
+                screen->load();
+                screenMaterials += screen->isLoaded() && !screen->getSupportedTechniques().empty();
+            }
+        }
+        for (const char* picture : {"black.bmp", "BlackEmpty.bmp", "credits.bmp", "PrologueStoryScreen1.png"})
+            try
+            {
+                Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().load(picture, "Bootstrap");
+                screenPictures += texture && texture->getWidth() > 0;
+            }
+            catch (const Ogre::Exception& failure)
+            {
+                problems += failure.getDescription() + "\n";
+            }
         if (!loading || !debug)
             return;
 
@@ -239,7 +270,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
         debug->show();
         grab(withText);
 
-        problems = application.messages.Text();
+        problems += application.messages.Text();
     }).join();
 
     ASSERT_TRUE(setUp) << setupLog.Text();
@@ -250,6 +281,9 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     EXPECT_TRUE(materialSupported);
     EXPECT_TRUE(fontLoaded);
     EXPECT_TRUE(glyphKnown);
+    EXPECT_EQ(screenOverlays, 3);
+    EXPECT_EQ(screenMaterials, 3);
+    EXPECT_EQ(screenPictures, 4);
 
     // The loading screen covers the whole window in its colour.
     ASSERT_EQ(background.getWidth(), std::uint32_t(mediaWindowWidth));

@@ -301,9 +301,9 @@ TEST_F(ButtonsTest, AnUnknownImageSetFailsAndLeavesTheImages)
     }
 }
 
-// A look CEGUI does not have fails with CEGUI's exception and leaves the
-// window drawing with its look; an empty one changes nothing, except on the
-// plain button, which hands it on and so is refused too.
+// A look CEGUI does not have fails with the engine's error (item not found)
+// and leaves the window drawing with its look; an empty one changes nothing,
+// except on the plain button, which hands it on and so is refused too.
 TEST_F(ButtonsTest, ALookCeguiRefusesLeavesTheLookAsItWas)
 {
     // TaharezLook has no button of the plain wrapper's kind: it wraps a push button here.
@@ -311,6 +311,8 @@ TEST_F(ButtonsTest, ALookCeguiRefusesLeavesTheLookAsItWas)
     Cegui(sheet).addChild(plainWindow);
     TorvaneApi::CGUIButton plainButton(plainWindow, facade.get());
     IGUIWindow* plain = &plainButton;
+    const int notFound = Core::CCoreException::E_ITEM_NOT_FOUND;
+    const auto codeOf = [](const std::function<void()>& call) { return TestSupport::Thrown(call).GetErrorCode(); };
     struct Case
     {
         IGUIWindow* window;
@@ -324,14 +326,14 @@ TEST_F(ButtonsTest, ALookCeguiRefusesLeavesTheLookAsItWas)
         c.window->SetPropertyValue(c.row, "", nullptr);
         c.window->SetPropertyValue("LookNFeel", "", nullptr);
         EXPECT_EQ(c.window->GetLookAndFeel(), look);
-        EXPECT_THROW(c.window->SetPropertyValue(c.row, "Bogus/Look", nullptr), CEGUI::UnknownObjectException);
-        EXPECT_THROW(c.window->SetPropertyValue("LookNFeel", "Bogus/Look", nullptr), CEGUI::UnknownObjectException);
-        EXPECT_THROW(c.window->SetLookAndFeel("Bogus/Look"), CEGUI::UnknownObjectException);
+        EXPECT_EQ(codeOf([&] { c.window->SetPropertyValue(c.row, "Bogus/Look", nullptr); }), notFound);
+        EXPECT_EQ(codeOf([&] { c.window->SetPropertyValue("LookNFeel", "Bogus/Look", nullptr); }), notFound);
+        EXPECT_EQ(codeOf([&] { c.window->SetLookAndFeel("Bogus/Look"); }), notFound);
         EXPECT_EQ(c.window->GetLookAndFeel(), look);
         EXPECT_EQ(c.window->GetPropertyValue(c.row, nullptr), look);
     }
-    EXPECT_THROW(plain->SetPropertyValue(21, "", nullptr), CEGUI::UnknownObjectException);
-    EXPECT_THROW(plain->SetPropertyValue("LookNFeel", "", nullptr), CEGUI::UnknownObjectException);
+    EXPECT_EQ(codeOf([&] { plain->SetPropertyValue(21, "", nullptr); }), notFound);
+    EXPECT_EQ(codeOf([&] { plain->SetPropertyValue("LookNFeel", "", nullptr); }), notFound);
     EXPECT_EQ(plain->GetLookAndFeel(), "TaharezLook/Button");
 
     // A known look is taken.

@@ -109,6 +109,59 @@ std::string NormalisedBool(const std::string& text)
     return text;
 }
 
+// CEGUI 0.7 named an image "set:X image:Y"; 0.8 takes the text as an image
+// name of its own, finds none and draws nothing, so the old form is turned
+// into 0.8's "X/Y" where texts reach CEGUI. The parts are read as 0.7 read
+// them: blanks may stand before each, a part ends at the next blank.
+std::string ImageReference(const std::string& text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+    };
+    // A keyword, then the blank-free word after it (blanks between allowed).
+    const auto part = [&](const char* keyword, std::string& word) {
+        skipBlanks();
+        const std::string key(keyword);
+        if (text.compare(at, key.size(), key) != 0)
+            return false;
+        at += key.size();
+        skipBlanks();
+        const size_t start = at;
+        while (at < text.size() && !isBlank(text[at]))
+            ++at;
+        word = text.substr(start, at - start);
+        return !word.empty();
+    };
+    std::string set;
+    std::string image;
+    if (!part("set:", set) || !part("image:", image))
+        return text;
+    skipBlanks();
+    return at == text.size() ? set + "/" + image : text;
+}
+
+std::string MarkupImages(const std::string& text)
+{
+    static const std::string kTag = "[image='";
+    std::string result;
+    size_t from = 0;
+    for (size_t tag = text.find(kTag); tag != std::string::npos; tag = text.find(kTag, from))
+    {
+        const size_t value = tag + kTag.size();
+        const size_t end = text.find('\'', value);
+        if (end == std::string::npos)
+            break;
+        result.append(text, from, value - from);
+        result += ImageReference(text.substr(value, end - value));
+        from = end;
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
 // CEGUI lays windows out with whatever it is given: one NaN in an area
 // spreads to every child's layout and to the renderer's vertices.
 float ToFloat(const std::string& text, const char* function)

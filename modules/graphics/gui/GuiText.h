@@ -46,6 +46,13 @@ std::string BoolText(bool value);
 bool IsTrue(const std::string& text);
 /// CEGUI's boolean texts ("true"/"false", "True"/"False", "1"/"0") as "True" or "False"; other texts unchanged.
 std::string NormalisedBool(const std::string& text);
+/// An image text of the old "set:X image:Y" form (blanks allowed around its
+/// parts) as CEGUI 0.8 names the image, "X/Y"; any other text unchanged.
+std::string ImageReference(const std::string& text);
+/// The text with the value of each "[image='...']" tag of its markup passed
+/// through ImageReference; the rest of the text unchanged.
+std::string MarkupImages(const std::string& text);
+
 /// The number at the start of `text`, as atof reads it (0 when there is none);
 /// a number that is not finite is refused (Core::ValueGuard), naming `function`.
 float ToFloat(const std::string& text, const char* function);

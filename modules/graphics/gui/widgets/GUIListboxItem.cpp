@@ -46,7 +46,8 @@ CColourValue ColourValueOf(const CEGUI::Colour& colour)
 // --- the engine's item ---------------------------------------------------------------
 
 CGUIListboxTextItem::CGUIListboxTextItem(const std::string& text, unsigned int id)
-    : CEGUI::ListboxTextItem(Prismane::GuiText::ToCegui(text), id, nullptr, false, true)
+    : CEGUI::ListboxTextItem(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)), id, nullptr, false,
+                             true)
 {
 }
 
@@ -142,10 +143,13 @@ IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
                                         [&] { return FindImageWrapper(image); });
 }
 
-void CGUIListboxItem::SetText(const std::string& text) { Live().setText(Prismane::GuiText::ToCegui(text)); }
+void CGUIListboxItem::SetText(const std::string& text)
+{
+    Live().setText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
+}
 void CGUIListboxItem::SetTooltipText(const std::string& text)
 {
-    Live().setTooltipText(Prismane::GuiText::ToCegui(text));
+    Live().setTooltipText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
 }
 void CGUIListboxItem::SetID(unsigned int id) { Live().setID(id); }
 void CGUIListboxItem::SetUserData(void* data) { Live().setUserData(data); }

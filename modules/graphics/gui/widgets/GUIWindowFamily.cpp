@@ -38,6 +38,14 @@ void CGUIWindowCore::RefuseUnknownLook(const std::string& look)
         CEGUI::WidgetLookManager::getSingleton().getWidgetLook(Prismane::GuiText::ToCegui(look));   // throws
 }
 
+void CGUIWindowCore::RequireKnownLook(const std::string& look, const std::string& function)
+{
+    if (!IsLookKnown(look))
+        Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
+                                 "The look \"" + look + "\" is not loaded: no scheme or looknfeel file defines it",
+                                 function);
+}
+
 CEGUI::UDim CGUIWindowCore::ToUDim(float value, bool absolute)
 {
     return absolute ? CEGUI::UDim(0.0f, value) : CEGUI::UDim(value, 0.0f);

@@ -121,6 +121,9 @@ public:
     /// the unknown name, and the window then fails on every later draw and
     /// on its destruction.
     static void RefuseUnknownLook(const std::string& look);
+    /// The same refusal as the engine's error (E_ITEM_NOT_FOUND) naming
+    /// `function`, for the wrappers' own look setters.
+    static void RequireKnownLook(const std::string& look, const std::string& function);
 
     /// `value` as a coordinate: pixels (0, v) when absolute, a fraction (v, 0) otherwise.
     static CEGUI::UDim ToUDim(float value, bool absolute);

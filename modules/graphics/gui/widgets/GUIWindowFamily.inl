@@ -43,6 +43,14 @@ inline TorvaneMath::CRectangle Rectangle(const CEGUI::Rectf& rect)
 inline CEGUI::String Text(const std::string& text) { return Prismane::GuiText::ToCegui(text); }
 inline std::string Text(const CEGUI::String& text) { return Prismane::GuiText::FromCegui(text); }
 
+/// A value written by name as CEGUI takes it: an image property's old image
+/// text as CEGUI's image name, the image tags of any other text likewise.
+inline std::string CeguiValue(const CEGUI::Window& window, const CEGUI::String& name, const std::string& value)
+{
+    const bool image = window.getPropertyInstance(name)->getDataType() == "Image";
+    return image ? Prismane::GuiText::ImageReference(value) : Prismane::GuiText::MarkupImages(value);
+}
+
 // The descriptions of the common rows.
 const char* const kCoordinateNote =
     "This can get values of 0 to 1 if we use the relative coordinate system or integer values for absolute system";
@@ -285,13 +293,14 @@ void PRISMANE_SELF::SetPropertyValue(const std::string& name, const std::string&
     // it do), any other unknown look is refused before the window is touched.
     const bool keptLook = name == "LookNFeel" && !IsLookKnown(value);
     if (keptLook && !(value.empty() && !Traits::kEmptyLookNFeelApplies))
-        RefuseUnknownLook(value);
+        RequireKnownLook(value, Function("SetPropertyValue"));
     // Asking first spares a miss the exception CEGUI would build and log.
     const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
     if (!keptLook && Live()->isPropertyPresent(ceguiName))
         try
         {
-            Live()->setProperty(ceguiName, WindowFamilyDetail::Text(value));
+            const std::string ceguiValue = WindowFamilyDetail::CeguiValue(*Live(), ceguiName, value);
+            Live()->setProperty(ceguiName, WindowFamilyDetail::Text(ceguiValue));
             return;
         }
         catch (const CEGUI::Exception&)
@@ -597,7 +606,10 @@ void PRISMANE_SELF::SetClippedByParent(bool value) { Live()->setClippedByParent(
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetID(unsigned int id) { Live()->setID(id); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetText(const std::string& text) { Live()->setText(WindowFamilyDetail::Text(text)); }
+void PRISMANE_SELF::SetText(const std::string& text)
+{
+    Live()->setText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
+}
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetText(const std::wstring&) {}
 PRISMANE_FAMILY
@@ -680,7 +692,10 @@ void PRISMANE_SELF::SetTooltip(IGUITooltip* tooltip)
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetTooltipType(const std::string& type) { Live()->setTooltipType(WindowFamilyDetail::Text(type)); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetTooltipText(const std::string& text) { Live()->setTooltipText(WindowFamilyDetail::Text(text)); }
+void PRISMANE_SELF::SetTooltipText(const std::string& text)
+{
+    Live()->setTooltipText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
+}
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetInheritsTooltipText(bool value) { Live()->setInheritsTooltipText(value); }
 PRISMANE_FAMILY
@@ -699,8 +714,32 @@ PRISMANE_FAMILY
 void PRISMANE_SELF::SetLookAndFeel(const std::string& look)
 {
     CEGUI::Window* const live = Live();
-    RefuseUnknownLook(look);
-    live->setLookNFeel(WindowFamilyDetail::Text(look));
+    RequireKnownLook(look, Function("SetLookAndFeel"));
+    const CEGUI::String previous = live->getLookNFeel();
+    try
+    {
+        live->setLookNFeel(WindowFamilyDetail::Text(look));
+    }
+    catch (const CEGUI::Exception& failure)
+    {
+        // A look made for another class (a button's on a frame window, which
+        // then lacks its title bar) fails half way through CEGUI's set-up:
+        // the window goes back to the look it had, so it still draws.
+        try
+        {
+            live->setLookNFeel(previous);
+        }
+        catch (const CEGUI::Exception&)
+        {
+            // Nothing more to restore; the refusal below says what failed.
+        }
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
+                                 "The look \"" + look + "\" does not suit the window \"" +
+                                     WindowFamilyDetail::Text(live->getName()) + "\" of type \"" +
+                                     WindowFamilyDetail::Text(live->getType()) + "\": " +
+                                     WindowFamilyDetail::Text(failure.getMessage()),
+                                 Function("SetLookAndFeel"));
+    }
 }
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetModalState(bool value) { Live()->setModalState(value); }

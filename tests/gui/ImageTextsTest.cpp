@@ -1,0 +1,143 @@
+// The old image texts ("set:X image:Y") reach CEGUI 0.8 as its image names
+// ("X/Y"), in by-name writes of image properties and in the image tags of
+// text markup; and a look the window cannot take fails with the engine's
+// error, leaving the window with the look it had.
+
+#include "GuiFacadeScene.h"
+#include "ThrownException.h"
+
+#include "gui/GuiText.h"
+#include "gui/widgets/GUIWindowFactory.h"
+#include <Core/CoreException.h>
+#include <TorvaneApi/GUIFrameWindow.h>
+#include <TorvaneApi/GUIListboxes.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+
+using Prismane::GuiText::ImageReference;
+using Prismane::GuiText::MarkupImages;
+using TorvaneApi::IGUIWindow;
+
+TEST(ImageTexts, OldImageTextsBecomeCeguiImageNamesAndOtherTextsStay)
+{
+    struct Case
+    {
+        const char* text;
+        const char* image;
+    } const cases[] = {
+        {"set:Dedaro_Title image:Background", "Dedaro_Title/Background"},
+        {"  set: Dedaro_PlayerHUD   image:  MouseArror \t", "Dedaro_PlayerHUD/MouseArror"},
+        {"set:A image:B", "A/B"},
+        {"Dedaro_Title/Background", "Dedaro_Title/Background"},   // already CEGUI's
+        {"", ""},
+        {"set:Dedaro_Title", "set:Dedaro_Title"},
+        {"set: image:Background", "set: image:Background"},
+        {"set:Dedaro_Title image:", "set:Dedaro_Title image:"},
+        {"set:A image:B extra", "set:A image:B extra"},
+        {"image:B set:A", "image:B set:A"},
+        {"Set:A Image:B", "Set:A Image:B"},
+        {"the set:A image:B", "the set:A image:B"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ImageReference(c.text), c.image) << '"' << c.text << '"';
+}
+
+TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
+{
+    struct Case
+    {
+        const char* text;
+        const char* markup;
+    } const cases[] = {
+        {"[image-size='w:64 h:64'][image='set:Dedaro_Inventory image:Doctrine'][font='Logbook-20Bold'] Name",
+         "[image-size='w:64 h:64'][image='Dedaro_Inventory/Doctrine'][font='Logbook-20Bold'] Name"},
+        {"[image='set:A image:B']x[image='set:C image:D']", "[image='A/B']x[image='C/D']"},
+        {"[image='A/B'] kept", "[image='A/B'] kept"},
+        {"set:A image:B outside a tag", "set:A image:B outside a tag"},
+        {"[image='set:A image:B", "[image='set:A image:B"},   // an unclosed value stays as it is
+        {"[image='']", "[image='']"},
+        {"plain text", "plain text"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkupImages(c.text), c.markup) << '"' << c.text << '"';
+}
+
+class ImageTextsWindowTest : public TestSupport::CGuiSheetTest
+{
+};
+
+TEST_F(ImageTextsWindowTest, WindowsHandCeguiItsImageNames)
+{
+    IGUIWindow* picture = Add<IGUIWindow>("TaharezLook/StaticImage", "Picture");
+    picture->SetPropertyValue("Image", "set:TaharezLook image:MouseArrow", nullptr);
+    EXPECT_EQ(Cegui(picture).getProperty("Image"), "TaharezLook/MouseArrow");
+    EXPECT_EQ(picture->GetPropertyValue("Image", nullptr), "TaharezLook/MouseArrow");
+    // A text property keeps a text that only looks like an image's.
+    picture->SetPropertyValue("Text", "set:TaharezLook image:MouseArrow", nullptr);
+    EXPECT_EQ(Cegui(picture).getText(), "set:TaharezLook image:MouseArrow");
+
+    IGUIWindow* label = Add<IGUIWindow>("TaharezLook/StaticText", "Label");
+    label->SetText("[image='set:TaharezLook image:MouseArrow'] set:A image:B");
+    EXPECT_EQ(Cegui(label).getText(), "[image='TaharezLook/MouseArrow'] set:A image:B");
+    label->SetTooltipText("[image='set:TaharezLook image:MouseTarget']");
+    EXPECT_EQ(Cegui(label).getTooltipText(), "[image='TaharezLook/MouseTarget']");
+    label->SetPropertyValue("Text", "[image='set:TaharezLook image:MouseArrow']", nullptr);
+    EXPECT_EQ(Cegui(label).getText(), "[image='TaharezLook/MouseArrow']");
+
+    auto* list = Add<TorvaneApi::IGUIListbox>("TaharezLook/Listbox", "List");
+    ASSERT_NE(list, nullptr);
+    TorvaneApi::IGUIListboxItem* item = list->AddItem("[image='set:TaharezLook image:MouseArrow'] first", 1);
+    EXPECT_EQ(item->GetText(), "[image='TaharezLook/MouseArrow'] first");
+    item->SetText("[image='set:TaharezLook image:MouseTarget']");
+    EXPECT_EQ(item->GetText(), "[image='TaharezLook/MouseTarget']");
+    item->SetTooltipText("[image='set:TaharezLook image:MouseArrow']");
+    EXPECT_EQ(item->GetTooltipText(), "[image='TaharezLook/MouseArrow']");
+    RenderFrame();
+}
+
+TEST_F(ImageTextsWindowTest, ALookTheWindowCannotTakeFailsWithTheEnginesErrorAndChangesNothing)
+{
+    auto* frame = Add<TorvaneApi::IGUIFrameWindow>("TaharezLook/FrameWindow", "Frame");
+    ASSERT_NE(frame, nullptr);
+    IGUIWindow* button = Add<IGUIWindow>("TaharezLook/Button", "Button");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> call;
+        int code;
+        std::string text;
+        const char* function;
+    } const cases[] = {
+        {"an unknown look", [&] { button->SetLookAndFeel("Bogus/Look"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "The look \"Bogus/Look\" is not loaded: no scheme or looknfeel file defines it",
+         "TorvaneApi::CGUIPushButton::SetLookAndFeel"},
+        {"an unknown look by name", [&] { button->SetPropertyValue("LookNFeel", "Bogus/Look", nullptr); },
+         Core::CCoreException::E_ITEM_NOT_FOUND,
+         "The look \"Bogus/Look\" is not loaded: no scheme or looknfeel file defines it",
+         "TorvaneApi::CGUIPushButton::SetPropertyValue"},
+        // A button's look gives a frame window no title bar, which its class needs.
+        {"a look of another class", [&] { frame->SetLookAndFeel("TaharezLook/Button"); },
+         Core::CCoreException::E_INVALID_OPERATION,
+         "The look \"TaharezLook/Button\" does not suit the window \"Frame\" of type \"TaharezLook/FrameWindow\": ",
+         "TorvaneApi::CGUIFrameWindow::SetLookAndFeel"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Core::CCoreException failure = TestSupport::Thrown(c.call);
+        EXPECT_EQ(failure.GetErrorCode(), c.code);
+        EXPECT_EQ(failure.GetDescription().substr(0, c.text.size()), c.text);
+        EXPECT_EQ(failure.GetSourceFunction(), c.function);
+    }
+    EXPECT_EQ(button->GetLookAndFeel(), "TaharezLook/Button");
+    EXPECT_EQ(frame->GetLookAndFeel(), "TaharezLook/FrameWindow");
+    EXPECT_NE(frame->GetTitlebar(), nullptr);
+    RenderFrame();   // both still draw with their looks
+}
+
+}
