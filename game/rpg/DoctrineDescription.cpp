@@ -25,13 +25,13 @@ const char* const kDescriptionTeam = " (Teammates)";
 /// sign (coloured with the number, or after it in black); for the teammates.
 enum EDescriptionForm
 {
-    FORM_TARGET,              ///< t + " + " + BLUE + v + BLACK
-    FORM_TARGET_TEAM,         ///< the same + " (Teammates)"
-    FORM_TARGET_PERCENT,      ///< t + " + " + BLUE + v + "%" + BLACK
-    FORM_TARGET_PERCENT_TEAM, ///< t + " + " + BLUE + v + BLACK + "%" + " (Teammates)"
-    FORM_LABEL_PERCENT,       ///< L + BLUE + v + "%" + BLACK
-    FORM_LABEL_PERCENT_TEAM,  ///< the same + " (Teammates)"
-    FORM_LABEL                ///< L + BLUE + v + BLACK
+    DESCRIPTION_FORM_TARGET,              ///< t + " + " + BLUE + v + BLACK
+    DESCRIPTION_FORM_TARGET_TEAM,         ///< the same + " (Teammates)"
+    DESCRIPTION_FORM_TARGET_PERCENT,      ///< t + " + " + BLUE + v + "%" + BLACK
+    DESCRIPTION_FORM_TARGET_PERCENT_TEAM, ///< t + " + " + BLUE + v + BLACK + "%" + " (Teammates)"
+    DESCRIPTION_FORM_LABEL_PERCENT,       ///< L + BLUE + v + "%" + BLACK
+    DESCRIPTION_FORM_LABEL_PERCENT_TEAM,  ///< the same + " (Teammates)"
+    DESCRIPTION_FORM_LABEL                ///< L + BLUE + v + BLACK
 };
 
 /// The line of one effect kind.
@@ -43,81 +43,81 @@ struct SDescriptionLine
 };
 
 const SDescriptionLine kDescriptionLines[] = {
-    {1, FORM_TARGET, ""},
-    {2, FORM_TARGET, ""},
-    {3, FORM_TARGET, ""},
-    {7, FORM_TARGET_TEAM, ""},
-    {8, FORM_TARGET_TEAM, ""},
-    {9, FORM_TARGET_TEAM, ""},
-    {15, FORM_TARGET_PERCENT, ""},
-    {16, FORM_TARGET_PERCENT, ""},
-    {17, FORM_TARGET_PERCENT, ""},
-    {18, FORM_TARGET_PERCENT_TEAM, ""},
-    {19, FORM_TARGET_PERCENT_TEAM, ""},
-    {20, FORM_TARGET_PERCENT_TEAM, ""},
-    {4, FORM_LABEL_PERCENT, "Damage + "},
-    {5, FORM_LABEL_PERCENT, "Walk/run speed + "},
-    {6, FORM_LABEL_PERCENT, "Attack speed + "},
-    {10, FORM_LABEL_PERCENT_TEAM, "Damage + "},
-    {11, FORM_LABEL_PERCENT_TEAM, "Walk/run speed + "},
-    {12, FORM_LABEL_PERCENT_TEAM, "Attack speed + "},
-    {13, FORM_LABEL_PERCENT, "Weapon range + "},
-    {14, FORM_LABEL_PERCENT_TEAM, "Weapon range + "},
-    {21, FORM_LABEL_PERCENT, "Pistol ammo inventory limit + "},
-    {22, FORM_LABEL_PERCENT, "Rifle ammo inventory limit + "},
-    {23, FORM_LABEL_PERCENT, "Submachine gun ammo inventory limit + "},
-    {24, FORM_LABEL_PERCENT, "Shells inventory limit + "},
-    {25, FORM_LABEL_PERCENT, "Fuel inventory limit + "},
-    {26, FORM_LABEL_PERCENT, "Bazooka ammo inventory limit + "},
-    {27, FORM_LABEL_PERCENT, "Grenades inventory limit + "},
-    {28, FORM_LABEL_PERCENT, "Mines inventory limit + "},
-    {29, FORM_LABEL_PERCENT, "Flares inventory limit + "},
-    {30, FORM_LABEL_PERCENT, "Stamina consumption when fighting - "},
-    {31, FORM_LABEL_PERCENT, "Instant kill + "},
-    {32, FORM_LABEL_PERCENT, "Heal bonus + "},
-    {33, FORM_LABEL_PERCENT, "Chance to heal without using medical kit + "},
-    {34, FORM_LABEL_PERCENT, "Full heal chance + "},
-    {35, FORM_LABEL_PERCENT, "Weapon durability toughness + "},
-    {36, FORM_LABEL_PERCENT, "Bonus to repair operation + "},
-    {37, FORM_LABEL_PERCENT, "Chance for increasing weapon durability after repair + "},
-    {38, FORM_LABEL_PERCENT, "Grenades and mines damage + "},
-    {39, FORM_LABEL_PERCENT, "Flares duration + "},
-    {40, FORM_LABEL_PERCENT, "Explosives fire over time chance + "},
-    {41, FORM_LABEL_PERCENT, "Flamethrower overtime fire duration + "},
-    {42, FORM_LABEL_PERCENT, "Reload time - "},
-    {43, FORM_LABEL, "Additional melee targets + "},
-    {44, FORM_LABEL_PERCENT, "Attack rating + "},
-    {45, FORM_LABEL_PERCENT, "Explosives critical hit + "},
-    {46, FORM_LABEL_PERCENT, "Instant heal chance + "},
-    {47, FORM_LABEL_PERCENT, "Chance to add a bonus while repairing + "},
-    {48, FORM_LABEL_PERCENT, "Full repair chance: "},
-    {49, FORM_LABEL_PERCENT, "Stamina consumption when running - "},
-    {50, FORM_LABEL_PERCENT, "Scavenge time - "},
-    {51, FORM_LABEL_PERCENT, "Scavenge loot chance + "},
-    {52, FORM_LABEL_PERCENT, "Blood to serum conversion + "},
-    {53, FORM_LABEL_PERCENT, "Enhance ammo chance + "},
-    {54, FORM_LABEL_PERCENT, "Stamina regeneration + "},
-    {55, FORM_LABEL, "Additional shotgun projectiles + "},
-    {56, FORM_LABEL_PERCENT, "Rifle pierce chance + "},
-    {57, FORM_LABEL, "Sniper rifle pierce targets + "},
-    {58, FORM_LABEL_PERCENT, "Instant reload + "},
-    {59, FORM_LABEL_PERCENT, "Lantern light distance + "},
-    {60, FORM_LABEL_PERCENT, "Lantern light spread + "},
-    {61, FORM_LABEL_PERCENT, "Battery consumption - "},
-    {62, FORM_LABEL_PERCENT, "Critical damage + "},
-    {63, FORM_LABEL_PERCENT, "Health regeneration + "},
-    {64, FORM_LABEL_PERCENT, "Trade discount + "},
-    {65, FORM_LABEL_PERCENT, "Doctrines chance to trigger + "},
-    {66, FORM_LABEL_PERCENT, "Submachine gun spread + "},
-    {67, FORM_LABEL_PERCENT, "Mines trigger time - "},
-    {68, FORM_LABEL_PERCENT, "Explosives range + "},
-    {69, FORM_LABEL, "Scraps cost - "},
-    {70, FORM_LABEL, "Scavenge loot + "},
-    {71, FORM_LABEL_PERCENT, "Monsters loot chance + "},
-    {72, FORM_LABEL_PERCENT, "Ignore monsters resistances + "},
-    {101, FORM_LABEL_PERCENT, "Damage + "},
-    {102, FORM_LABEL_PERCENT, "Attack rating + "},
-    {103, FORM_LABEL_PERCENT, "Defense + "}};
+    {1, DESCRIPTION_FORM_TARGET, ""},
+    {2, DESCRIPTION_FORM_TARGET, ""},
+    {3, DESCRIPTION_FORM_TARGET, ""},
+    {7, DESCRIPTION_FORM_TARGET_TEAM, ""},
+    {8, DESCRIPTION_FORM_TARGET_TEAM, ""},
+    {9, DESCRIPTION_FORM_TARGET_TEAM, ""},
+    {15, DESCRIPTION_FORM_TARGET_PERCENT, ""},
+    {16, DESCRIPTION_FORM_TARGET_PERCENT, ""},
+    {17, DESCRIPTION_FORM_TARGET_PERCENT, ""},
+    {18, DESCRIPTION_FORM_TARGET_PERCENT_TEAM, ""},
+    {19, DESCRIPTION_FORM_TARGET_PERCENT_TEAM, ""},
+    {20, DESCRIPTION_FORM_TARGET_PERCENT_TEAM, ""},
+    {4, DESCRIPTION_FORM_LABEL_PERCENT, "Damage + "},
+    {5, DESCRIPTION_FORM_LABEL_PERCENT, "Walk/run speed + "},
+    {6, DESCRIPTION_FORM_LABEL_PERCENT, "Attack speed + "},
+    {10, DESCRIPTION_FORM_LABEL_PERCENT_TEAM, "Damage + "},
+    {11, DESCRIPTION_FORM_LABEL_PERCENT_TEAM, "Walk/run speed + "},
+    {12, DESCRIPTION_FORM_LABEL_PERCENT_TEAM, "Attack speed + "},
+    {13, DESCRIPTION_FORM_LABEL_PERCENT, "Weapon range + "},
+    {14, DESCRIPTION_FORM_LABEL_PERCENT_TEAM, "Weapon range + "},
+    {21, DESCRIPTION_FORM_LABEL_PERCENT, "Pistol ammo inventory limit + "},
+    {22, DESCRIPTION_FORM_LABEL_PERCENT, "Rifle ammo inventory limit + "},
+    {23, DESCRIPTION_FORM_LABEL_PERCENT, "Submachine gun ammo inventory limit + "},
+    {24, DESCRIPTION_FORM_LABEL_PERCENT, "Shells inventory limit + "},
+    {25, DESCRIPTION_FORM_LABEL_PERCENT, "Fuel inventory limit + "},
+    {26, DESCRIPTION_FORM_LABEL_PERCENT, "Bazooka ammo inventory limit + "},
+    {27, DESCRIPTION_FORM_LABEL_PERCENT, "Grenades inventory limit + "},
+    {28, DESCRIPTION_FORM_LABEL_PERCENT, "Mines inventory limit + "},
+    {29, DESCRIPTION_FORM_LABEL_PERCENT, "Flares inventory limit + "},
+    {30, DESCRIPTION_FORM_LABEL_PERCENT, "Stamina consumption when fighting - "},
+    {31, DESCRIPTION_FORM_LABEL_PERCENT, "Instant kill + "},
+    {32, DESCRIPTION_FORM_LABEL_PERCENT, "Heal bonus + "},
+    {33, DESCRIPTION_FORM_LABEL_PERCENT, "Chance to heal without using medical kit + "},
+    {34, DESCRIPTION_FORM_LABEL_PERCENT, "Full heal chance + "},
+    {35, DESCRIPTION_FORM_LABEL_PERCENT, "Weapon durability toughness + "},
+    {36, DESCRIPTION_FORM_LABEL_PERCENT, "Bonus to repair operation + "},
+    {37, DESCRIPTION_FORM_LABEL_PERCENT, "Chance for increasing weapon durability after repair + "},
+    {38, DESCRIPTION_FORM_LABEL_PERCENT, "Grenades and mines damage + "},
+    {39, DESCRIPTION_FORM_LABEL_PERCENT, "Flares duration + "},
+    {40, DESCRIPTION_FORM_LABEL_PERCENT, "Explosives fire over time chance + "},
+    {41, DESCRIPTION_FORM_LABEL_PERCENT, "Flamethrower overtime fire duration + "},
+    {42, DESCRIPTION_FORM_LABEL_PERCENT, "Reload time - "},
+    {43, DESCRIPTION_FORM_LABEL, "Additional melee targets + "},
+    {44, DESCRIPTION_FORM_LABEL_PERCENT, "Attack rating + "},
+    {45, DESCRIPTION_FORM_LABEL_PERCENT, "Explosives critical hit + "},
+    {46, DESCRIPTION_FORM_LABEL_PERCENT, "Instant heal chance + "},
+    {47, DESCRIPTION_FORM_LABEL_PERCENT, "Chance to add a bonus while repairing + "},
+    {48, DESCRIPTION_FORM_LABEL_PERCENT, "Full repair chance: "},
+    {49, DESCRIPTION_FORM_LABEL_PERCENT, "Stamina consumption when running - "},
+    {50, DESCRIPTION_FORM_LABEL_PERCENT, "Scavenge time - "},
+    {51, DESCRIPTION_FORM_LABEL_PERCENT, "Scavenge loot chance + "},
+    {52, DESCRIPTION_FORM_LABEL_PERCENT, "Blood to serum conversion + "},
+    {53, DESCRIPTION_FORM_LABEL_PERCENT, "Enhance ammo chance + "},
+    {54, DESCRIPTION_FORM_LABEL_PERCENT, "Stamina regeneration + "},
+    {55, DESCRIPTION_FORM_LABEL, "Additional shotgun projectiles + "},
+    {56, DESCRIPTION_FORM_LABEL_PERCENT, "Rifle pierce chance + "},
+    {57, DESCRIPTION_FORM_LABEL, "Sniper rifle pierce targets + "},
+    {58, DESCRIPTION_FORM_LABEL_PERCENT, "Instant reload + "},
+    {59, DESCRIPTION_FORM_LABEL_PERCENT, "Lantern light distance + "},
+    {60, DESCRIPTION_FORM_LABEL_PERCENT, "Lantern light spread + "},
+    {61, DESCRIPTION_FORM_LABEL_PERCENT, "Battery consumption - "},
+    {62, DESCRIPTION_FORM_LABEL_PERCENT, "Critical damage + "},
+    {63, DESCRIPTION_FORM_LABEL_PERCENT, "Health regeneration + "},
+    {64, DESCRIPTION_FORM_LABEL_PERCENT, "Trade discount + "},
+    {65, DESCRIPTION_FORM_LABEL_PERCENT, "Doctrines chance to trigger + "},
+    {66, DESCRIPTION_FORM_LABEL_PERCENT, "Submachine gun spread + "},
+    {67, DESCRIPTION_FORM_LABEL_PERCENT, "Mines trigger time - "},
+    {68, DESCRIPTION_FORM_LABEL_PERCENT, "Explosives range + "},
+    {69, DESCRIPTION_FORM_LABEL, "Scraps cost - "},
+    {70, DESCRIPTION_FORM_LABEL, "Scavenge loot + "},
+    {71, DESCRIPTION_FORM_LABEL_PERCENT, "Monsters loot chance + "},
+    {72, DESCRIPTION_FORM_LABEL_PERCENT, "Ignore monsters resistances + "},
+    {101, DESCRIPTION_FORM_LABEL_PERCENT, "Damage + "},
+    {102, DESCRIPTION_FORM_LABEL_PERCENT, "Attack rating + "},
+    {103, DESCRIPTION_FORM_LABEL_PERCENT, "Defense + "}};
 
 /// The line of a kind, or null for a kind without one.
 const SDescriptionLine* DescriptionLineOf(int kind)
@@ -147,19 +147,19 @@ std::string BuildDoctrineDescription(const std::string& kindName, const std::str
     const std::string& black = kDescriptionBlack;
     switch (line->form)
     {
-    case FORM_TARGET:
+    case DESCRIPTION_FORM_TARGET:
         return target + " + " + blue + value + black;
-    case FORM_TARGET_TEAM:
+    case DESCRIPTION_FORM_TARGET_TEAM:
         return target + " + " + blue + value + black + kDescriptionTeam;
-    case FORM_TARGET_PERCENT:
+    case DESCRIPTION_FORM_TARGET_PERCENT:
         return target + " + " + blue + value + "%" + black;
-    case FORM_TARGET_PERCENT_TEAM:
+    case DESCRIPTION_FORM_TARGET_PERCENT_TEAM:
         return target + " + " + blue + value + black + "%" + kDescriptionTeam;
-    case FORM_LABEL_PERCENT:
+    case DESCRIPTION_FORM_LABEL_PERCENT:
         return line->label + blue + value + "%" + black;
-    case FORM_LABEL_PERCENT_TEAM:
+    case DESCRIPTION_FORM_LABEL_PERCENT_TEAM:
         return line->label + blue + value + "%" + black + kDescriptionTeam;
-    case FORM_LABEL:
+    case DESCRIPTION_FORM_LABEL:
         return line->label + blue + value + black;
     }
     return "";

@@ -143,8 +143,8 @@ bool CharacterSecondaryBases(CUnitRpgManager& record, int level)
 }
 
 /// Base level kinds in the order a built character receives its experience.
-const std::array<int, 6> kCharacterDistributionOrder = {RPG_STRENGTH, RPG_AGILITY,      RPG_ACCURACY,
-                                               RPG_ENDURANCE, RPG_INTELLIGENCE, RPG_CHARISMA};
+const std::array<int, 6> kCharacterDistributionOrder = {RPG_STRENGTH,  RPG_AGILITY,      RPG_ACCURACY,
+                                                        RPG_ENDURANCE, RPG_INTELLIGENCE, RPG_CHARISMA};
 
 /// A character type's share of the experience per base level, in percent,
 /// in the order of kCharacterDistributionOrder.
@@ -170,7 +170,7 @@ std::array<int, 6> CharacterDistribution(int type)
 
 /// Base level kinds in the order a character is reset to a level.
 const std::array<int, 6> kCharacterResetOrder = {RPG_STRENGTH, RPG_ENDURANCE,    RPG_ACCURACY,
-                                        RPG_AGILITY,  RPG_INTELLIGENCE, RPG_CHARISMA};
+                                                 RPG_AGILITY,  RPG_INTELLIGENCE, RPG_CHARISMA};
 
 /// The skill levels of a built character, derived from its base levels.
 void CharacterDeriveSkills(CUnitRpgManager& record)
@@ -245,18 +245,18 @@ int CharacterSkillTarget(const SCharacterPreset& preset, int kind)
 }
 
 /// Skill kinds in the order a preset trains them.
-const std::array<int, 10> kCharacterPresetSkillOrder = {RPG_UNARMED,       RPG_MELEE,   RPG_SMALL_ARMS, RPG_RIFLES,
-                                               RPG_HEAVY_WEAPONS, RPG_MEDICAL, RPG_EXPLOSIVES, RPG_MECHANICAL,
-                                               RPG_LEADERSHIP,    RPG_SURVIVAL};
+const std::array<int, 10> kCharacterPresetSkillOrder = {
+    RPG_UNARMED, RPG_MELEE,      RPG_SMALL_ARMS, RPG_RIFLES,     RPG_HEAVY_WEAPONS,
+    RPG_MEDICAL, RPG_EXPLOSIVES, RPG_MECHANICAL, RPG_LEADERSHIP, RPG_SURVIVAL};
 
 /// Skill kinds in the order a quiet raise shares its experience.
-const std::array<int, 10> kCharacterRaiseSkillOrder = {RPG_UNARMED,       RPG_MELEE,      RPG_SMALL_ARMS, RPG_RIFLES,
-                                              RPG_HEAVY_WEAPONS, RPG_EXPLOSIVES, RPG_MEDICAL,    RPG_MECHANICAL,
-                                              RPG_LEADERSHIP,    RPG_SURVIVAL};
+const std::array<int, 10> kCharacterRaiseSkillOrder = {
+    RPG_UNARMED,    RPG_MELEE,   RPG_SMALL_ARMS, RPG_RIFLES,     RPG_HEAVY_WEAPONS,
+    RPG_EXPLOSIVES, RPG_MEDICAL, RPG_MECHANICAL, RPG_LEADERSHIP, RPG_SURVIVAL};
 
 /// Base level kinds in the order a quiet raise shares its experience.
 const std::array<int, 6> kCharacterRaiseBaseOrder = {RPG_STRENGTH,  RPG_ACCURACY,     RPG_AGILITY,
-                                            RPG_ENDURANCE, RPG_INTELLIGENCE, RPG_CHARISMA};
+                                                     RPG_ENDURANCE, RPG_INTELLIGENCE, RPG_CHARISMA};
 
 /// The main character's promotion after a level-up, when the scene's
 /// "Max_rank" allows one and the level completes a promotion's levels.

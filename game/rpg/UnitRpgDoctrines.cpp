@@ -31,11 +31,11 @@ const int kLearnDoctrineAction = 35;
 /// The longest requirement value the settings format holds.
 const std::size_t kMaxRequirementValue = 7;
 /// The type name of the party's teammates.
-const char* const kTeammateTypeName = "TeammateUnit";
+const char* const kDoctrineTeammateType = "TeammateUnit";
 
 /// The rank suffixes, lowest first.
-const char* const kRankSuffixes[] = {"(basic)", "(intermediate)", "(advanced)"};
-const int kRankCount = 3;
+const char* const kDoctrineRankSuffixes[] = {"(basic)", "(intermediate)", "(advanced)"};
+const int kDoctrineRankCount = 3;
 
 /// A copy in lower case (the doctrine names are plain ASCII).
 std::string DoctrineLowered(const std::string& text)
@@ -51,10 +51,10 @@ std::string DoctrineLowered(const std::string& text)
 std::string DoctrineRankSwapped(const std::string& name, int from, int to)
 {
     const std::string lowered = DoctrineLowered(name);
-    const std::size_t at = lowered.find(kRankSuffixes[from]);
+    const std::size_t at = lowered.find(kDoctrineRankSuffixes[from]);
     if (at == std::string::npos)
         return "";
-    return lowered.substr(0, at) + kRankSuffixes[to];
+    return lowered.substr(0, at) + kDoctrineRankSuffixes[to];
 }
 
 /// The doctrine setting of that name, or null.
@@ -65,14 +65,14 @@ TorvaneApi::IRpgSettingsDoctrine* DoctrineSettingNamed(const std::string& name)
 
 /// Calls `visit` with every "TeammateUnit" of the scene.
 template <class Visit>
-void ForEachTeammate(Visit visit)
+void ForEachDoctrineTeammate(Visit visit)
 {
     IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
     // Read the count each round: a unit's rebuild must not walk past a list that shrank.
     for (int index = 0; index < world.GetUnitCount(); ++index)
     {
         IRpgUnit* unit = world.GetUnitAt(index);
-        if (unit != nullptr && unit->GetTypeName() == kTeammateTypeName)
+        if (unit != nullptr && unit->GetTypeName() == kDoctrineTeammateType)
             visit(*unit);
     }
 }
@@ -113,7 +113,7 @@ CDoctrine* AppendDoctrine(CUnitRpgManager& record, const std::string& name)
 
 std::string NextRankDoctrineName(const std::string& name)
 {
-    for (int rank = 0; rank + 1 < kRankCount; ++rank)
+    for (int rank = 0; rank + 1 < kDoctrineRankCount; ++rank)
     {
         const std::string next = DoctrineRankSwapped(name, rank, rank + 1);
         if (!next.empty())
@@ -246,7 +246,7 @@ bool CUnitRpgManager::ForgetDoctrine(const std::string& name)
 
 void CUnitRpgManager::SupersedePreviousRank(const std::string& name)
 {
-    for (int step = kRankCount - 1; step > 0; --step)
+    for (int step = kDoctrineRankCount - 1; step > 0; --step)
     {
         const std::string lower = DoctrineRankSwapped(name, step, step - 1);
         if (lower.empty())
@@ -334,7 +334,7 @@ void CUnitRpgManager::RefreshModifiers()
 void CUnitRpgManager::ClearPartyModifiers()
 {
     IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
-    ForEachTeammate([&world](IRpgUnit& unit) {
+    ForEachDoctrineTeammate([&world](IRpgUnit& unit) {
         CUnitRpgManager& record = unit.GetRpgRecord();
         record.ClearModifiers();
         record.ResetDoctrineBonuses();
@@ -346,14 +346,14 @@ void CUnitRpgManager::ClearPartyModifiers()
 
 void CUnitRpgManager::RecomputeParty()
 {
-    ForEachTeammate([](IRpgUnit& unit) { unit.GetRpgRecord().RecomputeAll(); });
+    ForEachDoctrineTeammate([](IRpgUnit& unit) { unit.GetRpgRecord().RecomputeAll(); });
 }
 
 void CUnitRpgManager::ApplyTeammateDoctrineEffect(const CDoctrineEffect& effect, int key)
 {
     IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
     const std::uint32_t modifierKey = static_cast<std::uint32_t>(key);
-    ForEachTeammate([&](IRpgUnit& unit) {
+    ForEachDoctrineTeammate([&](IRpgUnit& unit) {
         if (!world.IsPlayerControlled(unit))
             return;
         if (effect.kind == 10 || effect.kind == 11 || effect.kind == 12 || effect.kind == 14)

@@ -10,6 +10,7 @@
 #include "rpg/data/RecordFile.h"
 #include "units/Weapon.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Ashgrave
@@ -114,7 +115,11 @@ bool CUnitRpgManager::OwnerIs(const char* typeName) const
 
 void CUnitRpgManager::PostLevelMessage(int kind, const std::string& text) const
 {
-    GetRPGGameManager().GetRpgWorld().ShowLevelMessage(kind, text.substr(0, kLevelsTextLength));
+    std::size_t length = std::min(text.size(), kLevelsTextLength);
+    // A cut inside a UTF-8 sequence would hand the HUD a broken character.
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    GetRPGGameManager().GetRpgWorld().ShowLevelMessage(kind, text.substr(0, length));
 }
 
 void CUnitRpgManager::GrantResearchPoints(int points)

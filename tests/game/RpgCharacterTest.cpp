@@ -108,6 +108,15 @@ TEST_F(RpgCharacterTest, ALevelUpIsAnnouncedAndShown)
     teammate.record.AddCharacterExperience(2000);
     ASSERT_EQ(1u, world.CallsOf("level message 10 ").size());
     EXPECT_EQ(std::string("level message 10 ").size() + 255, world.CallsOf("level message 10 ")[0].size());
+    // ... at a character's boundary: 127 two-byte letters fill 254 bytes.
+    std::string letters;
+    for (int i = 0; i < 150; ++i)
+        letters += "\xC3\xA9";
+    teammate.record.characterName = letters;
+    world.levelCalls.clear();
+    teammate.record.AddCharacterExperience(3000);
+    ASSERT_EQ(1u, world.CallsOf("level message 10 ").size());
+    EXPECT_EQ("level message 10 " + letters.substr(0, 254), world.CallsOf("level message 10 ")[0]);
 
     // Without an owner unit nothing happens.
     CUnitRpgManager ownerless;

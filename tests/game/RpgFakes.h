@@ -12,7 +12,6 @@
 #include "rpg/RpgWorld.h"
 #include "rpg/UnitRpgManager.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -156,7 +155,7 @@ public:
     {
         levelCalls.push_back("level effect " + std::to_string(effectType));
     }
-    bool IsResistant(Ashgrave::IRpgUnit* unit) override { return Holds(resistant, unit); }
+    bool IsResistant(Ashgrave::IRpgUnit* unit) override { return resistant.count(unit) != 0; }
 
     /// The level calls whose text starts with `prefix`.
     std::vector<std::string> CallsOf(const std::string& prefix) const
@@ -173,14 +172,9 @@ public:
     {
         return std::to_string(static_cast<int>(current)) + "/" + std::to_string(static_cast<int>(maximum));
     }
-    /// Whether the list holds the unit.
-    static bool Holds(const std::vector<Ashgrave::IRpgUnit*>& list, Ashgrave::IRpgUnit* unit)
-    {
-        return std::find(list.begin(), list.end(), unit) != list.end();
-    }
 
-    std::vector<Ashgrave::IRpgUnit*> resistant;          ///< units the "resistant" switch protects
-    std::vector<std::string> levelCalls;                 ///< the level display's calls, apart from the others
+    std::set<Ashgrave::IRpgUnit*> resistant;   ///< units the "resistant" switch protects
+    std::vector<std::string> levelCalls;       ///< the level display's calls, apart from the others
 
     Ashgrave::IRpgUnit* player = nullptr;
     std::vector<Ashgrave::IRpgUnit*> units;

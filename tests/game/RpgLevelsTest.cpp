@@ -37,20 +37,22 @@ TEST_F(RpgLevelsTest, BaseLevelsLevelUpAcrossEveryThresholdTheExperiencePasses)
         float next;
         int researchPoints;
         int messages;
+        int healthFeed;   ///< half of Strength's value
     };
     // Step 100, bonus points 1. Level 10 is reached at 5400 (the raise of
     // one increment), which is taken back: 4500 left, level 11 at 5500.
     const SCase cases[] = {
-        {5, 499, 5, 1499, 1500, 0, 0},   {5, 500, 6, 1500, 2100, 0, 1},
-        {5, 2600, 9, 3600, 5400, 0, 4},  // 6, 7, 8 and 9 at once
-        {5, 4399, 9, 5399, 5400, 0, 4},  {5, 4400, 10, 4500, 5500, 1, 5},
-        {8, 2600, 10, 4500, 5500, 1, 2},
+        {5, 499, 5, 1499, 1500, 0, 0, 2},   {5, 500, 6, 1500, 2100, 0, 1, 3},
+        {5, 2600, 9, 3600, 5400, 0, 4, 4},  // 6, 7, 8 and 9 at once
+        {5, 4399, 9, 5399, 5400, 0, 4, 4},  {5, 4400, 10, 4500, 5500, 1, 5, 5},
+        {8, 2600, 10, 4500, 5500, 1, 2, 5},
     };
     for (const SCase& test : cases)
     {
         RpgFakes::CFakeUnit unit("MainCharacterUnit", "Ada");
         world.levelCalls.clear();
         CRPGBaseLevel& strength = *unit.record.GetPrimaryAttribute(RPG_STRENGTH);
+        strength.AddSecondaryGain(RPG_HEALTH, 50);
         strength.SetLevel(test.startLevel);
         strength.AddExperience(test.amount, false);
         const std::string label = std::to_string(test.startLevel) + " + " + std::to_string(test.amount);
@@ -60,6 +62,9 @@ TEST_F(RpgLevelsTest, BaseLevelsLevelUpAcrossEveryThresholdTheExperiencePasses)
         EXPECT_EQ(test.researchPoints, unit.record.researchPoints) << label;
         EXPECT_EQ(test.researchPoints, unit.record.researchPointsEarned) << label;
         EXPECT_EQ(static_cast<std::size_t>(test.messages), world.CallsOf("level message 9 ").size()) << label;
+        const CRPGAttribute& health = *unit.record.GetSecondaryAttribute(RPG_HEALTH);
+        EXPECT_EQ(test.healthFeed, health.FindBaseLevelGain(RPG_STRENGTH)->amount) << label;
+        EXPECT_EQ(40.0f + static_cast<float>(test.healthFeed), health.maximum) << label;
     }
 }
 
