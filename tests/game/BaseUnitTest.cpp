@@ -418,9 +418,14 @@ TEST(BaseUnitTest, EnteringTheWorldBuildsTheBaseStatesAndLeavingReleasesThem)
     EXPECT_EQ(nullptr, unit.IdleState);
     EXPECT_EQ(nullptr, unit.GetCurrentState());
     EXPECT_EQ(nullptr, unit.GetState("Idle"));
-    // A unit that comes back gets a fresh set.
+    // A unit that comes back gets a fresh set, also when it never left.
     unit.OnEnterWorld();
     EXPECT_EQ(unit.IdleState, unit.GetCurrentState());
+    unit.OnEnterWorld();
+    ASSERT_NE(nullptr, unit.IdleState);
+    EXPECT_EQ(unit.IdleState, unit.GetState("Idle"));
+    EXPECT_EQ(unit.IdleState, unit.GetCurrentState());
+    EXPECT_EQ(unit.WalkState, unit.GetState("Walk"));
 }
 
 TEST_F(BaseUnitSceneTest, DeathLeavesABloodDecalDrawnFromTheSeededRandomAndIsHandled)
