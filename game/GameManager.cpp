@@ -643,6 +643,7 @@ void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)
 {
     CGameManager::OnSceneLoaded(editor, archive);
     GetParts().OnSceneLoaded(GetCurrentSceneName());
+    achievements.LoadThresholds();
 }
 
 void CRPGGameManager::OnSceneUnloaded(const std::string& archive)

@@ -14,12 +14,14 @@
 // Every GUI call is made inside the GUI's render section, every Ogre call
 // inside the graphics interface's.
 
+#include "gui/GUICallback.h"
 #include "input/KeyBindings.h"
 #include "input/InputEventCopy.h"
 #include "module/AbsentRPGParts.h"
 #include "module/KeyboardInputCallback.h"
 #include "module/MouseInputCallback.h"
 #include "profiles/ProfilesManager.h"
+#include "rpg/Achievements.h"
 #include "rpg/RpgRandom.h"
 #include "rpg/RpgWorld.h"
 #include "rpg/data/RPGTemplateManager.h"
@@ -53,6 +55,7 @@ class IInputInterface;
 namespace Ashgrave
 {
 
+class CGameEvent;
 class IGameScene;
 
 /// The other modules' API objects as the module finds them (null: absent).
@@ -233,6 +236,8 @@ public:
     CAshgraveKeyboardInputCallback& GetKeyboardCallback() { return keyboardCallback; }
     /// The mouse callback.
     CAshgraveMouseInputCallback& GetMouseCallback() { return mouseCallback; }
+    /// The receiver of the game's GUI events and keeper of its menu windows.
+    CGUICallback& GetGUICallback() { return guiCallback; }
 
 protected:
     /// The manager of the game save file; null in the base.
@@ -277,6 +282,7 @@ private:
     IRPGParts* parts = &absentParts;
     CAshgraveKeyboardInputCallback keyboardCallback;
     CAshgraveMouseInputCallback mouseCallback;
+    CGUICallback guiCallback{*this};
     CKeyBindings keyBindings;
     float cameraHeight = 10.0f;
     float cameraHeight2 = 10.0f;
@@ -317,7 +323,7 @@ public:
 
     /// The base steps, then the role-playing parts' windows and the templates.
     void Initialize(bool editor) override;
-    /// The base steps, then the quests, journal, world map window and achievements.
+    /// The base steps, then the quests, journal, world map window, and the achievements' thresholds last.
     void OnSceneLoaded(bool editor, const std::string& archive) override;
     /// The HUD, maps, quests and party let go, then the base steps.
     void OnSceneUnloaded(const std::string& archive) override;
@@ -340,6 +346,10 @@ public:
     void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &absentRpgWorld; }
     /// The one random source of the role-playing rules.
     CRpgRandom& GetRandom() { return random; }
+    /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
+    void DispatchGameEvent(const CGameEvent* event);
+    /// The achievements of the current game.
+    CAchievements& GetAchievements() { return achievements; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -351,6 +361,8 @@ private:
     CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
     std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
+    CAchievements achievements;             ///< counted from the game events, reset at the main menu
+    bool noPlayerNoted = false;             ///< the skipped unit listeners were reported
 };
 
 /// The one game singleton, built on first use.

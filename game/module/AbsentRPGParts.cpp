@@ -10,7 +10,6 @@ namespace Ashgrave
 namespace
 {
 
-const char* const kAbsentGuiCallback = "the GUI callback";
 const char* const kAbsentMaps = "the map and minimap";
 const char* const kAbsentHud = "the HUD";
 const char* const kAbsentWorldMapWindow = "the world map window";
@@ -33,8 +32,8 @@ void CAbsentRPGParts::Note(const char* part)
         log->Write(std::string("Not in the game yet, so its steps do nothing: ") + part + "\n", Core::LMT_INFO);
 }
 
-void CAbsentRPGParts::LoadGUIFonts() { Note(kAbsentGuiCallback); }
-void CAbsentRPGParts::SetupGUI() { Note(kAbsentGuiCallback); }
+void CAbsentRPGParts::LoadGUIFonts() { GetRPGGameManager().GetGUICallback().LoadGUIFonts(); }
+void CAbsentRPGParts::SetupGUI() { GetRPGGameManager().GetGUICallback().SetupGUI(); }
 
 void CAbsentRPGParts::Initialize()
 {

@@ -3,7 +3,8 @@
 
 // The role-playing parts while the game has none of them: every step does
 // nothing, and the first step that reaches a part says so in the game log,
-// one line per part.
+// one line per part. The GUI set-up is the game's own already: its steps go
+// to the GUI callback.
 
 #include "module/RPGParts.h"
 
@@ -20,9 +21,9 @@ public:
     CAbsentRPGParts();
     ~CAbsentRPGParts() override;
 
-    /// Notes the GUI callback.
+    /// The GUI callback's fonts and cursor.
     void LoadGUIFonts() override;
-    /// Notes the GUI callback.
+    /// The GUI callback's scheme, layouts and menu windows.
     void SetupGUI() override;
     /// Notes the maps, the HUD, the world map window and the character window.
     void Initialize() override;

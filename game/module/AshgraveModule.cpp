@@ -2,8 +2,8 @@
 
 #include "CriticalSectionLock.h"
 #include "GameManager.h"
+#include "gui/GraphicsCallback.h"
 #include "module/DedaroGameAPIInterface.h"
-#include "module/GameFrameCallback.h"
 #include "module/ModuleValues.h"
 
 #include <Core/CoreException.h>
@@ -81,7 +81,7 @@ CAshgraveModule::CAshgraveModule()
     SetUpdatingPriority(-1.0f);
     SetEndingPriority(-1.0f);
     SetRegisterInterfacesPriority(-1.0f);
-    frameCallback = std::make_unique<CGameFrameCallback>();
+    frameCallback = std::make_unique<GraphicsCallback>();
     // The log opens in the working folder (the project's Bin), emptied.
     gameLog = std::make_unique<Core::CLog>("Ashgrave.log");
     GetRPGGameManager().SetGameLog(gameLog.get());
@@ -310,15 +310,35 @@ int CAshgraveModule::PreSerialize(void* archive, bool load, void* flags, Core::I
         return 0;
     const std::uintptr_t bits = CommandBits(flags);
     CRPGGameManager& manager = GetRPGGameManager();
+    int result = 0;
     if (IsProjectLoad(bits))
     {
         manager.PrepareSceneLoad();
         ReregisterActorFactories();
-        manager.GetParts().LoadGUIFonts();
+        result = LoadGUIFonts();
     }
     if (IsSceneChange(bits))
         manager.OnSceneUnloaded(ArchiveText(archive));
-    return 0;
+    return result;
+}
+
+int CAshgraveModule::LoadGUIFonts()
+{
+    try
+    {
+        GetRPGGameManager().GetParts().LoadGUIFonts();
+        return 0;
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        // The project loads on without the fonts that came after the failed one.
+        const std::string line = "The game's GUI fonts are not all loaded: " + failure.GetDescription() + "\n";
+        if (log != nullptr)
+            log->Write(line, Core::LMT_ERROR);
+        if (Core::ILog* game = GetRPGGameManager().GetGameLog())
+            game->Write(line, Core::LMT_ERROR);
+        return failure.GetErrorCode();
+    }
 }
 
 int CAshgraveModule::Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }

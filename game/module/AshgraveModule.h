@@ -41,7 +41,7 @@ class CDedaroGameAPIInterface;
 class CAshgraveModule : public Core::CChildModule
 {
 public:
-    /// Names, priorities, the frame callback and the game log "Ashgrave.log", which the singleton receives.
+    /// Names, priorities, the game's frame callback and the game log "Ashgrave.log", which the singleton receives.
     CAshgraveModule();
     ~CAshgraveModule() override;
     CAshgraveModule(const CAshgraveModule&) = delete;
@@ -65,7 +65,8 @@ public:
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
     /// Game start (0x101), stop (0x102), pause (0x109), resume (0x10A); then the base.
     int RaiseEvent(Core::IEvent* event) override;
-    /// Loads only: project (factories, fonts, the singleton's preparation), scene by path or snapshot (unloaded).
+    /// Loads only: project (factories, fonts, the singleton's preparation), scene by path or snapshot
+    /// (unloaded); a refused font's code, after the rest of the step.
     int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     /// Nothing: 0.
     int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
@@ -90,6 +91,8 @@ private:
     void ReregisterActorFactories();
     /// Adds the frame callback (id 1) to the graphics module; already there is fine.
     void AddFrameCallback();
+    /// The game's GUI fonts; a GUI failure is logged, the load goes on, and its code is the result.
+    int LoadGUIFonts();
     /// Makes every physics world consult the game's general collider about its contacts.
     void HandColliderToWorlds();
     /// Deletes the game log, which the singleton then no longer has.

@@ -33,6 +33,8 @@ public:
     virtual void ApplyTimeOfDay() = 0;
     /// Passes the camera distances to the player's bird's-eye controller.
     virtual void SetCameraDistances(float horizontal, float behind, float height) = 0;
+    /// At a frame's start (graphics thread): the player actor, the pickup hint and the held weapon update; nothing without a player.
+    virtual void UpdatePlayerFrame(int /*elapsedMilliseconds*/) {}
 };
 
 }

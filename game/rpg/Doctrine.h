@@ -8,6 +8,7 @@
 
 #include "ramps/EaseRamp.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,14 @@ public:
     std::vector<std::unique_ptr<CDoctrineEffect>> effects; ///< in "Effects" order
     CUnitRpgManager* owner = nullptr;                   ///< the character's record, not owned
     CEaseRamp durationRamp;                             ///< 0 .. duration in ms while timed
+
+private:
+    /// Evaluates the setting's "Conditions" by "Conditions_all"; a failure clears conditionsMet.
+    bool ConditionsHold();
+    /// Applies one effect, its modifiers keyed by `key`.
+    void ApplyEffect(const CDoctrineEffect& effect, std::uint32_t key);
+    /// Starts a timed doctrine: its ramp, the rebuild event and its HUD icon.
+    void StartTimed();
 };
 
 /// The effect kind of an "Effects" name (exact); 0 when unknown.
@@ -94,6 +103,13 @@ std::string BuildDoctrineDescription(const std::string& kindName, const std::str
                                      const std::string& value);
 /// The name of the next rank of a doctrine ("(basic)" → "(intermediate)" → "(advanced)"); "" otherwise.
 std::string NextRankDoctrineName(const std::string& name);
+/// Adds the flat (kinds 1..3, 7..9) or percent (15..20) modifier of an
+/// effect, keyed by `key`, to the base level, secondary attribute or skill of
+/// `record` it targets; nothing for a target that names no record.
+void AddDoctrineEffectModifier(CUnitRpgManager& record, const CDoctrineEffect& effect, std::uint32_t key);
+/// Tells the game that a character's doctrines changed: a type-6 game event
+/// named `name`, on which every party member's record rebuilds its bonuses.
+void DispatchDoctrineEvent(const std::string& name);
 
 }
 

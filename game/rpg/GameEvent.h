@@ -12,12 +12,52 @@
 namespace Ashgrave
 {
 
+/// The type numbers of the game events the rules raise or act on.
+enum EGameEventType
+{
+    GAME_EVENT_KILL_ENEMY = 3,
+    GAME_EVENT_FINISH_QUEST = 4,
+    GAME_EVENT_PICKUP_ITEM = 5,
+    GAME_EVENT_DOCTRINE = 6,
+    GAME_EVENT_BLOOD_TO_SERUM = 8,
+    GAME_EVENT_ENCHANT_AMMO = 10,
+    GAME_EVENT_PLAYER_DEAD = 14,
+    GAME_EVENT_SHOW_DIALOG_LINE = 15,
+    GAME_EVENT_HIDE_DIALOG_LINE = 16,
+    GAME_EVENT_NEXT_GAME_STAGE = 17,
+    GAME_EVENT_REMOVE_ITEMS = 21,
+    GAME_EVENT_ADD_ITEMS = 22,
+    GAME_EVENT_USE_ITEM_AS_LOOT = 23,
+    GAME_EVENT_ADD_SERUM = 24,
+    GAME_EVENT_REMOVE_SERUM = 25,
+    GAME_EVENT_SHOW_MINIMAP_OBJECT = 27,
+    GAME_EVENT_HIDE_MINIMAP_OBJECT = 28,
+    GAME_EVENT_USE_ENEMY_SPAWNER = 31,
+    GAME_EVENT_FINISH_GAME = 35
+};
+
 /// A game event: its type and every payload field (unused ones empty).
 class CGameEvent
 {
 public:
     /// An event of that type with an empty payload.
     explicit CGameEvent(std::int32_t theType = 0) : type(theType) {}
+
+    // One maker per shape: the type where the caller chooses it, the payload cleared but for the arguments.
+
+    /// A Value event.
+    static CGameEvent Value(std::int32_t theType, std::int32_t theValue);
+    /// A Named event.
+    static CGameEvent Named(std::int32_t theType, const std::string& theName);
+    /// A Named value event.
+    static CGameEvent NamedValue(std::int32_t theType, const std::string& theName, std::int32_t theValue);
+    /// A Named flag event.
+    static CGameEvent NamedFlag(std::int32_t theType, const std::string& theName, bool theFlag);
+    /// A Two texts event.
+    static CGameEvent TwoTexts(std::int32_t theType, const std::string& theName, const std::string& theSecond);
+    /// A "Kill enemy" event (type 3).
+    static CGameEvent Kill(const std::string& theName, std::int32_t theKind, std::int32_t theSubtype,
+                           bool isLeader, std::int32_t theWeaponSubtype);
 
     /// Replaces the name.
     void SetName(const std::string& text) { name = text; }
@@ -38,6 +78,52 @@ public:
     bool leader = false;            ///< Kill: the enemy is a leader
     std::int32_t weaponSubtype = 0; ///< Kill: the main character's last weapon "Subtype", or 0
 };
+
+inline CGameEvent CGameEvent::Value(std::int32_t theType, std::int32_t theValue)
+{
+    CGameEvent event(theType);
+    event.value = theValue;
+    return event;
+}
+
+inline CGameEvent CGameEvent::Named(std::int32_t theType, const std::string& theName)
+{
+    CGameEvent event(theType);
+    event.name = theName;
+    return event;
+}
+
+inline CGameEvent CGameEvent::NamedValue(std::int32_t theType, const std::string& theName, std::int32_t theValue)
+{
+    CGameEvent event = Named(theType, theName);
+    event.value = theValue;
+    return event;
+}
+
+inline CGameEvent CGameEvent::NamedFlag(std::int32_t theType, const std::string& theName, bool theFlag)
+{
+    CGameEvent event = Named(theType, theName);
+    event.flag = theFlag;
+    return event;
+}
+
+inline CGameEvent CGameEvent::TwoTexts(std::int32_t theType, const std::string& theName, const std::string& theSecond)
+{
+    CGameEvent event = Named(theType, theName);
+    event.second = theSecond;
+    return event;
+}
+
+inline CGameEvent CGameEvent::Kill(const std::string& theName, std::int32_t theKind, std::int32_t theSubtype,
+                                   bool isLeader, std::int32_t theWeaponSubtype)
+{
+    CGameEvent event = Named(GAME_EVENT_KILL_ENEMY, theName);
+    event.kind = theKind;
+    event.subtype = theSubtype;
+    event.leader = isLeader;
+    event.weaponSubtype = theWeaponSubtype;
+    return event;
+}
 
 }
 

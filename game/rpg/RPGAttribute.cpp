@@ -1,20 +1,115 @@
 #include "rpg/RPGAttribute.h"
 
+#include "GameManager.h"
+#include "rpg/GameEvent.h"
+#include "rpg/RpgUnit.h"
+#include "rpg/RpgWorld.h"
 #include "rpg/UnitRpgManager.h"
+
+#include <cmath>
 
 namespace Ashgrave
 {
 
-// Frame: the attribute rules are still to come.
-void CRPGAttribute::RecomputeMaximum() {}
-void CRPGAttribute::Decrease(float amount) { current -= amount; }
-void CRPGAttribute::Increase(float amount) { current += amount; }
-void CRPGAttribute::SetCurrent(float value) { current = value; }
-void CRPGAttribute::SetBase(float value) { base = value; }
+namespace
+{
+
+/// The game event that makes every party member rebuild its doctrine modifiers.
+const std::int32_t kAttributeChangedEvent = 6;
+
+/// Tells the party that a shown value changed, so that doctrines that
+/// depend on health or stamina re-evaluate.
+void AttributeAnnounceChange()
+{
+    CGameEvent event(kAttributeChangedEvent);
+    GetRPGGameManager().DispatchGameEvent(&event);
+}
+
+/// The owner unit of the attribute's record, or null.
+IRpgUnit* AttributeOwnerUnit(const CRPGAttribute& attribute)
+{
+    return attribute.owner != nullptr ? attribute.owner->GetOwner() : nullptr;
+}
+
+}
+
+void CRPGAttribute::RecomputeMaximum()
+{
+    bool refill = current <= 0.0f || current == maximum;
+    // An exhausted Stamina stays exhausted: it recovers by regeneration only.
+    if (kind == RPG_STAMINA && current <= 0.0f)
+    {
+        current = 0.0f;
+        refill = false;
+    }
+    maximum = base + static_cast<float>(baseLevelGains.Sum() + flat.Sum() + extra.Sum());
+    maximum += std::trunc(static_cast<float>(percent.Sum()) * maximum / 100.0f);
+    if (refill && kind != RPG_ENCUMBRANCE)
+        current = maximum;
+}
+
+void CRPGAttribute::Decrease(float amount)
+{
+    IRpgUnit* unit = AttributeOwnerUnit(*this);
+    if (kind == RPG_STAMINA && unit != nullptr && GetRPGGameManager().GetRpgWorld().IsResistant(unit))
+        return;
+    current -= amount;
+    if (current < 0.0f)
+        current = 0.0f;
+    if (kind == RPG_HEALTH || kind == RPG_STAMINA)
+        RefreshHud();
+}
+
+void CRPGAttribute::Increase(float amount)
+{
+    current += amount;
+    if (kind != RPG_ENCUMBRANCE && current > maximum)
+        current = maximum;
+    if (kind == RPG_HEALTH || kind == RPG_STAMINA)
+        RefreshHud();
+}
+
+void CRPGAttribute::SetCurrent(float value)
+{
+    current = value;
+    if (kind == RPG_HEALTH || kind == RPG_STAMINA)
+        RefreshHud();
+}
+
+void CRPGAttribute::SetBase(float value)
+{
+    base = value;
+    RecomputeMaximum();
+    RefreshHud();
+}
+
 CRPGModifier* CRPGAttribute::SetBaseLevelGain(std::uint32_t baseLevelKind, std::int32_t points)
 {
-    return baseLevelGains.SetOrAdd(baseLevelKind, points);
+    CRPGModifier* gain = baseLevelGains.SetOrAdd(baseLevelKind, points);
+    RecomputeMaximum();
+    return gain;
 }
-void CRPGAttribute::RefreshHud() {}
+
+void CRPGAttribute::RefreshHud()
+{
+    IRpgUnit* unit = AttributeOwnerUnit(*this);
+    if (unit == nullptr || (kind != RPG_HEALTH && kind != RPG_STAMINA))
+        return;
+    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    if (unit == world.GetPlayerUnit())
+    {
+        if (kind == RPG_HEALTH)
+            world.ShowHealth(current, maximum);
+        else
+            world.ShowStamina(current, maximum);
+        AttributeAnnounceChange();
+    }
+    else if (kind == RPG_HEALTH && unit->GetTypeName() == "TeammateUnit")
+    {
+        world.ShowPartyMemberHealth(unit, current, maximum);
+        if (current > 0.0f)
+            AttributeAnnounceChange();
+    }
+}
 
 }

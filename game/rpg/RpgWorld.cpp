@@ -11,6 +11,14 @@ namespace
 {
 
 const char* const kAbsentScene = "the scene's player and party";
+const char* const kEventsQuestManager = "the quest manager";
+const char* const kEventsDialogWindow = "the dialog window";
+const char* const kEventsGameMode = "the game mode";
+const char* const kEventsHud = "the HUD messages of game events";
+const char* const kEventsEffects = "the effects of game events";
+const char* const kEventsMinimap = "the minimap";
+const char* const kEventsSpawners = "the scene's enemy spawners";
+const char* const kEventsParty = "the party list";
 
 }
 
@@ -43,8 +51,121 @@ IRpgUnit* CAbsentRpgWorld::GetUnitAt(int)
 
 // --- levels, rewards and the HUD's level display -----------------------------
 
+namespace
+{
+
+const char* const kAbsentHud = "the HUD's level, health and stamina display";
+const char* const kAbsentEffects = "the scene's effects";
+const char* const kAbsentUnitFlags = "the units' resistant flag";
+
+}
+
+void CAbsentRpgWorld::SetPlayerLevel(std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SetPartyMemberLevel(IRpgUnit*, std::int16_t) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowHealth(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowStamina(float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPartyMemberHealth(IRpgUnit*, float, float) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowLevelMessage(int, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::ShowPromotionNotice(const std::string&, const std::string&) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHud); }
+
+void CAbsentRpgWorld::SpawnLevelUpEffect(int) { Note(kAbsentEffects); }
+
+bool CAbsentRpgWorld::IsResistant(IRpgUnit*)
+{
+    Note(kAbsentUnitFlags);
+    return false;
+}
+
 // --- doctrines and the HUD's doctrine icons ----------------------------------
 
+namespace
+{
+
+const char* const kAbsentDoctrineIcons = "the HUD's doctrine icons";
+const char* const kAbsentDoctrineTrace = "the scene's doctrine trace";
+const char* const kAbsentTeammatesCommand = "the teammates' command";
+const char* const kAbsentPartyList = "the party list";
+const char* const kAbsentTeammateFields = "the units' teammate fields";
+
+}
+
+void CAbsentRpgWorld::SetDoctrineIcon(int, const std::string&, const std::string&, bool)
+{
+    Note(kAbsentDoctrineIcons);
+}
+
+void CAbsentRpgWorld::SetDoctrineIconProgress(int, float) { Note(kAbsentDoctrineIcons); }
+
+bool CAbsentRpgWorld::IsDoctrineTraceOn()
+{
+    Note(kAbsentDoctrineTrace);
+    return false;
+}
+
+int CAbsentRpgWorld::GetTeammatesCommand()
+{
+    Note(kAbsentTeammatesCommand);
+    return 0;
+}
+
+int CAbsentRpgWorld::CountConsciousPartyMembers()
+{
+    Note(kAbsentPartyList);
+    return 0;
+}
+
+bool CAbsentRpgWorld::IsPlayerControlled(IRpgUnit&)
+{
+    Note(kAbsentTeammateFields);
+    return false;
+}
+
+void CAbsentRpgWorld::AddTeammateBonus(IRpgUnit&, int, float) { Note(kAbsentTeammateFields); }
+
+void CAbsentRpgWorld::ResetTeammateBonuses(IRpgUnit&) { Note(kAbsentTeammateFields); }
+
 // --- game events, experience, trade and achievements -------------------------
+
+void CAbsentRpgWorld::PassEventToQuestManager(const CGameEvent&) { Note(kEventsQuestManager); }
+
+void CAbsentRpgWorld::PassEventToDialogWindow(const CGameEvent&) { Note(kEventsDialogWindow); }
+
+void CAbsentRpgWorld::PassEventToGameMode(const CGameEvent&) { Note(kEventsGameMode); }
+
+void CAbsentRpgWorld::ShowEventMessage(int, const std::string&) { Note(kEventsHud); }
+
+void CAbsentRpgWorld::StartEventEffect(int) { Note(kEventsEffects); }
+
+void CAbsentRpgWorld::SetMinimapKindVisible(int, bool) { Note(kEventsMinimap); }
+
+void CAbsentRpgWorld::ApplyEnemySpawnerTemplate(const std::string&) { Note(kEventsSpawners); }
+
+int CAbsentRpgWorld::GetPartyBestSkillLevel(int)
+{
+    Note(kEventsParty);
+    return 0;
+}
+
+int CAbsentRpgWorld::GetPartyBestPrimaryValue(int)
+{
+    Note(kEventsParty);
+    return 0;
+}
+
+float CAbsentRpgWorld::GetPartyBestBonus(const std::string&)
+{
+    Note(kEventsParty);
+    return 0.0f;
+}
 
 }

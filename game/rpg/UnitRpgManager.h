@@ -103,6 +103,17 @@ public:
     void ApplySkillModifiers(int skillKind);
     /// The current weapon's defence bonus on the Defense attribute.
     void ApplyWeaponDefenseBonus();
+    /// The unit's bind step: the steps and bonus points from the game
+    /// settings, then every feed installed and written.
+    void InstallLevelSettings();
+    /// Whether the owner unit's type name is `typeName` (false without one).
+    bool OwnerIs(const char* typeName) const;
+    /// A level text (cut to 255 characters) as notice, log text and HUD message of `kind`.
+    void PostLevelMessage(int kind, const std::string& text) const;
+    /// Adds `points` to both research counters.
+    void GrantResearchPoints(int points);
+    /// A loud record of a player-controlled teammate earns the player the game action.
+    void GrantPlayerPartyExperience(int actionId) const;
 
     // --- the character level (UnitRpgCharacter.cpp) ---------------------------
 
@@ -149,8 +160,9 @@ public:
     void ClearPartyModifiers();
     /// Recomputes every party member's record.
     void RecomputeParty();
-    /// Applies a teammate effect of a doctrine to the party.
-    void ApplyTeammateDoctrineEffect(const std::string& property, int key);
+    /// Applies a teammate effect of a doctrine (keyed by the doctrine's id) to
+    /// every player-controlled teammate of the scene.
+    void ApplyTeammateDoctrineEffect(const struct CDoctrineEffect& effect, int key);
     /// Offers a combat event to the triggered doctrines.
     void ApplyDoctrineTriggers(CDoctrineTriggerEvent& event);
 
@@ -160,6 +172,10 @@ public:
     void OnGameEvent(const CGameEvent& event);
     /// Turns one unit of blood into serum.
     void ConvertBloodToSerum();
+    /// Takes serum away, never below 0.
+    void SpendSerum(float amount);
+    /// The display name of an item template: its "Alias", or the name itself.
+    static std::string ItemDisplayName(const std::string& templateName);
 
     // --- trade and weapons (UnitRpgTrade.cpp) --------------------------------
 
@@ -167,6 +183,10 @@ public:
     float GetTradePrice(float price, bool selling);
     /// The skill bonus of a weapon type.
     float GetWeaponSkillBonus(int weaponType);
+    /// The name of a doctrine rank ("No rank", "Basic" .. "Legacy").
+    static std::string DoctrineRankName(int rank);
+    /// The image of an item rank, in the GUI's "set:X image:Y" notation.
+    static std::string ItemRankIcon(int rank);
 
     // --- the fields -------------------------------------------------------------
 
@@ -195,6 +215,7 @@ public:
     int savedValueC = 0;                  ///< travels with the saved record; no rule reads it
     CDoctrineBonuses doctrineBonuses;     ///< sums of the active doctrines' bonuses
     std::string characterName;            ///< the name in the level-up message
+    int timesDown = 0;                    ///< how often the player's unit went down (kept with the party save)
 };
 
 /// The display name of an attribute or skill kind; "" for another number.

@@ -9,10 +9,12 @@
 #include "module/DedaroGameAPIInterface.h"
 #include "module/ModuleValues.h"
 
+#include "MemoryLog.h"
 #include "TempFolder.h"
 #include "physics/StubPhysicsInterface.h"
 #include "physics/StubWorld.h"
 
+#include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/InterfaceCollection.h>
 #include <Core/Log.h>
@@ -301,6 +303,40 @@ TEST_F(GameModuleTest, TheModuleOpensItsLogAndPublishesTheGameApi)
     // The game log goes with StopModule; the singleton forgets it.
     module->StopModule();
     EXPECT_EQ(nullptr, Ashgrave::GetRPGGameManager().GetGameLog());
+}
+
+/// Parts whose fonts the GUI refuses.
+class RefusedFontParts : public RecordingParts
+{
+public:
+    using RecordingParts::RecordingParts;
+    void LoadGUIFonts() override
+    {
+        RecordingParts::LoadGUIFonts();
+        throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "no font file", "CreateFont", "fake", 0);
+    }
+};
+
+TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
+{
+    FindModules();
+    RefusedFontParts refused{calls};
+    Ashgrave::GetRPGGameManager().SetParts(&refused);
+    TestSupport::CMemoryLog moduleLog;
+    module->RegisterLogHandler(&moduleLog);
+    std::string archive = "C:\\Game\\Scenes\\Level.scs";
+    int result = 0;
+    // A project load with its scene: the scene still leaves after the failed fonts.
+    ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
+    EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
+    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "unregister Unit", "register Unit", "LoadGUIFonts",
+                                        "Parts.OnSceneUnloaded"}),
+              calls);
+    bool logged = false;
+    for (const auto& line : moduleLog.Lines())
+        logged = logged || (line.second == Core::LMT_ERROR && line.first.find("no font file") != std::string::npos);
+    EXPECT_TRUE(logged);
+    Ashgrave::GetRPGGameManager().SetParts(&parts);
 }
 
 }

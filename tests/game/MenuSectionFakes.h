@@ -39,6 +39,7 @@ struct CWindowRecord
     unsigned int id = 0;
     bool visible = true;
     bool disabled = false;
+    bool modal = false;
     std::string look;
     std::string font;
     std::string text;
@@ -73,6 +74,11 @@ public:
     void Show() override { Note("Show"); record.visible = true; }
     void Hide() override { Note("Hide"); record.visible = false; }
     void Enable() override { record.disabled = false; }
+    void SetEnabled(bool enabled) override { record.disabled = !enabled; }
+    void Activate() override { Note("Activate"); }
+    void SetModalState(bool modal) override { record.modal = modal; }
+    bool GetModalState() override { return record.modal; }
+    TorvaneApi::IGUIFont* GetFont(bool) override { return nullptr; }
     void Disable() override { Note("Disable"); record.disabled = true; }
     void SetID(unsigned int id) override { record.id = id; }
     void SetFont(const std::string& font) override { Note("SetFont"); record.font = font; }
@@ -238,6 +244,20 @@ public:
         }
     }
 
+    /// Makes the windows of one layout file and hands out its root; null,
+    /// and nothing made, when the file does not parse or a name is taken.
+    TorvaneApi::IGUIWindow* LoadLayoutFile(const std::filesystem::path& path)
+    {
+        TiXmlDocument document(path.string());
+        if (!document.LoadFile() || document.RootElement() == nullptr)
+            return nullptr;
+        TiXmlElement* root = document.RootElement()->FirstChildElement("Window");
+        if (root == nullptr || HasTakenName(*root))
+            return nullptr;
+        LoadWindow(*root, nullptr, path.filename().string());
+        return windows.at(root->Attribute("name") ? root->Attribute("name") : "").get();
+    }
+
     /// The record of the window of that name (it must exist).
     CWindowRecord& Record(const std::string& name);
 
@@ -334,6 +354,17 @@ private:
         for (int comma = 0; comma <= which * 2; ++comma)
             at = value.find(',', at) + 1;
         return std::stof(value.substr(at));
+    }
+
+    bool HasTakenName(TiXmlElement& element) const
+    {
+        if (windows.count(element.Attribute("name") ? element.Attribute("name") : "") != 0)
+            return true;
+        for (TiXmlElement* child = element.FirstChildElement("Window"); child != nullptr;
+             child = child->NextSiblingElement("Window"))
+            if (HasTakenName(*child))
+                return true;
+        return false;
     }
 
     void LoadWindow(TiXmlElement& element, TorvaneApi::IGUIWindow* parent, const std::string& file)

@@ -435,7 +435,7 @@ TEST_F(MenuSectionTest, PlayMenuTitleAndVersionStandOnTheMainMenu)
         EXPECT_FALSE(button.tooltip.empty()) << play.name;
         EXPECT_EQ(gui.WindowGet("PlayMenuMainWindow"), button.parent) << play.name;
     }
-    EXPECT_EQ("Start Story \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)",
+    EXPECT_EQ("Start Story \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)",
               W("NewEpisode1Button").tooltip);
 
     EXPECT_FLOAT_EQ(130.0f, W("MainMenuTitle").x);
@@ -445,9 +445,12 @@ TEST_F(MenuSectionTest, PlayMenuTitleAndVersionStandOnTheMainMenu)
     EXPECT_FLOAT_EQ(365.0f, W("VersionNo").x);
     EXPECT_FLOAT_EQ(968.0f, W("VersionNo").y);
     EXPECT_EQ("Velnorra @ Ember Fall (alpha 0.8.0.1 version)", W("VersionNo").text);
-    EXPECT_EQ("Broadway", W("VersionNo").font);
+    EXPECT_EQ("Marquee", W("VersionNo").font);
     EXPECT_EQ(gui.WindowGet("Worldmap"), W("MapBorderImage").parent);
     EXPECT_EQ("True", W("MapBorderImage").properties.at("Mouse_pass_trough"));
+    // The confirmation's answers are heard: the play menu's new games wait for them.
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("ConfirmActionYes"));
+    EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("ConfirmActionNo"));
 }
 
 /// A section and one window it fetches (late in the section where it can).

@@ -77,6 +77,14 @@ public:
     unsigned int GetSelectionEndIndex() override { return 0; }
     unsigned int GetSelectionLength() override { return 0; }
     unsigned int GetMaxTextLength() override { return 0; }
+    /// Fails for an index outside the list, as the engine's combo box does.
+    TorvaneApi::IGUIListboxItem* GetItem(unsigned int index) override
+    {
+        if (index >= items.size())
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "no item " + std::to_string(index), "CCombobox::GetItem",
+                                       "OptionsScreenFakes", __LINE__);
+        return items[index].get();
+    }
     TorvaneApi::IGUIListboxItem* GetSelectedItem() override
     {
         for (const auto& item : items)

@@ -156,7 +156,7 @@ TEST_F(SampleGuiDataTest, TheSchemeFontsLayoutsAndImagesLoadWithoutACeguiComplai
     }
 
     const std::vector<std::string> layouts = SampleLayouts();
-    EXPECT_EQ(layouts.size(), 20u);
+    EXPECT_EQ(layouts.size(), 25u);
     for (const std::string& layout : layouts)
     {
         SCOPED_TRACE(layout);

@@ -31,18 +31,21 @@ struct CPlayButton
 
 const CPlayButton kPlayButtons[] = {
     {"NewPrologueButton", "Dedaro/PlayWindow/PrologueNew", 4100, true,
-     "Start Prologue/Tutorial \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Prologue/Tutorial \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinuePrologueButton", "Dedaro/PlayWindow/PrologueContinue", 4101, true,
      "Continue the current Prologue game"},
     {"NewSurvivalButton", "Dedaro/PlayWindow/SurvivalNew", 4102, false,
-     "Start Survival \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Survival \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinueSurvivalButton", "Dedaro/PlayWindow/SurvivalContinue", 4103, false,
      "Continue the current Survival game"},
     {"NewEpisode1Button", "Dedaro/PlayWindow/Episode1New", 4105, true,
-     "Start Story \n \n[font='Journal-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
+     "Start Story \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)"},
     {"ContinueEpisode1Button", "Dedaro/PlayWindow/Episode1Continue", 4104, true,
      "Continue the current Story game"},
 };
+
+/// The confirmation's "yes" (1080) and "no" (1081) buttons.
+const char* const kConfirmAnswers[] = {"ConfirmActionYes", "ConfirmActionNo"};
 
 /// The play buttons in creation order, as far as made.
 struct CPlayGrid
@@ -137,7 +140,7 @@ void AddMenuDecorations(CMenuSteps& steps, IGUIWindow* mainMenu)
     version->SetPropertyValue("FrameEnabled", "False");
     version->SetPropertyValue("BackgroundEnabled", "false");
     version->SetPropertyValue("Always_on_top", "True");
-    version->SetFont("Broadway");
+    version->SetFont("Marquee");
     version->Show();
     version->SetText("Velnorra @ Ember Fall (alpha 0.8.0.1 version)");
 
@@ -162,6 +165,14 @@ void BuildMenuSection16(CMenuBuild& build)
         for (const CPlayButton& row : kPlayButtons)
             if (IGUIWindow* button = steps.WindowIfPresent(row.name))
                 button->SetTooltipText(row.tooltip);
+    });
+    // The confirmation the play menu asks in ("ConfirmAction", loaded with
+    // the layouts): its answers reach the states as clicks 1080 and 1081.
+    // No other section listens to them; a layout without them is passed over.
+    CMenuSteps::Run(build, [](CMenuSteps& steps) {
+        for (const char* answer : kConfirmAnswers)
+            if (IGUIWindow* button = steps.WindowIfPresent(answer))
+                steps.Click(button);
     });
 }
 

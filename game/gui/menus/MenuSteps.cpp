@@ -37,6 +37,13 @@ void CMenuSteps::Run(CMenuBuild& build, const std::function<void(CMenuSteps&)>& 
     {
         // Already logged: the section stops, the build goes on with the next.
     }
+    catch (const Core::CCoreException& failure)
+    {
+        // The layouts and looks are the project's data: one the GUI refuses
+        // costs its section, not the menus.
+        if (build.log)
+            build.log("Menu builder: a section stopped: " + failure.GetDescription() + "\n");
+    }
 }
 
 TorvaneApi::IGUIWindow* CMenuSteps::WindowIfPresent(const std::string& name)
@@ -86,7 +93,10 @@ TorvaneApi::IGUIFrameWindow* CMenuSteps::Frame(const std::string& name)
 TorvaneApi::IGUIWindow* CMenuSteps::Add(const std::string& type, const std::string& name,
                                         TorvaneApi::IGUIWindow* parent)
 {
-    TorvaneApi::IGUIWindow* window = build.gui->WindowAdd(type, name, std::string());
+    // A second project load finds the windows the first build made: the
+    // GUI refuses a second window of a name, so the first is taken again.
+    TorvaneApi::IGUIWindow* window = build.gui->IsWindowPresent(name) ? WindowIfPresent(name)
+                                                                      : build.gui->WindowAdd(type, name, std::string());
     if (window == nullptr)
     {
         if (build.log)
@@ -108,9 +118,21 @@ void CMenuSteps::Centre(TorvaneApi::IGUIWindow* window, float dx, float dy)
 
 void CMenuSteps::Scale(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight)
 {
-    // The design sizes are the builder's own constants, never zero.
-    const float fx = static_cast<float>(build.rw) / static_cast<float>(designWidth);
-    const float fy = static_cast<float>(build.rh) / static_cast<float>(designHeight);
+    ScaleWindow(window, designWidth, designHeight, build.rw, build.rh);
+}
+
+void CMenuSteps::ScaleWindow(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight, int targetWidth,
+                             int targetHeight)
+{
+    if (designWidth == 0 || designHeight == 0)
+    {
+        // No design size to scale from: the window fills the target.
+        window->SetSize(static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+        window->SetPosition(0.0f, 0.0f);
+        return;
+    }
+    const float fx = static_cast<float>(targetWidth) / static_cast<float>(designWidth);
+    const float fy = static_cast<float>(targetHeight) / static_cast<float>(designHeight);
     window->SetSize(window->GetWidth() * fx, window->GetHeight() * fy);
     window->SetPosition(window->GetXPosition() * fx, window->GetYPosition() * fy);
 }

@@ -30,7 +30,7 @@ public:
         Dark
     };
 
-    /// Runs `section` on `build`; a missing window ends it quietly after its line.
+    /// Runs `section` on `build`; a missing window or a GUI failure ends it after its line.
     static void Run(CMenuBuild& build, const std::function<void(CMenuSteps&)>& section);
 
     /// The build the steps work on.
@@ -43,13 +43,17 @@ public:
     TorvaneApi::IGUIWindow* TableWindow(const std::string& name);
     /// The frame window of that name; a missing one or another kind ends the section.
     TorvaneApi::IGUIFrameWindow* Frame(const std::string& name);
-    /// A new window of that type and name, a child of `parent`.
+    /// A new window of that type and name (the present one of that name), a child of `parent`.
     TorvaneApi::IGUIWindow* Add(const std::string& type, const std::string& name, TorvaneApi::IGUIWindow* parent);
 
     /// Centres the window on the render area, moved by (dx, dy).
     void Centre(TorvaneApi::IGUIWindow* window, float dx = 0.0f, float dy = 0.0f);
     /// Scales the window's size and place from a design size to the render area.
     void Scale(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight);
+    /// Scales the window's size and place by target / design; a zero design
+    /// size gives the window the target size at (0, 0).
+    static void ScaleWindow(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight, int targetWidth,
+                            int targetHeight);
     /// Gives the window a look and keeps its size: a look may carry a size
     /// of its own (TaharezLook's frame windows do), which would drop the layout's.
     static void Look(TorvaneApi::IGUIWindow* window, const std::string& look);

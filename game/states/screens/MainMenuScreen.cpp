@@ -46,8 +46,9 @@ const SMenuMove kMenuMoves[] = {
 
 void CMainMenuScreen::Enter(Core::CLogicState*)
 {
-    // The quests, HUD texts, dialog window and achievement counters are not
-    // in the game yet: their per-game reset has nothing to clear.
+    // Each game counts its achievements afresh. The quests, HUD texts and
+    // dialog window are not in the game yet: their reset has nothing to clear.
+    GetRPGGameManager().GetAchievements().Reset();
     windows.ShowMouseCursor(true);
     GetRPGGameManager().PauseGame(false);
     ShowTitleMenu();

@@ -54,10 +54,16 @@ void AddOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text, in
         item->SetSelectionBrushImage("SelectionImage", "SelectionItemImage");
 }
 
+/// The first item; null for an empty list (whose GetItem(0) fails).
+TorvaneApi::IGUIListboxItem* FirstOptionsItem(TorvaneApi::IGUICombobox& combo)
+{
+    return combo.GetItemCount() == 0 ? nullptr : combo.GetItem(0);
+}
+
 /// Selects the item of exactly that text, or the first item when none has it.
 void SelectOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text)
 {
-    TorvaneApi::IGUIListboxItem* first = combo.GetItem(0);
+    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(combo);
     if (first == nullptr)
         return;
     TorvaneApi::IGUIListboxItem* found = combo.FindItemWithText(text, first);
@@ -215,7 +221,7 @@ void COptionsScreen::AddResolution(TorvaneApi::IGUICombobox& combo, const std::s
     const std::string::size_type x = size.find('x');
     if (x == std::string::npos || std::atoi(size.substr(0, x).c_str()) <= 1279)
         return;
-    TorvaneApi::IGUIListboxItem* first = combo.GetItem(0);
+    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(combo);
     if (first != nullptr && (first->GetText() == size || combo.FindItemWithText(size, first) != nullptr))
         return;
     AddOptionsItem(combo, size, nextId++);

@@ -79,6 +79,8 @@ TEST_F(GameOnSampleTest, TheHostLoadsTheGameWhichPublishesItsApiAndEndsOnSigint)
 
 TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClosesWithCodeZero)
 {
+    // The title screen stands over the view: the probe takes it away.
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nHideGui = 1\n");
     SGrab grab;
     const HostRunner::HostRun run = RunAndGrab(grab);
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
@@ -149,7 +151,7 @@ TEST_F(GameOnSampleTest, TheOldMovieCompositorShowsAWhiteBoxInSepia)
 {
     if (!SampleHasOldMovie())
         GTEST_SKIP() << "the sample's media have no \"OldMovie\" compositor yet";
-    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nWhiteBox = 1\n");
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nWhiteBox = 1\nHideGui = 1\n");
     Window window = 0;
     SGrab grab;
     const HostRunner::HostRun run = Run(0, [&] {

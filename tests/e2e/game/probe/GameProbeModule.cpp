@@ -10,6 +10,9 @@
 // light in Ogre under the render section), lets frames render and writes
 // "Box shown".
 //
+// With "HideGui = 1" it takes the GUI's root sheet and cursor off the
+// screen at every update, so a grab sees the 3-D view the menus stand over.
+//
 // With "Templates = 1" it reads, once the game has loaded its rule files,
 // each template list's count ("Templates Items 5"), looks one item template
 // up by name ("Find Field Knife found") and asks the game to write the
@@ -20,8 +23,10 @@
 #include <Core/InterfaceCollection.h>
 #include <Core/ModuleCreationStruct.h>
 #include <Core/os/CriticalSection.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GameAPI.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
@@ -79,6 +84,7 @@ public:
         const int result = CChildModule::InitializeData(values);
         whiteBox = GetIniReader()._GetIniValue("WhiteBox") == "1";
         templates = GetIniReader()._GetIniValue("Templates") == "1";
+        hideGui = GetIniReader()._GetIniValue("HideGui") == "1";
         return result;
     }
 
@@ -87,6 +93,7 @@ public:
         Core::IInterfaceCollection* graphicModule = interfaces != nullptr ? interfaces->GetInstance("GraphicModule")
                                                                           : nullptr;
         graphics = Core::FindPublished<TorvaneApi::IGraphicsInterface>(graphicModule, 1.0f);
+        gui = Core::FindPublished<TorvaneApi::IGUIInterface>(graphicModule, 1.00001f);
         game = interfaces != nullptr ? Core::FindPublished<TorvaneApi::IDedaroGameAPIInterface>(
                                         interfaces->GetInstance("Ashgrave"), 1.0f)
                                   : nullptr;
@@ -101,6 +108,8 @@ public:
         ready = true;
         if (templates && game != nullptr)
             StepTemplates();
+        if (hideGui && gui != nullptr)
+            HideGui();
         if (whiteBox && graphics != nullptr)
             try
             {
@@ -115,6 +124,17 @@ public:
     }
 
 private:
+    /// Takes whatever sheet the game's screens put up, and the cursor, away.
+    void HideGui()
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        if (gui->GetRootSheet() == nullptr)
+            return;
+        gui->SetRootSheet(nullptr);
+        gui->MouseCursorHide();
+        gui->SignalRedraw();
+    }
+
     /// Once the item templates are loaded (or after a while without them),
     /// reports what the game's API object answers about the templates.
     void StepTemplates()
@@ -199,7 +219,9 @@ private:
 
     TorvaneApi::IGraphicsInterface* graphics = nullptr;
     TorvaneApi::IDedaroGameAPIInterface* game = nullptr;
+    TorvaneApi::IGUIInterface* gui = nullptr;
     bool templates = false;
+    bool hideGui = false;
     int updatesWithoutTemplates = 0;
     CFramesSeen frames;
     bool ready = false;

@@ -1,0 +1,10 @@
+#include "units/Weapon.h"
+
+namespace Ashgrave
+{
+
+CWeapon::~CWeapon() = default;
+
+void CWeapon::Reload() {}
+
+}

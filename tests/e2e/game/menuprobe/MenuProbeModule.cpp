@@ -1,0 +1,156 @@
+// "TestMenuProbe": a module library for the end-to-end tests of the game's
+// menus. Its module "MenuProbe" tells the test, which drives the window with
+// xdotool from outside, what CEGUI shows: every tenth of a second it writes
+// MenuProbe.txt in the working directory (whole, by a rename) with
+//   cursor <x> <y>
+//   multiclick <seconds>
+//   root <name>
+//   window <name> <ID> <type> <left> <top> <right> <bottom> <text>
+//   item <list> <index> <left> <top> <right> <bottom> <selected> <text>
+// one line per window shown on screen (and per item of a shown list box),
+// fields apart by tabs, in pixels of the render window. Only this module
+// reads CEGUI, under the graphics module's render section; the game is not
+// touched.
+
+#include <Core/ChildModule.h>
+#include <Core/InterfaceCollection.h>
+#include <Core/ModuleCreationStruct.h>
+#include <Core/os/CriticalSection.h>
+#include <TorvaneApi/Graphics.h>
+
+#include <CEGUI/CEGUI.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+const char* const kProbeFile = "MenuProbe.txt";
+const char* const kProbeTemporary = "MenuProbe.txt.new";
+const int64_t kProbePeriodMilliseconds = 100;
+
+/// A text on one line, tabs and line ends as spaces.
+std::string OneLine(const CEGUI::String& text)
+{
+    std::string line = text.c_str();
+    for (char& c : line)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return line;
+}
+
+void WriteRect(std::ostringstream& out, const CEGUI::Rectf& rect)
+{
+    out << '\t' << rect.left() << '\t' << rect.top() << '\t' << rect.right() << '\t' << rect.bottom();
+}
+
+/// The items of a list box, each at the rows it takes on the screen.
+void WriteItems(std::ostringstream& out, const CEGUI::Listbox& list)
+{
+    const CEGUI::Rectf outer = list.getUnclippedOuterRect().get();
+    const CEGUI::Rectf area = list.getListRenderArea();
+    const CEGUI::Scrollbar* scroll = list.getVertScrollbar();
+    float top = outer.top() + area.top() - (scroll != nullptr ? scroll->getScrollPosition() : 0.0f);
+    for (size_t index = 0; index < list.getItemCount(); ++index)
+    {
+        const CEGUI::ListboxItem* item = list.getListboxItemFromIndex(index);
+        const float height = item->getPixelSize().d_height;
+        out << "item\t" << list.getName().c_str() << '\t' << index;
+        WriteRect(out, CEGUI::Rectf(outer.left() + area.left(), top, outer.left() + area.right(), top + height));
+        out << '\t' << (item->isSelected() ? 1 : 0) << '\t' << OneLine(item->getText()) << '\n';
+        top += height;
+    }
+}
+
+void WriteShown(std::ostringstream& out, const CEGUI::Window& window)
+{
+    if (!window.isVisible())
+        return;
+    out << "window\t" << window.getName().c_str() << '\t' << window.getID() << '\t' << window.getType().c_str();
+    WriteRect(out, window.getUnclippedOuterRect().get());
+    out << '\t' << OneLine(window.getText()) << '\n';
+    if (const auto* list = dynamic_cast<const CEGUI::Listbox*>(&window))
+        WriteItems(out, *list);
+    for (size_t child = 0; child < window.getChildCount(); ++child)
+        WriteShown(out, *window.getChildAtIdx(child));
+}
+
+/// What the GUI shows now; empty before CEGUI is up.
+std::string DescribeGui()
+{
+    CEGUI::System* system = CEGUI::System::getSingletonPtr();
+    if (system == nullptr)
+        return std::string();
+    CEGUI::GUIContext& context = system->getDefaultGUIContext();
+    std::ostringstream out;
+    const CEGUI::Vector2f cursor = context.getMouseCursor().getPosition();
+    out << "cursor\t" << cursor.d_x << '\t' << cursor.d_y << '\n';
+    out << "multiclick\t" << context.getMouseButtonMultiClickTimeout() << '\n';
+    CEGUI::Window* root = context.getRootWindow();
+    out << "root\t" << (root != nullptr ? root->getName().c_str() : "") << '\n';
+    if (root != nullptr)
+        WriteShown(out, *root);
+    return out.str();
+}
+
+class CMenuProbeModule : public Core::CChildModule
+{
+public:
+    CMenuProbeModule() { SetModuleName("MenuProbe"); }
+
+    int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
+    {
+        Core::IInterfaceCollection* graphicModule = interfaces != nullptr ? interfaces->GetInstance("GraphicModule")
+                                                                          : nullptr;
+        graphics = Core::FindPublished<TorvaneApi::IGraphicsInterface>(graphicModule, 1.0f);
+        return 0;
+    }
+
+    int UpdateModule(int64_t elapsedMilliseconds) override
+    {
+        sinceWritten += elapsedMilliseconds;
+        if (graphics == nullptr || sinceWritten < kProbePeriodMilliseconds)
+            return 0;
+        sinceWritten = 0;
+        std::string text;
+        Core::Os::CCriticalSection* section = graphics->GetCriticalSection();
+        section->Enter();
+        try
+        {
+            text = DescribeGui();
+        }
+        catch (const CEGUI::Exception& failure)
+        {
+            text = std::string("failed\t") + failure.getMessage().c_str() + "\n";
+        }
+        section->Leave();
+        Publish(text);
+        return 0;
+    }
+
+private:
+    /// Replaces the probe file whole, so a reader never sees half of it.
+    static void Publish(const std::string& text)
+    {
+        std::FILE* file = std::fopen(kProbeTemporary, "w");
+        if (file == nullptr)
+            return;
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        if (std::fclose(file) == 0 && written)
+            std::rename(kProbeTemporary, kProbeFile);
+    }
+
+    TorvaneApi::IGraphicsInterface* graphics = nullptr;
+    int64_t sinceWritten = 0;
+};
+
+Core::CModule_Creation_Struct probeRecord;
+
+}
+
+extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
+{
+    return Core::FillCreationRecord<CMenuProbeModule>(probeRecord);
+}

@@ -1,0 +1,88 @@
+// The game's GUI set-up on the sample's own GUI data and the real GUI: the
+// fonts and cursor, the scheme, every layout and the menu build run without
+// an error of the game's or of CEGUI's, and a second project load's set-up
+// on the same GUI does too.
+
+#include "GuiFacadeScene.h"
+
+#include "GameManager.h"
+#include "console/LogConsole.h"
+#include "gui/GUICallback.h"
+
+#include <Core/Log.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+class GameGuiSetupTest : public TestSupport::CGuiFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        // The game's looks, image sets and fonts are part of the sample's GUI data.
+        if (!std::filesystem::exists(std::string(ASHGRAVE_GUI_MEDIA_DIR) + "/Dedaro.scheme"))
+            GTEST_SKIP() << "needs the game's GUI data (Dedaro.scheme, its looks, image sets and fonts)";
+        CGuiFacadeTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        Ashgrave::SModuleInterfaces found;
+        found.gui = facade.get();
+        manager.SetInterfaces(found);
+        manager.SetGameLog(&gameLog);
+    }
+
+    void TearDown() override
+    {
+        Ashgrave::GetLogConsole().SetWindows(nullptr, nullptr);
+        manager.SetInterfaces(Ashgrave::SModuleInterfaces());
+        manager.SetGameLog(nullptr);
+        CGuiFacadeTest::TearDown();
+    }
+
+    /// The lines of both logs that report an error or a warning, run
+    /// together; but for CEGUI's note on the process locale, which it repeats
+    /// on every parse (the engine parses its numbers in the C locale itself).
+    std::string Complaints() const
+    {
+        std::string lines;
+        for (const TestSupport::CMemoryLog* one : {&log, &gameLog})
+            for (const auto& line : one->Lines())
+                if ((line.second == Core::LMT_ERROR || line.second == Core::LMT_WARNING) &&
+                    line.first.find("The C locale for LC_NUMERIC") == std::string::npos)
+                    lines += line.first;
+        return lines;
+    }
+
+    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
+    TestSupport::CMemoryLog gameLog;
+};
+
+TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjectLoad)
+{
+    // What the GUI's own start-up said is not the game's.
+    log.Clear();
+    Ashgrave::CGUICallback callback(manager);
+    ASSERT_NO_THROW(callback.LoadGUIFonts());
+    ASSERT_NO_THROW(callback.SetupGUI());
+    EXPECT_EQ("", Complaints());
+    for (int index = 0; index < Ashgrave::CGUICallback::GW_COUNT; ++index)
+    {
+        const auto window = static_cast<Ashgrave::CGUICallback::EWindow>(index);
+        EXPECT_NE(nullptr, callback.GetWindow(window)) << Ashgrave::CGUICallback::GetWindowName(window);
+    }
+    EXPECT_TRUE(facade->IsWindowPresent("PlayMenuMainWindow"));
+    EXPECT_NE(nullptr, facade->GetDefaultTooltip());
+    RenderFrame();
+
+    // The next project load: fonts, scheme and layouts are there already.
+    ASSERT_NO_THROW(callback.LoadGUIFonts());
+    ASSERT_NO_THROW(callback.SetupGUI());
+    EXPECT_EQ("", Complaints());
+    EXPECT_EQ(facade->WindowGet("MainMenu"), callback.GetMainMenu());
+    RenderFrame();
+}
+
+}
