@@ -4,6 +4,7 @@
 #include "text/TextFunctions.h"
 #include "units/BaseUnitState.h"
 #include "units/UnitScene.h"
+#include "units/Weapon.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>

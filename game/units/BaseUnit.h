@@ -26,7 +26,6 @@
 #include <TorvaneMath/Vector3.h>
 #include <TorvaneMath/Vector4.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -49,6 +48,7 @@ namespace Ashgrave
 {
 
 class CBaseUnitState;
+class CItemStats;
 class CLantern;
 class CWeapon;
 class CWeaponFlareThrower;
@@ -62,10 +62,6 @@ class IUnitScene;
 template <class T>
 using TOwnedPart = std::unique_ptr<T, std::function<void(T*)>>;
 
-/// The 40 words of an item's effect record (rarity, durabilities, bonuses
-/// and their maluses 30 words further on).
-using TItemEffectWords = std::array<std::int32_t, 40>;
-
 /// What the role-playing checks read of the weapon in a unit's hands.
 struct SHeldWeapon
 {
@@ -73,7 +69,7 @@ struct SHeldWeapon
     int attackType = 0;                               ///< 0 unarmed, 1 melee, 2 ranged, 3 area
     int weaponType = 0;                               ///< the weapon type number
     Core::CPropertiesCollection* itemTemplate = nullptr; ///< its item template, or null
-    const TItemEffectWords* effects = nullptr;        ///< its effect record, or null
+    const CItemStats* effects = nullptr;              ///< its item's stats, or null
 };
 
 /// A unit's footprint on the path grid and its height.
@@ -169,7 +165,7 @@ public:
     bool CheckActivationCondition(const std::string& kind, const std::string& subject, const std::string& value);
     /// The damage per second of a weapon template with an item's effects in
     /// this unit's hands, and its damage range with and without the unit.
-    float ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemplate, const TItemEffectWords& effects,
+    float ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemplate, const CItemStats& effects,
                                   float& minimumDamage, float& maximumDamage, float& baseMinimumDamage,
                                   float& baseMaximumDamage);
     /// The unit's attack rating with its current weapon.
@@ -361,7 +357,7 @@ public:
     CUnitRpgManager RpgRecord;                        ///< the unit's role-playing record
     TorvaneApi::IComponent* NodeComponent = nullptr;  ///< the attached "Node" component, not owned
     TorvaneApi::IComponent* MeshComponent = nullptr;  ///< the attached "MeshInstance" component, not owned
-    TOwnedPart<CWeapon> CurrentWeapon;                ///< the weapon in the unit's hands
+    std::unique_ptr<CWeapon> CurrentWeapon;           ///< the weapon in the unit's hands
     TOwnedPart<CWeaponGrenadeThrower> GrenadeThrower; ///< weapon type 5
     TOwnedPart<CWeaponFlareThrower> FlareThrower;     ///< weapon type 9
     TOwnedPart<CWeaponMinePlanter> MinePlanter;       ///< weapon type 11

@@ -6,6 +6,7 @@
 
 #include "units/BaseUnit.h"
 
+#include "rpg/ItemStats.h"
 #include "rpg/data/RpgNames.h"
 #include "units/UnitScene.h"
 
@@ -29,11 +30,27 @@ const std::size_t kLongestCheckValue = 7;
 /// Where an effect word's malus lies, past its bonus.
 const int kMalusOffset = 30;
 
-/// The bonus at `word` minus its malus.
-float NetEffect(const TItemEffectWords& effects, int word)
+/// Word `word` of an item's stats, in their stored order: the rarity, the
+/// enhancements (1 .. 23), the enchantment's ammunition damage (24), its
+/// index and serum, the durabilities, two spare words, the random bonuses
+/// (31 .. 39). The figures read only the enhancements, the enchantment's
+/// damage and the bonuses, which are the enhancements' maluses.
+float EffectWord(const CItemStats& effects, int word)
 {
-    return static_cast<float>(effects[static_cast<std::size_t>(word)] -
-                              effects[static_cast<std::size_t>(word + kMalusOffset)]);
+    if (word >= 1 && word <= CItemStats::kEnhancements)
+        return effects.enhancements[static_cast<std::size_t>(word - 1)];
+    if (word == 24)
+        return effects.enchantDamage;
+    const int firstBonus = 31;
+    if (word >= firstBonus && word < firstBonus + CItemStats::kBonuses)
+        return effects.bonuses[static_cast<std::size_t>(word - firstBonus)];
+    return 0.0f;
+}
+
+/// The bonus at `word` minus its malus.
+float NetEffect(const CItemStats& effects, int word)
+{
+    return EffectWord(effects, word) - EffectWord(effects, word + kMalusOffset);
 }
 
 /// A template row as an integer; 0 when the template has no such row.
@@ -197,7 +214,7 @@ bool CBaseUnit::CheckActivationCondition(const std::string& kindName, const std:
     }
 }
 
-float CBaseUnit::ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemplate, const TItemEffectWords& effects,
+float CBaseUnit::ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemplate, const CItemStats& effects,
                                          float& minimumDamage, float& maximumDamage, float& baseMinimumDamage,
                                          float& baseMaximumDamage)
 {
@@ -226,7 +243,7 @@ float CBaseUnit::ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemp
     bonus += NetEffect(effects, 1);
     if (attackType == 2)
     {
-        float ammunition = static_cast<float>(effects[24]);
+        float ammunition = EffectWord(effects, 24);
         if (ammunition > 0.0f)
             ammunition += NetEffect(effects, 6);
         bonus += ammunition + ammunition * NetEffect(effects, 7) / 100.0f;
@@ -255,7 +272,8 @@ float CBaseUnit::ComputeWeaponStatistics(Core::CPropertiesCollection& weaponTemp
     if (subtype == 8)
     {
         const int pellets =
-            static_cast<int>(std::trunc(RpgRecord.doctrineBonuses.Get("Additional shotgun projectiles"))) + effects[14];
+            static_cast<int>(std::trunc(RpgRecord.doctrineBonuses.Get("Additional shotgun projectiles")) +
+                             EffectWord(effects, 14));
         const float count = static_cast<float>(pellets + 3);
         for (float* figure : {&perSecond, &minimumDamage, &maximumDamage, &baseMinimumDamage, &baseMaximumDamage})
             *figure *= count;

@@ -7,7 +7,7 @@
 #include "units/BaseUnitState.h"
 #include "units/UnitScene.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace Ashgrave
 {
@@ -88,11 +88,7 @@ void CBaseUnit::TakeHit(float damage, CWeapon*, TorvaneApi::IActor* attacker, st
         HitDirection = GetPosition() - attacker->GetPosition();
     LastHitKind = kind;
     if (CRPGAttribute* health = Attribute(RPG_HEALTH))
-    {
         health->Decrease(damage);
-        // Health never goes below nothing, whatever the damage.
-        health->current = std::max(health->current, 0.0f);
-    }
 }
 
 void CBaseUnit::Die(bool)

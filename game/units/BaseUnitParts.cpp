@@ -8,6 +8,8 @@
 #include "units/BaseUnit.h"
 
 #include "GameManager.h"
+#include "rpg/data/RPGItemsTemplate.h"
+#include "units/Weapon.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -131,9 +133,13 @@ void CBaseUnit::TellWeaponUnitFainted(TorvaneApi::IActor*)
 SHeldWeapon CBaseUnit::GetHeldWeapon() const
 {
     SHeldWeapon held;
-    held.held = CurrentWeapon != nullptr;
-    if (held.held)
-        NoteAbsent(kWeaponKinds);
+    if (!CurrentWeapon)
+        return held;
+    held.held = true;
+    held.attackType = CurrentWeapon->attackType;
+    held.weaponType = CurrentWeapon->weaponType;
+    held.itemTemplate = CurrentWeapon->rpgTemplate;
+    held.effects = &CurrentWeapon->itemStats;
     return held;
 }
 
