@@ -313,8 +313,10 @@ private:
     /// The human player's side the scene talks to, or null.
     IScenePlayer* HumanPlayerSide() const;
     /// Appends the units of `Units` that pass the query filter, once per matching type.
-    template <class Take>
-    void FilterUnits(const std::vector<std::string>* types, const std::string& type, bool includeDown, Take take);
+    /// `take(unit, distance)` for every unit within range of `centre()`.
+    template <class Centre, class Take>
+    void FilterUnits(const std::vector<std::string>* types, const std::string& type, float range, Centre centre,
+                     bool includeDown, Take take);
     /// Calls `take(actor, side)` for every available, queryable pickable.
     template <class Take>
     void FilterPickables(Take take);

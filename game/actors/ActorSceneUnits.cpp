@@ -14,6 +14,7 @@
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ashgrave
 {
@@ -22,6 +23,20 @@ namespace
 {
 
 bool IsPartyType(const std::string& type) { return type == "TeammateUnit" || type == "GoonUnit"; }
+
+/// Whether `at` lies within `range` of `centre`, the distance computed in
+/// single precision and compared as it is; `distance` gets it when it does.
+/// The squared distance turns the far candidates away without a root.
+bool WithinRange(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& centre, float range, float& distance)
+{
+    if (!(range >= 0.0f))
+        return false;
+    const float squared = at.SquaredDistance(centre);
+    if (squared > range * range * 1.001f + 1e-6f)
+        return false;
+    distance = std::sqrt(squared);
+    return distance <= range;
+}
 
 /// Sorts the whole pair list: nearest first, ties by the pointer's value.
 void SortPairs(CActorScene::CPairList& pairs)
@@ -60,8 +75,8 @@ void PairsInRange(const TSceneList<T>& list, float range, TorvaneApi::IActor* fr
         list.Read([&](T* actor) {
             if (!take(actor))
                 return;
-            const float distance = actor->GetPosition().Distance(from->GetPosition());
-            if (distance <= range)
+            float distance = 0.0f;
+            if (WithinRange(actor->GetPosition(), from->GetPosition(), range, distance))
                 result.emplace_back(distance, actor);
         });
     SortPairs(result);
@@ -215,23 +230,29 @@ void CActorScene::TakeOutUnit(CBaseUnit* unit)
 // ---------------------------------------------------------------------------
 // range queries
 
-template <class Take>
-void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::string& type, bool includeDown,
-                              Take take)
+template <class Centre, class Take>
+void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::string& type, float range,
+                              Centre centre, bool includeDown, Take take)
 {
+    // The distance goes first: it turns away most units of a scene, and the
+    // filter's other tests read more of each unit.
     Units.Read([&](CBaseUnit* unit) {
+        const TorvaneMath::CVector3& at = unit->GetPosition();
+        float distance = 0.0f;
+        if (!WithinRange(at, centre(), range, distance))
+            return;
         if ((!includeDown && unit->Down) || !unit->Active || unit->IsSpawning())
             return;
         if (types == nullptr)
         {
             if (TypeMatches(unit, type))
-                take(unit);
+                take(unit, distance);
             return;
         }
         // Taken once for every text of the list that names its type.
         for (const std::string& listed : *types)
             if (listed == unit->GetTypeName())
-                take(unit);
+                take(unit, distance);
     });
 }
 
@@ -253,17 +274,12 @@ void CActorScene::CollectUnits(const std::vector<std::string>* types, const std:
         return;
     // The actor's position is read afresh for every candidate: a candidate's
     // own calls may move it.
-    auto inRange = [&](TorvaneApi::IActor* candidate) {
-        const TorvaneMath::CVector3& centre = point != nullptr ? *point : from->GetPosition();
-        return candidate->GetPosition().Distance(centre) <= range;
-    };
-    FilterUnits(types, type, includeDown, [&](CBaseUnit* unit) {
-        if (inRange(unit))
-            result.push_back(unit);
-    });
+    auto centre = [&]() -> const TorvaneMath::CVector3& { return point != nullptr ? *point : from->GetPosition(); };
+    FilterUnits(types, type, range, centre, includeDown, [&](CBaseUnit* unit, float) { result.push_back(unit); });
     if (includePickables)
         FilterPickables([&](Axilane::CActor* actor, IScenePickable&) {
-            if (inRange(actor))
+            float distance = 0.0f;
+            if (WithinRange(actor->GetPosition(), centre(), range, distance))
                 result.push_back(actor);
         });
 }
@@ -300,15 +316,14 @@ void CActorScene::FindNearestUnitsOfTypes(const std::vector<std::string>& types,
 {
     if (actor != nullptr)
     {
-        FilterUnits(&types, std::string(), includeDown, [&](CBaseUnit* unit) {
-            const float distance = unit->GetPosition().Distance(actor->GetPosition());
-            if (distance <= range)
-                result.emplace_back(keyByAttackPriority ? unit->AttackPriority : distance, unit);
+        auto centre = [actor]() -> const TorvaneMath::CVector3& { return actor->GetPosition(); };
+        FilterUnits(&types, std::string(), range, centre, includeDown, [&](CBaseUnit* unit, float distance) {
+            result.emplace_back(keyByAttackPriority ? unit->AttackPriority : distance, unit);
         });
         if (includePickables)
             FilterPickables([&](Axilane::CActor* pickable, IScenePickable& side) {
-                const float distance = pickable->GetPosition().Distance(actor->GetPosition());
-                if (distance <= range)
+                float distance = 0.0f;
+                if (WithinRange(pickable->GetPosition(), centre(), range, distance))
                     result.emplace_back(keyByAttackPriority ? side.GetAttackPriority() : distance, pickable);
             });
     }

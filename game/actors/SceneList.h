@@ -126,9 +126,17 @@ public:
     template <class F>
     void Read(F visit) const
     {
-        for (T* actor : items)
-            if (actor != nullptr)
+        // The actors lie apart on the heap: asking for one a few places
+        // ahead overlaps its memory latency with the visits in between (a
+        // range query touches every unit of the scene).
+        const std::size_t count = items.size();
+        for (std::size_t place = 0; place < count; ++place)
+        {
+            if (place + kPrefetchAhead < count)
+                __builtin_prefetch(items[place + kPrefetchAhead]);
+            if (T* actor = items[place])
                 visit(actor);
+        }
     }
 
 private:
@@ -152,6 +160,8 @@ private:
     private:
         TSceneList& list;
     };
+
+    static constexpr std::size_t kPrefetchAhead = 4;
 
     std::vector<T*> items;   ///< null marks a place emptied during a walk
     int walks = 0;
