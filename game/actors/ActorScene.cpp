@@ -61,10 +61,19 @@ CActorScene::CActorScene(const std::string& name, TorvaneApi::IScriptingObject* 
     ManagedLightsTimer.Start(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, true);
     NearbyNPCTimer.Start(0.0f, 0.0f, 2.0f, 0.0f, 0.0f, true);
     WindPropsTimer.Start(0.0f, 1.0f, 2.0f, 0.0f, 0.0f, true);
-    AttackPriorityProperty = GetProperty("Use_attack_priority");
 }
 
 CActorScene::~CActorScene() = default;
+
+// Looked up on first use, not in the constructor: the object's property
+// table is fixed by its first look-up, which a derived scene's constructor
+// has not reached yet.
+Core::CCoreProperty* CActorScene::GetAttackPriorityProperty()
+{
+    if (AttackPriorityProperty == nullptr)
+        AttackPriorityProperty = GetProperty("Use_attack_priority");
+    return AttackPriorityProperty;
+}
 
 // ---------------------------------------------------------------------------
 // player actors and the self-check
@@ -90,7 +99,8 @@ void CActorScene::OnComponentDetached(TorvaneApi::IComponent* component, CCompon
         if (HumanPlayer == child)
             HumanPlayer = nullptr;
     }
-    if (component != nullptr)
+    // A scene detached from another scene must not hand the notice back to itself.
+    if (component != nullptr && component != this)
         component->OnComponentDetached(component, siblings);
 }
 

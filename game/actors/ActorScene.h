@@ -221,8 +221,9 @@ public:
     CGameMode* GetGameMode() const { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
-    /// The attack priority switch "Use_attack_priority" (its property object).
-    Core::CCoreProperty* GetAttackPriorityProperty() const { return AttackPriorityProperty; }
+    /// The attack priority switch "Use_attack_priority" (its property object,
+    /// looked up once).
+    Core::CCoreProperty* GetAttackPriorityProperty();
 
 protected:
     /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.

@@ -9,6 +9,7 @@
 
 #include <Core/CoreProperty.h>
 #include <Core/Log.h>
+#include <Core/PropertyTable.h>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,33 @@ TEST(ActorScenePropertiesTest, OptionsDescriptionsAndTheAttackPrioritySwitch)
     CActorScene other("Other", nullptr, "Scene", nullptr);
     other.GetCollection("Map_minimap_settings")->SetPropertyValue("Map_texture", "other_map.dds");
     EXPECT_EQ("demo1_map.dds", scene.GetCollection("Map_minimap_settings")->GetPropertyValue("Map_texture"));
+}
+
+/// A scene of a derived class with a row of its own (as the intro scene has).
+class CDerivedScene : public CActorScene
+{
+public:
+    CDerivedScene() : CActorScene("Intro", nullptr, "IntroScene", nullptr) {}
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<CDerivedScene>("CDerivedScene", ".\\DerivedScene",
+                                                       &CActorScene::ClassProperties())
+                .Stored("Intro_music", Core::CPT_STRING, Core::CPropertyTable::WRITABLE, "", "theme.ogg")
+                .Build();
+        return table;
+    }
+
+private:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
+};
+
+TEST(ActorScenePropertiesTest, ADerivedSceneShowsItsOwnRowsAfterTheScenes)
+{
+    CDerivedScene scene;
+    EXPECT_EQ("theme.ogg", scene.GetPropertyValue("Intro_music"));
+    EXPECT_EQ("Story", scene.GetPropertyValue("Game_mode"));
+    ASSERT_NE(nullptr, scene.GetAttackPriorityProperty());
 }
 
 TEST(ActorScenePropertiesTest, TheClockStepTakesPositiveStepsAndFallsBackTo40OtherwiseWithAWarning)
