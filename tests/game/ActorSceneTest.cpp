@@ -5,6 +5,7 @@
 #include "actors/ActorScene.h"
 
 #include "GameManager.h"
+#include "MemoryLog.h"
 #include "actors/AICoverArea.h"
 #include "actors/ScenePickable.h"
 #include "actors/ScenePlayer.h"
@@ -523,6 +524,22 @@ TEST(ActorSceneTest, ADisabledSceneBanksNoTime)
     scene.Enable();
     scene.Update(30);
     EXPECT_EQ((std::vector<int>{30}), unit->slices);
+}
+
+TEST(ActorSceneTest, ServicesTheGameLacksSaySoOnceAcrossFramesAndReleases)
+{
+    TestSupport::CMemoryLog log;
+    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    {
+        CTestScene scene;
+        for (int frame = 0; frame < 5; ++frame)
+            scene.Update(100);
+        scene.Release();
+    }
+    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
+    for (const char* service : {"the effect pool", "the music manager", "the day and night", "the path grid",
+                                "the decals"})
+        EXPECT_EQ(1, log.Count(service)) << service << "\n" << log.Text();
 }
 
 // ---------------------------------------------------------------------------
