@@ -11,6 +11,7 @@
 
 #include "StubGraphicsInterface.h"
 #include "graphics/StubLight.h"
+#include "graphics/ResourceStubs.h"
 #include "graphics/StubMeshInstance.h"
 
 #include <Core/CoreProperty.h>
@@ -63,14 +64,43 @@ public:
     TorvaneApi::INode* GetParentNode() override { return nullptr; }
 };
 
-/// The lights and mesh instances of a scene.
+/// A pass that keeps its light limit.
+class CTestPass : public ResourceStubs::CStubPass
+{
+public:
+    void SetMaxSimultaneousLights(unsigned short count) override { lights = count; }
+    int lights = -1;
+};
+
+/// A technique of passes.
+class CTestTechnique : public ResourceStubs::CStubTechnique
+{
+public:
+    TorvaneApi::IPass* GetPass(unsigned short index) override { return passes.at(index); }
+    unsigned short GetNumPasses() override { return static_cast<unsigned short>(passes.size()); }
+    std::vector<TorvaneApi::IPass*> passes;
+};
+
+/// A material whose best technique is given (or none).
+class CTestMaterial : public ResourceStubs::CStubMaterial
+{
+public:
+    void Compile(bool) override { ++compiled; }
+    TorvaneApi::ITechnique* GetBestTechnique(unsigned short) override { return best; }
+    TorvaneApi::ITechnique* best = nullptr;
+    int compiled = 0;
+};
+
+/// The lights, materials and mesh instances of a scene.
 class CTestGraphics : public CStubGraphicsInterface
 {
 public:
     std::vector<TorvaneApi::ILight*> LightGetAll() override { return lights; }
+    std::vector<TorvaneApi::IMaterial*> MaterialGetAll() override { return materials; }
     std::vector<TorvaneApi::IMeshInstance*> MeshInstanceGetAll() override { return instances; }
 
     std::vector<TorvaneApi::ILight*> lights;
+    std::vector<TorvaneApi::IMaterial*> materials;
     std::vector<TorvaneApi::IMeshInstance*> instances;
 };
 
@@ -127,6 +157,25 @@ TEST(ActorSceneGraphicsTest, OnlyManagedLightsOtherThanTheSunAndTheShadowLightFo
     EXPECT_EQ(-1, shadowLight.castShadows);
     EXPECT_EQ(0, lamp.castShadows);
     EXPECT_EQ(-1, plain.castShadows);
+}
+
+TEST(ActorSceneGraphicsTest, EveryPassOfEveryCompiledMaterialsBestTechniqueTakesTheLightLimit)
+{
+    CTestGraphics graphics;
+    SLightingGraphics inGame(&graphics);
+    CTestPass first, second;
+    CTestTechnique technique;
+    technique.passes = {&first, &second};
+    CTestMaterial lit, unsupported;
+    lit.best = &technique;
+    graphics.materials = {&unsupported, &lit};
+    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Nolights_affecting_materials", "5");
+    CActorScene("Scene", nullptr, "Scene", nullptr).ApplyMaterialLightLimit();
+    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Nolights_affecting_materials", "2");
+    EXPECT_EQ(1, unsupported.compiled);
+    EXPECT_EQ(1, lit.compiled);
+    EXPECT_EQ(5, first.lights);
+    EXPECT_EQ(5, second.lights);
 }
 
 TEST(ActorSceneGraphicsTest, PathfindingPropertiesAreAddedInsideTheEditorOnlyAndKeepExistingOnes)
