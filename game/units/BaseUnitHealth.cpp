@@ -1,0 +1,158 @@
+// Health, hits, fainting and death of the unit base, the retargeting when
+// another unit goes, and the type tables the searches of weapons and AI use.
+
+#include "units/BaseUnit.h"
+
+#include "GameManager.h"
+#include "units/BaseUnitState.h"
+#include "units/UnitScene.h"
+
+#include <iterator>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// Footprints and heights by unit type name.
+struct SUnitBoundsRow
+{
+    const char* typeName;
+    SUnitBounds bounds;
+};
+
+const SUnitBoundsRow kUnitBounds[] = {
+    {"GoonUnit", {0.25f, 2.0f, 0.25f}},          {"TeammateUnit", {0.25f, 2.0f, 0.25f}},
+    {"NPCUnit", {0.25f, 2.0f, 0.25f}},           {"MainCharacterUnit", {0.25f, 2.0f, 0.25f}},
+    {"EnemyUnit", {0.25f, 2.0f, 0.25f}},         {"DedaroFatUnit", {0.25f, 2.5f, 0.25f}},
+    {"DedaroMarauderUnit", {0.25f, 2.5f, 0.25f}}, {"DedaroMarauderGunnerUnit", {0.25f, 2.5f, 0.25f}},
+    {"DedaroBabyUnit", {0.25f, 1.5f, 0.25f}},    {"DedaroHoundUnit", {0.25f, 1.5f, 0.25f}},
+    {"DedaroHalfUnit", {0.25f, 0.5f, 0.25f}},    {"DedaroCutUnit", {0.25f, 2.0f, 0.25f}},
+    {"DedaroTallUnit", {0.25f, 2.0f, 0.25f}},    {"DedaroNazziUnit", {0.25f, 2.0f, 0.25f}},
+    {"DedaroSpitUnit", {0.25f, 2.0f, 0.25f}}};
+
+const char* const kEnemyTypeNames[] = {"EnemyUnit",          "DedaroCutUnit",           "DedaroFatUnit",
+                                       "DedaroHalfUnit",     "DedaroTallUnit",          "DedaroNazziUnit",
+                                       "DedaroSpitUnit",     "DedaroBabyUnit",          "DedaroMarauderUnit",
+                                       "DedaroMarauderGunnerUnit", "DedaroHoundUnit"};
+
+const char* const kGoonTypeName = "GoonUnit";
+
+}
+
+CRPGAttribute* CBaseUnit::Attribute(int kind) const
+{
+    // The record's look-up is not const; reading an attribute changes nothing.
+    return const_cast<CUnitRpgManager&>(RpgRecord).GetSecondaryAttribute(kind);
+}
+
+bool CBaseUnit::IsDead() const
+{
+    const CRPGAttribute* health = Attribute(RPG_HEALTH);
+    return !CanFaint && health != nullptr && health->current <= 0.0f;
+}
+
+bool CBaseUnit::IsDeathHandled() { return DeathHandled; }
+
+bool CBaseUnit::ShouldFaint()
+{
+    const CRPGAttribute* health = Attribute(RPG_HEALTH);
+    return CanFaint && !Down && health != nullptr && health->current <= 0.0f;
+}
+
+void CBaseUnit::Faint()
+{
+    Down = true;
+    StopWalking();
+    SwitchTo(FaintState);
+    SwitchLantern(false);
+}
+
+void CBaseUnit::Revive()
+{
+    SwitchTo(IdleState);
+    if (CRPGAttribute* health = Attribute(RPG_HEALTH))
+        health->SetCurrent(health->maximum);
+    SwitchLantern(true);
+    SetVisible(true);
+    Down = false;
+}
+
+void CBaseUnit::TakeHit(float damage, CWeapon*, TorvaneApi::IActor* attacker, std::uint8_t kind,
+                        const TorvaneMath::CVector3& hitDirection)
+{
+    if (hitDirection != TorvaneMath::CVector3(0.0f, 0.0f, 0.0f))
+        HitDirection = hitDirection;
+    else if (attacker != nullptr)
+        HitDirection = GetPosition() - attacker->GetPosition();
+    LastHitKind = kind;
+    if (CRPGAttribute* health = Attribute(RPG_HEALTH))
+        health->Decrease(damage);
+}
+
+void CBaseUnit::Die(bool)
+{
+    CRpgRandom& random = GetRPGGameManager().GetRandom();
+    const int rotation = random.Below(180);
+    const int width = random.Below(100);
+    const int height = random.Below(100);
+    TorvaneMath::CVector3 where = GetPosition();
+    where.y += 0.05f;
+    Scene().AddDecal("BloodDecal1", where, 0.2f + static_cast<float>(width) * 0.01f,
+                     0.2f + static_cast<float>(height) * 0.01f, static_cast<float>(rotation), 1, 40);
+    DeathHandled = true;
+}
+
+void CBaseUnit::OnUnitDied(TorvaneApi::IActor* actor)
+{
+    TellWeaponUnitDied(actor);
+    RetargetFrom(actor);
+}
+
+void CBaseUnit::OnUnitFainted(TorvaneApi::IActor* actor)
+{
+    TellWeaponUnitFainted(actor);
+    RetargetFrom(actor);
+}
+
+void CBaseUnit::RetargetFrom(TorvaneApi::IActor* actor)
+{
+    CBaseUnitState* const aiming[] = {WalkState, RunState, SprintState, StrafeState, RotateState, AttackState};
+    bool anyAimed = false;
+    for (const CBaseUnitState* state : aiming)
+        anyAimed = anyAimed || (state != nullptr && state->TargetActor == actor);
+    if (!anyAimed)
+        return;
+    CBaseUnit* player = Scene().GetPlayerUnit();
+    for (CBaseUnitState* state : aiming)
+        if (state != nullptr && state->TargetActor == actor)
+            state->TargetActor = player;
+}
+
+// --- type tables ----------------------------------------------------------------------
+
+SUnitBounds CBaseUnit::GetUnitBoundsByType(const std::string& unitTypeName)
+{
+    for (const SUnitBoundsRow& row : kUnitBounds)
+        if (unitTypeName == row.typeName)
+            return row.bounds;
+    return SUnitBounds();
+}
+
+void CBaseUnit::AddEnemyTypeNames(std::list<std::string>& names)
+{
+    names.insert(names.end(), std::begin(kEnemyTypeNames), std::end(kEnemyTypeNames));
+    if (Scene().GetGoonsAreEnemies())
+        names.push_back(kGoonTypeName);
+}
+
+void CBaseUnit::AddFriendlyTypeNames(std::list<std::string>& names)
+{
+    names.push_back("TeammateUnit");
+    names.push_back("MainCharacterUnit");
+    if (!Scene().GetGoonsAreEnemies())
+        names.push_back(kGoonTypeName);
+}
+
+}

@@ -1,0 +1,41 @@
+#ifndef ASHGRAVE_UNITSCENE_H
+#define ASHGRAVE_UNITSCENE_H
+
+// What a unit asks of the running scene: the player's unit (whom states
+// fall back on when their target goes), whether goons count as enemies,
+// the teammates' last order, how many party members still stand, and the
+// decals a death leaves. The scene actor answers it; a unit finds that
+// actor through the game singleton, and without one a stand-in answers
+// "none" and says so once.
+
+#include <TorvaneMath/Vector3.h>
+
+#include <string>
+
+namespace Ashgrave
+{
+
+class CBaseUnit;
+
+/// The running scene as the units see it.
+class IUnitScene
+{
+public:
+    virtual ~IUnitScene() = default;
+
+    /// The unit the human player controls, or null.
+    virtual CBaseUnit* GetPlayerUnit() = 0;
+    /// Whether goons are the party's enemies.
+    virtual bool GetGoonsAreEnemies() = 0;
+    /// The teammates' last order: 0 none, 1 attack, 2 hold, 3 regroup.
+    virtual int GetTeammateOrder() = 0;
+    /// How many party members are not down.
+    virtual int CountConsciousPartyMembers() = 0;
+    /// Adds a decal of a texture at a position, size and rotation (degrees).
+    virtual void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
+                          float rotation, int first, int second) = 0;
+};
+
+}
+
+#endif
