@@ -89,6 +89,21 @@ float CExperienceManager::Grant(int statId, float gain)
     return 0.0f;   // a stat id of no record earns nothing
 }
 
+float CExperienceManager::GrantModifiers(TorvaneApi::IRpgSettingsGameActions& action,
+                                         const std::function<float(float)>& gainOf)
+{
+    float total = 0.0f;
+    for (int index = 0; index < action.GetModifierCount(); ++index)
+    {
+        int statId = 0;
+        std::string statName;
+        float gain = 0.0f;
+        action.GetModifier(static_cast<unsigned int>(index), statId, statName, gain);
+        total += Grant(statId, gainOf(gain));
+    }
+    return total;
+}
+
 int CExperienceManager::RushThreshold() const
 {
     return owner->GetPrimaryAttribute(RPG_INTELLIGENCE)->value / 10 + 1;
@@ -104,19 +119,11 @@ float CExperienceManager::GetExperienceFromAction(int actionId)
         return 0.0f;
     const double factor = SceneExperienceFactor();
     const double level = owner->characterLevel / 5.0;
-    float total = 0.0f;
-    for (int index = 0; index < action->GetModifierCount(); ++index)
-    {
-        int statId = 0;
-        std::string statName;
-        float gain = 0.0f;
-        action->GetModifier(static_cast<unsigned int>(index), statId, statName, gain);
+    return GrantModifiers(*action, [&](float gain) {
         if (rush)
             gain = ExperienceGain(gain * static_cast<double>(kExperienceRushFactor));
-        gain = ExperienceGain((gain + level) * factor);
-        total += Grant(statId, gain);
-    }
-    return total;
+        return ExperienceGain((gain + level) * factor);
+    });
 }
 
 float CExperienceManager::GetExperienceFromCombat(bool hit, int weaponType, int targetLevel, int targetHealthLeft,
@@ -136,19 +143,13 @@ float CExperienceManager::GetExperienceFromCombat(bool hit, int weaponType, int 
             return 0.0f;   // without the kill action the weapon earns nothing either
         const double factor = SceneExperienceFactor();
         const double level = targetLevel / 5.0;
-        for (int index = 0; index < kill->GetModifierCount(); ++index)
-        {
-            int statId = 0;
-            std::string statName;
-            float gain = 0.0f;
-            kill->GetModifier(static_cast<unsigned int>(index), statId, statName, gain);
+        total += GrantModifiers(*kill, [&](float gain) {
             if (rush)
                 gain = ExperienceGain(gain * static_cast<double>(kExperienceRushFactor));
             if (multiplier != 0)
                 gain = ExperienceGain(gain * static_cast<double>(multiplier));
-            gain = ExperienceGain((gain + level) * factor);
-            total += Grant(statId, gain);
-        }
+            return ExperienceGain((gain + level) * factor);
+        });
     }
     return total + GetExperienceFromWeapon(hit, weaponType, targetLevel, targetHealthLeft, rush, multiplier);
 }
@@ -190,22 +191,14 @@ float CExperienceManager::GetExperienceFromWeapon(bool hit, int weaponType, int 
     // A killing blow earns the most, a miss the least.
     const double divisor = !hit ? 14.0 : targetHealthLeft > 0 ? 7.0 : 3.5;
     const double factor = SceneExperienceFactor();
-    float total = 0.0f;
-    for (int index = 0; index < action->GetModifierCount(); ++index)
-    {
-        int statId = 0;
-        std::string statName;
-        float gain = 0.0f;
-        action->GetModifier(static_cast<unsigned int>(index), statId, statName, gain);
+    return GrantModifiers(*action, [&](float gain) {
         gain = ExperienceGain(gain + targetLevel / divisor);
         if (multiplier != 0)
             gain = ExperienceGain(gain * static_cast<double>(multiplier));
         if (rush)
             gain = ExperienceGain(gain * static_cast<double>(kExperienceRushFactor));
-        gain = ExperienceGain(gain * factor);
-        total += Grant(statId, gain);
-    }
-    return total;
+        return ExperienceGain(gain * factor);
+    });
 }
 
 float CExperienceManager::GrantSerumConversionExperience(bool success)
@@ -228,24 +221,13 @@ float CExperienceManager::GrantServiceExperience(bool success, int successId, in
         return 0.0f;
     const double factor = SceneExperienceFactor();
     const double level = owner->characterLevel / levelDivisor;
-    float total = 0.0f;
-    for (int index = 0; index < action->GetModifierCount(); ++index)
-    {
-        int statId = 0;
-        std::string statName;
-        float gain = 0.0f;
-        action->GetModifier(static_cast<unsigned int>(index), statId, statName, gain);
+    return GrantModifiers(*action, [&](float gain) {
         if (!success)
-            gain = ExperienceGain(gain * factor);
-        else
-        {
-            if (rush)
-                gain = ExperienceGain(gain * static_cast<double>(kExperienceRushFactor));
-            gain = ExperienceGain((gain + level) * factor);
-        }
-        total += Grant(statId, gain);
-    }
-    return total;
+            return ExperienceGain(gain * factor);
+        if (rush)
+            gain = ExperienceGain(gain * static_cast<double>(kExperienceRushFactor));
+        return ExperienceGain((gain + level) * factor);
+    });
 }
 
 }

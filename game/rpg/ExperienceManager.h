@@ -6,6 +6,13 @@
 // the character's experience debt. Each operation answers the experience it
 // handed to the records, after the debt took its share.
 
+#include <functional>
+
+namespace TorvaneApi
+{
+class IRpgSettingsGameActions;
+}
+
 namespace Ashgrave
 {
 
@@ -37,6 +44,9 @@ public:
 private:
     /// Pays the debt and hands the gain to the attribute or skill `statId`; what it received.
     float Grant(int statId, float gain);
+    /// Grants each of the action's modifiers the gain `gainOf` makes of its
+    /// amount; the sum received.
+    float GrantModifiers(TorvaneApi::IRpgSettingsGameActions& action, const std::function<float(float)>& gainOf);
     /// Draws at or below this number rush: Intelligence / 10 + 1.
     int RushThreshold() const;
     /// A killing hit: the rush draw, the elite multiplier, their HUD messages.

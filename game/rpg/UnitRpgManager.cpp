@@ -102,10 +102,12 @@ CRPGBaseLevel* CUnitRpgManager::GetPrimaryAttribute(int kind)
 
 CRPGAttribute* CUnitRpgManager::GetSecondaryAttribute(int kind)
 {
-    for (CRPGAttribute& attribute : secondaryAttributes)
-        if (attribute.kind == kind)
-            return &attribute;
-    return nullptr;
+    // The record keeps the attributes in its own order, not by kind; the
+    // units ask for Health several times a frame, so the place is a table.
+    static const int kPlaceOfKind[] = {0, 1, 4, 2, 3, 5};   // kinds 10 .. 15
+    if (kind < RPG_HEALTH || kind > RPG_ENCUMBRANCE)
+        return nullptr;
+    return &secondaryAttributes[static_cast<std::size_t>(kPlaceOfKind[kind - RPG_HEALTH])];
 }
 
 CRPGSkill* CUnitRpgManager::GetSkill(int kind)

@@ -75,9 +75,7 @@ protected:
 
     RpgFakes::CFakeWorld world;
     RpgFakes::CFakeUnit hero{"MainCharacterUnit", "Hero"};
-
-private:
-    std::vector<std::string> made;
+    std::vector<std::string> made; ///< the settings to remove when the test ends
 };
 
 }

@@ -8,6 +8,8 @@
 #include "rpg/DoctrineBonuses.h"
 #include "rpg/UnitRpgManager.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -427,6 +429,35 @@ TEST_F(RpgDoctrinesTest, TheTraceListsTheActiveDoctrinesOnlyWhenTheSceneAsks)
     Record().AddDoctrine("Grit");
     Record().AddDoctrine("Aim (intermediate)");
     EXPECT_TRUE(log.Contains("Learned doctrines: Grit; Sharp aim\n")) << log.Text();
+}
+
+TEST_F(RpgDoctrinesTest, TheSamplesThickSkinIsLearnedByLevelAndItsSecondLevelNeedsTheFirst)
+{
+    WriteTemplate("Doctrines.template",
+                  TestSupport::ReadFile(std::string(TORVANE_SAMPLE_DIR) + "/Common/Templates/Doctrines.template"));
+    made = {"Thick skin I", "Thick skin II"};
+    ASSERT_TRUE(Settings().LoadDoctrines());
+    ASSERT_NE(nullptr, Settings().FindDoctrine("Thick skin II"));
+
+    EXPECT_EQ(nullptr, Record().LearnDoctrine("Thick skin I", true)) << "level 2 first";
+    Record().characterLevel = 3;
+    CDoctrine* first = Record().LearnDoctrine("Thick skin I", true);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ("Thick skin", first->GetName());
+    EXPECT_EQ(nullptr, Record().LearnDoctrine("Thick skin II", true)) << "level 4 too";
+    Record().characterLevel = 4;
+    CDoctrine* second = Record().LearnDoctrine("Thick skin II", true);
+    ASSERT_NE(nullptr, second);
+    // Without a rank suffix the first level is not superseded: both count.
+    EXPECT_FALSE(first->superseded);
+    const CRPGAttribute& armor = *Record().GetSecondaryAttribute(RPG_ARMOR);
+    EXPECT_EQ(5, AmountOf(armor.FindFlatModifier(1)));
+    EXPECT_EQ(10, AmountOf(armor.FindFlatModifier(2)));
+    EXPECT_EQ("[image-size='w:64 h:64'][image='set:Dedaro_Inventory image:Doctrine'][font='Logbook-20Bold']    "
+              "[font='Logbook-20Bold'][colour='FF000000'][vert-alignment='centre']Thick skin[vert-alignment='bottom']"
+              "[font='Logbook-16'][colour='FF000000']\n \nEffects:\n        Armor + "
+              "[colour='FF004080'][font='Logbook-16Bold']5[colour='FF000000'][font='Logbook-16']\n",
+              first->BuildTooltipText());
 }
 
 }

@@ -278,6 +278,24 @@ TEST_F(WindowsTest, RemovingWindowsFreesTheirNames)
     EXPECT_FALSE(facade->IsWindowPresent("Ok"));
 }
 
+TEST_F(WindowsTest, WindowsAddedWithoutANameGetNamesOfTheirOwnAndNeverClash)
+{
+    // Tooltips and images made in code carry no name: each gets one CEGUI
+    // makes up, reachable under it, and an empty name is never "taken".
+    IGUIWindow* first = facade->WindowAdd("TaharezLook/Tooltip", "", "");
+    IGUIWindow* second = facade->WindowAdd("TaharezLook/StaticImage", "", "");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->GetName().empty());
+    EXPECT_NE(first->GetName(), second->GetName());
+    EXPECT_EQ(facade->WindowGet(second->GetName()), second);
+    EXPECT_FALSE(facade->IsWindowPresent(""));
+    const std::string firstName = first->GetName();
+    facade->WindowRemove(first);
+    EXPECT_FALSE(facade->IsWindowPresent(firstName));
+    EXPECT_TRUE(facade->IsWindowPresent(second->GetName()));
+}
+
 TEST_F(WindowsTest, TheSheetCollectionLosesSheetsCeguiDestroys)
 {
     IGUIWindow* outer = facade->WindowAdd("DefaultWindow", "Outer", "");

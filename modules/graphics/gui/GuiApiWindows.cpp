@@ -84,7 +84,10 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
 {
     Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowAdd";
-    if (GuiWindowRegistry::Named(name) != nullptr)
+    // A window asked for without a name (a tooltip, an image made in code)
+    // gets one CEGUI makes up, unique, and is registered under that: an
+    // empty name is no name to be taken.
+    if (!name.empty() && GuiWindowRegistry::Named(name) != nullptr)
         ThrowTakenName(name, function);
     CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
     CEGUI::Window* window = Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function, [&] {
@@ -103,10 +106,11 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
         windows.destroyWindow(window);
         throw;
     }
-    GuiWindowRegistry::AddName(name, window);
+    const std::string registered = name.empty() ? Prismane::GuiText::FromCegui(window->getName()) : name;
+    GuiWindowRegistry::AddName(registered, window);
     if (type == "DefaultWindow")
         if (auto* sheet = dynamic_cast<IGUISheet*>(wrapper))
-            sheets.AddInstance(name, sheet);   // an entry of that name stays
+            sheets.AddInstance(registered, sheet);   // an entry of that name stays
     LinkWindowWrapper(window, wrapper);
     return wrapper;
 }

@@ -1,0 +1,325 @@
+// The scene actor's construction, its player actors, its self-check, the
+// seams the game manager and the game mode use, and the four operations that
+// apply graphics settings to the whole scene.
+
+#include "actors/ActorScene.h"
+
+#include "CriticalSectionLock.h"
+#include "GameManager.h"
+#include "actors/ScenePlayer.h"
+#include "modes/GameModes.h"
+#include "save/LoadSaveManager.h"
+#include "units/BaseUnit.h"
+
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsAnimations.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/GraphicsResources.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kPlayerType = "Player";
+
+/// The props whose wind animation is an "additional animation".
+const char* const kWindPropMeshes[] = {"prop_clothes_wire_3m.mesh", "prop_flag.mesh", "prop_clothes_wire_4m.mesh"};
+
+void WriteGameLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
+{
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write(line + "\n", type);
+}
+
+}
+
+bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value)
+{
+    if (object.GetProperty(name) == nullptr)
+        return false;
+    value = object.GetPropertyValue(name);
+    return true;
+}
+
+CActorScene::CActorScene(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                         const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
+    : CActor(name, theScriptingObject, theTypeName, theFactory),
+      SaveManager(new (std::nothrow) CLoadSaveManager())
+{
+    // The lights' timer is due at once, the nearby NPCs' too; the wind props
+    // wait half a second before their first turn.
+    ManagedLightsTimer.Start(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, true);
+    NearbyNPCTimer.Start(0.0f, 0.0f, 2.0f, 0.0f, 0.0f, true);
+    WindPropsTimer.Start(0.0f, 1.0f, 2.0f, 0.0f, 0.0f, true);
+}
+
+CActorScene::~CActorScene() = default;
+
+// Looked up on first use, not in the constructor: the object's property
+// table is fixed by its first look-up, which a derived scene's constructor
+// has not reached yet.
+Core::CCoreProperty* CActorScene::GetAttackPriorityProperty()
+{
+    if (AttackPriorityProperty == nullptr)
+        AttackPriorityProperty = GetProperty("Use_attack_priority");
+    return AttackPriorityProperty;
+}
+
+// ---------------------------------------------------------------------------
+// player actors and the self-check
+
+void CActorScene::OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
+{
+    CActor::OnComponentAttached(component, siblings);
+    auto* child = dynamic_cast<Axilane::CActor*>(component);
+    if (child == nullptr || child->GetTypeName() != kPlayerType)
+        return;
+    std::string playerType;
+    if (HumanPlayer == nullptr && ReadPropertyText(*child, "PlayerType", playerType) && playerType == "Human")
+        HumanPlayer = child;
+    PlayerActors.Append(child);
+}
+
+void CActorScene::OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
+{
+    auto* child = dynamic_cast<Axilane::CActor*>(component);
+    if (child != nullptr && child->GetTypeName() == kPlayerType)
+    {
+        PlayerActors.RemoveFirst(child);
+        if (HumanPlayer == child)
+            HumanPlayer = nullptr;
+    }
+    // A scene detached from another scene must not hand the notice back to itself.
+    if (component != nullptr && component != this)
+        component->OnComponentDetached(component, siblings);
+}
+
+void CActorScene::GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages)
+{
+    if (PlayerActors.Empty())
+        messages.push_back({Core::LMT_ERROR,
+                            "No player actor defined for this scene. We need at least one player to start the game"});
+    if (HumanPlayer == nullptr)
+        messages.push_back({Core::LMT_WARNING, "No human player defined for this scene. We can star the game but we "
+                                               "will not be able to interact with it"});
+}
+
+bool CActorScene::CallPre(void*) { return true; }
+
+bool CActorScene::CallPost(void*) { return true; }
+
+// ---------------------------------------------------------------------------
+// the slice length
+
+void CActorScene::SetUpdateStep(int milliseconds)
+{
+    // A step of 0 or less would never empty the slice loop.
+    if (milliseconds <= 0)
+    {
+        WriteGameLog("The scene's \"Internal_clock_step\" must be above 0, not " + std::to_string(milliseconds) +
+                         ": it slices frames by 40 ms",
+                     Core::LMT_WARNING);
+        UpdateStep = kDefaultUpdateStep;
+        return;
+    }
+    const int largest = std::numeric_limits<std::int16_t>::max();
+    if (milliseconds > largest)
+    {
+        WriteGameLog("The scene's \"Internal_clock_step\" " + std::to_string(milliseconds) + " is above " +
+                         std::to_string(largest) + " ms: it slices frames by " + std::to_string(largest) + " ms",
+                     Core::LMT_WARNING);
+        milliseconds = largest;
+    }
+    UpdateStep = static_cast<std::int16_t>(milliseconds);
+}
+
+// ---------------------------------------------------------------------------
+// the player and the game mode
+
+IScenePlayer* CActorScene::HumanPlayerSide() const { return dynamic_cast<IScenePlayer*>(HumanPlayer); }
+
+CBaseUnit* CActorScene::GetPlayerBaseUnit() const
+{
+    IScenePlayer* player = HumanPlayerSide();
+    return player == nullptr ? nullptr : player->GetControlledUnit();
+}
+
+TorvaneApi::IActor* CActorScene::GetPlayerUnit() { return GetPlayerBaseUnit(); }
+
+void CActorScene::NotifyPlayerUnitDown()
+{
+    if (IScenePlayer* player = HumanPlayerSide())
+        player->OnControlledUnitDown();
+}
+
+bool CActorScene::IsPlayerUnitDead()
+{
+    CBaseUnit* unit = GetPlayerBaseUnit();
+    return unit != nullptr && unit->IsDead();
+}
+
+void CActorScene::Populate()
+{
+    // The rest of the set-up after loading (the lists, the services, the
+    // player's start) joins here; the game mode comes from the scene's setting.
+    QuestFlag = false;
+    DestroyGameMode();
+    GameMode = NewGameMode(GameModeFromName(GetPropertyValue("Game_mode")), this);
+    if (GameMode == nullptr)
+        return;
+    GameMode->SetActive(GetPropertyValueAsBool("Game_mode_initial_activate"));
+    GameMode->SetPauseAfterEachStage(GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
+    GameMode->Init();
+    GameMode->Start();
+}
+
+void CActorScene::PausedUpdate(int elapsedMilliseconds)
+{
+    if (GameMode != nullptr)
+        GameMode->PausedUpdate(elapsedMilliseconds);
+}
+
+void CActorScene::PollGameMode()
+{
+    if (GameMode != nullptr && GameMode->CheckEnd())
+        GameMode->EndGame(true);
+}
+
+void CActorScene::DestroyGameMode()
+{
+    if (GameMode == nullptr)
+        return;
+    GameMode->Release();
+    GameMode.reset();
+}
+
+bool CActorScene::HasGameMode() { return GameMode != nullptr; }
+
+int CActorScene::GetGameModeType() { return GameMode == nullptr ? -1 : GameMode->GetNumber(); }
+
+std::string CActorScene::GetGameModeName()
+{
+    return GameMode == nullptr ? std::string() : GameModeToName(GameMode->GetNumber());
+}
+
+bool CActorScene::GetGameModeSkipsHardcoreSave() { return GameMode != nullptr && GameMode->IsHardcore(); }
+
+void CActorScene::ApplyTimeOfDay() { DayNightCycle.Reach(); }
+
+void CActorScene::SetCameraDistances(float, float, float) { BirdsEyeController.Reach(); }
+
+void CActorScene::SaveSceneState(bool)
+{
+    // The scene's own save file joins with the scene states of the game modes.
+    if (SaveManager != nullptr)
+        WriteGameLog("The scene state is not saved yet: the game keeps no scene state", Core::LMT_INFO);
+}
+
+int CActorScene::CurrentTimeOfDay()
+{
+    CPropertiesCollection* dayNight = GetCollection("DayNight_Cycle");
+    return dayNight == nullptr ? 0 : dayNight->GetPropertyValueAsInt("Current_time");
+}
+
+// ---------------------------------------------------------------------------
+// graphics settings
+
+void CActorScene::AddPathfindingObstacleProperties()
+{
+    CRPGGameManager& game = GetRPGGameManager();
+    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    if (!game.IsEditorMode() || graphics == nullptr)
+        return;
+    CCriticalSectionLock held(graphics->GetCriticalSection());
+    for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
+    {
+        if (instance->GetProperty("Pathfinding_obstacle") != nullptr)
+            continue;
+        Core::CCoreProperty* property = instance->AddProperty("Pathfinding_obstacle");
+        property->SetType(Core::CPT_BOOL);
+        property->AddOption("False");
+        property->AddOption("True");
+        property->SetDescription("This tells whether or not this mesh instance influences the pathfinding cell map");
+        property->SetFlags(1);
+    }
+}
+
+void CActorScene::ApplyMaterialLightLimit()
+{
+    CRPGGameManager& game = GetRPGGameManager();
+    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    if (graphics == nullptr)
+        return;
+    const int limit = game.GetSettings().GetPropertyValueAsInt("Nolights_affecting_materials");
+    const auto lights = static_cast<unsigned short>(std::max(0, std::min(limit, 0xFFFF)));
+    CCriticalSectionLock held(graphics->GetCriticalSection());
+    for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
+    {
+        material->Compile(true);
+        TorvaneApi::ITechnique* technique = material->GetBestTechnique(0);
+        if (technique == nullptr)
+            continue;
+        const unsigned short passes = technique->GetNumPasses();
+        for (unsigned short index = 0; index < passes; ++index)
+            if (TorvaneApi::IPass* pass = technique->GetPass(index))
+                pass->SetMaxSimultaneousLights(lights);
+    }
+}
+
+void CActorScene::ApplyLightShadowSettings()
+{
+    CRPGGameManager& game = GetRPGGameManager();
+    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    if (graphics != nullptr)
+    {
+        const bool otherLights = game.GetSettings().GetPropertyValueAsBool("Other_lights_shadow");
+        CCriticalSectionLock held(graphics->GetCriticalSection());
+        for (TorvaneApi::ILight* light : graphics->LightGetAll())
+        {
+            const std::string& lightName = light->GetName();
+            if (lightName != "sun" && lightName != "SHLight" && light->GetProperty("Managed") != nullptr)
+                light->SetCastShadows(otherLights);
+        }
+    }
+    // The lanterns of the units and the sun follow with the lantern and the
+    // day and night.
+    DayNightCycle.Reach();
+}
+
+void CActorScene::ApplyWindPropAnimationSetting()
+{
+    CRPGGameManager& game = GetRPGGameManager();
+    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    if (graphics == nullptr || game.GetSettings().GetAdditionalAnimations() == "On")
+        return;
+    CCriticalSectionLock held(graphics->GetCriticalSection());
+    for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
+    {
+        try
+        {
+            TorvaneApi::IMesh* mesh = instance->GetMesh();
+            if (mesh == nullptr)
+                continue;
+            const std::string& meshName = mesh->GetName();
+            if (std::find(std::begin(kWindPropMeshes), std::end(kWindPropMeshes), meshName) !=
+                std::end(kWindPropMeshes))
+                graphics->AnimationUnregisterMeshInstance(instance);
+        }
+        catch (const Core::CCoreException&)
+        {
+            // An instance the animations do not know is no reason to stop.
+        }
+    }
+}
+
+}

@@ -1,0 +1,338 @@
+#ifndef ASHGRAVE_ACTORSCENE_H
+#define ASHGRAVE_ACTORSCENE_H
+
+// The scene actor: the one actor of every game scene through which the game
+// reaches what lives in it. It carries the settings a designer edits on the
+// scene (game mode, world grid, day and night, bloom, map and minimap), the
+// lists of the scene's units and other world actors, its player actors, the
+// scene-wide services and the running game mode. Each frame it cuts the
+// elapsed time into fixed slices and updates everything slice by slice; when
+// the scene ends, Release takes every actor out of the world and empties
+// every list, so that the logic module can then destroy the actors, which the
+// scene never owns.
+//
+// The game manager finds it as the actor "Scene" and talks to it as an
+// IGameScene; the game mode it owns talks back through IGameModeScene;
+// scavenging asks it for the player's unit through IScavengeScene.
+//
+// Threads: everything runs on the game module's update thread; the scene
+// takes no lock of its own. The graphics-setting operations take the
+// graphics interface's section around their calls.
+
+#include "actors/SceneList.h"
+#include "actors/SceneService.h"
+#include "console/CommandExecutor.h"
+#include "modes/GameMode.h"
+#include "modes/GameModeScene.h"
+#include "module/GameScene.h"
+#include "ramps/EaseRamp.h"
+#include "units/ScavengeScene.h"
+
+#include "Actor.h"
+
+#include <Core/Callback.h>
+#include <TorvaneMath/Vector3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Core
+{
+class CCoreProperty;
+class CPropertiesCollection;
+}
+
+namespace TorvaneApi
+{
+class ICamera;
+class ILight;
+class IMeshInstance;
+}
+
+namespace Ashgrave
+{
+
+class CAICoverArea;
+class CBaseUnit;
+class CLoadSaveManager;
+class IScenePlayer;
+
+/// The text of the object's property `name` into `value`; false when the
+/// object has no such property.
+bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value);
+
+/// The scene actor of a game scene.
+class CActorScene : public Axilane::CActor,
+                    public Core::ICallback,
+                    public CCommandExecutor,
+                    public IGameScene,
+                    public IGameModeScene,
+                    public IScavengeScene
+{
+public:
+    /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
+    typedef std::vector<std::pair<float, TorvaneApi::IActor*>> CPairList;
+    /// A plain result list of a range query.
+    typedef std::vector<TorvaneApi::IActor*> CActorList;
+
+    /// The slice length a scene starts with and falls back to (milliseconds).
+    static constexpr std::int16_t kDefaultUpdateStep = 40;
+
+    /// A scene actor of that name, scripting object, type name and factory.
+    CActorScene(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory);
+    /// Frees the lists' storage and the save manager; the listed actors stay alive.
+    ~CActorScene() override;
+
+    /// The scene's property table (79 rows in four collections).
+    static const Core::CPropertyTable& ClassProperties();
+
+    // --- actor hooks ------------------------------------------------------
+
+    /// A "Player" child joins the player actors (the first human one becomes the human player).
+    void OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* siblings) override;
+    /// A "Player" child leaves the player actors; every child then hears of its detachment.
+    void OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* siblings) override;
+    /// One frame, cut into slices of `UpdateStep` milliseconds.
+    void Update(int elapsedMilliseconds) override;
+    /// Reports a scene without players (Error) or without a human player (Warning).
+    void GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages) override;
+
+    /// The day/night listener's first hook: nothing, true.
+    bool CallPre(void* data) override;
+    /// The day/night listener's second hook: nothing, true.
+    bool CallPost(void* data) override;
+
+    // --- the scene's own operations ----------------------------------------
+
+    /// Sets the scene up after loading; here only the game mode from "Game_mode".
+    void Populate() override;
+    /// Takes every actor out of the world and empties every list; once per scene.
+    void Release() override;
+    /// The frame step while the game is paused: the game mode's paused update.
+    virtual void PausedUpdate(int elapsedMilliseconds);
+
+    // --- unit registry -----------------------------------------------------
+
+    /// Appends the unit unless it is listed already.
+    void AddUnit(CBaseUnit* unit);
+    /// Takes the unit's first occurrence out; nothing when it is not listed.
+    void RemoveUnit(CBaseUnit* unit);
+    /// Appends the actor to the lootables unless it is there already.
+    void AddLootable(TorvaneApi::IActor* actor);
+    /// Takes the actor's first occurrence out of the lootables.
+    void RemoveLootable(TorvaneApi::IActor* actor);
+    /// Revives the unit when it is down.
+    void ReviveUnit(CBaseUnit* unit);
+    /// Revives every down unit, in order.
+    void ReviveAllUnits();
+    /// Tells the game that the actor leaves the scene (it stays listed until reaped).
+    void OnActorRemoved(TorvaneApi::IActor* actor);
+    /// Tells the game that the unit fainted.
+    void OnUnitFainted(CBaseUnit* unit);
+    /// Puts down or takes out at most one unit; once per slice.
+    void RemoveDeadUnits();
+
+    // --- range queries -----------------------------------------------------
+
+    /// Units of the type (empty: any) within range of the point, then pickables.
+    void FindUnitsInRange(const std::string& type, float range, const TorvaneMath::CVector3& point, bool includeDown,
+                          bool includePickables, CActorList& result);
+    /// As FindUnitsInRange, measured from the actor.
+    void FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor, bool includeDown,
+                            bool includePickables, CActorList& result);
+    /// Units once for every type of the list they match, within range of the point, then pickables.
+    void FindUnitsOfTypesInRange(const std::vector<std::string>& types, float range,
+                                 const TorvaneMath::CVector3& point, bool includeDown, bool includePickables,
+                                 CActorList& result);
+    /// As FindUnitsOfTypesInRange, measured from the actor.
+    void FindUnitsOfTypesNearActor(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
+                                   bool includeDown, bool includePickables, CActorList& result);
+    /// As FindUnitsOfTypesNearActor into a pair list keyed by distance or attack priority, then sorted.
+    void FindNearestUnitsOfTypes(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
+                                 bool includeDown, bool includePickables, CPairList& result,
+                                 bool keyByAttackPriority);
+    /// Lootables of the type (empty: any) within range of the actor, sorted by distance.
+    void FindLootablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, CPairList& result);
+    /// Vehicles of the listed types within range of the actor, sorted by distance.
+    void FindVehiclesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
+                             CPairList& result);
+    /// Map triggers whose "Is_subway_trigger" is true within range of the actor, sorted.
+    void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result);
+    /// Pickables of the listed types (available ones) within range, sorted.
+    void FindPickablesOfTypesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
+                                     bool onlyPickable, CPairList& result);
+    /// Pickables of the type (empty: any) within range, sorted.
+    void FindPickablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, bool onlyPickable,
+                              CPairList& result);
+    /// Pickable containers of the type (empty: any) within range, sorted.
+    void FindPickableContainersInRange(const std::string& type, float range, TorvaneApi::IActor* actor,
+                                       CPairList& result);
+
+    // --- graphics settings ---------------------------------------------------
+
+    /// Inside the editor, gives every mesh instance a "Pathfinding_obstacle" property it lacks.
+    void AddPathfindingObstacleProperties();
+    /// Limits every material's lights per pass to the setting.
+    void ApplyMaterialLightLimit();
+    /// Applies the shadow settings to the managed lights, the lanterns and the sun.
+    void ApplyLightShadowSettings();
+    /// Without additional animations, takes the wind props out of the animation updates.
+    void ApplyWindPropAnimationSetting();
+
+    // --- IGameScene ------------------------------------------------------------
+
+    /// Whether the scene has a game mode.
+    bool HasGameMode() override;
+    /// The game mode's number; -1 without one.
+    int GetGameModeType() override;
+    /// The game mode's name; empty without one.
+    std::string GetGameModeName() override;
+    /// Whether the game mode recorded a hardcore loss.
+    bool GetGameModeSkipsHardcoreSave() override;
+    /// The day and night apply the time of day.
+    void ApplyTimeOfDay() override;
+    /// Passes the distances to the bird's-eye controller.
+    void SetCameraDistances(float horizontal, float behind, float height) override;
+
+    // --- IGameModeScene and IScavengeScene -------------------------------------
+
+    /// Tells the human player that its unit is down.
+    void NotifyPlayerUnitDown() override;
+    /// Whether the player's unit is dead; false without one.
+    bool IsPlayerUnitDead() override;
+    /// The player's unit as an actor, or null.
+    TorvaneApi::IActor* GetPlayerUnit() override;
+
+    // --- reading -----------------------------------------------------------------
+
+    /// The unit the human player controls, or null.
+    CBaseUnit* GetPlayerBaseUnit() const;
+    /// The slice length (milliseconds).
+    std::int16_t GetUpdateStep() const { return UpdateStep; }
+    /// Sets the slice length; 0 or less falls back to 40 ms with a Warning.
+    void SetUpdateStep(int milliseconds);
+    /// Whether Release has run.
+    bool IsReleased() const { return Released; }
+    /// The running game mode, or null.
+    CGameMode* GetGameMode() const { return GameMode.get(); }
+    /// The human player's actor, or null.
+    TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    /// The attack priority switch "Use_attack_priority" (its property object,
+    /// looked up once).
+    Core::CCoreProperty* GetAttackPriorityProperty();
+
+protected:
+    /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.
+    void UpdateSlice(int slice);
+    /// Shows and hides the managed lights, every 0.1 s.
+    void UpdateManagedLights(int milliseconds);
+    /// Resumes the wind props the camera sees and pauses the others, every 0.5 s.
+    void UpdateWindProps(int milliseconds);
+    /// Ends the game mode's stage when its stage check holds.
+    void PollGameMode();
+    /// Ends and deletes the game mode.
+    void DestroyGameMode();
+    /// Saves the scene's state (not in the game yet: a note).
+    void SaveSceneState(bool force);
+    /// The day/night's current time of day, hhmm.
+    int CurrentTimeOfDay();
+
+    std::int16_t UpdateStep = kDefaultUpdateStep;
+    bool Released = false;
+    CSceneService EffectPool{"the effect pool"};
+    CSceneService MusicManager{"the music manager"};
+    CSceneService VegetationManager{"the vegetation"};
+    CSceneService PathGrid{"the path grid"};
+    CSceneService DayNightCycle{"the day and night"};
+    CSceneService PickupItemUI{"the pickup hints"};
+    TSceneList<Axilane::CActor> PlayerActors;
+    Axilane::CActor* HumanPlayer = nullptr;
+    TorvaneMath::CVector3 PlayerStartPosition;
+    TSceneList<CBaseUnit> Units;
+    TSceneList<CBaseUnit> ParkedUnits;
+    TSceneList<Axilane::CActor> EnemySpawners;
+    TSceneList<Axilane::CActor> TeammateSpawners;
+    TSceneList<Axilane::CActor> GoonSpawners;
+    TSceneList<Axilane::CActor> NPCSpawners;
+    TSceneList<Axilane::CActor> DefendAreas;
+    TSceneList<TorvaneApi::IActor> Lootables;
+    TSceneList<TorvaneApi::IActor> ParkedPickups;
+    TSceneList<Axilane::CActor> ItemSpawners;
+    TSceneList<Axilane::CActor> ItemContainers;
+    TorvaneApi::ICamera* MainCamera = nullptr;
+    TSceneList<Axilane::CActor> Locations;
+    TSceneList<CAICoverArea> CoverAreas;
+    TSceneList<Axilane::CActor> EnforcedAreas;
+    TSceneList<Axilane::CActor> Vehicles;
+    TSceneList<Axilane::CActor> Buildings;
+    TSceneList<Axilane::CActor> Pickables;
+    TSceneList<Axilane::CActor> PickableContainers;
+    CSceneService FreeController{"the free camera controller"};
+    CSceneService BirdsEyeController{"the bird's-eye camera controller"};
+    TSceneList<Axilane::CActor> LoadMapTriggers;
+    /// Read by the RPG rules and the quest manager; nothing changes them.
+    const bool FixedSwitchOff = false;
+    const bool FixedSwitchOn = true;
+    std::unique_ptr<CGameMode> GameMode;
+    CSceneService DecalManager{"the decals"};
+    TSceneList<TorvaneApi::ILight> ManagedLights;
+    CEaseRamp ManagedLightsTimer;
+    bool GoonsAreEnemies = true;
+    CEaseRamp NearbyNPCTimer;
+    CBaseUnit* DialogPartner = nullptr;
+    TSceneList<CBaseUnit> NearbyNPCs;
+    TSceneList<TorvaneApi::IMeshInstance> WindProps;
+    CEaseRamp WindPropsTimer;
+    TSceneList<Axilane::CActor> SoundEffectVolumes;
+    Core::CCoreProperty* AttackPriorityProperty = nullptr;
+    /// What the main character last attacked, for the character window.
+    struct SLastTargetInfo
+    {
+        char name[128] = {};
+        char icon[128] = {};
+        std::int32_t figures[4] = {};
+    } LastTargetInfo;
+    CBaseUnit* LastPlayerTarget = nullptr;
+    bool ShowGameGUI = true;
+    std::int32_t TeammateOrder = 0;
+    bool QuestFlag = false;
+    std::int32_t VisibleEnemyCount = 0;
+    bool PlayerHitsResisted = true;
+    bool PauseToggle = false;
+    std::unique_ptr<CLoadSaveManager> SaveManager;
+    /// The game's minimap and world map, and the HUD's party panel, which
+    /// take the units' markers once they join the game.
+    CSceneService Minimap{"the minimap and map markers"};
+    CSceneService PartyPanel{"the HUD's party panel"};
+
+private:
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
+    /// The human player's side the scene talks to, or null.
+    IScenePlayer* HumanPlayerSide() const;
+    /// Appends the units of `Units` that pass the query filter, once per matching type.
+    /// `take(unit, distance)` for every unit within range of `centre()`.
+    template <class Centre, class Take>
+    void FilterUnits(const std::vector<std::string>* types, const std::string& type, float range, Centre centre,
+                     bool includeDown, Take take);
+    /// Calls `take(actor, side)` for every available, queryable pickable.
+    template <class Take>
+    void FilterPickables(Take take);
+    /// The plain-list unit queries: from the point, or else from the actor.
+    void CollectUnits(const std::vector<std::string>* types, const std::string& type, float range,
+                      const TorvaneMath::CVector3* point, TorvaneApi::IActor* from, bool includeDown,
+                      bool includePickables, CActorList& result);
+    /// Steps 1 and 2 of the removal and faint notifications: the dialog partner and the nearby NPCs.
+    void ForgetNearbyActor(TorvaneApi::IActor* actor);
+    /// Takes a unit out after its handled death (parked inside the editor, else removed).
+    void TakeOutUnit(CBaseUnit* unit);
+    /// Release's steps for the units and the other actor lists.
+    void ReleaseActorLists();
+};
+
+}
+
+#endif

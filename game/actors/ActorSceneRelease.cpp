@@ -1,0 +1,136 @@
+// The scene's release before it is unloaded: the state saved (or forfeited
+// in hardcore play), every actor out of the world and out of every list, the
+// scene-wide services released. The actors stay alive in the logic module,
+// which destroys them afterwards; only the spawners and the effect pool give
+// theirs back here.
+//
+// Taking an actor out of the world may make it call back into the scene (a
+// unit leaving its spawner's list, a lootable removing itself): every list is
+// walked by its own walk, which survives that, and emptied after it.
+
+#include "actors/ActorScene.h"
+
+#include "GameManager.h"
+#include "actors/AICoverArea.h"
+#include "actors/ScenePlayer.h"
+#include "modes/GameModeNames.h"
+#include "save/LoadSaveManager.h"
+#include "units/BaseUnit.h"
+
+#include <algorithm>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// The unit types whose units leave the world when the scene is released.
+const char* const kReleasedUnitTypes[] = {"BaseUnit",          "EnemyUnit", "TeammateUnit", "GoonUnit",
+                                          "MainCharacterUnit", "AIUnit",    "NPCUnit"};
+
+bool IsReleasedUnitType(const std::string& type)
+{
+    return std::find(std::begin(kReleasedUnitTypes), std::end(kReleasedUnitTypes), type) !=
+           std::end(kReleasedUnitTypes);
+}
+
+/// The actor's own release step (leaving the world, giving back what it
+/// spawned or holds) for actor classes that have one; every list is emptied
+/// after its walk.
+template <class T, class Step>
+void ReleaseEach(TSceneList<T>& list, Step step)
+{
+    list.ForEach(step);
+    list.Clear();
+}
+
+/// Leaves the world, for the listed actors that are units; the other world
+/// actors (areas, vehicles, pickables) take the step once their classes exist.
+void LeaveWorld(Axilane::CActor* actor)
+{
+    if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
+        unit->OnLeaveWorld();
+}
+
+void Nothing(Axilane::CActor*) {}
+
+}
+
+void CActorScene::Release()
+{
+    if (Released)
+        return;
+    WindProps.Clear();
+    CRPGGameManager& game = GetRPGGameManager();
+    if (game.GetSettings().GetHardcore() == "On" && GameMode != nullptr && GameMode->IsHardcore())
+    {
+        // A lost hardcore game forfeits its progress instead of being saved.
+        if (GameMode->GetNumber() == kGameModePrologue)
+            game.GetProfiles().SetPrologueFlag(false);
+        else if (GameMode->GetNumber() == kGameModeStory)
+            game.GetProfiles().SetStoryFlag(false);
+    }
+    else
+        SaveSceneState(false);
+    if (SaveManager != nullptr)
+        SaveManager->UnregisterSelf();
+    ReleaseActorLists();
+    MusicManager.Reach();   // the reverb preset back to the default
+    SoundEffectVolumes.Clear();
+    DayNightCycle.Release();
+    VegetationManager.Release();
+    if (IScenePlayer* player = HumanPlayerSide())
+        if (player->HasCurrentController())
+            player->ReleaseCurrentController();
+    FreeController.Release();
+    BirdsEyeController.Release();
+    EffectPool.Release();
+    DecalManager.Release();
+    MusicManager.Release();
+    DestroyGameMode();
+    PathGrid.Release();
+    Released = true;
+}
+
+void CActorScene::ReleaseActorLists()
+{
+    const bool editor = GetRPGGameManager().IsEditorMode();
+    // Inside the editor the parked actors come back, so that the scene file
+    // keeps them; the steps below then take them out with the others.
+    if (editor)
+        ParkedPickups.ForEach([this](TorvaneApi::IActor* pickup) { Lootables.Append(pickup); });
+    ParkedPickups.Clear();
+    if (editor)
+        ParkedUnits.ForEach([this](CBaseUnit* unit) { Units.Append(unit); });
+    ParkedUnits.Clear();
+
+    ReleaseEach(DefendAreas, LeaveWorld);
+    // The spawners destroy the units they spawned once their classes exist.
+    for (TSceneList<Axilane::CActor>* spawners : {&EnemySpawners, &TeammateSpawners, &GoonSpawners, &NPCSpawners})
+        ReleaseEach(*spawners, Nothing);
+    PickupItemUI.Release();
+    ReleaseEach(Units, [this](CBaseUnit* unit) {
+        if (!IsReleasedUnitType(unit->GetTypeName()))
+            return;
+        OnActorRemoved(unit);
+        unit->OnLeaveWorld();
+    });
+    ReleaseEach(ItemSpawners, Nothing);
+    ReleaseEach(ItemContainers, Nothing);
+    // The lootables lose their map markers with the map.
+    Lootables.Clear();
+    Locations.Clear();
+    ReleaseEach(CoverAreas, [](CAICoverArea* area) { area->OnRemovedFromScene(); });
+    ReleaseEach(EnforcedAreas, LeaveWorld);
+    Buildings.Clear();
+    ReleaseEach(Pickables, LeaveWorld);
+    ReleaseEach(PickableContainers, Nothing);
+    ReleaseEach(Vehicles, LeaveWorld);
+    ReleaseEach(LoadMapTriggers, Nothing);
+    NearbyNPCs.Clear();
+    DialogPartner = nullptr;
+    LastPlayerTarget = nullptr;
+}
+
+}

@@ -1,0 +1,139 @@
+// The scene's frame: the elapsed time cut into slices of `UpdateStep`
+// milliseconds, so that a long frame is caught up in several equal steps
+// rather than one large one; each slice updates everything in the scene in a
+// fixed order.
+
+#include "actors/ActorScene.h"
+
+#include "GameManager.h"
+#include "units/BaseUnit.h"
+
+#include <TorvaneApi/GraphicsAnimations.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/GraphicsNodes.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// Milliseconds not yet sliced, shared by every scene actor; 0 between calls.
+std::int32_t gSliceAccumulator = 0;
+
+/// A light within this distance of the player's unit shines.
+const float kManagedLightReach = 17.5f;
+
+template <class T>
+void UpdateEach(TSceneList<T>& list, int slice)
+{
+    list.ForEach([slice](T* actor) { actor->Update(slice); });
+}
+
+}
+
+void CActorScene::Update(int elapsedMilliseconds)
+{
+    if (!IsEnabled())
+        return;
+    // The step is never below 1 (the setter refuses it), so the loop ends.
+    const int step = UpdateStep > 0 ? UpdateStep : kDefaultUpdateStep;
+    gSliceAccumulator += elapsedMilliseconds;
+    int slice = step;
+    while (gSliceAccumulator > 0)
+    {
+        if (gSliceAccumulator < step)
+        {
+            slice = gSliceAccumulator;
+            gSliceAccumulator = 0;
+        }
+        else
+        {
+            gSliceAccumulator -= step;
+            slice = step;
+        }
+        UpdateSlice(slice);
+    }
+    // A negative elapsed time banks nothing.
+    gSliceAccumulator = 0;
+    PathGrid.Update(slice);
+    DecalManager.Update(slice);
+    // The nearby NPCs join with the NPC units.
+}
+
+void CActorScene::UpdateSlice(int slice)
+{
+    PlayerActors.ForEach([this, slice](Axilane::CActor* player) {
+        if (player != HumanPlayer)
+            player->Update(slice);
+    });
+    VisibleEnemyCount = 0;
+    UpdateEach(Units, slice);
+    for (TSceneList<Axilane::CActor>* spawners :
+         {&DefendAreas, &EnemySpawners, &TeammateSpawners, &GoonSpawners, &NPCSpawners, &ItemSpawners})
+        UpdateEach(*spawners, slice);
+    // The player's scavenge and revive distances are reset here once the
+    // player's unit measures them.
+    for (TSceneList<Axilane::CActor>* actors :
+         {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
+        UpdateEach(*actors, slice);
+    // The projectiles join with the weapons that fire them.
+    MusicManager.Update(slice);
+    DayNightCycle.Update(slice);
+    RemoveDeadUnits();
+    EffectPool.Update(slice);
+    UpdateManagedLights(slice);
+    UpdateWindProps(slice);
+    if (GameMode != nullptr)
+        GameMode->Update(slice);
+    PollGameMode();
+}
+
+void CActorScene::UpdateManagedLights(int milliseconds)
+{
+    if (!ManagedLightsTimer.done)
+    {
+        ManagedLightsTimer.Update(static_cast<float>(milliseconds) * 0.001f);
+        return;
+    }
+    ManagedLightsTimer.Start(0.0f, 1.0f, 10.0f, 0.0f, 0.0f, false);
+    if (ManagedLights.Empty())
+        return;
+    const int timeOfDay = CurrentTimeOfDay();
+    const bool daytime = timeOfDay > 800 && timeOfDay < 2000;
+    CBaseUnit* playerUnit = GetPlayerBaseUnit();
+    const TorvaneMath::CVector3 playerPosition =
+        playerUnit != nullptr ? playerUnit->GetPosition() : TorvaneMath::CVector3();
+    ManagedLights.ForEach([&](TorvaneApi::ILight* light) {
+        std::string managed;
+        if (daytime && ReadPropertyText(*light, "Managed", managed) && managed == "True")
+            light->SetVisible(false);
+        else if (playerUnit != nullptr)
+            light->SetVisible(light->GetAbsolutePosition().Distance(playerPosition) <= kManagedLightReach);
+    });
+}
+
+void CActorScene::UpdateWindProps(int milliseconds)
+{
+    if (GetRPGGameManager().GetSettings().GetAdditionalAnimations() != "On")
+        return;
+    if (!WindPropsTimer.done)
+    {
+        WindPropsTimer.Update(static_cast<float>(milliseconds) * 0.001f);
+        return;
+    }
+    WindPropsTimer.Start(0.0f, 1.0f, 2.0f, 0.0f, 0.0f, false);
+    WindProps.ForEach([this](TorvaneApi::IMeshInstance* prop) {
+        TorvaneApi::INode* node = prop->GetParentNode();
+        TorvaneApi::IAnimationsCollection* animations = prop->GetAnimationsCollection();
+        if (node == nullptr || animations == nullptr)
+            return;
+        if (MainCamera != nullptr && MainCamera->IsPointVisible(node->GetAbsolutePosition()))
+            animations->Resume();
+        else
+            animations->Pause();
+    });
+}
+
+}
