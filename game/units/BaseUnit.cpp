@@ -169,6 +169,10 @@ void CBaseUnit::GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& message
 
 bool CBaseUnit::InitilizeStates(Core::CLogicState*)
 {
+    // A unit placed again without leaving first starts from a fresh set:
+    // the old states would keep their names and refuse the new ones.
+    ReleaseStates();
+    ForgetStates();
     IdleState = new CBaseUnitIdleState(this);
     FaintState = new CBaseUnitFaintState(this);
     WalkState = new CBaseUnitWalkState(this);
