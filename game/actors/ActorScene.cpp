@@ -154,7 +154,18 @@ CBaseUnit* CActorScene::GetPlayerBaseUnit() const
     return player == nullptr ? nullptr : player->GetControlledUnit();
 }
 
-TorvaneApi::IActor* CActorScene::GetPlayerUnit() { return GetPlayerBaseUnit(); }
+CBaseUnit* CActorScene::GetPlayerUnit() { return GetPlayerBaseUnit(); }
+
+int CActorScene::CountConsciousPartyMembers()
+{
+    PartyPanel.Reach();
+    return 0;
+}
+
+void CActorScene::AddDecal(const std::string&, const TorvaneMath::CVector3&, float, float, float, int, int)
+{
+    DecalManager.Reach();
+}
 
 void CActorScene::NotifyPlayerUnitDown()
 {

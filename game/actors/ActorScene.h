@@ -26,7 +26,9 @@
 #include "modes/GameModeScene.h"
 #include "module/GameScene.h"
 #include "ramps/EaseRamp.h"
+#include "units/BaseUnit.h"
 #include "units/ScavengeScene.h"
+#include "units/UnitScene.h"
 
 #include "Actor.h"
 
@@ -70,7 +72,8 @@ class CActorScene : public Axilane::CActor,
                     public CCommandExecutor,
                     public IGameScene,
                     public IGameModeScene,
-                    public IScavengeScene
+                    public IScavengeScene,
+                    public IUnitScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -204,8 +207,21 @@ public:
     void NotifyPlayerUnitDown() override;
     /// Whether the player's unit is dead; false without one.
     bool IsPlayerUnitDead() override;
-    /// The player's unit as an actor, or null.
-    TorvaneApi::IActor* GetPlayerUnit() override;
+    /// The unit the human player controls, or null (for the modes, the
+    /// scavenging and the units alike).
+    CBaseUnit* GetPlayerUnit() override;
+
+    // --- IUnitScene ----------------------------------------------------------------
+
+    /// Whether goons are the party's enemies.
+    bool GetGoonsAreEnemies() override { return GoonsAreEnemies; }
+    /// The teammates' last order: 0 none, 1 attack, 2 hold, 3 regroup.
+    int GetTeammateOrder() override { return TeammateOrder; }
+    /// How many party members are not down (the party list comes later: none).
+    int CountConsciousPartyMembers() override;
+    /// Hands a decal to the scene's decals (a stand-in for now).
+    void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
+                  float rotation, int first, int second) override;
 
     // --- reading -----------------------------------------------------------------
 
