@@ -80,50 +80,6 @@ protected:
         return learned != nullptr ? learned->BuildTooltipText() : "";
     }
 
-    /// CEGUI's errors and warnings in the engine's log so far, but for its
-    /// note on the process locale, which it repeats whatever the texts hold.
-    std::vector<std::string> CeguiTroubles() const
-    {
-        std::vector<std::string> troubles;
-        for (const TestSupport::CMemoryLog::Line& line : log.Lines())
-            if (line.first.rfind("CEGUI: ", 0) == 0 &&
-                (line.second == Core::LMT_ERROR || line.second == Core::LMT_WARNING) &&
-                line.first.find("The C locale for LC_NUMERIC") == std::string::npos)
-                troubles.push_back(line.first);
-        return troubles;
-    }
-
-    /// One frame as the application's tick renders it, read from the back buffer before the swap.
-    Ogre::Image DrawnFrame()
-    {
-        Ogre::Root& root = *application->GetRoot();
-        Ogre::RenderWindow* window = application->GetWindow();
-        Ogre::Image image(Ogre::PF_BYTE_RGBA, window->getWidth(), window->getHeight());
-        Ogre::FrameEvent event;
-        event.timeSinceLastFrame = 0.016f;
-        root._fireFrameStarted(event);
-        root.getRenderSystem()->_updateAllRenderTargets(false);
-        root._fireFrameRenderingQueued(event);
-        window->copyContentsToMemory(Ogre::Box(0, 0, window->getWidth(), window->getHeight()), image.getPixelBox(),
-                                     Ogre::RenderTarget::FB_BACK);
-        root.getRenderSystem()->_swapAllRenderTargetBuffers();
-        root._fireFrameEnded(event);
-        return image;
-    }
-
-    /// The pixels of [x0, x1) x [y0, y1) that differ between two frames.
-    static int Changed(const Ogre::Image& a, const Ogre::Image& b, unsigned x0, unsigned y0, unsigned x1, unsigned y1)
-    {
-        int changed = 0;
-        for (unsigned y = y0; y < y1; ++y)
-            for (unsigned x = x0; x < x1; ++x)
-            {
-                const Ogre::ColourValue p = a.getColourAt(x, y, 0), q = b.getColourAt(x, y, 0);
-                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f ? 1 : 0;
-            }
-        return changed;
-    }
-
     /// Whether two colours are alike, within what filtering and blending change.
     static bool Alike(const Ogre::ColourValue& a, const Ogre::ColourValue& b)
     {
