@@ -65,21 +65,10 @@ protected:
 };
 
 /// The game singleton with the check scene loaded.
-class BaseUnitChecksTest : public ::testing::Test
+class BaseUnitChecksTest : public GameShellFakes::TLoadedSceneTest<CheckScene>
 {
 protected:
-    void SetUp() override
-    {
-        Ashgrave::SModuleInterfaces found;
-        found.logic = &logic;
-        logic.scene = &scene;
-        manager.SetInterfaces(found);
-        manager.SetSceneStartMode(-1);
-        manager.OnSceneLoaded(false, "checks.scs");
-        manager.SetGameLog(&log);
-        ASSERT_EQ(&scene, manager.GetCurrentScene());
-    }
-    void TearDown() override { GameShellFakes::ResetGameManager(); }
+    BaseUnitChecksTest() : TLoadedSceneTest("checks.scs") {}
 
     /// Puts a weapon of these types (and template, when given) in the unit's hands.
     static void Arm(CheckedUnit& unit, int attackType, int weaponType, Ashgrave::CRPGItemsTemplate* itemTemplate)
@@ -90,11 +79,6 @@ protected:
         unit.CurrentWeapon->rpgTemplate = itemTemplate;
     }
 
-    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
-    std::vector<std::string> calls;
-    GameShellFakes::FakeLogic logic{calls};
-    CheckScene scene;
-    TestSupport::CMemoryLog log;
 };
 
 using UnitSetUp = std::function<void(CheckedUnit&)>;

@@ -81,27 +81,11 @@ public:
 };
 
 /// The game singleton with a scene actor loaded.
-class BaseUnitSceneTest : public ::testing::Test
+class BaseUnitSceneTest : public GameShellFakes::TLoadedSceneTest<UnitScene>
 {
 protected:
-    void SetUp() override
-    {
-        Ashgrave::SModuleInterfaces found;
-        found.logic = &logic;
-        logic.scene = &scene;
-        manager.SetInterfaces(found);
-        manager.SetSceneStartMode(-1);
-        manager.OnSceneLoaded(false, "units.scs");
-        manager.SetGameLog(&log);
-        ASSERT_EQ(&scene, manager.GetCurrentScene());
-    }
-    void TearDown() override { GameShellFakes::ResetGameManager(); }
+    BaseUnitSceneTest() : TLoadedSceneTest("units.scs") {}
 
-    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
-    std::vector<std::string> calls;
-    GameShellFakes::FakeLogic logic{calls};
-    UnitScene scene;
-    TestSupport::CMemoryLog log;
 };
 
 /// A unit placed in the world with its base states, taken apart at the end.

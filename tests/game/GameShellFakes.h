@@ -17,8 +17,11 @@
 #include "StubLogicInterface.h"
 #include "graphics/StubCamera.h"
 
+#include "MemoryLog.h"
+
 #include <Core/CoreException.h>
 #include <Core/Interface.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -195,6 +198,38 @@ inline void AddNamedStates()
         if (states.GetState(name) == nullptr)
             states.AddState(new Core::CLogicState(name));
 }
+
+/// The game singleton with the scene actor `Scene` loaded from `archive`
+/// (start mode -1: the flow states stay), its game log recording only what
+/// comes after the load, and the singleton put back after the test.
+template <class Scene>
+class TLoadedSceneTest : public ::testing::Test
+{
+protected:
+    explicit TLoadedSceneTest(const char* theArchive) : archive(theArchive) {}
+
+    void SetUp() override
+    {
+        Ashgrave::SModuleInterfaces found;
+        found.logic = &logic;
+        logic.scene = &scene;
+        manager.SetInterfaces(found);
+        manager.SetSceneStartMode(-1);
+        manager.OnSceneLoaded(false, archive);
+        manager.SetGameLog(&log);
+        ASSERT_EQ(&scene, manager.GetCurrentScene());
+    }
+    void TearDown() override { ResetGameManager(); }
+
+    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
+    std::vector<std::string> calls;
+    FakeLogic logic{calls};
+    Scene scene;
+    TestSupport::CMemoryLog log;
+
+private:
+    const char* archive;
+};
 
 /// The name of the flow states' current state ("" without one).
 inline std::string CurrentStateName()

@@ -74,22 +74,10 @@ public:
 };
 
 /// The game singleton with the scene loaded, the thing at the origin.
-class ScavengeLogicTest : public ::testing::Test
+class ScavengeLogicTest : public GameShellFakes::TLoadedSceneTest<PlayerScene>
 {
 protected:
-    void SetUp() override
-    {
-        Ashgrave::SModuleInterfaces found;
-        found.logic = &logic;
-        logic.scene = &scene;
-        manager.SetInterfaces(found);
-        manager.SetSceneStartMode(-1);
-        manager.OnSceneLoaded(false, "scavenge.scs");
-        // Only what scavenging writes: the load's own lines come before.
-        manager.SetGameLog(&log);
-        ASSERT_EQ(&scene, manager.GetCurrentScene());
-    }
-    void TearDown() override { GameShellFakes::ResetGameManager(); }
+    ScavengeLogicTest() : TLoadedSceneTest("scavenge.scs") {}
 
     /// One frame with the player's unit at `player`.
     void Frame(ProbeThing& thing, const CVector3& player, int elapsedMilliseconds = 100)
@@ -104,11 +92,6 @@ protected:
             Frame(thing, CVector3(0.0f, 0.0f, 0.0f));
     }
 
-    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
-    std::vector<std::string> calls;
-    GameShellFakes::FakeLogic logic{calls};
-    PlayerScene scene;
-    TestSupport::CMemoryLog log;
     const CVector3 origin{1.0f, 2.0f, 3.0f};
 };
 
