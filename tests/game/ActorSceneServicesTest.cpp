@@ -432,7 +432,7 @@ public:
     {
         calls.push_back("ActorCreate " + name + " " + typeName);
         if (made == nullptr)
-            throw Core::CCoreException(2, "There is no actor factory registered with the specified type",
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No actor factory of that type",
                                        "CSpawnerLogic::ActorCreate", "ActorSceneServicesTest", __LINE__);
         return made;
     }
