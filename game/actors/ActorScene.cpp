@@ -184,14 +184,14 @@ void CActorScene::Populate()
     // The rest of the set-up after loading (the lists, the services, the
     // player's start) joins here; the game mode comes from the scene's setting.
     QuestFlag = false;
-    DestroyGameMode();
-    GameMode = NewGameMode(GameModeFromName(GetPropertyValue("Game_mode")), this);
-    if (GameMode == nullptr)
-        return;
-    GameMode->SetActive(GetPropertyValueAsBool("Game_mode_initial_activate"));
-    GameMode->SetPauseAfterEachStage(GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
-    GameMode->Init();
-    GameMode->Start();
+    CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
+                   GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
+    // The effects are made up front and filed in the pool here once the
+    // effect factories exist.
+    EffectPoolFilling.Reach();
+    UseBirdsEyeController();
+    if (GameMode != nullptr)
+        GameMode->Start();
 }
 
 void CActorScene::PausedUpdate(int elapsedMilliseconds)
@@ -200,10 +200,18 @@ void CActorScene::PausedUpdate(int elapsedMilliseconds)
         GameMode->PausedUpdate(elapsedMilliseconds);
 }
 
-void CActorScene::PollGameMode()
+void CActorScene::CreateGameMode(int number, bool initiallyActive, bool pauseAfterEachStage)
 {
-    if (GameMode != nullptr && GameMode->CheckEnd())
-        GameMode->EndGame(true);
+    std::unique_ptr<CGameMode> mode = NewGameMode(number, this);
+    if (mode == nullptr)
+        return;
+    // The mode it replaces lets go of the scene before it is deleted.
+    DestroyGameMode();
+    GameMode = std::move(mode);
+    // Init sees the constructor's flags; the scene's settings come after it.
+    GameMode->Init();
+    GameMode->SetActive(initiallyActive);
+    GameMode->SetPauseAfterEachStage(pauseAfterEachStage);
 }
 
 void CActorScene::DestroyGameMode()
@@ -212,6 +220,13 @@ void CActorScene::DestroyGameMode()
         return;
     GameMode->Release();
     GameMode.reset();
+}
+
+void CActorScene::CheckGameModeStage()
+{
+    // The mode's end check is its stage check: a done stage is finished.
+    if (GameMode != nullptr && GameMode->CheckEnd())
+        GameMode->EndGame(true);
 }
 
 bool CActorScene::HasGameMode() { return GameMode != nullptr; }
@@ -228,13 +243,6 @@ bool CActorScene::GetGameModeSkipsHardcoreSave() { return GameMode != nullptr &&
 void CActorScene::ApplyTimeOfDay() { DayNightCycle.Reach(); }
 
 void CActorScene::SetCameraDistances(float, float, float) { BirdsEyeController.Reach(); }
-
-void CActorScene::SaveSceneState(bool)
-{
-    // The scene's own save file joins with the scene states of the game modes.
-    if (SaveManager != nullptr)
-        WriteGameLog("The scene state is not saved yet: the game keeps no scene state", Core::LMT_INFO);
-}
 
 int CActorScene::CurrentTimeOfDay()
 {

@@ -22,6 +22,7 @@
 #include "actors/SceneList.h"
 #include "actors/SceneService.h"
 #include "console/CommandExecutor.h"
+#include "effects/EffectPool.h"
 #include "modes/GameMode.h"
 #include "modes/GameModeScene.h"
 #include "module/GameScene.h"
@@ -59,6 +60,7 @@ namespace Ashgrave
 
 class CAICoverArea;
 class CBaseUnit;
+class CEffect;
 class CLoadSaveManager;
 class IScenePlayer;
 
@@ -241,6 +243,74 @@ public:
     /// looked up once).
     Core::CCoreProperty* GetAttackPriorityProperty();
 
+    // --- services: party orders, finders, effects, game mode, looks, saves ----------
+    // (ActorSceneServices.cpp, ActorSceneSaves.cpp; the game mode in ActorScene.cpp)
+
+    /// Every player-controlled teammate and goon that is not down gets a new attack order.
+    void OrderTeammatesAttack();
+    /// Every player-controlled teammate and goon that is not down gets a new hold order.
+    void OrderTeammatesHold();
+    /// Every player-controlled teammate and goon that is not down gets a new regroup order.
+    void OrderTeammatesRegroup();
+    /// Stores whether goons are enemies and sets every goon's hostility to it.
+    void SetGoonsAreEnemies(bool hostile);
+    /// The number of player-controlled "TeammateUnit" units (goons not counted).
+    int CountPlayerControlledTeammates();
+    /// Makes a teammate of the ally-spawner template appear next to the player's unit.
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled);
+    /// The first "NPCUnit" of that NPC name, or null.
+    CBaseUnit* FindNPCUnit(const std::string& name);
+    /// The first "TeammateUnit" whose template has that "Name", or null.
+    CBaseUnit* FindTeammateUnit(const std::string& name);
+    /// The first pickable unit of that actor name, or null.
+    Axilane::CActor* FindPickableUnit(const std::string& name);
+    /// The units the enemy spawners hold now, summed.
+    int CountSpawnedDedaros();
+    /// Every enemy spawner bound to the actor re-reads its "Active".
+    void RefreshSpawnersOf(TorvaneApi::IActor* actor);
+    /// Clears both quest markers of every "NPCUnit".
+    void ClearNPCQuestMarkers();
+    /// The HUD shows the pending dialog partner's picture; the partner is cleared.
+    void ShowDialogPartnerPicture();
+    /// A free effect of the type from the scene's pool, or null.
+    CEffect* AcquireEffect(int type);
+    /// Starts a pooled effect of the type at the place (following the
+    /// target when given); `skip` more effects of the type are passed over
+    /// first. Null when none is free, or, when asked, the main camera cannot
+    /// see the place.
+    CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
+                         bool onlyIfVisible, int skip);
+    /// The decals follow the "Shadowed_decals" setting.
+    void ApplyDecalShadowSetting();
+    /// Creates and initialises the game mode of that number (0-9) with its two
+    /// flags; any other number changes nothing.
+    void CreateGameMode(int number, bool initiallyActive, bool pauseAfterEachStage);
+    /// Releases and deletes the game mode.
+    void DestroyGameMode();
+    /// Finishes the game mode's stage when the mode reports it done.
+    void CheckGameModeStage();
+    /// The free camera controller becomes the player actor's current one.
+    void UseFreeController();
+    /// The bird's-eye camera controller becomes the player actor's current one.
+    void UseBirdsEyeController();
+    /// The day and night switch to the weather preset of that name.
+    void SetWeatherPreset(const std::string& name);
+    /// Applies "PostProcessEffectsDetails" to the main camera's compositors and the invisible units.
+    void ApplyPostProcessDetails();
+    /// Starts the NPC's dialog; nothing for null.
+    void TalkToNPC(CBaseUnit* unit);
+    /// Starts the teammate's dialog; nothing for null.
+    void TalkToTeammate(CBaseUnit* unit);
+    /// Writes the scene's state file (game modes 1 and 9 only when forced).
+    void SaveSceneState(bool forced);
+    /// Reads the scene's state file (game mode 1 only when forced).
+    void LoadSceneState(bool forced);
+    /// The scene's state file: the save folder, the profile, the scene's
+    /// stem and ".sav"; empty when the scene keeps no state (inside the
+    /// editor, no scene file, the start scene, a profile name that cannot
+    /// name a folder).
+    std::string GetSceneStatePath() const;
+
 protected:
     /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.
     void UpdateSlice(int slice);
@@ -248,18 +318,12 @@ protected:
     void UpdateManagedLights(int milliseconds);
     /// Resumes the wind props the camera sees and pauses the others, every 0.5 s.
     void UpdateWindProps(int milliseconds);
-    /// Ends the game mode's stage when its stage check holds.
-    void PollGameMode();
-    /// Ends and deletes the game mode.
-    void DestroyGameMode();
-    /// Saves the scene's state (not in the game yet: a note).
-    void SaveSceneState(bool force);
     /// The day/night's current time of day, hhmm.
     int CurrentTimeOfDay();
 
     std::int16_t UpdateStep = kDefaultUpdateStep;
     bool Released = false;
-    CSceneService EffectPool{"the effect pool"};
+    CEffectPool EffectPool;
     CSceneService MusicManager{"the music manager"};
     CSceneService VegetationManager{"the vegetation"};
     CSceneService PathGrid{"the path grid"};
@@ -324,6 +388,17 @@ protected:
     /// take the units' markers once they join the game.
     CSceneService Minimap{"the minimap and map markers"};
     CSceneService PartyPanel{"the HUD's party panel"};
+    // --- services: stand-ins of the partners the services reach -------------------
+    /// The HUD's picture of the dialog partner.
+    CSceneService PartnerPicture{"the HUD's dialog partner picture"};
+    /// Filling the effect pool with made effects when the scene is set up.
+    CSceneService EffectPoolFilling{"the effect pool's filling"};
+    /// A made teammate spawner's own steps (keep mark, initialise, spawn, let go).
+    CSceneService TeammateSpawnerSteps{"the teammate spawner"};
+
+    /// The party order of kind `Order` to every eligible unit, then the command state.
+    template <class Order>
+    void OrderTeammates(int commandState);
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;

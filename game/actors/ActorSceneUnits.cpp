@@ -157,7 +157,7 @@ void CActorScene::OnActorRemoved(TorvaneApi::IActor* actor)
     if (IsPartyType(actor->GetTypeName()))
         PartyPanel.Reach();
     Minimap.Reach();
-    EffectPool.Reach();
+    EffectPool.ForgetActor(actor);
     Units.ForEach([actor](CBaseUnit* listed) { listed->OnUnitDied(actor); });
     Pickables.ForEach([actor](Axilane::CActor* pickable) {
         if (auto* pickableUnit = dynamic_cast<CBaseUnit*>(pickable))
@@ -173,7 +173,7 @@ void CActorScene::OnUnitFainted(CBaseUnit* unit)
     ForgetNearbyActor(unit);
     if (IsPartyType(unit->GetTypeName()))
         PartyPanel.Reach();
-    EffectPool.Reach();
+    EffectPool.ForgetActor(unit);
     Units.ForEach([unit](CBaseUnit* listed) { listed->OnUnitFainted(unit); });
 }
 

@@ -82,12 +82,12 @@ void CActorScene::UpdateSlice(int slice)
     MusicManager.Update(slice);
     DayNightCycle.Update(slice);
     RemoveDeadUnits();
-    EffectPool.Update(slice);
+    EffectPool.UpdateActive(slice);
     UpdateManagedLights(slice);
     UpdateWindProps(slice);
     if (GameMode != nullptr)
         GameMode->Update(slice);
-    PollGameMode();
+    CheckGameModeStage();
 }
 
 void CActorScene::UpdateManagedLights(int milliseconds)

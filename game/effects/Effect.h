@@ -83,6 +83,11 @@ protected:
     bool Active = false;
     int ActiveMilliseconds = 0;
     TorvaneApi::IActor* FollowTarget = nullptr;
+
+private:
+    /// Shows or hides the node the node component wraps, under the graphics
+    /// section (Activate and Deactivate share it).
+    void ShowNode(bool show);
 };
 
 }

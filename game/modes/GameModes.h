@@ -90,12 +90,35 @@ public:
     /// The mode "DefendArea" of that scene.
     explicit CGameModeDefendArea(IGameModeScene* owner) : CGameModeDefendArea(kGameModeDefendArea, owner) {}
 
+    /// The most stages a defend-area game has.
+    static constexpr int kMaxStages = 10;
+
+    /// Sets the number of waves of the current stage (the console's "waves");
+    /// nothing before the first stage.
+    void SetStageWaves(std::int16_t value)
+    {
+        if (stage >= 0 && stage < kMaxStages)
+            wavesPerStage[stage] = value;
+    }
+    /// The number of waves of a stage (0 outside 0-9).
+    std::int16_t GetStageWaves(int index) const
+    {
+        return index >= 0 && index < kMaxStages ? wavesPerStage[index] : std::int16_t(0);
+    }
+    /// The current stage; -1 before the first.
+    std::int16_t GetStage() const { return stage; }
+
 protected:
     /// A defend-area mode of that number: not active.
     CGameModeDefendArea(std::int32_t theNumber, IGameModeScene* owner) : CGameMode(theNumber, owner)
     {
         active = false;
     }
+
+    /// The current stage; -1 before the first.
+    std::int16_t stage = -1;
+    /// Waves per stage; the defaults of a scene without settings of its own.
+    std::int16_t wavesPerStage[kMaxStages] = {3, 3, 4, 4, 5, 5, 6, 0, 0, 0};
 };
 
 /// The prologue's short defend sequence.

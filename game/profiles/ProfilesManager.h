@@ -73,6 +73,11 @@ public:
     std::string GetProfilesPath() const;
     /// True when `name` can name a profile (and so a folder).
     static bool IsValidName(const std::string& name);
+    /// A copy of the name of the entrance through which the player enters the next scene.
+    std::string GetArrivalEntrance() const { return arrivalEntrance; }
+    /// Keeps the entrance through which the player enters the next scene
+    /// (the map exits set it before the next scene loads).
+    void SetArrivalEntrance(const std::string& entrance) { arrivalEntrance = entrance; }
 
 protected:
     /// The GUI the profile list lives in; null without one.
@@ -88,6 +93,7 @@ private:
 
     std::vector<CTextEntry> profiles;
     CTextEntry current;
+    std::string arrivalEntrance;
 };
 
 }

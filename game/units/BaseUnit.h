@@ -15,6 +15,7 @@
 // figures in BaseUnitChecks.cpp, what reaches the weapons, lantern and
 // graphics in BaseUnitParts.cpp.
 
+#include "ai/AIPlanner.h"
 #include "console/CommandExecutor.h"
 #include "ramps/EaseRamp.h"
 #include "rpg/RpgUnit.h"
@@ -426,6 +427,18 @@ public:
     std::string DisplayAlias;                         ///< the alias the unit shows
     bool RunAllowed = true;                           ///< StartRunning needs it
     std::int32_t LastPlayerHitWeaponType = 0;         ///< weapon type of the main character's last hit on it
+
+    // --- services: what the scene's services ask of a unit ----------------------------
+
+    /// A copy of the name the unit shows (the target panel's).
+    std::string GetDisplayName() const { return DisplayName; }
+    /// The unit's AI planner, which holds the party order the unit follows.
+    CAIPlanner& GetAIPlanner() { return AIPlanner; }
+    /// Sets the material of the unit's invisibility look (the scene calls it
+    /// on the units that are invisible when the post-process details change).
+    virtual void SetInvisibleMaterial(const std::string& material) { SetMeshMaterial(material); }
+
+    CAIPlanner AIPlanner;                             ///< the slot of the unit's current AI order
 
 protected:
     /// The weapon in hand as the checks read it; weapon kinds answer it.

@@ -537,9 +537,10 @@ TEST(ActorSceneTest, ServicesTheGameLacksSaySoOnceAcrossFramesAndReleases)
         scene.Release();
     }
     Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
-    for (const char* service : {"the effect pool", "the music manager", "the day and night", "the path grid",
-                                "the decals"})
+    for (const char* service : {"the music manager", "the day and night", "the path grid", "the decals"})
         EXPECT_EQ(1, log.Count(service)) << service << "\n" << log.Text();
+    // The effect pool is the game's own: its frames and release say nothing.
+    EXPECT_EQ(0, log.Count("the effect pool")) << log.Text();
 }
 
 // ---------------------------------------------------------------------------
