@@ -145,13 +145,13 @@ TEST_F(RpgExperienceTest, ARushAndAnEliteMultiplyBothPartsAndAreAnnounced)
 TEST_F(RpgExperienceTest, ALongNameIsAnnouncedWhole)
 {
     SetAction(14, {{RPG_SMALL_ARMS, 10}});
-    mate.SetName(std::string(300, 'n'));
+    // The messages name the unit as it shows, whatever its actor's name ("Bob").
+    const std::string shown(300, 'n');
+    mate.DisplayName = shown;
     NextDrawIs(0);
     mate.RpgRecord.experienceManager.GetExperienceFromCombat(true, 1, 7, 0, 2);
-    const std::string name = mate.GetUnitName();
-    ASSERT_EQ(300u, name.size());
-    const std::vector<std::string> expected = {"message 8 " + name + " had an experience rush.",
-                                               "message 12 " + name + " killed an elite monster."};
+    const std::vector<std::string> expected = {"message 8 " + shown + " had an experience rush.",
+                                               "message 12 " + shown + " killed an elite monster."};
     EXPECT_EQ(expected, world.calls);
 }
 

@@ -5,9 +5,9 @@
 // of the unit base, each binding its record after construction as the unit
 // classes do. Names, type name, the dead test, the weapon in hand and the
 // ammunition limits are the unit base's own answers; a test changes them
-// the way the game does: a rename, a hit that takes the health, a weapon
-// put in the unit's hands. The units need no scene actor: none of what the
-// rules ask of them reaches the scene.
+// the way the game does: the name the unit shows, a hit that takes the
+// health, a weapon put in the unit's hands. The units need no scene actor:
+// none of what the rules ask of them reaches the scene.
 
 #include "rpg/RPGAttribute.h"
 #include "rpg/UnitRpgManager.h"
@@ -22,13 +22,15 @@
 namespace GameTests
 {
 
-/// A unit of a type name with its record bound to it.
+/// A unit of a type name with its record bound to it, showing its actor name.
 class CBoundUnit : public Ashgrave::CBaseUnit
 {
 public:
     explicit CBoundUnit(const std::string& theTypeName = "MainCharacterUnit", const std::string& name = "Unit")
         : CBaseUnit(name, nullptr, theTypeName, nullptr)
     {
+        // The unit classes set the shown name from their templates.
+        DisplayName = name;
         BindRpgRecord();
     }
 
