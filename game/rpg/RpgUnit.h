@@ -22,7 +22,7 @@ public:
 
     // --- the unit ----------------------------------------------------------
 
-    /// The unit's name.
+    /// The name the unit shows, as the HUD messages name it.
     virtual std::string GetUnitName() const = 0;
     /// The unit's type name ("MainCharacterUnit", "TeammateUnit", "GoonUnit", ...).
     virtual std::string GetTypeName() const = 0;

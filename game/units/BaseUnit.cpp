@@ -198,7 +198,9 @@ bool CBaseUnit::InitilizeStates(Core::CLogicState*)
 
 // --- IRpgUnit -----------------------------------------------------------------------
 
-std::string CBaseUnit::GetUnitName() const { return objectName; }
+// The record's messages name a unit as the player sees it ("Bob had an
+// experience rush."): a teammate's actor name is a designer's label.
+std::string CBaseUnit::GetUnitName() const { return DisplayName; }
 
 std::string CBaseUnit::GetTypeName() const { return typeName; }
 

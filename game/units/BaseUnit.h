@@ -197,7 +197,7 @@ public:
 
     // --- IRpgUnit ------------------------------------------------------------------
 
-    /// The unit's name.
+    /// The name the unit shows (`DisplayName`), not its actor name.
     std::string GetUnitName() const override;
     /// The unit's type name.
     std::string GetTypeName() const override;

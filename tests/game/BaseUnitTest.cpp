@@ -623,12 +623,13 @@ TEST(BaseUnitTest, ACarriedActorFollowsTheUnitOnEachUpdate)
 
 TEST(BaseUnitTest, TheRecordReachesItsUnitAndTheAmmunitionBonusesFollowTheStoresMaxima)
 {
-    CBaseUnit unit("Hana", nullptr, "TeammateUnit", nullptr);
+    CBaseUnit unit("Teammate_01", nullptr, "TeammateUnit", nullptr);
+    unit.DisplayName = "Hana";
     EXPECT_EQ(nullptr, unit.RpgRecord.GetOwner());
     unit.BindRpgRecord();
     Ashgrave::IRpgUnit* owner = unit.RpgRecord.GetOwner();
     ASSERT_EQ(static_cast<Ashgrave::IRpgUnit*>(&unit), owner);
-    EXPECT_EQ("Hana", owner->GetUnitName());
+    EXPECT_EQ("Hana", owner->GetUnitName()) << "the shown name, not the actor name";
     EXPECT_EQ("TeammateUnit", owner->GetTypeName());
     EXPECT_EQ(&unit.RpgRecord, &owner->GetRpgRecord());
     EXPECT_EQ(nullptr, owner->GetCurrentWeapon());

@@ -22,7 +22,7 @@ using GameTests::CRpgLevelsTest;
 class RpgCharacterTest : public CRpgLevelsTest
 {
 protected:
-    CUnitRpgManager& Record() { return hero.record; }
+    CUnitRpgManager& Record() { return hero.RpgRecord; }
     float Base(CUnitRpgManager& record, int kind) { return record.GetSecondaryAttribute(kind)->base; }
     bool Warned(const std::string& part) const
     {
@@ -57,16 +57,16 @@ TEST_F(RpgCharacterTest, ExperienceRaisesTheCharacterAcrossEveryThreshold)
     };
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit unit("MainCharacterUnit", "Ada");
-        unit.record.characterName = "Ada";
+        GameTests::CBoundUnit unit("MainCharacterUnit", "Ada");
+        unit.RpgRecord.characterName = "Ada";
         world.levelCalls.clear();
         for (float amount : test.amounts)
-            unit.record.AddCharacterExperience(amount);
+            unit.RpgRecord.AddCharacterExperience(amount);
         const std::string label = std::to_string(test.level);
-        EXPECT_EQ(test.level, unit.record.characterLevel) << label;
-        EXPECT_EQ(test.next, unit.record.nextLevelThreshold) << label;
-        EXPECT_EQ(test.researchPoints, unit.record.researchPoints) << label;
-        EXPECT_EQ(test.researchPoints, unit.record.researchPointsEarned) << label;
+        EXPECT_EQ(test.level, unit.RpgRecord.characterLevel) << label;
+        EXPECT_EQ(test.next, unit.RpgRecord.nextLevelThreshold) << label;
+        EXPECT_EQ(test.researchPoints, unit.RpgRecord.researchPoints) << label;
+        EXPECT_EQ(test.researchPoints, unit.RpgRecord.researchPointsEarned) << label;
         const std::size_t levelUps = static_cast<std::size_t>(test.level - 1);
         EXPECT_EQ(levelUps, world.CallsOf("level message 10 ").size()) << label;
         EXPECT_EQ(levelUps, world.CallsOf("level effect 117").size()) << label;
@@ -92,10 +92,10 @@ TEST_F(RpgCharacterTest, ALevelUpIsAnnouncedAndShown)
     Record().quiet = false;
 
     // A teammate shows its level in its party entry, without the flash.
-    RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
-    teammate.record.characterName = "Bo";
+    GameTests::CBoundUnit teammate("TeammateUnit", "Bo");
+    teammate.RpgRecord.characterName = "Bo";
     world.levelCalls.clear();
-    teammate.record.AddCharacterExperience(1000);
+    teammate.RpgRecord.AddCharacterExperience(1000);
     EXPECT_EQ(std::vector<std::string>{"party level Bo 2"}, world.CallsOf("party level"));
     EXPECT_TRUE(world.CallsOf("flash").empty());
     EXPECT_EQ(std::vector<int>{2}, levelEvents);
@@ -103,18 +103,18 @@ TEST_F(RpgCharacterTest, ALevelUpIsAnnouncedAndShown)
 
     // A long name is cut with the text, not refused.
     const std::string longName(300, 'x');
-    teammate.record.characterName = longName;
+    teammate.RpgRecord.characterName = longName;
     world.levelCalls.clear();
-    teammate.record.AddCharacterExperience(2000);
+    teammate.RpgRecord.AddCharacterExperience(2000);
     ASSERT_EQ(1u, world.CallsOf("level message 10 ").size());
     EXPECT_EQ(std::string("level message 10 ").size() + 255, world.CallsOf("level message 10 ")[0].size());
     // ... at a character's boundary: 127 two-byte letters fill 254 bytes.
     std::string letters;
     for (int i = 0; i < 150; ++i)
         letters += "\xC3\xA9";
-    teammate.record.characterName = letters;
+    teammate.RpgRecord.characterName = letters;
     world.levelCalls.clear();
-    teammate.record.AddCharacterExperience(3000);
+    teammate.RpgRecord.AddCharacterExperience(3000);
     ASSERT_EQ(1u, world.CallsOf("level message 10 ").size());
     EXPECT_EQ("level message 10 " + letters.substr(0, 254), world.CallsOf("level message 10 ")[0]);
 
@@ -169,10 +169,10 @@ TEST_F(RpgCharacterTest, TheRewardsOfALevelUpGoByKind)
     for (int run = 0; run < 2; ++run)
     {
         Game().GetRandom().Seed(7u);
-        RpgFakes::CFakeUnit unit("TeammateUnit", "Bo");
-        unit.record.AddCharacterExperience(10000);
-        rolls.push_back(Base(unit.record, RPG_HEALTH));
-        rolls.push_back(Base(unit.record, RPG_STAMINA));
+        GameTests::CBoundUnit unit("TeammateUnit", "Bo");
+        unit.RpgRecord.AddCharacterExperience(10000);
+        rolls.push_back(Base(unit.RpgRecord, RPG_HEALTH));
+        rolls.push_back(Base(unit.RpgRecord, RPG_STAMINA));
     }
     EXPECT_EQ(rolls[0], rolls[2]);
     EXPECT_EQ(rolls[1], rolls[3]);
@@ -206,13 +206,13 @@ TEST_F(RpgCharacterTest, TheMainCharacterIsPromotedWithinTheScenesMaximumRank)
     SetCurrentSceneMaxRank(5);
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit unit("MainCharacterUnit", "Ada");
-        unit.record.rank.levelsPerPromotion = test.levelsPerPromotion;
-        unit.record.rank.index = test.rankIndex;
+        GameTests::CBoundUnit unit("MainCharacterUnit", "Ada");
+        unit.RpgRecord.rank.levelsPerPromotion = test.levelsPerPromotion;
+        unit.RpgRecord.rank.index = test.rankIndex;
         world.levelCalls.clear();
-        unit.record.AddCharacterExperience(test.experience);
+        unit.RpgRecord.AddCharacterExperience(test.experience);
         const std::string label = std::to_string(test.levelsPerPromotion) + " " + std::to_string(test.experience);
-        EXPECT_EQ(test.promotions, unit.record.rank.promotionsEarned) << label;
+        EXPECT_EQ(test.promotions, unit.RpgRecord.rank.promotionsEarned) << label;
         EXPECT_EQ(static_cast<std::size_t>(test.promotions), world.CallsOf("pulse on").size()) << label;
     }
     EXPECT_TRUE(Warned("0 levels per promotion"));
@@ -224,9 +224,9 @@ TEST_F(RpgCharacterTest, TheMainCharacterIsPromotedWithinTheScenesMaximumRank)
               world.CallsOf("promotion"));
 
     // A teammate earns none.
-    RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
-    teammate.record.AddCharacterExperience(3000);
-    EXPECT_EQ(0, teammate.record.rank.promotionsEarned);
+    GameTests::CBoundUnit teammate("TeammateUnit", "Bo");
+    teammate.RpgRecord.AddCharacterExperience(3000);
+    EXPECT_EQ(0, teammate.RpgRecord.rank.promotionsEarned);
 }
 
 TEST_F(RpgCharacterTest, WithoutSceneSettingsThereIsNoPromotion)
@@ -330,16 +330,16 @@ TEST_F(RpgCharacterTest, ABuiltCharacterSharesTheLevelsExperienceByItsType)
     EXPECT_FALSE(Record().quiet);
 
     // Type 3 and type 0 (and below) share alike.
-    RpgFakes::CFakeUnit three("TeammateUnit", "Bo");
-    RpgFakes::CFakeUnit zero("TeammateUnit", "Cy");
-    RpgFakes::CFakeUnit negative("TeammateUnit", "Di");
-    three.record.SetCharacterLevel(4, 3);
-    zero.record.SetCharacterLevel(4, 0);
-    negative.record.SetCharacterLevel(4, -2);
-    EXPECT_EQ(BaseExperience(three.record), BaseExperience(zero.record));
-    EXPECT_EQ(BaseExperience(three.record), BaseExperience(negative.record));
-    EXPECT_EQ(1000.0f + 1200.0f, three.record.GetPrimaryAttribute(RPG_STRENGTH)->experience);
-    EXPECT_EQ(1000.0f + 600.0f, three.record.GetPrimaryAttribute(RPG_CHARISMA)->experience);
+    GameTests::CBoundUnit three("TeammateUnit", "Bo");
+    GameTests::CBoundUnit zero("TeammateUnit", "Cy");
+    GameTests::CBoundUnit negative("TeammateUnit", "Di");
+    three.RpgRecord.SetCharacterLevel(4, 3);
+    zero.RpgRecord.SetCharacterLevel(4, 0);
+    negative.RpgRecord.SetCharacterLevel(4, -2);
+    EXPECT_EQ(BaseExperience(three.RpgRecord), BaseExperience(zero.RpgRecord));
+    EXPECT_EQ(BaseExperience(three.RpgRecord), BaseExperience(negative.RpgRecord));
+    EXPECT_EQ(1000.0f + 1200.0f, three.RpgRecord.GetPrimaryAttribute(RPG_STRENGTH)->experience);
+    EXPECT_EQ(1000.0f + 600.0f, three.RpgRecord.GetPrimaryAttribute(RPG_CHARISMA)->experience);
 }
 
 TEST_F(RpgCharacterTest, ABuiltCharactersSkillsAndAttributesFollowItsBaseLevels)
@@ -380,16 +380,16 @@ TEST_F(RpgCharacterTest, ABuiltCharacterReachesTheLevelAsExperienceWould)
     const SCase cases[] = {{2, 1, 1000}, {3, 2, 3000}, {4, 6, 6000}, {4, 5, 6000}};
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit built("TeammateUnit", "Bo");
-        RpgFakes::CFakeUnit raised("TeammateUnit", "Cy");
-        built.record.SetCharacterLevel(test.level, test.type);
-        raised.record.AddCharacterExperience(test.experience);
+        GameTests::CBoundUnit built("TeammateUnit", "Bo");
+        GameTests::CBoundUnit raised("TeammateUnit", "Cy");
+        built.RpgRecord.SetCharacterLevel(test.level, test.type);
+        raised.RpgRecord.AddCharacterExperience(test.experience);
         const std::string label = std::to_string(test.level) + "/" + std::to_string(test.type);
-        EXPECT_EQ(test.level, built.record.characterLevel) << label;
-        EXPECT_EQ(raised.record.characterLevel, built.record.characterLevel) << label;
-        EXPECT_EQ(raised.record.characterExperience, built.record.characterExperience) << label;
-        EXPECT_EQ(raised.record.nextLevelThreshold, built.record.nextLevelThreshold) << label;
-        EXPECT_EQ(raised.record.researchPoints, built.record.researchPoints) << label;
+        EXPECT_EQ(test.level, built.RpgRecord.characterLevel) << label;
+        EXPECT_EQ(raised.RpgRecord.characterLevel, built.RpgRecord.characterLevel) << label;
+        EXPECT_EQ(raised.RpgRecord.characterExperience, built.RpgRecord.characterExperience) << label;
+        EXPECT_EQ(raised.RpgRecord.nextLevelThreshold, built.RpgRecord.nextLevelThreshold) << label;
+        EXPECT_EQ(raised.RpgRecord.researchPoints, built.RpgRecord.researchPoints) << label;
     }
 }
 
@@ -415,14 +415,14 @@ TEST_F(RpgCharacterTest, APresetTrainsItsTargetsAndPaysForItsDoctrines)
         EXPECT_EQ(presetDoctrines[static_cast<std::size_t>(index)], Record().GetDoctrine(index)->name);
 
     // Types of 12 and more have every target at 0.
-    RpgFakes::CFakeUnit other("TeammateUnit", "Bo");
-    other.record.SetCharacterLevel(6, 12);
-    for (const CRPGBaseLevel& level : other.record.baseLevels)
+    GameTests::CBoundUnit other("TeammateUnit", "Bo");
+    other.RpgRecord.SetCharacterLevel(6, 12);
+    for (const CRPGBaseLevel& level : other.RpgRecord.baseLevels)
         EXPECT_EQ(0, level.level) << level.name;
-    for (const CRPGSkill& skill : other.record.skills)
+    for (const CRPGSkill& skill : other.RpgRecord.skills)
         EXPECT_EQ(0, skill.level) << skill.name;
-    EXPECT_EQ(1, other.record.characterLevel);
-    EXPECT_EQ(other.record.researchPointsEarned, other.record.researchPoints);
+    EXPECT_EQ(1, other.RpgRecord.characterLevel);
+    EXPECT_EQ(other.RpgRecord.researchPointsEarned, other.RpgRecord.researchPoints);
 }
 
 
@@ -431,25 +431,25 @@ TEST_F(RpgCharacterTest, APlayerControlledTeammatesProgressEarnsThePlayerExperie
     // Game action 37 follows a teammate's base level-up, 36 its character level-up.
     SetGameAction(37, {{RPG_STRENGTH, 10}});
     SetGameAction(36, {{RPG_AGILITY, 10}});
-    RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
+    GameTests::CBoundUnit teammate("TeammateUnit", "Bo");
     world.units.push_back(&teammate);
     world.notPlayerControlled = {&teammate};
     const float& strength = Record().GetPrimaryAttribute(RPG_STRENGTH)->experience;
     const float& agility = Record().GetPrimaryAttribute(RPG_AGILITY)->experience;
-    CRPGBaseLevel& teammateEndurance = *teammate.record.GetPrimaryAttribute(RPG_ENDURANCE);
+    CRPGBaseLevel& teammateEndurance = *teammate.RpgRecord.GetPrimaryAttribute(RPG_ENDURANCE);
 
     teammateEndurance.AddExperience(500, false);   // a level, but not under the player's control
     EXPECT_EQ(1000.0f, strength);
     world.notPlayerControlled.clear();
-    teammate.record.quiet = true;
+    teammate.RpgRecord.quiet = true;
     teammateEndurance.AddExperience(600, false);
     EXPECT_EQ(1000.0f, strength);
-    teammate.record.quiet = false;
+    teammate.RpgRecord.quiet = false;
     teammateEndurance.AddExperience(700, false);
     EXPECT_GT(strength, 1000.0f);
 
     EXPECT_EQ(1000.0f, agility);
-    teammate.record.AddCharacterExperience(1000);
+    teammate.RpgRecord.AddCharacterExperience(1000);
     EXPECT_GT(agility, 1000.0f);
 
     // Without a player unit nobody earns.

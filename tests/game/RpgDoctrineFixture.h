@@ -2,11 +2,12 @@
 #define ASHGRAVE_TESTS_RPGDOCTRINEFIXTURE_H
 
 // Doctrine settings made for one test on the game singleton's settings
-// (removed again afterwards), a hero in a recording world, and the rules'
-// random source seeded so that every run draws the same numbers.
+// (removed again afterwards), a hero unit in a recording world, and the
+// rules' random source seeded so that every run draws the same numbers.
 
 #include "RpgDataFixture.h"
 #include "RpgFakes.h"
+#include "RpgUnitFixture.h"
 
 #include "GameManager.h"
 #include "rpg/Doctrine.h"
@@ -71,10 +72,10 @@ protected:
         return *doctrine;
     }
     /// The hero's record.
-    Ashgrave::CUnitRpgManager& Record() { return hero.record; }
+    Ashgrave::CUnitRpgManager& Record() { return hero.RpgRecord; }
 
     RpgFakes::CFakeWorld world;
-    RpgFakes::CFakeUnit hero{"MainCharacterUnit", "Hero"};
+    CBoundUnit hero{"MainCharacterUnit", "Hero"};
     std::vector<std::string> made; ///< the settings to remove when the test ends
 };
 

@@ -84,27 +84,26 @@ TEST_F(RpgDoctrineTriggersTest, APassiveDoctrineAppliesWhenItsConditionsHold)
         SCOPED_TRACE(test.what);
         const std::string name = std::string("Case ") + test.what;
         Make({name, {{"Conditions_all", std::to_string(test.all)}}, {"Trade discount,,10"}, {}, test.conditions});
-        RpgFakes::CFakeUnit unit;
-        CRPGAttribute& health = *unit.record.GetSecondaryAttribute(RPG_HEALTH);
+        GameTests::CBoundUnit unit;
+        CRPGAttribute& health = *unit.RpgRecord.GetSecondaryAttribute(RPG_HEALTH);
         health.maximum = 100.0f;
         health.current = test.health;
         world.teammatesCommand = test.command;
         world.consciousMembers = test.conscious;
-        CDoctrine& doctrine = *unit.record.AddDoctrine(name);
+        CDoctrine& doctrine = *unit.RpgRecord.AddDoctrine(name);
         doctrine.conditionsMet = !test.holds;
 
         EXPECT_EQ(test.holds, doctrine.ApplyEffects());
         EXPECT_EQ(test.holds, doctrine.conditionsMet);
-        EXPECT_EQ(test.holds ? 10.0f : 0.0f, unit.record.doctrineBonuses.Get("Trade discount"));
+        EXPECT_EQ(test.holds ? 10.0f : 0.0f, unit.RpgRecord.doctrineBonuses.Get("Trade discount"));
     }
 }
 
 TEST_F(RpgDoctrineTriggersTest, TheWeaponConditionsReadTheWeaponInHand)
 {
-    CWeapon rifle;
+    CWeapon& rifle = hero.TakeWeapon();
     rifle.attackType = 2;
     rifle.weaponType = WeaponTypeFromName("Rifle");
-    hero.weapon = &rifle;
     Make({"Marksman", {}, {"Trade discount,,10"}, {}, {"Weapon attack type,Ranged,", "Weapon type,Rifle,"}});
     Make({"Brawler", {}, {"Trade discount,,10"}, {}, {"Weapon attack type,Unarmed,"}});
     EXPECT_TRUE(Record().AddDoctrine("Marksman")->ApplyEffects());
@@ -145,12 +144,12 @@ TEST_F(RpgDoctrineTriggersTest, ATriggerFiresWhenTheRollIsAtMostTheRaisedChance)
     {
         SCOPED_TRACE(test.chance + test.chanceBonus);
         GetRPGGameManager().GetRandom().Seed(kSeed);
-        RpgFakes::CFakeUnit unit;
+        GameTests::CBoundUnit unit;
         Make({"Lucky", {{"Doctrine_type", "2"}, {"Trigger_condition", "1"},
                         {"Trigger_chance", std::to_string(test.chance)}, {"Trigger_type", "1"}},
               {}, {}, {}});
-        CDoctrine& lucky = *unit.record.AddDoctrine("Lucky");
-        unit.record.doctrineBonuses.Add(CDoctrineBonuses::IndexOf("Doctrines trigger chance(%)"), test.chanceBonus);
+        CDoctrine& lucky = *unit.RpgRecord.AddDoctrine("Lucky");
+        unit.RpgRecord.doctrineBonuses.Add(CDoctrineBonuses::IndexOf("Doctrines trigger chance(%)"), test.chanceBonus);
         int fired = 0;
         for (int roll : rolls)
         {

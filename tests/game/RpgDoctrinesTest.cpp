@@ -65,14 +65,14 @@ TEST_F(RpgDoctrinesTest, LearningChecksThePrerequisitesAndPaysTheirResearchPoint
         log.Clear();
         const std::string name = std::string("Case ") + test.what;
         Make({name, {{"Prereq_all", std::to_string(test.prereqAll)}}, {}, test.prerequisites, {}});
-        RpgFakes::CFakeUnit unit;
-        unit.record.characterLevel = test.characterLevel;
-        unit.record.researchPoints = test.researchPoints;
+        GameTests::CBoundUnit unit;
+        unit.RpgRecord.characterLevel = test.characterLevel;
+        unit.RpgRecord.researchPoints = test.researchPoints;
 
-        CDoctrine* doctrine = unit.record.LearnDoctrine(name, true);
+        CDoctrine* doctrine = unit.RpgRecord.LearnDoctrine(name, true);
         EXPECT_EQ(test.learned, doctrine != nullptr);
-        EXPECT_EQ(test.learned ? 1 : 0, unit.record.GetDoctrineCount());
-        EXPECT_EQ(test.pointsAfter, unit.record.researchPoints);
+        EXPECT_EQ(test.learned ? 1 : 0, unit.RpgRecord.GetDoctrineCount());
+        EXPECT_EQ(test.pointsAfter, unit.RpgRecord.researchPoints);
         if (*test.warning != '\0')
             EXPECT_TRUE(log.Contains(test.warning)) << log.Text();
         else
@@ -192,7 +192,7 @@ struct SRebuilt
 {
     int medicalFlat;
     int strengthPercent;
-    float pistolAmmo;
+    int pistolAmmo;   ///< the bonus on the pistol store's maximum of 200
     float tradeDiscount;
     float damage;
     int teammateMedicalFlat;
@@ -225,10 +225,10 @@ protected:
 
     SRebuilt Rebuilt()
     {
-        CUnitRpgManager& mate = teammate.record;
+        CUnitRpgManager& mate = teammate.RpgRecord;
         return {AmountOf(Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key)),
                 AmountOf(Record().GetPrimaryAttribute(RPG_STRENGTH)->FindPercentModifier(key)),
-                hero.ammoBonuses[0],
+                hero.AmmoBonus(0),
                 Record().doctrineBonuses.Get("Trade discount"),
                 Record().doctrineBonuses.Get("Increase damage(%)"),
                 AmountOf(mate.GetSkill(RPG_MEDICAL)->FindFlatModifier(key)),
@@ -237,14 +237,14 @@ protected:
                 Record().GetSecondaryAttribute(RPG_HEALTH)->PercentModifiers().Count()};
     }
 
-    RpgFakes::CFakeUnit teammate{"TeammateUnit", "Mate"};
+    GameTests::CBoundUnit teammate{"TeammateUnit", "Mate"};
     std::uint32_t key = 1;
 };
 
 TEST_F(RpgDoctrineRebuildTest, LearnRebuildTwiceAndForgetGiveTheSameValuesEachTime)
 {
-    const SRebuilt none = {-1, -1, 0.0f, 0.0f, 0.0f, -1, -1, 0.0f, 0};
-    const SRebuilt drilled = {5, 10, 20.0f, 10.0f, 2.5f, 3, 15, 4.0f, 0};
+    const SRebuilt none = {-1, -1, 0, 0.0f, 0.0f, -1, -1, 0.0f, 0};
+    const SRebuilt drilled = {5, 10, 40, 10.0f, 2.5f, 3, 15, 4.0f, 0};   // 20% of the pistol store
     Record().RefreshModifiers();
     EXPECT_TRUE(none == Rebuilt());
 
@@ -266,24 +266,24 @@ TEST_F(RpgDoctrineRebuildTest, LearningAndForgettingAnnounceTheChangeAndTheParty
     EXPECT_EQ(5, AmountOf(Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
     // The teammate's record hears the event after the hero's, and its own
     // rebuild clears the party effects the hero's rebuild had just written.
-    EXPECT_EQ(nullptr, teammate.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+    EXPECT_EQ(nullptr, teammate.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
     ASSERT_TRUE(Record().ForgetDoctrine("Drill"));
     EXPECT_EQ(nullptr, Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
 }
 
 TEST_F(RpgDoctrineRebuildTest, OnlyPlayerControlledTeammatesReceiveThePartyEffects)
 {
-    RpgFakes::CFakeUnit goon("GoonUnit", "Goon");
-    RpgFakes::CFakeUnit hireling("TeammateUnit", "Hireling");
+    GameTests::CBoundUnit goon("GoonUnit", "Goon");
+    GameTests::CBoundUnit hireling("TeammateUnit", "Hireling");
     world.units.push_back(&goon);
     world.units.push_back(&hireling);
     world.notPlayerControlled.insert(&hireling);
     ASSERT_NE(nullptr, Record().LearnDoctrine("Drill", false));
     Record().RefreshModifiers();
 
-    EXPECT_EQ(3, AmountOf(teammate.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
-    EXPECT_EQ(nullptr, goon.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
-    EXPECT_EQ(nullptr, hireling.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+    EXPECT_EQ(3, AmountOf(teammate.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
+    EXPECT_EQ(nullptr, goon.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+    EXPECT_EQ(nullptr, hireling.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
     EXPECT_EQ(0.0f, (world.teammateBonuses[{&hireling, 10}]));
     // The hero's own Medical gets its own effect only, never the party's.
     EXPECT_EQ(1, Record().GetSkill(RPG_MEDICAL)->FlatModifiers().Count());
@@ -293,9 +293,9 @@ TEST_F(RpgDoctrineRebuildTest, AnotherRecordsRebuildClearsThePartyEffectsAgain)
 {
     ASSERT_NE(nullptr, Record().LearnDoctrine("Drill", false));
     Record().RefreshModifiers();
-    ASSERT_EQ(3, AmountOf(teammate.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
-    teammate.record.RefreshModifiers();
-    EXPECT_EQ(nullptr, teammate.record.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
+    ASSERT_EQ(3, AmountOf(teammate.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
+    teammate.RpgRecord.RefreshModifiers();
+    EXPECT_EQ(nullptr, teammate.RpgRecord.GetSkill(RPG_MEDICAL)->FindFlatModifier(key));
     EXPECT_EQ(0.0f, (world.teammateBonuses[{&teammate, 10}]));
     EXPECT_EQ(5, AmountOf(Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
 }
@@ -305,10 +305,46 @@ TEST_F(RpgDoctrineRebuildTest, ADeadCharacterKeepsItsModifiersAndAMisspeltTarget
     ASSERT_NE(nullptr, Record().LearnDoctrine("Drill", false));
     EXPECT_TRUE(log.Contains("names \"Medicine\"")) << log.Text();
     Record().RefreshModifiers();
-    hero.dead = true;
+    hero.TakeFatalHit();
+    ASSERT_TRUE(hero.IsDead());
     ASSERT_TRUE(Record().ForgetDoctrine("Drill"));
     Record().RefreshModifiers();
     EXPECT_EQ(5, AmountOf(Record().GetSkill(RPG_MEDICAL)->FindFlatModifier(key)));
+}
+
+TEST_F(RpgDoctrinesTest, EachAmmunitionLimitEffectRaisesItsOwnStoreOfTheUnit)
+{
+    // A different share for each store, so that two effects swapped, or two
+    // stores of the same maximum mixed up, show.
+    struct SLimit
+    {
+        const char* effect;
+        int bonus;   ///< the share of the store's maximum, truncated
+    };
+    const SLimit limits[] = {
+        {"Increase pistol ammo inventory limit(%),,10", 20},            // of 200
+        {"Increase rifle ammo inventory limit(%),,20", 24},             // of 120
+        {"Increase submachine gun ammo inventory limit(%),,30", 90},    // of 300
+        {"Increase shells inventory limit(%),,40", 40},                 // of 100
+        {"Increase fuel inventory limit(%),,50", 100},                  // of 200
+        {"Increase bazooka ammo inventory limit(%),,65", 6},            // of 10: 6.5
+        {"Increase grenades inventory limit(%),,70", 7},                // of 10
+        {"Increase mines inventory limit(%),,80", 8},                   // of 10
+        {"Increase flares inventory limit(%),,99", 9},                  // of 10: 9.9
+    };
+    SDoctrineSetting quartermaster{"Quartermaster", {}, {}, {}, {}};
+    for (const SLimit& limit : limits)
+        quartermaster.effects.push_back(limit.effect);
+    Make(quartermaster);
+    ASSERT_NE(nullptr, Record().LearnDoctrine("Quartermaster", false));
+    Record().RefreshModifiers();
+    for (int kind = 0; kind < CUnitAmmunition::kStores; ++kind)
+        EXPECT_EQ(limits[kind].bonus, hero.AmmoBonus(kind)) << limits[kind].effect;
+
+    ASSERT_TRUE(Record().ForgetDoctrine("Quartermaster"));
+    Record().RefreshModifiers();
+    for (int kind = 0; kind < CUnitAmmunition::kStores; ++kind)
+        EXPECT_EQ(0, hero.AmmoBonus(kind)) << limits[kind].effect;
 }
 
 TEST_F(RpgDoctrinesTest, EveryBonusSumIsTheSumOfAnEffectKindWithoutATarget)

@@ -8,6 +8,7 @@
 
 #include "GameShellFakes.h"
 #include "RpgFakes.h"
+#include "RpgUnitFixture.h"
 
 #include "GameManager.h"
 #include "rpg/RpgRandom.h"

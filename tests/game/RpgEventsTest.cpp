@@ -22,18 +22,38 @@ namespace RpgEventsTests
 
 using Ashgrave::CGameEvent;
 
-/// A unit that notes in a shared list each time its record is fetched.
-class CListeningUnit : public RpgFakes::CFakeUnit
+/// A unit whose inventory notes what the record moves: the unit base
+/// leaves the inventory to a later part of the game and answers "none".
+class CStockedUnit : public GameTests::CBoundUnit
 {
 public:
-    CListeningUnit(std::string theTypeName, std::string theName, std::vector<std::string>& theHeard)
-        : CFakeUnit(std::move(theTypeName), std::move(theName)), heard(theHeard)
+    using CBoundUnit::CBoundUnit;
+    bool AddItemsByTemplate(const std::string& templateName, int count) override
+    {
+        moved.push_back("add " + templateName + " " + std::to_string(count));
+        return true;
+    }
+    int RemoveItemsByTemplate(const std::string& templateName, int count) override
+    {
+        moved.push_back("remove " + templateName + " " + std::to_string(count));
+        return count;
+    }
+
+    std::vector<std::string> moved; ///< "add Medkit 2", "remove Rope 1", ...
+};
+
+/// A unit that notes in a shared list each time its record is fetched.
+class CListeningUnit : public CStockedUnit
+{
+public:
+    CListeningUnit(const std::string& theTypeName, const std::string& name, std::vector<std::string>& theHeard)
+        : CStockedUnit(theTypeName, name), heard(theHeard)
     {
     }
     Ashgrave::CUnitRpgManager& GetRpgRecord() override
     {
-        heard.push_back("record " + name);
-        return CFakeUnit::GetRpgRecord();
+        heard.push_back("record " + GetUnitName());
+        return CStockedUnit::GetRpgRecord();
     }
 
 private:
@@ -82,13 +102,13 @@ TEST_F(RpgDispatchTest, OnlyThePlayersRecordActsOnTheInventoryAndSerumEvents)
 {
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_ADD_SERUM, 30));
     Dispatch(CGameEvent::NamedValue(Ashgrave::GAME_EVENT_ADD_ITEMS, "Medkit", 2));
-    EXPECT_FLOAT_EQ(30.0f, player.record.serum);
+    EXPECT_FLOAT_EQ(30.0f, player.RpgRecord.serum);
     for (CListeningUnit* other : {&first, &goon, &second})
     {
-        EXPECT_FLOAT_EQ(0.0f, other->record.serum) << other->name;
-        EXPECT_TRUE(other->calls.empty()) << other->name;
+        EXPECT_FLOAT_EQ(0.0f, other->RpgRecord.serum) << other->GetUnitName();
+        EXPECT_TRUE(other->moved.empty()) << other->GetUnitName();
     }
-    EXPECT_EQ(std::vector<std::string>{"add Medkit 2"}, player.calls);
+    EXPECT_EQ(std::vector<std::string>{"add Medkit 2"}, player.moved);
 }
 
 TEST_F(RpgDispatchTest, AListenersOwnEventIsDispatchedInsideTheCurrentOne)
@@ -108,15 +128,15 @@ TEST_F(RpgDispatchTest, AListenersOwnEventIsDispatchedInsideTheCurrentOne)
 }
 
 /// A teammate that leaves the scene's unit list while its record hears an event.
-class CLeavingUnit : public RpgFakes::CFakeUnit
+class CLeavingUnit : public GameTests::CBoundUnit
 {
 public:
-    explicit CLeavingUnit(RpgFakes::CFakeWorld& theWorld) : CFakeUnit("TeammateUnit", "Leaver"), scene(theWorld) {}
+    explicit CLeavingUnit(RpgFakes::CFakeWorld& theWorld) : CBoundUnit("TeammateUnit", "Leaver"), scene(theWorld) {}
     Ashgrave::CUnitRpgManager& GetRpgRecord() override
     {
         scene.calls.push_back("record Leaver");
         scene.units.erase(std::find(scene.units.begin(), scene.units.end(), this));
-        return CFakeUnit::GetRpgRecord();
+        return CBoundUnit::GetRpgRecord();
     }
 
 private:
@@ -141,13 +161,13 @@ TEST_F(RpgDispatchTest, PlayerDeadCountsOnceAfterEveryListener)
     int downSeenByMode = -1;
     world.onEvent = [&](const std::string& listener, const CGameEvent&) {
         if (listener == "mode")
-            downSeenByMode = player.record.timesDown;
+            downSeenByMode = player.RpgRecord.timesDown;
     };
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_PLAYER_DEAD, 4));
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_PLAYER_DEAD, 4));
-    EXPECT_EQ(2, player.record.timesDown);
+    EXPECT_EQ(2, player.RpgRecord.timesDown);
     EXPECT_EQ(1, downSeenByMode);
-    EXPECT_EQ(0, first.record.timesDown);
+    EXPECT_EQ(0, first.RpgRecord.timesDown);
 }
 
 TEST_F(RpgDispatchTest, WithoutAPlayerTheUnitListenersAreSkippedAndSaidOnce)
@@ -173,7 +193,7 @@ TEST_F(RpgDispatchTest, TheEventBlockDropsEveryEventUntilTheNextGameStarts)
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_PLAYER_DEAD, 1));
     EXPECT_TRUE(world.calls.empty());
     EXPECT_EQ(0, game.GetAchievements().GetCount(0));
-    EXPECT_EQ(0, player.record.timesDown);
+    EXPECT_EQ(0, player.RpgRecord.timesDown);
     game.OnGameStarted();
     Dispatch(CGameEvent::Kill("Walker", 1, 0, false, 0));
     EXPECT_EQ(1, game.GetAchievements().GetCount(0));
@@ -202,7 +222,7 @@ protected:
         return kept;
     }
 
-    RpgFakes::CFakeUnit player{"MainCharacterUnit", "Hero"};
+    CStockedUnit player{"MainCharacterUnit", "Hero"};
 };
 
 TEST_F(RpgRecordEventsTest, SerumAndItemsAreAnnouncedAndMoved)
@@ -211,7 +231,7 @@ TEST_F(RpgRecordEventsTest, SerumAndItemsAreAnnouncedAndMoved)
     ASSERT_NE(nullptr, templates.GetOrCreateItemsTemplate("Bandage"));
     templates.FindItemsTemplate("Bandage")->SetPropertyValue("Alias", "Clean bandage");
     ASSERT_NE(nullptr, templates.GetOrCreateItemsTemplate("Rope"));
-    player.record.serum = 20.0f;
+    player.RpgRecord.serum = 20.0f;
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_ADD_SERUM, 5));
     Dispatch(CGameEvent::Value(Ashgrave::GAME_EVENT_REMOVE_SERUM, 50));
     Dispatch(CGameEvent::NamedValue(Ashgrave::GAME_EVENT_ADD_ITEMS, "Bandage", 3));
@@ -227,9 +247,9 @@ TEST_F(RpgRecordEventsTest, SerumAndItemsAreAnnouncedAndMoved)
                                                "minimap 4 shown",
                                                "minimap 6 hidden"};
     EXPECT_EQ(expected, Effects());
-    EXPECT_FLOAT_EQ(0.0f, player.record.serum) << "serum never falls below 0";
+    EXPECT_FLOAT_EQ(0.0f, player.RpgRecord.serum) << "serum never falls below 0";
     const std::vector<std::string> moved = {"add Bandage 3", "remove Rope 1"};
-    EXPECT_EQ(moved, player.calls);
+    EXPECT_EQ(moved, player.moved);
 }
 
 TEST_F(RpgRecordEventsTest, ALongItemAliasIsAnnouncedWhole)
@@ -294,14 +314,14 @@ TEST_F(RpgRecordEventsTest, BloodTurnsIntoSerumByThePartysBestAndRaisesItsEvent)
     for (const SBloodCase& one : cases)
     {
         game.GetAchievements().Reset();
-        player.record.serum = 0.0f;
-        player.record.blood = one.blood;
+        player.RpgRecord.serum = 0.0f;
+        player.RpgRecord.blood = one.blood;
         world.partyBestSkillLevel = one.survival;
         world.partyBestPrimaryValue = one.intelligence;
         world.partyBestBonus = one.bonus;
-        player.record.ConvertBloodToSerum();
-        EXPECT_FLOAT_EQ(one.serum, player.record.serum) << one.blood << " " << one.survival;
-        EXPECT_FLOAT_EQ(one.conversions == 1 ? one.blood - 1.0f : one.blood, player.record.blood);
+        player.RpgRecord.ConvertBloodToSerum();
+        EXPECT_FLOAT_EQ(one.serum, player.RpgRecord.serum) << one.blood << " " << one.survival;
+        EXPECT_FLOAT_EQ(one.conversions == 1 ? one.blood - 1.0f : one.blood, player.RpgRecord.blood);
         EXPECT_EQ(one.conversions, game.GetAchievements().GetCount(Ashgrave::CAchievements::kSerum));
     }
 }

@@ -26,14 +26,14 @@ protected:
         CRpgEventsTest::SetUp();
         world.player = &hero;
         world.units = {&hero, &mate};
-        hero.record.SetBaseLevel(RPG_INTELLIGENCE, 0);
-        mate.record.SetBaseLevel(RPG_INTELLIGENCE, 0);
+        hero.RpgRecord.SetBaseLevel(RPG_INTELLIGENCE, 0);
+        mate.RpgRecord.SetBaseLevel(RPG_INTELLIGENCE, 0);
     }
 
-    Ashgrave::CExperienceManager& experience() { return hero.record.experienceManager; }
+    Ashgrave::CExperienceManager& experience() { return hero.RpgRecord.experienceManager; }
 
-    RpgFakes::CFakeUnit hero{"MainCharacterUnit", "Hero"};
-    RpgFakes::CFakeUnit mate{"TeammateUnit", "Bob"};
+    GameTests::CBoundUnit hero{"MainCharacterUnit", "Hero"};
+    GameTests::CBoundUnit mate{"TeammateUnit", "Bob"};
 };
 
 TEST_F(RpgExperienceTest, AnActionGainsItsAmountWithTheLevelTermTimesTheScenesFactor)
@@ -61,8 +61,8 @@ TEST_F(RpgExperienceTest, AnActionGainsItsAmountWithTheLevelTermTimesTheScenesFa
     {
         SetSceneValue("Exp_modif", one.expModif);
         SetAction(one.action, {{RPG_SMALL_ARMS, one.amount}});
-        hero.record.characterLevel = one.level;
-        hero.record.SetBaseLevel(RPG_INTELLIGENCE, one.intelligence);
+        hero.RpgRecord.characterLevel = one.level;
+        hero.RpgRecord.SetBaseLevel(RPG_INTELLIGENCE, one.intelligence);
         NextDrawIs(one.draw);
         EXPECT_FLOAT_EQ(one.gain, experience().GetExperienceFromAction(one.action))
             << one.expModif << " " << one.level << " draw " << one.draw << " intelligence " << one.intelligence;
@@ -73,11 +73,11 @@ TEST_F(RpgExperienceTest, EntriesGoToTheirRecordsAndUnknownStatsOrActionsEarnNot
 {
     SetAction(1, {{RPG_SMALL_ARMS, 10}, {Ashgrave::RPG_STRENGTH, 4}, {50, 100}, {111, 100}});
     NextDrawIs(80);
-    const float skillBefore = hero.record.GetSkill(RPG_SMALL_ARMS)->experience;
-    const float strengthBefore = hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience;
+    const float skillBefore = hero.RpgRecord.GetSkill(RPG_SMALL_ARMS)->experience;
+    const float strengthBefore = hero.RpgRecord.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience;
     EXPECT_FLOAT_EQ(10.2f + 4.2f, experience().GetExperienceFromAction(1));
-    EXPECT_NEAR(10.2f, hero.record.GetSkill(RPG_SMALL_ARMS)->experience - skillBefore, 1e-3);
-    EXPECT_NEAR(4.2f, hero.record.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience - strengthBefore, 1e-3);
+    EXPECT_NEAR(10.2f, hero.RpgRecord.GetSkill(RPG_SMALL_ARMS)->experience - skillBefore, 1e-3);
+    EXPECT_NEAR(4.2f, hero.RpgRecord.GetPrimaryAttribute(Ashgrave::RPG_STRENGTH)->experience - strengthBefore, 1e-3);
     EXPECT_FLOAT_EQ(0.0f, experience().GetExperienceFromAction(999));
     Ashgrave::CExperienceManager loose;
     SetAction(1, {{RPG_SMALL_ARMS, 10}});
@@ -126,12 +126,12 @@ TEST_F(RpgExperienceTest, ARushAndAnEliteMultiplyBothPartsAndAreAnnounced)
         std::vector<std::string> messages;
     };
     const SEliteCase cases[] = {
-        {&hero.record, 0, 3, 251.4f + 300.0f,   // (10 x 5 x 5 + 1.4) and (10 + 2) x 5 x 5
+        {&hero.RpgRecord, 0, 3, 251.4f + 300.0f,   // (10 x 5 x 5 + 1.4) and (10 + 2) x 5 x 5
          {"message 8 Hero had an experience rush.", "message 12 Hero killed an elite monster."}},
-        {&mate.record, 40, 1, 21.4f + 24.0f, {"message 12 Bob killed an elite monster."}},
-        {&mate.record, 40, 4, 11.4f + 12.0f, {}},
-        {&mate.record, 0, 0, 51.4f + 60.0f, {"message 8 Bob had an experience rush."}},
-        {&mate.record, 1, 0, 11.4f + 12.0f, {}}};   // a kill draws 1 .. 100: draw 1 + 1 is past R = 1
+        {&mate.RpgRecord, 40, 1, 21.4f + 24.0f, {"message 12 Bob killed an elite monster."}},
+        {&mate.RpgRecord, 40, 4, 11.4f + 12.0f, {}},
+        {&mate.RpgRecord, 0, 0, 51.4f + 60.0f, {"message 8 Bob had an experience rush."}},
+        {&mate.RpgRecord, 1, 0, 11.4f + 12.0f, {}}};   // a kill draws 1 .. 100: draw 1 + 1 is past R = 1
     for (const SEliteCase& one : cases)
     {
         world.calls.clear();
@@ -145,11 +145,13 @@ TEST_F(RpgExperienceTest, ARushAndAnEliteMultiplyBothPartsAndAreAnnounced)
 TEST_F(RpgExperienceTest, ALongNameIsAnnouncedWhole)
 {
     SetAction(14, {{RPG_SMALL_ARMS, 10}});
-    mate.name = std::string(300, 'n');
+    // The messages name the unit as it shows, whatever its actor's name ("Bob").
+    const std::string shown(300, 'n');
+    mate.DisplayName = shown;
     NextDrawIs(0);
-    mate.record.experienceManager.GetExperienceFromCombat(true, 1, 7, 0, 2);
-    const std::vector<std::string> expected = {"message 8 " + mate.name + " had an experience rush.",
-                                               "message 12 " + mate.name + " killed an elite monster."};
+    mate.RpgRecord.experienceManager.GetExperienceFromCombat(true, 1, 7, 0, 2);
+    const std::vector<std::string> expected = {"message 8 " + shown + " had an experience rush.",
+                                               "message 12 " + shown + " killed an elite monster."};
     EXPECT_EQ(expected, world.calls);
 }
 
@@ -176,7 +178,7 @@ TEST_F(RpgExperienceTest, TheDebtTakesThreeQuartersOfEachGain)
         EXPECT_FLOAT_EQ(one.gainAfter, gain) << one.debt << " " << one.gain;
     }
     SetAction(1, {{RPG_SMALL_ARMS, 40}});
-    hero.record.characterLevel = 0;
+    hero.RpgRecord.characterLevel = 0;
     experience().debt = 100.0f;
     NextDrawIs(90);
     EXPECT_FLOAT_EQ(10.0f, experience().GetExperienceFromAction(1)) << "an action pays the debt first";
@@ -189,7 +191,7 @@ TEST_F(RpgExperienceTest, ServicesGainByTheirOwnActionsAndDivisors)
     SetAction(27, {{RPG_SMALL_ARMS, 6}});
     SetAction(28, {{RPG_SMALL_ARMS, 10}});
     SetAction(29, {{RPG_SMALL_ARMS, 8}});
-    hero.record.characterLevel = 7;
+    hero.RpgRecord.characterLevel = 7;
     struct SServiceCase
     {
         bool serum;

@@ -1,10 +1,9 @@
 #ifndef TESTS_GAME_RPGFAKES_H
 #define TESTS_GAME_RPGFAKES_H
 
-// A unit and a world for the role-playing rules' tests: the unit keeps its
-// record by value as the unit base will, and notes what the rules ask of it;
-// the world holds a scene's unit list and a player, and notes every call.
-// A test installs the world on the game singleton for its own scope.
+// A world for the role-playing rules' tests: it holds a scene's unit list
+// and a player, and notes every call. A test installs the world on the game
+// singleton for its own scope; its units are real units (RpgUnitFixture.h).
 
 #include "GameManager.h"
 #include "rpg/GameEvent.h"
@@ -21,52 +20,6 @@
 
 namespace RpgFakes
 {
-
-/// A unit of a given type name with its own record.
-class CFakeUnit : public Ashgrave::IRpgUnit
-{
-public:
-    explicit CFakeUnit(std::string theTypeName = "MainCharacterUnit", std::string theName = "Unit")
-        : typeName(std::move(theTypeName)), name(std::move(theName))
-    {
-        record.SetOwner(this);
-    }
-
-    std::string GetUnitName() const override { return name; }
-    std::string GetTypeName() const override { return typeName; }
-    bool IsDead() const override { return dead; }
-    Ashgrave::CWeapon* GetCurrentWeapon() const override { return weapon; }
-    Ashgrave::CUnitRpgManager& GetRpgRecord() override { return record; }
-    bool AddItemsByTemplate(const std::string& templateName, int count) override
-    {
-        calls.push_back("add " + templateName + " " + std::to_string(count));
-        return true;
-    }
-    int RemoveItemsByTemplate(const std::string& templateName, int count) override
-    {
-        calls.push_back("remove " + templateName + " " + std::to_string(count));
-        return count;
-    }
-    void ResetAmmoLimitBonuses() override
-    {
-        calls.push_back("reset ammo bonuses");
-        for (float& bonus : ammoBonuses)
-            bonus = 0.0f;
-    }
-    void AddAmmoLimitBonus(int kind, float percent) override
-    {
-        if (kind >= 0 && kind < 9)
-            ammoBonuses[kind] += percent;
-    }
-
-    std::string typeName;
-    std::string name;
-    bool dead = false;
-    Ashgrave::CWeapon* weapon = nullptr;
-    float ammoBonuses[9] = {};
-    std::vector<std::string> calls;
-    Ashgrave::CUnitRpgManager record;
-};
 
 /// A scene of units with a player, installed on the game singleton while it lives.
 class CFakeWorld : public Ashgrave::CAbsentRpgWorld

@@ -2,12 +2,13 @@
 #define ASHGRAVE_TESTS_RPGLEVELSFIXTURE_H
 
 // The level rules' tests: a recording world installed on the game
-// singleton, a main character as its player, a seeded random source, and
-// changes to the singleton's game settings (level-up rewards, feeds, scene
-// settings) that are taken back after each test.
+// singleton, a main character unit as its player, a seeded random source,
+// and changes to the singleton's game settings (level-up rewards, feeds,
+// scene settings) that are taken back after each test.
 
 #include "RpgDataFixture.h"
 #include "RpgFakes.h"
+#include "RpgUnitFixture.h"
 
 #include "GameManager.h"
 
@@ -35,7 +36,7 @@ protected:
         Ashgrave::GetRPGGameManager().GetRandom().Seed(68u);
         world.player = &hero;
         world.units = {&hero};
-        hero.record.characterName = "Ada";
+        hero.RpgRecord.characterName = "Ada";
     }
     void TearDown() override
     {
@@ -120,7 +121,7 @@ protected:
     }
 
     RpgFakes::CFakeWorld world;
-    RpgFakes::CFakeUnit hero{"MainCharacterUnit", "Ada"};
+    CBoundUnit hero{"MainCharacterUnit", "Ada"};
 
 private:
     std::vector<Core::CBase*> changed;

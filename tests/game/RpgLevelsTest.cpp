@@ -22,7 +22,7 @@ using GameTests::CRpgLevelsTest;
 class RpgLevelsTest : public CRpgLevelsTest
 {
 protected:
-    CUnitRpgManager& Record() { return hero.record; }
+    CUnitRpgManager& Record() { return hero.RpgRecord; }
     CRPGBaseLevel& Strength() { return *Record().GetPrimaryAttribute(RPG_STRENGTH); }
 };
 
@@ -49,9 +49,9 @@ TEST_F(RpgLevelsTest, BaseLevelsLevelUpAcrossEveryThresholdTheExperiencePasses)
     };
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit unit("MainCharacterUnit", "Ada");
+        GameTests::CBoundUnit unit("MainCharacterUnit", "Ada");
         world.levelCalls.clear();
-        CRPGBaseLevel& strength = *unit.record.GetPrimaryAttribute(RPG_STRENGTH);
+        CRPGBaseLevel& strength = *unit.RpgRecord.GetPrimaryAttribute(RPG_STRENGTH);
         strength.AddSecondaryGain(RPG_HEALTH, 50);
         strength.SetLevel(test.startLevel);
         strength.AddExperience(test.amount, false);
@@ -59,10 +59,10 @@ TEST_F(RpgLevelsTest, BaseLevelsLevelUpAcrossEveryThresholdTheExperiencePasses)
         EXPECT_EQ(test.level, strength.level) << label;
         EXPECT_EQ(test.experience, strength.experience) << label;
         EXPECT_EQ(test.next, strength.nextThreshold) << label;
-        EXPECT_EQ(test.researchPoints, unit.record.researchPoints) << label;
-        EXPECT_EQ(test.researchPoints, unit.record.researchPointsEarned) << label;
+        EXPECT_EQ(test.researchPoints, unit.RpgRecord.researchPoints) << label;
+        EXPECT_EQ(test.researchPoints, unit.RpgRecord.researchPointsEarned) << label;
         EXPECT_EQ(static_cast<std::size_t>(test.messages), world.CallsOf("level message 9 ").size()) << label;
-        const CRPGAttribute& health = *unit.record.GetSecondaryAttribute(RPG_HEALTH);
+        const CRPGAttribute& health = *unit.RpgRecord.GetSecondaryAttribute(RPG_HEALTH);
         EXPECT_EQ(test.healthFeed, health.FindBaseLevelGain(RPG_STRENGTH)->amount) << label;
         EXPECT_EQ(40.0f + static_cast<float>(test.healthFeed), health.maximum) << label;
     }
@@ -84,9 +84,9 @@ TEST_F(RpgLevelsTest, ATenthBaseLevelTellsTheMainCharacterOfItsResearchPoints)
     EXPECT_EQ(3, Record().researchPoints);
 
     // Others' base levels make no messages.
-    RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
+    GameTests::CBoundUnit teammate("TeammateUnit", "Bo");
     world.levelCalls.clear();
-    teammate.record.GetPrimaryAttribute(RPG_AGILITY)->AddExperience(5000, false);
+    teammate.RpgRecord.GetPrimaryAttribute(RPG_AGILITY)->AddExperience(5000, false);
     EXPECT_TRUE(world.CallsOf("level message").empty());
 }
 
@@ -148,15 +148,15 @@ TEST_F(RpgLevelsTest, SkillsLevelUpWithoutTheTenthLevelRule)
     };
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit unit("MainCharacterUnit", "Ada");
-        CRPGSkill& skill = *unit.record.GetSkill(RPG_MEDICAL);
+        GameTests::CBoundUnit unit("MainCharacterUnit", "Ada");
+        CRPGSkill& skill = *unit.RpgRecord.GetSkill(RPG_MEDICAL);
         skill.SetLevel(test.startLevel);
         skill.AddExperience(test.amount);
         const std::string label = std::to_string(test.startLevel) + " + " + std::to_string(test.amount);
         EXPECT_EQ(test.level, skill.level) << label;
         EXPECT_EQ(test.level, skill.value) << label;
         EXPECT_EQ(test.next, skill.nextThreshold) << label;
-        EXPECT_EQ(0, unit.record.researchPoints) << label;
+        EXPECT_EQ(0, unit.RpgRecord.researchPoints) << label;
     }
     world.levelCalls.clear();
     Record().GetSkill(RPG_MEDICAL)->AddExperience(1000);
@@ -165,11 +165,6 @@ TEST_F(RpgLevelsTest, SkillsLevelUpWithoutTheTenthLevelRule)
 
 TEST_F(RpgLevelsTest, TheWeaponInHandRaisesTheExperienceOfItsSkill)
 {
-    CWeapon weapon;
-    weapon.meleeExperienceBonus = 50;
-    weapon.smallArmsExperienceBonus = 20;
-    weapon.riflesExperienceBonus = 0;
-    weapon.heavyWeaponsExperienceBonus = -10;
     struct SCase
     {
         const char* typeName;
@@ -184,9 +179,13 @@ TEST_F(RpgLevelsTest, TheWeaponInHandRaisesTheExperienceOfItsSkill)
     };
     for (const SCase& test : cases)
     {
-        RpgFakes::CFakeUnit unit(test.typeName, "Bo");
-        unit.weapon = &weapon;
-        CRPGSkill& skill = *unit.record.GetSkill(test.skill);
+        GameTests::CBoundUnit unit(test.typeName, "Bo");
+        CWeapon& weapon = unit.TakeWeapon();
+        weapon.meleeExperienceBonus = 50;
+        weapon.smallArmsExperienceBonus = 20;
+        weapon.riflesExperienceBonus = 0;
+        weapon.heavyWeaponsExperienceBonus = -10;
+        CRPGSkill& skill = *unit.RpgRecord.GetSkill(test.skill);
         skill.AddExperience(100);
         EXPECT_EQ(1000.0f + test.gained, skill.experience) << test.typeName << " " << skill.name;
     }
@@ -325,13 +324,13 @@ TEST_F(RpgLevelsTest, AMaximumKeepsAFullOrEmptyAttributeFull)
 TEST_F(RpgLevelsTest, CurrentValuesStayInTheirBoundsButEncumbranceMayExceedItsMaximum)
 {
     CRPGAttribute& health = *Record().GetSecondaryAttribute(RPG_HEALTH);
-    // A unit with no health left counts as dead, so the rebuild that the
-    // change sets off leaves it empty rather than refill it.
-    hero.dead = true;
+    // The unit has no health left and so counts as dead: the rebuild that
+    // the change sets off leaves its health empty rather than refill it.
     health.Decrease(55);
     EXPECT_EQ(0.0f, health.current);
-    hero.dead = false;
+    EXPECT_TRUE(hero.IsDead());
     health.Increase(100);
+    EXPECT_FALSE(hero.IsDead());
     EXPECT_EQ(40.0f, health.current);
 
     CRPGAttribute& encumbrance = *Record().GetSecondaryAttribute(RPG_ENCUMBRANCE);
@@ -347,16 +346,16 @@ TEST_F(RpgLevelsTest, CurrentValuesStayInTheirBoundsButEncumbranceMayExceedItsMa
 
 TEST_F(RpgLevelsTest, ThePlayersAndTeammatesHealthReachTheHud)
 {
-    RpgFakes::CFakeUnit teammate("TeammateUnit", "Bo");
-    RpgFakes::CFakeUnit goon("GoonUnit", "Cy");
+    GameTests::CBoundUnit teammate("TeammateUnit", "Bo");
+    GameTests::CBoundUnit goon("GoonUnit", "Cy");
     world.levelCalls.clear();
     world.calls.clear();
-    hero.record.GetSecondaryAttribute(RPG_HEALTH)->Decrease(15);
-    hero.record.GetSecondaryAttribute(RPG_STAMINA)->Decrease(5);
-    hero.record.GetSecondaryAttribute(RPG_DEFENSE)->Decrease(1);
-    teammate.record.GetSecondaryAttribute(RPG_HEALTH)->Decrease(10);
-    teammate.record.GetSecondaryAttribute(RPG_STAMINA)->Decrease(10);
-    goon.record.GetSecondaryAttribute(RPG_HEALTH)->Decrease(10);
+    hero.RpgRecord.GetSecondaryAttribute(RPG_HEALTH)->Decrease(15);
+    hero.RpgRecord.GetSecondaryAttribute(RPG_STAMINA)->Decrease(5);
+    hero.RpgRecord.GetSecondaryAttribute(RPG_DEFENSE)->Decrease(1);
+    teammate.RpgRecord.GetSecondaryAttribute(RPG_HEALTH)->Decrease(10);
+    teammate.RpgRecord.GetSecondaryAttribute(RPG_STAMINA)->Decrease(10);
+    goon.RpgRecord.GetSecondaryAttribute(RPG_HEALTH)->Decrease(10);
     EXPECT_EQ(std::vector<std::string>{"health 25/40"}, world.CallsOf("health"));
     EXPECT_EQ(std::vector<std::string>{"stamina 15/20"}, world.CallsOf("stamina"));
     EXPECT_EQ(std::vector<std::string>{"party health Bo 30/40"}, world.CallsOf("party health"));
@@ -364,7 +363,7 @@ TEST_F(RpgLevelsTest, ThePlayersAndTeammatesHealthReachTheHud)
     // but not a teammate's fall to 0.
     const auto doctrineEvents = [this] { return std::count(world.calls.begin(), world.calls.end(), "mode 6"); };
     EXPECT_EQ(3, doctrineEvents());
-    teammate.record.GetSecondaryAttribute(RPG_HEALTH)->Decrease(30);
+    teammate.RpgRecord.GetSecondaryAttribute(RPG_HEALTH)->Decrease(30);
     EXPECT_EQ(3, doctrineEvents());
     EXPECT_EQ("party health Bo 0/40", world.CallsOf("party health").back());
 }
@@ -388,8 +387,7 @@ TEST_F(RpgLevelsTest, TheWeaponDefenseBonusLastsUntilDefenseRecomputes)
     Record().ApplyWeaponDefenseBonus();   // no weapon in hand
     EXPECT_EQ(5.0f, defense.maximum);
 
-    CWeapon weapon;
-    hero.weapon = &weapon;
+    CWeapon& weapon = hero.TakeWeapon();
     Record().ApplyWeaponDefenseBonus();   // a bonus of 0
     EXPECT_EQ(5.0f, defense.maximum);
     weapon.defenseBonus = 50;
