@@ -29,6 +29,7 @@
 #include "units/BaseUnit.h"
 #include "units/ScavengeScene.h"
 #include "units/UnitScene.h"
+#include "world/DayNightCycleManager.h"
 
 #include "Actor.h"
 
@@ -263,7 +264,7 @@ protected:
     CSceneService MusicManager{"the music manager"};
     CSceneService VegetationManager{"the vegetation"};
     CSceneService PathGrid{"the path grid"};
-    CSceneService DayNightCycle{"the day and night"};
+    CDayNightCycleManager DayNightCycle;
     CSceneService PickupItemUI{"the pickup hints"};
     TSceneList<Axilane::CActor> PlayerActors;
     Axilane::CActor* HumanPlayer = nullptr;
