@@ -196,6 +196,8 @@ void CActorScene::Populate()
 
 void CActorScene::PausedUpdate(int elapsedMilliseconds)
 {
+    // The music goes on while the game is paused.
+    MusicManager.Update(elapsedMilliseconds);
     if (GameMode != nullptr)
         GameMode->PausedUpdate(elapsedMilliseconds);
 }

@@ -1,5 +1,8 @@
 #include "module/PhysicsGeneralCollider.h"
 
+#include "GameManager.h"
+#include "actors/ActorScene.h"
+
 #include <TorvaneApi/PhysicsStaticShape.h>
 
 namespace Ashgrave
@@ -8,9 +11,11 @@ namespace Ashgrave
 CAshgravePhysicsGeneralCollider::CAshgravePhysicsGeneralCollider() = default;
 CAshgravePhysicsGeneralCollider::~CAshgravePhysicsGeneralCollider() = default;
 
-bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase*, Core::CBase*, TorvaneApi::IContact*)
+bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase* first, Core::CBase* second,
+                                                         TorvaneApi::IContact* contact)
 {
-    return true;
+    auto* scene = dynamic_cast<CActorScene*>(GetRPGGameManager().GetCurrentScene());
+    return scene == nullptr || scene->AllowCollision(contact, first, second);
 }
 
 bool CAshgraveWorldListener::OnCollision(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second,
