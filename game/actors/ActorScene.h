@@ -264,8 +264,10 @@ public:
     /// by path saves the day/night presets; 0.
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     /// False when one geometry's physics material has Id 5 and the other's
-    /// 10 or 11; true otherwise, also without a geometry or material.
-    virtual bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
+    /// 10 or 11; true otherwise, also without a geometry or material. It
+    /// reads the geometries only, so the physics thread may ask it while the
+    /// logic thread takes the scene apart.
+    static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
     CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
     /// The main camera found after the scene's load, or null.

@@ -14,8 +14,9 @@ CAshgravePhysicsGeneralCollider::~CAshgravePhysicsGeneralCollider() = default;
 bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase* first, Core::CBase* second,
                                                          TorvaneApi::IContact* contact)
 {
-    auto* scene = dynamic_cast<CActorScene*>(GetRPGGameManager().GetCurrentScene());
-    return scene == nullptr || scene->AllowCollision(contact, first, second);
+    // The scene's rule reads the geometries only: the scene object itself is
+    // not touched from the physics thread, which may step while it goes.
+    return GetRPGGameManager().GetCurrentScene() == nullptr || CActorScene::AllowCollision(contact, first, second);
 }
 
 bool CAshgraveWorldListener::OnCollision(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second,

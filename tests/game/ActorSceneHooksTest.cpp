@@ -574,6 +574,12 @@ TEST_F(ActorSceneHooksTest, MaterialFiveNeverMeetsTenOrElevenInEitherOrder)
         // The game's collider asks the current scene.
         EXPECT_EQ(each.collide, collider.OnGeneralCollision(each.first, each.second, nullptr));
     }
+    // Between scenes nothing is refused.
+    manager.SetEditorMode(true);
+    manager.OnSceneUnloaded(std::string());
+    manager.SetEditorMode(false);
+    ASSERT_EQ(nullptr, manager.GetCurrentScene());
+    EXPECT_TRUE(collider.OnGeneralCollision(&fiveShape, &elevenShape, nullptr));
 }
 
 // ---------------------------------------------------------------------------
