@@ -187,6 +187,8 @@ public:
     bool IsPaused() const { return paused; }
     /// The current profile's name.
     const std::string& GetProfile() const { return profileName; }
+    /// A copy of the graphics detail profile ("Default", then the module's "Profile").
+    std::string GetDetailProfile() const { return profileName; }
     /// Sets the profile name here and in the settings.
     void SetProfile(std::string name);
     /// A copy of the current difficulty name ("Normal" unless set).

@@ -196,6 +196,8 @@ void CActorScene::Populate()
 
 void CActorScene::PausedUpdate(int elapsedMilliseconds)
 {
+    // The music goes on while the game is paused.
+    MusicManager.Update(elapsedMilliseconds);
     if (GameMode != nullptr)
         GameMode->PausedUpdate(elapsedMilliseconds);
 }
@@ -240,7 +242,7 @@ std::string CActorScene::GetGameModeName()
 
 bool CActorScene::GetGameModeSkipsHardcoreSave() { return GameMode != nullptr && GameMode->IsHardcore(); }
 
-void CActorScene::ApplyTimeOfDay() { DayNightCycle.Reach(); }
+void CActorScene::ApplyTimeOfDay() { DayNightCycle.ApplyTimeOfDay(); }
 
 void CActorScene::SetCameraDistances(float, float, float) { BirdsEyeController.Reach(); }
 
@@ -310,9 +312,9 @@ void CActorScene::ApplyLightShadowSettings()
                 light->SetCastShadows(otherLights);
         }
     }
-    // The lanterns of the units and the sun follow with the lantern and the
+    // The lanterns of the units follow with the lantern; the sun with the
     // day and night.
-    DayNightCycle.Reach();
+    DayNightCycle.ApplySunShadowSetting();
 }
 
 void CActorScene::ApplyWindPropAnimationSetting()

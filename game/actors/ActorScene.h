@@ -30,6 +30,7 @@
 #include "units/BaseUnit.h"
 #include "units/ScavengeScene.h"
 #include "units/UnitScene.h"
+#include "world/DayNightCycleManager.h"
 
 #include "Actor.h"
 
@@ -117,7 +118,7 @@ public:
     void Populate() override;
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
-    /// The frame step while the game is paused: the game mode's paused update.
+    /// The frame step while the game is paused: the music, then the game mode's paused update.
     virtual void PausedUpdate(int elapsedMilliseconds);
 
     // --- unit registry -----------------------------------------------------
@@ -311,6 +312,55 @@ public:
     /// name a folder).
     std::string GetSceneStatePath() const;
 
+    // --- hooks: live property links, events, input, collision, readers ------
+
+    using Axilane::CActor::SetPropertyValue;
+    /// Sets a property; a bloom tint set by name also switches the main
+    /// camera's "Bloom" compositor off and on again so it takes the new tint.
+    /// A missing property throws code 5 "Property not found".
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override;
+    /// Hands every event to the actor's dispatch but those of ids 100..105.
+    int RaiseEvent(Core::IEvent* event) override;
+    /// Inside the editor, hands the key event to the flow states.
+    virtual void OnKeyboardInput(TorvaneApi::IControlExecutionInfo* event);
+    /// Inside the editor, hands the mouse event to the flow states.
+    virtual void OnMouseInput(TorvaneApi::IControlExecutionInfo* event);
+    /// The engine's keyboard hook: OnKeyboardInput.
+    void HandleKeyboardInput(TorvaneApi::IControlExecutionInfo* state) override;
+    /// The engine's mouse hook: OnMouseInput.
+    void HandleMouseInput(TorvaneApi::IControlExecutionInfo* state) override;
+    /// After a scene load by path finds "MainCamera"; after a project save
+    /// by path saves the day/night presets; 0.
+    int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    /// False when one geometry's physics material has Id 5 and the other's
+    /// 10 or 11; true otherwise, also without a geometry or material. It
+    /// reads the geometries only, so the physics thread may ask it while the
+    /// logic thread takes the scene apart.
+    static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
+    /// The day and night of the scene.
+    CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    /// The main camera found after the scene's load, or null.
+    TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    /// Whether the setting "Use_vegetation" is on.
+    bool UsesVegetation() const;
+    /// Whether the setting "MainCharacter_lantern_shadow" is on.
+    bool MainCharacterLanternShadow() const;
+    /// Whether the setting "Teammate_lantern_shadow" is on.
+    bool TeammateLanternShadow() const;
+    /// Whether the setting "NPC_lantern_shadow" is on.
+    bool NPCLanternShadow() const;
+    /// Whether the setting "Additional_animations" is on.
+    bool UsesAdditionalAnimations() const;
+    /// An entrance's offset for the arriving player: ("PlayerPos_X", 0, "PlayerPos_Z").
+    static TorvaneMath::CVector3 PlayerPositionOffset(Core::CPropertiesCollection& entrance);
+    /// Copies the current day/night settings but the clock into the preset `name`, made current.
+    void SaveDayNightPreset(const std::string& name);
+    /// Applies the preset `name`; false (nothing done) when there is none.
+    bool ApplyDayNightPreset(const std::string& name);
+    /// Gives the bloom tint of the four stored components to "Glow/Transfer".
+    void ApplyBloomTint();
+
 protected:
     /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.
     void UpdateSlice(int slice);
@@ -327,7 +377,7 @@ protected:
     CSceneService MusicManager{"the music manager"};
     CSceneService VegetationManager{"the vegetation"};
     CSceneService PathGrid{"the path grid"};
-    CSceneService DayNightCycle{"the day and night"};
+    CDayNightCycleManager DayNightCycle;
     CSceneService PickupItemUI{"the pickup hints"};
     TSceneList<Axilane::CActor> PlayerActors;
     Axilane::CActor* HumanPlayer = nullptr;

@@ -1,13 +1,25 @@
 // The scene actor's property table: what a designer edits on the scene, in
 // the order the editor shows it. Rows the scene itself reads are stored texts
-// (not linked); the slice length lives in `UpdateStep`; the day and night,
-// bloom and the map settings are kept as texts the services read (linked,
-// since the services apply them).
+// (not linked); the slice length lives in `UpdateStep`; the day/night rows
+// live in the scene's day/night manager and are converted on every access,
+// so the manager holds a change at once and a saved scene writes what the
+// manager holds; the bloom tint is kept as texts and handed to the bloom
+// material whenever one of its components changes; the map settings are
+// texts the map reads.
 
 #include "actors/ActorScene.h"
 
-#include <Core/PropertyTable.h>
+#include "GameManager.h"
+#include "console/Colour.h"
+#include "world/DayNightCycleManager.h"
 
+#include <Core/CoreProperty.h>
+#include <Core/PropertyTable.h>
+#include <TorvaneApi/ColourValue.h>
+
+#include <charconv>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Ashgrave
@@ -17,17 +29,137 @@ namespace
 {
 
 typedef Core::CPropertyTableBuilder<CActorScene> CSceneBuilder;
+typedef CDayNightCycleManager CDayNight;
+/// Reads a linked row's text from the scene.
+typedef std::function<std::string(CActorScene&)> CSceneRowReader;
+/// Writes a linked row's text into the scene.
+typedef std::function<void(CActorScene&, const std::string&)> CSceneRowWriter;
 
 const unsigned int kWritable = Core::CPropertyTable::WRITABLE;
 
 /// The hours of the day the light families name, every three hours.
 const char* const kLightHours[] = {"00", "03", "06", "09", "12", "15", "18", "21"};
 
-/// One family of eight rows, one per three hours ("DiffuseColour_03_00").
-void DeclareHourFamily(CSceneBuilder& builder, const std::string& stem, Core::COREPROPERTY_TYPE type)
+/// A decimal number as "%f" writes it in the C locale ("12.000000").
+std::string SceneFixedText(float value)
 {
-    for (const char* hour : kLightHours)
-        builder.Kept(stem + "_" + hour + "_00", type, kWritable, "", nullptr, nullptr);
+    char buffer[64];
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, 6);
+    return std::string(buffer, result.ptr);
+}
+
+/// A whole number read as atoi does ("abc" is 0), kept to 16 bits as the manager's times are.
+std::int16_t SceneTimeOf(const std::string& text)
+{
+    return static_cast<std::int16_t>(Core::PropertyText::ToInteger<int>(text));
+}
+
+float SceneFloatOf(const std::string& text) { return Core::PropertyText::ToFloating<float>(text); }
+
+/// One hhmm time of the manager.
+struct SDayNightTimeRow
+{
+    const char* name;
+    std::int16_t (CDayNight::*get)() const;
+    void (CDayNight::*set)(std::int16_t);
+};
+
+const SDayNightTimeRow kDayNightTimeRows[] = {
+    {"Time_to_hide_shadows", &CDayNight::GetTimeToHideShadows, &CDayNight::SetTimeToHideShadows},
+    {"Time_to_show_shadows", &CDayNight::GetTimeToShowShadows, &CDayNight::SetTimeToShowShadows},
+    {"Sun_time_rise", &CDayNight::GetSunTimeRise, &CDayNight::SetSunTimeRise},
+    {"Sun_time_set", &CDayNight::GetSunTimeSet, &CDayNight::SetSunTimeSet}};
+
+/// One family of key colours of the manager.
+struct SDayNightColourFamily
+{
+    const char* stem;
+    TorvaneApi::CColourValue (CDayNight::*get)(int) const;
+    void (CDayNight::*set)(int, const TorvaneApi::CColourValue&);
+};
+
+const SDayNightColourFamily kDiffuseFamily = {"DiffuseColour", &CDayNight::GetDiffuseColour,
+                                              &CDayNight::SetDiffuseColour};
+const SDayNightColourFamily kAmbientFamily = {"AmbientColour", &CDayNight::GetAmbientColour,
+                                              &CDayNight::SetAmbientColour};
+const SDayNightColourFamily kSpecularFamily = {"SpecularColour", &CDayNight::GetSpecularColour,
+                                               &CDayNight::SetSpecularColour};
+
+/// One of the three sun directions of the manager.
+struct SDayNightDirection
+{
+    const char* moment;
+    const TorvaneMath::CVector3& (CDayNight::*get)() const;
+    void (CDayNight::*set)(const TorvaneMath::CVector3&);
+};
+
+const SDayNightDirection kDayNightDirections[] = {
+    {"rise", &CDayNight::GetSunRiseDirection, &CDayNight::SetSunRiseDirection},
+    {"midday", &CDayNight::GetSunMiddayDirection, &CDayNight::SetSunMiddayDirection},
+    {"set", &CDayNight::GetSunSetDirection, &CDayNight::SetSunSetDirection}};
+
+/// The current preset's "Name", "" without one.
+std::string CurrentDayNightPresetName(CActorScene& scene)
+{
+    Core::CPropertiesCollection* preset = scene.GetDayNightCycle().GetCurrentPreset();
+    const Core::CCoreProperty* name = preset != nullptr ? preset->GetProperty("Name") : nullptr;
+    return name != nullptr ? name->GetValue() : std::string();
+}
+
+void DeclareLinkedRow(CSceneBuilder& builder, const std::string& name, Core::COREPROPERTY_TYPE type,
+                      CSceneRowReader read, CSceneRowWriter write)
+{
+    builder.Linked(name, type, kWritable, "", std::move(read), std::move(write));
+}
+
+/// A family of eight colour rows, one per three hours ("DiffuseColour_03_00"),
+/// exchanged as packed colours 0x00BBGGRR.
+void DeclareColourFamily(CSceneBuilder& builder, const SDayNightColourFamily& family)
+{
+    for (int slot = 0; slot < CDayNight::kKeyCount; ++slot)
+        DeclareLinkedRow(
+            builder, std::string(family.stem) + "_" + kLightHours[slot] + "_00", Core::CPT_COLOUR,
+            [family, slot](CActorScene& scene) {
+                const TorvaneApi::CColourValue colour = (scene.GetDayNightCycle().*family.get)(slot);
+                return Core::PropertyText::FromNumber(PackColour(colour.r, colour.g, colour.b));
+            },
+            [family, slot](CActorScene& scene, const std::string& text) {
+                TorvaneApi::CColourValue colour;
+                UnpackColour(colour, Core::PropertyText::ToInteger<int>(text));
+                (scene.GetDayNightCycle().*family.set)(slot, colour);
+            });
+}
+
+void DeclarePowerFamily(CSceneBuilder& builder)
+{
+    for (int slot = 0; slot < CDayNight::kKeyCount; ++slot)
+        DeclareLinkedRow(
+            builder, std::string("DiffuseLightPower_") + kLightHours[slot] + "_00", Core::CPT_FLOAT,
+            [slot](CActorScene& scene) { return SceneFixedText(scene.GetDayNightCycle().GetDiffuseLightPower(slot)); },
+            [slot](CActorScene& scene, const std::string& text) {
+                scene.GetDayNightCycle().SetDiffuseLightPower(slot, SceneFloatOf(text));
+            });
+}
+
+/// Nine rows, one per axis of each sun direction; a row changes its own
+/// axis and keeps the other two.
+void DeclareDirectionRows(CSceneBuilder& builder)
+{
+    const char* const axes[] = {"X", "Y", "Z"};
+    for (const SDayNightDirection& direction : kDayNightDirections)
+        for (int axis = 0; axis < 3; ++axis)
+            DeclareLinkedRow(
+                builder, std::string("Sun_") + direction.moment + "_direction_" + axes[axis], Core::CPT_FLOAT,
+                [direction, axis](CActorScene& scene) {
+                    return SceneFixedText((scene.GetDayNightCycle().*direction.get)()[axis]);
+                },
+                [direction, axis](CActorScene& scene, const std::string& text) {
+                    CDayNight& dayNight = scene.GetDayNightCycle();
+                    TorvaneMath::CVector3 value = (dayNight.*direction.get)();
+                    value[axis] = SceneFloatOf(text);
+                    (dayNight.*direction.set)(value);
+                });
 }
 
 void DeclareOwnRows(CSceneBuilder& builder)
@@ -60,37 +192,71 @@ void DeclareOwnRows(CSceneBuilder& builder)
 void DeclareDayNightRows(CSceneBuilder& builder)
 {
     builder.Collection("DayNight_Cycle")
-        .Kept("Weather_preset", Core::CPT_STRING, kWritable, "", nullptr, nullptr)
-        .Kept("Current_time", Core::CPT_INT, kWritable, "", nullptr, nullptr)
-        .Kept("Time_factor", Core::CPT_FLOAT, kWritable, "", nullptr, nullptr)
-        .Kept("Time_to_hide_shadows", Core::CPT_INT, kWritable, "", nullptr, nullptr)
-        .Kept("Time_to_show_shadows", Core::CPT_INT, kWritable, "", nullptr, nullptr)
-        .Kept("Sun_time_rise", Core::CPT_INT, kWritable, "", nullptr, nullptr)
-        .Kept("Sun_time_set", Core::CPT_INT, kWritable, "", nullptr, nullptr)
-        .Kept("Sun_cast_shadows", Core::CPT_BOOL, kWritable, "", nullptr, nullptr)
-        .Initial("True")
-        .Kept("Background_sound_name", Core::CPT_STRING, kWritable, "", nullptr, nullptr);
-    DeclareHourFamily(builder, "DiffuseColour", Core::CPT_COLOUR);
-    DeclareHourFamily(builder, "DiffuseLightPower", Core::CPT_FLOAT);
-    DeclareHourFamily(builder, "AmbientColour", Core::CPT_COLOUR);
-    DeclareHourFamily(builder, "SpecularColour", Core::CPT_COLOUR);
-    for (const char* moment : {"rise", "midday", "set"})
-        for (const char* axis : {"X", "Y", "Z"})
-            builder.Kept(std::string("Sun_") + moment + "_direction_" + axis, Core::CPT_FLOAT, kWritable, "",
-                         nullptr, nullptr);
+        // The scene's own choice, until the manager has a weather of its own
+        // to show: a saved scene keeps the designer's choice either way.
+        .Kept("Weather_preset", Core::CPT_STRING, kWritable, "",
+              [](CActorScene& scene, const std::string& kept) {
+                  const std::string weather = scene.GetDayNightCycle().GetWeatherPreset();
+                  return weather.empty() ? kept : weather;
+              },
+              nullptr);
+    DeclareLinkedRow(
+        builder, "Current_time", Core::CPT_INT,
+        [](CActorScene& scene) { return Core::PropertyText::FromNumber(scene.GetDayNightCycle().GetCurrentTime()); },
+        [](CActorScene& scene, const std::string& text) { scene.GetDayNightCycle().SetCurrentTime(SceneTimeOf(text)); });
+    DeclareLinkedRow(
+        builder, "Time_factor", Core::CPT_FLOAT,
+        [](CActorScene& scene) { return SceneFixedText(scene.GetDayNightCycle().GetTimeFactor()); },
+        [](CActorScene& scene, const std::string& text) { scene.GetDayNightCycle().SetTimeFactor(SceneFloatOf(text)); });
+    for (const SDayNightTimeRow& time : kDayNightTimeRows)
+        DeclareLinkedRow(
+            builder, time.name, Core::CPT_INT,
+            [time](CActorScene& scene) { return Core::PropertyText::FromNumber((scene.GetDayNightCycle().*time.get)()); },
+            [time](CActorScene& scene, const std::string& text) {
+                (scene.GetDayNightCycle().*time.set)(SceneTimeOf(text));
+            });
+    DeclareLinkedRow(
+        builder, "Sun_cast_shadows", Core::CPT_BOOL,
+        [](CActorScene& scene) { return Core::PropertyText::FromBool(scene.GetDayNightCycle().GetSunCastShadows()); },
+        [](CActorScene& scene, const std::string& text) {
+            scene.GetDayNightCycle().SetSunCastShadows(Core::PropertyText::ToBool(text));
+        });
+    builder.Initial("True");
+    DeclareLinkedRow(
+        builder, "Background_sound_name", Core::CPT_STRING,
+        [](CActorScene& scene) { return scene.GetDayNightCycle().GetBackgroundSoundName(); },
+        [](CActorScene& scene, const std::string& text) { scene.GetDayNightCycle().SetBackgroundSoundName(text); });
+    DeclareColourFamily(builder, kDiffuseFamily);
+    DeclarePowerFamily(builder);
+    DeclareColourFamily(builder, kAmbientFamily);
+    DeclareColourFamily(builder, kSpecularFamily);
+    DeclareDirectionRows(builder);
     builder.EndCollection();
-    builder.Kept("DayNightName", Core::CPT_STRING, kWritable, "", nullptr, nullptr)
-        .Kept("DayNightPreset", Core::CPT_STRING, kWritable, "", nullptr, nullptr);
+
+    // Both show the current preset's name. A name is saved as a preset only
+    // inside the editor; choosing a preset that does not exist keeps the
+    // name in the property's own text.
+    DeclareLinkedRow(builder, "DayNightName", Core::CPT_STRING, CurrentDayNightPresetName,
+                     [](CActorScene& scene, const std::string& text) {
+                         if (!text.empty() && GetRPGGameManager().IsEditorMode())
+                             scene.SaveDayNightPreset(text);
+                     });
+    DeclareLinkedRow(builder, "DayNightPreset", Core::CPT_STRING, CurrentDayNightPresetName,
+                     [](CActorScene& scene, const std::string& text) {
+                         if (!text.empty() && !scene.ApplyDayNightPreset(text))
+                             scene.GetProperty("DayNightPreset")->SetValue(text);
+                     });
 }
 
 void DeclareEffectRows(CSceneBuilder& builder)
 {
-    // The bloom compositor of "MainCamera" takes these once the camera and
-    // the compositor exist; until then they are kept for the scene file.
+    // The four tint components are kept as texts, so that a change of one
+    // hands the bloom material all four.
     builder.Collection("Fullscreen_effects").Kept("Bloom_enabled", Core::CPT_BOOL, kWritable, "", nullptr, nullptr);
     for (const char* channel : {"r", "g", "b", "a"})
-        builder.Kept(std::string("Bloom_colour_intensifier_") + channel, Core::CPT_FLOAT, kWritable, "", nullptr,
-                     nullptr)
+        builder
+            .Kept(std::string("Bloom_colour_intensifier_") + channel, Core::CPT_FLOAT, kWritable, "", nullptr,
+                  [](CActorScene& scene, const std::string&) { scene.ApplyBloomTint(); })
             .Initial("1");
     builder.EndCollection();
 }
@@ -115,7 +281,7 @@ void DeclareMapRows(CSceneBuilder& builder)
 const Core::CPropertyTable& CActorScene::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
-        CSceneBuilder builder("CActorScene", ".\\ActorScene.cpp", &Axilane::CActor::ClassProperties());
+        CSceneBuilder builder("CActorScene", "ActorScene", &Axilane::CActor::ClassProperties());
         DeclareOwnRows(builder);
         DeclareDayNightRows(builder);
         DeclareEffectRows(builder);

@@ -335,11 +335,7 @@ void CActorScene::UseFreeController()
 
 void CActorScene::UseBirdsEyeController() { BirdsEyeController.Reach(); }
 
-void CActorScene::SetWeatherPreset(const std::string&)
-{
-    // The day and night's preset by name joins with the day/night manager.
-    DayNightCycle.Reach();
-}
+void CActorScene::SetWeatherPreset(const std::string& name) { DayNightCycle.SetWeatherPreset(name); }
 
 void CActorScene::ApplyPostProcessDetails()
 {

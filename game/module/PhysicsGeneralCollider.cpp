@@ -1,5 +1,8 @@
 #include "module/PhysicsGeneralCollider.h"
 
+#include "GameManager.h"
+#include "actors/ActorScene.h"
+
 #include <TorvaneApi/PhysicsStaticShape.h>
 
 namespace Ashgrave
@@ -8,9 +11,12 @@ namespace Ashgrave
 CAshgravePhysicsGeneralCollider::CAshgravePhysicsGeneralCollider() = default;
 CAshgravePhysicsGeneralCollider::~CAshgravePhysicsGeneralCollider() = default;
 
-bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase*, Core::CBase*, TorvaneApi::IContact*)
+bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase* first, Core::CBase* second,
+                                                         TorvaneApi::IContact* contact)
 {
-    return true;
+    // The scene's rule reads the geometries only: the scene object itself is
+    // not touched from the physics thread, which may step while it goes.
+    return GetRPGGameManager().GetCurrentScene() == nullptr || CActorScene::AllowCollision(contact, first, second);
 }
 
 bool CAshgraveWorldListener::OnCollision(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second,

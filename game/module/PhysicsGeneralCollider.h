@@ -2,9 +2,9 @@
 #define ASHGRAVE_PHYSICSGENERALCOLLIDER_H
 
 // The game's general collision listener: it hears every collision of the
-// physics worlds between objects that accept the general collider. The
-// game's reactions to collisions come with its units; until then every
-// pair collides as the physics module decides.
+// physics worlds between objects that accept the general collider and lets
+// the current scene refuse a pair by the geometries' physics materials.
+// The game's other reactions to collisions come with its units.
 //
 // A physics world consults one listener of its own kind about contacts;
 // the module hands every world, after each scene load, a world listener
@@ -24,7 +24,7 @@ public:
     CAshgravePhysicsGeneralCollider();
     ~CAshgravePhysicsGeneralCollider() override;
 
-    /// Lets the two collide: true.
+    /// The current scene's answer for the two geometries; true without a scene.
     bool OnGeneralCollision(Core::CBase* first, Core::CBase* second, TorvaneApi::IContact* contact) override;
 };
 

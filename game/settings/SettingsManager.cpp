@@ -606,6 +606,16 @@ std::string CSettingsManager::GetHardcore() const { return hardcore; }
 
 bool CSettingsManager::GetLightShadows() { return GetPropertyValueAsBool("Lighting_light_shadow"); }
 
+bool CSettingsManager::GetUseDecorativeVegetation() { return GetPropertyValueAsBool("Use_decorative_vegetation"); }
+
+bool CSettingsManager::GetOtherLightsShadow() { return GetPropertyValueAsBool("Other_lights_shadow"); }
+
+int CSettingsManager::GetNolightsAffectingMaterials() { return GetPropertyValueAsInt("Nolights_affecting_materials"); }
+
+bool CSettingsManager::GetPostProcessBloom() { return GetPropertyValueAsBool("Post_process_bloom"); }
+
+bool CSettingsManager::GetPostProcessDistortion() { return GetPropertyValueAsBool("Post_process_distortion"); }
+
 std::string CSettingsManager::ReadResolution(const std::string& value) const
 {
     std::string text = value;

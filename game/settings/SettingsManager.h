@@ -188,6 +188,16 @@ public:
     float GetMusicVolumeFactor() const { return VolumeFactors[1]; }
     /// True when the property "Lighting_light_shadow" is set.
     bool GetLightShadows();
+    /// True when the property "Use_decorative_vegetation" is set.
+    bool GetUseDecorativeVegetation();
+    /// True when the property "Other_lights_shadow" is set.
+    bool GetOtherLightsShadow();
+    /// The property "Nolights_affecting_materials" as a whole number.
+    int GetNolightsAffectingMaterials();
+    /// True when the property "Post_process_bloom" is set.
+    bool GetPostProcessBloom();
+    /// True when the property "Post_process_distortion" is set.
+    bool GetPostProcessDistortion();
 
 private:
     class COptionRow;

@@ -54,26 +54,39 @@ std::vector<SExpectedRow> OwnRows()
             {"DayNightPreset", kString, "", true}};
 }
 
+// The day/night rows show what the scene's day and night holds: midnight,
+// a time factor of 12, the default sun and the default light keys (packed
+// 0x00BBGGRR).
 std::vector<SExpectedRow> DayNightRows()
 {
     std::vector<SExpectedRow> rows = {{"Weather_preset", kString, "", true},
-                                      {"Current_time", kInt, "", true},
-                                      {"Time_factor", kFloat, "", true},
-                                      {"Time_to_hide_shadows", kInt, "", true},
-                                      {"Time_to_show_shadows", kInt, "", true},
-                                      {"Sun_time_rise", kInt, "", true},
-                                      {"Sun_time_set", kInt, "", true},
+                                      {"Current_time", kInt, "0", true},
+                                      {"Time_factor", kFloat, "12.000000", true},
+                                      {"Time_to_hide_shadows", kInt, "1200", true},
+                                      {"Time_to_show_shadows", kInt, "600", true},
+                                      {"Sun_time_rise", kInt, "600", true},
+                                      {"Sun_time_set", kInt, "2400", true},
                                       {"Sun_cast_shadows", kBool, "True", true},
                                       {"Background_sound_name", kString, "", true}};
-    const std::pair<const char*, Core::COREPROPERTY_TYPE> families[] = {
-        {"DiffuseColour", kColour}, {"DiffuseLightPower", kFloat}, {"AmbientColour", kColour},
-        {"SpecularColour", kColour}};
-    for (const auto& family : families)
-        for (const char* hour : {"00", "03", "06", "09", "12", "15", "18", "21"})
-            rows.push_back({std::string(family.first) + "_" + hour + "_00", family.second, "", true});
+    const char* const hours[] = {"00", "03", "06", "09", "12", "15", "18", "21"};
+    const char* const diffuse[] = {"855309",   "855309",   "1315860", "2124031",
+                                   "14745599", "14745599", "7854079", "2124031"};
+    const char* const ambient[] = {"6568503", "6568503", "6568503", "6568503",
+                                   "8355711", "8355711", "8355711", "8355711"};
+    for (int slot = 0; slot < 8; ++slot)
+        rows.push_back({std::string("DiffuseColour_") + hours[slot] + "_00", kColour, diffuse[slot], true});
+    for (const char* hour : hours)
+        rows.push_back({std::string("DiffuseLightPower_") + hour + "_00", kFloat, "1.000000", true});
+    for (int slot = 0; slot < 8; ++slot)
+        rows.push_back({std::string("AmbientColour_") + hours[slot] + "_00", kColour, ambient[slot], true});
+    for (const char* hour : hours)
+        rows.push_back({std::string("SpecularColour_") + hour + "_00", kColour, "0", true});
+    const char* const directions[] = {"0.500000", "-0.100000", "-0.980000", "0.000000", "1.000000",
+                                      "0.000000", "-0.500000", "-0.100000", "0.980000"};
+    int axisIndex = 0;
     for (const char* moment : {"rise", "midday", "set"})
         for (const char* axis : {"X", "Y", "Z"})
-            rows.push_back({std::string("Sun_") + moment + "_direction_" + axis, kFloat, "", true});
+            rows.push_back({std::string("Sun_") + moment + "_direction_" + axis, kFloat, directions[axisIndex++], true});
     return rows;
 }
 
