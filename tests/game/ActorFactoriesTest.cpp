@@ -12,6 +12,8 @@
 #include "actors/factories/PlainActorFactories.h"
 #include "units/BaseUnit.h"
 
+#include "Component.h"
+
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneMath/Vector3.h>
 
@@ -161,13 +163,10 @@ TEST(ActorFactoriesTest, ASceneActorIsBuiltAloneWithoutPlayerOrEventsOfItsOwn)
 TEST(ActorFactoriesTest, DestroyLeavesWhatIsNoActorAlone)
 {
     CBaseUnitFactory factory;
-    Axilane::CActorFactory plain;
-    std::unique_ptr<TorvaneApi::IComponent> notAnActor(
-        new Axilane::CActor("Marker", nullptr, "Default", &plain));
+    Axilane::CComponent lamp("Lamp", nullptr, "Light", nullptr);
     factory.Destroy(nullptr);
-    // An actor is removed; a component of no actor kind stays the caller's.
-    EXPECT_NO_FATAL_FAILURE(factory.Destroy(notAnActor.get()) );
-    notAnActor.release();
+    factory.Destroy(&lamp);
+    EXPECT_EQ("Lamp", lamp.GetName());
 }
 
 // ---- through the logic module ---------------------------------------------------------

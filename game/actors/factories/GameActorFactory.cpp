@@ -2,10 +2,18 @@
 
 #include "actors/factories/ActorFactoryScene.h"
 
+#include <Core/CoreProperty.h>
 #include <TorvaneApi/EventHandler.h>
 
 namespace Ashgrave
 {
+
+void MarkInstanced(Core::CBase& object, bool instanced)
+{
+    if (object.GetProperty("Instanced") == nullptr)
+        object.AddProperty("Instanced")->SetValueAsBool(false);
+    object.SetInstanced(instanced);
+}
 
 CGameActorFactory::CGameActorFactory(const SFactoryRow& theRow) : row(theRow)
 {
@@ -54,7 +62,7 @@ TorvaneApi::IActor* CGameActorFactory::Create(TorvaneApi::IScriptingObject* scri
     if (row.automaticUpdateOff)
         actor->SetAutomaticUpdate(false);
     if (row.instancedAfterCreate)
-        actor->SetInstanced(true);
+        MarkInstanced(*actor);
     return actor;
 }
 

@@ -20,6 +20,12 @@
 namespace Ashgrave
 {
 
+/// Marks an object made at run time as instanced (or not): the flag is the
+/// object's property "Instanced", which only objects loaded with one carry,
+/// so it is added first. The logic module's removals take down only the
+/// instanced scene objects of an actor.
+void MarkInstanced(Core::CBase& object, bool instanced = true);
+
 /// One event a factory's actors offer beyond the base events (no scripting event).
 struct SFactoryEvent
 {
