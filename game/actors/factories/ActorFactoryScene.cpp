@@ -6,6 +6,7 @@
 #include <TorvaneApi/EventHandler.h>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace Ashgrave
@@ -58,15 +59,26 @@ void CActorFactoryScene::Destroy(TorvaneApi::IComponent* object)
     TorvaneApi::IActor* actor = dynamic_cast<TorvaneApi::IActor*>(object);
     if (actor == nullptr)
         return;
+    // The scene goes whatever its release does; a failure of it follows.
+    std::exception_ptr failure;
     if (CActorScene* scene = dynamic_cast<CActorScene*>(actor))
     {
-        if (!scene->IsReleased())
-            scene->Release();
+        try
+        {
+            if (!scene->IsReleased())
+                scene->Release();
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
         std::vector<CActorScene*>& scenes = LiveScenes();
         scenes.erase(std::remove(scenes.begin(), scenes.end(), scene), scenes.end());
     }
     GetRPGGameManager().ForgetScene(actor);
     CommonRemoval(actor);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void CActorFactoryScene::ForgetInLiveScenes(TorvaneApi::IActor* actor)
