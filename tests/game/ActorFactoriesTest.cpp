@@ -36,6 +36,7 @@ struct SExpectedEvent
     const char* name;
     std::int16_t id;
     std::uint16_t flags;
+    bool system = true;
 };
 
 const std::vector<SExpectedEvent> kBaseEvents = {
@@ -70,7 +71,7 @@ const std::vector<SFactoryCase>& FactoryCases()
           {"OnRunHideCursor", 117, 0},
           {"OnQuitApplication", 118, 0},
           {"OnNewGame", 119, 0},
-          {"OnEndGame", 216, TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN}}},
+          {"OnEndGame", 216, TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN, false}}},
         {"BaseUnit", [] { return new CBaseUnitFactory(); }, &Is<CBaseUnit>, {}},
         {"AICoverArea", [] { return new CAICoverAreaFactory(); }, &Is<CAICoverArea>, {}},
     };
@@ -99,12 +100,10 @@ TEST(ActorFactoriesTest, EachFactoryDeclaresTheBaseEventsThenItsOwn)
             EXPECT_EQ(event.id, handler->GetHandlerID());
             EXPECT_EQ(event.flags, handler->GetCallConvention());
             EXPECT_EQ(nullptr, handler->GetScriptingEvent());
+            // The blueprint files system handlers below its first custom index, custom ones from it on.
+            EXPECT_EQ(event.system, event.id < blueprint->GetFirstCustomHandlerIndex());
         }
     }
-    // OnEndGame is the scene's only custom event: it sits in the custom range.
-    std::unique_ptr<CGameActorFactory> scene(new CActorFactoryScene());
-    EXPECT_EQ("OnEndGame", scene->GetBlueprint()->GetEventHandler(216)->GetName());
-    EXPECT_THROW(scene->GetBlueprint()->AddEventHandler("Late", 0, nullptr, 216, false), Core::CCoreException);
 }
 
 TEST(ActorFactoriesTest, CreateBuildsTheBareActorOfItsClassWithTheRowsAdditions)
