@@ -361,6 +361,11 @@ public:
     /// Gives the bloom tint of the four stored components to "Glow/Transfer".
     void ApplyBloomTint();
 
+    // --- factories: the scene lets go of actors the logic module takes down
+    /// Takes every occurrence of the actor out of every list and link of the
+    /// scene; its factory calls this before the actor is deleted.
+    void ForgetActor(TorvaneApi::IActor* actor);
+
 protected:
     /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.
     void UpdateSlice(int slice);

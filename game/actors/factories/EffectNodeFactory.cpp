@@ -1,0 +1,73 @@
+#include "actors/factories/EffectNodeFactory.h"
+
+#include "effects/Effect.h"
+
+#include <exception>
+#include <utility>
+
+namespace Ashgrave
+{
+
+CEffectNodeFactory::CEffectNodeFactory(const SFactoryRow& theRow, SEffectNodeParts theParts)
+    : CGameActorFactory(theRow), parts(std::move(theParts))
+{
+}
+
+TorvaneApi::IActor* CEffectNodeFactory::CreateInstance(TorvaneApi::IScriptingObject* scriptingObject,
+                                                       const std::string& name, bool persistent)
+{
+    TorvaneApi::IActor* actor = Create(scriptingObject, name, persistent);
+    auto* effect = dynamic_cast<CEffect*>(actor);
+    bool complete = false;
+    try
+    {
+        if (effect != nullptr)
+        {
+            CEffectNodeSetup().SetUp(*effect, parts);
+            complete = true;
+        }
+    }
+    catch (...)
+    {
+    }
+    if (complete)
+        return effect;
+    // The logic module's ActorCreate then reports an invalid actor. What the
+    // effect holds by now goes with it, whatever failed: nothing of a
+    // half-made effect stays in the scene.
+    try
+    {
+        Destroy(actor);
+    }
+    catch (...)
+    {
+    }
+    return nullptr;
+}
+
+void CEffectNodeFactory::Destroy(TorvaneApi::IComponent* object)
+{
+    TorvaneApi::IActor* actor = dynamic_cast<TorvaneApi::IActor*>(object);
+    if (actor == nullptr)
+        return;
+    // The actor goes whatever its graphics objects do; their failure follows.
+    std::exception_ptr failure;
+    if (auto* effect = dynamic_cast<CEffect*>(actor))
+    {
+        try
+        {
+            TakeDownNodeObjects(*effect);
+        }
+        catch (...)
+        {
+            failure = std::current_exception();
+        }
+    }
+    CommonRemoval(actor);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void CEffectNodeFactory::TakeDownNodeObjects(CEffect& effect) { CEffectNodeSetup().TakeDownNode(effect); }
+
+}
