@@ -325,6 +325,30 @@ protected:
     CSceneService Minimap{"the minimap and map markers"};
     CSceneService PartyPanel{"the HUD's party panel"};
 
+    // --- bench: the range queries' packed copies of the units, the reaper's rest
+    // A range query then scans two arrays instead of every unit (thousands of
+    // bytes apart), and a quiet scene costs the reaper no walk.
+
+    /// `Units` in order without its empty places; rebuilt when the list changed.
+    std::vector<CBaseUnit*> SpotUnits;
+    /// Each spot's position as last read: read again once per slice and
+    /// after any unit moved through SetPosition.
+    std::vector<TorvaneMath::CVector3> SpotPositions;
+    bool SpotsListed = false;             ///< false: SpotUnits to be rebuilt
+    bool SpotsPlaced = false;             ///< false: SpotPositions to be read again
+    std::uint64_t SpotsPlacedAtMove = 0;  ///< CBaseUnit::GetPositionChanges when last read
+    bool ReaperRests = false;             ///< the reaper's last walk found nothing to do
+    std::uint64_t ReaperRestedAtChange = 0; ///< CBaseUnit::GetFaintOrDeathChanges then
+    CBaseUnit* ReaperRestedPlayer = nullptr; ///< the player's unit then
+    /// Rebuilds the spots when `Units` changed (their positions then read again).
+    void ListSpots();
+    /// Reads the spots' positions again when a slice began or a unit moved since.
+    void PlaceSpots();
+    /// Whether the reaper's last quiet walk would find nothing again.
+    bool ReaperMayRest(CBaseUnit* playerUnit);
+    /// Records the end of a reaper walk; `quiet`: it found nothing to do.
+    void ReaperWalked(bool quiet, CBaseUnit* playerUnit);
+
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
     /// The human player's side the scene talks to, or null.

@@ -427,6 +427,23 @@ public:
     bool RunAllowed = true;                           ///< StartRunning needs it
     std::int32_t LastPlayerHitWeaponType = 0;         ///< weapon type of the main character's last hit on it
 
+    // --- bench: what the scene's packed copies and its reaper rely on (BaseUnitHealth.cpp)
+    // The scene keeps copies of the units' positions and rests its reaper
+    // while nothing can have changed; these counters tell it when to look
+    // again. TakeHit, Faint, Revive and Die count their changes; whatever
+    // else changes what ShouldFaint or IsDead answer (health lowered or set
+    // other than by TakeHit, `CanFaint` or `Down` written directly, a class
+    // answering them by rules of its own) calls NoteFaintOrDeathChange.
+
+    /// Moves the actor and counts the move.
+    void SetPosition(const TorvaneMath::CVector3& position) override;
+    /// How many moves of any unit SetPosition has counted.
+    static std::uint64_t GetPositionChanges() { return PositionChanges; }
+    /// Counts a change of what ShouldFaint or IsDead may answer, of any unit.
+    static void NoteFaintOrDeathChange() { ++FaintOrDeathChanges; }
+    /// How many such changes were counted.
+    static std::uint64_t GetFaintOrDeathChanges() { return FaintOrDeathChanges; }
+
 protected:
     /// The weapon in hand as the checks read it; weapon kinds answer it.
     virtual SHeldWeapon GetHeldWeapon() const;
@@ -438,6 +455,10 @@ protected:
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
+
+    // --- bench: the counters behind GetPositionChanges and GetFaintOrDeathChanges
+    inline static std::uint64_t PositionChanges = 0;
+    inline static std::uint64_t FaintOrDeathChanges = 0;
 
     /// Whether the state exists and is armed.
     static bool Armed(const CBaseUnitState* state);
