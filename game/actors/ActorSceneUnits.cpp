@@ -9,7 +9,7 @@
 // or asking whether it faints or dies touches pages of its own for every
 // unit. The range queries scan packed copies of the positions instead, the
 // "spots", and reach only the units within range; the copies are read again
-// once per slice and after any unit moved. The reaper rests while no unit
+// once per slice, and a unit's after it moved. The reaper rests while no unit
 // joined or left and no hit, faint, revival or death was counted since its
 // last walk found nothing to do.
 
@@ -58,6 +58,16 @@ std::size_t NextNear(const TorvaneMath::CVector3* points, std::size_t count, std
     while (place < count && points[place].SquaredDistance(centre) > squaredReach)
         ++place;
     return place;
+}
+
+typedef std::pair<CBaseUnit*, std::size_t> SpotPlace;
+
+/// Orders {unit, place} pairs by unit, then place.
+bool ByUnit(const SpotPlace& left, const SpotPlace& right)
+{
+    if (left.first != right.first)
+        return std::less<CBaseUnit*>()(left.first, right.first);
+    return left.second < right.second;
 }
 
 /// Sorts the whole pair list: nearest first, ties by the pointer's value.
@@ -294,21 +304,47 @@ void CActorScene::ListSpots()
     SpotUnits.clear();
     Units.Read([this](CBaseUnit* unit) { SpotUnits.push_back(unit); });
     SpotPositions.resize(SpotUnits.size());
+    SpotPlaces.clear();
     SpotsListed = true;
     SpotsPlaced = false;
     ReaperRests = false;
 }
 
+bool CActorScene::SpotsMovedSince() const
+{
+    return SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || SpotsReadMoves != CBaseUnit::GetMovedUnits().size();
+}
+
 void CActorScene::PlaceSpots()
 {
     ListSpots();
-    const std::uint64_t moves = CBaseUnit::GetPositionChanges();
-    if (SpotsPlaced && SpotsPlacedAtMove == moves)
-        return;
-    for (std::size_t place = 0; place < SpotUnits.size(); ++place)
-        SpotPositions[place] = SpotUnits[place]->GetPosition();
+    const std::vector<CBaseUnit*>& moved = CBaseUnit::GetMovedUnits();
+    if (!SpotsPlaced || SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || moved.size() < SpotsReadMoves)
+    {
+        for (std::size_t place = 0; place < SpotUnits.size(); ++place)
+            SpotPositions[place] = SpotUnits[place]->GetPosition();
+    }
+    else if (moved.size() > SpotsReadMoves)
+    {
+        if (SpotPlaces.empty())
+        {
+            for (std::size_t place = 0; place < SpotUnits.size(); ++place)
+                SpotPlaces.emplace_back(SpotUnits[place], place);
+            std::sort(SpotPlaces.begin(), SpotPlaces.end(), ByUnit);
+        }
+        // Only a listed unit is reached: a journal entry may name a unit
+        // destroyed since it moved. A unit listed twice has a place each.
+        for (std::size_t entry = SpotsReadMoves; entry < moved.size(); ++entry)
+        {
+            const SpotPlace first(moved[entry], 0);
+            for (auto found = std::lower_bound(SpotPlaces.begin(), SpotPlaces.end(), first, ByUnit);
+                 found != SpotPlaces.end() && found->first == first.first; ++found)
+                SpotPositions[found->second] = found->first->GetPosition();
+        }
+    }
     SpotsPlaced = true;
-    SpotsPlacedAtMove = moves;
+    SpotsReadRound = CBaseUnit::GetMovedUnitsRound();
+    SpotsReadMoves = moved.size();
 }
 
 void CActorScene::TakeOutUnit(CBaseUnit* unit)
@@ -352,7 +388,7 @@ void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::
         TakeIfListed(SpotUnits[place], types, type, includeDown, distance, take);
         // The candidate's calls may have moved it, another unit or the centre.
         from = centre();
-        if (CBaseUnit::GetPositionChanges() != SpotsPlacedAtMove)
+        if (SpotsMovedSince())
         {
             PlaceSpots();
             count = SpotUnits.size();

@@ -31,6 +31,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TorvaneApi
 {
@@ -429,16 +430,21 @@ public:
 
     // --- bench: what the scene's packed copies and its reaper rely on (BaseUnitHealth.cpp)
     // The scene keeps copies of the units' positions and rests its reaper
-    // while nothing can have changed; these counters tell it when to look
-    // again. TakeHit, Faint, Revive and Die count their changes; whatever
-    // else changes what ShouldFaint or IsDead answer (health lowered or set
-    // other than by TakeHit, `CanFaint` or `Down` written directly, a class
-    // answering them by rules of its own) calls NoteFaintOrDeathChange.
+    // while nothing can have changed; the journal of moves and the count of
+    // changes tell it when to look again. TakeHit, Faint, Revive and Die
+    // count their changes; whatever else changes what ShouldFaint or IsDead
+    // answer (health lowered or set other than by TakeHit, `CanFaint` or
+    // `Down` written directly, a class answering them by rules of its own)
+    // calls NoteFaintOrDeathChange.
 
-    /// Moves the actor and counts the move.
+    /// Moves the actor and notes the unit in the journal of moves.
     void SetPosition(const TorvaneMath::CVector3& position) override;
-    /// How many moves of any unit SetPosition has counted.
-    static std::uint64_t GetPositionChanges() { return PositionChanges; }
+    /// The units moved through SetPosition since the journal last began, in
+    /// order (once per move; the unit may have been destroyed since).
+    static const std::vector<CBaseUnit*>& GetMovedUnits() { return MovedUnits; }
+    /// How many times the journal began again (it keeps a few thousand moves):
+    /// a reader of an earlier round reads every position again.
+    static std::uint64_t GetMovedUnitsRound() { return MovedUnitsRound; }
     /// Counts a change of what ShouldFaint or IsDead may answer, of any unit.
     static void NoteFaintOrDeathChange() { ++FaintOrDeathChanges; }
     /// How many such changes were counted.
@@ -456,8 +462,10 @@ protected:
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
 
-    // --- bench: the counters behind GetPositionChanges and GetFaintOrDeathChanges
-    inline static std::uint64_t PositionChanges = 0;
+    // --- bench: the journal of moves and the count of changes
+    static constexpr std::size_t kMovedUnitsKept = 4096;
+    inline static std::vector<CBaseUnit*> MovedUnits;
+    inline static std::uint64_t MovedUnitsRound = 0;
     inline static std::uint64_t FaintOrDeathChanges = 0;
 
     /// Whether the state exists and is armed.

@@ -1,8 +1,8 @@
 // Health, hits, fainting and death of the unit base, the retargeting when
 // another unit goes, and the type tables the searches of weapons and AI use.
 // The operations that change what ShouldFaint or IsDead answer count the
-// change, and moves are counted too: the scene's reaper and range queries
-// read their copies only while the counts stand.
+// change, and moves are noted too: the scene's reaper rests and its range
+// queries read their copies of the positions only while nothing changed.
 
 #include "units/BaseUnit.h"
 
@@ -61,7 +61,12 @@ bool CBaseUnit::IsDeathHandled() { return DeathHandled; }
 void CBaseUnit::SetPosition(const TorvaneMath::CVector3& value)
 {
     CActor::SetPosition(value);
-    ++PositionChanges;
+    if (MovedUnits.size() >= kMovedUnitsKept)
+    {
+        MovedUnits.clear();
+        ++MovedUnitsRound;
+    }
+    MovedUnits.push_back(this);
 }
 
 bool CBaseUnit::ShouldFaint()

@@ -99,6 +99,20 @@ TEST(ActorSceneSpotsTest, RangeQueriesFollowMovesJoinsAndDeparturesBetweenQuerie
         if (round % 7 == 0)
             scene.Update(40);
         SCOPED_TRACE(testing::Message() << "round " << round);
+        if (round % 11 == 0)
+        {
+            // A move, then more moves than the journal keeps, of a unit
+            // outside the scene destroyed before the query.
+            some->SetPosition(elsewhere + CVector3(1.0f, 0.0f, 0.0f));
+            {
+                CBaseUnit passing("Passing", nullptr, "EnemyUnit", nullptr);
+                for (int move = 0; move < 5000; ++move)
+                    passing.SetPosition(elsewhere);
+            }
+            CActorScene::CActorList there;
+            scene.FindUnitsInRange("", 0.5f, some->GetPosition(), true, false, there);
+            EXPECT_EQ(BruteForce(scene, 0.5f, some->GetPosition()), there);
+        }
         const CVector3 point(coordinate(random), 0.0f, coordinate(random));
         CActorScene::CActorList found;
         scene.FindUnitsInRange("", 9.0f, point, true, false, found);
