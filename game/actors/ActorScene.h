@@ -455,6 +455,36 @@ protected:
     template <class Order>
     void OrderTeammates(int commandState);
 
+    // --- bench: the range queries' packed copies of the units, the reaper's rest
+    // A range query then scans two arrays instead of every unit (thousands of
+    // bytes apart), and a quiet scene costs the reaper no walk.
+
+    /// `Units` in order without its empty places; rebuilt when the list changed.
+    std::vector<CBaseUnit*> SpotUnits;
+    /// Each spot's position as last read: every spot's once per slice, a
+    /// moved unit's after it moved through SetPosition.
+    std::vector<TorvaneMath::CVector3> SpotPositions;
+    /// {unit, place} of every spot, sorted by unit, for the journal of moves;
+    /// empty until a move asks for it after the spots were listed.
+    std::vector<std::pair<CBaseUnit*, std::size_t>> SpotPlaces;
+    bool SpotsListed = false;             ///< false: SpotUnits to be rebuilt
+    bool SpotsPlaced = false;             ///< false: every position to be read again
+    std::uint64_t SpotsReadRound = 0;     ///< CBaseUnit::GetMovedUnitsRound when last read
+    std::size_t SpotsReadMoves = 0;       ///< the journal's length then
+    bool ReaperRests = false;             ///< the reaper's last walk found nothing to do
+    std::uint64_t ReaperRestedAtChange = 0; ///< CBaseUnit::GetFaintOrDeathChanges then
+    CBaseUnit* ReaperRestedPlayer = nullptr; ///< the player's unit then
+    /// Rebuilds the spots when `Units` changed (their positions then read again).
+    void ListSpots();
+    /// Reads every spot's position again after a slice began, a moved unit's after it moved.
+    void PlaceSpots();
+    /// Whether a unit moved since the positions were last read.
+    bool SpotsMovedSince() const;
+    /// Whether the reaper's last quiet walk would find nothing again.
+    bool ReaperMayRest(CBaseUnit* playerUnit);
+    /// Records the end of a reaper walk; `quiet`: it found nothing to do.
+    void ReaperWalked(bool quiet, CBaseUnit* playerUnit);
+
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
     /// The human player's side the scene talks to, or null.

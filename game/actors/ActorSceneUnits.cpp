@@ -4,6 +4,14 @@
 // The notifications and the reaper call out to every listed unit, and a unit
 // reached may take itself or another out of `Units` (a spawner taking back
 // its unit, a unit dying in its own hook): the lists' walks survive that.
+//
+// A unit is thousands of bytes, and reading its position (through the node)
+// or asking whether it faints or dies touches pages of its own for every
+// unit. The range queries scan packed copies of the positions instead, the
+// "spots", and reach only the units within range; the copies are read again
+// once per slice, and a unit's after it moved. The reaper rests while no unit
+// joined or left and no hit, faint, revival or death was counted since its
+// last walk found nothing to do.
 
 #include "actors/ActorScene.h"
 
@@ -24,6 +32,10 @@ namespace
 
 bool IsPartyType(const std::string& type) { return type == "TeammateUnit" || type == "GoonUnit"; }
 
+/// The squared distance beyond which no point lies within `range`: a little
+/// over the square, so that the root decides the points on the edge.
+float SquaredReach(float range) { return range * range * 1.001f + 1e-6f; }
+
 /// Whether `at` lies within `range` of `centre`, the distance computed in
 /// single precision and compared as it is; `distance` gets it when it does.
 /// The squared distance turns the far candidates away without a root.
@@ -32,10 +44,30 @@ bool WithinRange(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& c
     if (!(range >= 0.0f))
         return false;
     const float squared = at.SquaredDistance(centre);
-    if (squared > range * range * 1.001f + 1e-6f)
+    if (squared > SquaredReach(range))
         return false;
     distance = std::sqrt(squared);
     return distance <= range;
+}
+
+/// The first place from `place` on whose point is no farther than
+/// `squaredReach` from `centre`; `count` when none is.
+std::size_t NextNear(const TorvaneMath::CVector3* points, std::size_t count, std::size_t place,
+                     const TorvaneMath::CVector3& centre, float squaredReach)
+{
+    while (place < count && points[place].SquaredDistance(centre) > squaredReach)
+        ++place;
+    return place;
+}
+
+typedef std::pair<CBaseUnit*, std::size_t> SpotPlace;
+
+/// Orders {unit, place} pairs by unit, then place.
+bool ByUnit(const SpotPlace& left, const SpotPlace& right)
+{
+    if (left.first != right.first)
+        return std::less<CBaseUnit*>()(left.first, right.first);
+    return left.second < right.second;
 }
 
 /// Sorts the whole pair list: nearest first, ties by the pointer's value.
@@ -65,6 +97,25 @@ bool PropertyIsTrue(TorvaneApi::IActor* actor, const std::string& name)
     return ReadPropertyText(*actor, name, value) && value == "True";
 }
 
+/// Calls `take(unit, distance)` when the unit passes the query's filter: once
+/// for the type (empty: any), or once for every text of `types` naming its type.
+template <class Take>
+void TakeIfListed(CBaseUnit* unit, const std::vector<std::string>* types, const std::string& type, bool includeDown,
+                  float distance, Take& take)
+{
+    if ((!includeDown && unit->Down) || !unit->Active || unit->IsSpawning())
+        return;
+    if (types == nullptr)
+    {
+        if (TypeMatches(unit, type))
+            take(unit, distance);
+        return;
+    }
+    for (const std::string& listed : *types)
+        if (listed == unit->GetTypeName())
+            take(unit, distance);
+}
+
 /// Appends {distance, actor} for every actor of `list` within range of the
 /// actor `from` that `take` accepts, then sorts the whole pair list.
 template <class T, class Take>
@@ -91,6 +142,7 @@ void CActorScene::AddUnit(CBaseUnit* unit)
 {
     if (!Units.AppendUnique(unit))
         return;
+    SpotsListed = false;
     // The minimap, the map and the HUD's party panel take their markers when
     // they join the game.
     Minimap.Reach();
@@ -105,6 +157,7 @@ void CActorScene::RemoveUnit(CBaseUnit* unit)
     if (IsPartyType(unit->GetTypeName()))
         PartyPanel.Reach();
     Units.RemoveFirst(unit);
+    SpotsListed = false;
 }
 
 void CActorScene::AddLootable(TorvaneApi::IActor* actor) { Lootables.AppendUnique(actor); }
@@ -183,22 +236,31 @@ void CActorScene::OnUnitFainted(CBaseUnit* unit)
 void CActorScene::RemoveDeadUnits()
 {
     CBaseUnit* const playerUnit = GetPlayerBaseUnit();
+    if (ReaperMayRest(playerUnit))
+        return;
+    // Counted before the walk: a change during it makes the next slice walk again.
+    const std::uint64_t changes = CBaseUnit::GetFaintOrDeathChanges();
+    bool quiet = true;
     CBaseUnit* takenOut = nullptr;
     Units.ForEachUntil([&](CBaseUnit* unit) {
         if (unit == playerUnit)
         {
-            if (unit->IsDead())
-                unit->Die(false);
+            if (!unit->IsDead())
+                return false;
+            quiet = false;
+            unit->Die(false);
             return false;
         }
         if (unit->ShouldFaint())
         {
+            quiet = false;
             OnUnitFainted(unit);
             unit->Faint();
             return true;
         }
         if (!unit->IsDead())
             return false;
+        quiet = false;
         OnActorRemoved(unit);
         unit->Die(false);
         if (!unit->IsDeathHandled())
@@ -209,12 +271,87 @@ void CActorScene::RemoveDeadUnits()
     // `Units` changes only once its walk has ended.
     if (takenOut != nullptr)
         TakeOutUnit(takenOut);
+    ReaperWalked(quiet, playerUnit);
+    ReaperRestedAtChange = changes;
+}
+
+bool CActorScene::ReaperMayRest(CBaseUnit* playerUnit)
+{
+    // A unit that joined or left, another player's unit, or a counted change
+    // of any unit (a hit, a faint, a revival, a death) asks every unit again.
+    return ReaperRests && playerUnit == ReaperRestedPlayer &&
+           ReaperRestedAtChange == CBaseUnit::GetFaintOrDeathChanges() && SpotsListed &&
+           SpotUnits.size() == Units.Count();
+}
+
+void CActorScene::ReaperWalked(bool quiet, CBaseUnit* playerUnit)
+{
+    ReaperRests = false;
+    if (!quiet)
+        return;
+    ListSpots();
+    ReaperRests = true;
+    ReaperRestedPlayer = playerUnit;
+}
+
+// ---------------------------------------------------------------------------
+// the spots
+
+void CActorScene::ListSpots()
+{
+    if (SpotsListed && SpotUnits.size() == Units.Count())
+        return;
+    SpotUnits.clear();
+    Units.Read([this](CBaseUnit* unit) { SpotUnits.push_back(unit); });
+    SpotPositions.resize(SpotUnits.size());
+    SpotPlaces.clear();
+    SpotsListed = true;
+    SpotsPlaced = false;
+    ReaperRests = false;
+}
+
+bool CActorScene::SpotsMovedSince() const
+{
+    return SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || SpotsReadMoves != CBaseUnit::GetMovedUnits().size();
+}
+
+void CActorScene::PlaceSpots()
+{
+    ListSpots();
+    const std::vector<CBaseUnit*>& moved = CBaseUnit::GetMovedUnits();
+    if (!SpotsPlaced || SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || moved.size() < SpotsReadMoves)
+    {
+        for (std::size_t place = 0; place < SpotUnits.size(); ++place)
+            SpotPositions[place] = SpotUnits[place]->GetPosition();
+    }
+    else if (moved.size() > SpotsReadMoves)
+    {
+        if (SpotPlaces.empty())
+        {
+            for (std::size_t place = 0; place < SpotUnits.size(); ++place)
+                SpotPlaces.emplace_back(SpotUnits[place], place);
+            std::sort(SpotPlaces.begin(), SpotPlaces.end(), ByUnit);
+        }
+        // Only a listed unit is reached: a journal entry may name a unit
+        // destroyed since it moved. A unit listed twice has a place each.
+        for (std::size_t entry = SpotsReadMoves; entry < moved.size(); ++entry)
+        {
+            const SpotPlace first(moved[entry], 0);
+            for (auto found = std::lower_bound(SpotPlaces.begin(), SpotPlaces.end(), first, ByUnit);
+                 found != SpotPlaces.end() && found->first == first.first; ++found)
+                SpotPositions[found->second] = found->first->GetPosition();
+        }
+    }
+    SpotsPlaced = true;
+    SpotsReadRound = CBaseUnit::GetMovedUnitsRound();
+    SpotsReadMoves = moved.size();
 }
 
 void CActorScene::TakeOutUnit(CBaseUnit* unit)
 {
     if (!Units.RemoveFirst(unit))
         return;
+    SpotsListed = false;
     CRPGGameManager& game = GetRPGGameManager();
     unit->SetVisible(false);
     if (game.IsEditorMode())
@@ -234,26 +371,29 @@ template <class Centre, class Take>
 void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::string& type, float range,
                               Centre centre, bool includeDown, Take take)
 {
-    // The distance goes first: it turns away most units of a scene, and the
-    // filter's other tests read more of each unit.
-    Units.Read([&](CBaseUnit* unit) {
-        const TorvaneMath::CVector3& at = unit->GetPosition();
+    // The distance goes first, on the spots: it turns away most units of a
+    // scene without reaching them, and the filter's other tests read the unit.
+    if (!(range >= 0.0f))
+        return;
+    PlaceSpots();
+    const float squaredReach = SquaredReach(range);
+    TorvaneMath::CVector3 from = centre();
+    std::size_t count = SpotUnits.size();
+    for (std::size_t place = NextNear(SpotPositions.data(), count, 0, from, squaredReach); place < count;
+         place = NextNear(SpotPositions.data(), count, place + 1, from, squaredReach))
+    {
         float distance = 0.0f;
-        if (!WithinRange(at, centre(), range, distance))
-            return;
-        if ((!includeDown && unit->Down) || !unit->Active || unit->IsSpawning())
-            return;
-        if (types == nullptr)
+        if (!WithinRange(SpotPositions[place], from, range, distance))
+            continue;
+        TakeIfListed(SpotUnits[place], types, type, includeDown, distance, take);
+        // The candidate's calls may have moved it, another unit or the centre.
+        from = centre();
+        if (SpotsMovedSince())
         {
-            if (TypeMatches(unit, type))
-                take(unit, distance);
-            return;
+            PlaceSpots();
+            count = SpotUnits.size();
         }
-        // Taken once for every text of the list that names its type.
-        for (const std::string& listed : *types)
-            if (listed == unit->GetTypeName())
-                take(unit, distance);
-    });
+    }
 }
 
 template <class Take>

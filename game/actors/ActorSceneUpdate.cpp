@@ -57,6 +57,9 @@ void CActorScene::Update(int elapsedMilliseconds)
     }
     // A negative elapsed time banks nothing.
     gSliceAccumulator = 0;
+    // Whatever moves the units' nodes between frames (the physics) is read
+    // by the next range query.
+    SpotsPlaced = false;
     PathGrid.Update(slice);
     DecalManager.Update(slice);
     // The nearby NPCs join with the NPC units.
@@ -64,6 +67,7 @@ void CActorScene::Update(int elapsedMilliseconds)
 
 void CActorScene::UpdateSlice(int slice)
 {
+    SpotsPlaced = false;
     PlayerActors.ForEach([this, slice](Axilane::CActor* player) {
         if (player != HumanPlayer)
             player->Update(slice);

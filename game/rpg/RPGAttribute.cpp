@@ -33,8 +33,17 @@ IRpgUnit* AttributeOwnerUnit(const CRPGAttribute& attribute)
 
 }
 
+std::uint64_t CRPGAttribute::healthChanges = 0;
+
+void CRPGAttribute::NoteChange()
+{
+    if (kind == RPG_HEALTH)
+        ++healthChanges;
+}
+
 void CRPGAttribute::RecomputeMaximum()
 {
+    NoteChange();
     bool refill = current <= 0.0f || current == maximum;
     // An exhausted Stamina stays exhausted: it recovers by regeneration only.
     if (kind == RPG_STAMINA && current <= 0.0f)
@@ -53,6 +62,7 @@ void CRPGAttribute::Decrease(float amount)
     IRpgUnit* unit = AttributeOwnerUnit(*this);
     if (kind == RPG_STAMINA && unit != nullptr && GetRPGGameManager().GetRpgWorld().IsResistant(unit))
         return;
+    NoteChange();
     current -= amount;
     if (current < 0.0f)
         current = 0.0f;
@@ -62,6 +72,7 @@ void CRPGAttribute::Decrease(float amount)
 
 void CRPGAttribute::Increase(float amount)
 {
+    NoteChange();
     current += amount;
     if (kind != RPG_ENCUMBRANCE && current > maximum)
         current = maximum;
@@ -71,6 +82,7 @@ void CRPGAttribute::Increase(float amount)
 
 void CRPGAttribute::SetCurrent(float value)
 {
+    NoteChange();
     current = value;
     if (kind == RPG_HEALTH || kind == RPG_STAMINA)
         RefreshHud();

@@ -7,6 +7,7 @@
 
 #include "rpg/RPGModifierLists.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Ashgrave
@@ -40,6 +41,9 @@ public:
     const CRPGModifierList& BaseLevelGains() const { return baseLevelGains; }
     /// Shows the attribute on the HUD when its owner is the player's unit.
     void RefreshHud();
+    /// How many times any Health attribute's current value or maximum was
+    /// set: the scene's reaper rests while this stays the same.
+    static std::uint64_t GetHealthChanges() { return healthChanges; }
 
     std::string name;                 ///< the kind's display name
     int kind = 0;                     ///< 10 .. 15
@@ -49,6 +53,10 @@ public:
     CUnitRpgManager* owner = nullptr; ///< the record this attribute belongs to
 
 private:
+    /// Counts a change of a Health attribute (whatever lowers or refills it).
+    void NoteChange();
+
+    static std::uint64_t healthChanges;
     CRPGModifierList baseLevelGains;  ///< key: base level kind, amount: points
 };
 

@@ -32,6 +32,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace TorvaneApi
 {
@@ -440,6 +441,28 @@ public:
 
     CAIPlanner AIPlanner;                             ///< the slot of the unit's current AI order
 
+    // --- bench: what the scene's packed copies and its reaper rely on (BaseUnitHealth.cpp)
+    // The scene keeps copies of the units' positions and rests its reaper
+    // while nothing can have changed; the journal of moves and the count of
+    // changes tell it when to look again. TakeHit, Faint, Revive and Die
+    // count their changes, and every change of a Health attribute counts
+    // itself (CRPGAttribute); whatever else changes what ShouldFaint or
+    // IsDead answer (`CanFaint` or `Down` written directly, a class answering
+    // them by rules of its own) calls NoteFaintOrDeathChange.
+
+    /// Moves the actor and notes the unit in the journal of moves.
+    void SetPosition(const TorvaneMath::CVector3& position) override;
+    /// The units moved through SetPosition since the journal last began, in
+    /// order (once per move; the unit may have been destroyed since).
+    static const std::vector<CBaseUnit*>& GetMovedUnits() { return MovedUnits; }
+    /// How many times the journal began again (it keeps a few thousand moves):
+    /// a reader of an earlier round reads every position again.
+    static std::uint64_t GetMovedUnitsRound() { return MovedUnitsRound; }
+    /// Counts a change of what ShouldFaint or IsDead may answer, of any unit.
+    static void NoteFaintOrDeathChange() { ++FaintOrDeathChanges; }
+    /// How many such changes were counted.
+    static std::uint64_t GetFaintOrDeathChanges() { return FaintOrDeathChanges + CRPGAttribute::GetHealthChanges(); }
+
 protected:
     /// The weapon in hand as the checks read it; weapon kinds answer it.
     virtual SHeldWeapon GetHeldWeapon() const;
@@ -451,6 +474,12 @@ protected:
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
+
+    // --- bench: the journal of moves and the count of changes
+    static constexpr std::size_t kMovedUnitsKept = 4096;
+    inline static std::vector<CBaseUnit*> MovedUnits;
+    inline static std::uint64_t MovedUnitsRound = 0;
+    inline static std::uint64_t FaintOrDeathChanges = 0;
 
     /// Whether the state exists and is armed.
     static bool Armed(const CBaseUnitState* state);

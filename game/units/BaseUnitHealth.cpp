@@ -1,5 +1,8 @@
 // Health, hits, fainting and death of the unit base, the retargeting when
 // another unit goes, and the type tables the searches of weapons and AI use.
+// The operations that change what ShouldFaint or IsDead answer count the
+// change, and moves are noted too: the scene's reaper rests and its range
+// queries read their copies of the positions only while nothing changed.
 
 #include "units/BaseUnit.h"
 
@@ -55,6 +58,17 @@ bool CBaseUnit::IsDead() const
 
 bool CBaseUnit::IsDeathHandled() { return DeathHandled; }
 
+void CBaseUnit::SetPosition(const TorvaneMath::CVector3& value)
+{
+    CActor::SetPosition(value);
+    if (MovedUnits.size() >= kMovedUnitsKept)
+    {
+        MovedUnits.clear();
+        ++MovedUnitsRound;
+    }
+    MovedUnits.push_back(this);
+}
+
 bool CBaseUnit::ShouldFaint()
 {
     const CRPGAttribute* health = Attribute(RPG_HEALTH);
@@ -63,6 +77,7 @@ bool CBaseUnit::ShouldFaint()
 
 void CBaseUnit::Faint()
 {
+    NoteFaintOrDeathChange();
     Down = true;
     StopWalking();
     SwitchTo(FaintState);
@@ -71,6 +86,7 @@ void CBaseUnit::Faint()
 
 void CBaseUnit::Revive()
 {
+    NoteFaintOrDeathChange();
     SwitchTo(IdleState);
     if (CRPGAttribute* health = Attribute(RPG_HEALTH))
         health->SetCurrent(health->maximum);
@@ -87,6 +103,7 @@ void CBaseUnit::TakeHit(float damage, CWeapon*, TorvaneApi::IActor* attacker, st
     else if (attacker != nullptr)
         HitDirection = GetPosition() - attacker->GetPosition();
     LastHitKind = kind;
+    NoteFaintOrDeathChange();
     if (CRPGAttribute* health = Attribute(RPG_HEALTH))
         health->Decrease(damage);
 }
@@ -101,6 +118,7 @@ void CBaseUnit::Die(bool)
     where.y += 0.05f;
     Scene().AddDecal("BloodDecal1", where, 0.2f + static_cast<float>(width) * 0.01f,
                      0.2f + static_cast<float>(height) * 0.01f, static_cast<float>(rotation), 1, 40);
+    NoteFaintOrDeathChange();
     DeathHandled = true;
 }
 
