@@ -104,16 +104,8 @@ TEST_F(GameMenusTest, OptionsOpenOnTheirSheetAndApplyWritesTheChangedVolumeToMai
             Await([](const SProbe& p) { return p.root == "Options" && p.Shows("OptVolumeOveralSlider"); },
                   "the options sheet with its volume slider", &probe));
         options = Snap("options");
-        // A click on the slider's track on the low side of its thumb (at
-        // 80 %) moves it one step down: below a vertical slider's thumb, left
-        // of a horizontal one's.
-        const SShown slider = *probe.Named("OptVolumeOveralSlider");
-        const SShown* thumb = probe.After("OptVolumeOveralSlider", "__auto_thumb__");
-        ASSERT_NE(nullptr, thumb) << probe.text;
-        const bool vertical = thumb->right - thumb->left >= slider.right - slider.left - 8;
-        const int x = vertical ? slider.MiddleX() : int(std::floor((slider.left + thumb->left) / 2));
-        const int y = vertical ? int(std::floor((thumb->bottom + slider.bottom) / 2)) : slider.MiddleY();
-        ASSERT_NO_FATAL_FAILURE(ClickAt(slider, x, y));
+        // The volume stands at 80 %: a click on the track moves it one step down.
+        ASSERT_NO_FATAL_FAILURE(ClickTrackBelowThumb(probe, "OptVolumeOveralSlider"));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_NO_FATAL_FAILURE(ClickId(kApplyId, "the \"Apply\" button"));
         // Apply saves, then returns to the title screen.

@@ -382,6 +382,38 @@ protected:
     }
     void Click(const SShown& shown) { ClickAt(shown, shown.MiddleX(), shown.MiddleY()); }
 
+    /// Clicks the track of the shown slider of that name on the low side of
+    /// its thumb, which moves it one step down: below a vertical slider's
+    /// thumb, left of a horizontal one's.
+    void ClickTrackBelowThumb(const SProbe& probe, const std::string& name)
+    {
+        const SShown* slider = probe.Named(name);
+        const SShown* thumb = probe.After(name, "__auto_thumb__");
+        ASSERT_TRUE(slider != nullptr && thumb != nullptr) << name << "\n" << probe.text;
+        const bool vertical = thumb->right - thumb->left >= slider->right - slider->left - 8;
+        const int x = vertical ? slider->MiddleX() : int(std::floor((slider->left + thumb->left) / 2));
+        const int y = vertical ? int(std::floor((thumb->bottom + slider->bottom) / 2)) : slider->MiddleY();
+        ASSERT_NO_FATAL_FAILURE(ClickAt(*slider, x, y));
+    }
+
+    /// Drags the thumb of the shown slider of that name to the low end of
+    /// its track: the bottom of a vertical slider, the left of a horizontal one.
+    void DragThumbToLowEnd(const SProbe& probe, const std::string& name)
+    {
+        const SShown* slider = probe.Named(name);
+        const SShown* thumb = probe.After(name, "__auto_thumb__");
+        ASSERT_TRUE(slider != nullptr && thumb != nullptr) << name << "\n" << probe.text;
+        const bool vertical = thumb->right - thumb->left >= slider->right - slider->left - 8;
+        ASSERT_NO_FATAL_FAILURE(PointAt(thumb->MiddleX(), thumb->MiddleY()));
+        Xdotool("mousedown 1");
+        if (vertical)
+            PointAt(slider->MiddleX(), int(std::floor(slider->bottom)) + 8);
+        else
+            PointAt(int(std::floor(slider->left)) - 8, slider->MiddleY());
+        Xdotool("mouseup 1");
+        lastClicked = thumb->name;
+    }
+
     /// Clicks the shown window with that ID, once it shows.
     void ClickId(int id, const std::string& what)
     {
