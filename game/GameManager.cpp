@@ -118,6 +118,12 @@ void CGameManager::SetInterfaces(const SModuleInterfaces& found)
 
 IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*>(currentScene); }
 
+void CGameManager::ForgetScene(const TorvaneApi::IActor* scene)
+{
+    if (scene != nullptr && currentScene == scene)
+        currentScene = nullptr;
+}
+
 void CGameManager::Warn(const std::string& text) const
 {
     if (gameLog != nullptr)

@@ -201,6 +201,8 @@ public:
     TorvaneApi::IActor* GetCurrentScene() const { return currentScene; }
     /// The game's side of the scene actor; null without a scene or when the actor has none.
     IGameScene* GetGameScene() const;
+    /// Forgets the current scene when it is `scene` (its factory is taking it down).
+    void ForgetScene(const TorvaneApi::IActor* scene);
     /// The scene start mode (0-9) the next OnSceneLoaded reads.
     int GetSceneStartMode() const { return sceneStartMode; }
     /// Sets the scene start mode before a scene load request.

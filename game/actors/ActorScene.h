@@ -241,6 +241,11 @@ public:
     /// looked up once).
     Core::CCoreProperty* GetAttackPriorityProperty();
 
+    // --- factories: the scene lets go of actors the logic module takes down
+    /// Takes every occurrence of the actor out of every list and link of the
+    /// scene; its factory calls this before the actor is deleted.
+    void ForgetActor(TorvaneApi::IActor* actor);
+
 protected:
     /// One slice of `slice` milliseconds of everything in the scene, in a fixed order.
     void UpdateSlice(int slice);

@@ -3,6 +3,7 @@
 #include "CriticalSectionLock.h"
 #include "GameManager.h"
 #include "gui/GraphicsCallback.h"
+#include "module/ActorFactoryTable.h"
 #include "module/DedaroGameAPIInterface.h"
 #include "module/ModuleValues.h"
 
@@ -278,30 +279,33 @@ int CAshgraveModule::RaiseEvent(Core::IEvent* event)
     return CChildModule::RaiseEvent(event);
 }
 
-void CAshgraveModule::AddActorFactory(TorvaneApi::IActorFactory* factory)
+void CAshgraveModule::UnregisterFactories()
 {
-    if (factory != nullptr)
-        actorFactories.push_back(factory);
+    // The logic module's project reset has deleted every factory it held
+    // before this runs: a listed pointer is compared with what the logic
+    // module files under the type name, never followed.
+    for (const SRegisteredFactory& listed : registeredFactories)
+    {
+        if (logic->ActorFactoryGet(listed.typeName) != listed.factory)
+            continue;
+        logic->ActorFactoryUnregister(listed.typeName);
+        handedBackFactories.emplace_back(listed.factory);
+    }
+    registeredFactories.clear();
 }
 
-void CAshgraveModule::ReregisterActorFactories()
+void CAshgraveModule::RegisterFactories()
 {
-    if (logic == nullptr)
-        return;
-    for (TorvaneApi::IActorFactory* factory : actorFactories)
+    for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
     {
-        // The logic module's own factory reset may already have taken it out.
-        try
-        {
-            logic->ActorFactoryUnregister(factory->GetTypeName());
-        }
-        catch (const Core::CCoreException&)
-        {
-        }
+        if (row.maker == nullptr)
+            continue;
+        std::unique_ptr<TorvaneApi::IActorFactory> factory(row.maker());
+        // A refused factory is still ours; the refusal leaves the load.
+        logic->ActorFactoryRegister(factory.get());
+        registeredFactories.push_back({factory->GetTypeName(), factory.get()});
+        factory.release();
     }
-    // A refused registration leaves the load: the scene could not make its actors.
-    for (TorvaneApi::IActorFactory* factory : actorFactories)
-        logic->ActorFactoryRegister(factory);
 }
 
 int CAshgraveModule::PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData*)
@@ -314,7 +318,13 @@ int CAshgraveModule::PreSerialize(void* archive, bool load, void* flags, Core::I
     if (IsProjectLoad(bits))
     {
         manager.PrepareSceneLoad();
-        ReregisterActorFactories();
+        // Before the project's data are read: its scenes make their actors
+        // through these factories. Without a logic module there are none.
+        if (logic != nullptr)
+        {
+            UnregisterFactories();
+            RegisterFactories();
+        }
         result = LoadGUIFonts();
     }
     if (IsSceneChange(bits))

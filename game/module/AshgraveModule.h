@@ -73,8 +73,23 @@ public:
     /// Loads only: project (the singleton's Initialize), scene by path or snapshot (callback, colliders, loaded).
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
-    /// Adds a factory of the game's actors; project loads register it anew with the logic module.
-    void AddActorFactory(TorvaneApi::IActorFactory* factory);
+    /// A factory this module registered: its type name and the factory.
+    struct SRegisteredFactory
+    {
+        std::string typeName;
+        TorvaneApi::IActorFactory* factory;   ///< may already be deleted by the logic module: compared, never used
+    };
+
+    /// Takes each listed factory out of the logic module, in list order, when
+    /// the logic module still files that very factory under its type (the
+    /// module then keeps it); empties the list.
+    void UnregisterFactories();
+    /// Makes and registers the factory of every table row with a maker, in
+    /// table order, listing each; a refused one is deleted and its exception
+    /// passes on (the rows before it stay registered and listed).
+    void RegisterFactories();
+    /// The factories registered since the last project load, in registration order.
+    const std::vector<SRegisteredFactory>& GetRegisteredFactories() const { return registeredFactories; }
     /// True when the editor module "Loomwright" was found.
     bool IsEditorPresent() const { return editorPresent; }
     /// The published API object; null outside CreateInterfaces..DestroyInterfaces.
@@ -87,8 +102,6 @@ public:
 private:
     /// One Info line in the module log (a line break added), when there is a log.
     void WriteLog(const std::string& text);
-    /// Takes the earlier factories out of the logic module and registers them again.
-    void ReregisterActorFactories();
     /// Adds the frame callback (id 1) to the graphics module; already there is fine.
     void AddFrameCallback();
     /// The game's GUI fonts; a GUI failure is logged, the load goes on, and its code is the result.
@@ -99,7 +112,9 @@ private:
     void DeleteGameLog();
 
     bool editorPresent;
-    std::vector<TorvaneApi::IActorFactory*> actorFactories;   ///< in registration order; not owned
+    std::vector<SRegisteredFactory> registeredFactories;   ///< in registration order; the logic module owns them
+    /// Factories handed back by the logic module: actors made earlier may still name them.
+    std::vector<std::unique_ptr<TorvaneApi::IActorFactory>> handedBackFactories;
     TorvaneApi::IGraphicsInterface* graphics;
     TorvaneApi::IPhysicsInterface* physics;
     TorvaneApi::ISoundInterface* sound;

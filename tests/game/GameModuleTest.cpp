@@ -54,12 +54,14 @@ protected:
         logicModule.AddInterface(&logic);
         graphics.Initialize(1.0f, nullptr);
         graphicModule.AddInterface(&graphics);
-        module->AddActorFactory(&factory);
     }
 
     void TearDown() override
     {
         GameShellFakes::ResetGameManager();
+        // The fake logic module keeps no factories: it deletes what it was given as the real one would.
+        for (const auto& registered : module->GetRegisteredFactories())
+            delete registered.factory;
         module->EndModule();
         WorkingFolderTest::TearDown();
     }
@@ -90,7 +92,6 @@ protected:
     RecordingParts parts{calls};
     FakeLogic logic{calls};
     FakeGraphics graphics{calls};
-    LogicFakes::SimpleActorFactory<Axilane::CActor> factory{"Unit"};
     Core::CInterfaceCollection logicModule, graphicModule, editorModule;
     Core::CInterfaceCollectionsByModule collections;
     Ashgrave::CAshgraveModule* module = nullptr;
@@ -106,9 +107,10 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
         std::vector<std::string> before, after;
     };
     const SCase cases[] = {
-        // A project load: factories anew and fonts before, Initialize after
-        // (the compositors on the main camera's viewport).
-        {0x41, true, {"Parts.PrepareSceneLoad", "unregister Unit", "register Unit", "LoadGUIFonts"},
+        // A project load: factories anew (none registered before) and fonts
+        // before, Initialize after (the compositors on the main camera's viewport).
+        {0x41, true, {"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit", "register AICoverArea",
+                      "LoadGUIFonts"},
          {"SetupGUI", "CompositorAdd Bloom", "CompositorEnable Bloom", "CompositorAdd OldMovie",
           "CompositorEnable OldMovie", "CompositorAdd Distortion", "CompositorEnable Distortion",
           "Parts.Initialize"}},
@@ -329,8 +331,8 @@ TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
     // A project load with its scene: the scene still leaves after the failed fonts.
     ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
-    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "unregister Unit", "register Unit", "LoadGUIFonts",
-                                        "Parts.OnSceneUnloaded"}),
+    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit",
+                                        "register AICoverArea", "LoadGUIFonts", "Parts.OnSceneUnloaded"}),
               calls);
     bool logged = false;
     for (const auto& line : moduleLog.Lines())

@@ -1,0 +1,67 @@
+// The scene's side of an actor's removal. The scene's lists refer to actors
+// the logic module owns; the logic module may take any of them down before
+// the scene (a reset walks its actors in name order, a unit may remove
+// itself in the scene's own walk). Every list then forgets the actor, so no
+// later walk, query or release reaches a deleted actor. The lists survive
+// removals during their walks.
+
+#include "actors/ActorScene.h"
+
+#include "actors/AICoverArea.h"
+#include "units/BaseUnit.h"
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// Takes every occurrence out of one list.
+template <class T>
+void ForgetIn(TSceneList<T>& list, const T* actor)
+{
+    while (list.RemoveFirst(actor))
+    {
+    }
+}
+
+template <class T>
+void ForgetLink(T*& link, const TorvaneApi::IActor* actor)
+{
+    if (link != nullptr && static_cast<const TorvaneApi::IActor*>(link) == actor)
+        link = nullptr;
+}
+
+}
+
+void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
+{
+    if (actor == nullptr || actor == this)
+        return;
+    ForgetNearbyActor(actor);
+    if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
+    {
+        // The party panel hears of a party member leaving.
+        RemoveUnit(unit);
+        ForgetIn(Units, unit);
+        ForgetIn(ParkedUnits, unit);
+        ForgetIn(NearbyNPCs, static_cast<const CBaseUnit*>(unit));
+        ForgetLink(LastPlayerTarget, actor);
+        ForgetLink(DialogPartner, actor);
+    }
+    if (auto* area = dynamic_cast<CAICoverArea*>(actor))
+        ForgetIn(CoverAreas, static_cast<const CAICoverArea*>(area));
+    ForgetIn(Lootables, static_cast<const TorvaneApi::IActor*>(actor));
+    ForgetIn(ParkedPickups, static_cast<const TorvaneApi::IActor*>(actor));
+    if (auto* plain = dynamic_cast<Axilane::CActor*>(actor))
+    {
+        for (TSceneList<Axilane::CActor>* list :
+             {&PlayerActors, &EnemySpawners, &TeammateSpawners, &GoonSpawners, &NPCSpawners, &DefendAreas,
+              &ItemSpawners, &ItemContainers, &Locations, &EnforcedAreas, &Vehicles, &Buildings, &Pickables,
+              &PickableContainers, &LoadMapTriggers, &SoundEffectVolumes})
+            ForgetIn(*list, static_cast<const Axilane::CActor*>(plain));
+        ForgetLink(HumanPlayer, actor);
+    }
+}
+
+}
