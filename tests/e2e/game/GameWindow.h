@@ -332,19 +332,33 @@ protected:
     }
 
     /// The GUI adds the pointer's motion up from where it first saw it, so
-    /// CEGUI's cursor may stand off the pointer by a fixed amount: measured once.
+    /// CEGUI's cursor may stand off the pointer by a fixed amount: measured
+    /// once, and checked by a second move. A motion the window missed while
+    /// it was busy (the game starting) spoils a measure: it is taken again.
     void FindPointerOffset()
     {
-        const SProbe start = Probe();
-        MovePointer(60, 60);
-        MovePointer(50, 50);
-        ASSERT_NO_FATAL_FAILURE(Await(
-            [&](const SProbe& probe) { return probe.cursorX != start.cursorX || probe.cursorY != start.cursorY; },
-            "the cursor moving"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const SProbe moved = Probe();
-        offsetX = int(moved.cursorX) - 50;
-        offsetY = int(moved.cursorY) - 50;
+        const auto at = [&](int x, int y) {
+            const SProbe probe = Probe();
+            return probe.cursorX == float(x + offsetX) && probe.cursorY == float(y + offsetY);
+        };
+        for (int attempt = 0; attempt < 3; ++attempt)
+        {
+            const SProbe start = Probe();
+            MovePointer(60, 60);
+            MovePointer(50, 50);
+            ASSERT_NO_FATAL_FAILURE(Await(
+                [&](const SProbe& probe) { return probe.cursorX != start.cursorX || probe.cursorY != start.cursorY; },
+                "the cursor moving"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const SProbe moved = Probe();
+            offsetX = int(moved.cursorX) - 50;
+            offsetY = int(moved.cursorY) - 50;
+            MovePointer(40, 40);
+            if (WaitFor([&] { return at(40, 40); }, std::chrono::seconds(2)))
+                return;
+        }
+        FAIL() << "CEGUI's cursor does not follow the pointer by a fixed offset\n--- MenuProbe.txt ---\n"
+               << Probe().text;
     }
 
     /// Moves the pointer so that CEGUI's cursor stands at (x, y). A motion
