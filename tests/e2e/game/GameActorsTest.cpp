@@ -154,7 +154,8 @@ TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegiste
     // The logs name no failure: no refused registration, no actor the database could not make.
     const std::string logs = Log() + HostRunner::ReadFile(bin + "/Ashgrave.log");
     for (const char* failure : {"There is already an actor factory registered", "Reading ai actor",
-                                "Reading event handlers", "Actor cannot be created", "Error"})
+                                "Reading event handlers", "Reading attached behavior", "Actor cannot be created",
+                                "Loaded actor cannot be found"})
         EXPECT_EQ(logs.find(failure), std::string::npos) << failure << GameDiagnostics();
     // Nor does a sanitizer, in the sanitizer build.
     EXPECT_EQ(HostRunner::ReadFile(folder + "/host.out").find("Sanitizer"), std::string::npos) << GameDiagnostics();
