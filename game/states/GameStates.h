@@ -47,8 +47,9 @@ public:
 
     /// The update while the game is paused: the current state's, active or not.
     void PausedUpdate(uint64_t elapsedMilliseconds);
-    /// The global key handling, then the current state's; false (nothing
-    /// done) while inactive or before the states exist.
+    /// The global key handling, then the current state's; without global
+    /// key handling (a null link) every key goes to the current state. False
+    /// (nothing done) while inactive or before the states exist.
     bool OnKeyEvent(const SKeyEvent& event);
     /// A released middle button switches the player's weapon; then the
     /// current state's handling. False (nothing done) while inactive or before the states exist.

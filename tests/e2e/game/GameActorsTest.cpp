@@ -1,0 +1,165 @@
+// The game's actors in the real program, on a copy of the sample project
+// that keeps the game and starts in the story's first scene (dovo_1: the
+// actor "Scene" and two "BaseUnit" actors, each with a "Node" and a
+// "MeshInstance" component). The actor probe module writes down the logic
+// module's actors and actor factories whenever they change; the recorder
+// module loads the project a second time, then the scene again, and quits.
+// Run in the sanitizer build too: the host must end without a report.
+
+#include "SampleWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+/// One actor as the probe describes it.
+struct SActorSeen
+{
+    std::string type;
+    std::string components;   ///< their types, sorted, by commas
+
+    bool operator==(const SActorSeen& other) const { return type == other.type && components == other.components; }
+};
+
+void PrintTo(const SActorSeen& actor, std::ostream* out) { *out << actor.type << " [" << actor.components << "]"; }
+
+typedef std::map<std::string, SActorSeen> CActorsSeen;
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;)
+    {
+        const std::string::size_type end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + separator.size();
+    }
+}
+
+/// The actors of one "actors" line of the probe (without its first field).
+CActorsSeen ParseActors(const std::string& list)
+{
+    CActorsSeen actors;
+    if (list.empty())
+        return actors;
+    for (const std::string& actor : Split(list, "; "))
+    {
+        const std::vector<std::string> fields = Split(actor, "\t");
+        actors[fields[0]] = SActorSeen{fields.size() > 1 ? fields[1] : "", fields.size() > 2 ? fields[2] : ""};
+    }
+    return actors;
+}
+
+class GameActorsTest : public HostRunner::SampleWindowTest
+{
+protected:
+    GameActorsTest() { keepGame = true; }
+
+    void SetUp() override
+    {
+        SampleWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        std::string modules = HostRunner::ReadFile(bin + "/modules.cfg");
+        ASSERT_NE(modules.find("\nAshgrave\n"), std::string::npos) << "the sample's module list lacks the game";
+        modules.insert(modules.find("[/modules]"), "TestActorProbe\nTestRecorder\n");
+        WriteBin("modules.cfg", modules);
+        std::string settings = HostRunner::ReadFile(bin + "/Main.ini");
+        const std::string menuScene = "StartupScene = /Scenes/intro2.scs";
+        const std::string::size_type startup = settings.find(menuScene);
+        ASSERT_NE(startup, std::string::npos);
+        settings.replace(startup, menuScene.size(), "StartupScene = " + kStoryScene);
+        WriteBin("Main.ini", settings + "\n[recorder]\nLogicTypes = 1\nProjectLoadAfterUpdates = 30\nScene = " +
+                                 kStoryScene + "\nSceneLoadAfterUpdates = 60\nQuitAfterUpdates = 90\n");
+    }
+
+    /// The probe's lines of one kind ("actors", "factories"), without that first field.
+    std::vector<std::string> Probed(const std::string& kind) const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : HostRunner::Lines(HostRunner::ReadFile(bin + "/ActorProbe.txt")))
+            if (HostRunner::StartsWith(line, kind + "\t"))
+                lines.push_back(line.substr(kind.size() + 1));
+            else if (line == kind)
+                lines.push_back(std::string());
+        return lines;
+    }
+
+    std::string GameDiagnostics() const
+    {
+        return Diagnostics() + "--- Ashgrave.log ---\n" + HostRunner::ReadFile(bin + "/Ashgrave.log") +
+               "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
+    }
+
+    const std::string kStoryScene = "/Scenes/dovo_1.scs";
+};
+
+/// The story scene's actors as the sample's files give them.
+const CActorsSeen kStoryActors = {
+    {"BaseUnit1", {"BaseUnit", "MeshInstance,Node"}},
+    {"BaseUnit2", {"BaseUnit", "MeshInstance,Node"}},
+    {"Scene", {"Scene", ""}},
+};
+
+TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegisteredOncePerProjectLoad)
+{
+    const HostRunner::HostRun run = Run();
+    ASSERT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+
+    // The scene's actors, with their components; after the second project
+    // load none (the load releases them all), then the same actors again
+    // from the next load of the scene.
+    std::vector<CActorsSeen> seen;
+    for (const std::string& line : Probed("actors"))
+        seen.push_back(ParseActors(line));
+    std::vector<std::size_t> full, empty;
+    for (std::size_t at = 0; at < seen.size(); ++at)
+    {
+        if (seen[at].size() == kStoryActors.size())
+            full.push_back(at);
+        if (seen[at].empty())
+            empty.push_back(at);
+    }
+    ASSERT_EQ(2u, full.size()) << GameDiagnostics();
+    EXPECT_EQ(kStoryActors, seen[full[0]]) << GameDiagnostics();
+    EXPECT_EQ(kStoryActors, seen[full[1]]) << GameDiagnostics();
+    EXPECT_TRUE(std::any_of(empty.begin(), empty.end(), [&](std::size_t at) { return at > full[0] && at < full[1]; }))
+        << "the second project load kept actors of the scene\n" << GameDiagnostics();
+    EXPECT_EQ(full[1], seen.size() - 1) << GameDiagnostics();
+
+    // Each project load registers the game's factories once: the logic
+    // module's counts are the same after both, and its list holds each
+    // game type (a second registration of a type is refused with code 6).
+    std::vector<std::string> counts;
+    for (const std::string& line : Observations())
+        if (HostRunner::StartsWith(line, "LogicTypes "))
+            counts.push_back(line);
+    ASSERT_EQ(2u, counts.size()) << GameDiagnostics();
+    EXPECT_EQ(counts[0], counts[1]);
+    const std::vector<std::string> factories = Probed("factories");
+    ASSERT_FALSE(factories.empty()) << GameDiagnostics();
+    const std::vector<std::string> last = Split(factories.back(), "\t");
+    for (const char* type : {"Scene", "BaseUnit", "AICoverArea"})
+        EXPECT_EQ(1, std::count(last.begin(), last.end(), type)) << type << "\n" << factories.back();
+
+    // The logs name no failure: no refused registration, no actor the database could not make.
+    const std::string logs = Log() + HostRunner::ReadFile(bin + "/Ashgrave.log");
+    for (const char* failure : {"There is already an actor factory registered", "Reading ai actor",
+                                "Reading event handlers", "Reading attached behavior", "Actor cannot be created",
+                                "Loaded actor cannot be found"})
+        EXPECT_EQ(logs.find(failure), std::string::npos) << failure << GameDiagnostics();
+    // Nor does a sanitizer, in the sanitizer build.
+    EXPECT_EQ(HostRunner::ReadFile(folder + "/host.out").find("Sanitizer"), std::string::npos) << GameDiagnostics();
+    ExpectNormalEnd();
+}
+
+}

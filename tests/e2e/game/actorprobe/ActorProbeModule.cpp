@@ -1,0 +1,119 @@
+// "TestActorProbe": a module library for the end-to-end tests of the game's
+// actors. Its module "ActorProbe" asks the logic module's API object
+// ("Axilane", version 1.0) at every update what actors and actor factories
+// it holds, and appends a line to ActorProbe.txt in the working directory
+// whenever either changed:
+//   actors <name> <type> <component types, sorted, by commas>; ...
+//   factories <type> <type> ...
+// actors sorted by name, factory types sorted, fields apart by tabs. Only
+// the logic module's context is taken, the game is not touched.
+
+#include <Core/ChildModule.h>
+#include <Core/InterfaceCollection.h>
+#include <Core/ModuleCreationStruct.h>
+#include <TorvaneApi/Actor.h>
+#include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Logic.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* const kProbeFile = "ActorProbe.txt";
+
+std::string Joined(std::vector<std::string> parts, const char* separator)
+{
+    std::sort(parts.begin(), parts.end());
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+/// One actor as "<name>\t<type>\t<component types>".
+std::string DescribeActor(TorvaneApi::IActor& actor)
+{
+    std::vector<std::string> components;
+    for (TorvaneApi::IComponent* component : actor.ComponentGetAll())
+        components.push_back(component->GetTypeName());
+    return actor.GetName() + '\t' + actor.GetTypeName() + '\t' + Joined(components, ",");
+}
+
+std::string DescribeActors(TorvaneApi::ILogicInterface& logic)
+{
+    std::vector<std::string> actors;
+    for (TorvaneApi::IActor* actor : logic.ActorGetAll())
+        actors.push_back(DescribeActor(*actor));
+    return "actors\t" + Joined(actors, "; ");
+}
+
+std::string DescribeFactories(TorvaneApi::ILogicInterface& logic)
+{
+    std::vector<std::string> types;
+    for (TorvaneApi::IActorFactory* factory : logic.ActorFactoryGetAll())
+        types.push_back(factory->GetTypeName());
+    return "factories\t" + Joined(types, "\t");
+}
+
+void Append(const std::string& line)
+{
+    if (std::FILE* file = std::fopen(kProbeFile, "a"))
+    {
+        std::fputs((line + "\n").c_str(), file);
+        std::fclose(file);
+    }
+}
+
+class CActorProbeModule : public Core::CChildModule
+{
+public:
+    CActorProbeModule() { SetModuleName("ActorProbe"); }
+
+    int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
+    {
+        logic = interfaces != nullptr
+                    ? Core::FindPublished<TorvaneApi::ILogicInterface>(interfaces->GetInstance("Axilane"), 1.0f)
+                    : nullptr;
+        return 0;
+    }
+
+    int UpdateModule(int64_t) override
+    {
+        if (logic == nullptr)
+            return 0;
+        std::string actors, factories;
+        {
+            const TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
+            actors = DescribeActors(*logic);
+            factories = DescribeFactories(*logic);
+        }
+        Note(factories, lastFactories);
+        Note(actors, lastActors);
+        return 0;
+    }
+
+private:
+    static void Note(const std::string& now, std::string& last)
+    {
+        if (now == last)
+            return;
+        last = now;
+        Append(now);
+    }
+
+    TorvaneApi::ILogicInterface* logic = nullptr;
+    std::string lastActors, lastFactories;
+};
+
+Core::CModule_Creation_Struct probeRecord;
+
+}
+
+extern "C" Core::CModule_Creation_Struct* CreateExternalModule()
+{
+    return Core::FillCreationRecord<CActorProbeModule>(probeRecord);
+}
