@@ -2,6 +2,7 @@
 
 #include "module/GameScene.h"
 #include "module/ModuleValues.h"
+#include "settings/SettingsScene.h"
 #include "states/screens/GameScreens.h"
 #include "states/screens/KeyConfigScreen.h"
 #include "states/screens/OptionsScreen.h"
@@ -118,10 +119,18 @@ void CGameManager::SetInterfaces(const SModuleInterfaces& found)
 
 IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*>(currentScene); }
 
+void CGameManager::SetCurrentScene(TorvaneApi::IActor* scene)
+{
+    currentScene = scene;
+    // The options re-apply themselves to the running scene, and to none
+    // once it has gone.
+    settings.SetScene(dynamic_cast<ISettingsScene*>(scene));
+}
+
 void CGameManager::ForgetScene(const TorvaneApi::IActor* scene)
 {
     if (scene != nullptr && currentScene == scene)
-        currentScene = nullptr;
+        SetCurrentScene(nullptr);
 }
 
 void CGameManager::Warn(const std::string& text) const
@@ -372,15 +381,15 @@ void CGameManager::OnSceneLoaded(bool editor, const std::string& archive)
 
 void CGameManager::FindSceneAndParkCamera()
 {
-    currentScene = nullptr;
+    SetCurrentScene(nullptr);
     try
     {
         if (logic != nullptr)
-            currentScene = logic->ActorGet("Scene");
+            SetCurrentScene(logic->ActorGet("Scene"));
     }
     catch (const Core::CCoreException&)
     {
-        currentScene = nullptr;
+        SetCurrentScene(nullptr);
         WarnOnce("A scene without the actor \"Scene\" runs no game of its own");
     }
     if (editorMode || graphics == nullptr)
@@ -430,7 +439,7 @@ void CGameManager::OnSceneUnloaded(const std::string&)
 {
     if (!editorMode)
         OnGameEnded();
-    currentScene = nullptr;
+    SetCurrentScene(nullptr);
 }
 
 void CGameManager::PrepareSceneLoad()

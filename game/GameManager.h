@@ -258,6 +258,8 @@ private:
     void ShowLoadingPicture(const char* picture);
     /// Finds the scene actor and parks the main camera; null scene on failure.
     void FindSceneAndParkCamera();
+    /// Makes the actor the current scene, for the game and for the settings.
+    void SetCurrentScene(TorvaneApi::IActor* scene);
     /// Moves the flow states by the scene start mode (or to "GameRuntime" in the editor).
     void MoveByStartMode(bool editor);
     /// Deletes the current profile's story saves.

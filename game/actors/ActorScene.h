@@ -27,6 +27,7 @@
 #include "modes/GameModeScene.h"
 #include "module/GameScene.h"
 #include "ramps/EaseRamp.h"
+#include "settings/SettingsScene.h"
 #include "units/BaseUnit.h"
 #include "units/ScavengeScene.h"
 #include "units/UnitScene.h"
@@ -76,7 +77,8 @@ class CActorScene : public Axilane::CActor,
                     public IGameScene,
                     public IGameModeScene,
                     public IScavengeScene,
-                    public IUnitScene
+                    public IUnitScene,
+                    public ISettingsScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -189,6 +191,21 @@ public:
     /// Without additional animations, takes the wind props out of the animation updates.
     void ApplyWindPropAnimationSetting();
 
+    // --- ISettingsScene: the options re-applied to the running scene ----------
+
+    /// The post-process effects details (ApplyPostProcessDetails).
+    void ApplyPostProcessSettings() override { ApplyPostProcessDetails(); }
+    /// The lights per pass of every material (ApplyMaterialLightLimit).
+    void ApplyLightSettings() override { ApplyMaterialLightLimit(); }
+    /// The shadows of the lights, the lanterns and the sun (ApplyLightShadowSettings).
+    void ApplyShadowSettings() override { ApplyLightShadowSettings(); }
+    /// The wind props' animations (ApplyWindPropAnimationSetting).
+    void ApplyAnimationSettings() override { ApplyWindPropAnimationSetting(); }
+    /// The music manager's volumes (the music comes later: noted once).
+    void ApplyMusicVolumes() override { MusicManager.Reach(); }
+    /// The game mode's own volumes; the modes keep none yet.
+    void ApplyGameModeVolumes() override {}
+
     // --- IGameScene ------------------------------------------------------------
 
     /// Whether the scene has a game mode.
@@ -282,7 +299,7 @@ public:
     CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
                          bool onlyIfVisible, int skip);
     /// The decals follow the "Shadowed_decals" setting.
-    void ApplyDecalShadowSetting();
+    void ApplyDecalShadowSetting() override;
     /// Creates and initialises the game mode of that number (0-9) with its two
     /// flags; any other number changes nothing.
     void CreateGameMode(int number, bool initiallyActive, bool pauseAfterEachStage);

@@ -137,14 +137,10 @@ TEST_F(RunningGameTest, AKeyTakenForRunShowsItsNameAndSaveAndBackWritesItToInput
 
 TEST_F(RunningGameTest, TheSepiaSliderAppliedInOptionsStandsAtTheSamePlaceAfterARestart)
 {
-    // The options rewrite only the keys Main.ini holds: the copy gets the
-    // sepia key, which the sample's file does not have yet.
-    std::string settings = HostRunner::ReadFile(bin + "/Main.ini");
-    ASSERT_EQ(-1, IniNumber(settings, "SepiaPercent"));
-    const std::string::size_type startup = settings.find("\nStartupScene = ");
-    ASSERT_NE(startup, std::string::npos);
-    settings.insert(startup + 1, "SepiaPercent = 70\n");
-    WriteBin("Main.ini", settings);
+    // The options rewrite only the keys Main.ini holds: the sample's file
+    // holds the sepia key with its default.
+    const std::string settings = HostRunner::ReadFile(bin + "/Main.ini");
+    ASSERT_EQ(70, IniNumber(settings, "SepiaPercent"));
 
     float first = -1, moved = -1, restarted = -1;
     std::string applied;
