@@ -262,32 +262,14 @@ void CActorScene::OnKeyboardInput(TorvaneApi::IControlExecutionInfo* event)
 {
     if (event == nullptr || !GetRPGGameManager().IsEditorMode())
         return;
-    SKeyEvent key;
-    key.state = event->GetState();
-    key.modifiers = event->GetModifiers();
-    // A key event's data is its key code byte.
-    if (const void* code = event->GetData())
-        key.code = *static_cast<const std::uint8_t*>(code);
-    key.time = event->GetTime();
-    GetRPGGameManager().GetGameStates().OnKeyEvent(key);
+    GetRPGGameManager().GetGameStates().OnKeyEvent(CopyKeyEvent(*event));
 }
 
 void CActorScene::OnMouseInput(TorvaneApi::IControlExecutionInfo* event)
 {
     if (event == nullptr || !GetRPGGameManager().IsEditorMode())
         return;
-    SMouseEvent mouse;
-    mouse.state = event->GetState();
-    mouse.modifiers = event->GetModifiers();
-    mouse.time = event->GetTime();
-    if (auto* data = static_cast<TorvaneApi::IMouseControlStructure*>(event->GetData()))
-    {
-        mouse.type = data->GetType();
-        if (const float* values = data->GetValues())
-            for (int axis = 0; axis < 3; ++axis)
-                mouse.values[axis] = values[axis];
-    }
-    GetRPGGameManager().GetGameStates().OnMouseEvent(mouse);
+    GetRPGGameManager().GetGameStates().OnMouseEvent(CopyMouseEvent(*event));
 }
 
 void CActorScene::HandleKeyboardInput(TorvaneApi::IControlExecutionInfo* state) { OnKeyboardInput(state); }

@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+namespace TorvaneApi
+{
+class IControlExecutionInfo;
+}
+
 namespace Ashgrave
 {
 
@@ -30,6 +35,11 @@ struct SMouseEvent
     float values[3] = {0.f, 0.f, 0.f}; ///< x, y and wheel
     unsigned int time = 0;             ///< tick count at the event, milliseconds
 };
+
+/// The copy of a key event the engine passes (its data is the key code byte).
+SKeyEvent CopyKeyEvent(TorvaneApi::IControlExecutionInfo& info);
+/// The copy of a mouse event the engine passes (its data is the mouse structure, or none).
+SMouseEvent CopyMouseEvent(TorvaneApi::IControlExecutionInfo& info);
 
 }
 

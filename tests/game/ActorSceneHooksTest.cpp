@@ -316,20 +316,10 @@ public:
 
 /// The material "Glow/Transfer" and the camera "MainCamera", each removable,
 /// recording what the scene asks of them and whether it held the context.
-class HookBloomGraphics : public CStubGraphicsInterface
+class HookBloomGraphics : public GameGraphicsFakes::CLoggedGraphics
 {
 public:
     HookBloomGraphics() : material(log) {}
-    void EnterContext() override
-    {
-        CStubGraphicsInterface::EnterContext();
-        ++log.depth;
-    }
-    void LeaveContext() override
-    {
-        --log.depth;
-        CStubGraphicsInterface::LeaveContext();
-    }
     TorvaneApi::ICamera* CameraGet(std::string name) override
     {
         if (!hasCamera || name != "MainCamera")
@@ -348,7 +338,6 @@ public:
                 (viewport == &camera.viewport ? "" : " (another viewport)"));
     }
 
-    GameGraphicsFakes::CCallLog log;
     HookBloomCamera camera;
     HookBloomMaterial material;
     bool hasCamera = true;

@@ -588,8 +588,8 @@ TEST_F(ActorSceneServicesTest, PostProcessDetailsSwitchTheCompositorsAndTheInvis
     {
         graphicsCalls.clear();
         invisible->materials.clear();
+        // The setting applies itself to the running scene.
         manager.GetSettings().SetPostProcessEffectsDetails(row.details);
-        scene.ApplyPostProcessDetails();
         EXPECT_EQ(row.compositors, graphicsCalls) << row.details;
         const std::vector<std::string> materials =
             row.material == nullptr ? std::vector<std::string>{} : std::vector<std::string>{row.material};

@@ -233,13 +233,11 @@ private:
     CTechnique technique;
 };
 
-/// The graphics interface; `hasCamera`, `hasMaterial` and `hasCompositor`
-/// take the objects away.
-class CGraphics : public CStubGraphicsInterface
+/// A graphics interface whose log also tells how deep the caller holds the
+/// graphics context, so a test sees which calls ran inside it.
+class CLoggedGraphics : public CStubGraphicsInterface
 {
 public:
-    CGraphics() : camera(log), material(log) { shadows = AddCollection("Shadows"); }
-
     void EnterContext() override
     {
         CStubGraphicsInterface::EnterContext();
@@ -250,6 +248,17 @@ public:
         --log.depth;
         CStubGraphicsInterface::LeaveContext();
     }
+
+    CCallLog log;
+};
+
+/// The graphics interface; `hasCamera`, `hasMaterial` and `hasCompositor`
+/// take the objects away.
+class CGraphics : public CLoggedGraphics
+{
+public:
+    CGraphics() : camera(log), material(log) { shadows = AddCollection("Shadows"); }
+
     ICamera* CameraGet(std::string name) override
     {
         if (!hasCamera || name != "MainCamera")
@@ -290,7 +299,6 @@ public:
         log.Add("Shadows " + name + " " + value);
     }
 
-    CCallLog log;
     bool hasCamera = true;
     bool hasMaterial = true;
     bool hasCompositor = true;
