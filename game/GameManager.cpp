@@ -122,6 +122,7 @@ IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*
 void CGameManager::SetCurrentScene(TorvaneApi::IActor* scene)
 {
     currentScene = scene;
+    sceneCurrent.store(scene != nullptr, std::memory_order_release);
     // The options re-apply themselves to the running scene, and to none
     // once it has gone.
     settings.SetScene(dynamic_cast<ISettingsScene*>(scene));

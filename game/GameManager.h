@@ -29,6 +29,7 @@
 #include "settings/SettingsManager.h"
 #include "states/GameStates.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -201,6 +202,9 @@ public:
     const std::string& GetIntroScene() const { return introScene; }
     /// The loaded scene's actor "Scene"; null between scenes.
     TorvaneApi::IActor* GetCurrentScene() const { return currentScene; }
+    /// Whether a scene actor is current; safe to ask from any thread (the
+    /// physics thread's contacts ask it while the logic thread changes scenes).
+    bool HasCurrentScene() const { return sceneCurrent.load(std::memory_order_acquire); }
     /// The game's side of the scene actor; null without a scene or when the actor has none.
     IGameScene* GetGameScene() const;
     /// Forgets the current scene when it is `scene` (its factory is taking it down).
@@ -297,6 +301,7 @@ private:
     std::int16_t cameraMode = 0;
     bool editorMode = false;
     TorvaneApi::IActor* currentScene = nullptr;
+    std::atomic<bool> sceneCurrent{false};   ///< currentScene != nullptr, for other threads
     std::string projectDirectory;
     bool running = false;
     std::string profileName = "Default";

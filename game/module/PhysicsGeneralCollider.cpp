@@ -16,7 +16,7 @@ bool CAshgravePhysicsGeneralCollider::OnGeneralCollision(Core::CBase* first, Cor
 {
     // The scene's rule reads the geometries only: the scene object itself is
     // not touched from the physics thread, which may step while it goes.
-    return GetRPGGameManager().GetCurrentScene() == nullptr || CActorScene::AllowCollision(contact, first, second);
+    return !GetRPGGameManager().HasCurrentScene() || CActorScene::AllowCollision(contact, first, second);
 }
 
 bool CAshgraveWorldListener::OnCollision(TorvaneApi::IStaticShape* first, TorvaneApi::IStaticShape* second,
