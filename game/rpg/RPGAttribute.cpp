@@ -44,7 +44,12 @@ void CRPGAttribute::NoteChange()
 void CRPGAttribute::RecomputeMaximum()
 {
     NoteChange();
-    bool refill = current <= 0.0f || current == maximum;
+    // An empty value is a record not filled yet; a unit lying down keeps its
+    // empty Health, else a rebuild (the player's doctrines reach the whole
+    // party) would heal a fainted or dead teammate without a revival.
+    const IRpgUnit* unit = AttributeOwnerUnit(*this);
+    const bool lyingDown = unit != nullptr && unit->IsDown();
+    bool refill = (current <= 0.0f && !lyingDown) || current == maximum;
     // An exhausted Stamina stays exhausted: it recovers by regeneration only.
     if (kind == RPG_STAMINA && current <= 0.0f)
     {

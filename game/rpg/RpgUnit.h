@@ -28,6 +28,9 @@ public:
     virtual std::string GetTypeName() const = 0;
     /// Whether the unit counts as dead.
     virtual bool IsDead() const = 0;
+    /// Whether the unit lies fainted or its death was handled: its empty
+    /// Health stays empty until a revival.
+    virtual bool IsDown() const = 0;
     /// The weapon in the unit's hands, or null.
     virtual CWeapon* GetCurrentWeapon() const = 0;
     /// The unit's role-playing record (held by value by the unit).

@@ -204,6 +204,8 @@ public:
     std::string GetTypeName() const override;
     /// Not able to faint and no health left.
     bool IsDead() const override;
+    /// Fainted (`Down`) or dead with the death handled.
+    bool IsDown() const override { return Down || DeathHandled; }
     /// The weapon in the unit's hands, or null.
     CWeapon* GetCurrentWeapon() const override { return CurrentWeapon.get(); }
     /// The unit's role-playing record.

@@ -369,6 +369,10 @@ TEST(BaseUnitTest, AFaintSwitchesToTheFaintStateAndAReviveGetsUpWithFullHealth)
     EXPECT_TRUE(unit.Down);
     EXPECT_FALSE(unit.ShouldFaint());
     EXPECT_EQ(unit.FaintState, unit.GetCurrentState());
+    // A rebuild of the record (the party's doctrines) heals nobody lying down.
+    unit.RpgRecord.RecomputeAll();
+    EXPECT_EQ(0.0f, unit.Health());
+    EXPECT_TRUE(unit.IsDown());
 
     unit.Revive();
     EXPECT_FALSE(unit.Down);
@@ -437,6 +441,11 @@ TEST_F(BaseUnitSceneTest, DeathLeavesABloodDecalDrawnFromTheSeededRandomAndIsHan
     EXPECT_FLOAT_EQ(static_cast<float>(rotation), decal.rotation);
     EXPECT_EQ(1, decal.first);
     EXPECT_EQ(40, decal.second);
+
+    // Dead and handled: a rebuild of the record brings no health back.
+    unit.TakeHit(1000.0f, nullptr, nullptr, 0, CVector3(0.0f, 0.0f, 0.0f));
+    unit.RpgRecord.RecomputeAll();
+    EXPECT_EQ(0.0f, unit.Health());
 }
 
 TEST_F(BaseUnitSceneTest, AGoneUnitsAimersTurnToThePlayersUnitButTheObstacleStateKeepsIt)
