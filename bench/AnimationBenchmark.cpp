@@ -14,18 +14,18 @@
 // visible, looks at its fades and visits the states it is not playing. The
 // budget for that is twice the bare loop.
 
-#include "application/GraphicApplicationManager.h"
-#include "scene/AnimationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/scene/AnimationManager.h"
 
 #include <Core/Log.h>
 #include <Core/os/CriticalSection.h>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkApplication.h"
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkApplication.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "GraphicsProject.h"
+#include "tests/support/GraphicsProject.h"
 
 #include <OGRE/Ogre.h>
 

@@ -5,8 +5,8 @@
 // project folder of its own (the least the set-up accepts), with a GL
 // window of the given size, and everything removed again afterwards.
 
-#include "application/GraphicApplicationManager.h"
-#include "GraphicsProject.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "tests/support/GraphicsProject.h"
 
 #include <Core/Log.h>
 

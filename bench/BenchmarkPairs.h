@@ -12,7 +12,7 @@
 // next, so that a burst of load spoils one round of several pairs rather
 // than every round of one. What counts is the median of a pair's ratios.
 
-#include "RatioSummary.h"
+#include "bench/RatioSummary.h"
 
 #include <benchmark/benchmark.h>
 

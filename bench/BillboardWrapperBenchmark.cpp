@@ -8,10 +8,10 @@
 // The sets live in the headless Ogre's scene, behind the facade of an
 // application manager that was never set up: no display is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
-#include "objects/BillboardSet.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/BillboardSet.h"
 
 #include <OGRE/Ogre.h>
 

@@ -5,10 +5,10 @@
 // virtual call. 1,000 elements in one chain; no frame is drawn (Ogre only
 // marks the buffers to be refilled), so the headless Ogre of the tests will do.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
-#include "objects/BillboardChain.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/BillboardChain.h"
 
 #include <OGRE/Ogre.h>
 

@@ -6,15 +6,15 @@
 // The facade runs over an application manager that was never set up, given
 // the headless Ogre's scene manager: no display is needed.
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "LogicManager.h"
-#include "objects/Node.h"
-#include "module/BuiltInFactories.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "graphics/objects/Node.h"
+#include "logic/module/BuiltInFactories.h"
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 

@@ -12,11 +12,11 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include "gui/GUIManager.h"
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Component.h>
@@ -26,9 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
-#include "GuiBenchmarkScene.h"
-#include "LogicFakes.h"
+#include "bench/BenchmarkPairs.h"
+#include "bench/GuiBenchmarkScene.h"
+#include "tests/support/LogicFakes.h"
 
 #include <CEGUI/Window.h>
 #include <CEGUI/WindowManager.h>

@@ -16,19 +16,19 @@
 //
 // To time another value row, add a side below and a line to kPairs.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "Component.h"
-#include "LogicFakes.h"
-#include "LogicManager.h"
-#include "api/Geometry.h"
-#include "api/World.h"
-#include "components/TriggerComponents.h"
-#include "module/BuiltInFactories.h"
-#include "ode/Contact.h"
-#include "physics/PhysicsFacadeRig.h"
-#include "world/ContactReport.h"
-#include "world/PhysicsApplication.h"
+#include "logic/Component.h"
+#include "tests/support/LogicFakes.h"
+#include "logic/LogicManager.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/World.h"
+#include "logic/components/TriggerComponents.h"
+#include "logic/module/BuiltInFactories.h"
+#include "physics/ode/Contact.h"
+#include "tests/support/physics/PhysicsFacadeRig.h"
+#include "physics/world/ContactReport.h"
+#include "physics/world/PhysicsApplication.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Component.h>

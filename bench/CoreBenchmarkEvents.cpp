@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <cstdio>
 #include <deque>

@@ -8,8 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
-#include "SetGetByName.h"
+#include "bench/BenchmarkPairs.h"
+#include "bench/SetGetByName.h"
 
 #include <cstdio>
 #include <map>

@@ -8,11 +8,11 @@
 // plain sides, which the whole-project pairs put together (each defined in
 // its family's file).
 
-#include "HeadlessFacade.h"
-#include "MemoryLog.h"
-#include "MeshFixtures.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Base.h>
 #include <Core/Log.h>

@@ -21,15 +21,15 @@
 // The pairs of other families of stages come from files of their own
 // (DatabasePairs.h); main runs them after these.
 
-#include "BenchmarkPairs.h"
-#include "DatabaseBenchSupport.h"
-#include "DatabasePairs.h"
+#include "bench/BenchmarkPairs.h"
+#include "bench/DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/os/SafeFile.h>

@@ -18,10 +18,10 @@
 // a fresh headless scene (ParticleFX's emitters loaded), whose set-up is not
 // timed. Both sides are checked for every object after their run.
 
-#include "DatabasePairs.h"
-#include "DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
+#include "bench/DatabaseBenchSupport.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <Core/os/SafeFile.h>
 #include <TorvaneApi/Graphics.h>

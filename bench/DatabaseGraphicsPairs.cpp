@@ -19,11 +19,11 @@
 // a fresh headless scene, whose set-up is not timed. Both sides are checked
 // for every object after their run.
 
-#include "DatabasePairs.h"
-#include "DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
+#include "bench/DatabaseBenchSupport.h"
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <Core/os/SafeFile.h>
 #include <TorvaneApi/Graphics.h>

@@ -20,17 +20,17 @@
 // their building waits in malloc; with the fast bins off (GLIBC_TUNABLES=
 // glibc.malloc.mxfast=0) both sides take the same time.
 
-#include "DatabasePairs.h"
-#include "DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
+#include "bench/DatabaseBenchSupport.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "LUAProcessFactory.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptingModule.h"
-#include "StageSerializer.h"
-#include "module/BuiltInFactories.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "scripting/LUAProcessFactory.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "tests/support/ScriptingModule.h"
+#include "tests/support/StageSerializer.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <Core/PropertyText.h>
 #include <Core/os/CriticalSection.h>

@@ -5,7 +5,7 @@
 // stages each; every file gives its pairs through one function here, and
 // the program's main runs them all together.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <vector>
 

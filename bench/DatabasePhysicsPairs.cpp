@@ -13,11 +13,11 @@
 // whose set-up is not timed. Both sides are checked for every object after
 // their run.
 
-#include "DatabasePairs.h"
-#include "DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
+#include "bench/DatabaseBenchSupport.h"
 
-#include "StageSerializer.h"
-#include "api/PhysicsAPIInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
 #include <Core/os/SafeFile.h>
 #include <TorvaneApi/Physics.h>

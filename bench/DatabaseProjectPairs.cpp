@@ -35,11 +35,11 @@
 // checked for every object, the saves for every object's element and the
 // same set of files.
 
-#include "DatabasePairs.h"
-#include "DatabaseBenchSupport.h"
+#include "bench/DatabasePairs.h"
+#include "bench/DatabaseBenchSupport.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "api/PhysicsAPIInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>
 #include <Core/os/SafeFile.h>

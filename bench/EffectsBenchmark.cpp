@@ -2,18 +2,18 @@
 // effect on, beside the same scene with it off, in milliseconds and as a
 // ratio. Needs an X display (Xvfb will do) and the sample's media.
 
-#include "application/GraphicApplicationManager.h"
-#include "effects/DOFManager.h"
-#include "effects/HDRCompositor.h"
-#include "effects/SSAOListener.h"
-#include "effects/WaterEffectManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/effects/DOFManager.h"
+#include "graphics/effects/HDRCompositor.h"
+#include "graphics/effects/SSAOListener.h"
+#include "graphics/effects/WaterEffectManager.h"
 
 #include <Core/os/CriticalSection.h>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkApplication.h"
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkApplication.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <OGRE/Ogre.h>
 

@@ -3,9 +3,9 @@
 // written by one atomic write: what the chunked stream costs on top of
 // putting the file in place.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "save/LoadSaveManager.h"
+#include "game/save/LoadSaveManager.h"
 
 #include <Core/os/SafeFile.h>
 

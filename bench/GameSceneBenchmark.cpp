@@ -4,10 +4,10 @@
 // test, and one frame's sliced update of 1,000 idle units beside a loop
 // calling the same units' update.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "actors/ActorScene.h"
-#include "units/BaseUnit.h"
+#include "game/actors/ActorScene.h"
+#include "game/units/BaseUnit.h"
 
 #include <TorvaneMath/Vector3.h>
 

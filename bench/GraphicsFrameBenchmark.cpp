@@ -34,18 +34,18 @@
 // two windows side by side, that it may grab the keyboard and mouse of;
 // without DISPLAY it skips.
 
-#include "application/GraphicApplicationManager.h"
-#include "gui/GUIGraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiGraphicListener.h"
-#include "input/ControlManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiGraphicListener.h"
+#include "graphics/input/ControlManager.h"
 
 #include <Core/os/CriticalSection.h>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkApplication.h"
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkApplication.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>

@@ -6,10 +6,10 @@
 // manager with the TaharezLook scheme, and the one rig a benchmark program
 // makes on first use, skipped without an X display.
 
-#include "BenchmarkApplication.h"
+#include "bench/BenchmarkApplication.h"
 
-#include "gui/GUIManager.h"
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
 #include <benchmark/benchmark.h>
 

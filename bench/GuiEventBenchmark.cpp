@@ -14,15 +14,15 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include "gui/GUIManager.h"
+#include "graphics/gui/GUIManager.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 
 #include <benchmark/benchmark.h>
 
-#include "GuiBenchmarkScene.h"
-#include "BenchmarkPairs.h"
+#include "bench/GuiBenchmarkScene.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <CEGUI/Window.h>
 #include <CEGUI/WindowManager.h>

@@ -21,15 +21,15 @@
 //
 // It needs an X display (Xvfb will do); without DISPLAY it skips.
 
-#include "gui/GUIManager.h"
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
 #include <TorvaneApi/GUIButtons.h>
 
 #include <benchmark/benchmark.h>
 
-#include "GuiBenchmarkScene.h"
-#include "BenchmarkPairs.h"
+#include "bench/GuiBenchmarkScene.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <CEGUI/WindowManager.h>
 #include <CEGUI/widgets/Scrollbar.h>

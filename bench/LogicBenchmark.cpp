@@ -6,14 +6,14 @@
 // prints both time ratios, then the heap memory one actor and one component
 // take.
 
-#include "Actor.h"
-#include "Component.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/Component.h"
+#include "logic/LogicManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
-#include "LogicFakes.h"
+#include "bench/BenchmarkPairs.h"
+#include "tests/support/LogicFakes.h"
 
 #include <malloc.h>
 

@@ -9,16 +9,16 @@
 // std::unordered_map<std::string, std::string> holding the same names doing
 // the same work.
 
-#include "Actor.h"
-#include "Component.h"
+#include "logic/Actor.h"
+#include "logic/Component.h"
 
 #include <Core/PropertiesCollection.h>
 #include <Core/PropertyTable.h>
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
-#include "SetGetByName.h"
+#include "bench/BenchmarkPairs.h"
+#include "bench/SetGetByName.h"
 
 #include <malloc.h>
 

@@ -6,9 +6,9 @@
 // Both run on the headless Ogre of the tests, through a facade over an
 // application manager that was never set up: no display is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

@@ -4,9 +4,9 @@
 //
 // On the headless Ogre of the tests: no display needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

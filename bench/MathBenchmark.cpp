@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
 #include <cmath>
 #include <cstdio>

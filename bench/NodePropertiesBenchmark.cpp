@@ -6,14 +6,14 @@
 // The facade runs over an application manager that was never set up, given
 // the headless Ogre's scene manager: no display is needed.
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 

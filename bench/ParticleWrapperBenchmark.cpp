@@ -10,9 +10,9 @@
 // an application manager that was never set up, given the headless Ogre's
 // scene manager with the ParticleFX plug-in loaded: no display is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgrePlugin.h>

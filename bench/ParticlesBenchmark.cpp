@@ -12,9 +12,9 @@
 // The facade runs over an application manager that was never set up,
 // given the headless Ogre's scene manager: no display is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

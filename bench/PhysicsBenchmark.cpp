@@ -7,22 +7,22 @@
 // world settings and the surface the default material gives. Each
 // iteration starts from a fresh scene, whose set-up is not timed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "world/PhysicalMaterialStock.h"
-#include "api/PhysicsApiCommon.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicalMaterialStock.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/InfinitePlaneGeometry.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
 #include <ode/ode.h>
 

@@ -5,14 +5,14 @@
 // search of the scene made, after checking that the answer still holds;
 // main() checks first that every answer is the owner the map names.
 
-#include "Actor.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <benchmark/benchmark.h>
 
-#include "BenchmarkPairs.h"
-#include "LogicFakes.h"
+#include "bench/BenchmarkPairs.h"
+#include "tests/support/LogicFakes.h"
 
 #include <cstdio>
 #include <memory>

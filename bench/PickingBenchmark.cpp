@@ -8,13 +8,13 @@
 // The facade runs over an application manager that was never set up,
 // given the headless Ogre's scene manager: no display is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "facade/MeshTriangleCache.h"
-#include "objects/SceneObjects.h"
+#include "graphics/facade/MeshTriangleCache.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 

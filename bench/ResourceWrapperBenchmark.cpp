@@ -16,11 +16,11 @@
 // the copy into Ogre's vector. The set is made by hand with a dozen named
 // constants, as a small program declares; no render system is needed.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
-#include "objects/GpuProgramParameters.h"
-#include "objects/Pass.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/GpuProgramParameters.h"
+#include "graphics/objects/Pass.h"
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreMaterialManager.h>

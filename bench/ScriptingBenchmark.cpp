@@ -44,21 +44,21 @@
 // option "--gui"); it needs an X display (Xvfb will do) and skips without
 // DISPLAY.
 
-#include "BenchmarkPairs.h"
-#include "GuiBenchmarkScene.h"
+#include "bench/BenchmarkPairs.h"
+#include "bench/GuiBenchmarkScene.h"
 
-#include "LUABindInterpretor.h"
-#include "LUAProcessFactory.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptingEventText.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptingEventText.h"
 
 #include <Core/os/CriticalSection.h>
 
-#include "Actor.h"
+#include "logic/Actor.h"
 
-#include "HeadlessFacade.h"
-#include "bindings/LiveObjects.h"
-#include "bindings/LuaConverters.h"
+#include "tests/support/HeadlessFacade.h"
+#include "scripting/bindings/LiveObjects.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/GraphicsNodes.h>

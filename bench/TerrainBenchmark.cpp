@@ -11,12 +11,12 @@
 // one material of the same kind, along the same fixed camera flight. This
 // pair needs an X display (Xvfb will do); without one its sides skip.
 
-#include "BenchmarkApplication.h"
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkApplication.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "terrain/FlatTerrain.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
 
 #include <Core/os/CriticalSection.h>
 

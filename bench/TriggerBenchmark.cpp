@@ -8,10 +8,10 @@
 // Half the triggers are spheres and half boxes; the nodes alternate between
 // sphere and box volumes and are spread so that some are inside each trigger.
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "scene/AreaTriggerManager.h"
-#include "HeadlessOgre.h"
+#include "graphics/scene/AreaTriggerManager.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

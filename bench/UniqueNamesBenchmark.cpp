@@ -12,9 +12,9 @@
 // call takes the render section as in the engine.
 
 
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <OGRE/Ogre.h>
 

@@ -17,16 +17,16 @@
 // application runs in a project folder of its own (removed at the end),
 // which is the working folder the impostor atlases are written to.
 
-#include "BenchmarkApplication.h"
-#include "BenchmarkPairs.h"
+#include "bench/BenchmarkApplication.h"
+#include "bench/BenchmarkPairs.h"
 
-#include "MeshFixtures.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "vegetation/BatchPage.h"
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/ImpostorPage.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/BatchPage.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/ImpostorPage.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,4 +1,4 @@
-#include "CriticalSectionLock.h"
+#include "game/CriticalSectionLock.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -1,13 +1,13 @@
-#include "GameManager.h"
+#include "game/GameManager.h"
 
-#include "module/GameScene.h"
-#include "module/ModuleValues.h"
-#include "settings/SettingsScene.h"
-#include "states/screens/GameScreens.h"
-#include "states/screens/KeyConfigScreen.h"
-#include "states/screens/OptionsScreen.h"
+#include "game/module/GameScene.h"
+#include "game/module/ModuleValues.h"
+#include "game/settings/SettingsScene.h"
+#include "game/states/screens/GameScreens.h"
+#include "game/states/screens/KeyConfigScreen.h"
+#include "game/states/screens/OptionsScreen.h"
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -14,20 +14,20 @@
 // Every GUI call is made inside the GUI's render section, every Ogre call
 // inside the graphics interface's.
 
-#include "gui/GUICallback.h"
-#include "input/KeyBindings.h"
-#include "input/InputEventCopy.h"
-#include "module/AbsentRPGParts.h"
-#include "module/KeyboardInputCallback.h"
-#include "module/MouseInputCallback.h"
-#include "profiles/ProfilesManager.h"
-#include "rpg/Achievements.h"
-#include "rpg/RpgRandom.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/data/RPGTemplateManager.h"
-#include "save/LoadSaveManager.h"
-#include "settings/SettingsManager.h"
-#include "states/GameStates.h"
+#include "game/gui/GUICallback.h"
+#include "game/input/KeyBindings.h"
+#include "game/input/InputEventCopy.h"
+#include "game/module/AbsentRPGParts.h"
+#include "game/module/KeyboardInputCallback.h"
+#include "game/module/MouseInputCallback.h"
+#include "game/profiles/ProfilesManager.h"
+#include "game/rpg/Achievements.h"
+#include "game/rpg/RpgRandom.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/states/GameStates.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Main.h"
+#include "host/Main.h"
 
-#include "ModuleNotifiables.h"
+#include "host/ModuleNotifiables.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

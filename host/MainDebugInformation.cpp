@@ -1,7 +1,7 @@
 // The root module's debug information: what the core library loaded and
 // how its threads and queue stand.
 
-#include "Main.h"
+#include "host/Main.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/EventsQueue.h>

@@ -1,4 +1,4 @@
-#include "ModuleNotifiables.h"
+#include "host/ModuleNotifiables.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -2,7 +2,7 @@
 // lets the core library load the engine modules, posts the start-up load
 // requests and runs the main loop until the engine ends.
 
-#include "Main.h"
+#include "host/Main.h"
 
 #include <Core/Log.h>
 

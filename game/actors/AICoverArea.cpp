@@ -1,4 +1,4 @@
-#include "actors/AICoverArea.h"
+#include "game/actors/AICoverArea.h"
 
 namespace Ashgrave
 {

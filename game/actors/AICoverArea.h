@@ -8,9 +8,9 @@
 // populated and lets go of them when it is released; the logic module
 // creates, loads and destroys them like any actor.
 
-#include "console/CommandExecutor.h"
+#include "game/console/CommandExecutor.h"
 
-#include "Actor.h"
+#include "logic/Actor.h"
 
 #include <string>
 

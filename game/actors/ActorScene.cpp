@@ -2,14 +2,14 @@
 // seams the game manager and the game mode use, and the four operations that
 // apply graphics settings to the whole scene.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "CriticalSectionLock.h"
-#include "GameManager.h"
-#include "actors/ScenePlayer.h"
-#include "modes/GameModes.h"
-#include "save/LoadSaveManager.h"
-#include "units/BaseUnit.h"
+#include "game/CriticalSectionLock.h"
+#include "game/GameManager.h"
+#include "game/actors/ScenePlayer.h"
+#include "game/modes/GameModes.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

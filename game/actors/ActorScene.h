@@ -19,21 +19,21 @@
 // takes no lock of its own. The graphics-setting operations take the
 // graphics interface's section around their calls.
 
-#include "actors/SceneList.h"
-#include "actors/SceneService.h"
-#include "console/CommandExecutor.h"
-#include "effects/EffectPool.h"
-#include "modes/GameMode.h"
-#include "modes/GameModeScene.h"
-#include "module/GameScene.h"
-#include "ramps/EaseRamp.h"
-#include "settings/SettingsScene.h"
-#include "units/BaseUnit.h"
-#include "units/ScavengeScene.h"
-#include "units/UnitScene.h"
-#include "world/DayNightCycleManager.h"
+#include "game/actors/SceneList.h"
+#include "game/actors/SceneService.h"
+#include "game/console/CommandExecutor.h"
+#include "game/effects/EffectPool.h"
+#include "game/modes/GameMode.h"
+#include "game/modes/GameModeScene.h"
+#include "game/module/GameScene.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/settings/SettingsScene.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/ScavengeScene.h"
+#include "game/units/UnitScene.h"
+#include "game/world/DayNightCycleManager.h"
 
-#include "Actor.h"
+#include "logic/Actor.h"
 
 #include <Core/Callback.h>
 #include <TorvaneMath/Vector3.h>

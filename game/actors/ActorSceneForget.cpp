@@ -5,10 +5,10 @@
 // later walk, query or release reaches a deleted actor. The lists survive
 // removals during their walks.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "actors/AICoverArea.h"
-#include "units/BaseUnit.h"
+#include "game/actors/AICoverArea.h"
+#include "game/units/BaseUnit.h"
 
 namespace Ashgrave
 {

@@ -4,10 +4,10 @@
 // filter and the setting readers other parts of the game ask it. Every
 // graphics call runs inside the graphics interface's render section.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "input/InputEventCopy.h"
+#include "game/GameManager.h"
+#include "game/input/InputEventCopy.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -7,11 +7,11 @@
 // material whenever one of its components changes; the map settings are
 // texts the map reads.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "console/Colour.h"
-#include "world/DayNightCycleManager.h"
+#include "game/GameManager.h"
+#include "game/console/Colour.h"
+#include "game/world/DayNightCycleManager.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>

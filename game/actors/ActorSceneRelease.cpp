@@ -8,14 +8,14 @@
 // unit leaving its spawner's list, a lootable removing itself): every list is
 // walked by its own walk, which survives that, and emptied after it.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "actors/AICoverArea.h"
-#include "actors/ScenePlayer.h"
-#include "modes/GameModeNames.h"
-#include "save/LoadSaveManager.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/actors/AICoverArea.h"
+#include "game/actors/ScenePlayer.h"
+#include "game/modes/GameModeNames.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <algorithm>
 

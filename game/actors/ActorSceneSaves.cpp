@@ -4,12 +4,12 @@
 // keep no scene state unless asked to (forced); the survival game reads one
 // but writes it only when forced.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "modes/GameModeNames.h"
-#include "profiles/ProfilesManager.h"
-#include "save/LoadSaveManager.h"
+#include "game/GameManager.h"
+#include "game/modes/GameModeNames.h"
+#include "game/profiles/ProfilesManager.h"
+#include "game/save/LoadSaveManager.h"
 
 #include <Core/Log.h>
 #include <Core/os/Paths.h>

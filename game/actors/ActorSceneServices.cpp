@@ -8,17 +8,17 @@
 // SceneTeammate.h, SceneEnemySpawner.h): the scene picks the units by type
 // name and asks them through those.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "CriticalSectionLock.h"
-#include "GameManager.h"
-#include "actors/SceneEnemySpawner.h"
-#include "actors/SceneNPC.h"
-#include "actors/SceneTeammate.h"
-#include "ai/AITeammateCommands.h"
-#include "effects/Effect.h"
-#include "rpg/data/RPGTemplateManager.h"
-#include "units/BaseUnit.h"
+#include "game/CriticalSectionLock.h"
+#include "game/GameManager.h"
+#include "game/actors/SceneEnemySpawner.h"
+#include "game/actors/SceneNPC.h"
+#include "game/actors/SceneTeammate.h"
+#include "game/ai/AITeammateCommands.h"
+#include "game/effects/Effect.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

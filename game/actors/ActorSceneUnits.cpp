@@ -13,11 +13,11 @@
 // joined or left and no hit, faint, revival or death was counted since its
 // last walk found nothing to do.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "actors/ScenePickable.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/actors/ScenePickable.h"
+#include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/Logic.h>
 

@@ -3,10 +3,10 @@
 // rather than one large one; each slice updates everything in the scene in a
 // fixed order.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>

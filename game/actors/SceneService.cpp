@@ -1,6 +1,6 @@
-#include "actors/SceneService.h"
+#include "game/actors/SceneService.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 

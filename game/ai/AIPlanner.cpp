@@ -1,4 +1,4 @@
-#include "ai/AIPlanner.h"
+#include "game/ai/AIPlanner.h"
 
 #include <utility>
 

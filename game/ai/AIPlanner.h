@@ -5,7 +5,7 @@
 // the unit follows now, and a new order replaces (and frees) the previous
 // one. How the planner turns an order into actions joins with the unit AI.
 
-#include "ai/BaseCommand.h"
+#include "game/ai/BaseCommand.h"
 
 #include <memory>
 

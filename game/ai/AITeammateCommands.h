@@ -5,7 +5,7 @@
 // control, one row each: the class and its command code. They hold nothing
 // but the code.
 
-#include "ai/BaseCommand.h"
+#include "game/ai/BaseCommand.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "console/Colour.h"
+#include "game/console/Colour.h"
 
 namespace Ashgrave
 {

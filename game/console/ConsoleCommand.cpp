@@ -1,7 +1,7 @@
-#include "console/ConsoleCommand.h"
+#include "game/console/ConsoleCommand.h"
 
-#include "GameManager.h"
-#include "console/CommandExecutor.h"
+#include "game/GameManager.h"
+#include "game/console/CommandExecutor.h"
 
 #include <Core/Log.h>
 

@@ -1,6 +1,6 @@
-#include "console/GameConsole.h"
+#include "game/console/GameConsole.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>

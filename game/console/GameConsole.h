@@ -7,7 +7,7 @@
 // or destroys them sets them here (null while there are none). Every
 // window call is made inside the GUI's context.
 
-#include "console/CommandExecutor.h"
+#include "game/console/CommandExecutor.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "console/LogConsole.h"
+#include "game/console/LogConsole.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>

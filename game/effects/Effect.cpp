@@ -1,7 +1,7 @@
-#include "effects/Effect.h"
+#include "game/effects/Effect.h"
 
-#include "GameManager.h"
-#include "actors/ActorScene.h"
+#include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
 
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Graphics.h>

@@ -9,7 +9,7 @@
 // it has run for its duration, and an effect with a follow-up asks the scene
 // for the follow-up effect at its place when it stops.
 
-#include "Actor.h"
+#include "logic/Actor.h"
 
 #include <TorvaneMath/Vector3.h>
 

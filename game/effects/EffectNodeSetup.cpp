@@ -1,9 +1,9 @@
-#include "effects/EffectNodeSetup.h"
+#include "game/effects/EffectNodeSetup.h"
 
-#include "CriticalSectionLock.h"
-#include "GameManager.h"
-#include "actors/factories/GameActorFactory.h"
-#include "effects/Effect.h"
+#include "game/CriticalSectionLock.h"
+#include "game/GameManager.h"
+#include "game/actors/factories/GameActorFactory.h"
+#include "game/effects/Effect.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -1,7 +1,7 @@
-#include "effects/EffectPool.h"
+#include "game/effects/EffectPool.h"
 
-#include "GameManager.h"
-#include "effects/Effect.h"
+#include "game/GameManager.h"
+#include "game/effects/Effect.h"
 
 #include <Core/Log.h>
 

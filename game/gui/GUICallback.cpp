@@ -1,9 +1,9 @@
-#include "gui/GUICallback.h"
+#include "game/gui/GUICallback.h"
 
-#include "GameManager.h"
-#include "console/LogConsole.h"
-#include "gui/menus/MenuBuild.h"
-#include "gui/menus/MenuSections.h"
+#include "game/GameManager.h"
+#include "game/console/LogConsole.h"
+#include "game/gui/menus/MenuBuild.h"
+#include "game/gui/menus/MenuSections.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,7 +1,7 @@
-#include "gui/GraphicsCallback.h"
+#include "game/gui/GraphicsCallback.h"
 
-#include "GameManager.h"
-#include "module/GameScene.h"
+#include "game/GameManager.h"
+#include "game/module/GameScene.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "ini/INIWriter.h"
+#include "game/ini/INIWriter.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 #include <Core/os/SafeFile.h>

@@ -1,6 +1,6 @@
-#include "ini/ProjectFile.h"
+#include "game/ini/ProjectFile.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/os/Paths.h>
 

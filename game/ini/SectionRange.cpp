@@ -1,4 +1,4 @@
-#include "ini/SectionRange.h"
+#include "game/ini/SectionRange.h"
 
 namespace Ashgrave
 {

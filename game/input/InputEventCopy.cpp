@@ -1,4 +1,4 @@
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 #include <TorvaneApi/Input.h>
 

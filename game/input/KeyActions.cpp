@@ -1,4 +1,4 @@
-#include "input/KeyActions.h"
+#include "game/input/KeyActions.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
-#include "input/KeyBindings.h"
+#include "game/input/KeyBindings.h"
 
-#include "GameManager.h"
-#include "ini/INIWriter.h"
-#include "ini/ProjectFile.h"
-#include "input/KeyActions.h"
+#include "game/GameManager.h"
+#include "game/ini/INIWriter.h"
+#include "game/ini/ProjectFile.h"
+#include "game/input/KeyActions.h"
 
 #include <Core/CoreException.h>
 #include <Core/INIReader.h>

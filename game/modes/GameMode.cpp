@@ -1,8 +1,8 @@
-#include "modes/GameMode.h"
+#include "game/modes/GameMode.h"
 
-#include "GameManager.h"
-#include "modes/GameModeScene.h"
-#include "rpg/GameEvent.h"
+#include "game/GameManager.h"
+#include "game/modes/GameModeScene.h"
+#include "game/rpg/GameEvent.h"
 
 namespace Ashgrave
 {

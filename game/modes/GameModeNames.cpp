@@ -1,4 +1,4 @@
-#include "modes/GameModeNames.h"
+#include "game/modes/GameModeNames.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "modes/GameModes.h"
+#include "game/modes/GameModes.h"
 
 namespace Ashgrave
 {

@@ -19,9 +19,9 @@
 // The waves, stages, tips and background scenes of the richer modes grow in
 // their own classes; what stands here is what every mode of the tree shares.
 
-#include "modes/GameMode.h"
-#include "modes/GameModeNames.h"
-#include "modes/GameModeScene.h"
+#include "game/modes/GameMode.h"
+#include "game/modes/GameModeNames.h"
+#include "game/modes/GameModeScene.h"
 
 #include <memory>
 

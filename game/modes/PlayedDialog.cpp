@@ -1,4 +1,4 @@
-#include "modes/PlayedDialog.h"
+#include "game/modes/PlayedDialog.h"
 
 #include <TorvaneApi/Sound.h>
 

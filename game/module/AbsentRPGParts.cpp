@@ -1,6 +1,6 @@
-#include "module/AbsentRPGParts.h"
+#include "game/module/AbsentRPGParts.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 

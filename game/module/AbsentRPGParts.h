@@ -6,7 +6,7 @@
 // one line per part. The GUI set-up is the game's own already: its steps go
 // to the GUI callback.
 
-#include "module/RPGParts.h"
+#include "game/module/RPGParts.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
-#include "module/ActorFactoryTable.h"
+#include "game/module/ActorFactoryTable.h"
 
-#include "actors/factories/ActorFactoryScene.h"
-#include "actors/factories/PlainActorFactories.h"
+#include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/PlainActorFactories.h"
 
 namespace Ashgrave
 {

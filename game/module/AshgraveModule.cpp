@@ -1,11 +1,11 @@
-#include "module/AshgraveModule.h"
+#include "game/module/AshgraveModule.h"
 
-#include "CriticalSectionLock.h"
-#include "GameManager.h"
-#include "gui/GraphicsCallback.h"
-#include "module/ActorFactoryTable.h"
-#include "module/DedaroGameAPIInterface.h"
-#include "module/ModuleValues.h"
+#include "game/CriticalSectionLock.h"
+#include "game/GameManager.h"
+#include "game/gui/GraphicsCallback.h"
+#include "game/module/ActorFactoryTable.h"
+#include "game/module/DedaroGameAPIInterface.h"
+#include "game/module/ModuleValues.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

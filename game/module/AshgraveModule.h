@@ -6,7 +6,7 @@
 // the game's actor factories registered with the logic module across project
 // loads, and hands everything else to the game singleton.
 
-#include "module/PhysicsGeneralCollider.h"
+#include "game/module/PhysicsGeneralCollider.h"
 
 #include <Core/ChildModule.h>
 

@@ -1,6 +1,6 @@
-#include "module/DedaroGameAPIInterface.h"
+#include "game/module/DedaroGameAPIInterface.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <utility>
 

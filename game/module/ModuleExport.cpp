@@ -1,6 +1,6 @@
 // The entry point the core library calls after loading the game library.
 
-#include "module/AshgraveModule.h"
+#include "game/module/AshgraveModule.h"
 
 #include <Core/ModuleCreationStruct.h>
 

@@ -1,4 +1,4 @@
-#include "module/ModuleValues.h"
+#include "game/module/ModuleValues.h"
 
 #include <Core/Log.h>
 

@@ -1,7 +1,7 @@
-#include "module/MouseInputCallback.h"
+#include "game/module/MouseInputCallback.h"
 
-#include "GameManager.h"
-#include "input/InputEventCopy.h"
+#include "game/GameManager.h"
+#include "game/input/InputEventCopy.h"
 
 #include <TorvaneApi/Input.h>
 

@@ -1,7 +1,7 @@
-#include "module/PhysicsGeneralCollider.h"
+#include "game/module/PhysicsGeneralCollider.h"
 
-#include "GameManager.h"
-#include "actors/ActorScene.h"
+#include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
 
 #include <TorvaneApi/PhysicsStaticShape.h>
 

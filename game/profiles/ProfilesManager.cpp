@@ -1,6 +1,6 @@
-#include "profiles/ProfilesManager.h"
+#include "game/profiles/ProfilesManager.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 #include <Core/os/Paths.h>

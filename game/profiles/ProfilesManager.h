@@ -7,8 +7,8 @@
 // separator, a control character, "." or "..", more than a Text128 holds)
 // is refused wherever it comes from: the main menu or the file.
 
-#include "profiles/TextEntry.h"
-#include "save/LoadSaveManager.h"
+#include "game/profiles/TextEntry.h"
+#include "game/save/LoadSaveManager.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // A ramp of a three-component vector, by the rule of CEaseRamp; done at
 // Start when all three components of start and end are equal.
 
-#include "ramps/EaseRamp.h"
+#include "game/ramps/EaseRamp.h"
 
 #include <TorvaneMath/Vector3.h>
 

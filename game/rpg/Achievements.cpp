@@ -1,7 +1,7 @@
-#include "rpg/Achievements.h"
+#include "game/rpg/Achievements.h"
 
-#include "GameManager.h"
-#include "rpg/GameEvent.h"
+#include "game/GameManager.h"
+#include "game/rpg/GameEvent.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

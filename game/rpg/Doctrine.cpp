@@ -1,13 +1,13 @@
-#include "rpg/Doctrine.h"
+#include "game/rpg/Doctrine.h"
 
-#include "GameManager.h"
-#include "rpg/DoctrineEntry.h"
-#include "rpg/GameEvent.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/UnitRpgManager.h"
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RpgNames.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/rpg/DoctrineEntry.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RpgNames.h"
+#include "game/units/Weapon.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>

@@ -6,7 +6,7 @@
 // never by the doctrine itself), its HUD icon while timed, and its tooltip.
 // The character's record owns it.
 
-#include "ramps/EaseRamp.h"
+#include "game/ramps/EaseRamp.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "rpg/DoctrineBonuses.h"
+#include "game/rpg/DoctrineBonuses.h"
 
 namespace Ashgrave
 {

@@ -2,9 +2,9 @@
 // effect, and the tooltip of a doctrine (icon, name, its effect lines).
 // Values and targets are shown exactly as the setting writes them.
 
-#include "rpg/Doctrine.h"
+#include "game/rpg/Doctrine.h"
 
-#include "rpg/DoctrineEntry.h"
+#include "game/rpg/DoctrineEntry.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 

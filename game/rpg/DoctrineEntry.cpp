@@ -1,4 +1,4 @@
-#include "rpg/DoctrineEntry.h"
+#include "game/rpg/DoctrineEntry.h"
 
 namespace Ashgrave
 {

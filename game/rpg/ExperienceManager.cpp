@@ -1,9 +1,9 @@
-#include "rpg/ExperienceManager.h"
+#include "game/rpg/ExperienceManager.h"
 
-#include "GameManager.h"
-#include "rpg/Doctrine.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/GameManager.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsGameActions.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>

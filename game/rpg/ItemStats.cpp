@@ -1,6 +1,6 @@
-#include "rpg/ItemStats.h"
+#include "game/rpg/ItemStats.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <vector>
 

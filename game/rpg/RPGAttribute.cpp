@@ -1,10 +1,10 @@
-#include "rpg/RPGAttribute.h"
+#include "game/rpg/RPGAttribute.h"
 
-#include "GameManager.h"
-#include "rpg/GameEvent.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/GameManager.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <cmath>
 

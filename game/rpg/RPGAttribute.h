@@ -5,7 +5,7 @@
 // Defense, Armor, Encumbrance): a base, a maximum built from the base, the
 // base levels' gains and the modifiers, and a current value below it.
 
-#include "rpg/RPGModifierLists.h"
+#include "game/rpg/RPGModifierLists.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "rpg/RPGBaseLevel.h"
+#include "game/rpg/RPGBaseLevel.h"
 
-#include "rpg/RPGAttribute.h"
-#include "rpg/RPGSkill.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/RPGSkill.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // modifiers; each level feeds a share of the value to skills and to
 // secondary attributes (the gain lists).
 
-#include "rpg/RPGModifierLists.h"
+#include "game/rpg/RPGModifierLists.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "rpg/RPGModifier.h"
+#include "game/rpg/RPGModifier.h"
 
 namespace Ashgrave
 {

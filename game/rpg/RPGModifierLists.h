@@ -5,7 +5,7 @@
 // flat points, percent, and a second flat list no rule adds to yet (summed
 // like the first). Adds keep an entry already present under the key.
 
-#include "rpg/RPGModifier.h"
+#include "game/rpg/RPGModifier.h"
 
 namespace Ashgrave
 {

@@ -1,8 +1,8 @@
-#include "rpg/RPGSkill.h"
+#include "game/rpg/RPGSkill.h"
 
-#include "rpg/RpgUnit.h"
-#include "rpg/UnitRpgManager.h"
-#include "units/Weapon.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/Weapon.h"
 
 #include <algorithm>
 #include <string>

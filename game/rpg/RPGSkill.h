@@ -5,7 +5,7 @@
 // experience, a value built from the level, the base levels' gains and the
 // modifiers, and a rank trained apart.
 
-#include "rpg/RPGModifierLists.h"
+#include "game/rpg/RPGModifierLists.h"
 
 #include <string>
 

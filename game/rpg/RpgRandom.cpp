@@ -1,4 +1,4 @@
-#include "rpg/RpgRandom.h"
+#include "game/rpg/RpgRandom.h"
 
 namespace Ashgrave
 {

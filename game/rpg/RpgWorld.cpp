@@ -1,6 +1,6 @@
-#include "rpg/RpgWorld.h"
+#include "game/rpg/RpgWorld.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 

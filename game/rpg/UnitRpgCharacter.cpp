@@ -2,13 +2,13 @@
 // and promotions, the quiet raise to a level, and characters built to a
 // level by their type.
 
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "GameManager.h"
-#include "rpg/GameEvent.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/data/RecordFile.h"
+#include "game/GameManager.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <algorithm>
 #include <array>

@@ -3,15 +3,15 @@
 // every modifier and bonus the active doctrines give the character and its
 // party.
 
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "GameManager.h"
-#include "rpg/Doctrine.h"
-#include "rpg/DoctrineEntry.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RpgNames.h"
+#include "game/GameManager.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/DoctrineEntry.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RpgNames.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyText.h>

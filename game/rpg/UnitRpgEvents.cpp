@@ -1,9 +1,9 @@
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "GameManager.h"
-#include "rpg/GameEvent.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
+#include "game/GameManager.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
 
 #include <Core/Log.h>
 

@@ -2,13 +2,13 @@
 // the feeds from the game settings, the weapon's defence bonus, and the
 // few owner-dependent steps the level rules share.
 
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "GameManager.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/data/RecordFile.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/units/Weapon.h"
 
 #include <algorithm>
 #include <string>

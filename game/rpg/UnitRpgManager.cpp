@@ -1,7 +1,7 @@
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "rpg/Doctrine.h"
-#include "rpg/RpgUnit.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/RpgUnit.h"
 
 namespace Ashgrave
 {

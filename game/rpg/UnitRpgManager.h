@@ -8,12 +8,12 @@
 // theme over UnitRpgManager*.cpp; the rules read the game settings and the
 // templates of the game singleton, never files.
 
-#include "rpg/DoctrineBonuses.h"
-#include "rpg/ExperienceManager.h"
-#include "rpg/RPGAttribute.h"
-#include "rpg/RPGBaseLevel.h"
-#include "rpg/RPGRank.h"
-#include "rpg/RPGSkill.h"
+#include "game/rpg/DoctrineBonuses.h"
+#include "game/rpg/ExperienceManager.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/RPGBaseLevel.h"
+#include "game/rpg/RPGRank.h"
+#include "game/rpg/RPGSkill.h"
 
 #include <array>
 #include <memory>

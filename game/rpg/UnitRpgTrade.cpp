@@ -1,4 +1,4 @@
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "save/LoadSaveManager.h"
+#include "game/save/LoadSaveManager.h"
 
-#include "GameManager.h"
-#include "save/SaveStream.h"
+#include "game/GameManager.h"
+#include "game/save/SaveStream.h"
 
 #include <Core/Log.h>
 #include <Core/os/SafeFile.h>

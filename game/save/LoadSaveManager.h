@@ -8,7 +8,7 @@
 // the whole file first and counts every byte a field takes, so a file that
 // ends early fails the load instead of leaving fields half-read.
 
-#include "save/SerializableInterface.h"
+#include "game/save/SerializableInterface.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "save/SaveStream.h"
+#include "game/save/SaveStream.h"
 
-#include "save/LoadSaveManager.h"
+#include "game/save/LoadSaveManager.h"
 
 namespace Ashgrave
 {

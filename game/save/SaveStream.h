@@ -5,7 +5,7 @@
 
 // The manager itself, not a declaration: a field's write goes through to it
 // inline.
-#include "save/LoadSaveManager.h"
+#include "game/save/LoadSaveManager.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "save/SerializableInterface.h"
+#include "game/save/SerializableInterface.h"
 
-#include "save/LoadSaveManager.h"
-#include "save/SaveStream.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/save/SaveStream.h"
 
 #include <cstdint>
 #include <cstring>

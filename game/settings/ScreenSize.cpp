@@ -1,4 +1,4 @@
-#include "settings/ScreenSize.h"
+#include "game/settings/ScreenSize.h"
 
 // Declared here rather than through Xlib.h, whose macros (None, Bool,
 // Status, True) would take over names of the sources compiled in one batch

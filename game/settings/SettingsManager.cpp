@@ -1,11 +1,11 @@
-#include "settings/SettingsManager.h"
+#include "game/settings/SettingsManager.h"
 
-#include "GameManager.h"
-#include "ini/INIWriter.h"
-#include "ini/ProjectFile.h"
-#include "ini/SectionRange.h"
-#include "settings/ScreenSize.h"
-#include "settings/SettingsScene.h"
+#include "game/GameManager.h"
+#include "game/ini/INIWriter.h"
+#include "game/ini/ProjectFile.h"
+#include "game/ini/SectionRange.h"
+#include "game/settings/ScreenSize.h"
+#include "game/settings/SettingsScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/INIReader.h>

@@ -9,7 +9,7 @@
 // once to the engine (graphics, sound), to the running scene and to the
 // module-wide factors below.
 
-#include "ini/INIWriter.h"
+#include "game/ini/INIWriter.h"
 
 #include <Core/Base.h>
 #include <Core/INIReader.h>

@@ -7,7 +7,7 @@
 // runs whole before the screens exist; each screen overrides only what its
 // state hands it.
 
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "states/GameState.h"
+#include "game/states/GameState.h"
 
-#include "states/GameStateLinks.h"
+#include "game/states/GameStateLinks.h"
 
 #include <algorithm>
 #include <limits>

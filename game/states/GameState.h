@@ -7,7 +7,7 @@
 // are ignored and the paused update keeps the scene's music and game mode
 // going; the states that take the input themselves override these.
 
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 #include <Core/LogicState.h>
 

@@ -1,4 +1,4 @@
-#include "states/GameStateLinks.h"
+#include "game/states/GameStateLinks.h"
 
 #include <utility>
 

@@ -5,8 +5,8 @@
 // loaded scene and the global key handling. Both are absent until the parts
 // that provide them plug them in, and the states then do nothing with them.
 
-#include "states/GameStateScene.h"
-#include "states/GlobalKeys.h"
+#include "game/states/GameStateScene.h"
+#include "game/states/GlobalKeys.h"
 
 #include <memory>
 

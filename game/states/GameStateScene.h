@@ -7,7 +7,7 @@
 // update (music and game mode keep going while the game is paused). The
 // machine holds one while a scene is loaded and none otherwise.
 
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 namespace Ashgrave
 {

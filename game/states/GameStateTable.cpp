@@ -1,4 +1,4 @@
-#include "states/GameStateTable.h"
+#include "game/states/GameStateTable.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "states/GameStates.h"
+#include "game/states/GameStates.h"
 
-#include "states/ShellGameState.h"
+#include "game/states/ShellGameState.h"
 
 #include <algorithm>
 #include <map>

@@ -6,9 +6,9 @@
 // changes the flow only by moving the machine to a state by name, so the
 // names are an interface (see GameStateTable.h).
 
-#include "input/InputEventCopy.h"
-#include "states/GameScreen.h"
-#include "states/GameStateLinks.h"
+#include "game/input/InputEventCopy.h"
+#include "game/states/GameScreen.h"
+#include "game/states/GameStateLinks.h"
 
 #include <Core/Stateable.h>
 

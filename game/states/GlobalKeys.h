@@ -5,7 +5,7 @@
 // the loot display, the in-game windows' hot keys). The machine asks them
 // first; what they do not consume goes on to the current state.
 
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 namespace Ashgrave
 {

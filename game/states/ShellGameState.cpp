@@ -1,4 +1,4 @@
-#include "states/ShellGameState.h"
+#include "game/states/ShellGameState.h"
 
 #include <utility>
 

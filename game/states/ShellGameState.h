@@ -6,9 +6,9 @@
 // call to its screen. Without a screen the handed calls do nothing, so the
 // flow runs before the screens exist.
 
-#include "states/GameScreen.h"
-#include "states/GameState.h"
-#include "states/GameStateTable.h"
+#include "game/states/GameScreen.h"
+#include "game/states/GameState.h"
+#include "game/states/GameStateTable.h"
 
 #include <memory>
 

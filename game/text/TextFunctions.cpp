@@ -1,4 +1,4 @@
-#include "text/TextFunctions.h"
+#include "game/text/TextFunctions.h"
 
 #include <Core/PropertyText.h>
 

@@ -1,10 +1,10 @@
-#include "units/BaseUnit.h"
+#include "game/units/BaseUnit.h"
 
-#include "GameManager.h"
-#include "text/TextFunctions.h"
-#include "units/BaseUnitState.h"
-#include "units/UnitScene.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/text/TextFunctions.h"
+#include "game/units/BaseUnitState.h"
+#include "game/units/UnitScene.h"
+#include "game/units/Weapon.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>

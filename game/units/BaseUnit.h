@@ -15,14 +15,14 @@
 // figures in BaseUnitChecks.cpp, what reaches the weapons, lantern and
 // graphics in BaseUnitParts.cpp.
 
-#include "ai/AIPlanner.h"
-#include "console/CommandExecutor.h"
-#include "ramps/EaseRamp.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/UnitRpgManager.h"
-#include "units/UnitAmmunition.h"
+#include "game/ai/AIPlanner.h"
+#include "game/console/CommandExecutor.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/UnitAmmunition.h"
 
-#include "Actor.h"
+#include "logic/Actor.h"
 
 #include <TorvaneMath/Vector3.h>
 #include <TorvaneMath/Vector4.h>

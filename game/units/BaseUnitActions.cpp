@@ -3,9 +3,9 @@
 // lantern and invisibility) belong to the movement rules of each unit kind;
 // the base says once that they are not in the game yet and does nothing.
 
-#include "units/BaseUnit.h"
+#include "game/units/BaseUnit.h"
 
-#include "units/BaseUnitState.h"
+#include "game/units/BaseUnitState.h"
 
 namespace Ashgrave
 {

@@ -4,11 +4,11 @@
 // hands (damage per second with its damage range, and the attack rating).
 // The names in the designers' texts go through the game's name tables.
 
-#include "units/BaseUnit.h"
+#include "game/units/BaseUnit.h"
 
-#include "rpg/ItemStats.h"
-#include "rpg/data/RpgNames.h"
-#include "units/UnitScene.h"
+#include "game/rpg/ItemStats.h"
+#include "game/rpg/data/RpgNames.h"
+#include "game/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>

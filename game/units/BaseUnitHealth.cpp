@@ -4,11 +4,11 @@
 // change, and moves are noted too: the scene's reaper rests and its range
 // queries read their copies of the positions only while nothing changed.
 
-#include "units/BaseUnit.h"
+#include "game/units/BaseUnit.h"
 
-#include "GameManager.h"
-#include "units/BaseUnitState.h"
-#include "units/UnitScene.h"
+#include "game/GameManager.h"
+#include "game/units/BaseUnitState.h"
+#include "game/units/UnitScene.h"
 
 #include <iterator>
 

@@ -5,11 +5,11 @@
 // a lantern is only ever made by the movement rules, so until they come
 // the unit holds none and these calls find nothing to do.
 
-#include "units/BaseUnit.h"
+#include "game/units/BaseUnit.h"
 
-#include "GameManager.h"
-#include "rpg/data/RPGItemsTemplate.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/units/Weapon.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -1,4 +1,4 @@
-#include "units/BaseUnitState.h"
+#include "game/units/BaseUnitState.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
-#include "units/ScavengeLogic.h"
+#include "game/units/ScavengeLogic.h"
 
-#include "GameManager.h"
-#include "units/ScavengeScene.h"
+#include "game/GameManager.h"
+#include "game/units/ScavengeScene.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/Actor.h>

@@ -9,7 +9,7 @@
 // mean (indicators, revival, loot) is the deriving class's business; the
 // base keeps the state and the timing.
 
-#include "ramps/EaseRamp.h"
+#include "game/ramps/EaseRamp.h"
 
 #include <TorvaneMath/Vector3.h>
 

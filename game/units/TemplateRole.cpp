@@ -1,4 +1,4 @@
-#include "units/TemplateRole.h"
+#include "game/units/TemplateRole.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>

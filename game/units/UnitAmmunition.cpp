@@ -1,4 +1,4 @@
-#include "units/UnitAmmunition.h"
+#include "game/units/UnitAmmunition.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "units/Weapon.h"
+#include "game/units/Weapon.h"
 
 namespace Ashgrave
 {

@@ -7,7 +7,7 @@
 // The weapon kinds derive from it and add their own aiming, firing and
 // reloading.
 
-#include "rpg/ItemStats.h"
+#include "game/rpg/ItemStats.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "world/DayNightCycleManager.h"
+#include "game/world/DayNightCycleManager.h"
 
 #include <Core/PropertiesCollection.h>
 

@@ -14,8 +14,8 @@
 //
 // Threads: the game module's update thread only; no lock of its own.
 
-#include "actors/SceneService.h"
-#include "world/DayNightKey.h"
+#include "game/actors/SceneService.h"
+#include "game/world/DayNightKey.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneMath/Vector3.h>

@@ -1,10 +1,10 @@
 // The creation, properties and links passes of the actors file.
 
-#include "ActorPasses.h"
+#include "database/ActorPasses.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "LogicRecords.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/LogicRecords.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Actor.h>

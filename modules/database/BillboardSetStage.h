@@ -9,7 +9,7 @@
 //   SSceneStageKind kind = BillboardSetRows::MakeSetKind();
 //   kind.folder = &SRunPaths::projectGraphics; ...
 
-#include "SceneStage.h"
+#include "database/SceneStage.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The owner-link table of the component kinds and its three uses.
 
-#include "ComponentOwnerLinks.h"
+#include "database/ComponentOwnerLinks.h"
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 #include <Core/PropertiesCollection.h>
 #include <TorvaneApi/Component.h>

@@ -1,4 +1,4 @@
-#include "DatabaseAPIInterface.h"
+#include "database/DatabaseAPIInterface.h"
 
 namespace TorvaneApi
 {

@@ -4,7 +4,7 @@
 // The database module's published API object: the providers by name, and
 // the module's critical section for callers that bracket several calls.
 
-#include "DatabaseRegistry.h"
+#include "database/DatabaseRegistry.h"
 
 #include <Core/Interface.h>
 #include <TorvaneApi/Database.h>

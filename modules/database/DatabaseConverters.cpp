@@ -1,4 +1,4 @@
-#include "DatabaseConverters.h"
+#include "database/DatabaseConverters.h"
 
 #include <Core/TextTable.h>
 

@@ -1,4 +1,4 @@
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 #include <Core/Log.h>
 

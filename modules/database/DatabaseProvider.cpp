@@ -1,4 +1,4 @@
-#include "DatabaseProvider.h"
+#include "database/DatabaseProvider.h"
 
 namespace TorvaneApi
 {

@@ -4,7 +4,7 @@
 // A provider keeps serializers by name and passes every call on to the
 // active ones; version changes reach the inactive ones too.
 
-#include "DatabaseRegistry.h"
+#include "database/DatabaseRegistry.h"
 
 #include <TorvaneApi/Database.h>
 

@@ -1,4 +1,4 @@
-#include "DatabaseRegistry.h"
+#include "database/DatabaseRegistry.h"
 
 #include <Core/CoreException.h>
 

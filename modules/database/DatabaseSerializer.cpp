@@ -1,4 +1,4 @@
-#include "DatabaseSerializer.h"
+#include "database/DatabaseSerializer.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

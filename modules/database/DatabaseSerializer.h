@@ -5,7 +5,7 @@
 // call: a load takes the version the scene names, else the default one; a
 // save always takes the highest version ever registered.
 
-#include "DatabaseRegistry.h"
+#include "database/DatabaseRegistry.h"
 
 #include <TorvaneApi/Database.h>
 

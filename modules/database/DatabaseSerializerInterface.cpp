@@ -1,6 +1,6 @@
-#include "DatabaseSerializerInterface.h"
+#include "database/DatabaseSerializerInterface.h"
 
-#include "DatabaseRegistry.h"
+#include "database/DatabaseRegistry.h"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "EmitterDirection.h"
+#include "database/EmitterDirection.h"
 
-#include "SceneStage.h"
+#include "database/SceneStage.h"
 
 #include <Core/Base.h>
 #include <Core/ValueGuard.h>

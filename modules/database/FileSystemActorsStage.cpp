@@ -3,12 +3,12 @@
 // link lists. The stage runs last: the scripting objects, behaviors and
 // components an actor links to exist by then.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "ActorPasses.h"
-#include "DatabaseLog.h"
-#include "LogicRecords.h"
-#include "StageDocument.h"
+#include "database/ActorPasses.h"
+#include "database/DatabaseLog.h"
+#include "database/LogicRecords.h"
+#include "database/StageDocument.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Actor.h>

@@ -10,10 +10,10 @@
 // object on its bone makes its tag point. Each entity, animation state,
 // bone and attachment fails alone, with its own line: the rest loads.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

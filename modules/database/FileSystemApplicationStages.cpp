@@ -1,10 +1,10 @@
 // The settings of a whole module (graphics, physics) as the rows of its API
 // object.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Graphics.h>

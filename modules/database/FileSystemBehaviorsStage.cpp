@@ -3,11 +3,11 @@
 // scripting processes (the objects a behavior links to exist by then) and
 // before the components and actors, which attach the behaviors by name.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "LogicRecords.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/LogicRecords.h"
+#include "database/StageDocument.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/Paths.h>

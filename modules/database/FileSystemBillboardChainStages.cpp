@@ -9,10 +9,10 @@
 // again. The counts are set before any element is added: changing either
 // rebuilds the chain's storage.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -3,10 +3,10 @@
 // are made anew in file order, each inside a handler of its own, so one
 // that cannot be made costs only itself.
 
-#include "BillboardSetStage.h"
+#include "database/BillboardSetStage.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

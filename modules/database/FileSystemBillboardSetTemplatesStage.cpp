@@ -5,9 +5,9 @@
 // only), else by the facade and hung on their node, with no prefix, clash
 // check or prefab rule.
 
-#include "BillboardSetStage.h"
+#include "database/BillboardSetStage.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/Editor.h>

@@ -4,12 +4,12 @@
 // stage runs after the behaviors (which components attach by name) and
 // before the actors (which take components by name).
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "ComponentOwnerLinks.h"
-#include "DatabaseLog.h"
-#include "LogicRecords.h"
-#include "StageDocument.h"
+#include "database/ComponentOwnerLinks.h"
+#include "database/DatabaseLog.h"
+#include "database/LogicRecords.h"
+#include "database/StageDocument.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/Paths.h>

@@ -1,7 +1,7 @@
 #ifndef VAULTANE_FILESYSTEMDATABASEPROVIDER_H
 #define VAULTANE_FILESYSTEMDATABASEPROVIDER_H
 
-#include "DatabaseProvider.h"
+#include "database/DatabaseProvider.h"
 
 namespace Vaultane
 {

@@ -1,7 +1,7 @@
 #ifndef VAULTANE_FILESYSTEMDATABASESERIALIZER_H
 #define VAULTANE_FILESYSTEMDATABASESERIALIZER_H
 
-#include "DatabaseSerializer.h"
+#include "database/DatabaseSerializer.h"
 
 namespace Vaultane
 {

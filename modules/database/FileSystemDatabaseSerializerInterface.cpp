@@ -1,4 +1,4 @@
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 namespace Vaultane
 {

@@ -13,7 +13,7 @@
 // The class is large because the format is one object with one state; its
 // operations live in several source files, one per group of stages.
 
-#include "DatabaseSerializerInterface.h"
+#include "database/DatabaseSerializerInterface.h"
 
 #include <cstdint>
 #include <functional>

@@ -10,10 +10,10 @@
 // fails is named, with its file; then nothing of the request is saved. Loads
 // and saves first finish what a stopped save left in their folders.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SaveCommit.h"
+#include "database/DatabaseLog.h"
+#include "database/SaveCommit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

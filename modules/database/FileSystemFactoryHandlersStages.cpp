@@ -10,12 +10,12 @@
 // the blueprint) costs that factory's remaining handlers and archetypes and
 // logs its line, and the next factory is read.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "LogicRecords.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/LogicRecords.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

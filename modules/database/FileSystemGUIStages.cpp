@@ -8,10 +8,10 @@
 // parent is found by the name its element records: the nesting only makes
 // sure a parent exists before its children.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/Collection.h>

@@ -3,9 +3,9 @@
 // saved material from nothing in the group "Custom", so that it holds
 // exactly the saved tree, however often the project is loaded.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "ResourceStage.h"
+#include "database/ResourceStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -2,10 +2,10 @@
 // row of SSceneStageKind run by the scene-stage engine (SceneStage.h). What
 // follows is only what sets the kinds apart.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

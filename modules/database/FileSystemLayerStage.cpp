@@ -5,11 +5,11 @@
 // kinds are the editor's codes, one row each; physics objects are found in
 // their world, whose name the file keeps beside theirs.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

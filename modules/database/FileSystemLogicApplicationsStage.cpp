@@ -3,7 +3,7 @@
 // reads it and keeps nothing of it. The stage driver does not run it; it is
 // reached through the serializer interface alone.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/os/Paths.h>
 

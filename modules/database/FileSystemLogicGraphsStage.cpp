@@ -7,11 +7,11 @@
 // the short line; one made but not filled (a refused row, an unknown node, a
 // second link of two nodes) logs the long line, and keeps what was read of it.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

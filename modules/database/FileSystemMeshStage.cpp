@@ -2,10 +2,10 @@
 // material, for instance) kept by mesh name. Meshes come from the graphics
 // resources; the stage never makes or removes one.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "ResourceStage.h"
+#include "database/DatabaseLog.h"
+#include "database/ResourceStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -4,11 +4,11 @@
 // template's: a load drops those the template gave and adds the saved ones
 // in file order, each filled before the next is made.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "EmitterDirection.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/EmitterDirection.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -3,10 +3,10 @@
 // the same name and builds it again in the group "Custom", emitters and
 // affectors added by type, then gives everything its saved values.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "EmitterDirection.h"
-#include "ResourceStage.h"
+#include "database/EmitterDirection.h"
+#include "database/ResourceStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -2,7 +2,7 @@
 // a save leaves the file empty and a load reads nothing from it. The stage
 // driver does not run it; it stands in the format for the path kind.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/os/Paths.h>
 

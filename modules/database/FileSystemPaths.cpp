@@ -2,7 +2,7 @@
 // names, and which folders a project, a scene and a snapshot use. Archive
 // paths may use "\\" or "/" alike; the paths built here use "/".
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/os/Paths.h>
 

@@ -2,10 +2,10 @@
 // object: one element per material of the stock. Geometries name their
 // material, so a project load brings the stock back before any scene.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -3,9 +3,9 @@
 // their elements are even named "Camera". An existing projector is taken
 // and refilled, not made again.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "SceneStage.h"
+#include "database/SceneStage.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/Editor.h>

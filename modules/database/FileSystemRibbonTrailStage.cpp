@@ -4,10 +4,10 @@
 // then the bones, each followed thing on its own so one missing node or
 // bone costs that one only.
 
-#include "RibbonTrailStage.h"
+#include "database/RibbonTrailStage.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -4,10 +4,10 @@
 // template is made through the editor whenever one is present and is hung
 // on no node otherwise. Every child of an element is a row.
 
-#include "RibbonTrailStage.h"
+#include "database/RibbonTrailStage.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -2,9 +2,9 @@
 // records the format version; a prefab's also records the names it was
 // saved under.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "StageDocument.h"
+#include "database/StageDocument.h"
 
 #include <Core/Event.h>
 #include <Core/os/Paths.h>

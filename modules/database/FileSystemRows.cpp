@@ -1,8 +1,8 @@
 // The rows of an object, written and read the same way by every stage.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -2,11 +2,11 @@
 // place in the project and scene folders, and the script texts, kept as the
 // plain bytes of their source.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SaveCommit.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/SaveCommit.h"
+#include "database/StageDocument.h"
 
 #include <Core/os/Paths.h>
 #include <Core/os/SafeFile.h>

@@ -33,11 +33,11 @@
 // element failing (its creation, its text or a row) costs that element and
 // what is under it: its line is logged and the next sibling is read.
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "PrefabMark.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/PrefabMark.h"
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -16,13 +16,13 @@
 // One element failing (its creation or one of its rows) costs that element
 // only: its line is logged and the next one is read.
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "PrefabMark.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/PrefabMark.h"
 
-#include "DatabaseConverters.h"
-#include "DatabaseLog.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
+#include "database/DatabaseConverters.h"
+#include "database/DatabaseLog.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

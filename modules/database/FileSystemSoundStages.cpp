@@ -1,10 +1,10 @@
 // The project's sound resources, reached through the sound module's API
 // object: one element per resource, named by its file.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Sound.h>

@@ -5,9 +5,9 @@
 // since the mesh instances come only with the entity stage; the build stage
 // turns it into a build once they are all in.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "SceneStage.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

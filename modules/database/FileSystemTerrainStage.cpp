@@ -24,14 +24,14 @@
 // A terrain element that fails (its creation, a splat texture, its maps)
 // logs its line and the next one is read; so does a brush.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "SaveCommit.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
-#include "TemporaryImages.h"
-#include "TgaWriter.h"
+#include "database/DatabaseLog.h"
+#include "database/SaveCommit.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
+#include "database/TemporaryImages.h"
+#include "database/TgaWriter.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/Paths.h>

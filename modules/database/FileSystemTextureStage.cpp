@@ -2,9 +2,9 @@
 // edited on them, kept by texture name. Textures come from the graphics
 // resources; the stage never makes or removes one.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "ResourceStage.h"
+#include "database/ResourceStage.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Graphics.h>

@@ -1,7 +1,7 @@
 // The stage that reads and writes nothing: the format's table keeps its
 // place, and a run passes over it untouched.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 namespace Vaultane
 {

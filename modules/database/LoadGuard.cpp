@@ -1,7 +1,7 @@
-#include "LoadGuard.h"
+#include "database/LoadGuard.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/os/Paths.h>

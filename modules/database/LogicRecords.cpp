@@ -1,10 +1,10 @@
 // The logic object record, shared by the behaviors, components and actors
 // stages.
 
-#include "LogicRecords.h"
-#include "PrefabMark.h"
+#include "database/LogicRecords.h"
+#include "database/PrefabMark.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

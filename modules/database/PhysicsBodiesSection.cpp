@@ -2,12 +2,12 @@
 // world's collision groups and before its geometries, which name their
 // bodies.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseLog.h"
-#include "PhysicsSectionRules.h"
-#include "PhysicsWorldsRun.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/PhysicsSectionRules.h"
+#include "database/PhysicsWorldsRun.h"
+#include "database/SceneStage.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/Editor.h>

@@ -1,11 +1,11 @@
 // The "Forces" section of a physics world: one "Force" element per force
 // field. A force is made with zero vectors; its block gives its values.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseConverters.h"
-#include "PhysicsObjectSection.h"
-#include "PhysicsWorldsRun.h"
+#include "database/DatabaseConverters.h"
+#include "database/PhysicsObjectSection.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/PhysicsForce.h>

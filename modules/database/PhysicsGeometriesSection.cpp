@@ -3,13 +3,13 @@
 // body it is attached to and the mesh it was built from; its two
 // orientations travel as attributes of their collection elements.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseConverters.h"
-#include "DatabaseLog.h"
-#include "PhysicsSectionRules.h"
-#include "PhysicsWorldsRun.h"
-#include "SceneStage.h"
+#include "database/DatabaseConverters.h"
+#include "database/DatabaseLog.h"
+#include "database/PhysicsSectionRules.h"
+#include "database/PhysicsWorldsRun.h"
+#include "database/SceneStage.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -2,12 +2,12 @@
 // naming the two bodies it holds together. The bodies are read before the
 // joints, so a joint finds them by name in its world.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseConverters.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "PhysicsObjectSection.h"
-#include "PhysicsWorldsRun.h"
+#include "database/DatabaseConverters.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/PhysicsObjectSection.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/PhysicsJoint.h>

@@ -1,7 +1,7 @@
-#include "PhysicsObjectSection.h"
+#include "database/PhysicsObjectSection.h"
 
-#include "DatabaseLog.h"
-#include "PhysicsWorldsRun.h"
+#include "database/DatabaseLog.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

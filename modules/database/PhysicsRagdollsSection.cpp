@@ -2,9 +2,9 @@
 // ragdoll, with its block. It is written for the scene's readers and
 // tools; a load does not read it (a ragdoll needs its mesh and skeleton).
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "PhysicsObjectSection.h"
+#include "database/PhysicsObjectSection.h"
 
 #include <TorvaneApi/PhysicsRagdoll.h>
 #include <TorvaneApi/PhysicsWorld.h>

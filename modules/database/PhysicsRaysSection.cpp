@@ -1,11 +1,11 @@
 // The "Rays" section of a physics world: one "Ray" element per ray. A ray
 // is made along -Z from the origin; its block gives its own values.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseConverters.h"
-#include "PhysicsObjectSection.h"
-#include "PhysicsWorldsRun.h"
+#include "database/DatabaseConverters.h"
+#include "database/PhysicsObjectSection.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/PhysicsRay.h>

@@ -1,7 +1,7 @@
-#include "PhysicsSectionRules.h"
+#include "database/PhysicsSectionRules.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "PhysicsWorldsRun.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

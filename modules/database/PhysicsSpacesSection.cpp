@@ -4,12 +4,12 @@
 // only when the parent was written before it or existed before the load;
 // otherwise it hangs under the world's root group.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "DatabaseConverters.h"
-#include "DatabaseLog.h"
-#include "PhysicsWorldsRun.h"
-#include "SceneStage.h"
+#include "database/DatabaseConverters.h"
+#include "database/DatabaseLog.h"
+#include "database/PhysicsWorldsRun.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Editor.h>

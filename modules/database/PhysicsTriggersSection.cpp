@@ -2,10 +2,10 @@
 // trigger volume, naming the static shape it collides with. The geometries
 // are read before the triggers, so the shape is found in the world.
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "PhysicsObjectSection.h"
-#include "PhysicsWorldsRun.h"
+#include "database/PhysicsObjectSection.h"
+#include "database/PhysicsWorldsRun.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Editor.h>

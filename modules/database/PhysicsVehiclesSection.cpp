@@ -2,9 +2,9 @@
 // vehicle, with its block. It is written for the scene's readers and
 // tools; a load does not read it (a vehicle needs its mesh and wheels).
 
-#include "PhysicsSections.h"
+#include "database/PhysicsSections.h"
 
-#include "PhysicsObjectSection.h"
+#include "database/PhysicsObjectSection.h"
 
 #include <TorvaneApi/PhysicsVehicle.h>
 #include <TorvaneApi/PhysicsWorld.h>

@@ -1,11 +1,11 @@
 // The shared rules of the physics worlds stage's sections.
 
-#include "PhysicsWorldsRun.h"
-#include "PrefabMark.h"
+#include "database/PhysicsWorldsRun.h"
+#include "database/PrefabMark.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "SceneStage.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/SceneStage.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -9,13 +9,13 @@
 // objects into the scene's world. A loaded world stays paused until the
 // start event resumes the worlds.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "PhysicsSections.h"
-#include "PhysicsWorldsRun.h"
-#include "SceneStage.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/PhysicsSections.h"
+#include "database/PhysicsWorldsRun.h"
+#include "database/SceneStage.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

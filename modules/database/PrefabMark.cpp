@@ -1,4 +1,4 @@
-#include "PrefabMark.h"
+#include "database/PrefabMark.h"
 
 #include <Core/Base.h>
 

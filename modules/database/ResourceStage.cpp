@@ -1,4 +1,4 @@
-#include "ResourceStage.h"
+#include "database/ResourceStage.h"
 
 #include <tinyxml.h>
 

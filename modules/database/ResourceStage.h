@@ -16,8 +16,8 @@
 // (TryObject): an object the stage cannot find, or one that refuses a row,
 // costs that record only, and the project's later stages still run.
 
-#include "DatabaseLog.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/StageDocument.h"
 
 #include <initializer_list>
 #include <string>

@@ -5,7 +5,7 @@
 // trails and the project's trail templates: the template stage takes it and
 // changes only what sets templates apart.
 
-#include "SceneStage.h"
+#include "database/SceneStage.h"
 
 namespace Vaultane
 {

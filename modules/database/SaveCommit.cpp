@@ -1,6 +1,6 @@
-#include "SaveCommit.h"
+#include "database/SaveCommit.h"
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 #include <Core/os/Paths.h>
 #include <Core/os/SafeFile.h>

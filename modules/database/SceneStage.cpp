@@ -1,9 +1,9 @@
-#include "SceneStage.h"
-#include "PrefabMark.h"
+#include "database/SceneStage.h"
+#include "database/PrefabMark.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "StageDocument.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

@@ -1,9 +1,9 @@
-#include "StageDocument.h"
+#include "database/StageDocument.h"
 
-#include "DatabaseLog.h"
-#include "SaveCommit.h"
-#include "StageFileReading.h"
-#include "StageNesting.h"
+#include "database/DatabaseLog.h"
+#include "database/SaveCommit.h"
+#include "database/StageFileReading.h"
+#include "database/StageNesting.h"
 
 #include <Core/os/SafeFile.h>
 

@@ -1,4 +1,4 @@
-#include "StageFileReading.h"
+#include "database/StageFileReading.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "StageNesting.h"
+#include "database/StageNesting.h"
 
 #include <cctype>
 #include <cstring>

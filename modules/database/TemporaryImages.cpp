@@ -1,4 +1,4 @@
-#include "TemporaryImages.h"
+#include "database/TemporaryImages.h"
 
 #include <TorvaneApi/Graphics.h>
 

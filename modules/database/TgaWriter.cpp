@@ -1,4 +1,4 @@
-#include "TgaWriter.h"
+#include "database/TgaWriter.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>

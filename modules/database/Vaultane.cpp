@@ -1,11 +1,11 @@
-#include "Vaultane.h"
+#include "database/Vaultane.h"
 
-#include "DatabaseAPIInterface.h"
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseProvider.h"
-#include "FileSystemDatabaseSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "LoadGuard.h"
+#include "database/DatabaseAPIInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseProvider.h"
+#include "database/FileSystemDatabaseSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/LoadGuard.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -1,4 +1,4 @@
-#include "Actor.h"
+#include "logic/Actor.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -7,8 +7,8 @@
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Scripting.h>
 
-#include "EventHandlerBlueprint.h"
-#include "LogicPropertyText.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/LogicPropertyText.h"
 #include <Core/PropertyText.h>
 
 #include <algorithm>

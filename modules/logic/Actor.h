@@ -4,8 +4,8 @@
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>
 
-#include "EventDispatch.h"
-#include "LogicManager.h"
+#include "logic/EventDispatch.h"
+#include "logic/LogicManager.h"
 #include <Core/UpdateList.h>
 
 #include <list>

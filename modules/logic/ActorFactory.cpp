@@ -1,4 +1,4 @@
-#include "ActorFactory.h"
+#include "logic/ActorFactory.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -9,10 +9,10 @@
 #include <TorvaneApi/Sound.h>
 #include <Core/os/CriticalSection.h>
 
-#include "Actor.h"
-#include "Archetype.h"
-#include "EventHandlerBlueprint.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/Archetype.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/LogicManager.h"
 
 #include <exception>
 #include <list>

@@ -1,4 +1,4 @@
-#include "Archetype.h"
+#include "logic/Archetype.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -10,7 +10,7 @@
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Logic.h>
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "ArchetypesManager.h"
+#include "logic/ArchetypesManager.h"
 
 namespace Axilane
 {

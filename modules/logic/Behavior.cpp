@@ -1,13 +1,13 @@
-#include "Behavior.h"
+#include "logic/Behavior.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Scripting.h>
 
-#include "EventDispatch.h"
-#include "EventHandlerBlueprint.h"
-#include "LogicManager.h"
+#include "logic/EventDispatch.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/LogicManager.h"
 #include <Core/PropertyText.h>
 
 using Core::CCoreException;

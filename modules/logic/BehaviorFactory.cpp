@@ -1,7 +1,7 @@
-#include "BehaviorFactory.h"
+#include "logic/BehaviorFactory.h"
 
-#include "Behavior.h"
-#include "EventHandlerBlueprint.h"
+#include "logic/Behavior.h"
+#include "logic/EventHandlerBlueprint.h"
 
 namespace Axilane
 {

@@ -1,9 +1,9 @@
-#include "Component.h"
+#include "logic/Component.h"
 
 #include <Core/PropertyText.h>
 
-#include "EventDispatch.h"
-#include "EventHandlerBlueprint.h"
+#include "logic/EventDispatch.h"
+#include "logic/EventHandlerBlueprint.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>

@@ -1,4 +1,4 @@
-#include "EventDispatch.h"
+#include "logic/EventDispatch.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>

@@ -1,4 +1,4 @@
-#include "EventHandler.h"
+#include "logic/EventHandler.h"
 
 #include <Core/CoreException.h>
 #include <Core/Notifiable.h>

@@ -1,6 +1,6 @@
-#include "EventHandlerBlueprint.h"
+#include "logic/EventHandlerBlueprint.h"
 
-#include "EventHandler.h"
+#include "logic/EventHandler.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

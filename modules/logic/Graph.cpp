@@ -1,4 +1,4 @@
-#include "Graph.h"
+#include "logic/Graph.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -8,8 +8,8 @@
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/Scripting.h>
 
-#include "GraphCycle.h"
-#include "GraphSegment.h"
+#include "logic/GraphCycle.h"
+#include "logic/GraphSegment.h"
 
 #include <algorithm>
 #include <memory>

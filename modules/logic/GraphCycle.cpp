@@ -1,4 +1,4 @@
-#include "GraphCycle.h"
+#include "logic/GraphCycle.h"
 
 #include <list>
 

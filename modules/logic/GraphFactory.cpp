@@ -1,7 +1,7 @@
-#include "GraphFactory.h"
+#include "logic/GraphFactory.h"
 
-#include "EventHandlerBlueprint.h"
-#include "Graph.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/Graph.h"
 
 namespace Axilane
 {

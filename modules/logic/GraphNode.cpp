@@ -1,4 +1,4 @@
-#include "GraphNode.h"
+#include "logic/GraphNode.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -6,7 +6,7 @@
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/Logic.h>
 
-#include "LogicPropertyText.h"
+#include "logic/LogicPropertyText.h"
 
 using Core::CCoreException;
 using Core::CCoreProperty;

@@ -1,9 +1,9 @@
-#include "GraphSegment.h"
+#include "logic/GraphSegment.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
 
-#include "LogicPropertyText.h"
+#include "logic/LogicPropertyText.h"
 
 using Core::CCoreProperty;
 using TorvaneApi::IGraphNode;

@@ -1,6 +1,6 @@
-#include "LogicAPIInterface.h"
+#include "logic/LogicAPIInterface.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/NameNumber.h>

@@ -1,4 +1,4 @@
-#include "LogicCallbacks.h"
+#include "logic/LogicCallbacks.h"
 
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Logic.h>

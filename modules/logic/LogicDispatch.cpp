@@ -3,9 +3,9 @@
 // the geometry ids that a collision finds its components back by, and the
 // walk that hands input to each listed object.
 
-#include "LogicAPIInterface.h"
+#include "logic/LogicAPIInterface.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>

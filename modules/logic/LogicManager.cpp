@@ -1,4 +1,4 @@
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

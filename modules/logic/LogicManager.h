@@ -14,8 +14,8 @@
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Graph.h>
 
-#include "ArchetypesManager.h"
-#include "LogicNotifiable.h"
+#include "logic/ArchetypesManager.h"
+#include "logic/LogicNotifiable.h"
 #include <Core/UpdateList.h>
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The logic manager's archetype operations.
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Actor.h>

@@ -1,9 +1,9 @@
 // The logic manager's graph nodes: made by name, owned, and destroyed only
 // after every graph and every other node has let go of them.
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
-#include "GraphNode.h"
+#include "logic/GraphNode.h"
 
 #include <Core/CoreException.h>
 

@@ -1,8 +1,8 @@
 // The moving half of the logic manager: event delivery and the per-tick walk.
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -1,6 +1,6 @@
-#include "LogicNotifiable.h"
+#include "logic/LogicNotifiable.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/Event.h>
 

@@ -1,8 +1,8 @@
-#include "BudgetedLibrary.h"
+#include "scripting/BudgetedLibrary.h"
 
-#include "RunningScript.h"
-#include "ScriptingLog.h"
-#include "StateRecord.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/StateRecord.h"
 
 #include <lua.hpp>
 #include <luabind/detail/class_registry.hpp>

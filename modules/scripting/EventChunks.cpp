@@ -1,4 +1,4 @@
-#include "EventChunks.h"
+#include "scripting/EventChunks.h"
 
 #include <lua.hpp>
 

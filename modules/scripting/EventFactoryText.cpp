@@ -1,6 +1,6 @@
-#include "EventFactoryText.h"
+#include "scripting/EventFactoryText.h"
 
-#include "ScriptingEventText.h"
+#include "scripting/ScriptingEventText.h"
 
 namespace TorvaneApi
 {

@@ -3,7 +3,7 @@
 
 // Makes the "LUAText" events, whose scripts are Lua text.
 
-#include "ScriptingFactories.h"
+#include "scripting/ScriptingFactories.h"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "GuiScriptRoutes.h"
+#include "scripting/GuiScriptRoutes.h"
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <Core/Eventable.h>
 #include <Core/LifetimeReport.h>

@@ -1,6 +1,6 @@
-#include "InterpretorFactory.h"
+#include "scripting/InterpretorFactory.h"
 
-#include "LUABindInterpretor.h"
+#include "scripting/LUABindInterpretor.h"
 
 #include <memory>
 

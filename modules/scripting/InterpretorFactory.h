@@ -3,7 +3,7 @@
 
 // Makes the "LuaBind" interpretors of the Lua processes, initialised.
 
-#include "ScriptingFactories.h"
+#include "scripting/ScriptingFactories.h"
 
 namespace TorvaneApi
 {

@@ -1,9 +1,9 @@
-#include "LUABindInterpretor.h"
+#include "scripting/LUABindInterpretor.h"
 
-#include "ScriptCallGuard.h"
-#include "ScriptingBinder.h"
-#include "ScriptingEventText.h"
-#include "ScriptingLog.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingBinder.h"
+#include "scripting/ScriptingEventText.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/PropertyTable.h>
 

@@ -6,7 +6,7 @@
 // operations live in LUABindInterpretorObjects.cpp; the state, the running
 // of text and the reloading in LUABindInterpretor.cpp.
 
-#include "LuaState.h"
+#include "scripting/LuaState.h"
 
 #include <Core/Collection.h>
 #include <TorvaneApi/Scripting.h>

@@ -1,13 +1,13 @@
 // The interpretor's scripting objects, its scripting files and the globals
 // the engine sets in its state (see LUABindInterpretor.h).
 
-#include "LUABindInterpretor.h"
+#include "scripting/LUABindInterpretor.h"
 
-#include "ScriptCallGuard.h"
-#include "ScriptingEventText.h"
-#include "ScriptingFactories.h"
-#include "ScriptingFileText.h"
-#include "ScriptingLog.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingEventText.h"
+#include "scripting/ScriptingFactories.h"
+#include "scripting/ScriptingFileText.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -27,9 +27,9 @@
 #include <lua.hpp>
 #include <luabind/luabind.hpp>
 
-#include "bindings/HandleStamps.h"
-#include "bindings/LiveObjects.h"
-#include "bindings/LuaConverters.h"
+#include "scripting/bindings/HandleStamps.h"
+#include "scripting/bindings/LiveObjects.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "LUAProcessFactory.h"
+#include "scripting/LUAProcessFactory.h"
 
-#include "EventFactoryText.h"
-#include "InterpretorFactory.h"
-#include "LUAScriptingProcess.h"
-#include "ObjectFactory.h"
-#include "ScriptingAPIInterface.h"
+#include "scripting/EventFactoryText.h"
+#include "scripting/InterpretorFactory.h"
+#include "scripting/LUAScriptingProcess.h"
+#include "scripting/ObjectFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
 
 namespace TorvaneApi
 {

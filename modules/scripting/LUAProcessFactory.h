@@ -5,7 +5,7 @@
 // of what goes below them ("LuaBind" interpretors, "Default" objects,
 // "LUAText" events).
 
-#include "ProcessFactory.h"
+#include "scripting/ProcessFactory.h"
 
 namespace TorvaneApi
 {

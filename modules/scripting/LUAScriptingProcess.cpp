@@ -1,7 +1,7 @@
-#include "LUAScriptingProcess.h"
+#include "scripting/LUAScriptingProcess.h"
 
-#include "ScriptCallGuard.h"
-#include "ScriptingFactories.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingFactories.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertyTable.h>

@@ -1,6 +1,6 @@
-#include "LuaRegistrations.h"
+#include "scripting/LuaRegistrations.h"
 
-#include "bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSteps.h"
 
 namespace Quillex
 {

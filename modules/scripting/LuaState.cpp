@@ -1,14 +1,14 @@
-#include "LuaState.h"
+#include "scripting/LuaState.h"
 
-#include "BudgetedLibrary.h"
-#include "LuaRegistrations.h"
-#include "RunningScript.h"
-#include "ScriptCallGuard.h"
-#include "ScriptLimits.h"
-#include "ScriptingLog.h"
-#include "StateRecord.h"
-#include "TorvaneAPIApplication.h"
-#include "sandbox/ScriptLibraries.h"
+#include "scripting/BudgetedLibrary.h"
+#include "scripting/LuaRegistrations.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/StateRecord.h"
+#include "scripting/TorvaneAPIApplication.h"
+#include "scripting/sandbox/ScriptLibraries.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -21,7 +21,7 @@
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/luabind.hpp>
 
-#include "bindings/LuaConverters.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <lua.hpp>
 

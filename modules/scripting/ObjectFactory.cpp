@@ -1,6 +1,6 @@
-#include "ObjectFactory.h"
+#include "scripting/ObjectFactory.h"
 
-#include "ScriptingObject.h"
+#include "scripting/ScriptingObject.h"
 
 namespace TorvaneApi
 {

@@ -3,7 +3,7 @@
 
 // Makes the "Default" scripting objects of the Lua interpretors.
 
-#include "ScriptingFactories.h"
+#include "scripting/ScriptingFactories.h"
 
 namespace TorvaneApi
 {

@@ -1,4 +1,4 @@
-#include "ProcessFactory.h"
+#include "scripting/ProcessFactory.h"
 
 #include <Core/CoreException.h>
 

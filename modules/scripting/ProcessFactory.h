@@ -4,7 +4,7 @@
 // The process factory every concrete one builds on: the three registries of
 // sub-factories and their refusals. It makes no process itself.
 
-#include "ScriptingFactories.h"
+#include "scripting/ScriptingFactories.h"
 
 namespace TorvaneApi
 {

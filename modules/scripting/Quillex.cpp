@@ -1,11 +1,11 @@
-#include "Quillex.h"
+#include "scripting/Quillex.h"
 
-#include "LUAProcessFactory.h"
-#include "LuaState.h"
-#include "ScriptLimits.h"
-#include "ScriptingLog.h"
-#include "TorvaneAPIApplication.h"
-#include "sandbox/ProjectFiles.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/LuaState.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/TorvaneAPIApplication.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

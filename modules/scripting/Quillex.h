@@ -6,7 +6,7 @@
 // project loads, clears the processes on scene loads by path and runs the
 // start-up scripts after every scene load.
 
-#include "ScriptingAPIInterface.h"
+#include "scripting/ScriptingAPIInterface.h"
 
 #include <Core/ChildModule.h>
 

@@ -1,4 +1,4 @@
-#include "RunningScript.h"
+#include "scripting/RunningScript.h"
 
 namespace Quillex
 {

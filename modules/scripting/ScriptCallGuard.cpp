@@ -1,6 +1,6 @@
-#include "ScriptCallGuard.h"
+#include "scripting/ScriptCallGuard.h"
 
-#include "ScriptingLog.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/CoreException.h>
 

@@ -1,6 +1,6 @@
-#include "ScriptLimits.h"
+#include "scripting/ScriptLimits.h"
 
-#include "ScriptingLog.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/INIReader.h>
 

@@ -1,6 +1,6 @@
-#include "ScriptingAPIInterface.h"
+#include "scripting/ScriptingAPIInterface.h"
 
-#include "ScriptCallGuard.h"
+#include "scripting/ScriptCallGuard.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

@@ -5,7 +5,7 @@
 // the processes (kept in the module's registry) through the process
 // factories registered by type.
 
-#include "ScriptingFactories.h"
+#include "scripting/ScriptingFactories.h"
 
 #include <Core/Interface.h>
 #include <TorvaneApi/Scripting.h>

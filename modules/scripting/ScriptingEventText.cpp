@@ -1,11 +1,11 @@
-#include "ScriptingEventText.h"
+#include "scripting/ScriptingEventText.h"
 
-#include "EventChunks.h"
-#include "LUABindInterpretor.h"
-#include "RunningScript.h"
-#include "ScriptCallGuard.h"
-#include "ScriptingLog.h"
-#include "ScriptingParameters.h"
+#include "scripting/EventChunks.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/ScriptingParameters.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

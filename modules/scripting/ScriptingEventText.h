@@ -1,7 +1,7 @@
 #ifndef QUILLEX_SCRIPTINGEVENTTEXT_H
 #define QUILLEX_SCRIPTINGEVENTTEXT_H
 
-#include "EventChunks.h"
+#include "scripting/EventChunks.h"
 
 #include <TorvaneApi/Scripting.h>
 

@@ -1,6 +1,6 @@
-#include "ScriptingFileText.h"
+#include "scripting/ScriptingFileText.h"
 
-#include "RunningScript.h"
+#include "scripting/RunningScript.h"
 
 #include <Core/PropertyTable.h>
 

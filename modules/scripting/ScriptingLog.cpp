@@ -1,4 +1,4 @@
-#include "ScriptingLog.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/Log.h>
 

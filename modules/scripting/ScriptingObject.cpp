@@ -1,8 +1,8 @@
-#include "ScriptingObject.h"
+#include "scripting/ScriptingObject.h"
 
-#include "ScriptCallGuard.h"
-#include "ScriptingFactories.h"
-#include "ScriptingParameters.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingFactories.h"
+#include "scripting/ScriptingParameters.h"
 
 #include <Core/CoreException.h>
 

@@ -1,4 +1,4 @@
-#include "ScriptingParameters.h"
+#include "scripting/ScriptingParameters.h"
 
 namespace TorvaneApi
 {

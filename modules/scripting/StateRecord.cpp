@@ -1,7 +1,7 @@
-#include "StateRecord.h"
+#include "scripting/StateRecord.h"
 
-#include "RunningScript.h"
-#include "ScriptingLog.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptingLog.h"
 
 #include <cstdio>
 #include <cstdlib>

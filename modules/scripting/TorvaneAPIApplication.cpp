@@ -1,6 +1,6 @@
-#include "TorvaneAPIApplication.h"
+#include "scripting/TorvaneAPIApplication.h"
 
-#include "ScriptingLog.h"
+#include "scripting/ScriptingLog.h"
 
 #include <atomic>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include <Core/Task.h>
 #include <Core/os/Clock.h>
 
-#include "ExceptionText.h"
+#include "platform/core/ExceptionText.h"
 
 #include <algorithm>
 

@@ -9,10 +9,10 @@
 #include <Core/SerializableEvent.h>
 #include <Core/Threaded.h>
 #include <Core/os/Clock.h>
-#include "os/DynamicLibrary.h"
+#include "platform/core/os/DynamicLibrary.h"
 #include <Core/os/Paths.h>
 
-#include "ExceptionText.h"
+#include "platform/core/ExceptionText.h"
 
 #include <algorithm>
 #include <climits>

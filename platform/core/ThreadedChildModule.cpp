@@ -3,7 +3,7 @@
 #include <Core/Log.h>
 #include <Core/os/Clock.h>
 
-#include "ExceptionText.h"
+#include "platform/core/ExceptionText.h"
 
 namespace Core
 {

@@ -3,9 +3,9 @@
 // other, so the casts work only if the interfaces' type information is one
 // and the same across the libraries.
 
-#include "CastProbe.h"
+#include "tests/apirtti/CastProbe.h"
 
-#include "os/DynamicLibrary.h"
+#include "platform/core/os/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

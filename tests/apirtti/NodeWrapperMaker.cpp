@@ -1,8 +1,8 @@
 // ApiRttiMaker: makes a node wrapper in this library's code, so that its
 // virtual table and the type information it points to come from here.
 
-#include "CastProbe.h"
-#include "graphics/StubNode.h"
+#include "tests/apirtti/CastProbe.h"
+#include "tests/support/graphics/StubNode.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 

@@ -1,7 +1,7 @@
 // ApiRttiProber: casts an API object made in another library, as a module
 // casts what it finds through the module registry.
 
-#include "CastProbe.h"
+#include "tests/apirtti/CastProbe.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -5,14 +5,14 @@
 // (the editor's bone tool or the mesh instance) in every mode, and each bad
 // element costs itself only, with its line.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "MeshFixtures.h"
-#include "RecordingEditor.h"
-#include "StageSerializer.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>

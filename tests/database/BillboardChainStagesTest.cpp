@@ -4,12 +4,12 @@
 // "Visible" rule, the editor roads, and hand-made files the writer never
 // produces.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/Editor.h>

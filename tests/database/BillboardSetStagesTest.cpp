@@ -4,12 +4,12 @@
 // and creations that give nothing), and damaged input that costs one
 // element only.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

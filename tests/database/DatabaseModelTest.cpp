@@ -1,9 +1,9 @@
 // The database object model: version choice, registries and their failures.
 
-#include "DatabaseAPIInterface.h"
-#include "DatabaseProvider.h"
-#include "DatabaseSerializer.h"
-#include "DatabaseSerializerInterface.h"
+#include "database/DatabaseAPIInterface.h"
+#include "database/DatabaseProvider.h"
+#include "database/DatabaseSerializer.h"
+#include "database/DatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 

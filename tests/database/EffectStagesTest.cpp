@@ -4,13 +4,13 @@
 // saves without a graphics interface. Emitters and affectors need
 // ParticleFX: DatabaseParticlesGlTest has them.
 
-#include "StageSerializer.h"
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>

@@ -2,9 +2,9 @@
 // file, the graphics and physics settings, the sound resources, the
 // placeholder files and the script texts.
 
-#include "StageSerializer.h"
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -12,10 +12,10 @@
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
-#include "LoggedFolder.h"
-#include "physics/StubPhysicsInterface.h"
-#include "sound/StubSoundInterface.h"
-#include "sound/StubSoundObjects.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/sound/StubSoundInterface.h"
+#include "tests/support/sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // How the file-system format reads names from a request and lays out folders.
 
-#include "DatabaseConverters.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseConverters.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The dispatch and the stage driver of the file-system format: which stages
 // run in which order, what the editor changes, and how failures end a part.
 
-#include "DatabaseAPIInterface.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "Vaultane.h"
+#include "database/DatabaseAPIInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/Vaultane.h"
 
-#include "LoggedFolder.h"
-#include "StubGraphicsInterface.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/StubGraphicsInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

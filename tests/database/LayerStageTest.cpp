@@ -5,19 +5,19 @@
 // without a line; an object the scene no longer has, or whose module or
 // world is absent, costs one Error with the reason; prefab runs touch no file.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "MeshFixtures.h"
-#include "RecordingEditor.h"
-#include "StageSerializer.h"
-#include "physics/StubDynamicShape.h"
-#include "physics/StubForce.h"
-#include "physics/StubJoint.h"
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubRay.h"
-#include "physics/StubStaticShape.h"
-#include "physics/StubTrigger.h"
-#include "physics/StubWorld.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/physics/StubDynamicShape.h"
+#include "tests/support/physics/StubForce.h"
+#include "tests/support/physics/StubJoint.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubRay.h"
+#include "tests/support/physics/StubStaticShape.h"
+#include "tests/support/physics/StubTrigger.h"
+#include "tests/support/physics/StubWorld.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Editor.h>

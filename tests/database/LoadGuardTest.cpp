@@ -2,12 +2,12 @@
 // is: the database module refuses it before any other module prepares, so a
 // module standing in for physics keeps its objects, and no folder appears.
 
-#include "DatabaseAPIInterface.h"
-#include "Vaultane.h"
+#include "database/DatabaseAPIInterface.h"
+#include "database/Vaultane.h"
 
-#include "MemoryLog.h"
-#include "RecordingModule.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RecordingModule.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

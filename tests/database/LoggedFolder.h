@@ -5,10 +5,10 @@
 // test's length: the log is handed back before the folder goes, so no
 // later test writes into a recorder that is gone.
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 namespace TestSupport
 {

@@ -2,10 +2,10 @@
 // copied beside itself before a save can replace it, and what is not a
 // regular file of a sane size is refused without being read.
 
-#include "StageDocument.h"
-#include "StageFileReading.h"
+#include "database/StageDocument.h"
+#include "database/StageFileReading.h"
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -4,13 +4,13 @@
 // and the calls made on an editor. Emitters and affectors need ParticleFX:
 // DatabaseParticlesGlTest has them.
 
-#include "StageSerializer.h"
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Graphics.h>

@@ -2,9 +2,9 @@
 // worlds file (pworlds.xml), and the vehicles and ragdolls written beside
 // them, through the physics module's own API object.
 
-#include "PhysicsWorldsFixture.h"
+#include "tests/database/PhysicsWorldsFixture.h"
 
-#include "DatabaseConverters.h"
+#include "database/DatabaseConverters.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -1,16 +1,16 @@
 // The project's physics materials (pmaterials.xml) and the scene's physics
 // settings (physics.xml), kept through the physics module's own API object.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "api/PhysicsAPIInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Physics.h>
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // what a save writes, what a load makes of it on the direct road and
 // through the editor, and what a bad element costs.
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
-#include "PhysicsWorldsFixture.h"
-#include "world/PhysicsApplicationManager.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/database/PhysicsWorldsFixture.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 

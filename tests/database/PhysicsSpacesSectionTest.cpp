@@ -2,7 +2,7 @@
 // in the world's order, made again under their parents, through the
 // editor's physics views when an editor runs.
 
-#include "PhysicsWorldsFixture.h"
+#include "tests/database/PhysicsWorldsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // physics module's own API object (headless), with the recording editor at
 // hand: what the section tests of the worlds file share.
 
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
-#include "StageSerializer.h"
-#include "StubGraphicsInterface.h"
-#include "api/PhysicsAPIInterface.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
 #include <TorvaneApi/Physics.h>
 

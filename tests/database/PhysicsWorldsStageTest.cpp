@@ -1,7 +1,7 @@
 // The frame of the scene's physics worlds file (pworlds.xml): the worlds,
 // their own values and the order of their sections.
 
-#include "PhysicsWorldsFixture.h"
+#include "tests/database/PhysicsWorldsFixture.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Event.h>

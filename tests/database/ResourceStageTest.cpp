@@ -1,9 +1,9 @@
 // What the project resource stages share: no file without their module,
 // and a file read record by record, one failure costing one record.
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
-#include "ResourceStage.h"
+#include "database/ResourceStage.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

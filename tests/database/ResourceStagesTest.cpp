@@ -3,13 +3,13 @@
 // loaded as they were, hand-made files with unknown meshes and submeshes,
 // and the project load's after-step that gives meshes their tangents.
 
-#include "StageSerializer.h"
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "MeshFixtures.h"
-#include "NullTextureManager.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/NullTextureManager.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Graphics.h>

@@ -5,13 +5,13 @@
 // that entry only, templates and scene trails keep to their own files, and
 // the editor is called as it expects in every mode.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "MeshFixtures.h"
-#include "RecordingEditor.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RecordingEditor.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>

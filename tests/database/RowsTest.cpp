@@ -1,15 +1,15 @@
 // The rows of an object both ways: what is written, in which order, and
 // what loading declares and sets.
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -7,11 +7,11 @@
 // TORVANE_WRITE_SAMPLE_SCENE=1 to rewrite the checked-in files after a
 // change to the scene or to the writer.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

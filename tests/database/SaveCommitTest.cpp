@@ -4,11 +4,11 @@
 // leaves (a journal, a torn journal, temporaries) is finished by the next
 // load or save.
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "SaveCommit.h"
-#include "StageDocument.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/SaveCommit.h"
+#include "database/StageDocument.h"
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

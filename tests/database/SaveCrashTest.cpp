@@ -3,9 +3,9 @@
 // saves a 30-file project in a loop, every file of a save marked with the
 // save's generation, and is killed at a random moment, fifty times.
 
-#include "SaveCommit.h"
+#include "database/SaveCommit.h"
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <Core/os/SafeFile.h>
 

@@ -3,13 +3,13 @@
 // (name filters, prefab marks, visibility), hand-made files the writer never
 // produces, per-object failures, and the calls made on an editor.
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
-#include "RecordingEditor.h"
-#include "LoggedFolder.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/database/LoggedFolder.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/Editor.h>

@@ -2,18 +2,18 @@
 // the module's rows, its listener and its six kinds of objects, kept through
 // the sound double.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
 
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
-#include "SoundDouble.h"
-#include "StubGraphicsInterface.h"
-#include "sound/StubSoundObjects.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/SoundDouble.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
 

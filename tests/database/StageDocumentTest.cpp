@@ -2,9 +2,9 @@
 // log line), and that a save that cannot be written says so and leaves
 // what was there.
 
-#include "StageDocument.h"
+#include "database/StageDocument.h"
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>

@@ -6,10 +6,10 @@
 // the graphics interface; bad elements cost themselves only. The paths file
 // is written empty and read for nothing.
 
-#include "HeadlessFacade.h"
-#include "LoggedFolder.h"
-#include "RecordingEditor.h"
-#include "StageSerializer.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>

@@ -3,9 +3,9 @@
 // first, and the images it refuses. Reading the bytes back through the
 // image codec the maps load with is tested with GL (gl/TerrainsGlTest.cpp).
 
-#include "TgaWriter.h"
+#include "database/TgaWriter.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
 

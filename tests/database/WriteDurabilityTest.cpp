@@ -1,9 +1,9 @@
 // A stage file whose folder cannot be synced after the rename holds its new
 // contents: the Error must say so rather than claim the old ones were kept.
 
-#include "StageDocument.h"
+#include "database/StageDocument.h"
 
-#include "LoggedFolder.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <Core/Log.h>
 

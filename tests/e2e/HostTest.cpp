@@ -3,7 +3,7 @@
 // a child process with the recording module library "TestRecorder", and
 // reads back Main.log and what the recorder saw (Recorder.txt).
 
-#include "HostRunner.h"
+#include "tests/e2e/HostRunner.h"
 
 #include <ostream>
 

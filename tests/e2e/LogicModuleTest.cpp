@@ -4,7 +4,7 @@
 // what the project loads registered (Recorder.txt). Main.log shows what the
 // logic module itself wrote.
 
-#include "HostRunner.h"
+#include "tests/e2e/HostRunner.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 // The sample project run by the host on a copy, with its window found,
 // grabbed and closed through Xlib the way a user and a window manager would.
 
-#include "HostRunner.h"
+#include "tests/e2e/HostRunner.h"
 
-#include "XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 #include <cstdint>
 #include <string>

@@ -4,10 +4,10 @@
 // project load dropped the script's, through the graphics API alone; beside
 // the fountain it starts an extended one from the same template.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "objects/ParticleSystemEx.h"
-#include "showcase/ShowParticleFountain.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "tests/e2e/showcase/ShowParticleFountain.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 

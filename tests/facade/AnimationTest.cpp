@@ -3,12 +3,12 @@
 // they are reached, fades and frame tags as the manager's frames drive them,
 // and the failures of unknown names.
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

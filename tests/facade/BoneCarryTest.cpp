@@ -4,17 +4,17 @@
 // and whichever of object, tag point and mesh instance goes first, the
 // others let go of it.
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/ApiProjector.h"
-#include "objects/MeshInstance.h"
-#include "objects/ParticleSystemEx.h"
-#include "objects/SkeletonInstance.h"
-#include "objects/TagPoint.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "graphics/objects/SkeletonInstance.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

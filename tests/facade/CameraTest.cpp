@@ -2,14 +2,14 @@
 // camera, screen projections and rays agree with Ogre's own, and the rest of
 // its operations reach the Ogre camera.
 
-#include "HeadlessOgre.h"
-#include "RefusedRows.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/RefusedRows.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

@@ -2,7 +2,7 @@
 // row must convert both ways exactly, and anything else must give the
 // kind's fallback.
 
-#include "bridge/Converters.h"
+#include "graphics/bridge/Converters.h"
 
 #include <OGRE/OgrePixelFormat.h>
 

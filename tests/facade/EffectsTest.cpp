@@ -2,10 +2,10 @@
 // change while no effect exists, the frame-callback registry's refusals,
 // Fresnel-surface lookups and the water surface's stored values.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

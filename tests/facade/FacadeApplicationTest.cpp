@@ -2,14 +2,14 @@
 // a headless scene: a terrain that records the ray it is asked about, a
 // camera seen by the harness's null target.
 
-#include "HeadlessOgre.h"
-#include "ThrownException.h"
-#include "graphics/StubCamera.h"
-#include "graphics/StubTerrain.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/graphics/StubCamera.h"
+#include "tests/support/graphics/StubTerrain.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Static and instanced geometry through the facade: the registry rows, a
 // build from mesh instances, unknown names, and the stand-in's limits.
 
-#include "HeadlessFacade.h"
-#include "objects/InstancedGeometry.h"
-#include "MeshFixtures.h"
-#include "objects/StaticGeometry.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/InstancedGeometry.h"
+#include "tests/support/MeshFixtures.h"
+#include "graphics/objects/StaticGeometry.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreStaticGeometry.h>

@@ -3,16 +3,16 @@
 // hand (no render system compiles programs here), and the program API
 // objects' rows over a low-level program that is never compiled.
 
-#include "GpuParametersFixture.h"
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/GpuParametersFixture.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "bridge/Converters.h"
-#include "objects/GpuAutoConstantEntry.h"
-#include "objects/GpuConstantDefinition.h"
-#include "objects/GpuNamedConstants.h"
-#include "objects/GpuProgram.h"
-#include "objects/GpuProgramParameters.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/objects/GpuAutoConstantEntry.h"
+#include "graphics/objects/GpuConstantDefinition.h"
+#include "graphics/objects/GpuNamedConstants.h"
+#include "graphics/objects/GpuProgram.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // display: a texture manager whose textures hold no pixels, and the
 // program managers with programs that are never compiled.
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The headless Ogre the facade's unit tests stand on: scenes, meshes and
 // materials without a render system, and one root shared by every fixture.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // what it leaves alone on lights it finds, its shadow camera setup chosen by
 // name, and its zone operations outside the zone scene manager.
 
-#include "HeadlessOgre.h"
-#include "RefusedRows.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/RefusedRows.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Light.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

@@ -3,14 +3,14 @@
 // value in and out of range), the lookups and removals of their children
 // (whose API objects must go with them), and their clones.
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Material.h"
-#include "objects/Pass.h"
-#include "objects/Technique.h"
-#include "objects/TextureUnitState.h"
+#include "graphics/objects/Material.h"
+#include "graphics/objects/Pass.h"
+#include "graphics/objects/Technique.h"
+#include "graphics/objects/TextureUnitState.h"
 
 #include <Core/WatchedPointer.h>
 

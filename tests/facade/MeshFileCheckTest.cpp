@@ -3,13 +3,13 @@
 // the facade (a load, an entity, tangents), which fails the operation, logs
 // the file and leaves the rest loading.
 
-#include "HeadlessFacade.h"
-#include "MemoryLog.h"
-#include "TempFolder.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/MeshFileGuard.h"
-#include "bridge/MeshFileCheck.h"
+#include "graphics/application/MeshFileGuard.h"
+#include "graphics/bridge/MeshFileCheck.h"
 
 #include <Core/Log.h>
 

@@ -2,8 +2,8 @@
 // entity of the skinned one gets the skeleton and its animations, the morph
 // and pose ones their vertex animations, both cube layouts their indices.
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

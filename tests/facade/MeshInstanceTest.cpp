@@ -3,16 +3,16 @@
 // its clone, the animation collection, and the API objects going with the
 // Ogre objects.
 
-#include "HeadlessOgre.h"
-#include "RefusedRows.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/RefusedRows.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/MeshInstance.h"
-#include "objects/SceneObjects.h"
-#include "objects/SubEntity.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SubEntity.h"
 
 #include <Core/CoreException.h>
 

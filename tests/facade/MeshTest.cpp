@@ -2,15 +2,15 @@
 // detail, tangents, edge lists, poses and animations, sub-meshes by index
 // and name, and the failures that leave the mesh as it was.
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Mesh.h"
-#include "objects/SubMesh.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Mesh.h"
+#include "graphics/objects/SubMesh.h"
 
 #include <Core/CoreException.h>
 

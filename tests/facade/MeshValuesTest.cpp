@@ -2,8 +2,8 @@
 // bounds padding factor: a value Ogre cannot build from is refused, naming
 // the operation, before any mesh is made; the bounds themselves pass.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreMeshManager.h>
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // node property table, children, attached objects by kind and the zone
 // operations.
 
-#include "HeadlessOgre.h"
-#include "RefusedRows.h"
-#include "ThrownException.h"
-#include "physics/StubDynamicShape.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/RefusedRows.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/physics/StubDynamicShape.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Physics.h>

@@ -3,9 +3,9 @@
 // behind, the enumerations' guards, tiling, look-ups across overlays and
 // clones that copy values.
 
-#include "HeadlessFacade.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/Overlay/OgreOverlay.h>
 #include <OGRE/Overlay/OgreOverlayContainer.h>

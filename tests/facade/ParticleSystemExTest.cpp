@@ -3,14 +3,14 @@
 // affectors, one API object per engine object, what destroying frees, and
 // the failures.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/ParticleAffectorEx.h"
-#include "objects/ParticleEmitterEx.h"
-#include "objects/ParticleSystemEx.h"
-#include "objects/ParticleTechniqueEx.h"
-#include "particleuniverse/DynamicAttributeRandom.h"
+#include "graphics/objects/ParticleAffectorEx.h"
+#include "graphics/objects/ParticleEmitterEx.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "graphics/objects/ParticleTechniqueEx.h"
+#include "graphics/particleuniverse/DynamicAttributeRandom.h"
 
 #include <Core/CoreException.h>
 

@@ -3,11 +3,11 @@
 // fast-forward), what its techniques hand their inner ParticleFX systems,
 // the emitters' and affectors' own settings, and who owns which child.
 
-#include "HeadlessFacade.h"
-#include "ReleaseProbe.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ReleaseProbe.h"
 
-#include "bridge/ApiLink.h"
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // on a headless scene; the particle systems' own registry is a row of the
 // family table in RegistriesTest.
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/ParticleSystem.h"
-#include "objects/ParticleSystemEx.h"
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/objects/ParticleSystem.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
 #include <Core/CoreException.h>
 

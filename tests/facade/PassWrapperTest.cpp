@@ -4,16 +4,16 @@
 // parameters it hands out, and that removed units and passes take their
 // API objects with them at once.
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
-#include "bridge/ApiLink.h"
-#include "objects/GpuProgram.h"
-#include "objects/Pass.h"
-#include "objects/Technique.h"
-#include "objects/TextureUnitState.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/objects/GpuProgram.h"
+#include "graphics/objects/Pass.h"
+#include "graphics/objects/Technique.h"
+#include "graphics/objects/TextureUnitState.h"
 
 #include <Core/WatchedPointer.h>
 

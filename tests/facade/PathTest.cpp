@@ -1,11 +1,11 @@
 // Paths through the facade: the spline-tracks manager keeps them by name;
 // the path's API object works on its track and owns its flows' API objects.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Path.h"
-#include "scene/SplineTrackFlow.h"
+#include "graphics/objects/Path.h"
+#include "graphics/scene/SplineTrackFlow.h"
 
 #include <Core/CoreException.h>
 

@@ -2,11 +2,11 @@
 // interpolation on the track, and flows that carry a scene node along it
 // when the spline-track manager steps them.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/Path.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Path.h"
 
 #include <Core/CoreException.h>
 

@@ -2,16 +2,16 @@
 // from the origin through the null target's 320 x 240 viewport, at cubes of
 // edge 1 built in code (shared and own vertices, 16- and 32-bit indices).
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Mesh.h"
-#include "objects/MeshInstance.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Mesh.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

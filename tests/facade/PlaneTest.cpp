@@ -2,9 +2,9 @@
 // numbers, and the plane values themselves. Planes touch no scene, so the
 // facade here has no graphics behind it.
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Plane.h"
-#include "ThrownException.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Plane.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // orthographic frustum behind the API object, its sizing, its property
 // table, and the link-only lookups of projectors that have no API object.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/ApiProjector.h"
+#include "graphics/objects/ApiProjector.h"
 
 #include <Core/CoreException.h>
 

@@ -3,14 +3,14 @@
 // every family is created, found, listed, attached and removed by name and
 // by API object.
 
-#include "HeadlessOgre.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "bridge/ApiLink.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

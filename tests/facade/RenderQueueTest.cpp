@@ -2,9 +2,9 @@
 // groups through the facade, on the headless root's render system; the
 // capability answers on capabilities objects made here.
 
-#include "HeadlessFacade.h"
-#include "objects/RenderSystemCapabilities.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/RenderSystemCapabilities.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMaterial.h>

@@ -5,13 +5,13 @@
 // Without a main window RenderWindowGetMain answers null, and so does a
 // viewport's GetRenderWindow: there is no window to hand out.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Camera.h"
-#include "objects/RenderWindow.h"
-#include "objects/SceneObjects.h"
-#include "objects/Viewport.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/RenderWindow.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Viewport.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

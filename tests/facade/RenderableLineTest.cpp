@@ -2,12 +2,12 @@
 // the dynamic-renderable manager, their points and vertex buffer, clones;
 // and manual objects turned into meshes.
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/ManualObject.h"
-#include "objects/RenderableLine.h"
+#include "graphics/objects/ManualObject.h"
+#include "graphics/objects/RenderableLine.h"
 
 #include <Core/CoreException.h>
 

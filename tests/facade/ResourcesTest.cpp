@@ -3,11 +3,11 @@
 // reached again through the same API object, and released when Ogre lets
 // the resource go.
 
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
-#include "ReleaseProbe.h"
-#include "TempFolder.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
 
 
 #include <OGRE/Ogre.h>

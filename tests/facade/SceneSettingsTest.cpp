@@ -1,10 +1,10 @@
 // The facade's scene settings and its scene property table on a headless
 // scene manager: what needs no render system.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/CoreException.h>
 

@@ -1,8 +1,8 @@
 // Scene settings from a scene file or a script that the renderer cannot
 // take: each is refused naming its row or operation, and nothing changes.
 
-#include "HeadlessFacade.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 

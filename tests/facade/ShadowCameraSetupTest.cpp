@@ -2,16 +2,16 @@
 // their API objects living exactly as long as Ogre keeps the setup, their
 // adjustments, and the scene properties that choose and adjust them.
 
-#include "HeadlessOgre.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Light.h"
-#include "objects/Plane.h"
-#include "objects/SceneObjects.h"
-#include "objects/ShadowCameraSetup.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/Plane.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/ShadowCameraSetup.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

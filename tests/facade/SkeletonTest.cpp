@@ -2,19 +2,19 @@
 // objects, over the skinned fixture mesh (bones "Root" > "Arm", "Hand") on a
 // headless scene manager.
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "RefusedRows.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RefusedRows.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Bone.h"
-#include "objects/SceneObjects.h"
-#include "objects/Skeleton.h"
-#include "objects/SkeletonInstance.h"
-#include "objects/TagPoint.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Bone.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Skeleton.h"
+#include "graphics/objects/SkeletonInstance.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

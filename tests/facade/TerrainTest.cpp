@@ -5,14 +5,14 @@
 // (tests/terrain/TerrainWiringGlTest.cpp), vegetation drawn in
 // tests/vegetation/VegetationWiringGlTest.cpp.
 
-#include "HeadlessFacade.h"
-#include "objects/Node.h"
-#include "objects/PagedGeometry.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/TreeLoader2D.h"
-#include "vegetation/TreeLoader3D.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/PagedGeometry.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

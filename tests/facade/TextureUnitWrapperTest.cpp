@@ -3,14 +3,14 @@
 // ways, the numbers it refuses, its clone, and its projector, whose removal
 // must reach the units projecting it whichever goes first.
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/support/ThrownException.h"
 
-#include "bridge/Converters.h"
-#include "objects/ApiProjector.h"
-#include "objects/Pass.h"
-#include "objects/TextureUnitState.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/Pass.h"
+#include "graphics/objects/TextureUnitState.h"
 
 #include <Core/WatchedPointer.h>
 

@@ -4,14 +4,14 @@
 // from a manager whose textures hold no pixels (what needs pixels is in the
 // GL tests).
 
-#include "HeadlessFacade.h"
-#include "NullTextureManager.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/NullTextureManager.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Compositor.h"
-#include "objects/Font.h"
-#include "objects/Image.h"
-#include "objects/Texture.h"
+#include "graphics/objects/Compositor.h"
+#include "graphics/objects/Font.h"
+#include "graphics/objects/Image.h"
+#include "graphics/objects/Texture.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFontManager.h>

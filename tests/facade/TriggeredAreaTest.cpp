@@ -3,11 +3,11 @@
 // fields, the facade's rows, and watched nodes destroyed behind the
 // triggers' backs.
 
-#include "scene/AreaTriggerManager.h"
-#include "HeadlessFacade.h"
-#include "objects/Node.h"
-#include "ThrownException.h"
-#include "objects/TriggeredArea.h"
+#include "graphics/scene/AreaTriggerManager.h"
+#include "tests/support/HeadlessFacade.h"
+#include "graphics/objects/Node.h"
+#include "tests/support/ThrownException.h"
+#include "graphics/objects/TriggeredArea.h"
 
 #include <Core/Eventable.h>
 

@@ -2,9 +2,9 @@
 // the trailing digits up; the remembered walks must always answer what the
 // plain walk answers, however the scene changed in between.
 
-#include "facade/UniqueNames.h"
+#include "graphics/facade/UniqueNames.h"
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // Ogre object for as long as the Ogre object lives, Ogre's failures as the
 // engine's, clones that own their values, and the forwarders of movables.
 
-#include "HeadlessOgre.h"
-#include "ThrownException.h"
-#include "graphics/StubNode.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/graphics/StubNode.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "bridge/ApiSideLinks.h"
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
 

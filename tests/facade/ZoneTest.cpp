@@ -1,13 +1,13 @@
 // The facade's portals, anti-portals and zones over the zone scene manager
 // of the headless root, and their refusal on every other scene manager.
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/AntiPortal.h"
-#include "HeadlessOgre.h"
-#include "objects/Portal.h"
-#include "ThrownException.h"
-#include "objects/Zone.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/AntiPortal.h"
+#include "tests/support/HeadlessOgre.h"
+#include "graphics/objects/Portal.h"
+#include "tests/support/ThrownException.h"
+#include "graphics/objects/Zone.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/OgreRoot.h>

@@ -3,10 +3,10 @@
 // its fade and its frame tags, and pose the nodes of the scene's own
 // animations; what is removed between frames leaves them sound.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "MeshFixtures.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

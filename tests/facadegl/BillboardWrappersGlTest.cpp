@@ -3,12 +3,12 @@
 // removed with one API object each, clones, and the API objects released
 // with their set.
 
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Billboard.h"
-#include "objects/BillboardSet.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Billboard.h"
+#include "graphics/objects/BillboardSet.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // application: the frames it renders draw the billboards and grow the trail
 // behind the node it follows.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

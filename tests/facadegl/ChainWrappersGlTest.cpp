@@ -3,12 +3,12 @@
 // drawn, clones, and element API objects that go with the storage they
 // point into.
 
-#include "FacadeScene.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/WatchedPointer.h>
 

@@ -2,12 +2,12 @@
 // of field switched on, changed and off again with frames rendering, Fresnel
 // surfaces, the motion blur's refusal of GL and the scene-node display.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
-#include "effects/HDRCompositor.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/effects/HDRCompositor.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/CoreException.h>
 

@@ -2,14 +2,14 @@
 // brought up one step at a time into a window the tool (here the test)
 // owns, then frames driven through the facade.
 
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "TempFolder.h"
-#include "ThrownException.h"
-#include "XDisplay.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/XDisplay.h"
 
-#include "editor/EditorGraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/editor/EditorGraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 

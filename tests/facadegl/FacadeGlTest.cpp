@@ -2,10 +2,10 @@
 // set up through the scene properties, shading, lighting and the vertical
 // blank, on a real GL application.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "ThrownException.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderTexture.h>

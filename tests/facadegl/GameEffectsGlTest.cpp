@@ -5,9 +5,9 @@
 // and the eight loading pictures read by Ogre's own DDS codec and set on
 // the loading overlay's material as the game sets them.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // of constant the API names, which are then set and read by name and by
 // buffer place, and bound to constants the renderer fills itself.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/GpuProgram.h"
-#include "objects/GpuProgramParameters.h"
-#include "ThrownException.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/GpuProgram.h"
+#include "graphics/objects/GpuProgramParameters.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

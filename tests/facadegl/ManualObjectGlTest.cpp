@@ -3,11 +3,11 @@
 // mesh an entity shows, calls out of order and bad numbers are refused
 // before Ogre sees them, and removal in either order with a node is safe.
 
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/ManualObject.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/ManualObject.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

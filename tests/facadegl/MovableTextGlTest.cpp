@@ -2,15 +2,15 @@
 // the API object's setters and alignment, and captions outside ASCII
 // (Latin-1 and Greek) drawn over rendered frames.
 
-#include "FacadeScene.h"
-#include "ReleaseProbe.h"
-#include "RenderTargetImage.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/RenderTargetImage.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
-#include "bridge/ApiLink.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/ApiMovableText.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/ApiMovableText.h"
 
 #include <Core/CoreException.h>
 

@@ -1,10 +1,10 @@
 // Overlays through the facade on a real GL application: a text area in a
 // panel of an overlay is drawn once the overlay is shown.
 
-#include "FacadeScene.h"
-#include "RenderTargetImage.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/RenderTargetImage.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFontManager.h>

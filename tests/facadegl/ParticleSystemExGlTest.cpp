@@ -3,11 +3,11 @@
 // the frames update; a paused one keeps them drawn and still; a stopped one
 // draws nothing.
 
-#include "FacadeScene.h"
-#include "RenderTargetImage.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/RenderTargetImage.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/ParticleSystemEx.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/ParticleSystemEx.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

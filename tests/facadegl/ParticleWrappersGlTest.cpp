@@ -3,10 +3,10 @@
 // API object per engine part, the parts' API objects going with the parts,
 // and the faults of indexes, quotas and renderers.
 
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/WatchedPointer.h>
 

@@ -1,9 +1,9 @@
 // A particle system made through the facade from a template on a real GL
 // application: the frames the application renders update and draw it.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

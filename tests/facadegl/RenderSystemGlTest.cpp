@@ -1,9 +1,9 @@
 // The render system through the facade on a real GL application: its name,
 // capabilities and configuration options, and the list of render systems.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/OgreRenderSystemCapabilities.h>
 

@@ -3,11 +3,11 @@
 // viewports that renders and closes, the main window kept open, statistics
 // and screenshots.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/RenderTexture.h"
-#include "ThrownException.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/RenderTexture.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreViewport.h>

@@ -2,12 +2,12 @@
 // programs and compositors on a real GL application: what needs a render
 // system to make, compile and draw.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Image.h"
-#include "ThrownException.h"
-#include "objects/Viewport.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Image.h"
+#include "tests/support/ThrownException.h"
+#include "graphics/objects/Viewport.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Shadow camera setups in use: a lit cube over a ground plane with texture
 // shadows renders with each kind of setup, for the scene and for its light.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Light.h"
-#include "objects/SceneObjects.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <gtest/gtest.h>
 

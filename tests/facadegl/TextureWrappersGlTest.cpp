@@ -3,13 +3,13 @@
 // and read back, images saved, render textures drawn into, TrueType glyphs
 // made and compositor techniques that the hardware supports.
 
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Compositor.h"
-#include "objects/Font.h"
-#include "objects/Texture.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Compositor.h"
+#include "graphics/objects/Font.h"
+#include "graphics/objects/Texture.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFontManager.h>

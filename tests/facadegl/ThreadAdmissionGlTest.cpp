@@ -2,9 +2,9 @@
 // the graphics API object's context, while the graphics thread renders: the
 // next frames show them.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <OGRE/Ogre.h>
 

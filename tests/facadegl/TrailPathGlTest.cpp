@@ -4,16 +4,16 @@
 // destroyed while a surface lists them or a flow carries them are left
 // alone afterwards.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Bone.h"
-#include "objects/FresnelSurface.h"
-#include "objects/Path.h"
-#include "objects/RibbonTrail.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Bone.h"
+#include "graphics/objects/FresnelSurface.h"
+#include "graphics/objects/Path.h"
+#include "graphics/objects/RibbonTrail.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -2,7 +2,7 @@
 // lists) over any file text: every section the engine asks for, in both
 // section forms, as pairs and as plain lines.
 
-#include "FuzzTempFolder.h"
+#include "tests/fuzz/FuzzTempFolder.h"
 
 #include <Core/INIReader.h>
 

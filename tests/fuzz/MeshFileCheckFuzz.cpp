@@ -2,7 +2,7 @@
 // reads it: whatever the bytes, the check must answer (sound or a reason)
 // without reading outside them, crashing or allocating beyond their size.
 
-#include "bridge/MeshFileCheck.h"
+#include "graphics/bridge/MeshFileCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,12 +9,12 @@
 // The scene stages of lights, cameras and mesh instances find the sample's
 // nodes loaded first, so that the objects they read have parents to join.
 
-#include "FuzzTempFolder.h"
-#include "HeadlessFacade.h"
-#include "MeshFixtures.h"
+#include "tests/fuzz/FuzzTempFolder.h"
+#include "tests/support/HeadlessFacade.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "api/PhysicsAPIInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>

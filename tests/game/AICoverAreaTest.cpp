@@ -1,9 +1,9 @@
 // The cover area: a plain game actor made by its factory, whose two scene
 // hooks leave it as it was.
 
-#include "actors/AICoverArea.h"
+#include "game/actors/AICoverArea.h"
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
 #include <TorvaneMath/Vector3.h>
 

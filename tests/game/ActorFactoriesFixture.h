@@ -7,15 +7,15 @@
 // factories registered again). The logic manager is a process-wide
 // singleton: each test starts and leaves it empty.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/Axilane.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "logic/module/Axilane.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Logic.h>

@@ -3,16 +3,16 @@
 // through the real logic module (its components with them, the scene let go
 // by the game singleton, a unit that removes itself in the scene's walk).
 
-#include "ActorFactoriesFixture.h"
+#include "tests/game/ActorFactoriesFixture.h"
 
-#include "GameManager.h"
-#include "actors/AICoverArea.h"
-#include "actors/ActorScene.h"
-#include "actors/factories/ActorFactoryScene.h"
-#include "actors/factories/PlainActorFactories.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/actors/AICoverArea.h"
+#include "game/actors/ActorScene.h"
+#include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/PlainActorFactories.h"
+#include "game/units/BaseUnit.h"
 
-#include "Component.h"
+#include "logic/Component.h"
 
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneMath/Vector3.h>

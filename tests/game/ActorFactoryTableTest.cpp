@@ -3,19 +3,19 @@
 // project loads in a row, a refused registration and a load without the
 // logic module's reset leave in the real logic module.
 
-#include "ActorFactoriesFixture.h"
+#include "tests/game/ActorFactoriesFixture.h"
 
-#include "GameManager.h"
-#include "actors/AICoverArea.h"
-#include "actors/ActorScene.h"
-#include "actors/factories/ActorFactoryScene.h"
-#include "actors/factories/PlainActorFactories.h"
-#include "module/ActorFactoryTable.h"
-#include "module/AshgraveModule.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/actors/AICoverArea.h"
+#include "game/actors/ActorScene.h"
+#include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/PlainActorFactories.h"
+#include "game/module/ActorFactoryTable.h"
+#include "game/module/AshgraveModule.h"
+#include "game/units/BaseUnit.h"
 
-#include "ActorFactory.h"
-#include "LogicFakes.h"
+#include "logic/ActorFactory.h"
+#include "tests/support/LogicFakes.h"
 
 #include <Core/CoreException.h>
 #include <Core/InterfaceCollection.h>

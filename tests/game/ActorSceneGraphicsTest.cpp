@@ -3,16 +3,16 @@
 // mesh instances get a pathfinding property, and which lights shine by time
 // of day and by distance to the player's unit.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "actors/ScenePlayer.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/actors/ScenePlayer.h"
+#include "game/units/BaseUnit.h"
 
-#include "StubGraphicsInterface.h"
-#include "graphics/StubLight.h"
-#include "graphics/ResourceStubs.h"
-#include "graphics/StubMeshInstance.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/StubLight.h"
+#include "tests/support/graphics/ResourceStubs.h"
+#include "tests/support/graphics/StubMeshInstance.h"
 
 #include <Core/CoreProperty.h>
 

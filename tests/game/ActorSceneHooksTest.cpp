@@ -5,16 +5,16 @@
 // editor, two physics materials never meet, and the readers of the game's
 // settings.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameGraphicsFakes.h"
-#include "GameManager.h"
-#include "GameShellFakes.h"
-#include "module/PhysicsGeneralCollider.h"
-#include "world/DayNightCycleManager.h"
+#include "tests/game/GameGraphicsFakes.h"
+#include "game/GameManager.h"
+#include "tests/game/GameShellFakes.h"
+#include "game/module/PhysicsGeneralCollider.h"
+#include "game/world/DayNightCycleManager.h"
 
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubStaticShape.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubStaticShape.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -2,10 +2,10 @@
 // property table in order, with its type, starting text, linked flag and
 // collection, and the slice length's refusal of steps that never end a frame.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "MemoryLog.h"
+#include "game/GameManager.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Log.h>

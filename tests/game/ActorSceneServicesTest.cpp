@@ -2,21 +2,21 @@
 // hostility, the finders, the pooled effects, the teammate spawner, the game
 // mode, the post-process look and the scene's state file.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "EffectTestFakes.h"
-#include "GameShellFakes.h"
-#include "TempFolder.h"
-#include "actors/SceneEnemySpawner.h"
-#include "actors/SceneNPC.h"
-#include "actors/ScenePlayer.h"
-#include "actors/SceneTeammate.h"
-#include "ai/AITeammateCommands.h"
-#include "modes/GameModes.h"
-#include "profiles/ProfilesManager.h"
-#include "rpg/data/RPGTemplateManager.h"
-#include "save/LoadSaveManager.h"
-#include "units/BaseUnit.h"
+#include "tests/game/EffectTestFakes.h"
+#include "tests/game/GameShellFakes.h"
+#include "tests/support/TempFolder.h"
+#include "game/actors/SceneEnemySpawner.h"
+#include "game/actors/SceneNPC.h"
+#include "game/actors/ScenePlayer.h"
+#include "game/actors/SceneTeammate.h"
+#include "game/ai/AITeammateCommands.h"
+#include "game/modes/GameModes.h"
+#include "game/profiles/ProfilesManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -2,10 +2,10 @@
 // manager has found the scene, a changed option reaches it, and once the
 // scene has gone, none does.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "GameShellFakes.h"
+#include "game/GameManager.h"
+#include "tests/game/GameShellFakes.h"
 
 #include <gtest/gtest.h>
 

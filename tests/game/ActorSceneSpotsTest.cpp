@@ -4,10 +4,10 @@
 // departures, hits, faints, revivals) and compare with what the units
 // themselves say.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "game/units/BaseUnit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // release, on units the tests script: what each unit's death, faint and
 // update do decides what the scene must cope with.
 
-#include "actors/ActorScene.h"
+#include "game/actors/ActorScene.h"
 
-#include "GameManager.h"
-#include "MemoryLog.h"
-#include "actors/AICoverArea.h"
-#include "actors/ScenePickable.h"
-#include "actors/ScenePlayer.h"
-#include "units/BaseUnit.h"
+#include "game/GameManager.h"
+#include "tests/support/MemoryLog.h"
+#include "game/actors/AICoverArea.h"
+#include "game/actors/ScenePickable.h"
+#include "game/actors/ScenePlayer.h"
+#include "game/units/BaseUnit.h"
 
 #include <Core/CoreProperty.h>
 

@@ -3,18 +3,18 @@
 // with its damage range, and the attack rating), as tables of cases whose
 // expected figures are worked out by hand beside each row.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "rpg/ItemStats.h"
-#include "rpg/data/RPGItemsTemplate.h"
-#include "units/BaseUnit.h"
-#include "units/TemplateRole.h"
-#include "units/UnitScene.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/rpg/ItemStats.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/TemplateRole.h"
+#include "game/units/UnitScene.h"
+#include "game/units/Weapon.h"
 
-#include "Actor.h"
-#include "MemoryLog.h"
+#include "logic/Actor.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/PropertiesCollection.h>
 

@@ -3,15 +3,15 @@
 // hits, fainting and death, retargeting when another unit goes, the state
 // switches of its own actions, and the type tables of the unit searches.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "units/BaseUnit.h"
-#include "units/BaseUnitState.h"
-#include "units/UnitScene.h"
+#include "game/GameManager.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/BaseUnitState.h"
+#include "game/units/UnitScene.h"
 
-#include "Component.h"
-#include "MemoryLog.h"
+#include "logic/Component.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneMath/Angle.h>

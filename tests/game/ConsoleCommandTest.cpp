@@ -1,12 +1,12 @@
 // Console lines split into a command and its arguments, handed to their
 // executor or dropped while there is none; colours packed into integers.
 
-#include "GameManager.h"
-#include "console/Colour.h"
-#include "console/CommandExecutor.h"
-#include "console/ConsoleCommand.h"
+#include "game/GameManager.h"
+#include "game/console/Colour.h"
+#include "game/console/CommandExecutor.h"
+#include "game/console/ConsoleCommand.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

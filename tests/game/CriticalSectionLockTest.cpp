@@ -1,7 +1,7 @@
 // The scoped lock the game's factories take around the render and physics
 // sections: every entry is left exactly once, whatever way the block ends.
 
-#include "CriticalSectionLock.h"
+#include "game/CriticalSectionLock.h"
 
 #include <Core/os/CriticalSection.h>
 

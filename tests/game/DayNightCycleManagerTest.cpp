@@ -2,10 +2,10 @@
 // values, the key slots it ignores, its presets by name, what its release
 // forgets, and the single note of the steps the lighting brings later.
 
-#include "world/DayNightCycleManager.h"
+#include "game/world/DayNightCycleManager.h"
 
-#include "GameManager.h"
-#include "MemoryLog.h"
+#include "game/GameManager.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreProperty.h>

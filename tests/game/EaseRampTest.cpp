@@ -1,7 +1,7 @@
 // The ease ramps: linear timers, eased motion, ramps done at once.
 
-#include "ramps/EaseRamp.h"
-#include "ramps/EaseRampVector.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/ramps/EaseRampVector.h"
 
 #include <gtest/gtest.h>
 

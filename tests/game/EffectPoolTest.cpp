@@ -2,11 +2,11 @@
 // the front and given back at the end; what was handed out is updated, and
 // comes back when it ends or when what it follows leaves.
 
-#include "effects/EffectPool.h"
+#include "game/effects/EffectPool.h"
 
-#include "EffectTestFakes.h"
-#include "GameManager.h"
-#include "MemoryLog.h"
+#include "tests/game/EffectTestFakes.h"
+#include "game/GameManager.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // an effect with a follow-up starts the follow-up at its place through the
 // scene's pool when it stops.
 
-#include "effects/Effect.h"
+#include "game/effects/Effect.h"
 
-#include "EffectTestFakes.h"
-#include "GameShellFakes.h"
-#include "actors/ActorScene.h"
+#include "tests/game/EffectTestFakes.h"
+#include "tests/game/GameShellFakes.h"
+#include "game/actors/ActorScene.h"
 
 #include <gtest/gtest.h>
 

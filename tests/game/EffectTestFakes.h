@@ -4,10 +4,10 @@
 // An effect actor whose "Node" component wraps a node that records what it
 // is shown and hidden, for the effect, pool and scene service tests.
 
-#include "effects/Effect.h"
+#include "game/effects/Effect.h"
 
-#include "Component.h"
-#include "graphics/StubNode.h"
+#include "logic/Component.h"
+#include "tests/support/graphics/StubNode.h"
 
 #include <TorvaneMath/Vector3.h>
 

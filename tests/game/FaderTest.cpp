@@ -1,10 +1,10 @@
 // The alpha fader and the size pulse on a window that records every alpha,
 // size and position set.
 
-#include "gui/fader/GUIFader.h"
-#include "gui/fader/GUISizePulse.h"
+#include "game/gui/fader/GUIFader.h"
+#include "game/gui/fader/GUISizePulse.h"
 
-#include "gui/StubGUIWindow.h"
+#include "tests/support/gui/StubGUIWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // tooltip, the event ids, image sets with their images, fonts, the cursor
 // and the scheme, all noted in order; and every name fetched with WindowGet.
 
-#include "MenuSectionFakes.h"
+#include "tests/game/MenuSectionFakes.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -4,21 +4,21 @@
 // window table), the set-up of a project load and of a second one, the
 // window scaler, and every name the builder and the screens fetch.
 
-#include "GUICallbackFakes.h"
-#include "GameShellFakes.h"
+#include "tests/game/GUICallbackFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "console/LogConsole.h"
-#include "gui/GUICallback.h"
-#include "gui/GraphicsCallback.h"
-#include "gui/menus/MenuSteps.h"
-#include "states/GameScreen.h"
-#include "states/ShellGameState.h"
-#include "states/screens/GameScreens.h"
-#include "states/screens/KeyConfigScreen.h"
-#include "states/screens/OptionsScreen.h"
+#include "game/GameManager.h"
+#include "game/console/LogConsole.h"
+#include "game/gui/GUICallback.h"
+#include "game/gui/GraphicsCallback.h"
+#include "game/gui/menus/MenuSteps.h"
+#include "game/states/GameScreen.h"
+#include "game/states/ShellGameState.h"
+#include "game/states/screens/GameScreens.h"
+#include "game/states/screens/KeyConfigScreen.h"
+#include "game/states/screens/OptionsScreen.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -1,10 +1,10 @@
 // The developer console's history, message filters and line colours, and
 // the on-screen log console's windows.
 
-#include "console/GameConsole.h"
-#include "console/LogConsole.h"
+#include "game/console/GameConsole.h"
+#include "game/console/LogConsole.h"
 
-#include "GameGuiFakes.h"
+#include "tests/game/GameGuiFakes.h"
 
 #include <gtest/gtest.h>
 

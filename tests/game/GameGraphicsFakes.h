@@ -7,10 +7,10 @@
 // came outside the interface's context. What a test does not plan for
 // answers code 4, as the stubs of tests/support do.
 
-#include "StubGraphicsInterface.h"
-#include "graphics/ResourceStubs.h"
-#include "graphics/StubCamera.h"
-#include "sound/StubSoundInterface.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/ResourceStubs.h"
+#include "tests/support/graphics/StubCamera.h"
+#include "tests/support/sound/StubSoundInterface.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsRenderTargets.h>

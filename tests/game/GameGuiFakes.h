@@ -5,8 +5,8 @@
 // profile's label ("CurrentProfileName") that notes whether the game held
 // its context, over the recording windows the game tests share.
 
-#include "RecordingWindowFakes.h"
-#include "StubGUIInterface.h"
+#include "tests/game/RecordingWindowFakes.h"
+#include "tests/support/StubGUIInterface.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // thread wait for the channel's delivery, in firing order, beside the GUI
 // components' events, and a closed channel drops what it still held.
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // requests it posts, the states a scene start mode leads to, which games it
 // loads and saves, pause and update, the camera modes and the input copies.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "module/GameScene.h"
+#include "game/GameManager.h"
+#include "game/module/GameScene.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
-#include "components/GuiEventHandOver.h"
-#include "TempFolder.h"
+#include "logic/components/GuiEventHandOver.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/Event.h>
 #include <Core/SerializableEvent.h>

@@ -1,6 +1,6 @@
 // The game singleton as the game's parts find it.
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <gtest/gtest.h>
 

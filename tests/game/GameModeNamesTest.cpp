@@ -1,6 +1,6 @@
 // The game modes' numbers and names, both ways.
 
-#include "modes/GameModeNames.h"
+#include "game/modes/GameModeNames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // starts with, the calls the base answers, the player death of the modes
 // without rules of their own, and the played-dialog check.
 
-#include "GameManager.h"
-#include "modes/GameModes.h"
-#include "modes/PlayedDialog.h"
-#include "rpg/GameEvent.h"
+#include "game/GameManager.h"
+#include "game/modes/GameModes.h"
+#include "game/modes/PlayedDialog.h"
+#include "game/rpg/GameEvent.h"
 
-#include "sound/StubSoundObjects.h"
+#include "tests/support/sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
 

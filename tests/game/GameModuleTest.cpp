@@ -2,17 +2,17 @@
 // singleton's steps each load hook runs, the events it acts on, the
 // interfaces it finds and the values of its own section.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "module/AshgraveModule.h"
-#include "module/DedaroGameAPIInterface.h"
-#include "module/ModuleValues.h"
+#include "game/GameManager.h"
+#include "game/module/AshgraveModule.h"
+#include "game/module/DedaroGameAPIInterface.h"
+#include "game/module/ModuleValues.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubWorld.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubWorld.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

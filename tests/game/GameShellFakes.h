@@ -6,18 +6,18 @@
 // records factory registrations, a graphics module that records the calls
 // the game makes, and the game singleton put back between tests.
 
-#include "GameManager.h"
-#include "module/GameScene.h"
-#include "module/RPGParts.h"
+#include "game/GameManager.h"
+#include "game/module/GameScene.h"
+#include "game/module/RPGParts.h"
 
-#include "Actor.h"
-#include "LogicFakes.h"
-#include "StubGUIInterface.h"
-#include "StubGraphicsInterface.h"
-#include "StubLogicInterface.h"
-#include "graphics/StubCamera.h"
+#include "logic/Actor.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/StubGUIInterface.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/StubLogicInterface.h"
+#include "tests/support/graphics/StubCamera.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/CoreException.h>
 #include <Core/Interface.h>

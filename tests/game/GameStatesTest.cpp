@@ -3,9 +3,9 @@
 // current state (its screen, the scene's player or nowhere), the paused
 // update and the end of the machine, also from inside a state's own call.
 
-#include "states/GameState.h"
-#include "states/GameStates.h"
-#include "states/ShellGameState.h"
+#include "game/states/GameState.h"
+#include "game/states/GameStates.h"
+#include "game/states/ShellGameState.h"
 
 #include <gtest/gtest.h>
 

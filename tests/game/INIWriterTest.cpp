@@ -1,12 +1,12 @@
 // The game's INI text writer: its layout, which the INI reader must read
 // back, the texts it refuses, and the file kept when a write fails.
 
-#include "GameManager.h"
-#include "ini/INIWriter.h"
-#include "ini/SectionRange.h"
+#include "game/GameManager.h"
+#include "game/ini/INIWriter.h"
+#include "game/ini/SectionRange.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/INIReader.h>
 #include <Core/Log.h>

@@ -1,13 +1,13 @@
 // The key bindings: the defaults, the questions in both directions, the
 // registration with the input interface and the file "input.ini".
 
-#include "GameInputFakes.h"
+#include "tests/game/GameInputFakes.h"
 
-#include "GameManager.h"
-#include "input/KeyBindings.h"
+#include "game/GameManager.h"
+#include "game/input/KeyBindings.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/Log.h>
 

@@ -2,10 +2,10 @@
 // page tabs, key and mouse captures and what they unbind, restoring the
 // defaults, saving input.ini or not, and a failed save.
 
-#include "OptionsScreenFakes.h"
+#include "tests/game/OptionsScreenFakes.h"
 
-#include "states/screens/KeyConfigNames.h"
-#include "states/screens/KeyConfigTable.h"
+#include "game/states/screens/KeyConfigNames.h"
+#include "game/states/screens/KeyConfigTable.h"
 
 #include <gtest/gtest.h>
 

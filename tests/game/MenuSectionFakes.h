@@ -7,9 +7,9 @@
 // names and the wrong kind of window for a subscription as the real one
 // does, and records subscriptions, the cursor and redraws.
 
-#include "GameGuiFakes.h"
-#include "StubGUIInterface.h"
-#include "gui/StubGUIWindow.h"
+#include "tests/game/GameGuiFakes.h"
+#include "tests/support/StubGUIInterface.h"
+#include "tests/support/gui/StubGUIWindow.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/GUIButtons.h>

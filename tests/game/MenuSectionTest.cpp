@@ -3,10 +3,10 @@
 // visibility and subscription, records get their windows, and a missing
 // window is logged and ends only its own section.
 
-#include "MenuSectionFakes.h"
+#include "tests/game/MenuSectionFakes.h"
 
-#include "console/LogConsole.h"
-#include "gui/menus/MenuSections.h"
+#include "game/console/LogConsole.h"
+#include "game/gui/menus/MenuSections.h"
 
 #include <Core/Eventable.h>
 

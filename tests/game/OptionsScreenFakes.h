@@ -6,17 +6,17 @@
 // screen-wide calls and whether each came inside the GUI's context, and a
 // graphics interface with render systems offering video modes.
 
-#include "GameGraphicsFakes.h"
-#include "GameShellFakes.h"
-#include "RecordingWindowFakes.h"
-#include "StubGUIInterface.h"
+#include "tests/game/GameGraphicsFakes.h"
+#include "tests/game/GameShellFakes.h"
+#include "tests/game/RecordingWindowFakes.h"
+#include "tests/support/StubGUIInterface.h"
 
-#include "GameManager.h"
-#include "states/screens/KeyConfigScreen.h"
-#include "states/screens/OptionsScreen.h"
+#include "game/GameManager.h"
+#include "game/states/screens/KeyConfigScreen.h"
+#include "game/states/screens/OptionsScreen.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/GUIButtons.h>

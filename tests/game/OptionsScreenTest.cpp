@@ -3,9 +3,9 @@
 // once, the screen returns where it came from, and a failed write keeps
 // the screen open with an Error line.
 
-#include "OptionsScreenFakes.h"
+#include "tests/game/OptionsScreenFakes.h"
 
-#include "states/screens/OptionsControls.h"
+#include "game/states/screens/OptionsControls.h"
 
 #include <gtest/gtest.h>
 

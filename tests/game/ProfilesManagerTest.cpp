@@ -2,12 +2,12 @@
 // round trip, a file that claims more records than it holds, deletion and
 // the main menu's profile list.
 
-#include "GameManager.h"
-#include "profiles/ProfilesManager.h"
+#include "game/GameManager.h"
+#include "game/profiles/ProfilesManager.h"
 
-#include "MemoryLog.h"
-#include "GameGuiFakes.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/game/GameGuiFakes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The one reader and writer of the game's rule files, on a small record
 // class with a name, a number, a float and one list.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordRows.h"
 
 #include <gtest/gtest.h>
 

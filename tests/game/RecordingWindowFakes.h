@@ -7,7 +7,7 @@
 // boxes. The doubles
 // build their own windows over these, adding only what their tests watch.
 
-#include "gui/StubGUIWindow.h"
+#include "tests/support/gui/StubGUIWindow.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>

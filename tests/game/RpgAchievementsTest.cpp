@@ -3,13 +3,13 @@
 // ranks at once, the bonuses by rank, the reset at the main menu, and the
 // page texts.
 
-#include "MenuSectionFakes.h"
-#include "RpgEventsFixture.h"
-#include "ScreenGuiFakes.h"
+#include "tests/game/MenuSectionFakes.h"
+#include "tests/game/RpgEventsFixture.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "rpg/Achievements.h"
-#include "rpg/GameEvent.h"
-#include "states/screens/GameScreens.h"
+#include "game/rpg/Achievements.h"
+#include "game/rpg/GameEvent.h"
+#include "game/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // promotions, the quiet raise to a level, and characters built to a level
 // by their type.
 
-#include "RpgLevelsFixture.h"
+#include "tests/game/RpgLevelsFixture.h"
 
-#include "rpg/Doctrine.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 // singleton's project directory is its Bin folder, so the templates folder
 // is Common/Templates beside it, and the game log is a memory log.
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
 // The doctrines' texts for the player: the markup line of one effect and
 // the tooltip of three doctrines, written out in full.
 
-#include "RpgDoctrineFixture.h"
+#include "tests/game/RpgDoctrineFixture.h"
 
-#include "rpg/Doctrine.h"
+#include "game/rpg/Doctrine.h"
 
 #include <gtest/gtest.h>
 

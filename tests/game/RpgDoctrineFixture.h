@@ -5,12 +5,12 @@
 // (removed again afterwards), a hero unit in a recording world, and the
 // rules' random source seeded so that every run draws the same numbers.
 
-#include "RpgDataFixture.h"
-#include "RpgFakes.h"
-#include "RpgUnitFixture.h"
+#include "tests/game/RpgDataFixture.h"
+#include "tests/game/RpgFakes.h"
+#include "tests/game/RpgUnitFixture.h"
 
-#include "GameManager.h"
-#include "rpg/Doctrine.h"
+#include "game/GameManager.h"
+#include "game/rpg/Doctrine.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 

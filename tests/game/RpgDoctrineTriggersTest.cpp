@@ -2,12 +2,12 @@
 // events (the chance roll on the seeded random source), and the timed ones
 // on a clock the test advances frame by frame.
 
-#include "RpgDoctrineFixture.h"
+#include "tests/game/RpgDoctrineFixture.h"
 
-#include "rpg/Doctrine.h"
-#include "rpg/UnitRpgManager.h"
-#include "rpg/data/RpgNames.h"
-#include "units/Weapon.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RpgNames.h"
+#include "game/units/Weapon.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // ranks) and the rebuild of the modifiers and bonuses they give the
 // character and its party.
 
-#include "RpgDoctrineFixture.h"
+#include "tests/game/RpgDoctrineFixture.h"
 
-#include "rpg/Doctrine.h"
-#include "rpg/DoctrineBonuses.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/DoctrineBonuses.h"
+#include "game/rpg/UnitRpgManager.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 // settings record and the game actions a test changes are put back after
 // it, and the random source is seeded.
 
-#include "GameShellFakes.h"
-#include "RpgFakes.h"
-#include "RpgUnitFixture.h"
+#include "tests/game/GameShellFakes.h"
+#include "tests/game/RpgFakes.h"
+#include "tests/game/RpgUnitFixture.h"
 
-#include "GameManager.h"
-#include "rpg/RpgRandom.h"
+#include "game/GameManager.h"
+#include "game/rpg/RpgRandom.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsGameActions.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>

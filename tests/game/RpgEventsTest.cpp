@@ -3,13 +3,13 @@
 // event block, the player's times down), what the player's record does with
 // them, and blood turned into serum.
 
-#include "RpgEventsFixture.h"
+#include "tests/game/RpgEventsFixture.h"
 
-#include "rpg/GameEvent.h"
-#include "rpg/UnitRpgManager.h"
-#include "rpg/data/RPGSpawnItemsTemplate.h"
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
-#include "rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RPGSpawnItemsTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 
 #include <gtest/gtest.h>
 

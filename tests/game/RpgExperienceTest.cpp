@@ -3,9 +3,9 @@
 // the weapon part, misses, elites), the debt's share of every gain, and the
 // serum and item services.
 
-#include "RpgEventsFixture.h"
+#include "tests/game/RpgEventsFixture.h"
 
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <gtest/gtest.h>
 

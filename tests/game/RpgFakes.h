@@ -5,11 +5,11 @@
 // and a player, and notes every call. A test installs the world on the game
 // singleton for its own scope; its units are real units (RpgUnitFixture.h).
 
-#include "GameManager.h"
-#include "rpg/GameEvent.h"
-#include "rpg/RpgUnit.h"
-#include "rpg/RpgWorld.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/GameManager.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <functional>
 #include <map>

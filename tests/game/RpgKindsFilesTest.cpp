@@ -2,15 +2,15 @@
 // as the one reader and writer walk them: entries decoded on load, encoded
 // on save, entries too long for the file left out with a Warning.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RPGMonstersTemplate.h"
-#include "rpg/data/RPGNPCTemplate.h"
-#include "rpg/data/RPGQuestsTemplate.h"
-#include "rpg/data/RPGSpawnAlliesTemplate.h"
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
-#include "rpg/data/RPGSpawnNPCTemplate.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RPGMonstersTemplate.h"
+#include "game/rpg/data/RPGNPCTemplate.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
+#include "game/rpg/data/RPGSpawnAlliesTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGSpawnNPCTemplate.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // they are what the code writes for the sample's records, and each reads
 // and writes back byte for byte.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RPGAlliesTemplate.h"
-#include "rpg/data/RPGMonstersTemplate.h"
-#include "rpg/data/RPGNPCTemplate.h"
-#include "rpg/data/RPGQuestsTemplate.h"
-#include "rpg/data/RPGSpawnAlliesTemplate.h"
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
-#include "rpg/data/RPGSpawnNPCTemplate.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGMonstersTemplate.h"
+#include "game/rpg/data/RPGNPCTemplate.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
+#include "game/rpg/data/RPGSpawnAlliesTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGSpawnNPCTemplate.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <Core/Log.h>
 

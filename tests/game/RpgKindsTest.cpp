@@ -2,14 +2,14 @@
 // templates: their properties as a new template holds them, and the lists
 // beside the properties.
 
-#include "rpg/data/QuestReward.h"
-#include "rpg/data/RPGAlliesTemplate.h"
-#include "rpg/data/RPGMonstersTemplate.h"
-#include "rpg/data/RPGNPCTemplate.h"
-#include "rpg/data/RPGQuestsTemplate.h"
-#include "rpg/data/RPGSpawnAlliesTemplate.h"
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
-#include "rpg/data/RPGSpawnNPCTemplate.h"
+#include "game/rpg/data/QuestReward.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGMonstersTemplate.h"
+#include "game/rpg/data/RPGNPCTemplate.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
+#include "game/rpg/data/RPGSpawnAlliesTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGSpawnNPCTemplate.h"
 
 #include <gtest/gtest.h>
 

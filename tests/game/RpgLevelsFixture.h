@@ -6,11 +6,11 @@
 // and changes to the singleton's game settings (level-up rewards, feeds,
 // scene settings) that are taken back after each test.
 
-#include "RpgDataFixture.h"
-#include "RpgFakes.h"
-#include "RpgUnitFixture.h"
+#include "tests/game/RpgDataFixture.h"
+#include "tests/game/RpgFakes.h"
+#include "tests/game/RpgUnitFixture.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 

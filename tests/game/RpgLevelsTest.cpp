@@ -2,10 +2,10 @@
 // with their messages and research points, the feeds from base levels into
 // skills and attributes, and the maxima and current values of attributes.
 
-#include "RpgLevelsFixture.h"
+#include "tests/game/RpgLevelsFixture.h"
 
-#include "rpg/UnitRpgManager.h"
-#include "units/Weapon.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/Weapon.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The names the rule files give attributes, skills, doctrine requirements
 // and activation conditions, attack types and weapon types, and their numbers.
 
-#include "rpg/data/RpgNames.h"
+#include "game/rpg/data/RpgNames.h"
 
 #include <gtest/gtest.h>
 

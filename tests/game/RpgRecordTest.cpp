@@ -1,7 +1,7 @@
 // A unit's role-playing record as it is built: its start values, the
 // accessors by kind, the modifier lists' adds and the setters.
 
-#include "rpg/UnitRpgManager.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <gtest/gtest.h>
 

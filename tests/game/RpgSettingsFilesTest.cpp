@@ -2,10 +2,10 @@
 // missing files, bad values, gaps, modifier entries, option ids, failed
 // writes and a second load.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RpgGameSettings.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RpgGameSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The settings container's lists: the default records, lookups by key and
 // by position, get-or-create, removal and the option ids of text dialogs.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RpgGameSettings.h"
+#include "game/rpg/data/RpgGameSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The character rule records: their declared properties (order, types,
 // defaults), their text lists and their modifier lists.
 
-#include "rpg/data/DifficultyLevel.h"
-#include "rpg/data/RpgSettingsDoctrine.h"
-#include "rpg/data/RpgSettingsEnemies.h"
-#include "rpg/data/RpgSettingsGameActions.h"
-#include "rpg/data/RpgSettingsItems.h"
-#include "rpg/data/RpgSettingsQuests.h"
-#include "rpg/data/RpgSettingsScene.h"
-#include "rpg/data/RpgSettingsSkills.h"
-#include "rpg/data/RpgSettingsStats.h"
-#include "rpg/data/RpgSettingsTextDialog.h"
-#include "rpg/data/SkillModifierStat.h"
+#include "game/rpg/data/DifficultyLevel.h"
+#include "game/rpg/data/RpgSettingsDoctrine.h"
+#include "game/rpg/data/RpgSettingsEnemies.h"
+#include "game/rpg/data/RpgSettingsGameActions.h"
+#include "game/rpg/data/RpgSettingsItems.h"
+#include "game/rpg/data/RpgSettingsQuests.h"
+#include "game/rpg/data/RpgSettingsScene.h"
+#include "game/rpg/data/RpgSettingsSkills.h"
+#include "game/rpg/data/RpgSettingsStats.h"
+#include "game/rpg/data/RpgSettingsTextDialog.h"
+#include "game/rpg/data/SkillModifierStat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // each kind of section and list value, removal, the folder rule and the
 // saves that cannot write.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/Loot.h"
-#include "rpg/data/RPGTemplateManager.h"
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/Loot.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RecordRows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // sample project's two files of them, which are made by code here and kept
 // in the writer's form.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The template manager's nine lists: lookups by name, index and count,
 // get-or-create, clearing, and each list reaching its own file.
 
-#include "RpgDataFixture.h"
+#include "tests/game/RpgDataFixture.h"
 
-#include "rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // skill bonus, the rank names and images, and the item stats' counting and
 // bonus removal with the seeded random source.
 
-#include "GameManager.h"
-#include "rpg/DoctrineBonuses.h"
-#include "rpg/ItemStats.h"
-#include "rpg/UnitRpgManager.h"
-#include "units/Weapon.h"
+#include "game/GameManager.h"
+#include "game/rpg/DoctrineBonuses.h"
+#include "game/rpg/ItemStats.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/Weapon.h"
 
 #include <gtest/gtest.h>
 

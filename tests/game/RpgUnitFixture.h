@@ -9,10 +9,10 @@
 // health, a weapon put in the unit's hands. The units need no scene actor:
 // none of what the rules ask of them reaches the scene.
 
-#include "rpg/RPGAttribute.h"
-#include "rpg/UnitRpgManager.h"
-#include "units/BaseUnit.h"
-#include "units/Weapon.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/Weapon.h"
 
 #include <TorvaneMath/Vector3.h>
 

@@ -2,12 +2,12 @@
 // the file does, saves that leave the old file alone when they fail, and
 // the registration rules.
 
-#include "GameManager.h"
-#include "save/LoadSaveManager.h"
-#include "save/SaveStream.h"
+#include "game/GameManager.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/save/SaveStream.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

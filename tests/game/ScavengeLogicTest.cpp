@@ -1,14 +1,14 @@
 // Scavenging: the player's reach, the timer with its bonuses, completion
 // and reset, against a scene actor that knows where the player's unit is.
 
-#include "GameShellFakes.h"
+#include "tests/game/GameShellFakes.h"
 
-#include "GameManager.h"
-#include "units/ScavengeLogic.h"
-#include "units/ScavengeScene.h"
+#include "game/GameManager.h"
+#include "game/units/ScavengeLogic.h"
+#include "game/units/ScavengeScene.h"
 
-#include "Actor.h"
-#include "MemoryLog.h"
+#include "logic/Actor.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The screens around the game's life cycle: death, continue, confirmation,
 // credits, end-of-game statistics and leaderboards, against the recording GUI.
 
-#include "ScreenGuiFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "states/GameState.h"
-#include "states/screens/GameScreens.h"
+#include "game/states/GameState.h"
+#include "game/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

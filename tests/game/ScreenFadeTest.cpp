@@ -3,12 +3,12 @@
 // Space, the scene that follows them with its start code, and the fade
 // each cut scene sets up.
 
-#include "ScreenGuiFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "states/screens/FadeScreen.h"
-#include "states/screens/GameScreens.h"
+#include "game/states/screens/FadeScreen.h"
+#include "game/states/screens/GameScreens.h"
 
-#include "SoundDouble.h"
+#include "tests/support/SoundDouble.h"
 
 #include <gtest/gtest.h>
 

@@ -7,15 +7,15 @@
 // one call log. A name the test did not make is missing, as the real GUI
 // answers: code 7 from WindowGet.
 
-#include "GameShellFakes.h"
-#include "RecordingWindowFakes.h"
-#include "StubGUIInterface.h"
+#include "tests/game/GameShellFakes.h"
+#include "tests/game/RecordingWindowFakes.h"
+#include "tests/support/StubGUIInterface.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
-#include "LogicFakes.h"
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/SerializableEvent.h>
 

@@ -1,9 +1,9 @@
 // Moving the HUD pieces that stay visible under a screen's window, and the
 // text trimming the option screens use.
 
-#include "ScreenGuiFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "states/screens/HudWindowMoves.h"
+#include "game/states/screens/HudWindowMoves.h"
 
 #include <gtest/gtest.h>
 

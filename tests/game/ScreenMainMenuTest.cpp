@@ -2,9 +2,9 @@
 // profile windows and the profiles they create, select and delete, the
 // story start, the quit and the web pages.
 
-#include "ScreenGuiFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "states/screens/GameScreens.h"
+#include "game/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

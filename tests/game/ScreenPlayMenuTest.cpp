@@ -3,9 +3,9 @@
 // profile's folder (only the campaign's own), and the start codes stored
 // before each scene request.
 
-#include "ScreenGuiFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 
-#include "states/screens/GameScreens.h"
+#include "game/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The settings: their initial values and properties, what each setter
 // changes in the engine and the scene, and main.ini read and written back.
 
-#include "GameGraphicsFakes.h"
+#include "tests/game/GameGraphicsFakes.h"
 
-#include "GameManager.h"
-#include "settings/SettingsManager.h"
-#include "settings/SettingsScene.h"
+#include "game/GameManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/settings/SettingsScene.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/INIReader.h>
 #include <Core/Log.h>

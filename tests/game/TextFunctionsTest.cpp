@@ -1,9 +1,9 @@
 // The text helpers: numbers as text within their bound, whole files, the
 // stored texts' line breaks and replacements.
 
-#include "text/TextFunctions.h"
+#include "game/text/TextFunctions.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

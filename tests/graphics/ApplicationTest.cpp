@@ -4,10 +4,10 @@
 // background, a failed frame or a closed window posts the quit event once,
 // and bad configuration fails the set-up with a log line naming the cause.
 #include <gtest/gtest.h>
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/Callback.h>
 #include <Core/Event.h>
@@ -15,11 +15,11 @@
 #include <Core/Notifiable.h>
 #include <Core/QuitReason.h>
 
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "OgreCompare.h"
-#include "RenderTargetImage.h"
-#include "TempFolder.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/RenderTargetImage.h"
+#include "tests/support/TempFolder.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>

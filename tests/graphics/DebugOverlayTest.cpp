@@ -2,14 +2,14 @@
 // box, the debug-information overlay built on the sample project's overlay
 // and font, and the removal of every object under a scene node.
 #include <gtest/gtest.h>
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/Log.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFont.h>

@@ -3,18 +3,18 @@
 // own plug-in list and media files, and frames shown in that window.
 
 #include <gtest/gtest.h>
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
-#include "editor/EditorGraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "gui/GuiAPIInterface.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/editor/EditorGraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <OGRE/Ogre.h>
 

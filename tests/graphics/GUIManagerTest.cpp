@@ -4,19 +4,19 @@
 // the frames and disappear when hidden, failed loads report the file and
 // change nothing, and CEGUI shuts down completely so that it starts again.
 #include <gtest/gtest.h>
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "gui/GUIManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
-#include "TempFolder.h"
-#include "ThrownException.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>

@@ -3,11 +3,11 @@
 // modules call it from their own threads, so its frame callbacks and its
 // detaching must hold up whatever the order of the calls.
 #include <gtest/gtest.h>
-#include "ProcessWatchdog.h"
-#include "ThrownException.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

@@ -3,10 +3,10 @@
 // their order, their duplicates and changes made from inside a run matter
 // most.
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
-#include "application/GraphicListenerManager.h"
-#include "input/ControlGraphicListener.h"
+#include "graphics/application/GraphicListenerManager.h"
+#include "graphics/input/ControlGraphicListener.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

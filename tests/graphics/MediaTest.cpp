@@ -4,16 +4,16 @@
 // overlays, material and font of the "Bootstrap" group without an error and
 // draws them.
 #include <gtest/gtest.h>
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/Log.h>
-#include "MemoryLog.h"
-#include "OgreCompare.h"
-#include "RenderTargetImage.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/RenderTargetImage.h"
+#include "tests/support/TempFolder.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreZip.h>

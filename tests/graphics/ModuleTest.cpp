@@ -7,15 +7,15 @@
 // XInitThreads before any other X call, synchronises the physics worlds
 // after each frame and logs X errors instead of letting Xlib end the process.
 #include <gtest/gtest.h>
-#include "MemoryLog.h"
-#include "physics/StubPhysicsInterface.h"
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "input/ControlManager.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>
@@ -27,9 +27,9 @@
 
 #include <TorvaneApi/Physics.h>
 
-#include "GraphicsProject.h"
-#include "TempFolder.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
 
 #include <CEGUI/System.h>
 #include <OGRE/Ogre.h>

@@ -7,8 +7,8 @@
 // itself with the render system; the frames that follow must show what it
 // made.
 #include <gtest/gtest.h>
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,9 +27,9 @@
 
 #include <Core/os/CriticalSection.h>
 
-#include "MemoryLog.h"
-#include "OgreCompare.h"
-#include "RenderTargetImage.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/RenderTargetImage.h"
 
 // Xlib defines macros (None, Bool, Status, ...) that clash with other
 // headers, so it comes last.

@@ -1,7 +1,7 @@
 // The "graphics" section of Main.ini: each key with good and bad values, the
 // defaults, the log lines the module writes, and the resolution "Default".
 
-#include "config/GraphicsSettings.h"
+#include "graphics/config/GraphicsSettings.h"
 
 #include <gtest/gtest.h>
 

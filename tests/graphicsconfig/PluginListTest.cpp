@@ -1,9 +1,9 @@
 // The plug-in list of main.cfg: names in file order resolved in Ogre's
 // plug-in folder, a missing plug-in or file, unsafe names, a missing section.
 
-#include "config/PluginList.h"
+#include "graphics/config/PluginList.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

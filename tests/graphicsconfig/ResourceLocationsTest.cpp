@@ -2,9 +2,9 @@
 // profiles of profiles.ini, both separators, paths that would leave the
 // project folder, missing archives, folders, sections and files.
 
-#include "config/ResourceLocations.h"
+#include "graphics/config/ResourceLocations.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

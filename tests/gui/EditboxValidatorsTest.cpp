@@ -2,7 +2,7 @@
 // none: whole matches are valid, beginnings of a match partial, the rest
 // invalid; a pattern that is no regular expression is CEGUI's refusal.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
 #include <CEGUI/CEGUI.h>
 

@@ -1,11 +1,11 @@
 // GUI events: windows subscribed to event kinds hand CEGUI's events to their
 // receivers as engine events carrying the kind's id and the window's number.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "gui/GuiEventKinds.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GuiEventKinds.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/CoreException.h>
 #include <Core/Eventable.h>

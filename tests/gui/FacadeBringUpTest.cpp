@@ -1,6 +1,6 @@
 // The GUI API object comes up over a started GUI manager.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
 namespace
 {

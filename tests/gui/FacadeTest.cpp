@@ -2,7 +2,7 @@
 // the start-up names, the renderer queries and the settings, cursor and input
 // it hands to CEGUI's default context.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

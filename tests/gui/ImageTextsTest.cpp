@@ -3,11 +3,11 @@
 // text markup; and a look the window cannot take fails with the engine's
 // error, leaving the window with the look it had.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "gui/GuiText.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 #include <TorvaneApi/GUIListboxes.h>

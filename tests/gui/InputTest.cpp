@@ -3,9 +3,9 @@
 // notches whenever it turns, and a shared mouse's position from OIS's
 // absolute state. The listener has no OIS devices here: the tests hand it
 // the events OIS would.
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
-#include "gui/GuiGraphicListener.h"
+#include "graphics/gui/GuiGraphicListener.h"
 
 #include <CEGUI/CEGUI.h>
 

@@ -2,12 +2,12 @@
 // file, over a texture, from an image file), their images and rows,
 // textures, fonts, the cursor image, the default tooltip and schemes.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
-#include "gui/resources/GUIResourceLinks.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 

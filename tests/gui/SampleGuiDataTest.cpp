@@ -4,7 +4,7 @@
 // game gives it to. CEGUI reports a bad file or a broken look in its log,
 // which reaches the engine's log, so each test ends with none there.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/GUIFrameWindow.h>

@@ -1,13 +1,13 @@
 // The window wrappers: coordinates, the property protocol, child windows,
 // Clone, and the enumeration texts of their properties.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
-#include "gui/resources/GUIResourceLinks.h"
-#include "gui/widgets/GUIEnumerationTexts.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/widgets/GUIEnumerationTexts.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
 

@@ -1,11 +1,11 @@
 // The facade's window operations and the wrapper factory: which wrapper a
 // window gets, one wrapper per window, names, layouts and the root sheet.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMenus.h>

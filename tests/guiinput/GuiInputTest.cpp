@@ -6,19 +6,19 @@
 // subscribes the engine's receiver. Also here, on the same running module:
 // the GUI repaired after the render device came back.
 #include <gtest/gtest.h>
-#include "EngineWindowTest.h"
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/EngineWindowTest.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicListenerManager.h"
-#include "gui/GuiAPIInterface.h"
-#include "gui/GuiGraphicListener.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicListenerManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiGraphicListener.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

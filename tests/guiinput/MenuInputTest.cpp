@@ -1,9 +1,9 @@
 // Real input on a menu bar: a click on a bar item opens its popup menu, a
 // click on an item of the popup tells that item's subscriber once.
 #include <gtest/gtest.h>
-#include "GuiInputScene.h"
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
+#include "tests/support/GuiInputScene.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
 
 #include <TorvaneApi/GUIMenus.h>
 

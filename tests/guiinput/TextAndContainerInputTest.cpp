@@ -7,12 +7,12 @@
 // receiver, with the kind's starting id as ID and the window's ID number as
 // Data.
 #include <gtest/gtest.h>
-#include "GuiInputScene.h"
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
+#include "tests/support/GuiInputScene.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
 
-#include "gui/GuiAPIInterface.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/CEGUI.h>
 

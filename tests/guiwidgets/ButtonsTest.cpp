@@ -4,13 +4,13 @@
 // window without one; a look CEGUI refuses leaves the window as it was),
 // the sizes of new windows, Clone and failures.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIButton.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 

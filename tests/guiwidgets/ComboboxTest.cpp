@@ -4,12 +4,12 @@
 // the part windows' wrappers, failures on what the list does not hold, and
 // Clone.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUICombobox.h>
 #include <TorvaneApi/GUIEditboxes.h>

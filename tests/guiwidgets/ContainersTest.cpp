@@ -3,12 +3,12 @@
 // scrolling and scroll bars, the tab control's tabs, positions and sizes,
 // failures on what the control does not hold, and Clone.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIContainers.h>
 #include <TorvaneApi/GUIWindow.h>

@@ -2,14 +2,14 @@
 // wrappers of its title bar and close button, its sizing cursors, the sizes
 // of new frame windows, Clone and failures.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/resources/GUIResourceLinks.h"
-#include "gui/widgets/GUITitlebar.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/widgets/GUITitlebar.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 #include <TorvaneApi/GUIResources.h>

@@ -7,15 +7,15 @@
 // so the plain list here is a small ItemListBase of the test's own that
 // stacks its items, drawn with the menu bar's look.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIItemLists.h>
 #include <TorvaneApi/GUIWindow.h>
-#include "gui/widgets/GUIItemList.h"
+#include "graphics/gui/widgets/GUIItemList.h"
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListBase.h>

@@ -2,12 +2,12 @@
 // tables and sizes, the rows, making, finding and removing items, opening
 // and closing popups, failures on what a menu does not hold, and Clone.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIItemLists.h>
 #include <TorvaneApi/GUIMenus.h>
 #include <TorvaneApi/GUIWindow.h>

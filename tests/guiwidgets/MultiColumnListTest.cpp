@@ -4,13 +4,13 @@
 // header's segments and the segment's flags and cursors, failures on what
 // the list does not hold, and Clone.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIListboxItem.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIMultiColumnLists.h>

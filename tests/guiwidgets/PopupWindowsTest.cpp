@@ -2,13 +2,13 @@
 // table and its "Drag" row, the table-less property protocol of tooltips and
 // drag containers, their own operations, and Clone of each.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
-#include "gui/resources/GUIResourceLinks.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 

@@ -3,12 +3,12 @@
 // tables, the limits CEGUI applies to what they hand over, the wrappers of
 // their parts, Clone, failures and the sizes of new windows.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 

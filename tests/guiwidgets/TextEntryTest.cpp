@@ -3,12 +3,12 @@
 // and selection, word wrapping, the scroll bars' wrappers, the selection
 // brush, the sizes of new windows, failures and Clone.
 
-#include "GuiFacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIEditboxes.h>
 #include <TorvaneApi/GUIResources.h>

@@ -2,8 +2,8 @@
 // the notifiables route raised and posted events, and the debug-information
 // tree of what is loaded.
 
-#include "Main.h"
-#include "ModuleNotifiables.h"
+#include "host/Main.h"
+#include "host/ModuleNotifiables.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Event.h>
@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingModule.h"
-#include "TempFolder.h"
+#include "tests/support/RecordingModule.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <chrono>

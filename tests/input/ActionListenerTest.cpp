@@ -3,16 +3,16 @@
 // manager without render system is enough for a camera). The camera listener
 // flies the same camera with a keyboard the test holds keys down on.
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicApplicationOwner.h"
-#include "application/GraphicListener.h"
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlGraphicListener.h"
-#include "input/ControlViews.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/application/GraphicListener.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlGraphicListener.h"
+#include "graphics/input/ControlViews.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
@@ -24,9 +24,9 @@
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 
-#include "MemoryLog.h"
-#include "OgreCompare.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

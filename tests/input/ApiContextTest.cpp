@@ -4,11 +4,11 @@
 // between (a logic component ending its GUI subscription). After Detach
 // their context must be a section of their own, never the freed one.
 
-#include "bridge/SwitchableSection.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "gui/GuiAPIInterface.h"
-#include "input/ControlManager.h"
-#include "module/InputApiInterface.h"
+#include "graphics/bridge/SwitchableSection.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/module/InputApiInterface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The control-manager registry, the keyboard and mouse managers and their
 // bindings, driven with an action listener that counts what reaches it.
 
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlManager.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,24 +3,24 @@
 // handlers reached by the managers' events, the documented failures, and
 // the device operations with and without the listeners they reach.
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicApplicationOwner.h"
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
-#include "input/CustomControlGraphicListener.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
-#include "module/InputApiInterface.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
+#include "graphics/input/CustomControlGraphicListener.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
+#include "graphics/module/InputApiInterface.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
-#include "QueuedRawInputSource.h"
+#include "tests/support/QueuedRawInputSource.h"
 
 #include <cstdint>
 #include <functional>

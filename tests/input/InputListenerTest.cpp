@@ -2,14 +2,14 @@
 // and bindings, click detection of the OIS listener, and the raw input
 // listener over a source the test feeds.
 
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
-#include "input/CustomControlGraphicListener.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
+#include "graphics/input/CustomControlGraphicListener.h"
 
-#include "InputRecorder.h"
-#include "QueuedRawInputSource.h"
+#include "tests/support/InputRecorder.h"
+#include "tests/support/QueuedRawInputSource.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // streams into records, and a folder that offers nothing usable.
 #include <gtest/gtest.h>
 
-#include "input/EvdevInputSource.h"
-#include "input/VirtualKeyTable.h"
+#include "graphics/input/EvdevInputSource.h"
+#include "graphics/input/VirtualKeyTable.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -4,23 +4,23 @@
 // single-device input; CEGUI's display follows the window; a project reset
 // and the end of the scene reach the GUI.
 #include <gtest/gtest.h>
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
-#include "XDisplay.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/XDisplay.h"
 
-#include "gui/GUIGraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiGraphicListener.h"
-#include "input/BaseControlManager.h"
-#include "input/ControlBinding.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiGraphicListener.h"
+#include "graphics/input/BaseControlManager.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
 #include <Core/Callback.h>
 #include <Core/Eventable.h>
 #include <Core/Log.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>

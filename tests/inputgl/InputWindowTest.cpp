@@ -3,20 +3,20 @@
 // are told from single ones, and the screenshot key writes numbered files.
 
 #include <gtest/gtest.h>
-#include "EngineWindowTest.h"
-#include "GraphicsProject.h"
-#include "InputRecorder.h"
-#include "MemoryLog.h"
-#include "ProcessWatchdog.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/EngineWindowTest.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/InputRecorder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ProcessWatchdog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "input/BaseControlManager.h"
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlManager.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/input/BaseControlManager.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/Log.h>

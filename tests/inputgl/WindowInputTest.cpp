@@ -4,18 +4,18 @@
 // mouse is exclusive or not, and the screenshot key numbers its files past
 // the ones an earlier run left, logging a file it cannot write.
 
-#include "GraphicsScene.h"
-#include "InputRecorder.h"
-#include "MemoryLog.h"
-#include "QueuedRawInputSource.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/InputRecorder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/QueuedRawInputSource.h"
 
-#include "application/GraphicApplicationOwner.h"
-#include "input/BaseControlManager.h"
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/input/BaseControlManager.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
 #include <Core/ChildModule.h>
 

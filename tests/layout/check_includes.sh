@@ -4,24 +4,30 @@
 # Usage: check_includes.sh [tree]   (tree: the source tree, default the one
 # this script lies in)
 #
-# Each library has one include root, its own folder, and every library sees
-# shared/ as well. A quoted include names a file by its path from one of
-# those roots. A bare name that finds its file only because the compiler
-# first looks in the including file's own folder, or only because of the
-# order of a target's include folders, breaks as soon as a file moves or a
-# folder is added: this check makes such names fail the test suite.
+# Every quoted include starts with the name of the library it reaches, so a
+# reader knows from the line alone where the file lives:
+#   - an engine module by its folder under modules/: "logic/Actor.h",
+#     "graphics/objects/Node.h", "physics/ode/Body.h";
+#   - the game, the host, the platform libraries, the tests and the
+#     benchmarks by their folder at the tree's root: "game/units/BaseUnit.h",
+#     "host/RootModule.h", "platform/core/os/Library.h",
+#     "tests/support/TempFolder.h", "bench/BenchmarkPairs.h";
+#   - the contracts by their folder under shared/: "Core/Log.h",
+#     "TorvaneApi/Node.h", "TorvaneMath/Vector3.h".
+# The build gives every target the same three roots (modules/, the tree's
+# root and shared/), so the compiler would take more than these names; this
+# check keeps to them.
 #
 # It reads every .h, .cpp and .inl file under the scanned folders and
 # reports, as file:line and a reason, each quoted include that
-#   - in a library file below its library's root, reaches its file through
-#     the including file's own folder;
-#   - climbs folders with "..";
-#   - can name more than one file among the include roots;
-#   - names no file at all;
-#   - crosses one of the layering rules below.
-# Test programs (tests/<program>/, bench/) are not libraries: a program's
-# own headers are found in the including file's folder or by path from the
-# program's folder. Angle-bracket includes are left to the compiler.
+#   - climbs folders with ".." or names "./";
+#   - does not start with a library's name or a shared/ folder;
+#   - names no file, or a name two roots both hold;
+#   - would be found first in the including file's own folder, where the
+#     compiler looks before the roots, instead of the file it names;
+#   - reaches a library that the including library may not use (the table
+#     below), or crosses a layering rule inside a library.
+# Angle-bracket includes are left to the compiler.
 # Exits 1 when it reports anything.
 
 set -u
@@ -29,89 +35,94 @@ set -u
 # Folders whose files are scanned.
 SCANNED=(modules platform host shared game tests bench)
 
-# Library include roots: each folder these patterns match is one library's
-# root (a module, a platform library, the host, the shared headers, the game,
-# the test support library).
-LIBRARY_ROOTS=("modules/*" "platform/*" host shared game tests/support)
+# Folders at the tree's root that are included by their own name.
+ROOT_FOLDERS=(game host platform tests bench)
 
-# Program folders: each matching folder that is not a library root holds
-# test or benchmark programs.
-PROGRAM_ROOTS=("tests/*" bench)
+# Which libraries each library may include, besides itself and shared/
+# (which every file may include). A library is a folder: modules/<name>,
+# platform/<name>, host, game, tests/support. Test programs (tests/<name>)
+# and benchmarks (bench) may include any library; no library includes them.
+USES=(
+    # The bindings make the logic module's classes known to Lua.
+    "modules/scripting modules/logic"
+    # The game builds its actors and components on the logic module's.
+    "game modules/logic"
+    # The test support's fakes and fixtures stand beside the engine modules.
+    "tests/support modules/logic modules/graphics modules/physics modules/database modules/scripting"
+)
 
-# Layering rules: "<layer> <folder>...": a file under <layer> may include,
-# of its own library, only files under the listed folders. Files of other
-# libraries (shared/ above all) are not restricted here.
+# Layering rules inside one library: "<layer> <folder>...": a file under
+# <layer> may include, of its own library, only files under the listed
+# folders.
 LAYERS=(
     # The ODE layer is the bottom of the physics module: it knows nothing of
     # the module built on it.
     "modules/physics/ode modules/physics/ode"
 )
 
-# Quoted includes that name a file the build writes (no such header yet).
-GENERATED=()
-
 tree="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
 cd "$tree" || { echo "check_includes: no tree at $tree" >&2; exit 2; }
 
 shopt -s nullglob
 
-library_roots=()
-for pattern in "${LIBRARY_ROOTS[@]}"; do
-    for dir in $pattern; do
-        [[ -d "$dir" ]] && library_roots+=("$dir")
-    done
+# The first folder of an include name and the root folder it stands for.
+declare -A first_root=()
+ambiguous_first=()
+add_first() {
+    local first="$1" root="$2"
+    if [[ -n "${first_root[$first]:-}" && "${first_root[$first]}" != "$root" ]]; then
+        ambiguous_first+=("$first")
+    fi
+    first_root[$first]="$root"
+}
+for dir in modules/*/; do
+    dir="${dir%/}"
+    add_first "${dir#modules/}" "$dir"
 done
+for dir in "${ROOT_FOLDERS[@]}"; do
+    [[ -d "$dir" ]] && add_first "$dir" "$dir"
+done
+for dir in shared/*/; do
+    dir="${dir%/}"
+    add_first "${dir#shared/}" "$dir"
+done
+known_names="$(printf '%s\n' "${!first_root[@]}" | LC_ALL=C sort | tr '\n' ' ')"
 
-is_library_root() {
-    local root
-    for root in "${library_roots[@]}"; do
-        [[ "$1" == "$root" ]] && return 0
+is_ambiguous_first() {
+    local name
+    for name in "${ambiguous_first[@]}"; do
+        [[ "$1" == "$name" ]] && return 0
     done
     return 1
 }
 
-program_roots=()
-for pattern in "${PROGRAM_ROOTS[@]}"; do
-    for dir in $pattern; do
-        [[ -d "$dir" ]] && ! is_library_root "$dir" && program_roots+=("$dir")
-    done
-done
-
-# Sets "owner" to the library root or program folder the file lies in, and
-# "owner_kind" to library or program. The longest matching folder wins.
-find_owner() {
-    local file="$1" root
-    owner="" owner_kind=""
-    for root in "${library_roots[@]}"; do
-        if [[ "$file" == "$root/"* && ${#root} -gt ${#owner} ]]; then
-            owner="$root" owner_kind=library
-        fi
-    done
-    for root in "${program_roots[@]}"; do
-        if [[ "$file" == "$root/"* && ${#root} -gt ${#owner} ]]; then
-            owner="$root" owner_kind=program
-        fi
-    done
-    if [[ -z "$owner" ]]; then
-        owner="${file%/*}" owner_kind=program
-    fi
+# Sets "unit" to the library or program a file lies in.
+unit_of() {
+    local file="$1" top rest
+    top="${file%%/*}"
+    rest="${file#*/}"
+    case "$top" in
+        modules | platform | tests) unit="$top/${rest%%/*}" ;;
+        *) unit="$top" ;;
+    esac
 }
 
-# Candidate files of one include, each found once, in "found".
-found=()
-add_found() {
-    local candidate="$1" known
-    [[ -f "$candidate" ]] || return 0
-    for known in "${found[@]}"; do
-        [[ "$known" == "$candidate" ]] && return 0
-    done
-    found+=("$candidate")
+is_program() {
+    [[ "$1" == bench || ( "$1" == tests/* && "$1" != tests/support ) ]]
 }
 
-is_generated() {
-    local name
-    for name in "${GENERATED[@]}"; do
-        [[ "$1" == "$name" ]] && return 0
+# Whether library "$1" may include files of library "$2".
+may_use() {
+    local user="$1" used="$2" row lib allowed
+    [[ "$user" == "$used" || "$used" == shared ]] && return 0
+    is_program "$user" && return 0
+    is_program "$used" && return 1
+    for row in "${USES[@]}"; do
+        read -r lib allowed <<<"$row"
+        [[ "$lib" == "$user" ]] || continue
+        for lib in $allowed; do
+            [[ "$lib" == "$used" ]] && return 0
+        done
     done
     return 1
 }
@@ -124,20 +135,20 @@ report() {
 
 # Checks the layering rules for one include of "file" that found "target".
 check_layers() {
-    local file="$1" target="$2" where="$3" row layer allowed ok folder target_owner
+    local file="$1" target="$2" where="$3" row layer allowed ok folder
     for row in "${LAYERS[@]}"; do
         read -r layer allowed <<<"$row"
         [[ "$file" == "$layer/"* ]] || continue
-        find_owner "$target"
-        target_owner="$owner"
-        find_owner "$file"
-        [[ "$target_owner" == "$owner" ]] || continue
+        unit_of "$target"
+        local target_unit="$unit"
+        unit_of "$file"
+        [[ "$target_unit" == "$unit" ]] || continue
         ok=0
         for folder in $allowed; do
             [[ "$target" == "$folder/"* ]] && ok=1
         done
         if [[ $ok -eq 0 ]]; then
-            report "$where" "\"${target#"$owner"/}\" lies above $layer, which may include only from: $allowed"
+            report "$where" "\"$target\" lies above $layer, which may include only from: $allowed"
         fi
     done
 }
@@ -162,35 +173,40 @@ while IFS= read -r hit; do
     name="${BASH_REMATCH[1]}"
     checked=$((checked + 1))
     where="$file:$line"
-    folder="${file%/*}"
-    find_owner "$file"
 
     if [[ "/$name/" == *"/../"* || "/$name/" == *"/./"* ]]; then
-        report "$where" "\"$name\" climbs folders; name the file by its path from an include root"
+        report "$where" "\"$name\" climbs folders; start it with its library's name"
         continue
     fi
-
-    found=()
-    if [[ "$owner_kind" == library && "$folder" != "$owner" && -f "$folder/$name" ]]; then
-        report "$where" "\"$name\" is found through the including file's own folder; name it by its path from $owner/ (\"${folder#"$owner"/}/$name\")"
-        check_layers "$file" "$folder/$name" "$where"
+    first="${name%%/*}"
+    root="${first_root[$first]:-}"
+    if [[ "$name" != */* || -z "$root" ]]; then
+        report "$where" "\"$name\" does not start with a library's name or a shared/ folder (one of: ${known_names% })"
         continue
     fi
-    if [[ "$owner_kind" == program ]]; then
-        add_found "$folder/$name"
-        add_found "$owner/$name"
+    if is_ambiguous_first "$first"; then
+        report "$where" "\"$name\" is ambiguous: \"$first\" is the name of more than one include root's folder"
+        continue
     fi
-    for root in "${library_roots[@]}"; do
-        add_found "$root/$name"
-    done
-
-    if [[ ${#found[@]} -eq 0 ]]; then
-        is_generated "$name" || report "$where" "\"$name\" names no file under any include root"
-    elif [[ ${#found[@]} -gt 1 ]]; then
-        report "$where" "\"$name\" is ambiguous: ${found[*]}"
-    else
-        check_layers "$file" "${found[0]}" "$where"
+    target="${root%/*}"
+    [[ "$root" == */* ]] && target="$target/$name" || target="$name"
+    if [[ ! -f "$target" ]]; then
+        report "$where" "\"$name\" names no file ($target)"
+        continue
     fi
+    folder="${file%/*}"
+    if [[ -f "$folder/$name" && "$folder/$name" != "$target" ]]; then
+        report "$where" "\"$name\" is found first in the including file's own folder ($folder/$name), not at $target"
+        continue
+    fi
+    unit_of "$file"
+    user="$unit"
+    unit_of "$target"
+    if ! may_use "$user" "$unit"; then
+        report "$where" "\"$name\": $user may not include $unit"
+        continue
+    fi
+    check_layers "$file" "$target" "$where"
 done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.inl' \
              '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${scanned[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
 
@@ -198,4 +214,4 @@ if [[ $failures -gt 0 ]]; then
     echo "check_includes: $failures of $checked quoted includes break the include layout"
     exit 1
 fi
-echo "check_includes: each of $checked quoted includes names its file by path from an include root"
+echo "check_includes: each of $checked quoted includes starts with its library's name or a shared/ folder"

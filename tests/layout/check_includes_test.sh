@@ -24,23 +24,28 @@ put() {
 clean_tree() {
     local tree="$1"
     put "$tree" shared/Core/Log.h '#pragma once'
-    # Shared headers name each other from shared/.
+    # Shared headers name each other by their shared/ folder.
     put "$tree" shared/Core/Event.h '#pragma once' '#include "Core/Log.h"'
     put "$tree" modules/alpha/Alpha.h '#pragma once' '#include <vector>' '#include <Core/Event.h>'
-    # A file at its library's root may name its neighbours bare: they are
-    # at the root.
-    put "$tree" modules/alpha/Alpha.cpp '#include "Alpha.h"' '#  include "parts/Part.h"'
-    put "$tree" modules/alpha/parts/Part.h '#pragma once' '#include "Alpha.h"'
-    put "$tree" modules/physics/World.h '#pragma once'
-    put "$tree" modules/physics/ode/Body.h '#pragma once' '#include "ode/Space.h"'
+    put "$tree" modules/alpha/Alpha.cpp '#include "alpha/Alpha.h"' '#  include "alpha/parts/Part.h"'
+    put "$tree" modules/alpha/parts/Part.h '#pragma once' '#include "alpha/Alpha.h"'
+    put "$tree" modules/logic/Actor.h '#pragma once'
+    put "$tree" modules/physics/World.h '#pragma once' '#include "physics/ode/Body.h"'
+    put "$tree" modules/physics/ode/Body.h '#pragma once' '#include "physics/ode/Space.h"'
     put "$tree" modules/physics/ode/Space.h '#pragma once' '#include "Core/Log.h"'
-    put "$tree" tests/support/Fake.h '#pragma once' '#include "Alpha.h"'
-    # A test program's own headers: beside the file, or at the program's
-    # folder for a file in a subfolder.
+    # The game may use the logic module.
+    put "$tree" game/units/Unit.h '#pragma once' '#include "logic/Actor.h"' '#include "game/Manager.h"'
+    put "$tree" game/Manager.h '#pragma once'
+    put "$tree" platform/core/os/Library.h '#pragma once'
+    put "$tree" tests/support/Fake.h '#pragma once' '#include "physics/World.h"'
+    # A test program may include any library, its own headers and those of
+    # other programs by their path from the tree's root.
     put "$tree" tests/alpha/Local.h '#pragma once'
-    put "$tree" tests/alpha/AlphaTest.cpp '#include "Local.h"' '#include "Fake.h"' '#include "parts/Part.h"'
-    put "$tree" tests/alpha/more/MoreTest.cpp '#include "Local.h"'
-    put "$tree" bench/AlphaBenchmark.cpp '#include "Fake.h"'
+    put "$tree" tests/alpha/AlphaTest.cpp '#include "tests/alpha/Local.h"' '#include "tests/support/Fake.h"' \
+        '#include "alpha/parts/Part.h"' '#include "platform/core/os/Library.h"' '#include "game/units/Unit.h"'
+    put "$tree" tests/alpha/more/MoreTest.cpp '#include "tests/alpha/Local.h"'
+    put "$tree" bench/AlphaBenchmark.cpp '#include "tests/support/Fake.h"' '#include "bench/Pairs.h"'
+    put "$tree" bench/Pairs.h '#pragma once'
 }
 
 # expect_fault <case> <expected text> <file> <line>...: the clean tree with
@@ -73,23 +78,38 @@ else
     failed=1
 fi
 
-expect_fault own-folder \
-    'modules/alpha/parts/Wheel.cpp:2: "Part.h" is found through the including file'"'"'s own folder' \
+expect_fault bare-name \
+    'modules/alpha/parts/Wheel.cpp:2: "Part.h" does not start with a library'"'"'s name' \
     modules/alpha/parts/Wheel.cpp '#include <vector>' '#include "Part.h"'
+expect_fault root-folder-name \
+    'game/Rules.cpp:1: "modules/logic/Actor.h" does not start with a library'"'"'s name' \
+    game/Rules.cpp '#include "modules/logic/Actor.h"'
+expect_fault shared-folder-name \
+    'modules/alpha/Gear.cpp:1: "shared/Core/Log.h" does not start with a library'"'"'s name' \
+    modules/alpha/Gear.cpp '#include "shared/Core/Log.h"'
 expect_fault ambiguous-roots \
-    'modules/alpha/parts/Part.h:2: "Alpha.h" is ambiguous' \
-    modules/beta/Alpha.h '#pragma once'
-expect_fault ambiguous-local \
-    'tests/alpha/AlphaTest.cpp:2: "Fake.h" is ambiguous' \
-    tests/alpha/Fake.h '#pragma once'
+    'modules/alpha/parts/Part.h:2: "alpha/Alpha.h" is ambiguous' \
+    shared/alpha/Alpha.h '#pragma once'
+expect_fault own-folder-first \
+    'modules/alpha/parts/Part.h:2: "alpha/Alpha.h" is found first in the including file'"'"'s own folder' \
+    modules/alpha/parts/alpha/Alpha.h '#pragma once'
 expect_fault missing \
-    'modules/alpha/Gear.cpp:3: "parts/Prat.h" names no file' \
-    modules/alpha/Gear.cpp '#include "Alpha.h"' '' '#include "parts/Prat.h"'
+    'modules/alpha/Gear.cpp:3: "alpha/parts/Prat.h" names no file' \
+    modules/alpha/Gear.cpp '#include "alpha/Alpha.h"' '' '#include "alpha/parts/Prat.h"'
 expect_fault climbing \
-    'tests/alpha/ClimbTest.cpp:1: "../support/Fake.h" climbs folders' \
-    tests/alpha/ClimbTest.cpp '#include "../support/Fake.h"'
+    'tests/alpha/ClimbTest.cpp:1: "tests/alpha/../support/Fake.h" climbs folders' \
+    tests/alpha/ClimbTest.cpp '#include "tests/alpha/../support/Fake.h"'
+expect_fault library-not-used \
+    'game/Manager.h:2: "alpha/Alpha.h": game may not include modules/alpha' \
+    game/Manager.h '#pragma once' '#include "alpha/Alpha.h"'
+expect_fault private-core \
+    'modules/alpha/Alpha.cpp:2: "platform/core/os/Library.h": modules/alpha may not include platform/core' \
+    modules/alpha/Alpha.cpp '#include "alpha/Alpha.h"' '#include "platform/core/os/Library.h"'
+expect_fault program-from-library \
+    'tests/support/Fake.h:2: "tests/alpha/Local.h": tests/support may not include tests/alpha' \
+    tests/support/Fake.h '#pragma once' '#include "tests/alpha/Local.h"'
 expect_fault layering \
-    'modules/physics/ode/Joint.h:2: "World.h" lies above modules/physics/ode' \
-    modules/physics/ode/Joint.h '#pragma once' '#include "World.h"'
+    'modules/physics/ode/Joint.h:2: "modules/physics/World.h" lies above modules/physics/ode' \
+    modules/physics/ode/Joint.h '#pragma once' '#include "physics/World.h"'
 
 exit $failed

@@ -6,31 +6,31 @@
 // removal as "<operation> <object name>"; the logic interface is the logic
 // module's API object, recording the three removals the factory calls.
 
-#include "LogicFakes.h"
-#include "graphics/StubBillboardChain.h"
-#include "graphics/StubBillboardSet.h"
-#include "graphics/StubBone.h"
-#include "graphics/StubCamera.h"
-#include "graphics/StubLight.h"
-#include "graphics/StubMeshInstance.h"
-#include "graphics/StubNode.h"
-#include "graphics/StubParticleSystem.h"
-#include "graphics/StubRibbonTrail.h"
-#include "graphics/StubSkeletonInstance.h"
-#include "physics/StubForce.h"
-#include "physics/StubJoint.h"
-#include "physics/StubRay.h"
-#include "physics/StubTrigger.h"
-#include "physics/StubWorld.h"
-#include "sound/StubSoundInterface.h"
-#include "sound/StubSoundObjects.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/graphics/StubBillboardChain.h"
+#include "tests/support/graphics/StubBillboardSet.h"
+#include "tests/support/graphics/StubBone.h"
+#include "tests/support/graphics/StubCamera.h"
+#include "tests/support/graphics/StubLight.h"
+#include "tests/support/graphics/StubMeshInstance.h"
+#include "tests/support/graphics/StubNode.h"
+#include "tests/support/graphics/StubParticleSystem.h"
+#include "tests/support/graphics/StubRibbonTrail.h"
+#include "tests/support/graphics/StubSkeletonInstance.h"
+#include "tests/support/physics/StubForce.h"
+#include "tests/support/physics/StubJoint.h"
+#include "tests/support/physics/StubRay.h"
+#include "tests/support/physics/StubTrigger.h"
+#include "tests/support/physics/StubWorld.h"
+#include "tests/support/sound/StubSoundInterface.h"
+#include "tests/support/sound/StubSoundObjects.h"
 
-#include "Actor.h"
-#include "ActorFactory.h"
-#include "BehaviorFactory.h"
-#include "Component.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/ActorFactory.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/Component.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/EventHandler.h>
@@ -40,7 +40,7 @@
 #include <Core/os/CriticalSection.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,12 +4,12 @@
 #include <TorvaneApi/EventHandler.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
-#include "Actor.h"
-#include "Behavior.h"
-#include "Component.h"
-#include "LogicFakes.h"
+#include "logic/Actor.h"
+#include "logic/Behavior.h"
+#include "logic/Component.h"
+#include "tests/support/LogicFakes.h"
 
 #include <functional>
 #include <memory>

@@ -2,12 +2,12 @@
 // actor from one, and their registration and removal by the actor factory
 // and the logic manager.
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "ActorFactory.h"
-#include "Archetype.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/ActorFactory.h"
+#include "logic/Archetype.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -16,7 +16,7 @@
 #include <Core/SerializableEvent.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Actor.h"
-#include "Behavior.h"
-#include "BehaviorFactory.h"
-#include "LogicFakes.h"
-#include "LogicManager.h"
-#include "ThrownException.h"
+#include "logic/Actor.h"
+#include "logic/Behavior.h"
+#include "logic/BehaviorFactory.h"
+#include "tests/support/LogicFakes.h"
+#include "logic/LogicManager.h"
+#include "tests/support/ThrownException.h"
 
 #include <functional>
 #include <memory>

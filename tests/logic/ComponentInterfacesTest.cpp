@@ -2,8 +2,8 @@
 // one library casts to its typed interface in another, and the compound
 // value kinds hand out views of their value rather than copies.
 
-#include "componentcast/ComponentCastMaker.h"
-#include "graphics/StubCamera.h"
+#include "tests/logic/componentcast/ComponentCastMaker.h"
+#include "tests/support/graphics/StubCamera.h"
 
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/ComponentsPhysics.h>
@@ -11,7 +11,7 @@
 #include <TorvaneApi/ComponentsScene.h>
 #include <TorvaneApi/ComponentsSound.h>
 #include <TorvaneApi/ComponentsValues.h>
-#include "os/DynamicLibrary.h"
+#include "platform/core/os/DynamicLibrary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "Component.h"
-#include "EventHandlerBlueprint.h"
+#include "logic/Component.h"
+#include "logic/EventHandlerBlueprint.h"
 
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/Behavior.h>

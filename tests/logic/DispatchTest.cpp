@@ -7,18 +7,18 @@
 // The manager is a process-wide singleton: every test starts from an empty
 // manager and leaves it empty.
 
-#include "LogicFakes.h"
-#include "physics/StubContact.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/physics/StubContact.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 
-#include "Actor.h"
-#include "Component.h"
-#include "EventDispatch.h"
-#include "EventHandlerBlueprint.h"
-#include "LogicAPIInterface.h"
-#include "LogicCallbacks.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/Component.h"
+#include "logic/EventDispatch.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicCallbacks.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Input.h>

@@ -1,9 +1,9 @@
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "Component.h"
-#include "EventDispatch.h"
-#include "EventHandler.h"
-#include "EventHandlerBlueprint.h"
+#include "logic/Component.h"
+#include "logic/EventDispatch.h"
+#include "logic/EventHandler.h"
+#include "logic/EventHandlerBlueprint.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -11,7 +11,7 @@
 #include <TorvaneApi/Actor.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <functional>
 #include <memory>

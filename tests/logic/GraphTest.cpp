@@ -2,23 +2,23 @@
 // property tables, the "Path" factory, and the logic manager's graph nodes
 // (removal of a node that graphs and cycles still use).
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "EventHandlerBlueprint.h"
-#include "Graph.h"
-#include "GraphCycle.h"
-#include "GraphFactory.h"
-#include "GraphNode.h"
-#include "GraphSegment.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/Graph.h"
+#include "logic/GraphCycle.h"
+#include "logic/GraphFactory.h"
+#include "logic/GraphNode.h"
+#include "logic/GraphSegment.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/Event.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <algorithm>
 #include <functional>

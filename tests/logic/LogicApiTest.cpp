@@ -6,20 +6,20 @@
 // The manager is a process-wide singleton: every test starts from an empty
 // manager and leaves it empty.
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "Actor.h"
-#include "BehaviorFactory.h"
-#include "Component.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/Component.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <functional>
 #include <list>

@@ -2,7 +2,7 @@
 // refusals that leave the manager as it was, and what an added object is
 // registered and linked to.
 
-#include "LogicManagerFixture.h"
+#include "tests/logic/LogicManagerFixture.h"
 
 namespace
 {

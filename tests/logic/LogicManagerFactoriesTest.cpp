@@ -1,7 +1,7 @@
 // The logic manager's factory registries: one factory per type in each
 // family, the types each lists, and what unregistering and removing all do.
 
-#include "LogicManagerFixture.h"
+#include "tests/logic/LogicManagerFixture.h"
 
 namespace
 {

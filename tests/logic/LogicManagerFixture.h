@@ -8,20 +8,20 @@
 // The manager is a process-wide singleton: every test starts from an empty
 // manager and leaves it empty (the fixture's TearDown removes everything).
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
-#include "Actor.h"
-#include "Behavior.h"
-#include "BehaviorFactory.h"
-#include "Component.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/Behavior.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/Component.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/Persistent.h>
 
 #include <gtest/gtest.h>
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <algorithm>
 #include <functional>

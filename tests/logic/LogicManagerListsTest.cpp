@@ -1,7 +1,7 @@
 // The logic manager's input and collision lists: registrations kept in
 // order, the objects' flags following them, removed objects leaving them.
 
-#include "LogicManagerFixture.h"
+#include "tests/logic/LogicManagerFixture.h"
 
 namespace
 {

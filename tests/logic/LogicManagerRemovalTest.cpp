@@ -1,7 +1,7 @@
 // Removing objects from the logic manager: each goes back to its factory,
 // and whatever the order of removal, nothing is left pointing at it.
 
-#include "LogicManagerFixture.h"
+#include "tests/logic/LogicManagerFixture.h"
 
 namespace
 {

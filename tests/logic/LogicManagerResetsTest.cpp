@@ -1,9 +1,9 @@
 // The logic manager's project and scene resets and the hand-over of
 // persistent state from one scene to the next.
 
-#include "LogicManagerFixture.h"
+#include "tests/logic/LogicManagerFixture.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 namespace
 {

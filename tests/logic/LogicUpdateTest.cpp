@@ -2,11 +2,11 @@
 // then the walk over the automatically updated behaviors and actors with
 // their update timeouts and OnUpdate events.
 
-#include "Actor.h"
-#include "Behavior.h"
-#include "BehaviorFactory.h"
-#include "Component.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/Behavior.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/Component.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LogicFakes.h"
+#include "tests/support/LogicFakes.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,18 +4,18 @@
 // collections; the logic manager is the real singleton, left empty after
 // every test.
 
-#include "LogicFakes.h"
-#include "StubGUIInterface.h"
-#include "sound/StubSoundInterface.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/StubGUIInterface.h"
+#include "tests/support/sound/StubSoundInterface.h"
 
-#include "Actor.h"
-#include "module/Axilane.h"
-#include "Behavior.h"
-#include "BehaviorFactory.h"
-#include "module/BuiltInFactories.h"
-#include "Component.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/module/Axilane.h"
+#include "logic/Behavior.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/module/BuiltInFactories.h"
+#include "logic/Component.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -32,9 +32,9 @@
 #include <TorvaneApi/Scripting.h>
 #include <TorvaneApi/Sound.h>
 
-#include "MemoryLog.h"
-#include "physics/StubPhysicsInterface.h"
-#include "ThrownException.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
 

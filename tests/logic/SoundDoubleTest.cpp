@@ -2,7 +2,7 @@
 // by name per kind, removals by name and by pointer reach the right kind,
 // the call list tells overloads apart, and getters answer their setters.
 
-#include "SoundDouble.h"
+#include "tests/support/SoundDouble.h"
 
 #include <gtest/gtest.h>
 

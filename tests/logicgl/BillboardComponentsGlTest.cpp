@@ -3,11 +3,11 @@
 // turns and sizes that one billboard; an index the set has no billboard for
 // is refused and the link stays.
 
-#include "LogicSceneTest.h"
-#include "ThrownException.h"
+#include "tests/logicgl/LogicSceneTest.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Billboard.h"
-#include "objects/BillboardSet.h"
+#include "graphics/objects/Billboard.h"
+#include "graphics/objects/BillboardSet.h"
 
 #include <TorvaneApi/Scripting.h>
 

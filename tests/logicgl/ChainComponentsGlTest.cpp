@@ -3,10 +3,10 @@
 // keeps its turn to itself, refuses indexes the chain does not hold and lets
 // go of an element that leaves the chain.
 
-#include "LogicSceneTest.h"
-#include "ThrownException.h"
+#include "tests/logicgl/LogicSceneTest.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/BillboardChain.h"
+#include "graphics/objects/BillboardChain.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

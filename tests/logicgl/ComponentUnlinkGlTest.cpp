@@ -4,12 +4,12 @@
 // memory. The other order, and an object made later at the same place,
 // are safe too.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "MeshFixtures.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "tests/support/MeshFixtures.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/ComponentsScene.h>

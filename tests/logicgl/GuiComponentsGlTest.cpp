@@ -4,14 +4,14 @@
 // logic thread at the next tick; relinks, refusals, releases and windows
 // the GUI destroys, and every kind's event table.
 
-#include "GuiFacadeScene.h"
-#include "gui/widgets/GUIWindowFamily.h"
-#include "LUABindInterpretor.h"
-#include "LogicFakes.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/LogicFakes.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Component.h>

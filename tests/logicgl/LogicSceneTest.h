@@ -5,11 +5,11 @@
 // built-in component kinds registered, the facade given to the logic, and
 // everything taken down in the one order that is safe.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 namespace TestSupport
 {

@@ -3,7 +3,7 @@
 // an index past the system's count refused with the link kept, and a link
 // let go when its emitter goes.
 
-#include "LogicSceneTest.h"
+#include "tests/logicgl/LogicSceneTest.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -2,10 +2,10 @@
 // by name in Ogre's own material, every link of it ending when the material
 // is removed, and the globals a component publishes read back in Lua.
 
-#include "LogicSceneTest.h"
+#include "tests/logicgl/LogicSceneTest.h"
 
-#include "LUABindInterpretor.h"
-#include "LogicFakes.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/LogicFakes.h"
 
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/ComponentsResources.h>

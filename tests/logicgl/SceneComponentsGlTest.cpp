@@ -3,10 +3,10 @@
 // shows the Ogre objects, and a script reaches a component through its
 // typed class.
 
-#include "LogicSceneTest.h"
+#include "tests/logicgl/LogicSceneTest.h"
 
-#include "LUABindInterpretor.h"
-#include "MeshFixtures.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <TorvaneApi/Scripting.h>
 

@@ -3,10 +3,10 @@
 // and left holding nothing (not freed memory) when the terrains or brushes
 // go, one by one or all at once.
 
-#include "LogicSceneTest.h"
-#include "ThrownException.h"
+#include "tests/logicgl/LogicSceneTest.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Image.h"
+#include "graphics/objects/Image.h"
 
 #include <TorvaneApi/GraphicsTerrain.h>
 

@@ -2,9 +2,9 @@
 // API objects in a running GL application: linked by name and index, they
 // reach the trail and the flow, and a bad flow index keeps the link.
 
-#include "LogicSceneTest.h"
+#include "tests/logicgl/LogicSceneTest.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // a paged geometry of the vegetation kit, and left holding nothing (not
 // freed memory) when the paged geometry goes, alone or with everything.
 
-#include "LogicSceneTest.h"
+#include "tests/logicgl/LogicSceneTest.h"
 
 #include <TorvaneApi/GraphicsTerrain.h>
 

@@ -3,12 +3,12 @@
 // passes it to its actor, and a component that goes leaves the list with
 // the geometries behind it renumbered.
 
-#include "LogicPhysicsFixture.h"
+#include "tests/logicphysics/LogicPhysicsFixture.h"
 
-#include "Actor.h"
-#include "LogicAPIInterface.h"
-#include "LogicCallbacks.h"
-#include "physics/StubContact.h"
+#include "logic/Actor.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicCallbacks.h"
+#include "tests/support/physics/StubContact.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 

@@ -13,13 +13,13 @@
 //       ...
 //   }
 
-#include "BuiltInComponents.h"
-#include "LogicFakes.h"
-#include "ThrownException.h"
-#include "physics/PhysicsFacadeRig.h"
+#include "tests/support/BuiltInComponents.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/physics/PhysicsFacadeRig.h"
 
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -2,9 +2,9 @@
 // worlds: a world found by name, an object found in it, and links that end
 // when the physics module removes what they point at.
 
-#include "LogicPhysicsFixture.h"
+#include "tests/logicphysics/LogicPhysicsFixture.h"
 
-#include "components/PhysicsComponent.h"
+#include "logic/components/PhysicsComponent.h"
 
 namespace
 {

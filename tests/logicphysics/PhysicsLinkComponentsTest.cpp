@@ -3,10 +3,10 @@
 // handlers, and neither a destroyed component nor a removed object leaving a
 // pointer that a later step could reach.
 
-#include "LogicPhysicsFixture.h"
+#include "tests/logicphysics/LogicPhysicsFixture.h"
 
-#include "components/PhysicsLinkComponents.h"
-#include "components/TriggerComponents.h"
+#include "logic/components/PhysicsLinkComponents.h"
+#include "logic/components/TriggerComponents.h"
 
 #include <TorvaneApi/EventHandler.h>
 

@@ -3,9 +3,9 @@
 // their object, and links that end when the physics module removes the
 // object or its world.
 
-#include "LogicPhysicsFixture.h"
+#include "tests/logicphysics/LogicPhysicsFixture.h"
 
-#include "components/PhysicsShapeComponents.h"
+#include "logic/components/PhysicsShapeComponents.h"
 
 #include <Core/CoreException.h>
 

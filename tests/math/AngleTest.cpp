@@ -1,6 +1,6 @@
 // Angle types, constants and the scalar helpers of CMath.
 
-#include "MathTestSupport.h"
+#include "tests/math/MathTestSupport.h"
 
 #include <atomic>
 #include <limits>

@@ -2,7 +2,7 @@
 // what Ogre's do, except Orthonormalize and the Q of QDUDecomposition,
 // which are a true Gram-Schmidt where Ogre 1.12's is not.
 
-#include "MathTestSupport.h"
+#include "tests/math/MathTestSupport.h"
 
 #include <cfloat>
 #include <limits>

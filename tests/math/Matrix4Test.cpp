@@ -1,7 +1,7 @@
 // CMatrix4 against Ogre::Matrix4 and Ogre::Affine3 (same row-major storage,
 // column vectors).
 
-#include "MathTestSupport.h"
+#include "tests/math/MathTestSupport.h"
 
 namespace MathTest
 {

@@ -1,6 +1,6 @@
 // CQuaternion against Ogre::Quaternion.
 
-#include "MathTestSupport.h"
+#include "tests/math/MathTestSupport.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The vector value types. Their rules are our own where they differ from
 // Ogre's, so most expectations here are fixed values.
 
-#include "MathTestSupport.h"
+#include "tests/math/MathTestSupport.h"
 
 namespace MathTest
 {

@@ -2,15 +2,15 @@
 // a new world holds, what handing a shape over does to it, and what the
 // lists refuse.
 
-#include "world/ActiveGeometriesManager.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/ActiveGeometriesManager.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,20 @@
 // API objects, the scene node and the stand-in a graphics-side lookup finds
 // on it, and clones.
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "api/Body.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "ode/BallJoint.h"
-#include "ode/Body.h"
-#include "ode/OdeRuntime.h"
-#include "ode/World.h"
+#include "physics/ode/BallJoint.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/World.h"
 
-#include "HeadlessOgre.h"
-#include "ThrownException.h"
-#include "graphics/StubNode.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/graphics/StubNode.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsNodes.h>

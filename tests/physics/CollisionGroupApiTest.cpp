@@ -2,20 +2,20 @@
 // and listed through a world and through a group, shapes made in a group,
 // the lists that make no API objects, refusals and null arguments.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/CollisionGroup.h"
-#include "api/Geometry.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/CollisionGroup.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/Geometry.h"
-#include "ode/Space.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Space.h"
 
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

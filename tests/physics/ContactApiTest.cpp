@@ -1,17 +1,17 @@
 // The contact view a collision listener gets: the values and shapes of the
 // engine contact it wraps, and surface settings reaching that contact.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/Contact.h"
-#include "api/Geometry.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Contact.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/World.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/Contact.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

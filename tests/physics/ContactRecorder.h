@@ -4,8 +4,8 @@
 // A collision listener that keeps what it was offered, for tests that
 // collide geometries directly.
 
-#include "ode/CollisionListener.h"
-#include "ode/Contact.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/Contact.h"
 
 #include <vector>
 

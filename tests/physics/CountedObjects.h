@@ -4,8 +4,8 @@
 // A body and a geometry that count how many of their kind are alive, so a
 // test sees whether releasing a world really destroyed what was made in it.
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
 
 namespace TestSupport
 {

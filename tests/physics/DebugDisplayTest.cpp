@@ -2,11 +2,11 @@
 // contacts of the last step, drawn as line lists through the graphics
 // module's manual objects, recorded here by a graphics double.
 
-#include "PhysicsFacadeFixture.h"
-#include "StubGraphicsInterface.h"
-#include "graphics/StubNode.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/StubNode.h"
 
-#include "world/DebugDisplay.h"
+#include "physics/world/DebugDisplay.h"
 
 #include <TorvaneApi/GraphicsSceneObjects.h>
 #include <TorvaneApi/Physics.h>

@@ -4,13 +4,13 @@
 // action, the bodies it affects, the static shape it follows, clones, and
 // the world's refusals.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/Force.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Force.h"
+#include "physics/api/World.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // force running out; an origin following a geometry; and no body keeping a
 // force that is gone.
 
-#include "world/BodyInfluences.h"
-#include "world/ForcesManager.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/BodyInfluences.h"
+#include "physics/world/ForcesManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

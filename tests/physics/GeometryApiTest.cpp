@@ -2,23 +2,23 @@
 // that must leave the rest of the shape alone, planes (which have no pose),
 // shared materials, refusals and clones.
 
-#include "world/PhysicalMaterialStock.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "api/Body.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsMaterial.h"
-#include "api/World.h"
+#include "physics/world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/api/Body.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/World.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/OdeRuntime.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/OdeRuntime.h"
 
-#include "HeadlessOgre.h"
-#include "StubGraphicsInterface.h"
-#include "ThrownException.h"
-#include "graphics/StubNode.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/graphics/StubNode.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

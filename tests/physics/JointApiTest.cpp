@@ -3,13 +3,13 @@
 // makes, joints held by one body, refused names, null shapes, removal and
 // the list in name order.
 
-#include "api/Body.h"
-#include "api/Joint.h"
+#include "physics/api/Body.h"
+#include "physics/api/Joint.h"
 
-#include "ode/Joint.h"
+#include "physics/ode/Joint.h"
 
-#include "PhysicsFacadeFixture.h"
-#include "ThrownException.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 

@@ -1,11 +1,11 @@
 // The joints manager: every kind by its ODE number, the bodies a joint is
 // attached to, and names that are already taken.
 
-#include "world/JointsManager.h"
+#include "physics/world/JointsManager.h"
 
-#include "ode/Body.h"
-#include "ode/Joint.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/World.h"
 
 #include <Core/CoreException.h>
 

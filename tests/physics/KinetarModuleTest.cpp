@@ -2,19 +2,19 @@
 // library drives it (interfaces, events, the serializable part, updates,
 // the end) over the module's one world registry.
 
-#include "CountedObjects.h"
-#include "HeadlessOgre.h"
-#include "StubGraphicsInterface.h"
+#include "tests/physics/CountedObjects.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/StubGraphicsInterface.h"
 
-#include "module/Kinetar.h"
-#include "api/PhysicsAPIInterface.h"
-#include "world/PhysicsApplicationManager.h"
+#include "physics/module/Kinetar.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/Body.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <Core/Event.h>
 #include <Core/Interface.h>

@@ -1,20 +1,20 @@
 // An object constructor measuring a mesh instance and building shapes that
 // fit it, in any world, while what it builds belongs to its own world.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/Geometry.h"
-#include "api/ObjectConstructor.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/ObjectConstructor.h"
+#include "physics/api/World.h"
 
-#include "ode/EntityInformer.h"
-#include "ode/Geometry.h"
-#include "ode/Space.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Space.h"
 
-#include "MeshFixtures.h"
-#include "ThrownException.h"
-#include "graphics/StubMeshInstance.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
+#include "tests/support/graphics/StubMeshInstance.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

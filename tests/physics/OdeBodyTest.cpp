@@ -1,12 +1,12 @@
 // Bodies: masses lie along the axis their geometries do, and a body's own
 // gravity replaces the world's while it is on.
 
-#include "ode/Body.h"
-#include "ode/CapsuleGeometry.h"
-#include "ode/CylinderGeometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/StepListener.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/CapsuleGeometry.h"
+#include "physics/ode/CylinderGeometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/StepListener.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // ODE's orientation (outward planes, corners counter-clockwise seen from
 // outside), and point sets that span no volume refused.
 
-#include "ode/ConvexGeometry.h"
-#include "ode/ConvexHull.h"
-#include "ode/OdeRuntime.h"
-#include "ode/SphereGeometry.h"
+#include "physics/ode/ConvexGeometry.h"
+#include "physics/ode/ConvexHull.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/SphereGeometry.h"
 
-#include "ContactRecorder.h"
+#include "tests/physics/ContactRecorder.h"
 
 #include <gtest/gtest.h>
 

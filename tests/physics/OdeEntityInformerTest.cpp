@@ -1,13 +1,13 @@
 // The entity informer measures meshes by their vertices (Ogre pads mesh
 // bounds) and merges several entities into one vertex and index list.
 
-#include "ode/Body.h"
-#include "ode/EntityInformer.h"
-#include "ode/OdeRuntime.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/World.h"
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

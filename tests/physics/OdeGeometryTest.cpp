@@ -2,21 +2,21 @@
 // crossing from Ogre's sign convention, capsules and cylinders standing
 // along local Y (on a body too), and rays reporting the hit distance.
 
-#include "ode/BoxGeometry.h"
-#include "ode/Body.h"
-#include "ode/CapsuleGeometry.h"
-#include "ode/ConvexGeometry.h"
-#include "ode/CylinderGeometry.h"
-#include "ode/InfinitePlaneGeometry.h"
-#include "ode/OdeRuntime.h"
-#include "ode/RayGeometry.h"
-#include "ode/SphereGeometry.h"
-#include "ode/TerrainGeometry.h"
-#include "ode/TriangleMeshGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/CapsuleGeometry.h"
+#include "physics/ode/ConvexGeometry.h"
+#include "physics/ode/CylinderGeometry.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/TerrainGeometry.h"
+#include "physics/ode/TriangleMeshGeometry.h"
+#include "physics/ode/World.h"
 
-#include "ContactRecorder.h"
-#include "HeadlessOgre.h"
+#include "tests/physics/ContactRecorder.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Joints: parameter codes reach the right ODE parameter on every axis, and
 // breakable joints break past their thresholds only.
 
-#include "ode/AngularMotorJoint.h"
-#include "ode/BallJoint.h"
-#include "ode/Body.h"
-#include "ode/FixedJoint.h"
-#include "ode/HingeJoint.h"
-#include "ode/SliderJoint.h"
-#include "ode/SuspensionJoint.h"
-#include "ode/UniversalJoint.h"
-#include "ode/World.h"
+#include "physics/ode/AngularMotorJoint.h"
+#include "physics/ode/BallJoint.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/FixedJoint.h"
+#include "physics/ode/HingeJoint.h"
+#include "physics/ode/SliderJoint.h"
+#include "physics/ode/SuspensionJoint.h"
+#include "physics/ode/UniversalJoint.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

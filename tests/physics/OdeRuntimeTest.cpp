@@ -1,9 +1,9 @@
 // ODE's reports of bad input reach the caller as exceptions and the log,
 // never as an abort of the process.
 
-#include "ode/OdeRuntime.h"
+#include "physics/ode/OdeRuntime.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <ode/ode.h>
 

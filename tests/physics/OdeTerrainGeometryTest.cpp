@@ -2,11 +2,11 @@
 // position: sample (x, z) of an n-sample side of length w lies at
 // x·w/(n-1) - w/2.
 
-#include "ode/OdeRuntime.h"
-#include "ode/SphereGeometry.h"
-#include "ode/TerrainGeometry.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/TerrainGeometry.h"
 
-#include "ContactRecorder.h"
+#include "tests/physics/ContactRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Triangle meshes built from 16- and 32-bit index data collide, read from
 // Ogre meshes' buffers too; bad index data is refused.
 
-#include "ode/EntityInformer.h"
-#include "ode/OdeRuntime.h"
-#include "ode/SphereGeometry.h"
-#include "ode/TriangleMeshGeometry.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/TriangleMeshGeometry.h"
 
-#include "ContactRecorder.h"
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
+#include "tests/physics/ContactRecorder.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

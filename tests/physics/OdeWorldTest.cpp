@@ -2,17 +2,17 @@
 // collision listener decides which contacts hold, scene nodes follow after
 // synchronising, and each world advances by its own fixed steps.
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/CollisionListener.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/InfinitePlaneGeometry.h"
-#include "ode/SimpleSpace.h"
-#include "ode/Space.h"
-#include "ode/StepListener.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
+#include "physics/ode/SimpleSpace.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/StepListener.h"
+#include "physics/ode/World.h"
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/OgrePlane.h>
 #include <OGRE/OgreSceneManager.h>

@@ -1,7 +1,7 @@
 // The stock of materials: its default, new materials and copies, and
 // removals that never leave a shape without a material.
 
-#include "world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicalMaterialStock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The registry of worlds: names, stepping several worlds, releasing them
 // and the materials their shapes share.
 
-#include "CountedObjects.h"
+#include "tests/physics/CountedObjects.h"
 
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/Body.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/SphereGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/World.h"
 
 #include <Core/CoreException.h>
 

@@ -1,18 +1,18 @@
 // One physics world: how it combines materials into a contact, what its
 // pre-step does to bodies, and what Clear leaves behind.
 
-#include "CountedObjects.h"
+#include "tests/physics/CountedObjects.h"
 
-#include "world/PhysicalMaterial.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/Contact.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

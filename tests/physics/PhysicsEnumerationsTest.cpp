@@ -1,7 +1,7 @@
 // The enumeration texts read both ways, and unknown values and texts fall
 // back to each kind's default instead of failing.
 
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsEnumerations.h"
 
 #include <gtest/gtest.h>
 

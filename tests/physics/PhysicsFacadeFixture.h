@@ -4,7 +4,7 @@
 // The physics API object over the module's world manager, in a headless
 // scene (see PhysicsFacadeRig.h).
 
-#include "physics/PhysicsFacadeRig.h"
+#include "tests/support/physics/PhysicsFacadeRig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The physics API object: its rows, the registry of worlds, free names,
 // stepping, object constructors and its context.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/ObjectConstructor.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/ObjectConstructor.h"
+#include "physics/api/World.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

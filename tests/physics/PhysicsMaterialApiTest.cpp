@@ -1,14 +1,14 @@
 // Materials through the API: the stock operations of the physics API
 // object, and a material's rows, names and clones.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "ode/Geometry.h"
-#include "world/PhysicsApplication.h"
-#include "api/Geometry.h"
-#include "api/PhysicsMaterial.h"
+#include "physics/ode/Geometry.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsMaterial.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 namespace
 {

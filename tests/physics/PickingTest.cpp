@@ -1,11 +1,11 @@
 // Picking static shapes under a screen point, over every world (the physics
 // API object) or one world (its API object).
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>

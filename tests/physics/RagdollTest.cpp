@@ -2,22 +2,22 @@
 // their bodies in depth-first order, a drop onto the floor and the factory
 // that the module takes out of Ogre when it ends.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "module/Kinetar.h"
-#include "world/RagdollsManager.h"
-#include "api/Body.h"
-#include "api/PhysicsMaterial.h"
-#include "api/Ragdoll.h"
-#include "api/World.h"
+#include "physics/module/Kinetar.h"
+#include "physics/world/RagdollsManager.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/Ragdoll.h"
+#include "physics/api/World.h"
 
-#include "ode/Body.h"
-#include "ode/EntityInformer.h"
-#include "ode/Geometry.h"
-#include "ode/Joint.h"
-#include "ode/Ragdoll.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/Ragdoll.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreMeshManager.h>

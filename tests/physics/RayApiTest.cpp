@@ -2,13 +2,13 @@
 // new ray, casting against one shape, a list of shapes or the whole world,
 // the camera it follows, clones, and the refusals.
 
-#include "PhysicsFacadeFixture.h"
-#include "ReportRecorder.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
+#include "tests/physics/ReportRecorder.h"
 
-#include "api/Ray.h"
-#include "api/World.h"
+#include "physics/api/Ray.h"
+#include "physics/api/World.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 

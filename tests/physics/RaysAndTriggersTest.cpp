@@ -1,18 +1,18 @@
 // Rays and triggers of a world: what a ray reports of the boxes it crosses,
 // which touches a trigger reports, and the events both raise.
 
-#include "world/PhysicsApplication.h"
-#include "world/Ray.h"
-#include "world/Trigger.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/Ray.h"
+#include "physics/world/Trigger.h"
 
-#include "world/ContactReport.h"
+#include "physics/world/ContactReport.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/Contact.h"
-#include "ode/OdeRuntime.h"
-#include "ode/RayGeometry.h"
-#include "ode/SphereGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/World.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/BaseApiInterface.h>

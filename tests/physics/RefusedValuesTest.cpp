@@ -2,12 +2,12 @@
 // each is refused with E_INVALID_OPERATION naming the row or operation, and
 // the value stays what it was. One table per family of objects.
 
-#include "PhysicsFacadeFixture.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
 
-#include "api/Body.h"
-#include "api/PhysicsMaterial.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsMaterial.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -4,7 +4,7 @@
 // Hears ray hits and trigger touches through every road the API offers
 // (callback or listener, and events) and keeps what each report carried.
 
-#include "world/ContactReport.h"
+#include "physics/world/ContactReport.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -1,24 +1,24 @@
 // The shape builders of a world: what each kind makes, sizes and triangles
 // read from meshes and nodes, masses, refusals, and removing a shape.
 
-#include "world/PhysicalMaterial.h"
-#include "world/PhysicsApplication.h"
-#include "world/ShapeBuilders.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/ShapeBuilders.h"
 
-#include "ode/AxialGeometry.h"
-#include "ode/BallJoint.h"
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/SphereGeometry.h"
-#include "ode/TriangleMeshGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/AxialGeometry.h"
+#include "physics/ode/BallJoint.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/TriangleMeshGeometry.h"
+#include "physics/ode/World.h"
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreHardwareBufferManager.h>

@@ -2,20 +2,20 @@
 // sizes from meshes, the names static and dynamic shapes share, the fixed
 // plane, nodes that are not found, and the failures each operation reports.
 
-#include "world/PhysicalMaterialStock.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsMaterial.h"
-#include "api/World.h"
+#include "physics/world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/World.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
-#include "ode/OdeRuntime.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/OdeRuntime.h"
 
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

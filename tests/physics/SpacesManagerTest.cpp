@@ -2,13 +2,13 @@
 // world's default space can never be destroyed through the manager, and
 // destroying a space never destroys a space still listed.
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
-#include "world/SpacesManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
+#include "physics/world/SpacesManager.h"
 
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // how that link follows the shape, one report per touch within its limits,
 // clones, and the refusals.
 
-#include "PhysicsFacadeFixture.h"
-#include "ReportRecorder.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
+#include "tests/physics/ReportRecorder.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/Geometry.h"
-#include "api/Trigger.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/Trigger.h"
+#include "physics/api/World.h"
 
-#include "ode/Contact.h"
+#include "physics/ode/Contact.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 

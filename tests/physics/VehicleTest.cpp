@@ -1,20 +1,20 @@
 // Vehicles of a world: made, found, listed and removed through the world's
 // API; driven on a floor by their engine, steering and brakes.
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "world/VehiclesManager.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/Vehicle.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/world/VehiclesManager.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/Vehicle.h"
+#include "physics/api/World.h"
 
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Vehicle.h"
-#include "ode/World.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Vehicle.h"
+#include "physics/ode/World.h"
 
-#include "HeadlessOgre.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/OgreSceneManager.h>
 

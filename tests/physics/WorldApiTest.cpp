@@ -1,20 +1,20 @@
 // The world's API object: its property rows over a live world, the
 // operations it refuses, and API objects going with their engine objects.
 
-#include "api/Geometry.h"
-#include "api/World.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicalMaterial.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
 

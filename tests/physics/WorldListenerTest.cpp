@@ -4,19 +4,19 @@
 // overriding listener's surface being the contact's; a listener removed, a
 // shape removed and a world destroyed from its own calls mid-step.
 
-#include "api/Contact.h"
+#include "physics/api/Contact.h"
 
-#include "world/PhysicalMaterial.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/Contact.h"
-#include "ode/OdeRuntime.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
-#include "PhysicsFacadeFixture.h"
-#include "ThrownException.h"
+#include "tests/physics/PhysicsFacadeFixture.h"
+#include "tests/support/ThrownException.h"
 
 #include <TorvaneApi/PhysicsListener.h>
 

@@ -3,16 +3,16 @@
 // "Wave" (2 s). Frames are stepped by calling the manager's Update directly,
 // so every time below is exact.
 
-#include "scene/AnimationManager.h"
-#include "scene/AnimationState.h"
-#include "scene/AnimationsCollection.h"
+#include "graphics/scene/AnimationManager.h"
+#include "graphics/scene/AnimationState.h"
+#include "graphics/scene/AnimationsCollection.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 
-#include "GraphicsScene.h"
-#include "ReleaseProbe.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/ReleaseProbe.h"
+#include "tests/support/ThrownException.h"
 
 #include <OGRE/Ogre.h>
 

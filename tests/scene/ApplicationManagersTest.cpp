@@ -6,17 +6,17 @@
 // critical section while holding the render one.
 
 #include <gtest/gtest.h>
-#include "GraphicsScene.h"
-#include "ProcessWatchdog.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/ProcessWatchdog.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
-#include "input/RawInputSource.h"
-#include "objects/SceneObjects.h"
-#include "scene/AnimationsCollection.h"
-#include "scene/SplineTrack.h"
-#include "scene/SplineTrackFlow.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
+#include "graphics/input/RawInputSource.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/scene/AnimationsCollection.h"
+#include "graphics/scene/SplineTrack.h"
+#include "graphics/scene/SplineTrackFlow.h"
 
 #include <Core/Callback.h>
 

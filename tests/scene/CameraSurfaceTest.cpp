@@ -2,11 +2,11 @@
 // its texture and on the plane in the main window; a mirror follows the main
 // camera; names and releases leave no Ogre resources behind.
 
-#include "GraphicsScene.h"
-#include "OgreCompare.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/ThrownException.h"
 
-#include "scene/SurfaceCameraEffectManager.h"
+#include "graphics/scene/SurfaceCameraEffectManager.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreMaterialManager.h>

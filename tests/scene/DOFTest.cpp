@@ -1,11 +1,11 @@
 // Depth of field in a scene: the manager's focus and f-stop steps, and the
 // effect itself on a scene with a near and a far object.
 
-#include "effects/DOFLens.h"
-#include "effects/DOFManager.h"
-#include "effects/DepthOfFieldEffect.h"
+#include "graphics/effects/DOFLens.h"
+#include "graphics/effects/DOFManager.h"
+#include "graphics/effects/DepthOfFieldEffect.h"
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
 #include <OGRE/OgreCompositorChain.h>
 #include <OGRE/OgreCompositorManager.h>

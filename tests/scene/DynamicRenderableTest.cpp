@@ -2,10 +2,10 @@
 // powers of two, lines drawn as strips, lists and points with bounds that
 // follow them, and the manager's ownership of what it registers.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "scene/DynamicLineRenderable.h"
-#include "scene/DynamicRenderableManager.h"
+#include "graphics/scene/DynamicLineRenderable.h"
+#include "graphics/scene/DynamicRenderableManager.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

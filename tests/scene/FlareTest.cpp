@@ -3,10 +3,10 @@
 // of it, the screen glow lit by centred flares, the manager's errors, and
 // deletion that leaves nothing behind so that a name can be used again.
 
-#include "GraphicsScene.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "effects/FlaresManager.h"
+#include "graphics/effects/FlaresManager.h"
 
 #include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreBillboardSet.h>

@@ -4,9 +4,9 @@
 // every tone mapper builds and renders, the built chain follows the settings,
 // and rebuilding or destroying leaves nothing behind in Ogre.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "effects/HDRCompositor.h"
+#include "graphics/effects/HDRCompositor.h"
 
 #include <OGRE/OgreCompositionPass.h>
 #include <OGRE/OgreCompositionTargetPass.h>

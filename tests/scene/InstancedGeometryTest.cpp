@@ -2,10 +2,10 @@
 // on a template mesh's vertices and inside its triangles, read back from the
 // built geometry; the scene manager owns the result and resets destroy it.
 
-#include "GraphicsScene.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "scene/InstancedGeometryManager.h"
+#include "graphics/scene/InstancedGeometryManager.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMeshManager.h>

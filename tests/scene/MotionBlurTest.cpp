@@ -1,11 +1,11 @@
 // Pixel motion blur on our GL window: its support test refuses the GL
 // render system, and the refusal leaves the viewport as it was.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "effects/PixelMotionBlur.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
-#include "graphics/MotionBlurRefusal.h"
+#include "tests/support/graphics/MotionBlurRefusal.h"
 
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreRenderSystem.h>

@@ -2,10 +2,10 @@
 // TrueType font made here (DejaVu Sans with Latin-1 and Greek), one quad per
 // glyph the font has, rebuilds on change, and the manager's ownership.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "scene/MovableText.h"
-#include "scene/MovableTextManager.h"
+#include "graphics/scene/MovableText.h"
+#include "graphics/scene/MovableTextManager.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

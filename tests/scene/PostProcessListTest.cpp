@@ -4,11 +4,11 @@
 // name at run time.
 
 #include <gtest/gtest.h>
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "effects/DOFManager.h"
-#include "effects/HDRCompositor.h"
-#include "effects/PixelMotionBlur.h"
+#include "graphics/effects/DOFManager.h"
+#include "graphics/effects/HDRCompositor.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
 #include <OGRE/Ogre.h>
 

@@ -1,10 +1,10 @@
 // Projectors: named orthographic frustums that the manager creates, finds and
 // destroys, frustum and API object included.
 
-#include "scene/Projector.h"
-#include "scene/ProjectorManager.h"
+#include "graphics/scene/Projector.h"
+#include "graphics/scene/ProjectorManager.h"
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
 #include <OGRE/OgreFrustum.h>
 
@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "AllocationCounter.h"
-#include "ReleaseProbe.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/ReleaseProbe.h"
 
 using namespace Prismane;
 

@@ -2,9 +2,9 @@
 // corner where a floor meets a wall, its listener feeds the occlusion pass
 // the camera's values, and the entry comes off a viewport without a trace.
 
-#include "effects/SSAOListener.h"
+#include "graphics/effects/SSAOListener.h"
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
 #include <OGRE/OgreCompositorChain.h>
 #include <OGRE/OgreCompositorManager.h>

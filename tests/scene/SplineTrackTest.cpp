@@ -1,16 +1,16 @@
 // Spline tracks in a scene: the manager moves and turns the scene nodes
 // its flows drive.
 
-#include "scene/SplineTrack.h"
-#include "scene/SplineTrackFlow.h"
-#include "scene/SplineTracksManager.h"
+#include "graphics/scene/SplineTrack.h"
+#include "graphics/scene/SplineTrackFlow.h"
+#include "graphics/scene/SplineTracksManager.h"
 
-#include "GraphicsScene.h"
-#include "graphics/SplineTrackCurve.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/graphics/SplineTrackCurve.h"
 
 #include <gtest/gtest.h>
 
-#include "OgreCompare.h"
+#include "tests/support/OgreCompare.h"
 
 using namespace Prismane;
 using namespace SplineTrackCurve;

@@ -2,10 +2,10 @@
 // reflection and refraction textures show what they should, the water
 // shows only while switched on, and releases leave nothing behind in Ogre.
 
-#include "GraphicsScene.h"
-#include "ThrownException.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "effects/WaterEffectManager.h"
+#include "graphics/effects/WaterEffectManager.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -1,7 +1,7 @@
 // Depth of field without a scene: the thin-lens depths and the lens
 // settings that bound and tie each other.
 
-#include "effects/DOFLens.h"
+#include "graphics/effects/DOFLens.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // render system with "GL" in its name, and otherwise picks the compositor
 // and post-process material by the card's shader models.
 
-#include "effects/PixelMotionBlur.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
-#include "graphics/MotionBlurRefusal.h"
+#include "tests/support/graphics/MotionBlurRefusal.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // along it with the step clock they share, and the manager's ownership of
 // tracks and flows.
 
-#include "scene/SplineTrack.h"
-#include "scene/SplineTrackFlow.h"
-#include "scene/SplineTracksManager.h"
+#include "graphics/scene/SplineTrack.h"
+#include "graphics/scene/SplineTrackFlow.h"
+#include "graphics/scene/SplineTracksManager.h"
 
-#include "graphics/SplineTrackCurve.h"
+#include "tests/support/graphics/SplineTrackCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <new>
 #include <vector>
 
-#include "AllocationCounter.h"
-#include "OgreCompare.h"
-#include "ReleaseProbe.h"
+#include "tests/support/AllocationCounter.h"
+#include "tests/support/OgreCompare.h"
+#include "tests/support/ReleaseProbe.h"
 
 using namespace Prismane;
 using namespace SplineTrackCurve;

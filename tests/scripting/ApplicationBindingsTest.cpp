@@ -4,17 +4,17 @@
 // it makes, and the enumeration constants, on the class and, once the global
 // holds an object, on the object.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "TorvaneAPIApplication.h"
-#include "bindings/ApplicationConstants.h"
-#include "bindings/BindingSteps.h"
+#include "scripting/TorvaneAPIApplication.h"
+#include "scripting/bindings/ApplicationConstants.h"
+#include "scripting/bindings/BindingSteps.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/ComponentsScene.h>
 
-#include "Actor.h"
-#include "StubGraphicsInterface.h"
+#include "logic/Actor.h"
+#include "tests/support/StubGraphicsInterface.h"
 
 #include <luabind/detail/class_rep.hpp>
 #include <lua.hpp>

@@ -5,10 +5,10 @@
 // and the table runner the binding tests share: each case is a short
 // expression and the text of its value, or "error: " and part of the error.
 
-#include "LUABindInterpretor.h"
-#include "ScriptingLog.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/ScriptingLog.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include <luabind/luabind.hpp>
 #include <luabind/make_function.hpp>
 
-#include "bindings/LuaConverters.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <map>
 #include <string>

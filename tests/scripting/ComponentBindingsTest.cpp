@@ -3,7 +3,7 @@
 // of their own value, and a typed component converts to and from the plain
 // component class in C++ while the Lua classes stay apart.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/ComponentsScene.h>
@@ -11,8 +11,8 @@
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>
 
-#include "LogicFakes.h"
-#include "physics/StubTrigger.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/physics/StubTrigger.h"
 
 #include <string>
 

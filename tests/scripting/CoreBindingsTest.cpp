@@ -3,17 +3,17 @@
 // under their own class, lists as arrays, and constants that outlive the
 // rebinding of their class's global.
 
-#include "LUABindInterpretor.h"
-#include "ScriptingLog.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/LuaConverters.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <Core/Eventable.h>
 #include <Core/TargetableEvent.h>
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // through the logic API object: the component crosses as its typed class
 // and the registration shows in its row.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <TorvaneApi/Logic.h>
 

@@ -4,16 +4,16 @@
 // are empty stand-ins until the GUI steps bind them, and must give way to
 // those steps' classes when they are bound.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSteps.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 
-#include "gui/StubGUIWindow.h"
+#include "tests/support/gui/StubGUIWindow.h"
 
 #include <lua.hpp>
 

@@ -7,22 +7,22 @@
 // removed outside the project folder, and the interpretor still running
 // scripts afterwards.
 
-#include "PhysicsBindingsFixture.h"
+#include "tests/scripting/PhysicsBindingsFixture.h"
 
-#include "LUAProcessFactory.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptLimits.h"
-#include "ScriptingEventText.h"
-#include "TorvaneAPIApplication.h"
-#include "sandbox/ProjectFiles.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingEventText.h"
+#include "scripting/TorvaneAPIApplication.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
-#include "Actor.h"
-#include "LogicAPIInterface.h"
-#include "LogicFakes.h"
-#include "LogicManager.h"
-#include "physics/StubContact.h"
+#include "logic/Actor.h"
+#include "logic/LogicAPIInterface.h"
+#include "tests/support/LogicFakes.h"
+#include "logic/LogicManager.h"
+#include "tests/support/physics/StubContact.h"
 
 #include <Core/os/CriticalSection.h>
 

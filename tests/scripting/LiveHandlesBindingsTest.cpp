@@ -5,9 +5,9 @@
 // error (run under the sanitizer: never a read of freed memory), and a new
 // object at an old address must never answer through an old handle.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "physics/StubContact.h"
+#include "tests/support/physics/StubContact.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/ComponentsValues.h>

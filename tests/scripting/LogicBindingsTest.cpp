@@ -7,15 +7,15 @@
 // The logic manager is a process-wide singleton: every test starts from an
 // empty manager and leaves it empty.
 
-#include "BindingsFixture.h"
-#include "LogicFakes.h"
+#include "tests/scripting/BindingsFixture.h"
+#include "tests/support/LogicFakes.h"
 
-#include "Actor.h"
-#include "BehaviorFactory.h"
-#include "Component.h"
-#include "GraphFactory.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/Actor.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/Component.h"
+#include "logic/GraphFactory.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <TorvaneApi/Logic.h>
 

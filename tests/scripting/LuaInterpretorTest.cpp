@@ -2,14 +2,14 @@
 // them, the sandbox, reloading (also from inside a running script) and the
 // engine globals.
 
-#include "LUABindInterpretor.h"
-#include "LuaState.h"
-#include "ScriptingEventText.h"
-#include "ScriptingLog.h"
-#include "ScriptingObject.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LuaState.h"
+#include "scripting/ScriptingEventText.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/ScriptingObject.h"
 #include <TorvaneMath/Matrix4.h>
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

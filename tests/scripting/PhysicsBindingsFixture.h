@@ -4,9 +4,9 @@
 // Scripts against the real physics module in a headless scene: the API
 // object is the global `papi`, as the engine publishes it.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "physics/PhysicsFacadeRig.h"
+#include "tests/support/physics/PhysicsFacadeRig.h"
 
 namespace TestSupport
 {

@@ -4,7 +4,7 @@
 // of their arguments, bone settings passed by value, and failures in the
 // engine's words.
 
-#include "PhysicsBindingsFixture.h"
+#include "tests/scripting/PhysicsBindingsFixture.h"
 
 #include <TorvaneApi/Physics.h>
 

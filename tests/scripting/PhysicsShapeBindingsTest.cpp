@@ -3,7 +3,7 @@
 // two removal forms of a group are told apart by the argument's Lua type,
 // and failures read as the engine words them.
 
-#include "PhysicsBindingsFixture.h"
+#include "tests/scripting/PhysicsBindingsFixture.h"
 
 #include <TorvaneApi/Physics.h>
 #include <TorvaneApi/PhysicsListener.h>

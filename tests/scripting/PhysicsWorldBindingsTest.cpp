@@ -3,16 +3,16 @@
 // arguments' Lua types, engine failures in the engine's words, lists as
 // arrays, and a contact view as a collision listener receives it.
 
-#include "PhysicsBindingsFixture.h"
+#include "tests/scripting/PhysicsBindingsFixture.h"
 
-#include "world/PhysicsApplication.h"
-#include "api/Contact.h"
-#include "api/World.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/api/Contact.h"
+#include "physics/api/World.h"
 
-#include "ode/BoxGeometry.h"
-#include "ode/Contact.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -3,14 +3,14 @@
 // finalisers ask for, and the module's end closes states whose finalisers
 // ask for reloads.
 
-#include "LUABindInterpretor.h"
-#include "LUAProcessFactory.h"
-#include "LuaState.h"
-#include "Quillex.h"
-#include "ScriptCallGuard.h"
-#include "ScriptingLog.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/LuaState.h"
+#include "scripting/Quillex.h"
+#include "scripting/ScriptCallGuard.h"
+#include "scripting/ScriptingLog.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // outside the project folder) refused, and what scripts may do (read project
 // files, require project modules, print to the log) working as in plain Lua.
 
-#include "LUABindInterpretor.h"
-#include "Quillex.h"
-#include "ScriptingEventText.h"
-#include "ScriptingLog.h"
-#include "ScriptingObject.h"
-#include "sandbox/ProjectFiles.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/Quillex.h"
+#include "scripting/ScriptingEventText.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/ScriptingObject.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/INIReader.h>
 #include <Core/Log.h>

@@ -3,12 +3,12 @@
 // reloading what runs them; and the graphics API global, which the
 // member-less graphics classes make reachable.
 
-#include "BindingsFixture.h"
-#include "StubGraphicsInterface.h"
+#include "tests/scripting/BindingsFixture.h"
+#include "tests/support/StubGraphicsInterface.h"
 
-#include "LUAProcessFactory.h"
-#include "ScriptingAPIInterface.h"
-#include "TorvaneAPIApplication.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/TorvaneAPIApplication.h"
 
 #include <Core/os/CriticalSection.h>
 

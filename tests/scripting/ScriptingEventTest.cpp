@@ -3,12 +3,12 @@
 // them, the compiled chunk an event keeps, and globals of classes Lua does
 // not know yet.
 
-#include "LUABindInterpretor.h"
-#include "LUAProcessFactory.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptingLog.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptingLog.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 #include <Core/os/CriticalSection.h>
 #include <TorvaneMath/Matrix4.h>
 

@@ -2,17 +2,17 @@
 // registries and their refusals, free names, and what project and scene
 // loads do to the processes.
 
-#include "LUAProcessFactory.h"
-#include "LuaState.h"
-#include "Quillex.h"
-#include "ScriptingAPIInterface.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/LuaState.h"
+#include "scripting/Quillex.h"
+#include "scripting/ScriptingAPIInterface.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // writes every call it receives), overloads must be told apart by the
 // argument's Lua type, and objects must come back under their own class.
 
-#include "BindingsFixture.h"
-#include "SoundDouble.h"
+#include "tests/scripting/BindingsFixture.h"
+#include "tests/support/SoundDouble.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneMath/Vector3.h>

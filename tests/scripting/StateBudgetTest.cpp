@@ -2,17 +2,17 @@
 // the memory cap of the state, the settings they come from, and the line a
 // failure reports.
 
-#include "LUABindInterpretor.h"
-#include "LuaState.h"
-#include "Quillex.h"
-#include "RunningScript.h"
-#include "ScriptLimits.h"
-#include "ScriptingLog.h"
-#include "StateRecord.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LuaState.h"
+#include "scripting/Quillex.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/StateRecord.h"
 
 #include <Core/INIReader.h>
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // operators, copies against views of engine values, and calls whose
 // arguments match no entry.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
 #include <TorvaneMath/Vector3.h>
 

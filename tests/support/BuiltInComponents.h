@@ -5,7 +5,7 @@
 // one factory per type name, destroyed by their factory, last made first,
 // when the test says so (before the objects they link go) or at the end.
 
-#include "module/BuiltInFactories.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <TorvaneApi/Component.h>
 

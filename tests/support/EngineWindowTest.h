@@ -16,14 +16,14 @@
 // the GUI API object is published as `facade`, and PointAt places CEGUI's
 // cursor.
 
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicListenerManager.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicListenerManager.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/Callback.h>
 #include <Core/CoreException.h>

@@ -6,9 +6,9 @@
 // gone before the application is torn down (its objects wrap the
 // application's).
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // two fixed archives (Ogre refuses an archive without entries, so each holds
 // one small file), the plug-in list and the media profiles.
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -6,13 +6,13 @@
 // and main camera, frames on demand and pixels read back. Everything the
 // test does with Ogre runs on this same thread (it owns the GL context).
 
-#include "GraphicsProject.h"
-#include "MemoryLog.h"
-#include "RenderTargetImage.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RenderTargetImage.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/Ogre.h>
 

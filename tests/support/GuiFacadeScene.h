@@ -11,15 +11,15 @@
 //   class WindowsTest : public TestSupport::CGuiFacadeTest {};
 //   TEST_F(WindowsTest, ...) { TorvaneApi::IGUIWindow* w = facade->WindowAdd("DefaultWindow", "Root", ""); ... }
 
-#include "MemoryLog.h"
-#include "TempFolder.h"
-#include "XDisplay.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XDisplay.h"
 
 #include <Core/CoreProperty.h>
-#include "application/GraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiAPIInterface.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Ogre.h>

@@ -9,10 +9,10 @@
 //   class ClickTest : public TestSupport::CGuiInputTest {};
 //   TEST_F(ClickTest, ...) { auto* box = Add<IGUICheckbox>("TaharezLook/Checkbox", "Box", 20, 20, 120, 32, 11); ... }
 
-#include "EngineWindowTest.h"
+#include "tests/support/EngineWindowTest.h"
 
-#include "gui/GuiAPIInterface.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <CEGUI/CEGUI.h>
 

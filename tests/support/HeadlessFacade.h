@@ -5,10 +5,10 @@
 // manager that was never set up is given the headless scene manager, so the
 // facade's operations run as in the engine (render section included).
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 namespace TestSupport
 {

@@ -1,4 +1,4 @@
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreControllerManager.h>

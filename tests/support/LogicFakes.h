@@ -355,7 +355,7 @@ protected:
 
 } // namespace LogicFakes
 
-#include "Component.h"
+#include "logic/Component.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
@@ -363,16 +363,16 @@ protected:
 #include <TorvaneApi/Physics.h>
 #include <Core/os/CriticalSection.h>
 
-#include "StubGraphicsInterface.h"
-#include "graphics/StubBone.h"
-#include "graphics/StubLight.h"
-#include "graphics/StubMeshInstance.h"
-#include "graphics/StubNode.h"
-#include "graphics/StubRibbonTrail.h"
-#include "graphics/StubSkeletonInstance.h"
-#include "physics/StubDynamicShape.h"
-#include "physics/StubJoint.h"
-#include "physics/StubStaticShape.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/StubBone.h"
+#include "tests/support/graphics/StubLight.h"
+#include "tests/support/graphics/StubMeshInstance.h"
+#include "tests/support/graphics/StubNode.h"
+#include "tests/support/graphics/StubRibbonTrail.h"
+#include "tests/support/graphics/StubSkeletonInstance.h"
+#include "tests/support/physics/StubDynamicShape.h"
+#include "tests/support/physics/StubJoint.h"
+#include "tests/support/physics/StubStaticShape.h"
 
 #include <map>
 

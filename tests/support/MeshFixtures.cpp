@@ -1,4 +1,4 @@
-#include "MeshFixtures.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <OGRE/OgreAnimation.h>
 #include <OGRE/OgreAnimationTrack.h>

@@ -4,7 +4,7 @@
 // The raw input source of the tests: the devices and records the test
 // gives, and a registration it can refuse.
 
-#include "input/RawInputSource.h"
+#include "graphics/input/RawInputSource.h"
 
 #include <cstdint>
 #include <deque>

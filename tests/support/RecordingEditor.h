@@ -19,7 +19,7 @@
 #include <TorvaneApi/Sound.h>
 #include <TorvaneApi/GraphicsTerrain.h>
 
-#include "DatabaseConverters.h"
+#include "database/DatabaseConverters.h"
 
 
 #include <map>

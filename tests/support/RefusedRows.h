@@ -5,7 +5,7 @@
 // fails with E_INVALID_OPERATION naming the class and the row, and the row
 // reads what it read before.
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>

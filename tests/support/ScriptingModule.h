@@ -5,8 +5,8 @@
 // its registry of processes, its API object and the Lua process factory. A
 // test or benchmark makes one afresh for each run it stands for.
 
-#include "LUAProcessFactory.h"
-#include "ScriptingAPIInterface.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingAPIInterface.h"
 
 #include <Core/os/CriticalSection.h>
 

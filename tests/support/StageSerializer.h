@@ -5,7 +5,7 @@
 // to the test that runs the stage alone: the direction, the mode, the
 // modules, the names and the folders.
 
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 namespace TestSupport
 {

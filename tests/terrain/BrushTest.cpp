@@ -1,10 +1,10 @@
 // Brushes: the bounds of the turned rectangle, where points fall in it, the
 // rectangle of elements a stroke covers, and the array brush's intensities.
 
-#include "TerrainFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/ArrayBrush.h"
-#include "terrain/Editable.h"
+#include "graphics/terrain/ArrayBrush.h"
+#include "graphics/terrain/Editable.h"
 
 #include <gtest/gtest.h>
 

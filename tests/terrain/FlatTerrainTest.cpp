@@ -2,9 +2,9 @@
 // the drawn split of each quad, points beyond the edge, brush deformation
 // within 0 .. 1, the batch of changes update hands out, and ray hits.
 
-#include "TerrainFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/ArrayBrush.h"
+#include "graphics/terrain/ArrayBrush.h"
 
 #include <OGRE/OgreRay.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Heightmaps and colour maps to and from images, and the bilinear sample
 // of float grids between their elements.
 
-#include "TerrainFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/ArraySampling.h"
-#include "terrain/ImageArrays.h"
+#include "graphics/terrain/ArraySampling.h"
+#include "graphics/terrain/ImageArrays.h"
 
 #include <OGRE/OgreImage.h>
 #include <gtest/gtest.h>

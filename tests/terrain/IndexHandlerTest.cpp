@@ -2,10 +2,10 @@
 // coarser neighbours that keeps the borders crack-free, and the cached
 // hardware index data.
 
-#include "HeadlessOgre.h"
-#include "TerrainFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/IndexHandler.h"
+#include "graphics/terrain/IndexHandler.h"
 
 #include <OGRE/OgreHardwareIndexBuffer.h>
 #include <OGRE/OgreVertexIndexData.h>

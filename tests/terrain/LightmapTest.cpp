@@ -1,9 +1,9 @@
 // Light maps over a flat terrain: shading from the smoothed normals and the
 // shadows the terrain casts on itself.
 
-#include "TerrainFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/Lightmap.h"
+#include "graphics/terrain/Lightmap.h"
 
 #include <gtest/gtest.h>
 

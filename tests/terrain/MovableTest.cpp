@@ -1,10 +1,10 @@
 // Placement of kit objects: world and local space, and the container that
 // carries them along with its scene node.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "terrain/Movable.h"
-#include "terrain/MovableContainer.h"
+#include "graphics/terrain/Movable.h"
+#include "graphics/terrain/MovableContainer.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

@@ -1,11 +1,11 @@
 // Pages on a real GL window: the patches of a 129 x 129 terrain, drawn
 // where the page is attached, and a deformed vertex in the GL buffer.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "terrain/FlatTerrain.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // the blocks a vertex change refreshes, and pages and patches destroyed in
 // any order with their nodes.
 
-#include "HeadlessOgre.h"
-#include "TerrainFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/IndexHandler.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
-#include "terrain/SubDescription.h"
+#include "graphics/terrain/IndexHandler.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
+#include "graphics/terrain/SubDescription.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreGpuProgramParams.h>

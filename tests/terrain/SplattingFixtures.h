@@ -5,7 +5,7 @@
 // textures keep their pixels in memory and record every upload box, a
 // square brush, and the capture of standard output.
 
-#include "terrain/Brush.h"
+#include "graphics/terrain/Brush.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreTexture.h>

@@ -2,13 +2,13 @@
 // shader level, every generated program compiled by the GL render system,
 // programs shared by name, and painted coverage reaching the screen.
 
-#include "GraphicsScene.h"
-#include "SplattingFixtures.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/terrain/SplattingFixtures.h"
 
-#include "terrain/DynamicTexture.h"
-#include "terrain/GlslShaderGenerator.h"
-#include "terrain/SplattingManager.h"
-#include "terrain/SplattingMaterial.h"
+#include "graphics/terrain/DynamicTexture.h"
+#include "graphics/terrain/GlslShaderGenerator.h"
+#include "graphics/terrain/SplattingManager.h"
+#include "graphics/terrain/SplattingMaterial.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

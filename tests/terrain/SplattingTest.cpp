@@ -1,13 +1,13 @@
 // Coverage maps and splatting channels without a display: textures keep
 // their pixels in memory, so uploads can be read back box by box.
 
-#include "SplattingFixtures.h"
-#include "TerrainFixtures.h"
-#include "HeadlessOgre.h"
+#include "tests/terrain/SplattingFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "terrain/DynamicTexture.h"
-#include "terrain/SplattingLayout.h"
-#include "terrain/SplattingManager.h"
+#include "graphics/terrain/DynamicTexture.h"
+#include "graphics/terrain/SplattingLayout.h"
+#include "graphics/terrain/SplattingManager.h"
 
 #include <OGRE/OgreRoot.h>
 #include <gtest/gtest.h>

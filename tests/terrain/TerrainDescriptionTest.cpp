@@ -2,9 +2,9 @@
 // window a sub-description shows of its parent, and who hears of changes
 // and of the end, in which order and how often.
 
-#include "TerrainFixtures.h"
+#include "tests/terrain/TerrainFixtures.h"
 
-#include "terrain/SubDescription.h"
+#include "graphics/terrain/SubDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // What the terrain kit's tests share: small height fields, a listener that
 // records what it hears, and the check of the kit's Ogre refusals.
 
-#include "terrain/Array2D.h"
-#include "terrain/FlatTerrain.h"
-#include "terrain/TerrainListener.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/TerrainListener.h"
 
 #include <OGRE/OgreException.h>
 #include <gtest/gtest.h>

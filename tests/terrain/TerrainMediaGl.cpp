@@ -3,12 +3,12 @@
 // textures and the brush load as the kit and the splatting expect them,
 // and a morphing page of the heightmap draws with the programs.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "terrain/FlatTerrain.h"
-#include "terrain/ImageArrays.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/ImageArrays.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/OgreBitwise.h>

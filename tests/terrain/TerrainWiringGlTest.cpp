@@ -4,22 +4,22 @@
 // maps exchanged and computed, the cursor moved, picking, and the property
 // rows of terrains and brushes.
 
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Camera.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/Image.h"
-#include "objects/SceneObjects.h"
-#include "objects/Terrain.h"
-#include "objects/TerrainBrush.h"
-#include "scene/TerrainsManager.h"
-#include "terrain/DynamicTexture.h"
-#include "terrain/FlatTerrain.h"
-#include "terrain/Lightmap.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
-#include "terrain/SplattingManager.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/Image.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Terrain.h"
+#include "graphics/objects/TerrainBrush.h"
+#include "graphics/scene/TerrainsManager.h"
+#include "graphics/terrain/DynamicTexture.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/Lightmap.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
+#include "graphics/terrain/SplattingManager.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -4,15 +4,15 @@
 // geometry drawn opaque inside its visible distance and not at all beyond
 // its invisible one.
 
-#include "BatchFixtures.h"
-#include "GraphicsScene.h"
+#include "tests/vegetation/BatchFixtures.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/BatchPage.h"
-#include "vegetation/BatchPageProgram.h"
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/WindBatchPage.h"
+#include "graphics/vegetation/BatchPage.h"
+#include "graphics/vegetation/BatchPageProgram.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/WindBatchPage.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

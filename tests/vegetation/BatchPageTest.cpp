@@ -4,17 +4,17 @@
 // the shared-vertex refusal, and batch pages loaded and unloaded by a
 // detail level as the camera moves.
 
-#include "BatchFixtures.h"
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
+#include "tests/vegetation/BatchFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "vegetation/BatchPage.h"
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/PageLoader.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/WindBatchPage.h"
-#include "vegetation/WindBatchedGeometry.h"
+#include "graphics/vegetation/BatchPage.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/PageLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/WindBatchPage.h"
+#include "graphics/vegetation/WindBatchedGeometry.h"
 
 #include <Core/CoreException.h>
 

@@ -2,11 +2,11 @@
 // entity's vertices placed, turned, scaled and coloured, and 70,000 merged
 // vertices draw through 32-bit indices.
 
-#include "BatchFixtures.h"
-#include "GraphicsScene.h"
+#include "tests/vegetation/BatchFixtures.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

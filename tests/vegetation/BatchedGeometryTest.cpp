@@ -3,13 +3,13 @@
 // shared-vertex conversion and culling by rendering distance, on the
 // headless Ogre's software buffers.
 
-#include "BatchFixtures.h"
-#include "HeadlessOgre.h"
-#include "MeshFixtures.h"
+#include "tests/vegetation/BatchFixtures.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/Converter.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/Converter.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

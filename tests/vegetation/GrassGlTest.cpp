@@ -5,16 +5,16 @@
 // grass grows and what colour it takes, and blades of each technique
 // reaching the screen.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/ColorMap.h"
-#include "vegetation/DensityMap.h"
-#include "vegetation/GrassLayer.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/GrassPage.h"
-#include "vegetation/GrassProgram.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/VertexColour.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/DensityMap.h"
+#include "graphics/vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/GrassPage.h"
+#include "graphics/vegetation/GrassProgram.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -5,14 +5,14 @@
 // refusals of unknown materials, techniques, filters and oversized pages,
 // and the wind's phase.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/GrassLayer.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/GrassPage.h"
-#include "vegetation/GrassProgram.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/GrassPage.h"
+#include "graphics/vegetation/GrassProgram.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/CoreException.h>
 

@@ -5,14 +5,14 @@
 // shared atlases outliving the first batch, and atlas files that are whole
 // or absent.
 
-#include "GraphicsScene.h"
-#include "MeshFixtures.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "vegetation/ImpostorBatch.h"
-#include "vegetation/ImpostorPage.h"
-#include "vegetation/ImpostorTexture.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/StaticBillboardSet.h"
+#include "graphics/vegetation/ImpostorBatch.h"
+#include "graphics/vegetation/ImpostorPage.h"
+#include "graphics/vegetation/ImpostorTexture.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/StaticBillboardSet.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

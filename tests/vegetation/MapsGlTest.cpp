@@ -2,11 +2,11 @@
 // nearest and bilinear sampling over the map bounds, the channels, sharing
 // by texture and channel, the vertex colour format, and empty bounds.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/ColorMap.h"
-#include "vegetation/DensityMap.h"
-#include "vegetation/VertexColour.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/DensityMap.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // for others, the refusals' texts, and loaders taken off every paged
 // geometry before they go.
 
-#include "HeadlessOgre.h"
-#include "ThrownException.h"
+#include "tests/support/HeadlessOgre.h"
+#include "tests/support/ThrownException.h"
 
-#include "scene/PagedGeometryManager.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/TreeLoader2D.h"
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/scene/PagedGeometryManager.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 #include <gtest/gtest.h>
 

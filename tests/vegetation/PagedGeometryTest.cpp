@@ -5,12 +5,12 @@
 // true bounds, custom parameters, and paged geometries, levels, loaders and
 // back-links destroyed in any order, also from their own callbacks.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "vegetation/DetailLevel.h"
-#include "vegetation/GeometryPage.h"
-#include "vegetation/PageLoader.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/DetailLevel.h"
+#include "graphics/vegetation/GeometryPage.h"
+#include "graphics/vegetation/PageLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/BaseApiInterface.h>

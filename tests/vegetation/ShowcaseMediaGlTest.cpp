@@ -4,15 +4,15 @@
 // expects them, a hundred trees batched reach the screen, and a grass layer
 // grown from the map covers less of it than the same layer without the map.
 
-#include "GraphicsScene.h"
-#include "RenderTargetImage.h"
+#include "tests/support/GraphicsScene.h"
+#include "tests/support/RenderTargetImage.h"
 
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/DensityMap.h"
-#include "vegetation/GrassLayer.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/GrassPage.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/DensityMap.h"
+#include "graphics/vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/GrassPage.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // per-frame quads, faded materials, origins, materials by name and the
 // fallback without vertex programs, and billboards reaching the screen.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/StaticBillboardSet.h"
+#include "graphics/vegetation/StaticBillboardSet.h"
 
 #include <Core/CoreException.h>
 

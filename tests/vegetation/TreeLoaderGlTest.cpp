@@ -4,12 +4,12 @@
 // reference to the shared map dropped on a new map, an empty name, a failed
 // load and the loader's destruction.
 
-#include "GraphicsScene.h"
+#include "tests/support/GraphicsScene.h"
 
-#include "vegetation/ColorMap.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/TreeLoader2D.h"
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

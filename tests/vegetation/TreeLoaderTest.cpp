@@ -5,13 +5,13 @@
 // right placements, heights from the height function or the record, and
 // loaders outliving their paged geometry.
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
-#include "vegetation/DetailLevel.h"
-#include "vegetation/GeometryPage.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/TreeLoader2D.h"
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/DetailLevel.h"
+#include "graphics/vegetation/GeometryPage.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 #include <Core/CoreException.h>
 

@@ -4,19 +4,19 @@
 // reaches, pages following the camera through the application's frames,
 // trees and grass drawn, and removals in any order.
 
-#include "BatchFixtures.h"
-#include "FacadeScene.h"
-#include "ThrownException.h"
+#include "tests/vegetation/BatchFixtures.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/ThrownException.h"
 
-#include "objects/Camera.h"
-#include "objects/GrassLayer.h"
-#include "objects/GrassLoader.h"
-#include "objects/MeshInstance.h"
-#include "objects/PagedGeometry.h"
-#include "objects/TreeLoader2D.h"
-#include "objects/TreeLoader3D.h"
-#include "scene/PagedGeometryManager.h"
-#include "vegetation/GrassLayer.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/GrassLayer.h"
+#include "graphics/objects/GrassLoader.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/PagedGeometry.h"
+#include "graphics/objects/TreeLoader2D.h"
+#include "graphics/objects/TreeLoader3D.h"
+#include "graphics/scene/PagedGeometryManager.h"
+#include "graphics/vegetation/GrassLayer.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/ActorFactoryScene.h"
 
-#include "GameManager.h"
-#include "actors/ActorScene.h"
+#include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
 
 #include <TorvaneApi/EventHandler.h>
 

@@ -6,7 +6,7 @@
 // it down lets the scene release what it holds first (once), and makes the
 // singleton forget it, so nothing reaches a deleted scene afterwards.
 
-#include "actors/factories/GameActorFactory.h"
+#include "game/actors/factories/GameActorFactory.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "actors/factories/EffectNodeFactory.h"
+#include "game/actors/factories/EffectNodeFactory.h"
 
-#include "effects/Effect.h"
+#include "game/effects/Effect.h"
 
 #include <exception>
 #include <utility>

@@ -8,8 +8,8 @@
 // node down before the common removal. The scene's effect pool makes its
 // effects through CreateInstance and reuses them.
 
-#include "actors/factories/GameActorFactory.h"
-#include "effects/EffectNodeSetup.h"
+#include "game/actors/factories/GameActorFactory.h"
+#include "game/effects/EffectNodeSetup.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "actors/factories/GameActorFactory.h"
+#include "game/actors/factories/GameActorFactory.h"
 
-#include "actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/ActorFactoryScene.h"
 
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/EventHandler.h>

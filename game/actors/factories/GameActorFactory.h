@@ -9,7 +9,7 @@
 // Create sets on a new actor, and the events its actors offer besides the
 // seven every actor offers. The template below adds the actor class.
 
-#include "ActorFactory.h"
+#include "logic/ActorFactory.h"
 
 #include <TorvaneApi/Actor.h>
 

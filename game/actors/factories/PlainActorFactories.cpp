@@ -1,7 +1,7 @@
-#include "actors/factories/PlainActorFactories.h"
+#include "game/actors/factories/PlainActorFactories.h"
 
-#include "actors/AICoverArea.h"
-#include "units/BaseUnit.h"
+#include "game/actors/AICoverArea.h"
+#include "game/units/BaseUnit.h"
 
 namespace Ashgrave
 {

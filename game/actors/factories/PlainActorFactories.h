@@ -5,7 +5,7 @@
 // class with its own row (type name, what Create sets, its own events).
 // The scene's factory, which also takes the scene down, has its own pair.
 
-#include "actors/factories/GameActorFactory.h"
+#include "game/actors/factories/GameActorFactory.h"
 
 namespace Ashgrave
 {

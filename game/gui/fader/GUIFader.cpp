@@ -1,4 +1,4 @@
-#include "gui/fader/GUIFader.h"
+#include "game/gui/fader/GUIFader.h"
 
 #include <TorvaneApi/GUIWindow.h>
 

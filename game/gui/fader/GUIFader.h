@@ -7,7 +7,7 @@
 // feeds it the frame time and stops it before the window goes: the fader
 // keeps only a plain pointer to the window.
 
-#include "ramps/EaseRamp.h"
+#include "game/ramps/EaseRamp.h"
 
 #include <cstdint>
 

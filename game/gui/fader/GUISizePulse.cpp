@@ -1,6 +1,6 @@
-#include "gui/fader/GUISizePulse.h"
+#include "game/gui/fader/GUISizePulse.h"
 
-#include "gui/fader/GUIFader.h"
+#include "game/gui/fader/GUIFader.h"
 
 #include <TorvaneApi/GUIWindow.h>
 

@@ -7,7 +7,7 @@
 // (gui/fader/GUIFader.h), with the same cycle rule and the same plain
 // pointer to a window it does not own.
 
-#include "ramps/EaseRamp.h"
+#include "game/ramps/EaseRamp.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // The story screen's three text windows: title, story text and the line that
 // tells the player how to go on. The fade-in state writes their texts.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 

@@ -2,8 +2,8 @@
 // Delete, the list of profiles below it, and the create and delete dialogs
 // beside it. All four start hidden; the main-menu state shows them.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>

@@ -2,8 +2,8 @@
 // menu's title and version text, the world map's border, and the play
 // buttons' tooltips.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 

@@ -1,10 +1,10 @@
 // The builder's closing steps: the on-screen log console gets its windows
 // and size, the cursor starts in the middle, the GUI redraws.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
-#include "console/LogConsole.h"
+#include "game/console/LogConsole.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>

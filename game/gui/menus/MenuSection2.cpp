@@ -1,8 +1,8 @@
 // The large windows of the menu screens: looks, frame decorations off, title
 // bars, places; and the windows that the game's records drive.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIFrameWindow.h>

@@ -2,8 +2,8 @@
 // selection reaches the game's GUI callback; each control gets its look,
 // text colours, font and visibility. A table of rows, wired in order.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -1,8 +1,8 @@
 // The options window's volume sliders and the five key-configuration pages'
 // buttons: looks, text colours and font, visibility and subscriptions.
 
-#include "gui/menus/MenuSections.h"
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSections.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <TorvaneApi/GUI.h>
 

@@ -4,7 +4,7 @@
 // The sections of the menu window builder, numbered as the builder runs
 // them. A section whose window is missing logs the name and returns.
 
-#include "gui/menus/MenuBuild.h"
+#include "game/gui/menus/MenuBuild.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "gui/menus/MenuSteps.h"
+#include "game/gui/menus/MenuSteps.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUI.h>

@@ -5,7 +5,7 @@
 // (a missing window ends the section), centring, scaling, subscribing and
 // the looks and colours of controls.
 
-#include "gui/menus/MenuBuild.h"
+#include "game/gui/menus/MenuBuild.h"
 
 #include <functional>
 #include <initializer_list>

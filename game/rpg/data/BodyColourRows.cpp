@@ -1,4 +1,4 @@
-#include "rpg/data/BodyColourRows.h"
+#include "game/rpg/data/BodyColourRows.h"
 
 #include <iterator>
 

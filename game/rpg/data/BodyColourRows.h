@@ -8,7 +8,7 @@
 // part when it is made. The candidates are declared without a value of
 // their own, so they hold the initial text of a new int property.
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/DifficultyLevel.h"
+#include "game/rpg/data/DifficultyLevel.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
-#include "rpg/data/Loot.h"
+#include "game/rpg/data/Loot.h"
 
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

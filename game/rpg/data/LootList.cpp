@@ -1,6 +1,6 @@
-#include "rpg/data/LootList.h"
+#include "game/rpg/data/LootList.h"
 
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
 namespace Ashgrave
 {

@@ -5,7 +5,7 @@
 // ordered list of loot records the template owns. Equal records may stand
 // more than once; nothing is checked on adding.
 
-#include "rpg/data/Loot.h"
+#include "game/rpg/data/Loot.h"
 
 #include <memory>
 #include <string>

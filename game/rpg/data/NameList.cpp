@@ -1,4 +1,4 @@
-#include "rpg/data/NameList.h"
+#include "game/rpg/data/NameList.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // names of a spawner template, the conditions and events of a quest. Texts
 // are compared byte for byte, so letter case and blanks count.
 
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <string>
 #include <vector>

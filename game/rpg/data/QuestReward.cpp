@@ -1,7 +1,7 @@
-#include "rpg/data/QuestReward.h"
+#include "game/rpg/data/QuestReward.h"
 
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
 
-#include "rpg/data/BodyColourRows.h"
+#include "game/rpg/data/BodyColourRows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGALLIESTEMPLATE_H
 #define ASHGRAVE_RPGALLIESTEMPLATE_H
 
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGAlliesTemplate.h>
 

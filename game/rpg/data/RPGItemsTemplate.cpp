@@ -1,6 +1,6 @@
-#include "rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

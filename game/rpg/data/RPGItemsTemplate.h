@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGITEMSTEMPLATE_H
 #define ASHGRAVE_RPGITEMSTEMPLATE_H
 
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
 

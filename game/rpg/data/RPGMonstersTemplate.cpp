@@ -1,6 +1,6 @@
-#include "rpg/data/RPGMonstersTemplate.h"
+#include "game/rpg/data/RPGMonstersTemplate.h"
 
-#include "rpg/data/BodyColourRows.h"
+#include "game/rpg/data/BodyColourRows.h"
 
 namespace Ashgrave
 {

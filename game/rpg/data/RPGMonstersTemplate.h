@@ -1,8 +1,8 @@
 #ifndef ASHGRAVE_RPGMONSTERSTEMPLATE_H
 #define ASHGRAVE_RPGMONSTERSTEMPLATE_H
 
-#include "rpg/data/LootList.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/LootList.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGMonstersTemplate.h>
 

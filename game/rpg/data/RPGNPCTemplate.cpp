@@ -1,6 +1,6 @@
-#include "rpg/data/RPGNPCTemplate.h"
+#include "game/rpg/data/RPGNPCTemplate.h"
 
-#include "rpg/data/BodyColourRows.h"
+#include "game/rpg/data/BodyColourRows.h"
 
 namespace Ashgrave
 {

@@ -1,8 +1,8 @@
 #ifndef ASHGRAVE_RPGNPCTEMPLATE_H
 #define ASHGRAVE_RPGNPCTEMPLATE_H
 
-#include "rpg/data/LootList.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/LootList.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGNPCTemplate.h>
 

@@ -1,7 +1,7 @@
-#include "rpg/data/RPGQuestsTemplate.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
 
-#include "rpg/data/LootList.h"
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/LootList.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

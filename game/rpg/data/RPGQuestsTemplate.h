@@ -1,9 +1,9 @@
 #ifndef ASHGRAVE_RPGQUESTSTEMPLATE_H
 #define ASHGRAVE_RPGQUESTSTEMPLATE_H
 
-#include "rpg/data/NameList.h"
-#include "rpg/data/QuestReward.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/NameList.h"
+#include "game/rpg/data/QuestReward.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGQuestsTemplate.h>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/RPGSpawnAlliesTemplate.h"
+#include "game/rpg/data/RPGSpawnAlliesTemplate.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "rpg/data/RPGSpawnItemsTemplate.h"
+#include "game/rpg/data/RPGSpawnItemsTemplate.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,8 +1,8 @@
 #ifndef ASHGRAVE_RPGSPAWNITEMSTEMPLATE_H
 #define ASHGRAVE_RPGSPAWNITEMSTEMPLATE_H
 
-#include "rpg/data/NameList.h"
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/NameList.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGSpawnItemsTemplate.h>
 

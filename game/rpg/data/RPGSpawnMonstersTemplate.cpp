@@ -1,6 +1,6 @@
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

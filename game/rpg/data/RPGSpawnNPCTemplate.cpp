@@ -1,6 +1,6 @@
-#include "rpg/data/RPGSpawnNPCTemplate.h"
+#include "game/rpg/data/RPGSpawnNPCTemplate.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

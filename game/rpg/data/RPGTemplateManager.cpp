@@ -1,4 +1,4 @@
-#include "rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 namespace Ashgrave
 {

@@ -8,18 +8,18 @@
 // holds the one manager; the game API object hands its operations to other
 // modules. It takes no lock: one thread at a time.
 
-#include "ini/INIWriter.h"
-#include "rpg/data/RpgGameSettings.h"
-#include "rpg/data/TemplateList.h"
-#include "rpg/data/RPGItemsTemplate.h"
-#include "rpg/data/RPGMonstersTemplate.h"
-#include "rpg/data/RPGAlliesTemplate.h"
-#include "rpg/data/RPGNPCTemplate.h"
-#include "rpg/data/RPGQuestsTemplate.h"
-#include "rpg/data/RPGSpawnItemsTemplate.h"
-#include "rpg/data/RPGSpawnMonstersTemplate.h"
-#include "rpg/data/RPGSpawnAlliesTemplate.h"
-#include "rpg/data/RPGSpawnNPCTemplate.h"
+#include "game/ini/INIWriter.h"
+#include "game/rpg/data/RpgGameSettings.h"
+#include "game/rpg/data/TemplateList.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RPGMonstersTemplate.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGNPCTemplate.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
+#include "game/rpg/data/RPGSpawnItemsTemplate.h"
+#include "game/rpg/data/RPGSpawnMonstersTemplate.h"
+#include "game/rpg/data/RPGSpawnAlliesTemplate.h"
+#include "game/rpg/data/RPGSpawnNPCTemplate.h"
 
 #include <Core/INIReader.h>
 

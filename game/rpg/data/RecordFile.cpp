@@ -1,6 +1,6 @@
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

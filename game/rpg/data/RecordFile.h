@@ -14,7 +14,7 @@
 // rules are a small table (its name, its section prefix, its list keys); one
 // Load and one Save walk every file.
 
-#include "ini/INIWriter.h"
+#include "game/ini/INIWriter.h"
 
 #include <Core/Base.h>
 #include <Core/INIReader.h>

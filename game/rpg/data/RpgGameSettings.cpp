@@ -1,7 +1,7 @@
-#include "rpg/data/RpgGameSettings.h"
+#include "game/rpg/data/RpgGameSettings.h"
 
-#include "rpg/data/RecordFile.h"
-#include "rpg/data/RpgNames.h"
+#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/RpgNames.h"
 
 #include <Core/PropertyText.h>
 

@@ -11,17 +11,17 @@
 // "Modifiers" or "Experience" list is emptied before its section refills
 // it: a second load leaves the rules as one load did.
 
-#include "ini/INIWriter.h"
-#include "rpg/data/DifficultyLevel.h"
-#include "rpg/data/RpgSettingsDoctrine.h"
-#include "rpg/data/RpgSettingsEnemies.h"
-#include "rpg/data/RpgSettingsGameActions.h"
-#include "rpg/data/RpgSettingsItems.h"
-#include "rpg/data/RpgSettingsQuests.h"
-#include "rpg/data/RpgSettingsScene.h"
-#include "rpg/data/RpgSettingsSkills.h"
-#include "rpg/data/RpgSettingsStats.h"
-#include "rpg/data/RpgSettingsTextDialog.h"
+#include "game/ini/INIWriter.h"
+#include "game/rpg/data/DifficultyLevel.h"
+#include "game/rpg/data/RpgSettingsDoctrine.h"
+#include "game/rpg/data/RpgSettingsEnemies.h"
+#include "game/rpg/data/RpgSettingsGameActions.h"
+#include "game/rpg/data/RpgSettingsItems.h"
+#include "game/rpg/data/RpgSettingsQuests.h"
+#include "game/rpg/data/RpgSettingsScene.h"
+#include "game/rpg/data/RpgSettingsSkills.h"
+#include "game/rpg/data/RpgSettingsStats.h"
+#include "game/rpg/data/RpgSettingsTextDialog.h"
 
 #include <Core/INIReader.h>
 #include <TorvaneApi/AshgraveRpg/IRpgGameSettings.h>

@@ -1,4 +1,4 @@
-#include "rpg/data/RpgNames.h"
+#include "game/rpg/data/RpgNames.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsDoctrine.h"
+#include "game/rpg/data/RpgSettingsDoctrine.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

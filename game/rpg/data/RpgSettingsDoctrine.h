@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSDOCTRINE_H
 #define ASHGRAVE_RPGSETTINGSDOCTRINE_H
 
-#include "rpg/data/NameList.h"
+#include "game/rpg/data/NameList.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsEnemies.h"
+#include "game/rpg/data/RpgSettingsEnemies.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsGameActions.h"
+#include "game/rpg/data/RpgSettingsGameActions.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSGAMEACTIONS_H
 #define ASHGRAVE_RPGSETTINGSGAMEACTIONS_H
 
-#include "rpg/data/RpgSettingsModifierRecord.h"
+#include "game/rpg/data/RpgSettingsModifierRecord.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsGameActions.h>
 

@@ -1,4 +1,4 @@
-#include "rpg/data/RpgSettingsItems.h"
+#include "game/rpg/data/RpgSettingsItems.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "rpg/data/RpgSettingsModifierList.h"
+#include "game/rpg/data/RpgSettingsModifierList.h"
 
 namespace Ashgrave
 {

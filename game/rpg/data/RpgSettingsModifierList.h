@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSMODIFIERLIST_H
 #define ASHGRAVE_RPGSETTINGSMODIFIERLIST_H
 
-#include "rpg/data/SkillModifierStat.h"
+#include "game/rpg/data/SkillModifierStat.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 // carries one modifier list, reached through the same four operations of
 // its interface. This base implements them once.
 
-#include "rpg/data/RpgSettingsModifierList.h"
+#include "game/rpg/data/RpgSettingsModifierList.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "rpg/data/RpgSettingsQuests.h"
+#include "game/rpg/data/RpgSettingsQuests.h"
 
 namespace Ashgrave
 {

@@ -5,7 +5,7 @@
 // only by a number in the name ("Option1" ... "Option5", "WD1" ... "WD10"):
 // such a run is one call here instead of a row per property.
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 #include <string>
 

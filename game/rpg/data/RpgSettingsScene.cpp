@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsScene.h"
+#include "game/rpg/data/RpgSettingsScene.h"
 
-#include "rpg/data/RpgSettingsRows.h"
+#include "game/rpg/data/RpgSettingsRows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSSCENE_H
 #define ASHGRAVE_RPGSETTINGSSCENE_H
 
-#include "rpg/data/NameList.h"
+#include "game/rpg/data/NameList.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 

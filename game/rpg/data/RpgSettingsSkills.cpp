@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsSkills.h"
+#include "game/rpg/data/RpgSettingsSkills.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSSKILLS_H
 #define ASHGRAVE_RPGSETTINGSSKILLS_H
 
-#include "rpg/data/RpgSettingsModifierRecord.h"
+#include "game/rpg/data/RpgSettingsModifierRecord.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsSkills.h>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsStats.h"
+#include "game/rpg/data/RpgSettingsStats.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

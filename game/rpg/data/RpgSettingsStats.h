@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_RPGSETTINGSSTATS_H
 #define ASHGRAVE_RPGSETTINGSSTATS_H
 
-#include "rpg/data/RpgSettingsModifierRecord.h"
+#include "game/rpg/data/RpgSettingsModifierRecord.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsStats.h>
 

@@ -1,6 +1,6 @@
-#include "rpg/data/RpgSettingsTextDialog.h"
+#include "game/rpg/data/RpgSettingsTextDialog.h"
 
-#include "rpg/data/RpgSettingsRows.h"
+#include "game/rpg/data/RpgSettingsRows.h"
 
 namespace Ashgrave
 {

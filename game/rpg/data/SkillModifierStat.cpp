@@ -1,6 +1,6 @@
-#include "rpg/data/SkillModifierStat.h"
+#include "game/rpg/data/SkillModifierStat.h"
 
-#include "rpg/data/RecordRows.h"
+#include "game/rpg/data/RecordRows.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "rpg/data/TemplateList.h"
+#include "game/rpg/data/TemplateList.h"
 
 namespace Ashgrave
 {

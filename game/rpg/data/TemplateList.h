@@ -10,7 +10,7 @@
 // its templates; a pointer handed out stays valid until that template is
 // removed or the list cleared.
 
-#include "rpg/data/RecordFile.h"
+#include "game/rpg/data/RecordFile.h"
 
 #include <Core/INIReader.h>
 

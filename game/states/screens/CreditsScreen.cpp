@@ -1,4 +1,4 @@
-#include "states/screens/CreditsScreen.h"
+#include "game/states/screens/CreditsScreen.h"
 
 namespace Ashgrave
 {

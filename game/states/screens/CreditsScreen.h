@@ -5,8 +5,8 @@
 // opaque, until the state is left (Escape returns to the main menu through
 // the game's global Escape handling).
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenOverlays.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenOverlays.h"
 
 namespace Ashgrave
 {

@@ -1,9 +1,9 @@
-#include "states/screens/CutSceneScreen.h"
+#include "game/states/screens/CutSceneScreen.h"
 
-#include "GameManager.h"
-#include "module/GameScene.h"
-#include "states/screens/FadeScreen.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/module/GameScene.h"
+#include "game/states/screens/FadeScreen.h"
+#include "game/states/screens/ScreenFlow.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 // (which fade, its timings, sound, picture, texts and next state), so one
 // class serves all three.
 
-#include "states/GameScreen.h"
+#include "game/states/GameScreen.h"
 
 namespace Ashgrave
 {

@@ -1,10 +1,10 @@
-#include "states/screens/FadeScreen.h"
+#include "game/states/screens/FadeScreen.h"
 
-#include "GameManager.h"
-#include "settings/SettingsManager.h"
-#include "states/ShellGameState.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/states/ShellGameState.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

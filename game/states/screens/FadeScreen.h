@@ -9,10 +9,10 @@
 // finished fade moves on to that next state, the last page with Space loads
 // the next scene when one is set.
 
-#include "ramps/EaseRamp.h"
-#include "states/GameScreen.h"
-#include "states/screens/ScreenOverlays.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenOverlays.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <cstdint>
 #include <string>

@@ -1,15 +1,15 @@
-#include "states/screens/GameScreens.h"
+#include "game/states/screens/GameScreens.h"
 
-#include "states/GameStates.h"
-#include "states/screens/CreditsScreen.h"
-#include "states/screens/CutSceneScreen.h"
-#include "states/screens/FadeScreen.h"
-#include "states/screens/LeaderboardsScreen.h"
-#include "states/screens/MainMenuScreen.h"
-#include "states/screens/PlayMenuScreen.h"
-#include "states/screens/PlayerDeadScreen.h"
-#include "states/screens/SheetScreen.h"
-#include "states/screens/YesNoScreen.h"
+#include "game/states/GameStates.h"
+#include "game/states/screens/CreditsScreen.h"
+#include "game/states/screens/CutSceneScreen.h"
+#include "game/states/screens/FadeScreen.h"
+#include "game/states/screens/LeaderboardsScreen.h"
+#include "game/states/screens/MainMenuScreen.h"
+#include "game/states/screens/PlayMenuScreen.h"
+#include "game/states/screens/PlayerDeadScreen.h"
+#include "game/states/screens/SheetScreen.h"
+#include "game/states/screens/YesNoScreen.h"
 
 #include <memory>
 

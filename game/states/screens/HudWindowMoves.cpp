@@ -1,7 +1,7 @@
-#include "states/screens/HudWindowMoves.h"
+#include "game/states/screens/HudWindowMoves.h"
 
-#include "console/LogConsole.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/console/LogConsole.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIWindow.h>

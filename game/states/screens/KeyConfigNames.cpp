@@ -1,4 +1,4 @@
-#include "states/screens/KeyConfigNames.h"
+#include "game/states/screens/KeyConfigNames.h"
 
 namespace Ashgrave
 {

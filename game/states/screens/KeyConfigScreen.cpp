@@ -1,11 +1,11 @@
-#include "states/screens/KeyConfigScreen.h"
+#include "game/states/screens/KeyConfigScreen.h"
 
-#include "GameManager.h"
-#include "input/KeyActions.h"
-#include "states/screens/KeyConfigNames.h"
-#include "states/screens/KeyConfigTable.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/input/KeyActions.h"
+#include "game/states/screens/KeyConfigNames.h"
+#include "game/states/screens/KeyConfigTable.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
 
 #include <Core/Log.h>
 

@@ -8,8 +8,8 @@
 // the first key of a later visit. The bindings change in memory at once;
 // only "save and back" writes input.ini.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <string>
 

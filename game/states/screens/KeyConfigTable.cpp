@@ -1,4 +1,4 @@
-#include "states/screens/KeyConfigTable.h"
+#include "game/states/screens/KeyConfigTable.h"
 
 namespace Ashgrave
 {

@@ -5,8 +5,8 @@
 // statistics or from the in-game menu: from the statistics the game is over
 // and leaving loads the menu scene; from the menu it returns to the game.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "states/screens/MainMenuScreen.h"
+#include "game/states/screens/MainMenuScreen.h"
 
-#include "GameManager.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
-#include "states/screens/WebPage.h"
+#include "game/GameManager.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
+#include "game/states/screens/WebPage.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/GUI.h>

@@ -6,8 +6,8 @@
 // profiles and opens the game's web pages. It works on the sheet "MainMenu";
 // the profiles live in the game manager's profiles manager.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
 {

@@ -1,4 +1,4 @@
-#include "states/screens/OptionsControls.h"
+#include "game/states/screens/OptionsControls.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 // marks the graphics preset "Custom"), so the orders are part of the
 // behaviour.
 
-#include "settings/SettingsManager.h"
+#include "game/settings/SettingsManager.h"
 
 #include <cstddef>
 #include <string>

@@ -1,9 +1,9 @@
-#include "states/screens/OptionsScreen.h"
+#include "game/states/screens/OptionsScreen.h"
 
-#include "GameManager.h"
-#include "states/screens/HudWindowMoves.h"
-#include "states/screens/OptionsControls.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/states/screens/HudWindowMoves.h"
+#include "game/states/screens/OptionsControls.h"
+#include "game/states/screens/ScreenFlow.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -9,8 +9,8 @@
 // waits for "apply". The key configuration screen opens from here and
 // comes back here, so the state to return to is the one before that visit.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <string>
 

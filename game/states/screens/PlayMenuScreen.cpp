@@ -1,8 +1,8 @@
-#include "states/screens/PlayMenuScreen.h"
+#include "game/states/screens/PlayMenuScreen.h"
 
-#include "GameManager.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIResources.h>

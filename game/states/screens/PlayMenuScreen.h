@@ -7,8 +7,8 @@
 // files of the current profile; every start ends in a scene request with
 // the start code that picks the state once the scene is loaded.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
 {

@@ -1,9 +1,9 @@
-#include "states/screens/PlayerDeadScreen.h"
+#include "game/states/screens/PlayerDeadScreen.h"
 
-#include "GameManager.h"
-#include "module/GameScene.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/module/GameScene.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
 
 namespace Ashgrave
 {

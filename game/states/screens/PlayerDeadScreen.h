@@ -6,10 +6,10 @@
 // to the game elsewhere. A story death in hardcore play loses the story:
 // its saves go and the menu scene follows.
 
-#include "ramps/EaseRamp.h"
-#include "states/GameScreen.h"
-#include "states/screens/ScreenOverlays.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenOverlays.h"
+#include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
 {

@@ -1,7 +1,7 @@
-#include "states/screens/ScreenFlow.h"
+#include "game/states/screens/ScreenFlow.h"
 
-#include "GameManager.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/GameManager.h"
+#include "game/states/screens/ScreenWindows.h"
 
 #include <Core/os/Paths.h>
 

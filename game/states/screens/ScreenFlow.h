@@ -6,7 +6,7 @@
 // loader reads once it is loaded, and deleting a campaign's save files of
 // the current profile.
 
-#include "input/InputEventCopy.h"
+#include "game/input/InputEventCopy.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "states/screens/ScreenOverlays.h"
+#include "game/states/screens/ScreenOverlays.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

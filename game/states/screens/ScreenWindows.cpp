@@ -1,6 +1,6 @@
-#include "states/screens/ScreenWindows.h"
+#include "game/states/screens/ScreenWindows.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/GUI.h>

@@ -1,8 +1,8 @@
-#include "states/screens/SheetScreen.h"
+#include "game/states/screens/SheetScreen.h"
 
-#include "GameManager.h"
-#include "states/screens/ScreenCodes.h"
-#include "states/screens/ScreenFlow.h"
+#include "game/GameManager.h"
+#include "game/states/screens/ScreenCodes.h"
+#include "game/states/screens/ScreenFlow.h"
 
 namespace Ashgrave
 {

@@ -5,8 +5,8 @@
 // on by one button (and, some, by Escape): the continue screen "LoadSave"
 // and the statistics "GameEndStatistics". They differ by a row.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
 {

@@ -1,6 +1,6 @@
-#include "states/screens/WebPage.h"
+#include "game/states/screens/WebPage.h"
 
-#include "GameManager.h"
+#include "game/GameManager.h"
 
 #include <Core/INIReader.h>
 #include <Core/Log.h>

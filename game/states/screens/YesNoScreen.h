@@ -5,8 +5,8 @@
 // "ConfirmAction" over the HUD, modal, asking whether a party member may
 // carry out its pending action.
 
-#include "states/GameScreen.h"
-#include "states/screens/ScreenWindows.h"
+#include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
 {

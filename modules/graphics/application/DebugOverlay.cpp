@@ -2,7 +2,7 @@
 // the debug-information overlay, the configuration's colour names, the
 // message box the configuration can silence, and the removal of everything
 // under a scene node.
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/DebugInformation.h>
 #include <Core/Log.h>

@@ -1,11 +1,11 @@
-#include "application/GraphicApplication.h"
+#include "graphics/application/GraphicApplication.h"
 
-#include "application/GraphicListener.h"
-#include "application/LogListener.h"
-#include "application/MeshFileGuard.h"
+#include "graphics/application/GraphicListener.h"
+#include "graphics/application/LogListener.h"
+#include "graphics/application/MeshFileGuard.h"
 
-#include "config/PluginList.h"
-#include "config/ResourceLocations.h"
+#include "graphics/config/PluginList.h"
+#include "graphics/config/ResourceLocations.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -1,11 +1,11 @@
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
-#include "effects/HDRCompositor.h"
-#include "effects/PixelMotionBlur.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
-#include "input/CustomControlGraphicListener.h"
-#include "objects/SceneObjects.h"
+#include "graphics/effects/HDRCompositor.h"
+#include "graphics/effects/PixelMotionBlur.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
+#include "graphics/input/CustomControlGraphicListener.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

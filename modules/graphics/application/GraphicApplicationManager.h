@@ -15,22 +15,22 @@
 // frame may end the application (which takes the manager critical section),
 // so every frame holds the manager critical section before the render one.
 
-#include "application/GraphicApplication.h"
-#include "application/GraphicListenerManager.h"
-#include "application/ThreadAdmission.h"
-#include "effects/DOFManager.h"
-#include "effects/SSAOListener.h"
-#include "effects/WaterEffectManager.h"
-#include "scene/AnimationManager.h"
-#include "scene/AreaTriggerManager.h"
-#include "scene/DynamicRenderableManager.h"
-#include "scene/InstancedGeometryManager.h"
-#include "scene/MovableTextManager.h"
-#include "scene/PagedGeometryManager.h"
-#include "scene/ProjectorManager.h"
-#include "scene/SplineTracksManager.h"
-#include "scene/SurfaceCameraEffectManager.h"
-#include "scene/TerrainsManager.h"
+#include "graphics/application/GraphicApplication.h"
+#include "graphics/application/GraphicListenerManager.h"
+#include "graphics/application/ThreadAdmission.h"
+#include "graphics/effects/DOFManager.h"
+#include "graphics/effects/SSAOListener.h"
+#include "graphics/effects/WaterEffectManager.h"
+#include "graphics/scene/AnimationManager.h"
+#include "graphics/scene/AreaTriggerManager.h"
+#include "graphics/scene/DynamicRenderableManager.h"
+#include "graphics/scene/InstancedGeometryManager.h"
+#include "graphics/scene/MovableTextManager.h"
+#include "graphics/scene/PagedGeometryManager.h"
+#include "graphics/scene/ProjectorManager.h"
+#include "graphics/scene/SplineTracksManager.h"
+#include "graphics/scene/SurfaceCameraEffectManager.h"
+#include "graphics/scene/TerrainsManager.h"
 
 #include <Core/Collection.h>
 #include <Core/CoreProperty.h>

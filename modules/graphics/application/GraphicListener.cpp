@@ -1,6 +1,6 @@
-#include "application/GraphicListener.h"
+#include "graphics/application/GraphicListener.h"
 
-#include "application/GraphicApplication.h"
+#include "graphics/application/GraphicApplication.h"
 
 #include <OGRE/OgreRenderWindow.h>
 

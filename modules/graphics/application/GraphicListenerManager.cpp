@@ -1,8 +1,8 @@
-#include "application/GraphicListenerManager.h"
+#include "graphics/application/GraphicListenerManager.h"
 
-#include "input/ControlGraphicListener.h"
+#include "graphics/input/ControlGraphicListener.h"
 
-#include "application/GraphicApplication.h"
+#include "graphics/application/GraphicApplication.h"
 
 #include <Core/CoreException.h>
 

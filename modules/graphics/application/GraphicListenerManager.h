@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "application/GraphicListener.h"
+#include "graphics/application/GraphicListener.h"
 
 namespace Ogre
 {

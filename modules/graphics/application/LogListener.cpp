@@ -1,4 +1,4 @@
-#include "application/LogListener.h"
+#include "graphics/application/LogListener.h"
 
 namespace Prismane
 {

@@ -1,9 +1,9 @@
 // The resource group manager's loading listener: the one place every mesh
 // file passes between the archive and Ogre's serializer.
 
-#include "application/MeshFileGuard.h"
+#include "graphics/application/MeshFileGuard.h"
 
-#include "bridge/MeshFileCheck.h"
+#include "graphics/bridge/MeshFileCheck.h"
 
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreException.h>

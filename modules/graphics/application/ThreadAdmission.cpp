@@ -1,4 +1,4 @@
-#include "application/ThreadAdmission.h"
+#include "graphics/application/ThreadAdmission.h"
 
 #include <OGRE/OgreRenderSystem.h>
 

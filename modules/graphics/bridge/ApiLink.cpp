@@ -1,4 +1,4 @@
-#include "bridge/ApiLink.h"
+#include "graphics/bridge/ApiLink.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreUserObjectBindings.h>

@@ -1,4 +1,4 @@
-#include "bridge/ApiSideLinks.h"
+#include "graphics/bridge/ApiSideLinks.h"
 
 #include <set>
 #include <typeinfo>

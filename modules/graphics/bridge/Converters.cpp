@@ -1,4 +1,4 @@
-#include "bridge/Converters.h"
+#include "graphics/bridge/Converters.h"
 
 #include <Core/TextTable.h>
 #include <TorvaneApi/GraphicsTypes.h>

@@ -10,7 +10,7 @@
 // animation chunks differ in small ways: for those versions only the
 // nesting of these chunks is checked.
 
-#include "bridge/MeshFileCheck.h"
+#include "graphics/bridge/MeshFileCheck.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 // values are written in. Quaternions go component by component by name: the
 // engine keeps x, y, z, w, Ogre w first.
 
-#include "bridge/Converters.h"
+#include "graphics/bridge/Converters.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -1,4 +1,4 @@
-#include "bridge/SwitchableSection.h"
+#include "graphics/bridge/SwitchableSection.h"
 
 namespace Prismane
 {

@@ -1,4 +1,4 @@
-#include "config/GraphicsSettings.h"
+#include "graphics/config/GraphicsSettings.h"
 
 #include <climits>
 #include <map>

@@ -1,4 +1,4 @@
-#include "config/PluginList.h"
+#include "graphics/config/PluginList.h"
 
 #include <Core/INIReader.h>
 #include <Core/os/Paths.h>

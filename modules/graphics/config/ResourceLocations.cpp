@@ -1,4 +1,4 @@
-#include "config/ResourceLocations.h"
+#include "graphics/config/ResourceLocations.h"
 
 #include <Core/INIReader.h>
 #include <Core/os/Paths.h>

@@ -1,4 +1,4 @@
-#include "editor/EditorGraphicApplicationManager.h"
+#include "graphics/editor/EditorGraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/INIReader.h>

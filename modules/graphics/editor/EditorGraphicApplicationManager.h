@@ -9,7 +9,7 @@
 //
 // Threads: as its base; Setup and every Update run on the graphics thread.
 
-#include "gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "effects/DOFLens.h"
+#include "graphics/effects/DOFLens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "effects/DOFManager.h"
+#include "graphics/effects/DOFManager.h"
 
-#include "effects/DOFLens.h"
-#include "effects/DepthOfFieldEffect.h"
+#include "graphics/effects/DOFLens.h"
+#include "graphics/effects/DepthOfFieldEffect.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>

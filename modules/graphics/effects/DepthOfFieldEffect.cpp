@@ -1,4 +1,4 @@
-#include "effects/DepthOfFieldEffect.h"
+#include "graphics/effects/DepthOfFieldEffect.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositionPass.h>

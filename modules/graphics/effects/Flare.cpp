@@ -1,6 +1,6 @@
-#include "effects/Flare.h"
+#include "graphics/effects/Flare.h"
 
-#include "application/GraphicApplication.h"
+#include "graphics/application/GraphicApplication.h"
 
 #include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreBillboardSet.h>

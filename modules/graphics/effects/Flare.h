@@ -6,7 +6,7 @@
 // node's screen position through the screen centre. Both add to the screen
 // glow by how centred they are.
 
-#include "effects/FlareElement.h"
+#include "graphics/effects/FlareElement.h"
 
 #include <Core/CoreException.h>
 

@@ -1,4 +1,4 @@
-#include "effects/FlareElement.h"
+#include "graphics/effects/FlareElement.h"
 
 #include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreSceneManager.h>

@@ -1,4 +1,4 @@
-#include "effects/FlaresManager.h"
+#include "graphics/effects/FlaresManager.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgrePass.h>

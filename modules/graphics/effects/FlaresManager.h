@@ -4,7 +4,7 @@
 // The lens flares by name, and the screen glow they light together: the
 // more centred the visible glowing flares are, the stronger the glow.
 
-#include "effects/Flare.h"
+#include "graphics/effects/Flare.h"
 
 #include <Core/Collection.h>
 

@@ -1,4 +1,4 @@
-#include "effects/HDRCompositor.h"
+#include "graphics/effects/HDRCompositor.h"
 
 #include <OGRE/OgreCompositionPass.h>
 #include <OGRE/OgreCompositionTargetPass.h>

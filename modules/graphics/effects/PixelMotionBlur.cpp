@@ -1,4 +1,4 @@
-#include "effects/PixelMotionBlur.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreCompositorChain.h>
 #include <OGRE/OgreCompositorManager.h>

@@ -1,4 +1,4 @@
-#include "effects/SSAOGeometryScheme.h"
+#include "graphics/effects/SSAOGeometryScheme.h"
 
 #include <OGRE/OgreTechnique.h>
 

@@ -1,4 +1,4 @@
-#include "effects/SSAOListener.h"
+#include "graphics/effects/SSAOListener.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositorManager.h>

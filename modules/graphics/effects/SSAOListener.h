@@ -7,7 +7,7 @@
 // listener hands it. InstallSSAO/RemoveSSAO put the whole entry on a
 // viewport and take it off again.
 
-#include "effects/SSAOGeometryScheme.h"
+#include "graphics/effects/SSAOGeometryScheme.h"
 
 #include <OGRE/OgreCompositorInstance.h>
 

@@ -1,4 +1,4 @@
-#include "effects/WaterEffectManager.h"
+#include "graphics/effects/WaterEffectManager.h"
 
 #include <Core/CoreException.h>
 

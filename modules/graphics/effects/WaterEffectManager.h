@@ -6,7 +6,7 @@
 // and releases the surfaces before a scene load (before the scene's
 // entities are destroyed).
 
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
 #include <Core/Collection.h>
 

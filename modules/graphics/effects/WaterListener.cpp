@@ -1,4 +1,4 @@
-#include "effects/WaterListener.h"
+#include "graphics/effects/WaterListener.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneNode.h>

@@ -1,6 +1,6 @@
-#include "effects/WaterReflectionListener.h"
+#include "graphics/effects/WaterReflectionListener.h"
 
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreMovablePlane.h>

@@ -4,7 +4,7 @@
 // Renders the reflection texture of a water surface: the scene mirrored in
 // the water plane, without the water and without what lies below it.
 
-#include "effects/WaterListener.h"
+#include "graphics/effects/WaterListener.h"
 
 namespace Prismane
 {

@@ -1,6 +1,6 @@
-#include "effects/WaterRefractionListener.h"
+#include "graphics/effects/WaterRefractionListener.h"
 
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
 namespace Prismane
 {

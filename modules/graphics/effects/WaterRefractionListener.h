@@ -4,7 +4,7 @@
 // Renders the refraction texture of a water surface: the scene as the
 // camera sees it, without the water and without what lies above it.
 
-#include "effects/WaterListener.h"
+#include "graphics/effects/WaterListener.h"
 
 namespace Prismane
 {

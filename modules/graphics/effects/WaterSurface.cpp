@@ -1,8 +1,8 @@
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
-#include "scene/SurfacePlane.h"
+#include "graphics/scene/SurfacePlane.h"
 
-#include "effects/WaterEffectManager.h"
+#include "graphics/effects/WaterEffectManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -6,9 +6,9 @@
 // mirrored in the plane, texture unit 1) and the refraction (the scene
 // without what lies above the water, texture unit 2).
 
-#include "effects/WaterReflectionListener.h"
-#include "effects/WaterRefractionListener.h"
-#include "scene/SceneNodeWatch.h"
+#include "graphics/effects/WaterReflectionListener.h"
+#include "graphics/effects/WaterRefractionListener.h"
+#include "graphics/scene/SceneNodeWatch.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

@@ -1,10 +1,10 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/MeshTriangleCache.h"
-#include "facade/ResourceRemovalWatch.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/MeshTriangleCache.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

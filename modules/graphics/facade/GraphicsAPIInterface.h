@@ -16,11 +16,11 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/SwitchableSection.h"
-#include "bridge/Wrapper.h"
-#include "facade/UniqueNames.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/SwitchableSection.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/facade/UniqueNames.h"
 
 #include <atomic>
 #include <map>

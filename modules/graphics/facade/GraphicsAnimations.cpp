@@ -3,15 +3,15 @@
 // animations (made, found and destroyed here, each with one API object that
 // goes when its animation does).
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "objects/Animation.h"
-#include "objects/AnimationsCollection.h"
-#include "objects/MeshInstance.h"
+#include "graphics/objects/Animation.h"
+#include "graphics/objects/AnimationsCollection.h"
+#include "graphics/objects/MeshInstance.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
-#include "bridge/OgreErrors.h"
+#include "graphics/bridge/OgreErrors.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

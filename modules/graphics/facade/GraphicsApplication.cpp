@@ -1,14 +1,14 @@
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "editor/EditorGraphicApplicationManager.h"
-#include "gui/GUIGraphicApplicationManager.h"
-#include "gui/GuiAPIInterface.h"
-#include "module/GraphicEngineModule.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/editor/EditorGraphicApplicationManager.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/ApiError.h>
 

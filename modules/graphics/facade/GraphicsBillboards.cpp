@@ -1,7 +1,7 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/OgreSceneManager.h>
 

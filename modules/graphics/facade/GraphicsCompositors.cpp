@@ -1,12 +1,12 @@
 // The facade's compositor rows over Ogre's compositor manager: chains of
 // compositors on viewports, and the compositors themselves as resources.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "objects/Compositor.h"
-#include "objects/Viewport.h"
+#include "graphics/objects/Compositor.h"
+#include "graphics/objects/Viewport.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreCompositorManager.h>

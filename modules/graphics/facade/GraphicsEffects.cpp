@@ -1,19 +1,19 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/Camera.h"
-#include "objects/FresnelSurface.h"
-#include "objects/MeshInstance.h"
-#include "objects/RenderWindow.h"
-#include "objects/Viewport.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/FresnelSurface.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/RenderWindow.h"
+#include "graphics/objects/Viewport.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "effects/DOFLens.h"
-#include "effects/DepthOfFieldEffect.h"
-#include "effects/HDRCompositor.h"
-#include "effects/PixelMotionBlur.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/effects/DOFLens.h"
+#include "graphics/effects/DepthOfFieldEffect.h"
+#include "graphics/effects/HDRCompositor.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreSceneManager.h>
 

@@ -2,11 +2,11 @@
 // is the registry, each font links back to its API object through the side
 // table.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "facade/AnyResourceGroup.h"
-#include "facade/ResourceRemovalWatch.h"
-#include "objects/Font.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
+#include "graphics/objects/Font.h"
 
 #include <OGRE/Overlay/OgreFontManager.h>
 

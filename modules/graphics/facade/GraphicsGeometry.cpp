@@ -1,11 +1,11 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/InstancedGeometry.h"
-#include "objects/StaticGeometry.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/InstancedGeometry.h"
+#include "graphics/objects/StaticGeometry.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreStaticGeometry.h>

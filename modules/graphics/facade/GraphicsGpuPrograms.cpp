@@ -2,10 +2,10 @@
 // registries of programs. A program is wrapped by its kind: a high-level
 // one as CGPUHighLevelProgram, any other as CGPUProgram.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "facade/AnyResourceGroup.h"
-#include "objects/GpuProgram.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/objects/GpuProgram.h"
 
 #include <OGRE/OgreGpuProgramManager.h>
 #include <OGRE/OgreHighLevelGpuProgramManager.h>

@@ -1,9 +1,9 @@
 // The facade's image registry: images exist only here, owned by name; each
 // links back to its API object through the side table.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "objects/Image.h"
+#include "graphics/objects/Image.h"
 
 #include <OGRE/OgreImage.h>
 

@@ -1,11 +1,11 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/RenderableLine.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/RenderableLine.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "scene/DynamicRenderableManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/scene/DynamicRenderableManager.h"
 
 #include <string>
 #include <vector>

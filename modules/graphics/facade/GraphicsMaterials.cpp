@@ -1,11 +1,11 @@
 // The facade's material rows: Ogre's material manager is the registry, each
 // material links back to its API object through the side table.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "facade/AnyResourceGroup.h"
-#include "facade/ResourceRemovalWatch.h"
-#include "objects/Material.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
+#include "graphics/objects/Material.h"
 
 #include <OGRE/OgreArchiveManager.h>
 #include <OGRE/OgreMaterialManager.h>

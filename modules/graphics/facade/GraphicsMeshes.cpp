@@ -1,14 +1,14 @@
 // The facade's mesh rows: Ogre's mesh manager is the registry, each mesh
 // links back to its API object through the side table.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "facade/AnyResourceGroup.h"
-#include "facade/ResourceRemovalWatch.h"
-#include "objects/Mesh.h"
-#include "objects/Plane.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
+#include "graphics/objects/Mesh.h"
+#include "graphics/objects/Plane.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,11 +1,11 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/ApiMovableText.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ApiMovableText.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "scene/MovableTextManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/scene/MovableTextManager.h"
 
 #include <OGRE/OgreSceneManager.h>
 

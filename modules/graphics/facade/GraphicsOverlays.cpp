@@ -1,10 +1,10 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "objects/Overlay.h"
-#include "objects/OverlayBorderPanelElement.h"
-#include "objects/OverlayContainer.h"
-#include "objects/OverlayPanelElement.h"
-#include "objects/OverlayTextAreaElement.h"
+#include "graphics/objects/Overlay.h"
+#include "graphics/objects/OverlayBorderPanelElement.h"
+#include "graphics/objects/OverlayContainer.h"
+#include "graphics/objects/OverlayPanelElement.h"
+#include "graphics/objects/OverlayTextAreaElement.h"
 
 #include <OGRE/Overlay/OgreOverlayManager.h>
 

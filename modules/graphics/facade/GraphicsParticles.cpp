@@ -1,11 +1,11 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/ParticleSystem.h"
-#include "objects/ParticleSystemEx.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ParticleSystem.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreResourceGroupManager.h>

@@ -1,9 +1,9 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/Path.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/Path.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 // The spline-tracks manager keeps the paths by name; each track holds its
 // API object in its link and releases it when it goes.

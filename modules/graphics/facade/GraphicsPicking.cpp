@@ -1,14 +1,14 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/MeshTriangleCache.h"
-#include "objects/Camera.h"
-#include "objects/Mesh.h"
-#include "objects/MeshInstance.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/MeshTriangleCache.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/Mesh.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

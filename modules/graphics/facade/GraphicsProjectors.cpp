@@ -1,11 +1,11 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreErrors.h"
-#include "objects/ApiProjector.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ApiProjector.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "scene/ProjectorManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/scene/ProjectorManager.h"
 
 // The facade's projectors: the projector manager keeps them by name; each
 // frustum's user bindings link its API object, which Add makes and Get

@@ -2,10 +2,10 @@
 // carries a link of its own: the side table links them, under a weak
 // reference that lasts as long as the facade.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "objects/RenderQueue.h"
-#include "objects/RenderSystem.h"
+#include "graphics/objects/RenderQueue.h"
+#include "graphics/objects/RenderSystem.h"
 
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>

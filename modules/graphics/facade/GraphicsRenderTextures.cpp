@@ -4,14 +4,14 @@
 // reference and goes with it. Multiple render targets belong to the render
 // system alone; their links hang on the facade and its removals drop them.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/OgreErrors.h"
-#include "facade/AnyResourceGroup.h"
-#include "facade/TextureBounds.h"
-#include "objects/MultiRenderTarget.h"
-#include "objects/RenderTexture.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/facade/TextureBounds.h"
+#include "graphics/objects/MultiRenderTarget.h"
+#include "graphics/objects/RenderTexture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderSystem.h>

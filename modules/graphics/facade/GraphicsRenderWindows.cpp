@@ -2,15 +2,15 @@
 // application opens the main window and renders into it every frame; the
 // facade only hands out its object and refuses to close it.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/ValueLimits.h"
-#include "objects/RenderTexture.h"
-#include "objects/RenderWindow.h"
-#include "objects/Viewport.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/RenderTexture.h"
+#include "graphics/objects/RenderWindow.h"
+#include "graphics/objects/Viewport.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRoot.h>

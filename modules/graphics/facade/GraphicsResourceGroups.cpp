@@ -1,9 +1,9 @@
 // The facade's resource group rows: thin calls on Ogre's resource group
 // manager, and the watch that releases the API objects of removed resources.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "facade/ResourceRemovalWatch.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
 

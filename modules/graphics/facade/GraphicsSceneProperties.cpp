@@ -1,11 +1,11 @@
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/Converters.h"
-#include "bridge/ValueLimits.h"
-#include "objects/Plane.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/Plane.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

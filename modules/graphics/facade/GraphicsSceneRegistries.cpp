@@ -1,10 +1,10 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/ManualObject.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ManualObject.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/CoreException.h>
 

@@ -1,12 +1,12 @@
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/ValueLimits.h"
-#include "objects/Plane.h"
-#include "objects/Texture.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/Plane.h"
+#include "graphics/objects/Texture.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -1,9 +1,9 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/Light.h"
-#include "objects/Plane.h"
-#include "objects/ShadowCameraSetup.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/Plane.h"
+#include "graphics/objects/ShadowCameraSetup.h"
 
 #include <OGRE/OgreSceneManager.h>
 

@@ -3,15 +3,15 @@
 // side links. Sizes, mip counts and gamma a caller passes are checked
 // before the renderer allocates anything.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/OgreErrors.h"
-#include "facade/AnyResourceGroup.h"
-#include "facade/TextureBounds.h"
-#include "objects/Image.h"
-#include "objects/RenderTexture.h"
-#include "objects/Texture.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/AnyResourceGroup.h"
+#include "graphics/facade/TextureBounds.h"
+#include "graphics/objects/Image.h"
+#include "graphics/objects/RenderTexture.h"
+#include "graphics/objects/Texture.h"
 
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreRenderSystem.h>

@@ -1,10 +1,10 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/TriggeredArea.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/TriggeredArea.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "scene/AreaTriggerManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/scene/AreaTriggerManager.h"
 
 // The facade's triggered areas: the area-trigger manager keeps them by name,
 // each area links to its API object and releases it when it goes.

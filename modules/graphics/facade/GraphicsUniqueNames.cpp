@@ -1,6 +1,6 @@
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "facade/UniqueNames.h"
+#include "graphics/facade/UniqueNames.h"
 
 namespace TorvaneApi
 {

@@ -3,16 +3,16 @@
 // collections, so they are found by walking those lists. Zones have no user
 // bindings: they link through the side table, forgotten on removal.
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/AntiPortal.h"
-#include "objects/Node.h"
-#include "objects/Portal.h"
-#include "objects/SceneObjects.h"
-#include "objects/Zone.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/AntiPortal.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/Portal.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Zone.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneManager.h>
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZSceneNode.h>

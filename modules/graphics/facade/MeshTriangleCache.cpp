@@ -1,4 +1,4 @@
-#include "facade/MeshTriangleCache.h"
+#include "graphics/facade/MeshTriangleCache.h"
 
 #include <OGRE/OgreHardwareIndexBuffer.h>
 #include <OGRE/OgreHardwareVertexBuffer.h>

@@ -1,6 +1,6 @@
-#include "facade/ResourceRemovalWatch.h"
+#include "graphics/facade/ResourceRemovalWatch.h"
 
-#include "facade/GraphicsAPIInterface.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // whatever it is given (16384^3 texels, or a zero-sized surface it cannot
 // make). Refusals are the value guard's, naming the operation.
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,4 +1,4 @@
-#include "facade/UniqueNames.h"
+#include "graphics/facade/UniqueNames.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreBillboardChain.h>

@@ -1,4 +1,4 @@
-#include "gui/DefaultGUILogger.h"
+#include "graphics/gui/DefaultGUILogger.h"
 
 #include <Core/Log.h>
 

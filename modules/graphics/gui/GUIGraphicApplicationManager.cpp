@@ -1,6 +1,6 @@
-#include "gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
 
-#include "gui/GUIManager.h"
+#include "graphics/gui/GUIManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

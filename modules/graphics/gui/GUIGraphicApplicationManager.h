@@ -13,7 +13,7 @@
 // section. windowFocusChange comes from the message pump, which holds the
 // render critical section.
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <memory>
 #include <string>

@@ -1,16 +1,16 @@
-#include "gui/GUIManager.h"
+#include "graphics/gui/GUIManager.h"
 
-#include "gui/GuiEditboxValidators.h"
+#include "graphics/gui/GuiEditboxValidators.h"
 
-#include "gui/DefaultGUILogger.h"
-#include "gui/GuiGraphicListener.h"
-#include "gui/GuiText.h"
+#include "graphics/gui/DefaultGUILogger.h"
+#include "graphics/gui/GuiGraphicListener.h"
+#include "graphics/gui/GuiText.h"
 
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "config/ResourceLocations.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/config/ResourceLocations.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -17,7 +17,7 @@
 // Resources: every group handed to CEGUI is empty, CEGUI's default group;
 // Initialize maps it to the engine's Ogre group "Default".
 
-#include "gui/GuiEventKinds.h"
+#include "graphics/gui/GuiEventKinds.h"
 
 #include <Core/Collection.h>
 

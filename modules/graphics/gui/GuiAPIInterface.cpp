@@ -1,9 +1,9 @@
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiText.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>

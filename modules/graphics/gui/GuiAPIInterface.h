@@ -23,7 +23,7 @@
 #include <Core/Interface.h>
 #include <TorvaneApi/GUI.h>
 
-#include "bridge/SwitchableSection.h"
+#include "graphics/bridge/SwitchableSection.h"
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>

@@ -1,7 +1,7 @@
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
-#include "gui/GUIManager.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <TorvaneApi/GraphicsTypes.h>
 

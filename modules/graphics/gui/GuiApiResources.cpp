@@ -1,12 +1,12 @@
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
-#include "bridge/ValueLimits.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiText.h"
-#include "gui/resources/GUIFileLoads.h"
-#include "gui/resources/GUIImageSets.h"
-#include "gui/resources/GUIResourceLinks.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIFileLoads.h"
+#include "graphics/gui/resources/GUIImageSets.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,12 +1,12 @@
-#include "gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiAPIInterface.h"
 
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
-#include "gui/GUIManager.h"
-#include "gui/GuiText.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "gui/widgets/GUIWindowFamily.h"
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -1,4 +1,4 @@
-#include "gui/GuiEditboxValidators.h"
+#include "graphics/gui/GuiEditboxValidators.h"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/RegexMatcher.h>

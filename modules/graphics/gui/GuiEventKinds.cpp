@@ -1,4 +1,4 @@
-#include "gui/GuiEventKinds.h"
+#include "graphics/gui/GuiEventKinds.h"
 
 #include <CEGUI/RegexMatcher.h>
 #include <CEGUI/Window.h>

@@ -1,8 +1,8 @@
-#include "gui/GuiGraphicListener.h"
+#include "graphics/gui/GuiGraphicListener.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/ChildModule.h>
 #include <TorvaneApi/GUI.h>

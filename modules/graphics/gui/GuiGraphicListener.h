@@ -11,7 +11,7 @@
 // section: the injections inside the frame, the window events (resizing
 // draws the GUI) from the message pump, which holds it too.
 
-#include "input/CustomControlGraphicListener.h"
+#include "graphics/input/CustomControlGraphicListener.h"
 
 #include <CEGUI/InputEvent.h>
 

@@ -1,4 +1,4 @@
-#include "gui/GuiText.h"
+#include "graphics/gui/GuiText.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

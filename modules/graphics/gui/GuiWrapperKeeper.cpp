@@ -1,4 +1,4 @@
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
 #include <mutex>
 #include <unordered_map>

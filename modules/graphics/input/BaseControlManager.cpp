@@ -1,8 +1,8 @@
-#include "input/BaseControlManager.h"
+#include "graphics/input/BaseControlManager.h"
 
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/ControlExecutionInfo.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/ControlExecutionInfo.h"
 
 #include <cstdint>
 #include <type_traits>

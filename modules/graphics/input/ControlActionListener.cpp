@@ -1,11 +1,11 @@
-#include "input/ControlActionListener.h"
+#include "graphics/input/ControlActionListener.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicApplicationOwner.h"
-#include "application/GraphicListener.h"
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlViews.h"
-#include "input/ScreenshotFiles.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/application/GraphicListener.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlViews.h"
+#include "graphics/input/ScreenshotFiles.h"
 
 #include <Core/Callback.h>
 #include <Core/Module.h>

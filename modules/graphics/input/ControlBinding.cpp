@@ -1,6 +1,6 @@
-#include "input/ControlBinding.h"
+#include "graphics/input/ControlBinding.h"
 
-#include "input/ControlActionListener.h"
+#include "graphics/input/ControlActionListener.h"
 
 namespace Prismane
 {

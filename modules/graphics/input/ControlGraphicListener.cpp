@@ -1,7 +1,7 @@
-#include "input/ControlGraphicListener.h"
+#include "graphics/input/ControlGraphicListener.h"
 
-#include "application/GraphicApplication.h"
-#include "input/ScreenshotFiles.h"
+#include "graphics/application/GraphicApplication.h"
+#include "graphics/input/ScreenshotFiles.h"
 
 #include <Core/os/Clock.h>
 

@@ -7,7 +7,7 @@
 //
 // Threads: everything runs on the graphics thread, inside the frame.
 
-#include "application/GraphicListener.h"
+#include "graphics/application/GraphicListener.h"
 
 #include <OGRE/OgreMath.h>
 #include <OGRE/OgreVector.h>

@@ -1,4 +1,4 @@
-#include "input/ControlManager.h"
+#include "graphics/input/ControlManager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // uses it inside the render critical section, and other modules reach it
 // through the input API while they hold that section.
 
-#include "input/BaseControlManager.h"
+#include "graphics/input/BaseControlManager.h"
 
 #include <Core/Collection.h>
 

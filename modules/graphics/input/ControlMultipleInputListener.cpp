@@ -1,11 +1,11 @@
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
-#include "input/ControlActionListener.h"
-#include "input/ControlManager.h"
-#include "input/DefaultControlManager.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
-#include "input/WindowFocus.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/DefaultControlManager.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
+#include "graphics/input/WindowFocus.h"
 
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 

@@ -9,8 +9,8 @@
 // system-wide, so their input counts only while the render window has the
 // keyboard focus: what is typed into another application is dropped.
 
-#include "input/CustomControlGraphicListener.h"
-#include "input/RawInputSource.h"
+#include "graphics/input/CustomControlGraphicListener.h"
+#include "graphics/input/RawInputSource.h"
 
 #include <array>
 #include <cstdint>

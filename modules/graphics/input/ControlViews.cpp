@@ -1,4 +1,4 @@
-#include "input/ControlViews.h"
+#include "graphics/input/ControlViews.h"
 
 #include <Core/Callback.h>
 

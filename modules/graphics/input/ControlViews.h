@@ -5,7 +5,7 @@
 // mouse control structure. A view lives on the stack of the dispatch that
 // makes it: handlers must not keep it.
 
-#include "input/ControlExecutionInfo.h"
+#include "graphics/input/ControlExecutionInfo.h"
 
 #include <TorvaneApi/Input.h>
 

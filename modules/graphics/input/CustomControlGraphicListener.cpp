@@ -1,11 +1,11 @@
-#include "input/CustomControlGraphicListener.h"
+#include "graphics/input/CustomControlGraphicListener.h"
 
-#include "input/ControlActionListener.h"
-#include "input/ControlManager.h"
-#include "input/ControlViews.h"
-#include "input/DefaultControlManager.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlViews.h"
+#include "graphics/input/DefaultControlManager.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
 
 #include <cmath>
 #include <vector>

@@ -7,8 +7,8 @@
 // or from OIS callbacks (buffered). Other modules install their handlers on
 // those managers' bindings through the input API.
 
-#include "input/ControlExecutionInfo.h"
-#include "input/ControlGraphicListener.h"
+#include "graphics/input/ControlExecutionInfo.h"
+#include "graphics/input/ControlGraphicListener.h"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // How the input listeners make their managers: one manager of a kind, one
 // shared default action, bound to every default code of that kind.
 
-#include "input/ControlManager.h"
+#include "graphics/input/ControlManager.h"
 
 #include <cstdint>
 #include <string>

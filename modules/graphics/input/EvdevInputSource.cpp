@@ -1,6 +1,6 @@
-#include "input/EvdevInputSource.h"
+#include "graphics/input/EvdevInputSource.h"
 
-#include "input/VirtualKeyTable.h"
+#include "graphics/input/VirtualKeyTable.h"
 
 #include <dirent.h>
 #include <fcntl.h>

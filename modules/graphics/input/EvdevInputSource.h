@@ -5,7 +5,7 @@
 // device (/dev/input/event*), read without blocking and apart from the
 // others. Nothing is grabbed: the desktop keeps receiving the same input.
 
-#include "input/RawInputSource.h"
+#include "graphics/input/RawInputSource.h"
 
 #include <linux/input.h>
 

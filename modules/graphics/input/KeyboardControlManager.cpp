@@ -1,6 +1,6 @@
-#include "input/KeyboardControlManager.h"
+#include "graphics/input/KeyboardControlManager.h"
 
-#include "input/ControlExecutionInfo.h"
+#include "graphics/input/ControlExecutionInfo.h"
 
 namespace Prismane
 {

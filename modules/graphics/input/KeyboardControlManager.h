@@ -1,8 +1,8 @@
 #ifndef PRISMANE_KEYBOARDCONTROLMANAGER_H
 #define PRISMANE_KEYBOARDCONTROLMANAGER_H
 
-#include "input/BaseControlManager.h"
-#include "input/ControlBinding.h"
+#include "graphics/input/BaseControlManager.h"
+#include "graphics/input/ControlBinding.h"
 
 namespace Prismane
 {

@@ -1,6 +1,6 @@
-#include "input/MouseControlManager.h"
+#include "graphics/input/MouseControlManager.h"
 
-#include "input/ControlExecutionInfo.h"
+#include "graphics/input/ControlExecutionInfo.h"
 
 namespace Prismane
 {

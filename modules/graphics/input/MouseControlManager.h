@@ -1,8 +1,8 @@
 #ifndef PRISMANE_MOUSECONTROLMANAGER_H
 #define PRISMANE_MOUSECONTROLMANAGER_H
 
-#include "input/BaseControlManager.h"
-#include "input/ControlBinding.h"
+#include "graphics/input/BaseControlManager.h"
+#include "graphics/input/ControlBinding.h"
 
 namespace Prismane
 {

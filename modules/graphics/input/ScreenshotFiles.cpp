@@ -1,4 +1,4 @@
-#include "input/ScreenshotFiles.h"
+#include "graphics/input/ScreenshotFiles.h"
 
 #include <Core/Log.h>
 

@@ -1,4 +1,4 @@
-#include "input/VirtualKeyTable.h"
+#include "graphics/input/VirtualKeyTable.h"
 
 #include <linux/input-event-codes.h>
 

@@ -1,4 +1,4 @@
-#include "input/WindowFocus.h"
+#include "graphics/input/WindowFocus.h"
 
 #include <OGRE/OgreRenderWindow.h>
 

@@ -1,18 +1,18 @@
-#include "module/GraphicEngineModule.h"
+#include "graphics/module/GraphicEngineModule.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/SceneObjects.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "editor/EditorGraphicApplicationManager.h"
-#include "gui/GUIGraphicApplicationManager.h"
-#include "gui/GUIManager.h"
-#include "gui/GuiAPIInterface.h"
-#include "input/ControlManager.h"
-#include "module/InputApiInterface.h"
-#include "module/XServer.h"
-#include "scene/AnimationState.h"
-#include "scene/AnimationsCollection.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/editor/EditorGraphicApplicationManager.h"
+#include "graphics/gui/GUIGraphicApplicationManager.h"
+#include "graphics/gui/GUIManager.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/module/InputApiInterface.h"
+#include "graphics/module/XServer.h"
+#include "graphics/scene/AnimationState.h"
+#include "graphics/scene/AnimationsCollection.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -18,8 +18,8 @@
 // (Xlib allows no return from it, and nothing that could touch the dead
 // connection, such as static destructors, runs).
 
-#include "application/GraphicApplicationOwner.h"
-#include "config/GraphicsSettings.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/config/GraphicsSettings.h"
 
 #include <Core/Collection.h>
 #include <Core/ThreadedChildModule.h>

@@ -1,7 +1,7 @@
 // The entry point the core library calls after loading the graphics module
 // library.
 
-#include "module/GraphicEngineModule.h"
+#include "graphics/module/GraphicEngineModule.h"
 
 #include <Core/ModuleCreationStruct.h>
 

@@ -1,10 +1,10 @@
-#include "module/InputApiInterface.h"
+#include "graphics/module/InputApiInterface.h"
 
-#include "module/InputApiWrappers.h"
+#include "graphics/module/InputApiWrappers.h"
 
-#include "input/ControlGraphicListener.h"
-#include "input/ControlManager.h"
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/input/ControlGraphicListener.h"
+#include "graphics/input/ControlManager.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
 #include <algorithm>
 #include <memory>

@@ -12,7 +12,7 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Input.h>
 
-#include "bridge/SwitchableSection.h"
+#include "graphics/bridge/SwitchableSection.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "module/InputApiWrappers.h"
+#include "graphics/module/InputApiWrappers.h"
 
-#include "application/GraphicApplicationManager.h"
-#include "application/GraphicApplicationOwner.h"
-#include "input/ControlGraphicListener.h"
-#include "input/ControlMultipleInputListener.h"
+#include "graphics/application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationOwner.h"
+#include "graphics/input/ControlGraphicListener.h"
+#include "graphics/input/ControlMultipleInputListener.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -12,10 +12,10 @@
 // those differences (SKeyKind, SMouseKind), and the named classes only give
 // the templates' operations their published names.
 
-#include "input/ControlActionListener.h"
-#include "input/ControlBinding.h"
-#include "input/KeyboardControlManager.h"
-#include "input/MouseControlManager.h"
+#include "graphics/input/ControlActionListener.h"
+#include "graphics/input/ControlBinding.h"
+#include "graphics/input/KeyboardControlManager.h"
+#include "graphics/input/MouseControlManager.h"
 
 #include <TorvaneApi/Input.h>
 

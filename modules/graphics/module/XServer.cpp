@@ -1,4 +1,4 @@
-#include "module/XServer.h"
+#include "graphics/module/XServer.h"
 
 #include <Core/Log.h>
 

@@ -1,7 +1,7 @@
-#include "objects/Animation.h"
+#include "graphics/objects/Animation.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/MeshInstance.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/MeshInstance.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -5,8 +5,8 @@
 // Ogre animations carry no user bindings: their link back lives in the
 // facade's side table (ApiSideLinks.h).
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgreAnimation.h>
 

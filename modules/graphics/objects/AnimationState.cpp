@@ -1,9 +1,9 @@
-#include "objects/AnimationState.h"
+#include "graphics/objects/AnimationState.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/AnimationsCollection.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/AnimationsCollection.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -6,7 +6,7 @@
 // renderer state. The record owns this object: it deletes it through its
 // link when the state is unregistered or its collection goes.
 
-#include "scene/AnimationManager.h"
+#include "graphics/scene/AnimationManager.h"
 #include <TorvaneApi/Graphics.h>
 
 namespace TorvaneApi

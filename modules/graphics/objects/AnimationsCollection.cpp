@@ -1,6 +1,6 @@
-#include "objects/AnimationsCollection.h"
+#include "graphics/objects/AnimationsCollection.h"
 
-#include "bridge/OgreErrors.h"
+#include "graphics/bridge/OgreErrors.h"
 
 #include <Core/ApiError.h>
 

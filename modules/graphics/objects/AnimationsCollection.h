@@ -6,9 +6,9 @@
 // owns this object through its link and deletes it when it goes (the mesh
 // instance is unregistered or the manager released).
 
-#include "objects/AnimationState.h"
+#include "graphics/objects/AnimationState.h"
 
-#include "scene/AnimationManager.h"
+#include "graphics/scene/AnimationManager.h"
 #include <TorvaneApi/Graphics.h>
 
 #include <string>

@@ -4,7 +4,7 @@
 // The API object of an anti-portal: a portal that hides what lies behind
 // it. It leads nowhere, so its target rows do nothing.
 
-#include "objects/Portal.h"
+#include "graphics/objects/Portal.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgreAntiPortal.h>
 

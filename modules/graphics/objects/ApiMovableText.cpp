@@ -1,8 +1,8 @@
-#include "objects/ApiMovableText.h"
+#include "graphics/objects/ApiMovableText.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

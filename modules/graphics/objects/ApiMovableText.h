@@ -4,9 +4,9 @@
 // The API object of a movable text. The text's user bindings hold the link,
 // so removing the text (by the facade or the scene's reset) frees it too.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
-#include "scene/MovableText.h"
+#include "graphics/scene/MovableText.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "objects/ApiProjector.h"
+#include "graphics/objects/ApiProjector.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/FrustumRows.h"
-#include "objects/Plane.h"
-#include "objects/SceneObjects.h"
-#include "objects/TextureUnitState.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/FrustumRows.h"
+#include "graphics/objects/Plane.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/TextureUnitState.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -5,10 +5,10 @@
 // operation reads or writes the projector's frustum; the frustum's user
 // bindings hold the link, so the API object goes with the projector.
 
-#include "bridge/Wrapper.h"
-#include "objects/FrustumWrapper.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/FrustumWrapper.h"
 
-#include "scene/Projector.h"
+#include "graphics/scene/Projector.h"
 
 #include <OGRE/OgreFrustum.h>
 

@@ -1,10 +1,10 @@
-#include "objects/Billboard.h"
+#include "graphics/objects/Billboard.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreValues.h"
-#include "objects/BillboardSet.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/BillboardSet.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

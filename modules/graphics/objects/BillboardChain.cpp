@@ -1,13 +1,13 @@
-#include "objects/BillboardChain.h"
+#include "graphics/objects/BillboardChain.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Material.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Material.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -3,8 +3,8 @@
 
 // The API object of an Ogre billboard chain.
 
-#include "bridge/Wrapper.h"
-#include "objects/BillboardChainElement.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/BillboardChainElement.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,10 +1,10 @@
-#include "objects/BillboardChainElement.h"
+#include "graphics/objects/BillboardChainElement.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreValues.h"
-#include "objects/BillboardChain.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/BillboardChain.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

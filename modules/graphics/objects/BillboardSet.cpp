@@ -1,12 +1,12 @@
-#include "objects/BillboardSet.h"
+#include "graphics/objects/BillboardSet.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/Billboard.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/Billboard.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

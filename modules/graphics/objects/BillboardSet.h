@@ -8,8 +8,8 @@
 // billboard sent back to the pool keeps its API object, which a later
 // AddBillboard reusing that pooled billboard takes over.
 
-#include "objects/Billboard.h"
-#include "objects/MovableWrapper.h"
+#include "graphics/objects/Billboard.h"
+#include "graphics/objects/MovableWrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 

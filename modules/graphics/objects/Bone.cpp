@@ -1,12 +1,12 @@
-#include "bridge/OgreValues.h"
-#include "objects/Bone.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Bone.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreErrors.h"
-#include "objects/Node.h"
-#include "objects/SceneValueGuard.h"
-#include "objects/SkeletonInstance.h"
-#include "objects/TagPoint.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneValueGuard.h"
+#include "graphics/objects/SkeletonInstance.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

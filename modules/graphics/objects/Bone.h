@@ -5,7 +5,7 @@
 // tag point's (TagPoint.h): Ogre's tag point is a bone, so both forward them
 // to Ogre's bone alike. Every operation reads or writes Ogre's bone at once.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -1,15 +1,15 @@
-#include "objects/Camera.h"
+#include "graphics/objects/Camera.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/FrustumRows.h"
-#include "objects/Light.h"
-#include "objects/Node.h"
-#include "objects/Plane.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/FrustumRows.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/Plane.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -4,8 +4,8 @@
 // The API object of a camera. It keeps no camera state of its own: every
 // operation and every linked property reads or writes the Ogre camera.
 
-#include "objects/FrustumWrapper.h"
-#include "objects/MovableWrapper.h"
+#include "graphics/objects/FrustumWrapper.h"
+#include "graphics/objects/MovableWrapper.h"
 
 #include <OGRE/OgreCamera.h>
 

@@ -1,4 +1,4 @@
-#include "objects/Compositor.h"
+#include "graphics/objects/Compositor.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -4,7 +4,7 @@
 // The API object of a compositor resource (a chain of screen-space effects
 // as defined, not its instance on a viewport).
 
-#include "objects/ResourceWrapper.h"
+#include "graphics/objects/ResourceWrapper.h"
 
 #include <Core/PropertyTable.h>
 

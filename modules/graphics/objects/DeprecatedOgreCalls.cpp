@@ -1,4 +1,4 @@
-#include "objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreGpuProgramParams.h>

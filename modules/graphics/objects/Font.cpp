@@ -1,9 +1,9 @@
-#include "objects/Font.h"
+#include "graphics/objects/Font.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Material.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Material.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

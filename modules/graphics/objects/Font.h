@@ -5,7 +5,7 @@
 // table like the other resources. Its properties are shown only: none is read
 // from or written to the font (the operations carry the live values).
 
-#include "objects/ResourceWrapper.h"
+#include "graphics/objects/ResourceWrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,8 +1,8 @@
-#include "objects/FresnelSurface.h"
+#include "graphics/objects/FresnelSurface.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/Node.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

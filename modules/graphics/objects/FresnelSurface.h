@@ -4,9 +4,9 @@
 // The API object of a water surface. The surface holds it in its link and
 // releases it when the surface goes, whoever deletes the surface.
 
-#include "objects/KitObjectWrapper.h"
+#include "graphics/objects/KitObjectWrapper.h"
 
-#include "effects/WaterSurface.h"
+#include "graphics/effects/WaterSurface.h"
 
 #include <string>
 

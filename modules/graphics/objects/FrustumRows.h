@@ -5,8 +5,8 @@
 // projectors), from "FovY" to "Component", in the order scene files keep
 // them. Each class words the descriptions with its own noun.
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

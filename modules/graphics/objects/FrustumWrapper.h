@@ -5,8 +5,8 @@
 // hand the same frustum operations straight to Ogre. `Base` is the wrapper
 // each of them builds on (a camera is also a movable object).
 
-#include "bridge/OgreValues.h"
-#include "objects/FrustumRows.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/FrustumRows.h"
 
 #include <Core/PropertyTable.h>
 

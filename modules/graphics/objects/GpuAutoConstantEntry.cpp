@@ -1,6 +1,6 @@
-#include "objects/GpuAutoConstantEntry.h"
+#include "graphics/objects/GpuAutoConstantEntry.h"
 
-#include "objects/GpuProgramParameters.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

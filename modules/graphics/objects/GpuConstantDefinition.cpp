@@ -1,9 +1,9 @@
-#include "objects/GpuConstantDefinition.h"
+#include "graphics/objects/GpuConstantDefinition.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreValues.h"
-#include "objects/GpuNamedConstants.h"
-#include "objects/GpuProgramParameters.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/GpuNamedConstants.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

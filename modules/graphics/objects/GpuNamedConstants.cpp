@@ -1,8 +1,8 @@
-#include "objects/GpuNamedConstants.h"
+#include "graphics/objects/GpuNamedConstants.h"
 
-#include "bridge/ValueLimits.h"
-#include "objects/GpuConstantDefinition.h"
-#include "objects/GpuProgramParameters.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/GpuConstantDefinition.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

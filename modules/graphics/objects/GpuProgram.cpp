@@ -1,6 +1,6 @@
-#include "objects/GpuProgram.h"
+#include "graphics/objects/GpuProgram.h"
 
-#include "bridge/Converters.h"
+#include "graphics/bridge/Converters.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -8,7 +8,7 @@
 // the same way (GpuProgramWrapper.h); their property tables differ only in
 // the low-level program's "Serializable" row and in wording.
 
-#include "objects/GpuProgramWrapper.h"
+#include "graphics/objects/GpuProgramWrapper.h"
 
 #include <OGRE/OgreGpuProgram.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>

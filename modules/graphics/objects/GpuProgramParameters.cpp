@@ -1,12 +1,12 @@
-#include "objects/GpuProgramParameters.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/GpuAutoConstantEntry.h"
-#include "objects/GpuConstantDefinition.h"
-#include "objects/GpuNamedConstants.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/GpuAutoConstantEntry.h"
+#include "graphics/objects/GpuConstantDefinition.h"
+#include "graphics/objects/GpuNamedConstants.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

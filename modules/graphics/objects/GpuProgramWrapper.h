@@ -7,8 +7,8 @@
 // objects of its parameter sets (and through them their constants), so they
 // go when it goes, in whatever order the program and its sets are dropped.
 
-#include "bridge/Wrapper.h"
-#include "objects/GpuProgramParameters.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/GpuProgramParameters.h"
 
 #include <OGRE/OgreGpuProgram.h>
 

@@ -1,6 +1,6 @@
-#include "objects/GrassLayer.h"
+#include "graphics/objects/GrassLayer.h"
 
-#include "objects/Texture.h"
+#include "graphics/objects/Texture.h"
 
 #include <OGRE/OgreTexture.h>
 

@@ -5,9 +5,9 @@
 // layer and the loader's API object owns this one: the layer never releases
 // its back-link, so this object goes with the loader's.
 
-#include "objects/VegetationWrapper.h"
+#include "graphics/objects/VegetationWrapper.h"
 
-#include "vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLayer.h"
 
 namespace TorvaneApi
 {

@@ -1,6 +1,6 @@
-#include "objects/GrassLoader.h"
+#include "graphics/objects/GrassLoader.h"
 
-#include "bridge/OgreValues.h"
+#include "graphics/bridge/OgreValues.h"
 
 namespace TorvaneApi
 {

@@ -5,10 +5,10 @@
 // loader's layers: the loader deletes its layers before its back-link is
 // released, and a layer never releases its own, so they go with this one.
 
-#include "objects/GrassLayer.h"
-#include "objects/VegetationWrapper.h"
+#include "graphics/objects/GrassLayer.h"
+#include "graphics/objects/VegetationWrapper.h"
 
-#include "vegetation/GrassLoader.h"
+#include "graphics/vegetation/GrassLoader.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "objects/Image.h"
+#include "graphics/objects/Image.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -1,8 +1,8 @@
-#include "objects/InstancedGeometry.h"
+#include "graphics/objects/InstancedGeometry.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -7,7 +7,7 @@
 // one more batch instance is not offered (E_FEATURE_NOT_SUPPORTED). The scene manager owns
 // the geometry; the facade's removal releases this object.
 
-#include "objects/StaticGeometry.h"
+#include "graphics/objects/StaticGeometry.h"
 
 #include <Core/PropertyTable.h>
 

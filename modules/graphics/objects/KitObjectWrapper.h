@@ -6,7 +6,7 @@
 // this object through the object's link when it goes) and, for the kinds
 // made with one, the facade that handed it out.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

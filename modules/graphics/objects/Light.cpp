@@ -1,11 +1,11 @@
-#include "bridge/OgreValues.h"
-#include "objects/Light.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Light.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

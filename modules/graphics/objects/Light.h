@@ -3,7 +3,7 @@
 
 // The API object of a light.
 
-#include "objects/MovableWrapper.h"
+#include "graphics/objects/MovableWrapper.h"
 
 #include <OGRE/OgreLight.h>
 

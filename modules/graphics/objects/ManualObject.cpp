@@ -1,9 +1,9 @@
-#include "objects/ManualObject.h"
+#include "graphics/objects/ManualObject.h"
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Mesh.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Mesh.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

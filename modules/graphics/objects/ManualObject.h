@@ -3,7 +3,7 @@
 
 // The API object of a manual object: geometry built at run time.
 
-#include "objects/MovableWrapper.h"
+#include "graphics/objects/MovableWrapper.h"
 
 #include <Core/ApiError.h>
 

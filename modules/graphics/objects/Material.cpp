@@ -1,10 +1,10 @@
-#include "objects/Material.h"
+#include "graphics/objects/Material.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Technique.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Technique.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -7,7 +7,7 @@
 // objects live in the techniques' own bindings (CTechnique::Of), so they go
 // with the techniques, however those go.
 
-#include "objects/PassSettersWrapper.h"
+#include "graphics/objects/PassSettersWrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,12 +1,12 @@
-#include "objects/Mesh.h"
+#include "graphics/objects/Mesh.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Animation.h"
-#include "objects/Skeleton.h"
-#include "objects/SubMesh.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Animation.h"
+#include "graphics/objects/Skeleton.h"
+#include "graphics/objects/SubMesh.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

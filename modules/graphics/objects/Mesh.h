@@ -6,8 +6,8 @@
 // in the facade's side table (ApiSideLinks.h), which releases an API object
 // once its resource is gone.
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,16 +1,16 @@
-#include "objects/MeshInstance.h"
+#include "graphics/objects/MeshInstance.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/ApiProjector.h"
-#include "objects/ManualObject.h"
-#include "objects/Mesh.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
-#include "objects/SkeletonInstance.h"
-#include "objects/SubEntity.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/ManualObject.h"
+#include "graphics/objects/Mesh.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
+#include "graphics/objects/SkeletonInstance.h"
+#include "graphics/objects/SubEntity.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

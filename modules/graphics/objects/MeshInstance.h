@@ -3,7 +3,7 @@
 
 // The API object of a mesh instance (an Ogre entity).
 
-#include "objects/MovableWrapper.h"
+#include "graphics/objects/MovableWrapper.h"
 
 #include <OGRE/OgreEntity.h>
 

@@ -3,7 +3,7 @@
 
 // The part every movable object's API object shares.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 namespace TorvaneApi
 {

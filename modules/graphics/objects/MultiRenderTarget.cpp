@@ -1,6 +1,6 @@
-#include "objects/MultiRenderTarget.h"
+#include "graphics/objects/MultiRenderTarget.h"
 
-#include "objects/RenderTexture.h"
+#include "graphics/objects/RenderTexture.h"
 
 namespace TorvaneApi
 {

@@ -5,7 +5,7 @@
 // The render system owns the target; the facade drops the link when it
 // destroys the target.
 
-#include "objects/TextureTargetWrapper.h"
+#include "graphics/objects/TextureTargetWrapper.h"
 
 #include <OGRE/OgreRenderTexture.h>
 

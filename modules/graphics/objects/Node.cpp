@@ -1,14 +1,14 @@
-#include "bridge/OgreValues.h"
-#include "objects/Node.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Node.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/UniqueNames.h"
-#include "objects/ApiProjector.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/UniqueNames.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
-#include "scene/DynamicLineRenderable.h"
-#include "scene/MovableText.h"
+#include "graphics/scene/DynamicLineRenderable.h"
+#include "graphics/scene/MovableText.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

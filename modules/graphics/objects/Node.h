@@ -5,7 +5,7 @@
 // operation reads or writes the Ogre node at once, and the node's linked
 // properties are computed from the Ogre node on every read.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,11 +1,11 @@
-#include "objects/Overlay.h"
+#include "graphics/objects/Overlay.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/Node.h"
-#include "objects/OverlayBorderPanelElement.h"
-#include "objects/OverlayContainer.h"
-#include "objects/OverlayPanelElement.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/OverlayBorderPanelElement.h"
+#include "graphics/objects/OverlayContainer.h"
+#include "graphics/objects/OverlayPanelElement.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -6,7 +6,7 @@
 // this object when it drops its links. Callers hold the render critical
 // section.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -1,6 +1,6 @@
-#include "objects/OverlayBorderPanelElement.h"
+#include "graphics/objects/OverlayBorderPanelElement.h"
 
-#include "objects/SceneObjects.h"
+#include "graphics/objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

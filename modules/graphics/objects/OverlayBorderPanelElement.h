@@ -6,7 +6,7 @@
 // element removals release this object. Callers hold the render critical
 // section.
 
-#include "objects/OverlayElementWrapper.h"
+#include "graphics/objects/OverlayElementWrapper.h"
 
 #include <OGRE/Overlay/OgreBorderPanelOverlayElement.h>
 

@@ -1,4 +1,4 @@
-#include "objects/OverlayContainer.h"
+#include "graphics/objects/OverlayContainer.h"
 
 namespace TorvaneApi
 {

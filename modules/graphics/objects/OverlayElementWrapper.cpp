@@ -1,9 +1,9 @@
-#include "objects/OverlayElementWrapper.h"
+#include "graphics/objects/OverlayElementWrapper.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/OverlayBorderPanelElement.h"
-#include "objects/OverlayPanelElement.h"
-#include "objects/OverlayTextAreaElement.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/OverlayBorderPanelElement.h"
+#include "graphics/objects/OverlayPanelElement.h"
+#include "graphics/objects/OverlayTextAreaElement.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -9,8 +9,8 @@
 // The overlay manager owns the elements; the facade's removals release
 // these objects. Callers hold the render critical section.
 
-#include "bridge/OgreValues.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/ValueGuard.h>

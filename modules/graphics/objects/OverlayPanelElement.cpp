@@ -1,6 +1,6 @@
-#include "objects/OverlayPanelElement.h"
+#include "graphics/objects/OverlayPanelElement.h"
 
-#include "objects/SceneObjects.h"
+#include "graphics/objects/SceneObjects.h"
 
 namespace TorvaneApi
 {

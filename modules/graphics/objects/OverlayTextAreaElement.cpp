@@ -1,6 +1,6 @@
-#include "objects/OverlayTextAreaElement.h"
+#include "graphics/objects/OverlayTextAreaElement.h"
 
-#include "objects/SceneObjects.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/Overlay/OgreFont.h>

@@ -5,7 +5,7 @@
 // element; the facade's element removals release this object. Callers hold
 // the render critical section.
 
-#include "objects/OverlayElementWrapper.h"
+#include "graphics/objects/OverlayElementWrapper.h"
 
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
 

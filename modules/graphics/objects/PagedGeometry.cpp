@@ -1,14 +1,14 @@
-#include "objects/PagedGeometry.h"
+#include "graphics/objects/PagedGeometry.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/GrassLoader.h"
-#include "objects/SceneObjects.h"
-#include "objects/TreeLoader2D.h"
-#include "objects/TreeLoader3D.h"
-#include "vegetation/BatchPage.h"
-#include "vegetation/GrassPage.h"
-#include "vegetation/ImpostorPage.h"
-#include "vegetation/WindBatchPage.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/GrassLoader.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/TreeLoader2D.h"
+#include "graphics/objects/TreeLoader3D.h"
+#include "graphics/vegetation/BatchPage.h"
+#include "graphics/vegetation/GrassPage.h"
+#include "graphics/vegetation/ImpostorPage.h"
+#include "graphics/vegetation/WindBatchPage.h"
 
 namespace TorvaneApi
 {

@@ -9,9 +9,9 @@
 // pointer: this object watches the camera and takes it off the paged
 // geometry when the camera is destroyed first.
 
-#include "objects/VegetationWrapper.h"
+#include "graphics/objects/VegetationWrapper.h"
 
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <OGRE/OgreCamera.h>
 

@@ -1,4 +1,4 @@
-#include "objects/Particle.h"
+#include "graphics/objects/Particle.h"
 
 #include <Core/ValueGuard.h>
 

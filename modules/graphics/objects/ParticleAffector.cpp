@@ -1,9 +1,9 @@
-#include "objects/ParticleAffector.h"
+#include "graphics/objects/ParticleAffector.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreValues.h"
-#include "objects/ParticleSystem.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/ParticleSystem.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -6,7 +6,7 @@
 // read and written in the parameter's own text form. Its system's API
 // object makes and keeps it.
 
-#include "objects/ParticleParameters.h"
+#include "graphics/objects/ParticleParameters.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 

@@ -1,7 +1,7 @@
-#include "objects/ParticleAffectorEx.h"
+#include "graphics/objects/ParticleAffectorEx.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/ParticleTechniqueEx.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/ParticleTechniqueEx.h"
 
 #include <Core/ApiError.h>
 

@@ -5,10 +5,10 @@
 // It hangs from the affector's link, so destroying the affector (or its
 // technique, or its system) releases it.
 
-#include "bridge/Wrapper.h"
-#include "objects/ParentLink.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/ParentLink.h"
 
-#include "particleuniverse/ParticleAffector.h"
+#include "graphics/particleuniverse/ParticleAffector.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,4 +1,4 @@
-#include "objects/ParticleChildren.h"
+#include "graphics/objects/ParticleChildren.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "objects/ParticleEmitter.h"
+#include "graphics/objects/ParticleEmitter.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/ParticleSystem.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/ParticleSystem.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -5,8 +5,8 @@
 // rows every emitter has, then one row per parameter of its own type. Its
 // system's API object makes and keeps it.
 
-#include "objects/Particle.h"
-#include "objects/ParticleParameters.h"
+#include "graphics/objects/Particle.h"
+#include "graphics/objects/ParticleParameters.h"
 
 #include <OGRE/OgreParticleEmitter.h>
 

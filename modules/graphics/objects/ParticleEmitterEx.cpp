@@ -1,17 +1,17 @@
-#include "objects/ParticleEmitterEx.h"
+#include "graphics/objects/ParticleEmitterEx.h"
 
-#include "bridge/ValueLimits.h"
-#include "objects/ParticleTechniqueEx.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/ParticleTechniqueEx.h"
+#include "graphics/objects/SceneValueGuard.h"
 
-#include "particleuniverse/CircleEmitter.h"
-#include "particleuniverse/DynamicAttributeFixed.h"
-#include "particleuniverse/LineEmitter.h"
-#include "particleuniverse/MeshSurfaceEmitter.h"
-#include "particleuniverse/PositionEmitter.h"
-#include "particleuniverse/SlaveEmitter.h"
-#include "particleuniverse/SphereSurfaceEmitter.h"
-#include "particleuniverse/VertexEmitter.h"
+#include "graphics/particleuniverse/CircleEmitter.h"
+#include "graphics/particleuniverse/DynamicAttributeFixed.h"
+#include "graphics/particleuniverse/LineEmitter.h"
+#include "graphics/particleuniverse/MeshSurfaceEmitter.h"
+#include "graphics/particleuniverse/PositionEmitter.h"
+#include "graphics/particleuniverse/SlaveEmitter.h"
+#include "graphics/particleuniverse/SphereSurfaceEmitter.h"
+#include "graphics/particleuniverse/VertexEmitter.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -7,10 +7,10 @@
 // (circle, line, ...) reach the emitter only when it is of that type: on
 // another they do nothing and answer zero.
 
-#include "bridge/Wrapper.h"
-#include "objects/ParentLink.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/ParentLink.h"
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -6,7 +6,7 @@
 // object behind a child API object, and the failure their child operations
 // report for any engine failure.
 
-#include "bridge/ApiLink.h"
+#include "graphics/bridge/ApiLink.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -1,4 +1,4 @@
-#include "objects/ParticleParameters.h"
+#include "graphics/objects/ParticleParameters.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,13 +1,13 @@
-#include "objects/ParticleSystem.h"
+#include "graphics/objects/ParticleSystem.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/Particle.h"
-#include "objects/ParticleAffector.h"
-#include "objects/ParticleEmitter.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/Particle.h"
+#include "graphics/objects/ParticleAffector.h"
+#include "graphics/objects/ParticleEmitter.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

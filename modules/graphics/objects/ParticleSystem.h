@@ -6,8 +6,8 @@
 // and keeps the API objects of the system's emitters, affectors and
 // particles, releasing each when its part goes.
 
-#include "objects/MovableWrapper.h"
-#include "objects/ParticleChildren.h"
+#include "graphics/objects/MovableWrapper.h"
+#include "graphics/objects/ParticleChildren.h"
 
 #include <TorvaneApi/Graphics.h>
 

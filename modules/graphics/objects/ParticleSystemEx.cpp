@@ -1,11 +1,11 @@
-#include "objects/ParticleSystemEx.h"
+#include "graphics/objects/ParticleSystemEx.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/ParticleExCalls.h"
-#include "objects/ParticleTechniqueEx.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/ParticleExCalls.h"
+#include "graphics/objects/ParticleTechniqueEx.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -5,10 +5,10 @@
 // system (its link). Its technique API objects hang from the techniques'
 // links, so destroying a technique, or the system, releases them.
 
-#include "bridge/Wrapper.h"
-#include "objects/ParentLink.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/ParentLink.h"
 
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,11 +1,11 @@
-#include "objects/ParticleTechniqueEx.h"
+#include "graphics/objects/ParticleTechniqueEx.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/ParticleAffectorEx.h"
-#include "objects/ParticleEmitterEx.h"
-#include "objects/ParticleExCalls.h"
-#include "objects/ParticleSystemEx.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/ParticleAffectorEx.h"
+#include "graphics/objects/ParticleEmitterEx.h"
+#include "graphics/objects/ParticleExCalls.h"
+#include "graphics/objects/ParticleSystemEx.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

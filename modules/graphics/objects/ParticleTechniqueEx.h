@@ -6,10 +6,10 @@
 // releases it; it names the system API object that made it for good, and
 // answers null once that one has gone.
 
-#include "bridge/Wrapper.h"
-#include "objects/ParentLink.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/ParentLink.h"
 
-#include "particleuniverse/ParticleTechnique.h"
+#include "graphics/particleuniverse/ParticleTechnique.h"
 
 #include <TorvaneApi/Graphics.h>
 

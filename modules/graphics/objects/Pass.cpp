@@ -1,15 +1,15 @@
-#include "objects/Pass.h"
+#include "graphics/objects/Pass.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/GpuProgram.h"
-#include "objects/GpuProgramParameters.h"
-#include "objects/SceneObjects.h"
-#include "objects/Technique.h"
-#include "objects/TextureUnitState.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/GpuProgram.h"
+#include "graphics/objects/GpuProgramParameters.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Technique.h"
+#include "graphics/objects/TextureUnitState.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -10,8 +10,8 @@
 // Its rows and operations read and write the Ogre pass itself; the only
 // texts it keeps are those of the "Fog" rows, which are applied together.
 
-#include "bridge/ApiLink.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgrePass.h>
 

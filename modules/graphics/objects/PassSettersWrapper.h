@@ -10,8 +10,8 @@
 // Kind is the table of differences between the two classes: the class name
 // failures name, and the type the anisotropy arrives as.
 
-#include "bridge/Converters.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

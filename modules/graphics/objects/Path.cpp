@@ -1,9 +1,9 @@
-#include "objects/Path.h"
+#include "graphics/objects/Path.h"
 
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/PathFlow.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/PathFlow.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

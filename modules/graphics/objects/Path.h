@@ -6,7 +6,7 @@
 // flows it added and releases each with its flow, since the track's flows
 // release none.
 
-#include "scene/SplineTrack.h"
+#include "graphics/scene/SplineTrack.h"
 
 #include <TorvaneApi/Graphics.h>
 

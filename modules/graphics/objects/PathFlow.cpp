@@ -1,8 +1,8 @@
-#include "objects/PathFlow.h"
+#include "graphics/objects/PathFlow.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreValues.h"
-#include "objects/Node.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Node.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

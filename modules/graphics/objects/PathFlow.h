@@ -4,7 +4,7 @@
 // The API object of one flow of a spline track, owned by the path's API
 // object, which deletes it with the flow.
 
-#include "scene/SplineTrackFlow.h"
+#include "graphics/scene/SplineTrackFlow.h"
 
 #include <TorvaneApi/Graphics.h>
 

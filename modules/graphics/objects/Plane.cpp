@@ -1,7 +1,7 @@
-#include "objects/Plane.h"
+#include "graphics/objects/Plane.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
 
 #include <Core/ApiError.h>
 

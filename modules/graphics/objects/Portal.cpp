@@ -1,12 +1,12 @@
-#include "objects/Portal.h"
+#include "graphics/objects/Portal.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/AntiPortal.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
-#include "objects/Zone.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/AntiPortal.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Zone.h"
 
 #include <Core/ApiError.h>
 

@@ -5,7 +5,7 @@
 // anti-portals share every body except the target rows, so both are one
 // template over the interface and the Ogre class.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePortal.h>
 

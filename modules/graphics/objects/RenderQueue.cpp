@@ -1,8 +1,8 @@
-#include "objects/RenderQueue.h"
+#include "graphics/objects/RenderQueue.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/RenderQueueGroup.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/RenderQueueGroup.h"
 
 #include <Core/ApiError.h>
 

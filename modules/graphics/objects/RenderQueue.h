@@ -5,7 +5,7 @@
 // graphics thread renders from: callers on other threads hold the render
 // section around them.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgreRenderQueue.h>
 

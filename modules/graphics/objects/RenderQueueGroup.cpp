@@ -1,6 +1,6 @@
-#include "objects/RenderQueueGroup.h"
+#include "graphics/objects/RenderQueueGroup.h"
 
-#include "bridge/OgreErrors.h"
+#include "graphics/bridge/OgreErrors.h"
 
 #include <Core/ApiError.h>
 

@@ -1,8 +1,8 @@
-#include "objects/RenderSystem.h"
+#include "graphics/objects/RenderSystem.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/RenderSystemCapabilities.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/RenderSystemCapabilities.h"
 
 #include <Core/ApiError.h>
 

@@ -7,7 +7,7 @@
 // Its operations act on what the graphics thread renders from: callers on
 // other threads hold the render section around them.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgreRenderSystem.h>
 

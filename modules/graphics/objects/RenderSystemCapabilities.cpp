@@ -1,6 +1,6 @@
-#include "objects/RenderSystemCapabilities.h"
+#include "graphics/objects/RenderSystemCapabilities.h"
 
-#include "objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
 
 #include <iterator>
 

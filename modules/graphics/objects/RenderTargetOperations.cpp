@@ -1,7 +1,7 @@
-#include "objects/RenderTargetOperations.h"
+#include "graphics/objects/RenderTargetOperations.h"
 
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Camera.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Camera.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

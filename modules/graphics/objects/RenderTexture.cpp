@@ -1,4 +1,4 @@
-#include "objects/RenderTexture.h"
+#include "graphics/objects/RenderTexture.h"
 
 namespace TorvaneApi
 {

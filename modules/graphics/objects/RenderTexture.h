@@ -5,7 +5,7 @@
 // for rendering into. The texture owns its target, so the facade keys the
 // target's link with the texture's weak reference: the link goes with it.
 
-#include "objects/TextureTargetWrapper.h"
+#include "graphics/objects/TextureTargetWrapper.h"
 
 #include <OGRE/OgreRenderTexture.h>
 

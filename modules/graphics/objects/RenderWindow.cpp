@@ -1,8 +1,8 @@
-#include "objects/RenderWindow.h"
+#include "graphics/objects/RenderWindow.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/ValueLimits.h"
-#include "objects/RenderTargetOperations.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/RenderTargetOperations.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -5,7 +5,7 @@
 // it goes when the window is removed through the facade, or with the
 // facade's registry. Every operation forwards to the Ogre window.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgreRenderWindow.h>
 

@@ -1,10 +1,10 @@
-#include "objects/RenderableLine.h"
+#include "graphics/objects/RenderableLine.h"
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Material.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Material.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 

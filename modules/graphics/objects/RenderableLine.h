@@ -4,10 +4,10 @@
 // The API object of a run-time line: a list of points the dynamic-renderable
 // manager keeps, drawn from a vertex buffer rebuilt on Update.
 
-#include "bridge/OgreErrors.h"
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/Wrapper.h"
 
-#include "scene/DynamicLineRenderable.h"
+#include "graphics/scene/DynamicLineRenderable.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>

@@ -6,7 +6,7 @@
 // resource as it is. Whether the resource is loaded by hand is left to each
 // class, as the interfaces spell that operation differently.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <string>
 

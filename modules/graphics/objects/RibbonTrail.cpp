@@ -1,16 +1,16 @@
-#include "objects/RibbonTrail.h"
+#include "graphics/objects/RibbonTrail.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Bone.h"
-#include "objects/Material.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
-#include "objects/TagPoint.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Bone.h"
+#include "graphics/objects/Material.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -6,7 +6,7 @@
 // and each chain's colours and widths; this object reads them back on each
 // call. Chain indexes are checked here: Ogre only asserts them.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,7 +1,7 @@
-#include "objects/SceneObjects.h"
+#include "graphics/objects/SceneObjects.h"
 
-#include "bridge/OgreErrors.h"
-#include "objects/ManualObject.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ManualObject.h"
 
 #include <Core/CoreException.h>
 

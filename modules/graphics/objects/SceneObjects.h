@@ -7,19 +7,19 @@
 // reset, the end of the root) deletes its API object and no API object
 // outlives its Ogre object.
 
-#include "bridge/ApiLink.h"
-#include "bridge/Wrapper.h"
-#include "objects/BillboardChain.h"
-#include "objects/BillboardSet.h"
-#include "objects/Camera.h"
-#include "objects/Light.h"
-#include "objects/MeshInstance.h"
-#include "objects/MovableWrapper.h"
-#include "objects/Node.h"
-#include "objects/ParticleSystem.h"
-#include "objects/ParticleSystemEx.h"
-#include "objects/RibbonTrail.h"
-#include "objects/TagPoint.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/BillboardChain.h"
+#include "graphics/objects/BillboardSet.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/MovableWrapper.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/ParticleSystem.h"
+#include "graphics/objects/ParticleSystemEx.h"
+#include "graphics/objects/RibbonTrail.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <TorvaneApi/Graphics.h>
 

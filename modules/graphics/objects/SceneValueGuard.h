@@ -8,7 +8,7 @@
 // Ogre value when it can be taken and refuses it (Core::ValueGuard, naming
 // `function`) otherwise.
 
-#include "bridge/OgreValues.h"
+#include "graphics/bridge/OgreValues.h"
 
 #include <Core/ValueGuard.h>
 

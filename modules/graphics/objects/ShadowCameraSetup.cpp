@@ -1,4 +1,4 @@
-#include "objects/ShadowCameraSetup.h"
+#include "graphics/objects/ShadowCameraSetup.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,8 +1,8 @@
-#include "objects/Skeleton.h"
+#include "graphics/objects/Skeleton.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Animation.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Animation.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -5,7 +5,7 @@
 // the skeleton of a mesh instance (SkeletonInstance.h): both forward them to
 // Ogre alike; only the animation lookups translate Ogre's failures.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

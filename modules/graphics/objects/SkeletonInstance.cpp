@@ -1,11 +1,11 @@
-#include "bridge/OgreValues.h"
-#include "objects/SkeletonInstance.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/SkeletonInstance.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "objects/Bone.h"
-#include "objects/TagPoint.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/Bone.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

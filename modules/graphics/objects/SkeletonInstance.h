@@ -4,7 +4,7 @@
 // The API object of a mesh instance's skeleton: its bones and the tag
 // points that carry objects on them.
 
-#include "objects/Skeleton.h"
+#include "graphics/objects/Skeleton.h"
 
 #include <OGRE/OgreSkeletonInstance.h>
 

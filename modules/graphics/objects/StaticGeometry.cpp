@@ -1,13 +1,13 @@
-#include "objects/StaticGeometry.h"
+#include "graphics/objects/StaticGeometry.h"
 
-#include "bridge/Converters.h"
+#include "graphics/bridge/Converters.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/MeshInstance.h"
-#include "objects/Node.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/Node.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -7,7 +7,7 @@
 // Callers on other threads than the render thread hold the render critical
 // section.
 
-#include "objects/StaticGeometryWrapper.h"
+#include "graphics/objects/StaticGeometryWrapper.h"
 
 #include <Core/PropertyTable.h>
 

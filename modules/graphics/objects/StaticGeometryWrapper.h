@@ -6,7 +6,7 @@
 // build and show their geometry the same way. An Ogre refusal leaves as
 // E_INVALID_OPERATION naming the class and the operation.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -1,9 +1,9 @@
-#include "objects/SubEntity.h"
+#include "graphics/objects/SubEntity.h"
 
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/MeshInstance.h"
-#include "objects/SubMesh.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/MeshInstance.h"
+#include "graphics/objects/SubMesh.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

@@ -1,10 +1,10 @@
-#include "objects/SubMesh.h"
+#include "graphics/objects/SubMesh.h"
 
-#include "bridge/ApiSideLinks.h"
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/Mesh.h"
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/Mesh.h"
 
 #include <Core/ApiError.h>
 

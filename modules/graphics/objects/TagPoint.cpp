@@ -1,16 +1,16 @@
-#include "bridge/OgreValues.h"
-#include "objects/TagPoint.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/TagPoint.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreErrors.h"
-#include "objects/ApiProjector.h"
-#include "objects/Camera.h"
-#include "objects/Light.h"
-#include "objects/MovableWrapper.h"
-#include "objects/SceneObjects.h"
-#include "objects/SceneValueGuard.h"
-#include "objects/SkeletonInstance.h"
-#include "scene/CarriedObject.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/Light.h"
+#include "graphics/objects/MovableWrapper.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/SceneValueGuard.h"
+#include "graphics/objects/SkeletonInstance.h"
+#include "graphics/scene/CarriedObject.h"
 
 #include <Core/ApiError.h>
 

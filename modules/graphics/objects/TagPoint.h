@@ -3,7 +3,7 @@
 
 // The API object of a tag point.
 
-#include "objects/Bone.h"
+#include "graphics/objects/Bone.h"
 
 #include <OGRE/OgreTagPoint.h>
 

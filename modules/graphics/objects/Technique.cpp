@@ -1,11 +1,11 @@
-#include "objects/Technique.h"
+#include "graphics/objects/Technique.h"
 
-#include "bridge/ApiLink.h"
-#include "bridge/OgreErrors.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Material.h"
-#include "objects/Pass.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Material.h"
+#include "graphics/objects/Pass.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -13,8 +13,8 @@
 // (their technique may be gone, and their callers must not reach it), so
 // every road that drops passes releases their API objects first.
 
-#include "bridge/ApiLink.h"
-#include "objects/PassSettersWrapper.h"
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/objects/PassSettersWrapper.h"
 
 #include <Core/PropertyTable.h>
 

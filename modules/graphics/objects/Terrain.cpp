@@ -1,12 +1,12 @@
-#include "objects/Terrain.h"
+#include "graphics/objects/Terrain.h"
 
-#include "bridge/OgreValues.h"
-#include "objects/Image.h"
-#include "objects/TerrainBrush.h"
-#include "terrain/FlatTerrain.h"
-#include "terrain/SplattingLayout.h"
-#include "terrain/SplattingManager.h"
-#include "terrain/SplattingMaterial.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Image.h"
+#include "graphics/objects/TerrainBrush.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/SplattingLayout.h"
+#include "graphics/terrain/SplattingManager.h"
+#include "graphics/terrain/SplattingMaterial.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

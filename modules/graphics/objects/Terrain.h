@@ -5,9 +5,9 @@
 // terrain record and its kit objects (height field, maps, splatting, the
 // decal). The kit's own errors (maps of another size) pass unchanged.
 
-#include "objects/KitObjectWrapper.h"
+#include "graphics/objects/KitObjectWrapper.h"
 
-#include "scene/TerrainsManager.h"
+#include "graphics/scene/TerrainsManager.h"
 
 namespace ET
 {

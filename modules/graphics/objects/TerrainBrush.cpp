@@ -1,7 +1,7 @@
-#include "objects/TerrainBrush.h"
+#include "graphics/objects/TerrainBrush.h"
 
-#include "bridge/ValueLimits.h"
-#include "terrain/ImageArrays.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/terrain/ImageArrays.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>

@@ -5,9 +5,9 @@
 // the image its intensities came from (empty for one shaped from an image
 // in memory). Every setter recomputes the brush's bounds.
 
-#include "objects/KitObjectWrapper.h"
+#include "graphics/objects/KitObjectWrapper.h"
 
-#include "terrain/ArrayBrush.h"
+#include "graphics/terrain/ArrayBrush.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "objects/Texture.h"
+#include "graphics/objects/Texture.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/TextureBounds.h"
-#include "objects/Image.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/TextureBounds.h"
+#include "graphics/objects/Image.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -5,7 +5,7 @@
 // the link lives in the facade's side table (ApiSideLinks.h), which releases
 // the API object once its texture is gone.
 
-#include "objects/ResourceWrapper.h"
+#include "graphics/objects/ResourceWrapper.h"
 
 #include <Core/PropertyTable.h>
 

@@ -9,9 +9,9 @@
 // The properties are shown only: none is read from or written to the target
 // (the operations carry the live values), so each reads the text it holds.
 
-#include "bridge/OgreErrors.h"
-#include "bridge/Wrapper.h"
-#include "objects/RenderTargetOperations.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/RenderTargetOperations.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyTable.h>

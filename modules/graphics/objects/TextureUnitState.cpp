@@ -1,12 +1,12 @@
-#include "objects/TextureUnitState.h"
+#include "graphics/objects/TextureUnitState.h"
 
-#include "bridge/Converters.h"
-#include "bridge/OgreValues.h"
-#include "bridge/ValueLimits.h"
-#include "objects/ApiProjector.h"
-#include "objects/DeprecatedOgreCalls.h"
-#include "objects/Pass.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/Converters.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/DeprecatedOgreCalls.h"
+#include "graphics/objects/Pass.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

@@ -14,7 +14,7 @@
 // projects drop projective texturing), and the frustum is never used once
 // gone.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <Core/PropertyTable.h>
 #include <Core/WatchedPointer.h>

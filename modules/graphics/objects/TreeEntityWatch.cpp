@@ -1,4 +1,4 @@
-#include "objects/TreeEntityWatch.h"
+#include "graphics/objects/TreeEntityWatch.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "objects/TreeLoader2D.h"
+#include "graphics/objects/TreeLoader2D.h"
 
 namespace TorvaneApi
 {

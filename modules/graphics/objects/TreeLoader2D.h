@@ -4,9 +4,9 @@
 // The API object of a page loader of trees on the ground plane: the shared
 // tree-loader operations, and the ground the trees stand on.
 
-#include "objects/TreeLoaderWrapper.h"
+#include "graphics/objects/TreeLoaderWrapper.h"
 
-#include "vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader2D.h"
 
 namespace TorvaneApi
 {

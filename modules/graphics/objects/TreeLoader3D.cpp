@@ -1,4 +1,4 @@
-#include "objects/TreeLoader3D.h"
+#include "graphics/objects/TreeLoader3D.h"
 
 namespace TorvaneApi
 {

@@ -4,9 +4,9 @@
 // The API object of a page loader of trees at full 3-D positions: the
 // shared tree-loader operations.
 
-#include "objects/TreeLoaderWrapper.h"
+#include "graphics/objects/TreeLoaderWrapper.h"
 
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 namespace TorvaneApi
 {

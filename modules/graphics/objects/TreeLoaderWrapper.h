@@ -8,13 +8,13 @@
 // template entity as a bare pointer: the trees of an entity destroyed first
 // go with it (TreeEntityWatch.h).
 
-#include "bridge/OgreValues.h"
-#include "objects/SceneObjects.h"
-#include "objects/Texture.h"
-#include "objects/TreeEntityWatch.h"
-#include "objects/VegetationWrapper.h"
-#include "vegetation/MapGrid.h"
-#include "vegetation/TreeRecords.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/SceneObjects.h"
+#include "graphics/objects/Texture.h"
+#include "graphics/objects/TreeEntityWatch.h"
+#include "graphics/objects/VegetationWrapper.h"
+#include "graphics/vegetation/MapGrid.h"
+#include "graphics/vegetation/TreeRecords.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreQuaternion.h>

@@ -1,10 +1,10 @@
-#include "objects/TriggeredArea.h"
+#include "graphics/objects/TriggeredArea.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "objects/Node.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/Node.h"
 
-#include "scene/AreaTrigger.h"
+#include "graphics/scene/AreaTrigger.h"
 
 #include <Core/ApiError.h>
 

@@ -6,7 +6,7 @@
 // number they pass on must be finite, and an API object passed in must be
 // one of this module's.
 
-#include "objects/KitObjectWrapper.h"
+#include "graphics/objects/KitObjectWrapper.h"
 
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>

@@ -1,10 +1,10 @@
-#include "objects/Viewport.h"
+#include "graphics/objects/Viewport.h"
 
-#include "bridge/OgreErrors.h"
-#include "bridge/OgreValues.h"
-#include "facade/GraphicsAPIInterface.h"
-#include "objects/Camera.h"
-#include "objects/SceneObjects.h"
+#include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/OgreValues.h"
+#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/objects/Camera.h"
+#include "graphics/objects/SceneObjects.h"
 
 #include <Core/ApiError.h>
 

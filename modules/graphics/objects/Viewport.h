@@ -10,7 +10,7 @@
 // goes, a viewport is removed, ...) the link is dropped and this object
 // released, so no link outlives its viewport.
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/OgreViewport.h>
 

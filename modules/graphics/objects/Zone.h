@@ -4,7 +4,7 @@
 // The API object of a zone of the zone scene manager. Zones have no user
 // bindings: the facade links them through its side table (LinkedZone).
 
-#include "bridge/Wrapper.h"
+#include "graphics/bridge/Wrapper.h"
 
 #include <OGRE/Plugins/PCZSceneManager/OgrePCZone.h>
 

@@ -3,7 +3,7 @@
 
 // Emits from points of a circle around its normal, in steps or at random.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

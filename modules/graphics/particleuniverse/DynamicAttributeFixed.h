@@ -3,7 +3,7 @@
 
 // An emitter value that stays the same at every moment.
 
-#include "particleuniverse/DynamicAttribute.h"
+#include "graphics/particleuniverse/DynamicAttribute.h"
 
 namespace ParticleUniverse
 {

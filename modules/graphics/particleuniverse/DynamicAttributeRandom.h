@@ -3,7 +3,7 @@
 
 // An emitter value drawn anew at each reading between two ends.
 
-#include "particleuniverse/DynamicAttribute.h"
+#include "graphics/particleuniverse/DynamicAttribute.h"
 
 #include <OGRE/OgreMath.h>
 

@@ -3,7 +3,7 @@
 
 // Emits from points along a line from the emitter to its end.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

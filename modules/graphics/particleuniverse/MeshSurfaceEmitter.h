@@ -3,7 +3,7 @@
 
 // Emits from the surface of a mesh, scaled.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

@@ -1,6 +1,6 @@
-#include "particleuniverse/ParticleAffector.h"
+#include "graphics/particleuniverse/ParticleAffector.h"
 
-#include "particleuniverse/ParticleTechnique.h"
+#include "graphics/particleuniverse/ParticleTechnique.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // emitters whose particles it leaves alone. The stand-in's affectors change
 // no particle.
 
-#include "particleuniverse/OwnedList.h"
+#include "graphics/particleuniverse/OwnedList.h"
 
 #include <OGRE/OgreUserObjectBindings.h>
 #include <OGRE/OgreVector.h>

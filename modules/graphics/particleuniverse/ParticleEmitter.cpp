@@ -1,7 +1,7 @@
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
-#include "particleuniverse/DynamicAttributeFixed.h"
-#include "particleuniverse/ParticleTechnique.h"
+#include "graphics/particleuniverse/DynamicAttributeFixed.h"
+#include "graphics/particleuniverse/ParticleTechnique.h"
 
 namespace ParticleUniverse
 {

@@ -7,8 +7,8 @@
 // technique's drawing goes through its inner particle system, which these
 // settings do not reach.
 
-#include "particleuniverse/DynamicAttribute.h"
-#include "particleuniverse/OwnedList.h"
+#include "graphics/particleuniverse/DynamicAttribute.h"
+#include "graphics/particleuniverse/OwnedList.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreQuaternion.h>

@@ -1,6 +1,6 @@
-#include "particleuniverse/ParticleSystem.h"
+#include "graphics/particleuniverse/ParticleSystem.h"
 
-#include "scene/CarriedObject.h"
+#include "graphics/scene/CarriedObject.h"
 
 #include <OGRE/OgreControllerManager.h>
 #include <OGRE/OgreException.h>

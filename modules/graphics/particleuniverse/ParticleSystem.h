@@ -10,8 +10,8 @@
 // fast-forward runs a start ahead by a given time. The scene manager is the
 // store of the systems: a scene reset destroys them with everything else.
 
-#include "particleuniverse/OwnedList.h"
-#include "particleuniverse/ParticleTechnique.h"
+#include "graphics/particleuniverse/OwnedList.h"
+#include "graphics/particleuniverse/ParticleTechnique.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreController.h>

@@ -1,4 +1,4 @@
-#include "particleuniverse/ParticleSystemFactory.h"
+#include "graphics/particleuniverse/ParticleSystemFactory.h"
 
 #include <OGRE/OgreParticleSystemManager.h>
 

@@ -3,7 +3,7 @@
 
 // Makes the extended systems for the scene managers.
 
-#include "particleuniverse/ParticleSystem.h"
+#include "graphics/particleuniverse/ParticleSystem.h"
 
 #include <OGRE/OgreMovableObject.h>
 

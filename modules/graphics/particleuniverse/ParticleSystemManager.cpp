@@ -1,12 +1,12 @@
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
-#include "particleuniverse/CircleEmitter.h"
-#include "particleuniverse/LineEmitter.h"
-#include "particleuniverse/MeshSurfaceEmitter.h"
-#include "particleuniverse/PositionEmitter.h"
-#include "particleuniverse/SlaveEmitter.h"
-#include "particleuniverse/SphereSurfaceEmitter.h"
-#include "particleuniverse/VertexEmitter.h"
+#include "graphics/particleuniverse/CircleEmitter.h"
+#include "graphics/particleuniverse/LineEmitter.h"
+#include "graphics/particleuniverse/MeshSurfaceEmitter.h"
+#include "graphics/particleuniverse/PositionEmitter.h"
+#include "graphics/particleuniverse/SlaveEmitter.h"
+#include "graphics/particleuniverse/SphereSurfaceEmitter.h"
+#include "graphics/particleuniverse/VertexEmitter.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreParticleSystemManager.h>

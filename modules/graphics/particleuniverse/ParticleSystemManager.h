@@ -8,10 +8,10 @@
 // as the library has it; it keeps nothing that could dangle after a scene
 // reset.
 
-#include "particleuniverse/ParticleAffector.h"
-#include "particleuniverse/ParticleEmitter.h"
-#include "particleuniverse/ParticleSystem.h"
-#include "particleuniverse/ParticleSystemFactory.h"
+#include "graphics/particleuniverse/ParticleAffector.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleSystem.h"
+#include "graphics/particleuniverse/ParticleSystemFactory.h"
 
 #include <memory>
 

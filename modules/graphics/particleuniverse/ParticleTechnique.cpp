@@ -1,7 +1,7 @@
-#include "particleuniverse/ParticleTechnique.h"
+#include "graphics/particleuniverse/ParticleTechnique.h"
 
-#include "particleuniverse/ParticleSystem.h"
-#include "particleuniverse/ParticleSystemManager.h"
+#include "graphics/particleuniverse/ParticleSystem.h"
+#include "graphics/particleuniverse/ParticleSystemManager.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -9,9 +9,9 @@
 // calls (attachment, camera, render queue) to it. The inner system is
 // nobody else's: no scene manager lists it and no API object stands for it.
 
-#include "particleuniverse/OwnedList.h"
-#include "particleuniverse/ParticleAffector.h"
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/OwnedList.h"
+#include "graphics/particleuniverse/ParticleAffector.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreUserObjectBindings.h>

@@ -3,7 +3,7 @@
 
 // Emits from a list of positions, in order or at random.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 #include <vector>
 

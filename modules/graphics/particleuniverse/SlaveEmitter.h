@@ -3,7 +3,7 @@
 
 // Emits wherever the particles of a master emitter of another technique go.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

@@ -3,7 +3,7 @@
 
 // Emits from the surface of a sphere around the emitter.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

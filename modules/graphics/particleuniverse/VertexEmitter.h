@@ -3,7 +3,7 @@
 
 // Emits from the vertices of a mesh and from points along its edges.
 
-#include "particleuniverse/ParticleEmitter.h"
+#include "graphics/particleuniverse/ParticleEmitter.h"
 
 namespace ParticleUniverse
 {

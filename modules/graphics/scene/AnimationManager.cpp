@@ -1,4 +1,4 @@
-#include "scene/AnimationManager.h"
+#include "graphics/scene/AnimationManager.h"
 
 #include <Core/CoreException.h>
 

@@ -4,7 +4,7 @@
 #include <Core/Collection.h>
 #include <Core/UpdateList.h>
 
-#include "scene/AnimationsCollection.h"
+#include "graphics/scene/AnimationsCollection.h"
 
 namespace Ogre
 {

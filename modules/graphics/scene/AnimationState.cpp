@@ -1,4 +1,4 @@
-#include "scene/AnimationState.h"
+#include "graphics/scene/AnimationState.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -1,4 +1,4 @@
-#include "scene/AnimationsCollection.h"
+#include "graphics/scene/AnimationsCollection.h"
 
 #include <Core/CoreException.h>
 

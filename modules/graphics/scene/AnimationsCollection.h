@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "scene/AnimationState.h"
+#include "graphics/scene/AnimationState.h"
 
 namespace Ogre
 {

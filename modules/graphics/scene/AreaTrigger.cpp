@@ -1,8 +1,8 @@
-#include "scene/AreaTrigger.h"
+#include "graphics/scene/AreaTrigger.h"
 
-#include "scene/AreaTriggerManager.h"
+#include "graphics/scene/AreaTriggerManager.h"
 
-#include "bridge/ApiLink.h"
+#include "graphics/bridge/ApiLink.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -1,4 +1,4 @@
-#include "scene/AreaTriggerManager.h"
+#include "graphics/scene/AreaTriggerManager.h"
 
 #include <OGRE/OgreSceneNode.h>
 

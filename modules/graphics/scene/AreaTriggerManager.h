@@ -13,7 +13,7 @@
 // trigger first. The node's own listener, if it had one, still hears
 // everything, and gets its place back once no trigger holds the node.
 
-#include "scene/AreaTrigger.h"
+#include "graphics/scene/AreaTrigger.h"
 
 #include <Core/Collection.h>
 #include <Core/Event.h>

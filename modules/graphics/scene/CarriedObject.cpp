@@ -1,4 +1,4 @@
-#include "scene/CarriedObject.h"
+#include "graphics/scene/CarriedObject.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreMovableObject.h>

@@ -1,4 +1,4 @@
-#include "scene/DynamicLineRenderable.h"
+#include "graphics/scene/DynamicLineRenderable.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -1,7 +1,7 @@
 #ifndef GRAPHICS_SCENE_DYNAMICLINERENDERABLE_H
 #define GRAPHICS_SCENE_DYNAMICLINERENDERABLE_H
 
-#include "scene/DynamicRenderable.h"
+#include "graphics/scene/DynamicRenderable.h"
 
 #include <OGRE/OgreVector.h>
 

@@ -1,4 +1,4 @@
-#include "scene/DynamicRenderable.h"
+#include "graphics/scene/DynamicRenderable.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreHardwareBufferManager.h>

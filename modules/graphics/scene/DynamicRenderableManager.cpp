@@ -1,6 +1,6 @@
-#include "scene/DynamicRenderableManager.h"
+#include "graphics/scene/DynamicRenderableManager.h"
 
-#include "scene/DynamicLineRenderable.h"
+#include "graphics/scene/DynamicLineRenderable.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreMaterialManager.h>

@@ -1,7 +1,7 @@
 #ifndef GRAPHICS_SCENE_DYNAMICRENDERABLEMANAGER_H
 #define GRAPHICS_SCENE_DYNAMICRENDERABLEMANAGER_H
 
-#include "scene/DynamicRenderable.h"
+#include "graphics/scene/DynamicRenderable.h"
 
 #include <Core/Collection.h>
 

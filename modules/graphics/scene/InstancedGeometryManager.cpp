@@ -1,4 +1,4 @@
-#include "scene/InstancedGeometryManager.h"
+#include "graphics/scene/InstancedGeometryManager.h"
 
 #include <Core/CoreException.h>
 

@@ -1,4 +1,4 @@
-#include "scene/MovableText.h"
+#include "graphics/scene/MovableText.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreException.h>

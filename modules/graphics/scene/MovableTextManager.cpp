@@ -1,4 +1,4 @@
-#include "scene/MovableTextManager.h"
+#include "graphics/scene/MovableTextManager.h"
 
 namespace Prismane
 {

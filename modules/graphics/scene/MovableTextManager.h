@@ -1,7 +1,7 @@
 #ifndef GRAPHICS_SCENE_MOVABLETEXTMANAGER_H
 #define GRAPHICS_SCENE_MOVABLETEXTMANAGER_H
 
-#include "scene/MovableText.h"
+#include "graphics/scene/MovableText.h"
 
 #include <Core/Collection.h>
 

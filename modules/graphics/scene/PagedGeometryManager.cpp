@@ -1,9 +1,9 @@
-#include "scene/PagedGeometryManager.h"
+#include "graphics/scene/PagedGeometryManager.h"
 
-#include "vegetation/GrassLoader.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/TreeLoader2D.h"
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 #include <Core/CoreException.h>
 

@@ -9,8 +9,8 @@
 // as long as it lives, so it goes with that paged geometry. Updated once a frame on the graphics thread; the
 // rest runs under the render critical section.
 
-#include "vegetation/PageLoader.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/PageLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/Collection.h>
 

@@ -1,6 +1,6 @@
-#include "scene/Projector.h"
+#include "graphics/scene/Projector.h"
 
-#include "scene/CarriedObject.h"
+#include "graphics/scene/CarriedObject.h"
 
 #include <OGRE/OgreFrustum.h>
 

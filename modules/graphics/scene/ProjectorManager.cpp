@@ -1,4 +1,4 @@
-#include "scene/ProjectorManager.h"
+#include "graphics/scene/ProjectorManager.h"
 
 namespace Prismane
 {

@@ -3,7 +3,7 @@
 
 // The application's projectors by name.
 
-#include "scene/Projector.h"
+#include "graphics/scene/Projector.h"
 
 #include <Core/Collection.h>
 

@@ -1,4 +1,4 @@
-#include "scene/SceneNodeWatch.h"
+#include "graphics/scene/SceneNodeWatch.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreSceneNode.h>

@@ -1,6 +1,6 @@
-#include "scene/SplineTrack.h"
+#include "graphics/scene/SplineTrack.h"
 
-#include "scene/SplineTrackFlow.h"
+#include "graphics/scene/SplineTrackFlow.h"
 
 #include <algorithm>
 

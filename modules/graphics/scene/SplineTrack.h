@@ -4,7 +4,7 @@
 // A spline track is a named path: an Ogre spline through points, the marks
 // taken along it and the flows that move scene nodes along it.
 
-#include "scene/SplineTrackMark.h"
+#include "graphics/scene/SplineTrackMark.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

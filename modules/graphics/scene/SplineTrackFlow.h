@@ -4,8 +4,8 @@
 // A flow walks a spline track's parameter from a start to an end at a fixed
 // rate and places a scene node at the matching position on the track.
 
-#include "scene/SceneNodeWatch.h"
-#include "scene/SplineTrackMark.h"
+#include "graphics/scene/SceneNodeWatch.h"
+#include "graphics/scene/SplineTrackMark.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

@@ -1,4 +1,4 @@
-#include "scene/SplineTracksManager.h"
+#include "graphics/scene/SplineTracksManager.h"
 
 namespace Prismane
 {

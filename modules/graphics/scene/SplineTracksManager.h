@@ -4,7 +4,7 @@
 // The application's spline tracks by name; it advances every flow once per
 // frame.
 
-#include "scene/SplineTrack.h"
+#include "graphics/scene/SplineTrack.h"
 
 #include <Core/Collection.h>
 

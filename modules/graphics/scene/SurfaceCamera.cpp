@@ -1,8 +1,8 @@
-#include "scene/SurfaceCamera.h"
+#include "graphics/scene/SurfaceCamera.h"
 
-#include "scene/SurfacePlane.h"
+#include "graphics/scene/SurfacePlane.h"
 
-#include "scene/SurfaceCameraEffectManager.h"
+#include "graphics/scene/SurfaceCameraEffectManager.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -5,7 +5,7 @@
 // texture of its own: a screen (the camera stays where it is) or a mirror
 // (the camera follows the main camera, reflected about the plane).
 
-#include "scene/SurfaceListener.h"
+#include "graphics/scene/SurfaceListener.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreMesh.h>

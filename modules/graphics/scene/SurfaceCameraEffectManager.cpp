@@ -1,4 +1,4 @@
-#include "scene/SurfaceCameraEffectManager.h"
+#include "graphics/scene/SurfaceCameraEffectManager.h"
 
 #include <Core/CoreException.h>
 

@@ -6,7 +6,7 @@
 // surfaces at the end of every frame and releases them before a scene or
 // project load (before the scene's entities are destroyed).
 
-#include "scene/SurfaceCamera.h"
+#include "graphics/scene/SurfaceCamera.h"
 
 #include <Core/Collection.h>
 

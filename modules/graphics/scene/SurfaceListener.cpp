@@ -1,4 +1,4 @@
-#include "scene/SurfaceListener.h"
+#include "graphics/scene/SurfaceListener.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

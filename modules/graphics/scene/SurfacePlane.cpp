@@ -1,4 +1,4 @@
-#include "scene/SurfacePlane.h"
+#include "graphics/scene/SurfacePlane.h"
 
 #include <OGRE/OgreSceneManager.h>
 

@@ -1,4 +1,4 @@
-#include "scene/TerrainBrushes.h"
+#include "graphics/scene/TerrainBrushes.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 // API object but never touch it, so the collection releases the API object
 // of every brush it deletes.
 
-#include "terrain/ArrayBrush.h"
+#include "graphics/terrain/ArrayBrush.h"
 
 #include <Core/Collection.h>
 

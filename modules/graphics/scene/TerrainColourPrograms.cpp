@@ -1,4 +1,4 @@
-#include "scene/TerrainColourPrograms.h"
+#include "graphics/scene/TerrainColourPrograms.h"
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>

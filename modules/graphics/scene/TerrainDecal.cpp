@@ -1,7 +1,7 @@
-#include "scene/TerrainDecal.h"
+#include "graphics/scene/TerrainDecal.h"
 
-#include "scene/TerrainColourPrograms.h"
-#include "terrain/SplattingMaterial.h"
+#include "graphics/scene/TerrainColourPrograms.h"
+#include "graphics/terrain/SplattingMaterial.h"
 
 #include <OGRE/OgreFrustum.h>
 #include <OGRE/OgreMaterialManager.h>

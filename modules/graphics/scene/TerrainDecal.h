@@ -6,7 +6,7 @@
 // looking down) and the splatting material built on top of it. Used under
 // the render critical section.
 
-#include "scene/SceneNodeWatch.h"
+#include "graphics/scene/SceneNodeWatch.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgreVector.h>

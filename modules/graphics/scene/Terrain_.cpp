@@ -1,13 +1,13 @@
-#include "scene/Terrain_.h"
+#include "graphics/scene/Terrain_.h"
 
-#include "terrain/DynamicTexture.h"
-#include "terrain/FlatTerrain.h"
-#include "terrain/ImageArrays.h"
-#include "terrain/Lightmap.h"
-#include "terrain/Page.h"
-#include "terrain/Patch.h"
-#include "terrain/SplattingManager.h"
-#include "terrain/SplattingMaterial.h"
+#include "graphics/terrain/DynamicTexture.h"
+#include "graphics/terrain/FlatTerrain.h"
+#include "graphics/terrain/ImageArrays.h"
+#include "graphics/terrain/Lightmap.h"
+#include "graphics/terrain/Page.h"
+#include "graphics/terrain/Patch.h"
+#include "graphics/terrain/SplattingManager.h"
+#include "graphics/terrain/SplattingMaterial.h"
 
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>

@@ -6,9 +6,9 @@
 // (material and brush cursor). Every kit resource is named after the
 // terrain. Used under the render critical section.
 
-#include "scene/SceneNodeWatch.h"
-#include "scene/TerrainDecal.h"
-#include "terrain/Array2D.h"
+#include "graphics/scene/SceneNodeWatch.h"
+#include "graphics/scene/TerrainDecal.h"
+#include "graphics/terrain/Array2D.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

@@ -1,4 +1,4 @@
-#include "scene/TerrainsManager.h"
+#include "graphics/scene/TerrainsManager.h"
 
 namespace Prismane
 {

@@ -5,8 +5,8 @@
 // The manager owns both; each element releases its API object when it
 // goes. Used under the render critical section, like the rest of the scene.
 
-#include "scene/TerrainBrushes.h"
-#include "scene/Terrain_.h"
+#include "graphics/scene/TerrainBrushes.h"
+#include "graphics/scene/Terrain_.h"
 
 #include <Core/Collection.h>
 

@@ -5,7 +5,7 @@
 // brush intensities and error tables of floats, colour maps, the tiles of a
 // page. Element (x, z) lies at x + z * width.
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,6 +1,6 @@
-#include "terrain/ArrayBrush.h"
+#include "graphics/terrain/ArrayBrush.h"
 
-#include "terrain/ArraySampling.h"
+#include "graphics/terrain/ArraySampling.h"
 
 namespace ET
 {

@@ -4,8 +4,8 @@
 // A brush whose intensity comes from a grid of floats (usually a grey-scale
 // image) stretched over its rectangle.
 
-#include "terrain/Array2D.h"
-#include "terrain/Brush.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/Brush.h"
 
 namespace ET
 {

@@ -1,4 +1,4 @@
-#include "terrain/ArraySampling.h"
+#include "graphics/terrain/ArraySampling.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 // Bilinear sampling of float grids between their elements.
 
-#include "terrain/Array2D.h"
+#include "graphics/terrain/Array2D.h"
 
 #include <OGRE/OgrePrerequisites.h>
 

@@ -1,4 +1,4 @@
-#include "terrain/Brush.h"
+#include "graphics/terrain/Brush.h"
 
 #include <algorithm>
 

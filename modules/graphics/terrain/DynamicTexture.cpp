@@ -1,8 +1,8 @@
-#include "terrain/DynamicTexture.h"
+#include "graphics/terrain/DynamicTexture.h"
 
-#include "terrain/Brush.h"
+#include "graphics/terrain/Brush.h"
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

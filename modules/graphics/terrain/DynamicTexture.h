@@ -6,10 +6,10 @@
 // since the last upload. Ogre asks it to refill the texture when the texture
 // is reloaded (a lost device), so the colours here are the master copy.
 
-#include "terrain/Array2D.h"
-#include "terrain/Editable.h"
-#include "terrain/Movable.h"
-#include "terrain/Updatable.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/Editable.h"
+#include "graphics/terrain/Movable.h"
+#include "graphics/terrain/Updatable.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgrePixelFormat.h>

@@ -1,7 +1,7 @@
-#include "terrain/Editable.h"
+#include "graphics/terrain/Editable.h"
 
-#include "terrain/Brush.h"
-#include "terrain/EditableListener.h"
+#include "graphics/terrain/Brush.h"
+#include "graphics/terrain/EditableListener.h"
 
 #include <algorithm>
 #include <cmath>

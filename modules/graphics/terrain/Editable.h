@@ -4,7 +4,7 @@
 // A grid of elements that brushes edit (heights, texels): its size, the
 // world size of an element, and the rectangle the last stroke covered.
 
-#include "terrain/EditRect.h"
+#include "graphics/terrain/EditRect.h"
 
 #include <OGRE/OgreVector.h>
 

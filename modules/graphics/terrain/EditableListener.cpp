@@ -1,4 +1,4 @@
-#include "terrain/EditableListener.h"
+#include "graphics/terrain/EditableListener.h"
 
 namespace ET
 {

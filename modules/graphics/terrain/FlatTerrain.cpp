@@ -1,6 +1,6 @@
-#include "terrain/FlatTerrain.h"
+#include "graphics/terrain/FlatTerrain.h"
 
-#include "terrain/Brush.h"
+#include "graphics/terrain/Brush.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreException.h>

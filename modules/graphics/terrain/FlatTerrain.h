@@ -12,11 +12,11 @@
 // Movable part), with the first vertex at the origin. Points beyond the
 // terrain read its nearest edge.
 
-#include "terrain/Array2D.h"
-#include "terrain/Editable.h"
-#include "terrain/Movable.h"
-#include "terrain/TerrainDescription.h"
-#include "terrain/Updatable.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/Editable.h"
+#include "graphics/terrain/Movable.h"
+#include "graphics/terrain/TerrainDescription.h"
+#include "graphics/terrain/Updatable.h"
 
 #include <OGRE/OgreRay.h>
 

@@ -1,4 +1,4 @@
-#include "terrain/GlslShaderGenerator.h"
+#include "graphics/terrain/GlslShaderGenerator.h"
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>

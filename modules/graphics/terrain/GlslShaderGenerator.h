@@ -8,7 +8,7 @@
 // pairs with any fragment program of the same level, as coordinate slots
 // pair up.
 
-#include "terrain/ShaderGenerator.h"
+#include "graphics/terrain/ShaderGenerator.h"
 
 namespace ET
 {

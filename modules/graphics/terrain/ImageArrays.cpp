@@ -1,4 +1,4 @@
-#include "terrain/ImageArrays.h"
+#include "graphics/terrain/ImageArrays.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgrePixelFormat.h>

@@ -4,7 +4,7 @@
 // Heightmaps, brushes and colour maps to and from Ogre images, one element
 // per pixel, row after row.
 
-#include "terrain/Array2D.h"
+#include "graphics/terrain/Array2D.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreImage.h>

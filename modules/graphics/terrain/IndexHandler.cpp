@@ -1,6 +1,6 @@
-#include "terrain/IndexHandler.h"
+#include "graphics/terrain/IndexHandler.h"
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

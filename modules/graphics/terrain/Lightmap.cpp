@@ -1,7 +1,7 @@
-#include "terrain/Lightmap.h"
+#include "graphics/terrain/Lightmap.h"
 
-#include "terrain/ArraySampling.h"
-#include "terrain/FlatTerrain.h"
+#include "graphics/terrain/ArraySampling.h"
+#include "graphics/terrain/FlatTerrain.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // casts on itself. Texel (x, z) of a W x H map stands for the local point
 // at x / W (or (W - 1)) of the terrain's extents along x, likewise along z.
 
-#include "terrain/Array2D.h"
+#include "graphics/terrain/Array2D.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreVector.h>

@@ -1,6 +1,6 @@
-#include "terrain/Movable.h"
+#include "graphics/terrain/Movable.h"
 
-#include "terrain/MovableContainer.h"
+#include "graphics/terrain/MovableContainer.h"
 
 namespace ET
 {

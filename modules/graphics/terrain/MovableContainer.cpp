@@ -1,6 +1,6 @@
-#include "terrain/MovableContainer.h"
+#include "graphics/terrain/MovableContainer.h"
 
-#include "terrain/Movable.h"
+#include "graphics/terrain/Movable.h"
 
 #include <OGRE/OgreNode.h>
 

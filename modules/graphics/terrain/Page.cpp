@@ -1,10 +1,10 @@
-#include "terrain/Page.h"
+#include "graphics/terrain/Page.h"
 
-#include "terrain/IndexHandler.h"
-#include "terrain/Patch.h"
-#include "terrain/SubDescription.h"
+#include "graphics/terrain/IndexHandler.h"
+#include "graphics/terrain/Patch.h"
+#include "graphics/terrain/SubDescription.h"
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

@@ -5,9 +5,9 @@
 // their border vertices, each a sub-description with a patch over it,
 // neighbours linked, all attached wherever the page itself is attached.
 
-#include "terrain/Array2D.h"
-#include "terrain/TerrainDescription.h"
-#include "terrain/TerrainListener.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/TerrainDescription.h"
+#include "graphics/terrain/TerrainListener.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreMaterial.h>

@@ -1,6 +1,6 @@
-#include "terrain/Patch.h"
+#include "graphics/terrain/Patch.h"
 
-#include "terrain/IndexHandler.h"
+#include "graphics/terrain/IndexHandler.h"
 
 #include <Core/ValueGuard.h>
 

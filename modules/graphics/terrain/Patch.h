@@ -8,9 +8,9 @@
 // deltas that a vertex program blends in so that a level change does not
 // pop.
 
-#include "terrain/Array2D.h"
-#include "terrain/TerrainDescription.h"
-#include "terrain/TerrainListener.h"
+#include "graphics/terrain/Array2D.h"
+#include "graphics/terrain/TerrainDescription.h"
+#include "graphics/terrain/TerrainListener.h"
 
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreHardwareVertexBuffer.h>

@@ -1,6 +1,6 @@
-#include "terrain/SplattingLayout.h"
+#include "graphics/terrain/SplattingLayout.h"
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 #include <OGRE/OgreException.h>

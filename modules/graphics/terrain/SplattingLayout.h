@@ -6,10 +6,10 @@
 // a format of n components. Painting a channel blends every map towards
 // that channel's mask, so the channels' coverage keeps adding up to one.
 
-#include "terrain/DynamicTexture.h"
-#include "terrain/Editable.h"
-#include "terrain/Movable.h"
-#include "terrain/Updatable.h"
+#include "graphics/terrain/DynamicTexture.h"
+#include "graphics/terrain/Editable.h"
+#include "graphics/terrain/Movable.h"
+#include "graphics/terrain/Updatable.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgrePixelFormat.h>

@@ -1,4 +1,4 @@
-#include "terrain/SplattingManager.h"
+#include "graphics/terrain/SplattingManager.h"
 
 #include <algorithm>
 #include <limits>

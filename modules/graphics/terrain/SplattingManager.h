@@ -7,12 +7,12 @@
 // A rectangle per channel bounds where it can still have coverage, so that
 // the check scans only that area. Progress goes to standard output.
 
-#include "terrain/EditRect.h"
-#include "terrain/Editable.h"
-#include "terrain/Movable.h"
-#include "terrain/SplattingLayout.h"
-#include "terrain/SplattingListener.h"
-#include "terrain/Updatable.h"
+#include "graphics/terrain/EditRect.h"
+#include "graphics/terrain/Editable.h"
+#include "graphics/terrain/Movable.h"
+#include "graphics/terrain/SplattingLayout.h"
+#include "graphics/terrain/SplattingListener.h"
+#include "graphics/terrain/Updatable.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

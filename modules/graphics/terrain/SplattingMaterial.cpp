@@ -1,6 +1,6 @@
-#include "terrain/SplattingMaterial.h"
+#include "graphics/terrain/SplattingMaterial.h"
 
-#include "terrain/GlslShaderGenerator.h"
+#include "graphics/terrain/GlslShaderGenerator.h"
 
 #include <OGRE/OgreGpuProgramManager.h>
 #include <OGRE/OgreMaterialManager.h>

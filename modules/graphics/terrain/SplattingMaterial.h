@@ -7,8 +7,8 @@
 // rebuilds whenever the texture or map list changes; progress goes to
 // standard output.
 
-#include "terrain/ShaderGenerator.h"
-#include "terrain/SplattingListener.h"
+#include "graphics/terrain/ShaderGenerator.h"
+#include "graphics/terrain/SplattingListener.h"
 
 #include <OGRE/OgreMaterial.h>
 #include <OGRE/OgrePixelFormat.h>

@@ -1,4 +1,4 @@
-#include "terrain/SubDescription.h"
+#include "graphics/terrain/SubDescription.h"
 
 #include <OGRE/OgreException.h>
 

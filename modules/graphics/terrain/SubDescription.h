@@ -5,8 +5,8 @@
 // own: one per tile of a page. It listens to its parent and passes on the
 // changes that fall inside the window, in its own indices.
 
-#include "terrain/TerrainDescription.h"
-#include "terrain/TerrainListener.h"
+#include "graphics/terrain/TerrainDescription.h"
+#include "graphics/terrain/TerrainListener.h"
 
 namespace ET
 {

@@ -1,4 +1,4 @@
-#include "terrain/TerrainDescription.h"
+#include "graphics/terrain/TerrainDescription.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // The patches never read heights themselves, so one patch class draws a
 // whole terrain or a window of it (SubDescription) alike.
 
-#include "terrain/TerrainListener.h"
+#include "graphics/terrain/TerrainListener.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

@@ -1,10 +1,10 @@
-#include "vegetation/BatchPage.h"
+#include "graphics/vegetation/BatchPage.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/BatchPageProgram.h"
-#include "vegetation/BatchedGeometry.h"
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/BatchPageProgram.h"
+#include "graphics/vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/ValueGuard.h>
 

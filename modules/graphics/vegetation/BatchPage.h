@@ -8,7 +8,7 @@
 // programs and copies are shared with every page of the same format,
 // material and distances.
 
-#include "vegetation/GeometryPage.h"
+#include "graphics/vegetation/GeometryPage.h"
 
 #include <OGRE/OgreMaterial.h>
 

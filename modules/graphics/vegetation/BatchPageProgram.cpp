@@ -1,4 +1,4 @@
-#include "vegetation/BatchPageProgram.h"
+#include "graphics/vegetation/BatchPageProgram.h"
 
 #include <OGRE/OgreGpuProgram.h>
 #include <OGRE/OgreHardwareVertexBuffer.h>

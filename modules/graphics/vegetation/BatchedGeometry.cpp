@@ -1,8 +1,8 @@
-#include "vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometry.h"
 
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/Converter.h"
-#include "vegetation/EntityBounds.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/Converter.h"
+#include "graphics/vegetation/EntityBounds.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -1,6 +1,6 @@
-#include "vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
 
-#include "bridge/ValueLimits.h"
+#include "graphics/bridge/ValueLimits.h"
 
 #include <Core/ValueGuard.h>
 

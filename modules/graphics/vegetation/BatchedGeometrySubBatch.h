@@ -5,7 +5,7 @@
 // format, queued with their placements and merged by build into one vertex
 // buffer set and one index buffer, drawn as one renderable.
 
-#include "vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometry.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreHardwareVertexBuffer.h>

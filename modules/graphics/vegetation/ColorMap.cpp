@@ -1,6 +1,6 @@
-#include "vegetation/ColorMap.h"
+#include "graphics/vegetation/ColorMap.h"
 
-#include "vegetation/VertexColour.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <OGRE/OgreException.h>
 

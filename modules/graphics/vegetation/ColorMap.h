@@ -6,7 +6,7 @@
 // it, as an opaque grey), sampled at ground positions over the bounds the
 // caller gives. A packed colour from here goes straight into a vertex.
 
-#include "vegetation/SharedMap.h"
+#include "graphics/vegetation/SharedMap.h"
 
 #include <OGRE/OgreColourValue.h>
 

@@ -1,4 +1,4 @@
-#include "vegetation/Converter.h"
+#include "graphics/vegetation/Converter.h"
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreHardwareBufferManager.h>

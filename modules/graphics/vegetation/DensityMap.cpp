@@ -1,4 +1,4 @@
-#include "vegetation/DensityMap.h"
+#include "graphics/vegetation/DensityMap.h"
 
 #include <OGRE/OgreException.h>
 

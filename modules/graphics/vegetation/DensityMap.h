@@ -5,7 +5,7 @@
 // once from a texture channel or its luminance, sampled at ground
 // positions over the bounds the caller gives.
 
-#include "vegetation/SharedMap.h"
+#include "graphics/vegetation/SharedMap.h"
 
 namespace Forests
 {

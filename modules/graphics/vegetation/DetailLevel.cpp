@@ -1,8 +1,8 @@
-#include "vegetation/DetailLevel.h"
+#include "graphics/vegetation/DetailLevel.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/PageLoader.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/PageLoader.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/ValueGuard.h>
 

@@ -8,7 +8,7 @@
 // A grid over fixed bounds stays put; an infinite grid follows the camera by
 // moving its pages from the side it leaves to the side it approaches.
 
-#include "vegetation/GeometryPage.h"
+#include "graphics/vegetation/GeometryPage.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

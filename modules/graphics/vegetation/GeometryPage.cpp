@@ -1,6 +1,6 @@
-#include "vegetation/GeometryPage.h"
+#include "graphics/vegetation/GeometryPage.h"
 
-#include "vegetation/EntityBounds.h"
+#include "graphics/vegetation/EntityBounds.h"
 
 #include <OGRE/OgreEntity.h>
 

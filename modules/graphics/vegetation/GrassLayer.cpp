@@ -1,10 +1,10 @@
-#include "vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLayer.h"
 
-#include "vegetation/ColorMap.h"
-#include "vegetation/DensityMap.h"
-#include "vegetation/DetailLevel.h"
-#include "vegetation/GrassProgram.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/DensityMap.h"
+#include "graphics/vegetation/DetailLevel.h"
+#include "graphics/vegetation/GrassProgram.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/ValueGuard.h>
 

@@ -7,7 +7,7 @@
 // or camera-facing sprites) and how they fade and sway. The look is a vertex
 // program made from these settings the first frame after they change.
 
-#include "vegetation/MapGrid.h"
+#include "graphics/vegetation/MapGrid.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

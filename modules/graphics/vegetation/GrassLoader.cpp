@@ -1,11 +1,11 @@
-#include "vegetation/GrassLoader.h"
+#include "graphics/vegetation/GrassLoader.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/DensityMap.h"
-#include "vegetation/GeometryPage.h"
-#include "vegetation/GrassLayer.h"
-#include "vegetation/GrassMeshBuilder.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/DensityMap.h"
+#include "graphics/vegetation/GeometryPage.h"
+#include "graphics/vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassMeshBuilder.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/ValueGuard.h>
 

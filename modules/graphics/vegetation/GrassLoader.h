@@ -8,7 +8,7 @@
 // entity of the page. Each frame the loader brings every layer's vertex
 // program up to date and moves its wind on.
 
-#include "vegetation/PageLoader.h"
+#include "graphics/vegetation/PageLoader.h"
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreString.h>

@@ -1,9 +1,9 @@
-#include "vegetation/GrassMeshBuilder.h"
+#include "graphics/vegetation/GrassMeshBuilder.h"
 
-#include "vegetation/ColorMap.h"
-#include "vegetation/GrassLayer.h"
-#include "vegetation/GrassLoader.h"
-#include "vegetation/VertexColour.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLoader.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <OGRE/OgreHardwareBufferManager.h>
 #include <OGRE/OgreLogManager.h>

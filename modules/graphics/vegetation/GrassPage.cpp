@@ -1,6 +1,6 @@
-#include "vegetation/GrassPage.h"
+#include "graphics/vegetation/GrassPage.h"
 
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

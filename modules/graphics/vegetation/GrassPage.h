@@ -5,7 +5,7 @@
 // for it, one entity under its own scene node per layer. Grass fades in its
 // vertex program, so the page itself never fades.
 
-#include "vegetation/GeometryPage.h"
+#include "graphics/vegetation/GeometryPage.h"
 
 #include <vector>
 

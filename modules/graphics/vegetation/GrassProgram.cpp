@@ -1,6 +1,6 @@
-#include "vegetation/GrassProgram.h"
+#include "graphics/vegetation/GrassProgram.h"
 
-#include "vegetation/GrassLayer.h"
+#include "graphics/vegetation/GrassLayer.h"
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/OgreHighLevelGpuProgram.h>

@@ -1,9 +1,9 @@
-#include "vegetation/ImpostorPage.h"
+#include "graphics/vegetation/ImpostorPage.h"
 
-#include "vegetation/ImpostorBatch.h"
-#include "vegetation/ImpostorTexture.h"
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/StaticBillboardSet.h"
+#include "graphics/vegetation/ImpostorBatch.h"
+#include "graphics/vegetation/ImpostorTexture.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/StaticBillboardSet.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>

@@ -7,7 +7,7 @@
 // the page turns all its batches to the atlas cell nearest the camera's
 // viewing angle, one material switch per kind at most.
 
-#include "vegetation/GeometryPage.h"
+#include "graphics/vegetation/GeometryPage.h"
 
 #include <OGRE/OgreString.h>
 

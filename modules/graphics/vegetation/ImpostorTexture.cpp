@@ -1,6 +1,6 @@
-#include "vegetation/ImpostorTexture.h"
+#include "graphics/vegetation/ImpostorTexture.h"
 
-#include "vegetation/ImpostorPage.h"
+#include "graphics/vegetation/ImpostorPage.h"
 
 #include <Core/os/SafeFile.h>
 

@@ -1,4 +1,4 @@
-#include "vegetation/MapGrid.h"
+#include "graphics/vegetation/MapGrid.h"
 
 #include <cmath>
 

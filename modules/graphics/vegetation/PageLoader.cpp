@@ -1,7 +1,7 @@
-#include "vegetation/PageLoader.h"
+#include "graphics/vegetation/PageLoader.h"
 
-#include "vegetation/GeometryPage.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/GeometryPage.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
-#include "vegetation/PageLoader.h"
-#include "vegetation/StaticBillboardSet.h"
+#include "graphics/vegetation/PageLoader.h"
+#include "graphics/vegetation/StaticBillboardSet.h"
 
 #include <Core/ValueGuard.h>
 

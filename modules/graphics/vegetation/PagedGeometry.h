@@ -7,7 +7,7 @@
 // unload as the camera moves. What stands on a page is the page loader's
 // business; how it is drawn is the page kind's.
 
-#include "vegetation/DetailLevel.h"
+#include "graphics/vegetation/DetailLevel.h"
 
 #include <TorvaneApi/TorvaneAPIInterface.h>
 

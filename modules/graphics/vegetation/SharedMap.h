@@ -7,7 +7,7 @@
 // own, and the filter all users share. `Map` (the derived class) makes the
 // texels from the texture in its constructor.
 
-#include "vegetation/MapGrid.h"
+#include "graphics/vegetation/MapGrid.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreTexture.h>

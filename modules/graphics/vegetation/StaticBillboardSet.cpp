@@ -1,7 +1,7 @@
-#include "vegetation/StaticBillboardSet.h"
+#include "graphics/vegetation/StaticBillboardSet.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/VertexColour.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <Core/ValueGuard.h>
 

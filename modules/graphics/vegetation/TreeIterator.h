@@ -7,7 +7,7 @@
 // getNext returns next, so hasMore is known without looking ahead again.
 // Adding or deleting trees while walking is not supported.
 
-#include "vegetation/TreeRecords.h"
+#include "graphics/vegetation/TreeRecords.h"
 
 #include <OGRE/OgreException.h>
 

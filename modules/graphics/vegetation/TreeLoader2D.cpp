@@ -1,4 +1,4 @@
-#include "vegetation/TreeLoader2D.h"
+#include "graphics/vegetation/TreeLoader2D.h"
 
 namespace Forests
 {

@@ -5,7 +5,7 @@
 // each tree's height as it loads, so trees follow a terrain that changes
 // and cost six bytes each.
 
-#include "vegetation/TreeLoaderGrid.h"
+#include "graphics/vegetation/TreeLoaderGrid.h"
 
 namespace Forests
 {

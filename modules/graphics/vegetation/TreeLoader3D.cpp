@@ -1,4 +1,4 @@
-#include "vegetation/TreeLoader3D.h"
+#include "graphics/vegetation/TreeLoader3D.h"
 
 namespace Forests
 {

@@ -4,7 +4,7 @@
 // Trees that keep the height they were given, for ground no height function
 // describes (bridges, caves, floating islands), at twelve bytes a tree.
 
-#include "vegetation/TreeLoaderGrid.h"
+#include "graphics/vegetation/TreeLoaderGrid.h"
 
 namespace Forests
 {

@@ -1,8 +1,8 @@
-#include "vegetation/TreeLoaderBase.h"
+#include "graphics/vegetation/TreeLoaderBase.h"
 
-#include "bridge/ValueLimits.h"
-#include "vegetation/ColorMap.h"
-#include "vegetation/PagedGeometry.h"
+#include "graphics/bridge/ValueLimits.h"
+#include "graphics/vegetation/ColorMap.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <Core/ValueGuard.h>
 

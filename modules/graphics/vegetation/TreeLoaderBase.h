@@ -6,8 +6,8 @@
 // clamped into, the scale span and base, the colour map, and the arithmetic
 // that packs a tree into its cell and unpacks it again.
 
-#include "vegetation/MapGrid.h"
-#include "vegetation/PageLoader.h"
+#include "graphics/vegetation/MapGrid.h"
+#include "graphics/vegetation/PageLoader.h"
 
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreCommon.h>

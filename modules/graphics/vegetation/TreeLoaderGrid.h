@@ -7,9 +7,9 @@
 // (TreeEntry2D or TreeEntry3D); where a tree's height comes from is the one
 // thing the loaders do differently (treeHeight).
 
-#include "vegetation/TreeIterator.h"
-#include "vegetation/TreeLoaderBase.h"
-#include "vegetation/TreeRecords.h"
+#include "graphics/vegetation/TreeIterator.h"
+#include "graphics/vegetation/TreeLoaderBase.h"
+#include "graphics/vegetation/TreeRecords.h"
 
 #include <Core/ValueGuard.h>
 

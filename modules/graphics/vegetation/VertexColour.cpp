@@ -1,4 +1,4 @@
-#include "vegetation/VertexColour.h"
+#include "graphics/vegetation/VertexColour.h"
 
 #include <OGRE/OgreRenderSystem.h>
 #include <OGRE/OgreRoot.h>

@@ -1,7 +1,7 @@
-#include "vegetation/WindBatchPage.h"
+#include "graphics/vegetation/WindBatchPage.h"
 
-#include "vegetation/PagedGeometry.h"
-#include "vegetation/WindBatchedGeometry.h"
+#include "graphics/vegetation/PagedGeometry.h"
+#include "graphics/vegetation/WindBatchedGeometry.h"
 
 namespace Forests
 {

@@ -5,7 +5,7 @@
 // offset, sway strengths and origin, and its generated programs move the
 // vertices with sine waves of the elapsed time.
 
-#include "vegetation/BatchPage.h"
+#include "graphics/vegetation/BatchPage.h"
 
 namespace Forests
 {

@@ -1,6 +1,6 @@
-#include "vegetation/WindBatchedGeometry.h"
+#include "graphics/vegetation/WindBatchedGeometry.h"
 
-#include "vegetation/WindBatchedGeometrySubBatch.h"
+#include "graphics/vegetation/WindBatchedGeometrySubBatch.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreException.h>

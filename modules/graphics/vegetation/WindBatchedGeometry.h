@@ -6,7 +6,7 @@
 // geometry's "windFactorX" and "windFactorY" for the entity's name) and the
 // entity's position, for the wind pages' vertex program.
 
-#include "vegetation/BatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometry.h"
 
 namespace Forests
 {

@@ -1,6 +1,6 @@
-#include "vegetation/WindBatchedGeometrySubBatch.h"
+#include "graphics/vegetation/WindBatchedGeometrySubBatch.h"
 
-#include "vegetation/PagedGeometry.h"
+#include "graphics/vegetation/PagedGeometry.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSubMesh.h>

@@ -6,8 +6,8 @@
 // the entity's origin, offset y over the entity's height, sway strengths x
 // and y) and the position the entity was added at.
 
-#include "vegetation/BatchedGeometrySubBatch.h"
-#include "vegetation/WindBatchedGeometry.h"
+#include "graphics/vegetation/BatchedGeometrySubBatch.h"
+#include "graphics/vegetation/WindBatchedGeometry.h"
 
 #include <vector>
 

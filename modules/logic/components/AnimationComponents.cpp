@@ -1,4 +1,4 @@
-#include "components/AnimationComponents.h"
+#include "logic/components/AnimationComponents.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsMeshes.h>

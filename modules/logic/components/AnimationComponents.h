@@ -5,8 +5,8 @@
 // collection, or one animation state of it whose frame tags reach the
 // component as events.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

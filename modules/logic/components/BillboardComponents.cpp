@@ -1,4 +1,4 @@
-#include "components/BillboardComponents.h"
+#include "logic/components/BillboardComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneMath/Angle.h>

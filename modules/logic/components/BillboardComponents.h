@@ -7,8 +7,8 @@
 // index in that chain. The billboard and element kinds move, turn and size
 // their object through the transform operations.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

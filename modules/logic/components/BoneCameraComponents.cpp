@@ -1,4 +1,4 @@
-#include "components/BoneCameraComponents.h"
+#include "logic/components/BoneCameraComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -4,8 +4,8 @@
 // Components that place and aim a bone of a mesh instance's skeleton or a
 // camera: their position and orientation operations move the object.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,6 +1,6 @@
-#include "components/GraphComponents.h"
+#include "logic/components/GraphComponents.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 namespace Axilane
 {

@@ -11,8 +11,8 @@
 // link is a watched pointer, so a component whose graph or node went reads
 // null from then on and never reaches the freed object.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 #include <TorvaneApi/ComponentsGraph.h>
 #include <TorvaneApi/Graph.h>

@@ -1,7 +1,7 @@
-#include "components/GuiComponent.h"
+#include "logic/components/GuiComponent.h"
 
-#include "LogicManager.h"
-#include "module/Axilane.h"
+#include "logic/LogicManager.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -38,8 +38,8 @@
 // window as unlinked when it reads its name, ends its subscriptions and
 // links the next one.
 
-#include "components/GuiEventHandOver.h"
-#include "components/ResourceComponent.h"
+#include "logic/components/GuiEventHandOver.h"
+#include "logic/components/ResourceComponent.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/ComponentsGUI.h>

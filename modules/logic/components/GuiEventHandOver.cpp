@@ -1,6 +1,6 @@
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
-#include "module/Axilane.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,4 +1,4 @@
-#include "components/GuiRangeComponents.h"
+#include "logic/components/GuiRangeComponents.h"
 
 #include <TorvaneApi/EventHandler.h>
 

@@ -5,8 +5,8 @@
 // sheets, sliders, spinners and tabs of the GUI module (see GuiComponent.h);
 // each kind only names its widget class and the GUI events it hears.
 
-#include "components/GuiComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/GuiComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIContainers.h>

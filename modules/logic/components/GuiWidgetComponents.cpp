@@ -1,4 +1,4 @@
-#include "components/GuiWidgetComponents.h"
+#include "logic/components/GuiWidgetComponents.h"
 
 namespace Axilane
 {

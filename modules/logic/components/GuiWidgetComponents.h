@@ -5,8 +5,8 @@
 // windows and pop-up menus of the GUI module (see GuiComponent.h); each kind
 // only names its widget class and the GUI events it hears.
 
-#include "components/GuiComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/GuiComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUICombobox.h>

@@ -1,4 +1,4 @@
-#include "components/LightNodeComponents.h"
+#include "logic/components/LightNodeComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

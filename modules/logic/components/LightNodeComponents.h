@@ -4,8 +4,8 @@
 // Components that place a light or a scene node: their transform operations
 // move the object where it has a matching notion, the rest stay in the cache.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/LineTrailComponents.h"
+#include "logic/components/LineTrailComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsSceneObjects.h>

@@ -4,8 +4,8 @@
 // Components that carry a renderable line or a ribbon trail. Their
 // transforms stay in the component; only the trail takes its visibility.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/MaterialComponents.h"
+#include "logic/components/MaterialComponents.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

@@ -11,8 +11,8 @@
 // interfaces' plain parent pointers would dangle once the graphics module
 // removes a parent, so the kinds leave those null.
 
-#include "components/ResourceComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/ResourceComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

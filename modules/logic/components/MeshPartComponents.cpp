@@ -1,4 +1,4 @@
-#include "components/MeshPartComponents.h"
+#include "logic/components/MeshPartComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

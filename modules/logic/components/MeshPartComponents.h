@@ -4,8 +4,8 @@
 // Components for a part of a mesh instance: its skeleton instance or one of
 // its submesh instances. Their transforms stay in the component.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

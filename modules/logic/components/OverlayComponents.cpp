@@ -1,4 +1,4 @@
-#include "components/OverlayComponents.h"
+#include "logic/components/OverlayComponents.h"
 
 #include <TorvaneApi/GraphicsOverlays.h>
 #include <TorvaneApi/GraphicsResources.h>

@@ -7,8 +7,8 @@
 // module offers no look-up of a compositor by name, so a compositor
 // component is linked only with SetComponentObject.
 
-#include "components/ResourceComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/ResourceComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

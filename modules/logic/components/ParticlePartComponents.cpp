@@ -1,4 +1,4 @@
-#include "components/ParticlePartComponents.h"
+#include "logic/components/ParticlePartComponents.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

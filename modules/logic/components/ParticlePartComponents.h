@@ -6,8 +6,8 @@
 // "System" names the particle system, "Object" gives the element's index
 // among the system's emitters or affectors.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/PathComponents.h"
+#include "logic/components/PathComponents.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/GraphicsParticles.h>

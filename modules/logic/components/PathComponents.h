@@ -5,8 +5,8 @@
 // flow travelling along a path (found by its index in the path). Both keep
 // their transform and visibility to themselves.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,6 +1,6 @@
-#include "components/PhysicsComponent.h"
+#include "logic/components/PhysicsComponent.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 namespace Axilane
 {

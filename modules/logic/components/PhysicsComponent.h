@@ -30,7 +30,7 @@
 // on, so a step after a removal never reaches a freed object through a
 // component.
 
-#include "components/ResourceComponent.h"
+#include "logic/components/ResourceComponent.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/PhysicsInterface.h>

@@ -1,6 +1,6 @@
-#include "components/PhysicsLinkComponents.h"
+#include "logic/components/PhysicsLinkComponents.h"
 
-#include "components/EventReceiverLink.h"
+#include "logic/components/EventReceiverLink.h"
 
 #include <TorvaneApi/Physics.h>
 

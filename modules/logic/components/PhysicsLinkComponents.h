@@ -12,8 +12,8 @@
 // several rays at one receiver that way); the component remembers each ray
 // it was given to and takes itself back from all of them when it goes.
 
-#include "components/PhysicsComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/PhysicsComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 

@@ -1,6 +1,6 @@
-#include "components/PhysicsShapeComponents.h"
+#include "logic/components/PhysicsShapeComponents.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 #include <Core/PropertyText.h>
 #include <Core/ValueGuard.h>

@@ -11,8 +11,8 @@
 // the object. A geometry component also answers the general collider: a
 // contact whose first geometry is its own reaches its parent actor.
 
-#include "components/PhysicsComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/PhysicsComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/RenderTargetComponents.h"
+#include "logic/components/RenderTargetComponents.h"
 
 #include <TorvaneApi/GraphicsRenderTargets.h>
 #include <TorvaneApi/GraphicsResources.h>

@@ -5,8 +5,8 @@
 // name among the render targets of its own kind: the name of a target of the
 // other kind fails the look-up and keeps the link.
 
-#include "components/ResourceComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/ResourceComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,6 +1,6 @@
-#include "components/ResourceComponent.h"
+#include "logic/components/ResourceComponent.h"
 
-#include "components/EventReceiverLink.h"
+#include "logic/components/EventReceiverLink.h"
 
 #include <TorvaneApi/PhysicsTrigger.h>
 #include <TorvaneApi/PhysicsWorld.h>

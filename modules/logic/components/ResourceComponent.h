@@ -35,7 +35,7 @@
 // GUI interface the logic manager holds, and overrides ReleaseApiObject for
 // what its widgets release beyond the common step.
 
-#include "components/SceneComponent.h"
+#include "logic/components/SceneComponent.h"
 
 #include <TorvaneApi/ComponentsResources.h>
 

@@ -1,9 +1,9 @@
-#include "components/SceneComponent.h"
+#include "logic/components/SceneComponent.h"
 
-#include "EventDispatch.h"
-#include "EventHandlerBlueprint.h"
-#include "LogicManager.h"
-#include "module/Axilane.h"
+#include "logic/EventDispatch.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/LogicManager.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyText.h>

@@ -1,4 +1,4 @@
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/SceneObjectComponents.h"
+#include "logic/components/SceneObjectComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -6,8 +6,8 @@
 // cache (the node the object hangs on places it); only visibility reaches
 // the mesh instance and the particle system.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

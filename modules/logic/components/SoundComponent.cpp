@@ -1,6 +1,6 @@
-#include "components/SoundComponent.h"
+#include "logic/components/SoundComponent.h"
 
-#include "LogicManager.h"
+#include "logic/LogicManager.h"
 
 namespace Axilane
 {

@@ -26,7 +26,7 @@
 // (TorvaneApi/ComponentsSound.h). The link is watched: when the sound module
 // removes the object, the component reads null from then on.
 
-#include "components/ResourceComponent.h"
+#include "logic/components/ResourceComponent.h"
 
 #include <TorvaneApi/ComponentsSound.h>
 #include <TorvaneApi/Sound.h>

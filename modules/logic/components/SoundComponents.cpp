@@ -1,6 +1,6 @@
-#include "components/SoundComponents.h"
+#include "logic/components/SoundComponents.h"
 
-#include "EventDispatch.h"
+#include "logic/EventDispatch.h"
 
 namespace Axilane
 {

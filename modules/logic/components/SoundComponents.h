@@ -7,8 +7,8 @@
 // and effect hand their transform to their object (their typed interfaces
 // do); the effect slot dispatches its events without ever passing one on.
 
-#include "components/SceneComponentKinds.h"
-#include "components/SoundComponent.h"
+#include "logic/components/SceneComponentKinds.h"
+#include "logic/components/SoundComponent.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/StaticGeometryComponents.h"
+#include "logic/components/StaticGeometryComponents.h"
 
 #include <TorvaneApi/GraphicsSceneObjects.h>
 

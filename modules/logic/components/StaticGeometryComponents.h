@@ -4,8 +4,8 @@
 // The component that carries a static geometry batch: its position is the
 // batch's origin, and it shows or hides the batch.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

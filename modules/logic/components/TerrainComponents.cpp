@@ -1,4 +1,4 @@
-#include "components/TerrainComponents.h"
+#include "logic/components/TerrainComponents.h"
 
 #include <TorvaneApi/GraphicsTerrain.h>
 

@@ -4,8 +4,8 @@
 // Components that carry a terrain or a terrain brush. Neither object takes
 // the component's transform or visibility: both stay in the component.
 
-#include "components/SceneComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/SceneComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/TextureComponents.h"
+#include "logic/components/TextureComponents.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

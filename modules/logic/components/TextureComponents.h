@@ -6,8 +6,8 @@
 // high-level program of that name is preferred); the high-level kind
 // publishes only itself and its behaviors to scripts, not its program.
 
-#include "components/ResourceComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/ResourceComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

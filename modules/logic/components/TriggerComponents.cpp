@@ -1,7 +1,7 @@
-#include "components/TriggerComponents.h"
+#include "logic/components/TriggerComponents.h"
 
-#include "components/EventReceiverLink.h"
-#include "LogicManager.h"
+#include "logic/components/EventReceiverLink.h"
+#include "logic/LogicManager.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Physics.h>

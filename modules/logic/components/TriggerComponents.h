@@ -10,8 +10,8 @@
 // the component back from the previous one, and a component that goes takes
 // itself back from its object (EventReceiverLink.h).
 
-#include "components/PhysicsComponent.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/components/PhysicsComponent.h"
+#include "logic/components/SceneComponentKinds.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 

@@ -1,4 +1,4 @@
-#include "components/ValueComponent.h"
+#include "logic/components/ValueComponent.h"
 
 #include <Core/PropertyText.h>
 

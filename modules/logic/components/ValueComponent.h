@@ -33,7 +33,7 @@
 // "_object" back from its interpretor, which ends that view: no script
 // reaches the value after the component has gone.
 
-#include "components/SceneComponent.h"
+#include "logic/components/SceneComponent.h"
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/ComponentsValues.h>

@@ -1,4 +1,4 @@
-#include "components/ValueCompoundComponents.h"
+#include "logic/components/ValueCompoundComponents.h"
 
 namespace Axilane
 {

@@ -5,8 +5,8 @@
 // float row of its own ("X", "Mat_12", "W"); scripts get a constant view of
 // the value itself as "_object".
 
-#include "components/SceneComponentKinds.h"
-#include "components/ValueComponent.h"
+#include "logic/components/SceneComponentKinds.h"
+#include "logic/components/ValueComponent.h"
 
 namespace Axilane
 {

@@ -1,4 +1,4 @@
-#include "components/ValueScalarComponents.h"
+#include "logic/components/ValueScalarComponents.h"
 
 #include <Core/PropertyText.h>
 

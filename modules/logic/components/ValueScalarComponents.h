@@ -5,8 +5,8 @@
 // number, a text, an angle in degrees or one in radians. Each shows its
 // value as the one row "Object"; nothing converts between the two angles.
 
-#include "components/SceneComponentKinds.h"
-#include "components/ValueComponent.h"
+#include "logic/components/SceneComponentKinds.h"
+#include "logic/components/ValueComponent.h"
 
 namespace Axilane
 {

@@ -1,8 +1,8 @@
-#include "module/Axilane.h"
+#include "logic/module/Axilane.h"
 
-#include "module/BuiltInFactories.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,10 +1,10 @@
-#include "module/BuiltInFactories.h"
+#include "logic/module/BuiltInFactories.h"
 
-#include "ActorFactory.h"
-#include "BehaviorFactory.h"
-#include "EventHandlerBlueprint.h"
-#include "GraphFactory.h"
-#include "LogicManager.h"
+#include "logic/ActorFactory.h"
+#include "logic/BehaviorFactory.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/GraphFactory.h"
+#include "logic/LogicManager.h"
 
 #include <memory>
 

@@ -5,14 +5,14 @@
 // reset: one per built-in component kind, the default behavior and actor
 // factories and the default graph factory.
 
-#include "Component.h"
+#include "logic/Component.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "EventHandlerBlueprint.h"
-#include "components/SceneComponentKinds.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "logic/components/SceneComponentKinds.h"
 
 namespace Axilane
 {

@@ -1,7 +1,7 @@
 // The entry point the core library calls after loading the logic module
 // library.
 
-#include "module/Axilane.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/ModuleCreationStruct.h>
 

@@ -5,7 +5,7 @@
 // found by name, failing when there is none, or every one of a list. Each
 // API object is made on first need and linked to its engine object.
 
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsApiCommon.h"
 
 #include <stdexcept>
 #include <vector>

@@ -7,8 +7,8 @@
 // rows several classes' tables share. Included by the API's sources only,
 // never by a header.
 
-#include "api/ApiValues.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/PhysicsApiCommon.h"
 
 #include <Core/PropertyTable.h>
 

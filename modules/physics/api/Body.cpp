@@ -1,19 +1,19 @@
-#include "api/Body.h"
+#include "physics/api/Body.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
-#include "ode/Joint.h"
-#include "ode/OdeMath.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/OdeMath.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

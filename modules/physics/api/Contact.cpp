@@ -1,10 +1,10 @@
-#include "api/Contact.h"
+#include "physics/api/Contact.h"
 
-#include "api/ApiValues.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "ode/Contact.h"
-#include "ode/Geometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/Geometry.h"
 
 namespace TorvaneApi
 {

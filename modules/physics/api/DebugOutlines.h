@@ -5,11 +5,11 @@
 // render section, then the world's lock, the change to the outline, and the
 // world's outlines drawn anew so the change shows at once.
 
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/DebugDisplay.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/DebugDisplay.h"
+#include "physics/world/PhysicsApplication.h"
 
 namespace Kinetar
 {

@@ -1,17 +1,17 @@
-#include "api/Force.h"
+#include "physics/api/Force.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/Geometry.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

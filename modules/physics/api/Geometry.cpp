@@ -1,22 +1,22 @@
-#include "api/Geometry.h"
+#include "physics/api/Geometry.h"
 
-#include "api/DebugOutlines.h"
+#include "physics/api/DebugOutlines.h"
 
-#include "api/ApiTables.h"
-#include "api/Body.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsMaterial.h"
-#include "api/World.h"
-#include "api/WorldGuard.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/World.h"
+#include "physics/api/WorldGuard.h"
 
-#include "world/PhysicalMaterialStock.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Body.h"
-#include "ode/Space.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Space.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>

@@ -2,16 +2,16 @@
 // definitions, ray definitions, point depths and terrain heights. Each does
 // nothing (or answers zero) on a geometry of another kind.
 
-#include "api/Geometry.h"
+#include "physics/api/Geometry.h"
 
-#include "api/ApiTables.h"
-#include "api/WorldGuard.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/WorldGuard.h"
 
-#include "ode/AxialGeometry.h"
-#include "ode/BoxGeometry.h"
-#include "ode/InfinitePlaneGeometry.h"
-#include "ode/RayGeometry.h"
-#include "ode/SphereGeometry.h"
+#include "physics/ode/AxialGeometry.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/SphereGeometry.h"
 
 #include <algorithm>
 #include <cmath>

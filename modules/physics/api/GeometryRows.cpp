@@ -1,13 +1,13 @@
 // The property table of static shapes: the rows every kind shows, and each
 // kind's own size collections.
 
-#include "api/Geometry.h"
+#include "physics/api/Geometry.h"
 
-#include "api/ApiTables.h"
+#include "physics/api/ApiTables.h"
 
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
-#include "api/Joint.h"
+#include "physics/api/Joint.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/AngularMotorJoint.h"
-#include "ode/Body.h"
-#include "ode/Joint.h"
+#include "physics/ode/AngularMotorJoint.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Joint.h"
 
 #include <Core/ApiError.h>
 

@@ -1,19 +1,19 @@
-#include "api/ObjectConstructor.h"
+#include "physics/api/ObjectConstructor.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/CollisionGroup.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/CollisionGroup.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/EntityInformer.h"
-#include "ode/Space.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/Space.h"
 
 #include <Core/ApiError.h>
 #include <Core/NameNumber.h>

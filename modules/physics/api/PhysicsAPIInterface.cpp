@@ -1,15 +1,15 @@
-#include "api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
-#include "api/ApiTables.h"
-#include "api/ObjectConstructor.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsMaterial.h"
-#include "api/Picking.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ObjectConstructor.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/Picking.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "ode/EntityInformer.h"
+#include "physics/ode/EntityInformer.h"
 
 #include <Core/ApiError.h>
 #include <Core/NameNumber.h>

@@ -1,4 +1,4 @@
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsApiCommon.h"
 
 #include <Core/ApiError.h>
 #include <Core/PropertyText.h>

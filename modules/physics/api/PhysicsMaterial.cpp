@@ -1,10 +1,10 @@
-#include "api/PhysicsMaterial.h"
+#include "physics/api/PhysicsMaterial.h"
 
-#include "api/ApiTables.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/PhysicalMaterial.h"
+#include "physics/world/PhysicalMaterial.h"
 
 #include <Core/ApiError.h>
 

@@ -1,12 +1,12 @@
-#include "api/Picking.h"
+#include "physics/api/Picking.h"
 
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "ode/CollisionListener.h"
-#include "ode/Contact.h"
-#include "ode/RayGeometry.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/RayGeometry.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Physics.h>

@@ -1,22 +1,22 @@
-#include "api/Ragdoll.h"
+#include "physics/api/Ragdoll.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsMaterial.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsMaterial.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
-#include "world/Ray.h"
-#include "world/RaysManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
+#include "physics/world/Ray.h"
+#include "physics/world/RaysManager.h"
 
-#include "ode/Body.h"
-#include "ode/Ragdoll.h"
-#include "ode/RayGeometry.h"
-#include "ode/Space.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Ragdoll.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>

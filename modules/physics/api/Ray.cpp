@@ -1,19 +1,19 @@
-#include "api/Ray.h"
+#include "physics/api/Ray.h"
 
-#include "api/DebugOutlines.h"
+#include "physics/api/DebugOutlines.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Contact.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Contact.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
-#include "world/PhysicsEnumerations.h"
-#include "ode/RayGeometry.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsEnumerations.h"
+#include "physics/ode/RayGeometry.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

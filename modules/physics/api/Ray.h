@@ -5,7 +5,7 @@
 // the wrapped engine ray, which owns this object through its back link and
 // releases it when it goes, so the pointer held here is always valid.
 
-#include "world/Ray.h"
+#include "physics/world/Ray.h"
 
 #include <TorvaneApi/Physics.h>
 

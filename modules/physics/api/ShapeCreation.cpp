@@ -1,15 +1,15 @@
-#include "api/ShapeCreation.h"
+#include "physics/api/ShapeCreation.h"
 
-#include "api/Body.h"
-#include "api/CollisionGroup.h"
-#include "api/Geometry.h"
-#include "api/ApiValues.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/PhysicsLimits.h"
-#include "api/PhysicsMaterial.h"
+#include "physics/api/Body.h"
+#include "physics/api/CollisionGroup.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsLimits.h"
+#include "physics/api/PhysicsMaterial.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>

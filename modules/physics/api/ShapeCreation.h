@@ -7,7 +7,7 @@
 // message a failure names, which graphics objects must be found, and how the
 // new API object is named. Everything else is one routine.
 
-#include "world/ShapeBuilders.h"
+#include "physics/world/ShapeBuilders.h"
 
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>

@@ -1,16 +1,16 @@
-#include "api/Trigger.h"
+#include "physics/api/Trigger.h"
 
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Contact.h"
-#include "api/Geometry.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Contact.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

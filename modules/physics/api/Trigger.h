@@ -5,7 +5,7 @@
 // trigger, which owns this object through its back link and releases it
 // when it goes, so the pointer held here is always valid.
 
-#include "world/Trigger.h"
+#include "physics/world/Trigger.h"
 
 #include <TorvaneApi/Physics.h>
 

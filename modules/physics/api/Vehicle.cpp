@@ -1,16 +1,16 @@
-#include "api/Vehicle.h"
+#include "physics/api/Vehicle.h"
 
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/World.h"
-#include "api/WorldGuard.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/World.h"
+#include "physics/api/WorldGuard.h"
 
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Vehicle.h"
+#include "physics/ode/Vehicle.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/Graphics.h>

@@ -1,19 +1,19 @@
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/Body.h"
-#include "api/Contact.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/Body.h"
+#include "physics/api/Contact.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/World.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

@@ -1,15 +1,15 @@
 // The world's forces: made through the forces manager, found and listed by
 // name, each handed out as the one API object linked to the engine force.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Force.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Force.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
 #include <Core/os/CriticalSection.h>
 

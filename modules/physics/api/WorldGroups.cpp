@@ -1,15 +1,15 @@
 // The world's collision groups: made under the world's default space, found
 // by name, listed in name order.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/CollisionGroup.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/CollisionGroup.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/SpacesManager.h"
-#include "ode/Space.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/SpacesManager.h"
+#include "physics/ode/Space.h"
 
 #include <stdexcept>
 #include <string>

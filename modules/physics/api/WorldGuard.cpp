@@ -1,8 +1,8 @@
-#include "api/WorldGuard.h"
+#include "physics/api/WorldGuard.h"
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
 namespace Kinetar
 {

@@ -1,19 +1,19 @@
 // The world's joints: made, found and listed through the world's joints
 // manager, each handed out as its one API object.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/Body.h"
-#include "api/Joint.h"
-#include "api/PhysicsApiCommon.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/Body.h"
+#include "physics/api/Joint.h"
+#include "physics/api/PhysicsApiCommon.h"
 
-#include "world/JointsManager.h"
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/JointsManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Joint.h"
+#include "physics/ode/Joint.h"
 
 #include <Core/os/CriticalSection.h>
 

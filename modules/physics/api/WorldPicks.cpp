@@ -1,9 +1,9 @@
 // The world API object's picks: the one pick walk over this world alone.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/PhysicsApiCommon.h"
-#include "api/Picking.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/Picking.h"
 
 namespace TorvaneApi
 {

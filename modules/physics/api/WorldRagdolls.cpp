@@ -3,18 +3,18 @@
 // Ogre movable object: making or destroying one changes the scene, so it
 // happens inside the graphics module's render section, then the world lock.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/Ragdoll.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/Ragdoll.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/RagdollsManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/RagdollsManager.h"
 
-#include "ode/Ragdoll.h"
+#include "physics/ode/Ragdoll.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -2,18 +2,18 @@
 // listed by name, each handed out as the one API object linked to the
 // engine record.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Geometry.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/Ray.h"
-#include "api/Trigger.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/Ray.h"
+#include "physics/api/Trigger.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/PhysicsEnumerations.h"
 
 #include <Core/os/CriticalSection.h>
 

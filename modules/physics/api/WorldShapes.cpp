@@ -1,10 +1,10 @@
 // The world's shape makers: each turns its arguments into the shared
 // creating routine's, which builds, binds and names the shape.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/PhysicsAPIInterface.h"
-#include "api/ShapeCreation.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/ShapeCreation.h"
 
 namespace TorvaneApi
 {

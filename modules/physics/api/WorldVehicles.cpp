@@ -1,21 +1,21 @@
 // The world's vehicles: made, found and listed through the world's vehicles
 // manager, each handed out as its one API object.
 
-#include "api/World.h"
+#include "physics/api/World.h"
 
-#include "api/ApiLookups.h"
-#include "api/ApiTables.h"
-#include "api/ApiValues.h"
-#include "api/Body.h"
-#include "api/Geometry.h"
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "api/Vehicle.h"
+#include "physics/api/ApiLookups.h"
+#include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
+#include "physics/api/Body.h"
+#include "physics/api/Geometry.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/Vehicle.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/VehiclesManager.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/VehiclesManager.h"
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 #include <Core/ApiError.h>
 #include <Core/os/CriticalSection.h>

@@ -1,9 +1,9 @@
-#include "module/Kinetar.h"
+#include "physics/module/Kinetar.h"
 
-#include "api/PhysicsAPIInterface.h"
-#include "api/PhysicsApiCommon.h"
-#include "world/PhysicsApplicationManager.h"
-#include "world/RagdollsManager.h"
+#include "physics/api/PhysicsAPIInterface.h"
+#include "physics/api/PhysicsApiCommon.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/world/RagdollsManager.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -1,7 +1,7 @@
-#include "ode/AngularMotorJoint.h"
+#include "physics/ode/AngularMotorJoint.h"
 
-#include "ode/OdeMath.h"
-#include "ode/World.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "ode/AxialGeometry.h"
+#include "physics/ode/AxialGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_AXIALGEOMETRY_H
 #define KINETAR_ODE_AXIALGEOMETRY_H
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 #include <utility>
 

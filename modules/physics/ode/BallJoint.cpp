@@ -1,6 +1,6 @@
-#include "ode/BallJoint.h"
+#include "physics/ode/BallJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

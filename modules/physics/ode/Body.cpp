@@ -1,9 +1,9 @@
-#include "ode/Body.h"
+#include "physics/ode/Body.h"
 
-#include "ode/BodyMovable.h"
-#include "ode/Joint.h"
-#include "ode/OdeMath.h"
-#include "ode/World.h"
+#include "physics/ode/BodyMovable.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/World.h"
 
 #include <Core/ValueGuard.h>
 

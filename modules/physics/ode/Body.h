@@ -5,7 +5,7 @@
 // ODE's own: the API object's link, the breakable joints the body takes
 // part in, a per-body ("special") gravity and one word of user data.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

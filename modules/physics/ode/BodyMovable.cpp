@@ -1,6 +1,6 @@
-#include "ode/BodyMovable.h"
+#include "physics/ode/BodyMovable.h"
 
-#include "ode/Body.h"
+#include "physics/ode/Body.h"
 
 #include <cstdint>
 #include <string>

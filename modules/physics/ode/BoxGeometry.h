@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_BOXGEOMETRY_H
 #define KINETAR_ODE_BOXGEOMETRY_H
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

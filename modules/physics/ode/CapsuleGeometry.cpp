@@ -1,4 +1,4 @@
-#include "ode/CapsuleGeometry.h"
+#include "physics/ode/CapsuleGeometry.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_CAPSULEGEOMETRY_H
 #define KINETAR_ODE_CAPSULEGEOMETRY_H
 
-#include "ode/AxialGeometry.h"
+#include "physics/ode/AxialGeometry.h"
 
 namespace Kinetar
 {

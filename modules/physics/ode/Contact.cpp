@@ -1,10 +1,10 @@
-#include "ode/Contact.h"
+#include "physics/ode/Contact.h"
 
-#include "ode/Body.h"
-#include "ode/CollisionListener.h"
-#include "ode/Geometry.h"
-#include "ode/OdeMath.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/World.h"
 
 #include <algorithm>
 #include <vector>

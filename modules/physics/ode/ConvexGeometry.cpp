@@ -1,10 +1,10 @@
-#include "ode/ConvexGeometry.h"
+#include "physics/ode/ConvexGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 
-#include "ode/ConvexHull.h"
+#include "physics/ode/ConvexHull.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "ode/ConvexHull.h"
+#include "physics/ode/ConvexHull.h"
 
 #include <algorithm>
 #include <array>

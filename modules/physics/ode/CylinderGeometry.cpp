@@ -1,4 +1,4 @@
-#include "ode/CylinderGeometry.h"
+#include "physics/ode/CylinderGeometry.h"
 
 namespace Kinetar
 {

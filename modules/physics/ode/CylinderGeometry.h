@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_CYLINDERGEOMETRY_H
 #define KINETAR_ODE_CYLINDERGEOMETRY_H
 
-#include "ode/AxialGeometry.h"
+#include "physics/ode/AxialGeometry.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "ode/EntityInformer.h"
+#include "physics/ode/EntityInformer.h"
 
-#include "ode/Body.h"
+#include "physics/ode/Body.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreEntity.h>

@@ -6,10 +6,10 @@
 // pads the bounds, and a shape sized from them would float above the
 // ground.
 
-#include "ode/BoxGeometry.h"
-#include "ode/CapsuleGeometry.h"
-#include "ode/SphereGeometry.h"
-#include "ode/TriangleMeshGeometry.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/CapsuleGeometry.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/TriangleMeshGeometry.h"
 
 #include <OGRE/OgreMatrix4.h>
 #include <OGRE/OgreMesh.h>

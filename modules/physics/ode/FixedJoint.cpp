@@ -1,6 +1,6 @@
-#include "ode/FixedJoint.h"
+#include "physics/ode/FixedJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

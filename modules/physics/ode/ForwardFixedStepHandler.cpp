@@ -1,8 +1,8 @@
-#include "ode/ForwardFixedStepHandler.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
 
-#include "ode/OdeRuntime.h"
-#include "ode/StepListener.h"
-#include "ode/World.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/StepListener.h"
+#include "physics/ode/World.h"
 
 #include <algorithm>
 

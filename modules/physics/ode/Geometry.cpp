@@ -1,11 +1,11 @@
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
-#include "ode/Body.h"
-#include "ode/Contact.h"
-#include "ode/OdeMath.h"
-#include "ode/OdeRuntime.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/OdeRuntime.h"
 
 namespace Kinetar
 {

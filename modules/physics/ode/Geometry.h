@@ -13,8 +13,8 @@
 // A CGeometry owns its ODE geometry: a space holding geometries made here
 // must not clean them up itself.
 
-#include "ode/ApiLink.h"
-#include "ode/DebugObject.h"
+#include "physics/ode/ApiLink.h"
+#include "physics/ode/DebugObject.h"
 
 #include <ode/ode.h>
 

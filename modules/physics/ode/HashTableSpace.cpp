@@ -1,4 +1,4 @@
-#include "ode/HashTableSpace.h"
+#include "physics/ode/HashTableSpace.h"
 
 namespace Kinetar
 {

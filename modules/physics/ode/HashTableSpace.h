@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_HASHTABLESPACE_H
 #define KINETAR_ODE_HASHTABLESPACE_H
 
-#include "ode/Space.h"
+#include "physics/ode/Space.h"
 
 namespace Kinetar
 {

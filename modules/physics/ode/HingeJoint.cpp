@@ -1,6 +1,6 @@
-#include "ode/HingeJoint.h"
+#include "physics/ode/HingeJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_HINGEJOINT_H
 #define KINETAR_ODE_HINGEJOINT_H
 
-#include "ode/Joint.h"
+#include "physics/ode/Joint.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "ode/InfinitePlaneGeometry.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 

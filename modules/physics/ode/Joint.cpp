@@ -1,8 +1,8 @@
-#include "ode/Joint.h"
+#include "physics/ode/Joint.h"
 
-#include "ode/Body.h"
-#include "ode/OdeMath.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/World.h"
 
 #include <stdexcept>
 

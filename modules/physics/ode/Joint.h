@@ -11,7 +11,7 @@
 // differently and shifted them between versions, so every code goes through
 // one table.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <OGRE/OgreVector.h>
 

@@ -1,12 +1,12 @@
-#include "ode/JointFactory.h"
+#include "physics/ode/JointFactory.h"
 
-#include "ode/AngularMotorJoint.h"
-#include "ode/BallJoint.h"
-#include "ode/FixedJoint.h"
-#include "ode/HingeJoint.h"
-#include "ode/SliderJoint.h"
-#include "ode/SuspensionJoint.h"
-#include "ode/UniversalJoint.h"
+#include "physics/ode/AngularMotorJoint.h"
+#include "physics/ode/BallJoint.h"
+#include "physics/ode/FixedJoint.h"
+#include "physics/ode/HingeJoint.h"
+#include "physics/ode/SliderJoint.h"
+#include "physics/ode/SuspensionJoint.h"
+#include "physics/ode/UniversalJoint.h"
 
 namespace Kinetar
 {

@@ -1,4 +1,4 @@
-#include "ode/OdeRuntime.h"
+#include "physics/ode/OdeRuntime.h"
 
 #include <Core/Log.h>
 

@@ -1,6 +1,6 @@
-#include "ode/QuadTreeSpace.h"
+#include "physics/ode/QuadTreeSpace.h"
 
-#include "ode/OdeMath.h"
+#include "physics/ode/OdeMath.h"
 
 namespace Kinetar
 {

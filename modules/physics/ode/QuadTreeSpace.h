@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_QUADTREESPACE_H
 #define KINETAR_ODE_QUADTREESPACE_H
 
-#include "ode/Space.h"
+#include "physics/ode/Space.h"
 
 #include <OGRE/OgreVector.h>
 

@@ -1,12 +1,12 @@
-#include "ode/Ragdoll.h"
+#include "physics/ode/Ragdoll.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/CapsuleGeometry.h"
-#include "ode/Contact.h"
-#include "ode/Joint.h"
-#include "ode/JointFactory.h"
-#include "ode/SphereGeometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/CapsuleGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/JointFactory.h"
+#include "physics/ode/SphereGeometry.h"
 
 #include <OGRE/OgreBone.h>
 #include <OGRE/OgreException.h>

@@ -18,7 +18,7 @@
 // the bone); joint codes are ODE's joint types (1 ball, 2 hinge, 3 slider,
 // 5 universal, 6 suspension, 7 fixed, 9 angular motor).
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMovableObject.h>

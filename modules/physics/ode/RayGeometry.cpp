@@ -1,10 +1,10 @@
-#include "ode/RayGeometry.h"
+#include "physics/ode/RayGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 
-#include "ode/OdeMath.h"
+#include "physics/ode/OdeMath.h"
 
 namespace Kinetar
 {

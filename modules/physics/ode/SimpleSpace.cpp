@@ -1,4 +1,4 @@
-#include "ode/SimpleSpace.h"
+#include "physics/ode/SimpleSpace.h"
 
 namespace Kinetar
 {

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_SIMPLESPACE_H
 #define KINETAR_ODE_SIMPLESPACE_H
 
-#include "ode/Space.h"
+#include "physics/ode/Space.h"
 
 namespace Kinetar
 {

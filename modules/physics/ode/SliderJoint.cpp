@@ -1,6 +1,6 @@
-#include "ode/SliderJoint.h"
+#include "physics/ode/SliderJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "ode/Space.h"
+#include "physics/ode/Space.h"
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -4,7 +4,7 @@
 // A collision space: a group of geometries (and spaces) tested against each
 // other. The world finds a space back from its ODE id through the id's data.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <ode/ode.h>
 

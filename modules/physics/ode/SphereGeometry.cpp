@@ -1,6 +1,6 @@
-#include "ode/SphereGeometry.h"
+#include "physics/ode/SphereGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 

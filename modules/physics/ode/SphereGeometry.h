@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_SPHEREGEOMETRY_H
 #define KINETAR_ODE_SPHEREGEOMETRY_H
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

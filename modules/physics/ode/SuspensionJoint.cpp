@@ -1,6 +1,6 @@
-#include "ode/SuspensionJoint.h"
+#include "physics/ode/SuspensionJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

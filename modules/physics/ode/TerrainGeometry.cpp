@@ -1,4 +1,4 @@
-#include "ode/TerrainGeometry.h"
+#include "physics/ode/TerrainGeometry.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "ode/TriangleMeshGeometry.h"
+#include "physics/ode/TriangleMeshGeometry.h"
 
-#include "ode/DebugOutline.h"
+#include "physics/ode/DebugOutline.h"
 
 #include <OGRE/OgreMath.h>
 

@@ -1,7 +1,7 @@
 #ifndef KINETAR_ODE_TRIANGLEMESHGEOMETRY_H
 #define KINETAR_ODE_TRIANGLEMESHGEOMETRY_H
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 #include <cstdint>
 #include <vector>

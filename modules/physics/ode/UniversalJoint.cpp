@@ -1,6 +1,6 @@
-#include "ode/UniversalJoint.h"
+#include "physics/ode/UniversalJoint.h"
 
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

@@ -1,13 +1,13 @@
-#include "ode/Vehicle.h"
+#include "physics/ode/Vehicle.h"
 
-#include "ode/Body.h"
-#include "ode/Contact.h"
-#include "ode/EntityInformer.h"
-#include "ode/Geometry.h"
-#include "ode/Space.h"
-#include "ode/SphereGeometry.h"
-#include "ode/VehicleWheel.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/VehicleWheel.h"
+#include "physics/ode/World.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMeshManager.h>

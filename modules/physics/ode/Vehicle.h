@@ -11,10 +11,10 @@
 // it); a vehicle made from a mesh owns its body, entity and scene node and
 // carries a given geometry of the world on its body.
 
-#include "ode/VehicleEngine.h"
-#include "ode/VehicleWheel.h"
+#include "physics/ode/VehicleEngine.h"
+#include "physics/ode/VehicleWheel.h"
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

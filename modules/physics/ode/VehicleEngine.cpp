@@ -1,4 +1,4 @@
-#include "ode/VehicleEngine.h"
+#include "physics/ode/VehicleEngine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // rev limit the engine gives nothing. The automatic box moves between
 // forward gears (positive ratios) at the shift revs.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "ode/VehicleWheel.h"
+#include "physics/ode/VehicleWheel.h"
 
-#include "ode/AxialGeometry.h"
-#include "ode/Contact.h"
-#include "ode/OdeMath.h"
-#include "ode/SphereGeometry.h"
+#include "physics/ode/AxialGeometry.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/OdeMath.h"
+#include "physics/ode/SphereGeometry.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneManager.h>

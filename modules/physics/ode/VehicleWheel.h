@@ -11,11 +11,11 @@
 // world keeps them); a wheel made from a mesh owns its body, geometry,
 // entity and scene node.
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
-#include "ode/SuspensionJoint.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/SuspensionJoint.h"
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

@@ -1,11 +1,11 @@
-#include "ode/World.h"
+#include "physics/ode/World.h"
 
-#include "ode/Body.h"
-#include "ode/Contact.h"
-#include "ode/DebugObject.h"
-#include "ode/Geometry.h"
-#include "ode/HashTableSpace.h"
-#include "ode/OdeMath.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/DebugObject.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/HashTableSpace.h"
+#include "physics/ode/OdeMath.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // shows its bodies in. Bodies, joints, geometries and spaces made in a world
 // must be destroyed before it.
 
-#include "ode/OdeRuntime.h"
+#include "physics/ode/OdeRuntime.h"
 
 #include <TorvaneApi/BaseApiInterface.h>
 

@@ -1,7 +1,7 @@
-#include "world/ActiveGeometriesManager.h"
+#include "physics/world/ActiveGeometriesManager.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -6,7 +6,7 @@
 // world has one, kept as the body's user data by the world; it lists, it
 // owns nothing.
 
-#include "ode/Body.h"
+#include "physics/ode/Body.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "world/DebugDisplay.h"
+#include "physics/world/DebugDisplay.h"
 
-#include "world/PhysicsApplication.h"
-#include "world/Ray.h"
+#include "physics/world/PhysicsApplication.h"
+#include "physics/world/Ray.h"
 
-#include "ode/Geometry.h"
-#include "ode/RayGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/World.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -17,7 +17,7 @@
 // module (none yet, or unloaded first) nothing is drawn and nothing of the
 // old module is touched again.
 
-#include "ode/DebugObject.h"
+#include "physics/ode/DebugObject.h"
 
 #include <TorvaneApi/ColourValue.h>
 

@@ -1,10 +1,10 @@
-#include "world/Force.h"
+#include "physics/world/Force.h"
 
-#include "world/BodyInfluences.h"
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/BodyInfluences.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/Body.h"
-#include "ode/Geometry.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

@@ -6,8 +6,8 @@
 // an origin, or a radial push away from it; limited to a radius, optionally
 // to a number of steps, and optionally centred on a moving geometry.
 
-#include "ode/ApiLink.h"
-#include "world/WorldBodies.h"
+#include "physics/ode/ApiLink.h"
+#include "physics/world/WorldBodies.h"
 
 #include <OGRE/OgreVector.h>
 

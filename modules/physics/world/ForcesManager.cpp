@@ -1,9 +1,9 @@
-#include "world/ForcesManager.h"
+#include "physics/world/ForcesManager.h"
 
-#include "world/BodyInfluences.h"
-#include "world/NamedObjects.h"
+#include "physics/world/BodyInfluences.h"
+#include "physics/world/NamedObjects.h"
 
-#include "ode/Body.h"
+#include "physics/ode/Body.h"
 
 #include <Core/os/CriticalSection.h>
 

@@ -9,8 +9,8 @@
 // Creating, removing and releasing hold the world's lock; the update runs
 // within the world's step, which holds it already.
 
-#include "world/Force.h"
-#include "world/WorldBodies.h"
+#include "physics/world/Force.h"
+#include "physics/world/WorldBodies.h"
 
 #include <ode/ode.h>
 

@@ -1,9 +1,9 @@
-#include "world/JointsManager.h"
+#include "physics/world/JointsManager.h"
 
-#include "world/NamedObjects.h"
+#include "physics/world/NamedObjects.h"
 
-#include "ode/Joint.h"
-#include "ode/JointFactory.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/JointFactory.h"
 
 #include <Core/CoreException.h>
 

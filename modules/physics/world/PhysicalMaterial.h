@@ -7,7 +7,7 @@
 // settings. Some settings are only stored for the API and affect nothing
 // here (marked "kept for the API").
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicalMaterialStock.h"
 
 namespace Kinetar
 {

@@ -5,7 +5,7 @@
 // material: shapes made without one use it, and shapes whose material is
 // removed fall back to it, so a shape never points at a destroyed material.
 
-#include "world/PhysicalMaterial.h"
+#include "physics/world/PhysicalMaterial.h"
 
 #include <Core/Collection.h>
 

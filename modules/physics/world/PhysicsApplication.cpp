@@ -1,16 +1,16 @@
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "world/NamedObjects.h"
-#include "world/PhysicalMaterial.h"
-#include "world/RaisedFlag.h"
-#include "world/Trigger.h"
+#include "physics/world/NamedObjects.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/RaisedFlag.h"
+#include "physics/world/Trigger.h"
 
-#include "ode/Body.h"
-#include "ode/Contact.h"
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/Geometry.h"
-#include "ode/Joint.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/Contact.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/Geometry.h"
+#include "physics/ode/Joint.h"
+#include "physics/ode/World.h"
 
 #include <Core/CoreException.h>
 

@@ -15,21 +15,21 @@
 // while the world steps, that waits until the step is over, since ODE is
 // still walking the geometries and the handler is still running.
 
-#include "world/ActiveGeometriesManager.h"
-#include "world/DebugDisplay.h"
-#include "ode/ApiLink.h"
-#include "world/BodyInfluences.h"
-#include "world/ForcesManager.h"
-#include "world/JointsManager.h"
-#include "world/RagdollsManager.h"
-#include "world/RaysManager.h"
-#include "world/SpacesManager.h"
-#include "world/TriggersManager.h"
-#include "world/VehiclesManager.h"
-#include "world/WorldBodies.h"
+#include "physics/world/ActiveGeometriesManager.h"
+#include "physics/world/DebugDisplay.h"
+#include "physics/ode/ApiLink.h"
+#include "physics/world/BodyInfluences.h"
+#include "physics/world/ForcesManager.h"
+#include "physics/world/JointsManager.h"
+#include "physics/world/RagdollsManager.h"
+#include "physics/world/RaysManager.h"
+#include "physics/world/SpacesManager.h"
+#include "physics/world/TriggersManager.h"
+#include "physics/world/VehiclesManager.h"
+#include "physics/world/WorldBodies.h"
 
-#include "ode/CollisionListener.h"
-#include "ode/StepListener.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/StepListener.h"
 
 #include <Core/os/CriticalSection.h>
 

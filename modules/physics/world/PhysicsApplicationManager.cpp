@@ -1,10 +1,10 @@
-#include "world/PhysicsApplicationManager.h"
+#include "physics/world/PhysicsApplicationManager.h"
 
-#include "world/RaisedFlag.h"
+#include "physics/world/RaisedFlag.h"
 
-#include "ode/ForwardFixedStepHandler.h"
-#include "ode/OdeRuntime.h"
-#include "ode/World.h"
+#include "physics/ode/ForwardFixedStepHandler.h"
+#include "physics/ode/OdeRuntime.h"
+#include "physics/ode/World.h"
 
 #include <algorithm>
 

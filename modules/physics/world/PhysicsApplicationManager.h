@@ -16,8 +16,8 @@
 // Worlds are released by the module's end (ReleaseAll), while Ogre and ODE
 // are still up: a world left to the static destructor would outlive them.
 
-#include "world/PhysicalMaterialStock.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicalMaterialStock.h"
+#include "physics/world/PhysicsApplication.h"
 
 #include <Core/CollectionEx.h>
 #include <Core/os/CriticalSection.h>

@@ -1,4 +1,4 @@
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsEnumerations.h"
 
 #include <Core/TextTable.h>
 #include <TorvaneApi/RenderQueueGroups.h>

@@ -1,6 +1,6 @@
-#include "world/RagdollsManager.h"
+#include "physics/world/RagdollsManager.h"
 
-#include "ode/Ragdoll.h"
+#include "physics/ode/Ragdoll.h"
 
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>

@@ -1,8 +1,8 @@
-#include "world/Ray.h"
+#include "physics/world/Ray.h"
 
-#include "world/ContactReport.h"
+#include "physics/world/ContactReport.h"
 
-#include "ode/RayGeometry.h"
+#include "physics/ode/RayGeometry.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,9 +8,9 @@
 // material field, which is how the collision handler tells a hit from a
 // contact between shapes.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
-#include "ode/Contact.h"
+#include "physics/ode/Contact.h"
 
 #include <OGRE/OgreVector.h>
 

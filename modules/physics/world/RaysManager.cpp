@@ -1,11 +1,11 @@
-#include "world/RaysManager.h"
+#include "physics/world/RaysManager.h"
 
-#include "world/NamedObjects.h"
-#include "world/Ray.h"
+#include "physics/world/NamedObjects.h"
+#include "physics/world/Ray.h"
 
-#include "ode/CollisionListener.h"
-#include "ode/RayGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/CollisionListener.h"
+#include "physics/ode/RayGeometry.h"
+#include "physics/ode/World.h"
 
 namespace Kinetar
 {

@@ -1,18 +1,18 @@
-#include "world/ShapeBuilders.h"
+#include "physics/world/ShapeBuilders.h"
 
-#include "world/PhysicalMaterial.h"
-#include "world/PhysicsApplication.h"
+#include "physics/world/PhysicalMaterial.h"
+#include "physics/world/PhysicsApplication.h"
 
-#include "ode/Body.h"
-#include "ode/BoxGeometry.h"
-#include "ode/CapsuleGeometry.h"
-#include "ode/ConvexGeometry.h"
-#include "ode/CylinderGeometry.h"
-#include "ode/EntityInformer.h"
-#include "ode/InfinitePlaneGeometry.h"
-#include "ode/Space.h"
-#include "ode/SphereGeometry.h"
-#include "ode/World.h"
+#include "physics/ode/Body.h"
+#include "physics/ode/BoxGeometry.h"
+#include "physics/ode/CapsuleGeometry.h"
+#include "physics/ode/ConvexGeometry.h"
+#include "physics/ode/CylinderGeometry.h"
+#include "physics/ode/EntityInformer.h"
+#include "physics/ode/InfinitePlaneGeometry.h"
+#include "physics/ode/Space.h"
+#include "physics/ode/SphereGeometry.h"
+#include "physics/ode/World.h"
 
 #include <Core/CoreException.h>
 

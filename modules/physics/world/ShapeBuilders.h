@@ -22,7 +22,7 @@
 // E_INVALID_OPERATION, a missing node, terrain heights or terrain samples
 // E_INVALID_POINTER.
 
-#include "ode/TerrainGeometry.h"
+#include "physics/ode/TerrainGeometry.h"
 
 #include <OGRE/OgrePlane.h>
 #include <OGRE/OgreQuaternion.h>

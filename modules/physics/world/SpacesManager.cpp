@@ -1,10 +1,10 @@
-#include "world/SpacesManager.h"
+#include "physics/world/SpacesManager.h"
 
-#include "world/PhysicsEnumerations.h"
+#include "physics/world/PhysicsEnumerations.h"
 
-#include "ode/HashTableSpace.h"
-#include "ode/QuadTreeSpace.h"
-#include "ode/SimpleSpace.h"
+#include "physics/ode/HashTableSpace.h"
+#include "physics/ode/QuadTreeSpace.h"
+#include "physics/ode/SimpleSpace.h"
 
 #include <algorithm>
 

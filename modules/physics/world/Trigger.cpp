@@ -1,8 +1,8 @@
-#include "world/Trigger.h"
+#include "physics/world/Trigger.h"
 
-#include "world/ContactReport.h"
+#include "physics/world/ContactReport.h"
 
-#include "ode/Geometry.h"
+#include "physics/ode/Geometry.h"
 
 namespace Kinetar
 {

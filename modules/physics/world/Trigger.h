@@ -6,7 +6,7 @@
 // is reported when the other shape's trigger flags share a bit with the
 // mask and the trigger has not used up its attempts.
 
-#include "ode/ApiLink.h"
+#include "physics/ode/ApiLink.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "world/TriggersManager.h"
+#include "physics/world/TriggersManager.h"
 
-#include "world/NamedObjects.h"
-#include "world/Trigger.h"
+#include "physics/world/NamedObjects.h"
+#include "physics/world/Trigger.h"
 
 namespace Kinetar
 {

@@ -1,6 +1,6 @@
-#include "world/VehiclesManager.h"
+#include "physics/world/VehiclesManager.h"
 
-#include "world/NamedObjects.h"
+#include "physics/world/NamedObjects.h"
 
 #include <iterator>
 

@@ -6,7 +6,7 @@
 // contacts of their wheels. Callers changing the vehicles hold the world's
 // lock.
 
-#include "ode/Vehicle.h"
+#include "physics/ode/Vehicle.h"
 
 #include <ode/ode.h>
 

@@ -1,6 +1,6 @@
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/ApplicationConstants.h"
+#include "scripting/bindings/ApplicationConstants.h"
 
 #include <iterator>
 

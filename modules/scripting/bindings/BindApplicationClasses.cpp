@@ -2,13 +2,13 @@
 // objects, the casts between the engine's object interfaces and the event
 // makers as functions of the class, and the enumeration constants.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/ApplicationConstants.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/ApplicationConstants.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
 
-#include "TorvaneAPIApplication.h"
+#include "scripting/TorvaneAPIApplication.h"
 
 #include <Core/Base.h>
 #include <Core/Event.h>

@@ -3,11 +3,11 @@
 // Scripts reach the rest of a component through the plain component class;
 // the pointer casts let a typed component go wherever a plain one is taken.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/ComponentClass.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/ComponentClass.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/ComponentsResources.h>

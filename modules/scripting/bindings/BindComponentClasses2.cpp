@@ -2,10 +2,10 @@
 // scene and resource kinds, the sound, physics and value kinds, and the GUI
 // widget kinds. Split from the first part to keep each unit light to compile.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/ComponentClass.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/ComponentClass.h"
 
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/ComponentsPhysics.h>

@@ -2,12 +2,12 @@
 // related to each other, so a class lists every entry scripts may call on
 // it, inherited ones included.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
 
 #include <Core/Base.h>
 #include <Core/CoreProperty.h>

@@ -5,12 +5,12 @@
 // wherever a component or a core object is taken. A script's value for an
 // object removed since matches no entry (LuaConverters.h).
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/BindingSupport.h"
 
 #include <Core/Event.h>
 #include <Core/Notifiable.h>

@@ -1,7 +1,7 @@
 // The physics step, split over three units so that none of them needs more
 // compiler time and memory than the others.
 
-#include "bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSteps.h"
 
 namespace Quillex
 {

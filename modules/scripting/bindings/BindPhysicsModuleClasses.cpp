@@ -3,12 +3,12 @@
 // and engines, and materials. Lua classes are not related to each other, so
 // a class lists every entry scripts may call on it.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/BindingSupport.h"
-#include "sandbox/ProjectFiles.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

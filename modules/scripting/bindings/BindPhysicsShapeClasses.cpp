@@ -2,11 +2,11 @@
 // not related to each other, so each class lists every entry scripts may
 // call on it, the inherited name and property accessors included.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/BindingSupport.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/GraphicsNodes.h>

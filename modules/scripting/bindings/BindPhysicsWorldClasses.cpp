@@ -4,11 +4,11 @@
 // their common base), a small adapter takes the script's form and calls the
 // operation; it adds nothing else.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/BindingSupport.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -8,12 +8,12 @@
 // step registers `IScriptingFile` or `IProcessFactory`: a script could never
 // use such a result, and nil is the only factory it could pass.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

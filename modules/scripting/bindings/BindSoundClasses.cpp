@@ -2,12 +2,12 @@
 // a separate product: every entry calls its operation of that name, so these
 // classes only fix what scripts can call and how arguments cross.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/BindingSupport.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

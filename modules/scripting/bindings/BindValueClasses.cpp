@@ -2,9 +2,9 @@
 // compute with. Unlike the engine's interfaces they have constructors and
 // operators, and a script's object holds its own copy of the value.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSteps.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneMath/Angle.h>

@@ -4,5 +4,5 @@
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
-#include "bindings/BindingCasts.h"
-#include "bindings/LuaConverters.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/LuaConverters.h"

@@ -1,4 +1,4 @@
-#include "bindings/BindingSupport.h"
+#include "scripting/bindings/BindingSupport.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

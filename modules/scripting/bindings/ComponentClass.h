@@ -4,10 +4,10 @@
 // The registration every typed component class shares, for the units that
 // register the component kinds between them.
 
-#include "bindings/BindingCasts.h"
-#include "bindings/HandleStamps.h"
-#include "bindings/LiveObjects.h"
-#include "bindings/LuaConverters.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/HandleStamps.h"
+#include "scripting/bindings/LiveObjects.h"
+#include "scripting/bindings/LuaConverters.h"
 
 #include <TorvaneApi/Component.h>
 

@@ -1,6 +1,6 @@
-#include "bindings/HandleStamps.h"
+#include "scripting/bindings/HandleStamps.h"
 
-#include "bindings/LiveObjects.h"
+#include "scripting/bindings/LiveObjects.h"
 
 #include <lua.hpp>
 

@@ -1,4 +1,4 @@
-#include "bindings/LiveObjects.h"
+#include "scripting/bindings/LiveObjects.h"
 
 #include <Core/LifetimeReport.h>
 

@@ -15,8 +15,8 @@
 
 #include <Core/LifetimeReport.h>
 
-#include "bindings/HandleStamps.h"
-#include "bindings/LiveObjects.h"
+#include "scripting/bindings/HandleStamps.h"
+#include "scripting/bindings/LiveObjects.h"
 
 #include <cstdint>
 

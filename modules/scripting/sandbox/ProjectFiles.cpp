@@ -1,7 +1,7 @@
-#include "sandbox/ProjectFiles.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
-#include "RunningScript.h"
-#include "ScriptingLog.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptingLog.h"
 
 #include <cerrno>
 #include <cstdlib>

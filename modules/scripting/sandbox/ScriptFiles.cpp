@@ -1,6 +1,6 @@
-#include "sandbox/ScriptFiles.h"
+#include "scripting/sandbox/ScriptFiles.h"
 
-#include "sandbox/ProjectFiles.h"
+#include "scripting/sandbox/ProjectFiles.h"
 
 #include <lua.hpp>
 

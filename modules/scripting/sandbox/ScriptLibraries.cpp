@@ -1,10 +1,10 @@
-#include "sandbox/ScriptLibraries.h"
+#include "scripting/sandbox/ScriptLibraries.h"
 
-#include "RunningScript.h"
-#include "ScriptingLog.h"
-#include "sandbox/ProjectFiles.h"
-#include "sandbox/ScriptFiles.h"
-#include "sandbox/ScriptLoaders.h"
+#include "scripting/RunningScript.h"
+#include "scripting/ScriptingLog.h"
+#include "scripting/sandbox/ProjectFiles.h"
+#include "scripting/sandbox/ScriptFiles.h"
+#include "scripting/sandbox/ScriptLoaders.h"
 
 #include <lua.hpp>
 

@@ -1,7 +1,7 @@
-#include "sandbox/ScriptLoaders.h"
+#include "scripting/sandbox/ScriptLoaders.h"
 
-#include "sandbox/ProjectFiles.h"
-#include "sandbox/ScriptFiles.h"
+#include "scripting/sandbox/ProjectFiles.h"
+#include "scripting/sandbox/ScriptFiles.h"
 
 #include <lua.hpp>
 

@@ -1,4 +1,4 @@
-#include "os/DynamicLibrary.h"
+#include "platform/core/os/DynamicLibrary.h"
 
 #include <dlfcn.h>
 

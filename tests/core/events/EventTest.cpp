@@ -13,7 +13,7 @@
 #include <Core/TargetableEvent.h>
 #include <Core/Task.h>
 
-#include "ReleaseProbe.h"
+#include "tests/support/ReleaseProbe.h"
 
 using namespace Core;
 using TestSupport::CCountedEvent;

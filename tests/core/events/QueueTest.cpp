@@ -17,8 +17,8 @@
 #include <Core/Notifiable.h>
 #include <Core/UnsynkedEventsQueue.h>
 
-#include "MemoryLog.h"
-#include "ReleaseProbe.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/ReleaseProbe.h"
 
 using namespace Core;
 using TestSupport::CCountedEvent;

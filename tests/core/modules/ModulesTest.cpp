@@ -2,7 +2,7 @@
 // start-up order, the main loop's event delivery and updates, threads,
 // signals and the parent module's own members.
 
-#include "testmodules/TestInterfaces.h"
+#include "tests/core/testmodules/TestInterfaces.h"
 
 #include <Core/ChildModule.h>
 #include <Core/CoreException.h>
@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "MemoryLog.h"
-#include "RecordingModule.h"
-#include "TempFolder.h"
-#include "ThrownException.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RecordingModule.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ThrownException.h"
 
 #include <atomic>
 #include <chrono>

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProcessWatchdog.h"
+#include "tests/support/ProcessWatchdog.h"
 
 #include <sys/syscall.h>
 #include <unistd.h>

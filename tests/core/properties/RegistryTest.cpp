@@ -10,7 +10,7 @@
 
 #include <Core/Registry.h>
 
-#include "ThrownException.h"
+#include "tests/support/ThrownException.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 
 #include <Core/INIReader.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Core;
 

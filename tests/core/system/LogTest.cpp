@@ -13,7 +13,7 @@
 
 #include <Core/Log.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Core;
 

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include <Core/os/CriticalSection.h>
-#include "os/DynamicLibrary.h"
+#include "platform/core/os/DynamicLibrary.h"
 #include <Core/os/Paths.h>
 #include <Core/os/SafeFile.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Core::Os;
 

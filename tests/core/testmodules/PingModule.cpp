@@ -4,7 +4,7 @@
 // many updates of its own and at least one of TestPong's thread, which is
 // scheduled independently and may not have run yet.
 
-#include "TestInterfaces.h"
+#include "tests/core/testmodules/TestInterfaces.h"
 
 #include <Core/ChildModule.h>
 #include <Core/Event.h>

@@ -1,7 +1,7 @@
 // "TestPong": a threaded module that publishes ITestPong and counts its
 // thread's updates.
 
-#include "TestInterfaces.h"
+#include "tests/core/testmodules/TestInterfaces.h"
 
 #include <Core/CoreException.h>
 #include <Core/ModuleCreationStruct.h>

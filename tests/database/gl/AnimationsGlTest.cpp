@@ -5,13 +5,13 @@
 // the same files, states and attachments back; a mesh instance that lost its
 // skeleton since the save passes over its "Skeleton".
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "MemoryLog.h"
-#include "MeshFixtures.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsAnimations.h>

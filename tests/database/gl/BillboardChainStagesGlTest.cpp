@@ -4,11 +4,11 @@
 // files, a prefab keeps its prefixed names and the scene root, and a chain
 // drawn at some distance is saved visible.
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

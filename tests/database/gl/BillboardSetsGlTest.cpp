@@ -3,11 +3,11 @@
 // again give the same files; a set drawn at some distance is written
 // visible; a prefab keeps "SceneRoot" and prefixes the rest.
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -4,12 +4,12 @@
 // the direction from its element's attributes, the hand-made layouts the
 // writer never produces, and the failures that cost one system only.
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "RecordingEditor.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/RecordingEditor.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -4,12 +4,12 @@
 // comes from the attributes of its element, a part the engine cannot make
 // costs its template only, and the editor adds the parts it is asked for.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "RecordingEditor.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/RecordingEditor.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -3,13 +3,13 @@
 // was edited on them, and a project saved, loaded and saved again writes the
 // same files.
 
-#include "StageSerializer.h"
-#include "FacadeScene.h"
-#include "LoggedFolder.h"
-#include "MemoryLog.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MemoryLog.h"
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <OGRE/Ogre.h>
 

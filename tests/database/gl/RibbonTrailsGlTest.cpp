@@ -5,12 +5,12 @@
 // prefab keeps "SceneRoot" and prefixes the rest; a trail hidden but drawn
 // at some distance is saved visible.
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "MeshFixtures.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -5,12 +5,12 @@
 // database log in memory, the scene's and the project's Graphics folders
 // under the test folder, the stages on the facade, and mesh fixtures.
 
-#include "FacadeScene.h"
-#include "MemoryLog.h"
-#include "MeshFixtures.h"
-#include "StageSerializer.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/StageSerializer.h"
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
 #include <filesystem>
 #include <memory>

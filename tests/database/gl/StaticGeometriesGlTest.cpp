@@ -4,12 +4,12 @@
 // the build stage, while one saved unbuilt stays so; saving again gives the
 // same file. A prefab run leaves the file alone and still builds.
 
-#include "StageGlTest.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/database/gl/StageGlTest.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "MeshFixtures.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -8,16 +8,16 @@
 // outlives the stage. The TGA writer's bytes
 // read back through the image codec the maps load with.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
-#include "FacadeScene.h"
-#include "RecordingEditor.h"
-#include "SaveCommit.h"
-#include "TgaWriter.h"
-#include "ThrownException.h"
-#include "objects/Image.h"
+#include "database/DatabaseLog.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/RecordingEditor.h"
+#include "database/SaveCommit.h"
+#include "database/TgaWriter.h"
+#include "tests/support/ThrownException.h"
+#include "graphics/objects/Image.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsTerrain.h>

@@ -2,15 +2,15 @@
 // GUI facade over CEGUI (TaharezLook on a GL window) and made again on load,
 // through the facade or through the editor's GUI workspace.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GUI.h>
 
-#include "GuiFacadeScene.h"
-#include "LoggedFolder.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/database/LoggedFolder.h"
 
 #include <gtest/gtest.h>
 

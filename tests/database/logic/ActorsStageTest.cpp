@@ -4,10 +4,10 @@
 // editor's roads by mode; prefab names; and bad input, each costing its own
 // line while the rest loads.
 
-#include "LogicStageFixture.h"
+#include "tests/database/logic/LogicStageFixture.h"
 
-#include "LUABindInterpretor.h"
-#include "RecordingLogicEditor.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/RecordingLogicEditor.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Notifiable.h>

@@ -3,10 +3,10 @@
 // behavior whose event runs its linked script; the editor's roads by mode;
 // what a save writes by mode; and bad records, each costing its own line.
 
-#include "LogicStageFixture.h"
+#include "tests/database/logic/LogicStageFixture.h"
 
-#include "LUABindInterpretor.h"
-#include "RecordingLogicEditor.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/RecordingLogicEditor.h"
 
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/Behavior.h>

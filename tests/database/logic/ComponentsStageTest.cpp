@@ -4,16 +4,16 @@
 // editor's roads by mode; the owner links a save writes, the editor is
 // handed and a prefab rewrites; and bad input, each costing its own line.
 
-#include "LogicStageFixture.h"
+#include "tests/database/logic/LogicStageFixture.h"
 
-#include "LUABindInterpretor.h"
-#include "RecordingLogicEditor.h"
-#include "LogicFakes.h"
-#include "StubGraphicsInterface.h"
-#include "graphics/StubBillboard.h"
-#include "graphics/StubBillboardSet.h"
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubWorld.h"
+#include "scripting/LUABindInterpretor.h"
+#include "tests/support/RecordingLogicEditor.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/StubBillboard.h"
+#include "tests/support/graphics/StubBillboardSet.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubWorld.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Behavior.h>

@@ -2,10 +2,10 @@
 // written in, handlers by ID, the scripting link's types, and how each read
 // fails.
 
-#include "LogicStageFixture.h"
+#include "tests/database/logic/LogicStageFixture.h"
 
-#include "LogicRecords.h"
-#include "RecordingLogicEditor.h"
+#include "database/LogicRecords.h"
+#include "tests/support/RecordingLogicEditor.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>

@@ -10,20 +10,20 @@
 //   FreshModules();                                   // empty logic scene, new scripting module
 //   Run(&...::SerializeScriptingAIBehaviors, true);   // load
 
-#include "ScriptingModule.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "DatabaseLog.h"
-#include "LUABindInterpretor.h"
-#include "LUAProcessFactory.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptingLog.h"
-#include "module/BuiltInFactories.h"
+#include "tests/support/ScriptingModule.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/DatabaseLog.h"
+#include "scripting/LUABindInterpretor.h"
+#include "scripting/LUAProcessFactory.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptingLog.h"
+#include "logic/module/BuiltInFactories.h"
 
-#include "MemoryLog.h"
-#include "StageSerializer.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/os/CriticalSection.h>
 #include <Core/os/Paths.h>

@@ -4,9 +4,9 @@
 // element and what it leaves; the editor's road; and bad input, where one
 // factory element costs only itself.
 
-#include "LogicDataFixture.h"
+#include "tests/database/logicdata/LogicDataFixture.h"
 
-#include "ActorFactory.h"
+#include "logic/ActorFactory.h"
 
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Archetype.h>

@@ -10,17 +10,17 @@
 //   FreshScene();                                                              // a new engine run
 //   Run(&CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs, true);   // load
 
-#include "DatabaseLog.h"
-#include "FileSystemDatabaseSerializerInterface.h"
-#include "LogicAPIInterface.h"
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "database/DatabaseLog.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "logic/LogicAPIInterface.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
-#include "MemoryLog.h"
-#include "RecordingEditor.h"
-#include "StageSerializer.h"
-#include "StubGraphicsInterface.h"
-#include "TempFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StageSerializer.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/os/Paths.h>
 

@@ -3,7 +3,7 @@
 // editor's roads by path, merge and prefab; and bad input, where one element
 // costs only itself.
 
-#include "LogicDataFixture.h"
+#include "tests/database/logicdata/LogicDataFixture.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graph.h>

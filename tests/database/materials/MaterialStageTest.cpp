@@ -2,14 +2,14 @@
 // material trees saved from the graphics API object and rebuilt on load,
 // through the materials themselves or through the editor's material tool.
 
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "DatabaseLog.h"
+#include "database/DatabaseLog.h"
 
-#include "FacadeScene.h"
-#include "MemoryLog.h"
-#include "RecordingEditor.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RecordingEditor.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Log.h>

@@ -4,20 +4,20 @@
 // that must not leave AIScripting or stop the load; and the empty
 // applications file.
 
-#include "ScriptingModule.h"
-#include "StageSerializer.h"
-#include "FileSystemDatabaseSerializerInterface.h"
+#include "tests/support/ScriptingModule.h"
+#include "tests/support/StageSerializer.h"
+#include "database/FileSystemDatabaseSerializerInterface.h"
 
-#include "LoggedFolder.h"
-#include "MemoryLog.h"
-#include "RecordingEditor.h"
-#include "StubGraphicsInterface.h"
+#include "tests/database/LoggedFolder.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/RecordingEditor.h"
+#include "tests/support/StubGraphicsInterface.h"
 
-#include "LogicAPIInterface.h"
-#include "LUAProcessFactory.h"
-#include "ScriptLimits.h"
-#include "ScriptingAPIInterface.h"
-#include "ScriptingLog.h"
+#include "logic/LogicAPIInterface.h"
+#include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptingLog.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>

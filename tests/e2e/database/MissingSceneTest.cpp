@@ -3,7 +3,7 @@
 // scene, the host logs the failed request, and the program runs on until
 // its window is closed.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <chrono>
 #include <filesystem>

@@ -6,7 +6,7 @@
 // not marked to be saved, the rebuilt ones are, as they were saved), and
 // the window shows the scene in their colours, with no database error.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -7,7 +7,7 @@
 // anything. Both saves write the same files with the same bytes, both runs
 // run the scene's scripts, and no load or save logs a failure.
 
-#include "WholeProject.h"
+#include "tests/e2e/database/WholeProject.h"
 
 #include <algorithm>
 #include <map>

@@ -5,7 +5,7 @@
 // the texts of the database's error lines: the start-up scene's tests read
 // both.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <algorithm>
 #include <chrono>

@@ -13,7 +13,7 @@
 // file is its node's in the nodes file), no save went back, and no journal
 // or temporary is left.
 
-#include "WholeProject.h"
+#include "tests/e2e/database/WholeProject.h"
 
 #include <tinyxml.h>
 

@@ -7,7 +7,7 @@
 // the box comes back at the height it was saved at and falls on from there,
 // and no load or save logs a failure.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // and saves the scene again: both saves write the same scene folder, no
 // database error is logged, and the window shows the loaded objects moving.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <algorithm>
 #include <chrono>

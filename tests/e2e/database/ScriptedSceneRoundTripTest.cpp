@@ -7,7 +7,7 @@
 // then the handler its script; the two saves write the same AIScripting
 // folder byte for byte, and no database error is logged.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <algorithm>
 #include <filesystem>

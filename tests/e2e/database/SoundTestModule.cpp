@@ -4,7 +4,7 @@
 // object (version 1.0), so that the database's sound stage loads a scene's
 // Sounds folder into it and saves back what it holds.
 
-#include "SoundDouble.h"
+#include "tests/support/SoundDouble.h"
 
 #include <Core/ChildModule.h>
 #include <Core/Interface.h>

@@ -3,7 +3,7 @@
 // scene's XML files, and the window shows the scene's meshes in their
 // materials, lit by its light, through its camera.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <string>
 

@@ -20,7 +20,7 @@
 //     a source and an effect.
 // CrowdScene adds a crowd of objects of every kind on top of those.
 
-#include "SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <tinyxml.h>
 

@@ -6,7 +6,7 @@
 // module loads the project a second time, then the scene again, and quits.
 // Run in the sanitizer build too: the host must end without a report.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // GameWindow.h): the title screen, the options, the profiles and the play
 // menu's new story, through clicks and typing.
 
-#include "GameWindow.h"
+#include "tests/e2e/game/GameWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the engine. It reads the game's rule files and hands them to other
 // modules through its API object, changing none of them.
 
-#include "database/SampleScene.h"
+#include "tests/e2e/database/SampleScene.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 // put each window and reads the screens' texts back; the window's grabs are
 // kept as PNG files in the build tree.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
-#include "MemoryLog.h"
+#include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
 

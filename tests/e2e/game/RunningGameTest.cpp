@@ -3,7 +3,7 @@
 // actor "Scene", so a game starts with them: the key callbacks are on and
 // Main.ini is read, and keys reach the flow states' screens.
 
-#include "GameWindow.h"
+#include "tests/e2e/game/GameWindow.h"
 
 #include <gtest/gtest.h>
 

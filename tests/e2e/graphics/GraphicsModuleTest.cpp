@@ -4,10 +4,10 @@
 // quits; an unusable one ends the start-up with exit code -1 and a log line,
 // never a crash or a hang.
 
-#include "HostRunner.h"
+#include "tests/e2e/HostRunner.h"
 
-#include "GraphicsProject.h"
-#include "XDisplay.h"
+#include "tests/support/GraphicsProject.h"
+#include "tests/support/XDisplay.h"
 
 #include <cstdlib>
 

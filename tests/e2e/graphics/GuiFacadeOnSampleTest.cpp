@@ -3,7 +3,7 @@
 // finds it at start-up and hands it to its manager, through which the logic's
 // GUI components reach the GUI.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <string>
 

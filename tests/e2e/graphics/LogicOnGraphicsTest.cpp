@@ -6,9 +6,9 @@
 // The probe then makes resources, picks and watches an area through the
 // graphics API object from its own thread while frames render.
 
-#include "HostRunner.h"
+#include "tests/e2e/HostRunner.h"
 
-#include "XDisplay.h"
+#include "tests/support/XDisplay.h"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 // window manager does ends the process normally. A GUI that cannot start
 // ends the start-up with exit code -1 and a log line naming the cause.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <chrono>
 #include <string>

@@ -4,7 +4,7 @@
 // line naming each bad item and nothing else as failed, renders what is
 // left, and ends with exit code 0 on SIGINT well within the time limit.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <sys/stat.h>
 

@@ -3,7 +3,7 @@
 // project and the start-up scene, the physics module answers the start and
 // stop events, the project is saved, and the host ends normally.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <algorithm>
 #include <filesystem>

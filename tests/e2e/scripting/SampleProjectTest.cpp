@@ -3,7 +3,7 @@
 // start-up scene, closes when its window is closed, and the scripting
 // module leaves no Lua state open.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // green and shows a red text in an overlay the project defines. The window
 // shows both, and no line of the log reports a failure.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <chrono>
 #include <cstdint>

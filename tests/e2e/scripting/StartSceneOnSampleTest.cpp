@@ -5,7 +5,7 @@
 // falls onto the floor and stays there. The recorder saves the scene late
 // in the run, so the box's height is read from the saved world.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <algorithm>
 #include <chrono>

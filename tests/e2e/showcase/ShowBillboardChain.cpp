@@ -1,4 +1,4 @@
-#include "ShowBillboardParts.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -3,7 +3,7 @@
 
 // The parts of the word "billboards", one per family.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 namespace Showcase
 {

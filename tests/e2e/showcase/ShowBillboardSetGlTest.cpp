@@ -1,11 +1,11 @@
 // The showcase's billboard ring, built on the graphics facade of a real GL
 // application through the graphics API alone, as the showcase module does.
 
-#include "ShowBillboardParts.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "objects/BillboardSet.h"
+#include "graphics/objects/BillboardSet.h"
 
 #include <gtest/gtest.h>
 

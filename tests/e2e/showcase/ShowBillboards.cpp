@@ -1,6 +1,6 @@
 // The word "billboards": each billboard family builds its part in turn.
 
-#include "ShowBillboardParts.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 namespace Showcase
 {

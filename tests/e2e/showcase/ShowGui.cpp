@@ -8,7 +8,7 @@
 // graphics thread and the scripting processes before the logic module ends
 // its components, which must find them gone.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Component.h>

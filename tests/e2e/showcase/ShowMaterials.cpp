@@ -3,7 +3,7 @@
 // unit made on it (a manual colour modulating the lit one). The pillar keeps
 // the stone, so a grab tells the two apart.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsResources.h>

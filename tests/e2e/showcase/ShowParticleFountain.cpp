@@ -1,4 +1,4 @@
-#include "ShowParticleFountain.h"
+#include "tests/e2e/showcase/ShowParticleFountain.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>

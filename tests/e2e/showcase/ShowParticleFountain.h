@@ -4,7 +4,7 @@
 // The ParticleFX half of the showcase's "particles": a fountain from the
 // project's template "Showcase/Fountain", in front of the start-up camera.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 namespace Showcase
 {

@@ -2,8 +2,8 @@
 // made from the same template, started, so the two stand side by side in
 // front of the start-up camera.
 
-#include "ShowParticleFountain.h"
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowParticleFountain.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -5,7 +5,7 @@
 // component, whose handler runs a script that writes one line to the engine
 // log (the trigger reports once: its attempts are limited to one).
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Component.h>

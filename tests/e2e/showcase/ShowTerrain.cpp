@@ -3,7 +3,7 @@
 // painted on by the round brush and a light map computed from the fixed sun,
 // so a grab shows lit, textured hills.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 #include <TorvaneApi/GraphicsTerrain.h>

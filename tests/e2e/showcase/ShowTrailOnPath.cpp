@@ -2,7 +2,7 @@
 // Cube on a looping path flow, a fading ribbon trail behind it, over a water
 // surface below the Cube that hides the rider from its refraction.
 
-#include "ShowBillboardParts.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -4,7 +4,7 @@
 // the project's density map, both following the ground's heights. The
 // camera then flies a loop over them, so pages load and fade as it goes.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsResources.h>

@@ -13,7 +13,7 @@
 // module still runs (the GUI ends with the graphics thread, which stops
 // before the modules end), or else when the module's interfaces go.
 
-#include "ShowcaseWords.h"
+#include "tests/e2e/showcase/ShowcaseWords.h"
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>

@@ -4,7 +4,7 @@
 // "gui" button is clicked with xdotool: its script writes the button's ID
 // to Main.log; the "physics" ball falls into a trigger, whose script logs it.
 
-#include "SampleWindow.h"
+#include "tests/e2e/SampleWindow.h"
 
 #include <chrono>
 #include <csignal>

@@ -3,14 +3,14 @@
 // unique, what is marked instanced and unsaved, where the node hangs, what a
 // failed set-up leaves behind (nothing) and what a removal takes down.
 
-#include "FacadeScene.h"
+#include "tests/support/FacadeScene.h"
 
-#include "GameManager.h"
-#include "actors/factories/EffectNodeFactory.h"
-#include "effects/Effect.h"
+#include "game/GameManager.h"
+#include "game/actors/factories/EffectNodeFactory.h"
+#include "game/effects/Effect.h"
 
-#include "LogicManager.h"
-#include "module/Axilane.h"
+#include "logic/LogicManager.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/ComponentsScene.h>

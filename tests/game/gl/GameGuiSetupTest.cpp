@@ -3,11 +3,11 @@
 // an error of the game's or of CEGUI's, and a second project load's set-up
 // on the same GUI does too.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
-#include "GameManager.h"
-#include "console/LogConsole.h"
-#include "gui/GUICallback.h"
+#include "game/GameManager.h"
+#include "game/console/LogConsole.h"
+#include "game/gui/GUICallback.h"
 
 #include <Core/Log.h>
 

@@ -3,11 +3,11 @@
 // the doctrine's icon from the sample's doctrine image set and its lines in
 // the game's fonts, and CEGUI finds nothing to complain about.
 
-#include "GuiFacadeScene.h"
+#include "tests/support/GuiFacadeScene.h"
 
-#include "GameManager.h"
-#include "rpg/Doctrine.h"
-#include "rpg/UnitRpgManager.h"
+#include "game/GameManager.h"
+#include "game/rpg/Doctrine.h"
+#include "game/rpg/UnitRpgManager.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>

@@ -3,7 +3,7 @@
 // back from IComponent crosses a library boundary, as it does when one
 // module casts a component another module made.
 
-#include "ComponentCastMaker.h"
+#include "tests/logic/componentcast/ComponentCastMaker.h"
 
 #include <TorvaneApi/ComponentsScene.h>
 // The link watches the camera: its class must be complete where it is set.

@@ -2,11 +2,11 @@
 // frame-tag listener the state component becomes, and what a release leaves
 // behind on the state.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubAnimationState.h"
-#include "graphics/StubAnimationsCollection.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubAnimationState.h"
+#include "tests/support/graphics/StubAnimationsCollection.h"
 
-#include "components/AnimationComponents.h"
+#include "logic/components/AnimationComponents.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/GraphicsAnimations.h>

@@ -3,12 +3,12 @@
 // links, and the transform operations that reach a billboard or an element
 // (or stay in the cache while nothing is linked).
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubBillboard.h"
-#include "graphics/StubBillboardChain.h"
-#include "graphics/StubBillboardSet.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubBillboard.h"
+#include "tests/support/graphics/StubBillboardChain.h"
+#include "tests/support/graphics/StubBillboardSet.h"
 
-#include "components/BillboardComponents.h"
+#include "logic/components/BillboardComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneMath/Angle.h>

@@ -2,10 +2,10 @@
 // that reach the bone or the camera (or stay in the cache while nothing is
 // linked).
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubCamera.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubCamera.h"
 
-#include "components/BoneCameraComponents.h"
+#include "logic/components/BoneCameraComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

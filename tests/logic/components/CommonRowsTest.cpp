@@ -3,10 +3,10 @@
 // same way in every kind, unknown properties name the kind, and events and
 // scripting globals go through one frame.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubCamera.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubCamera.h"
 
-#include "Component.h"
+#include "logic/Component.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/EventHandler.h>

@@ -2,10 +2,10 @@
 // manager, each kind in its own registry; a failed look-up keeps the link;
 // whatever road the manager removes the object by, the component lets go.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "GraphFactory.h"
-#include "components/GraphComponents.h"
+#include "logic/GraphFactory.h"
+#include "logic/components/GraphComponents.h"
 
 #include <Core/CoreProperty.h>
 

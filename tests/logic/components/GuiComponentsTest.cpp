@@ -4,17 +4,17 @@
 // firing order, with "_id"; several components on one window; windows the
 // GUI module destroyed; no GUI module at all.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "LogicFakes.h"
-#include "MemoryLog.h"
-#include "StubGUIInterface.h"
-#include "gui/StubGUIWindow.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/StubGUIInterface.h"
+#include "tests/support/gui/StubGUIWindow.h"
 
-#include "components/GuiEventHandOver.h"
-#include "components/GuiRangeComponents.h"
-#include "components/GuiWidgetComponents.h"
-#include "module/Axilane.h"
+#include "logic/components/GuiEventHandOver.h"
+#include "logic/components/GuiRangeComponents.h"
+#include "logic/components/GuiWidgetComponents.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

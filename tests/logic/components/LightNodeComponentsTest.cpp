@@ -2,9 +2,9 @@
 // the light or the node (and those that stay in the cache), and what an
 // unlinked component keeps.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "components/LightNodeComponents.h"
+#include "logic/components/LightNodeComponents.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

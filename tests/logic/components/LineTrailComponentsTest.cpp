@@ -1,11 +1,11 @@
 // Renderable-line and ribbon-trail components: the "Object" link of both
 // kinds, a trail without API object, and the visibility only the trail takes.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubRenderableLine.h"
-#include "graphics/StubRibbonTrail.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubRenderableLine.h"
+#include "tests/support/graphics/StubRibbonTrail.h"
 
-#include "components/LineTrailComponents.h"
+#include "logic/components/LineTrailComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsSceneObjects.h>

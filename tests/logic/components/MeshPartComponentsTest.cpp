@@ -1,10 +1,10 @@
 // Skeleton-instance and submesh-instance components: the mesh instance
 // "Entity" names, and the part of it "Object" links.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubSubmeshInstance.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubSubmeshInstance.h"
 
-#include "components/MeshPartComponents.h"
+#include "logic/components/MeshPartComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 

@@ -3,12 +3,12 @@
 // count before the engine sees it), and the emitter operations that reach the
 // emitter (or stay in the cache while nothing is linked).
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubParticleAffector.h"
-#include "graphics/StubParticleEmitter.h"
-#include "graphics/StubParticleSystem.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubParticleAffector.h"
+#include "tests/support/graphics/StubParticleEmitter.h"
+#include "tests/support/graphics/StubParticleSystem.h"
 
-#include "components/ParticlePartComponents.h"
+#include "logic/components/ParticlePartComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 

@@ -1,11 +1,11 @@
 // Path and path-flow components: the path link by name, the flow link by
 // index inside the path, and what setting the component object derives.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubPath.h"
-#include "graphics/StubPathFlow.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubPath.h"
+#include "tests/support/graphics/StubPathFlow.h"
 
-#include "components/PathComponents.h"
+#include "logic/components/PathComponents.h"
 
 #include <TorvaneApi/GraphicsParticles.h>
 

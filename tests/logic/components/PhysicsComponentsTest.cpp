@@ -2,14 +2,14 @@
 // no world: the look-ups go to the physics interface the logic manager
 // holds at that moment, and without one the links stay and a Warning says so.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "MemoryLog.h"
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubWorld.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubWorld.h"
 
-#include "components/PhysicsShapeComponents.h"
-#include "module/Axilane.h"
+#include "logic/components/PhysicsShapeComponents.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/Log.h>
 

@@ -3,20 +3,20 @@
 // ragdoll's link, the trigger's receiver handed from component to component,
 // and a missing physics module.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "MemoryLog.h"
-#include "physics/StubPhysicsInterface.h"
-#include "physics/StubRagdoll.h"
-#include "physics/StubRay.h"
-#include "physics/StubJoint.h"
-#include "physics/StubForce.h"
-#include "physics/StubTrigger.h"
-#include "physics/StubWorld.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubRagdoll.h"
+#include "tests/support/physics/StubRay.h"
+#include "tests/support/physics/StubJoint.h"
+#include "tests/support/physics/StubForce.h"
+#include "tests/support/physics/StubTrigger.h"
+#include "tests/support/physics/StubWorld.h"
 
-#include "components/PhysicsLinkComponents.h"
-#include "components/TriggerComponents.h"
-#include "module/Axilane.h"
+#include "logic/components/PhysicsLinkComponents.h"
+#include "logic/components/TriggerComponents.h"
+#include "logic/module/Axilane.h"
 
 #include <map>
 #include <string>

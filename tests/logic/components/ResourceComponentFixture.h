@@ -11,8 +11,8 @@
 //   auto& component = Make<Axilane::CComponentTechnique>("Technique");
 //   component.SetPropertyValue("Material", "Rock");
 
-#include "graphics/ResourceStubs.h"
-#include "SceneComponentFixture.h"
+#include "tests/support/graphics/ResourceStubs.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
 #include <map>
 #include <memory>

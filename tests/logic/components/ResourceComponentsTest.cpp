@@ -3,15 +3,15 @@
 // the graphics module, the material chain links top down, links end with
 // their resources, and the kinds publish and show what they link.
 
-#include "ResourceComponentFixture.h"
+#include "tests/logic/components/ResourceComponentFixture.h"
 
-#include "EventHandlerBlueprint.h"
-#include "MemoryLog.h"
-#include "components/MaterialComponents.h"
-#include "components/OverlayComponents.h"
-#include "components/RenderTargetComponents.h"
-#include "components/TextureComponents.h"
-#include "module/Axilane.h"
+#include "logic/EventHandlerBlueprint.h"
+#include "tests/support/MemoryLog.h"
+#include "logic/components/MaterialComponents.h"
+#include "logic/components/OverlayComponents.h"
+#include "logic/components/RenderTargetComponents.h"
+#include "logic/components/TextureComponents.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/EventHandler.h>

@@ -16,15 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include "BuiltInComponents.h"
-#include "LogicFakes.h"
-#include "StubGraphicsInterface.h"
+#include "tests/support/BuiltInComponents.h"
+#include "tests/support/LogicFakes.h"
+#include "tests/support/StubGraphicsInterface.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
 
-#include "LogicManager.h"
-#include "module/BuiltInFactories.h"
+#include "logic/LogicManager.h"
+#include "logic/module/BuiltInFactories.h"
 
 #include <functional>
 #include <map>

@@ -2,11 +2,11 @@
 // "Object" link of each kind, the particle system that has no API object,
 // and visibility as the only operation that reaches the object.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubPagedGeometry.h"
-#include "graphics/StubParticleSystem.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubPagedGeometry.h"
+#include "tests/support/graphics/StubParticleSystem.h"
 
-#include "components/SceneObjectComponents.h"
+#include "logic/components/SceneObjectComponents.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsParticles.h>

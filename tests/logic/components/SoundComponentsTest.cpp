@@ -4,14 +4,14 @@
 // object; the listener, source and effect hand their transform to their
 // object; the effect slot never passes an event on.
 
-#include "MemoryLog.h"
-#include "SceneComponentFixture.h"
-#include "SoundDouble.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/SoundDouble.h"
 
-#include "Actor.h"
-#include "Component.h"
-#include "components/SoundComponents.h"
-#include "module/Axilane.h"
+#include "logic/Actor.h"
+#include "logic/Component.h"
+#include "logic/components/SoundComponents.h"
+#include "logic/module/Axilane.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/EventHandler.h>

@@ -2,10 +2,10 @@
 // typed component hands a script the same object, a transform a script
 // gives the component reaches it, and a removed object reads nil.
 
-#include "SceneComponentFixture.h"
-#include "SoundDouble.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/SoundDouble.h"
 
-#include "LUABindInterpretor.h"
+#include "scripting/LUABindInterpretor.h"
 
 #include <TorvaneApi/Scripting.h>
 

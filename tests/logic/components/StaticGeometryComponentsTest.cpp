@@ -2,10 +2,10 @@
 // batch's origin, the visibility that reaches the batch, and the transforms
 // that stay in the cache.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubStaticGeometry.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubStaticGeometry.h"
 
-#include "components/StaticGeometryComponents.h"
+#include "logic/components/StaticGeometryComponents.h"
 
 #include <TorvaneApi/GraphicsSceneObjects.h>
 

@@ -2,11 +2,11 @@
 // look-up failures that pass on unchanged, and the visibility neither object
 // takes.
 
-#include "SceneComponentFixture.h"
-#include "graphics/StubTerrain.h"
-#include "graphics/StubTerrainBrush.h"
+#include "tests/logic/components/SceneComponentFixture.h"
+#include "tests/support/graphics/StubTerrain.h"
+#include "tests/support/graphics/StubTerrainBrush.h"
 
-#include "components/TerrainComponents.h"
+#include "logic/components/TerrainComponents.h"
 
 #include <TorvaneApi/GraphicsTerrain.h>
 

@@ -3,10 +3,10 @@
 // component, the new one reports to it with the object event ids, and a
 // null trigger clears every link.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "components/ResourceComponent.h"
-#include "physics/StubWorld.h"
+#include "logic/components/ResourceComponent.h"
+#include "tests/support/physics/StubWorld.h"
 
 #include <TorvaneApi/ComponentsPhysics.h>
 #include <TorvaneApi/PhysicsTrigger.h>

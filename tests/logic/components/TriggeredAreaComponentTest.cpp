@@ -3,9 +3,9 @@
 // refusing reports hand the receiver over as the kind says, and neither a
 // removed area nor a destroyed component leaves a pointer behind.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "components/TriggerComponents.h"
+#include "logic/components/TriggerComponents.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/EventHandler.h>

@@ -4,10 +4,10 @@
 // value to the interpretor as "_object" and a released component takes its
 // globals back.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "components/ValueCompoundComponents.h"
-#include "components/ValueScalarComponents.h"
+#include "logic/components/ValueCompoundComponents.h"
+#include "logic/components/ValueScalarComponents.h"
 
 #include <TorvaneApi/Component.h>
 

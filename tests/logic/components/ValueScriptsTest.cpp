@@ -4,12 +4,12 @@
 // behavior globals follow the attached list; a destroyed component is out
 // of every script's reach.
 
-#include "SceneComponentFixture.h"
+#include "tests/logic/components/SceneComponentFixture.h"
 
-#include "components/ValueCompoundComponents.h"
-#include "components/ValueScalarComponents.h"
+#include "logic/components/ValueCompoundComponents.h"
+#include "logic/components/ValueScalarComponents.h"
 
-#include "LUABindInterpretor.h"
+#include "scripting/LUABindInterpretor.h"
 
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Scripting.h>

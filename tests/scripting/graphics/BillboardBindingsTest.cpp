@@ -2,9 +2,9 @@
 // states and their collections, Fresnel surfaces and lines, called from
 // scripts on the graphics module's own objects.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
+#include "tests/support/MeshFixtures.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsMeshes.h>

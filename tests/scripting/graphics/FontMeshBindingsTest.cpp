@@ -3,10 +3,10 @@
 // mesh instance of it with its skeleton instance, bones and a tag point, an
 // image font and a compositor, all the graphics module's own objects.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
-#include "objects/TagPoint.h"
+#include "tests/support/MeshFixtures.h"
+#include "graphics/objects/TagPoint.h"
 
 #include <TorvaneApi/GraphicsCompositors.h>
 

@@ -5,9 +5,9 @@
 // object is the global `gapi`, as the engine publishes it, and its objects
 // are the module's own wrappers.
 
-#include "BindingsFixture.h"
+#include "tests/scripting/BindingsFixture.h"
 
-#include "HeadlessFacade.h"
+#include "tests/support/HeadlessFacade.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,7 +1,7 @@
 // What every graphics class shares: scripts see the classes and the API
 // object, and cannot make objects of their own.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
 #include <string>
 

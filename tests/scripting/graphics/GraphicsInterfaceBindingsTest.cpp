@@ -2,7 +2,7 @@
 // API class under its own name, the overloads told apart by their
 // arguments, lists as tables, and failures as the engine's Lua errors.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
 
 #include <Core/os/CriticalSection.h>

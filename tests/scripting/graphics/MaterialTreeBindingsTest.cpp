@@ -4,9 +4,9 @@
 // are chosen by the arguments' number and types, and operations the classes
 // do not offer have no name.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "NullTextureManager.h"
+#include "tests/support/NullTextureManager.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

@@ -3,11 +3,11 @@
 // them, on the graphics module's own objects over a headless Ogre. Viewports
 // and render windows need a real window, so only their classes are checked.
 
-#include "GpuParametersFixture.h"
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/support/GpuParametersFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "objects/GpuProgramParameters.h"
-#include "objects/Image.h"
+#include "graphics/objects/GpuProgramParameters.h"
+#include "graphics/objects/Image.h"
 
 #include <Core/ApiError.h>
 

@@ -2,12 +2,12 @@
 // sub-meshes and movable texts of the real graphics module over a headless
 // Ogre; render textures, which need a renderer's surface, on a small double.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
-#include "NullTextureManager.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/NullTextureManager.h"
 
-#include "application/GraphicApplicationManager.h"
+#include "graphics/application/GraphicApplicationManager.h"
 
 #include <OGRE/Ogre.h>
 #include <OGRE/Overlay/OgreFont.h>

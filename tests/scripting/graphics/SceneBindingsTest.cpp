@@ -3,7 +3,7 @@
 // told apart, what crosses as copies, and script values of objects the
 // facade has removed.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -2,11 +2,11 @@
 // queue, paged vegetation, manual objects and projectors of the real
 // graphics module over a headless Ogre.
 
-#include "graphics/GraphicsBindingsFixture.h"
+#include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
-#include "MeshFixtures.h"
+#include "tests/support/MeshFixtures.h"
 
-#include "objects/RenderSystemCapabilities.h"
+#include "graphics/objects/RenderSystemCapabilities.h"
 
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreRenderSystemCapabilities.h>

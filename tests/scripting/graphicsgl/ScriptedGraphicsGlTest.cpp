@@ -3,10 +3,10 @@
 // project's text to an overlay and draws into a render texture, and the
 // frames that follow show all three.
 
-#include "BindingsFixture.h"
-#include "FacadeScene.h"
-#include "MeshFixtures.h"
-#include "RenderTargetImage.h"
+#include "tests/scripting/BindingsFixture.h"
+#include "tests/support/FacadeScene.h"
+#include "tests/support/MeshFixtures.h"
+#include "tests/support/RenderTargetImage.h"
 
 #include <TorvaneApi/GraphicsOverlays.h>
 #include <TorvaneApi/GraphicsResources.h>

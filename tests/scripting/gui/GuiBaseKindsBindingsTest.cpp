@@ -2,7 +2,7 @@
 // scripts hold them: each kind answers the window's entries and its own,
 // and nothing another kind or the window has on top.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -6,8 +6,8 @@
 // windows are the module's own wrappers. Everything runs on the test's
 // thread, which owns the GL context.
 
-#include "BindingsFixture.h"
-#include "GuiFacadeScene.h"
+#include "tests/scripting/BindingsFixture.h"
+#include "tests/support/GuiFacadeScene.h"
 
 #include <TorvaneApi/GUI.h>
 

@@ -1,7 +1,7 @@
 // What every GUI class shares: scripts see the classes and the API object,
 // and cannot make objects of their own.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 namespace
 {

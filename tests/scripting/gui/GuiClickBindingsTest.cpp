@@ -3,9 +3,9 @@
 // the receiver is called when the logic tick delivers the queue. Real
 // clicks are injected through the facade at a button a script built.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <Core/Event.h>
 #include <Core/Eventable.h>

@@ -3,7 +3,7 @@
 // sliders, spinners and tab controls, each a Lua class of its own with the
 // window operations first.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIContainers.h>

@@ -4,7 +4,7 @@
 // nil for an item or a segment is refused with a Lua error, and values come
 // back as copies.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 #include <TorvaneApi/GUIEditboxes.h>
 #include <TorvaneApi/GUIFrameWindow.h>

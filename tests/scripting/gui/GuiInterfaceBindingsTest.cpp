@@ -1,9 +1,9 @@
 // The GUI API class as scripts reach it through `guiapi`: every listed
 // operation with its overloads, and calls on real windows of the GUI.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
-#include "components/GuiEventHandOver.h"
+#include "logic/components/GuiEventHandOver.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

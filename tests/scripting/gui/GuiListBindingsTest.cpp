@@ -3,7 +3,7 @@
 // answers the window's entries and its own, the item answers its own only,
 // and a deleted item refuses every call as a Lua error.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUIButtons.h>

@@ -3,7 +3,7 @@
 // images, nil for object parameters, copies as results, and windows whose
 // GUI window is gone.
 
-#include "gui/GuiBindingsFixture.h"
+#include "tests/scripting/gui/GuiBindingsFixture.h"
 
 #include <TorvaneApi/GUIResources.h>
 

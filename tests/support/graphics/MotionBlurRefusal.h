@@ -4,7 +4,7 @@
 // The refusals of the pixel motion blur's support test, as the pure tests
 // and the one on our GL window both read them.
 
-#include "effects/PixelMotionBlur.h"
+#include "graphics/effects/PixelMotionBlur.h"
 
 #include <OGRE/OgreException.h>
 

@@ -4,8 +4,8 @@
 // The curve the spline-track tests drive their tracks along, and the step
 // clock that all flows share, for the pure tests and those in a scene alike.
 
-#include "scene/SplineTrack.h"
-#include "scene/SplineTrackFlow.h"
+#include "graphics/scene/SplineTrack.h"
+#include "graphics/scene/SplineTrackFlow.h"
 
 #include <OGRE/OgreSimpleSpline.h>
 #include <OGRE/OgreVector.h>

@@ -4,12 +4,12 @@
 // The physics API object over the module's world manager, in a headless
 // scene; every world and material the test made is gone afterwards.
 
-#include "world/PhysicsApplicationManager.h"
-#include "api/PhysicsAPIInterface.h"
+#include "physics/world/PhysicsApplicationManager.h"
+#include "physics/api/PhysicsAPIInterface.h"
 
-#include "ode/OdeRuntime.h"
+#include "physics/ode/OdeRuntime.h"
 
-#include "HeadlessOgre.h"
+#include "tests/support/HeadlessOgre.h"
 
 #include <Core/os/CriticalSection.h>
 

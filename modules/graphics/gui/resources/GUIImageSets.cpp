@@ -1,7 +1,7 @@
-#include "gui/resources/GUIImageSets.h"
+#include "graphics/gui/resources/GUIImageSets.h"
 
-#include "gui/GuiText.h"
-#include "gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
 
 #include <CEGUI/ImageManager.h>
 #include <CEGUI/Renderer.h>

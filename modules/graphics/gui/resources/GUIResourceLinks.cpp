@@ -1,9 +1,9 @@
-#include "gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
 
-#include "gui/resources/GUIResources.h"
+#include "graphics/gui/resources/GUIResources.h"
 
-#include "gui/GuiText.h"
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
 #include <CEGUI/Font.h>
 #include <CEGUI/FontManager.h>

@@ -1,10 +1,10 @@
-#include "gui/resources/GUIResources.h"
+#include "graphics/gui/resources/GUIResources.h"
 
-#include "gui/resources/GUIBasicImageView.h"
-#include "gui/resources/GUIImageSets.h"
-#include "gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/resources/GUIBasicImageView.h"
+#include "graphics/gui/resources/GUIImageSets.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
 
-#include "gui/GuiText.h"
+#include "graphics/gui/GuiText.h"
 
 #include <Core/PropertyTable.h>
 

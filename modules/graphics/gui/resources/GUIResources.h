@@ -10,7 +10,7 @@
 // Reading or writing a property that a wrapper lacks fails with E_ITEM_NOT_FOUND,
 // "Property not found - " and the name when asked by name.
 
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 #include <TorvaneApi/GUIResources.h>
 
 #include <Core/PropertiesCollection.h>

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ButtonBase.h>
 

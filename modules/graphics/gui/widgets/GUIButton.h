@@ -4,7 +4,7 @@
 // The wrapper of CEGUI buttons that have no class of their own, and what
 // every button kind shares: IsPushed.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUICheckbox.h"
+#include "graphics/gui/widgets/GUICheckbox.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ToggleButton.h>
 

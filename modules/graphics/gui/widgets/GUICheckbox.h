@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI check boxes (CEGUI::ToggleButton in 0.8).
 
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

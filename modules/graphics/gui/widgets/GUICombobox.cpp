@@ -1,9 +1,9 @@
-#include "gui/widgets/GUICombobox.h"
+#include "graphics/gui/widgets/GUICombobox.h"
 
-#include "gui/widgets/GUIEditbox.h"
+#include "graphics/gui/widgets/GUIEditbox.h"
 
-#include "gui/widgets/GUIListboxItem.h"
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIEditboxes.h>

@@ -6,7 +6,7 @@
 // through their links, so every getter hands out the one wrapper a part
 // has; the items are the list box items (GUIListboxItem.h).
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUICombobox.h>
 

@@ -6,7 +6,7 @@
 // name it reaches the CEGUI window's properties, by index nothing (unless
 // the caller hands in a collection).
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,7 +1,7 @@
-#include "gui/widgets/GUIDroplist.h"
+#include "graphics/gui/widgets/GUIDroplist.h"
 
-#include "gui/widgets/GUIListbox.inl"
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIListbox.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ComboDropList.h>
 

@@ -5,7 +5,7 @@
 // all but its rows, its sizes and its new items, which keep CEGUI's
 // selection colours.
 
-#include "gui/widgets/GUIListbox.h"
+#include "graphics/gui/widgets/GUIListbox.h"
 
 #include <TorvaneApi/GUIListboxes.h>
 

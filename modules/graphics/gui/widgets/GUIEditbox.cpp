@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIEditbox.h"
+#include "graphics/gui/widgets/GUIEditbox.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Editbox.h>
 

@@ -1,4 +1,4 @@
-#include "gui/widgets/GUIEnumerationTexts.h"
+#include "graphics/gui/widgets/GUIEnumerationTexts.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI frame windows.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIFrameWindow.h>
 

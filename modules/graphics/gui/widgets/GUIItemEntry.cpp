@@ -1,7 +1,7 @@
-#include "gui/widgets/GUIItemEntry.h"
+#include "graphics/gui/widgets/GUIItemEntry.h"
 
-#include "gui/widgets/GUIItemListOperations.h"
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemEntry.h>
 

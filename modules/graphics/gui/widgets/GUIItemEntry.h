@@ -4,7 +4,7 @@
 // The wrapper of CEGUI item entries, the items of item lists and item list
 // boxes. It sets no starting size: an entry's size is its list's business.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

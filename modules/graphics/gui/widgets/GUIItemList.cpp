@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIItemList.h"
+#include "graphics/gui/widgets/GUIItemList.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemListBase.h>
 

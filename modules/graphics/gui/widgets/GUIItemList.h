@@ -5,8 +5,8 @@
 // (those have wrappers of their own), and of any item list an entry's owner
 // list has no item-list wrapper for. It sets no starting size.
 
-#include "gui/widgets/GUIItemListOperations.h"
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

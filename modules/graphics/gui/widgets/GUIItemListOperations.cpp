@@ -1,13 +1,13 @@
-#include "gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
 
-#include "gui/widgets/GUIEnumerationTexts.h"
-#include "gui/widgets/GUIItemEntry.h"
-#include "gui/widgets/GUIItemList.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/widgets/GUIEnumerationTexts.h"
+#include "graphics/gui/widgets/GUIItemEntry.h"
+#include "graphics/gui/widgets/GUIItemList.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
-#include "gui/GuiText.h"
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListBase.h>

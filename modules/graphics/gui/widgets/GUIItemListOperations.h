@@ -13,7 +13,7 @@
 // CEGUI's exceptions: the wrappers decide which ones they turn into their
 // own failures.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 #include <TorvaneMath/Rectangle.h>

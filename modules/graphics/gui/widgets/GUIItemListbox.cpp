@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIItemListbox.h"
+#include "graphics/gui/widgets/GUIItemListbox.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ItemEntry.h>
 #include <CEGUI/widgets/ItemListbox.h>

@@ -5,8 +5,8 @@
 // item list's (GUIItemListOperations), but for the sort mode, which it
 // hands through as CEGUI holds it, unmapped and unchecked.
 
-#include "gui/widgets/GUIItemListOperations.h"
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

@@ -1,7 +1,7 @@
-#include "gui/widgets/GUIListHeader.h"
+#include "graphics/gui/widgets/GUIListHeader.h"
 
-#include "gui/widgets/GUIListHeaderSegment.h"
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIListHeaderSegment.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/ListHeader.h>
 

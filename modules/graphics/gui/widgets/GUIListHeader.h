@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI list headers.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMultiColumnLists.h>
 

@@ -1,8 +1,8 @@
-#include "gui/widgets/GUIListHeaderSegment.h"
+#include "graphics/gui/widgets/GUIListHeaderSegment.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
-#include "gui/resources/GUIImageSets.h"
+#include "graphics/gui/resources/GUIImageSets.h"
 
 #include <CEGUI/widgets/ListHeaderSegment.h>
 

@@ -4,7 +4,7 @@
 // The wrapper of CEGUI list header segments, and the sort-direction mapping
 // the segment, the list header and the multi-column list share.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMultiColumnLists.h>
 

@@ -1,7 +1,7 @@
-#include "gui/widgets/GUIListbox.h"
+#include "graphics/gui/widgets/GUIListbox.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
-#include "gui/widgets/GUIListbox.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIListbox.inl"
 
 namespace TorvaneApi
 {

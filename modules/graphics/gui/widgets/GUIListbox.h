@@ -8,7 +8,7 @@
 // new items get the engine's selection colours). The member definitions
 // live in GUIListbox.inl, which only the list classes' sources include.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIListboxes.h>
 

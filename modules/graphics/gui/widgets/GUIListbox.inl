@@ -4,8 +4,8 @@
 #ifndef PRISMANE_GUILISTBOX_INL
 #define PRISMANE_GUILISTBOX_INL
 
-#include "gui/widgets/GUIListbox.h"
-#include "gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIListbox.h"
+#include "graphics/gui/widgets/GUIListboxItem.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,12 +1,12 @@
-#include "gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIListboxItem.h"
 
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
-#include "gui/GuiAPIInterface.h"
-#include "gui/GuiText.h"
-#include "gui/GuiWrapperKeeper.h"
-#include "gui/resources/GUIImageSets.h"
-#include "gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
+#include "graphics/gui/resources/GUIImageSets.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -1,4 +1,4 @@
-#include "gui/widgets/GUIMenu.inl"
+#include "graphics/gui/widgets/GUIMenu.inl"
 
 namespace TorvaneApi
 {

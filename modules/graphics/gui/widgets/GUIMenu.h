@@ -6,7 +6,7 @@
 // for both classes. The item-list operations forward to the bodies every
 // item list shares (GUIItemListOperations.h).
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMenus.h>
 

@@ -4,16 +4,16 @@
 #ifndef PRISMANE_GUIMENU_INL
 #define PRISMANE_GUIMENU_INL
 
-#include "gui/widgets/GUIMenu.h"
+#include "graphics/gui/widgets/GUIMenu.h"
 
-#include "gui/widgets/GUIItemListOperations.h"
-#include "gui/widgets/GUIMenuItem.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "gui/widgets/GUIWindowFamily.inl"
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIMenuItem.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
-#include "gui/GuiText.h"
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
 #include <Core/ValueGuard.h>
 

@@ -1,12 +1,12 @@
-#include "gui/widgets/GUIMenuItem.h"
+#include "graphics/gui/widgets/GUIMenuItem.h"
 
-#include "gui/widgets/GUIItemListOperations.h"
-#include "gui/widgets/GUIPopupMenu.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "gui/widgets/GUIWindowFamily.inl"
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/widgets/GUIItemListOperations.h"
+#include "graphics/gui/widgets/GUIPopupMenu.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
-#include "gui/GuiWrapperKeeper.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
 
 #include <Core/CoreException.h>
 

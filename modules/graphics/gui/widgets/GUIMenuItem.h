@@ -5,7 +5,7 @@
 // is its menu's business) and subscribes to nothing: opening, hovering and
 // pushing are CEGUI's, read back on every call.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMenus.h>
 

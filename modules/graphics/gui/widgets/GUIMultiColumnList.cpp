@@ -1,8 +1,8 @@
-#include "gui/widgets/GUIMultiColumnList.h"
+#include "graphics/gui/widgets/GUIMultiColumnList.h"
 
-#include "gui/widgets/GUIListHeaderSegment.h"
-#include "gui/widgets/GUIListboxItem.h"
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIListHeaderSegment.h"
+#include "graphics/gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <TorvaneApi/GUIButtons.h>
 

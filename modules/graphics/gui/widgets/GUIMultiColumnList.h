@@ -5,7 +5,7 @@
 // the engine's list items (GUIListboxItem.h), so each cell's item has one
 // wrapper, found again through its link.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIMultiColumnLists.h>
 

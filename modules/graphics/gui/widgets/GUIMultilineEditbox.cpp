@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIMultilineEditbox.h"
+#include "graphics/gui/widgets/GUIMultilineEditbox.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/MultiLineEditbox.h>
 #include <CEGUI/widgets/Scrollbar.h>

@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI multi-line edit boxes.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIEditboxes.h>
 

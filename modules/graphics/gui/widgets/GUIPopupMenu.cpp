@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIPopupMenu.h"
+#include "graphics/gui/widgets/GUIPopupMenu.h"
 
-#include "gui/widgets/GUIMenu.inl"
+#include "graphics/gui/widgets/GUIMenu.inl"
 
 #include <Core/ValueGuard.h>
 

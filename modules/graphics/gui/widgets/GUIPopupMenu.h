@@ -4,7 +4,7 @@
 // The wrapper of CEGUI popup menus: a menu (the menu operations are the
 // menu bar's, GUIMenu.h) that opens and closes, fading by stored times.
 
-#include "gui/widgets/GUIMenu.h"
+#include "graphics/gui/widgets/GUIMenu.h"
 
 namespace TorvaneApi
 {

@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI progress bars.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

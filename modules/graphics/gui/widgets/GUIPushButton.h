@@ -4,7 +4,7 @@
 // The wrapper of CEGUI push buttons, which can be dressed with the four
 // state images of one image set.
 
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

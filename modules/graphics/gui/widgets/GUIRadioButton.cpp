@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIRadioButton.h"
+#include "graphics/gui/widgets/GUIRadioButton.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/RadioButton.h>
 

@@ -4,7 +4,7 @@
 // The wrapper of CEGUI radio buttons: one selected button per group id
 // among the siblings.
 
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIScrollbar.h"
+#include "graphics/gui/widgets/GUIScrollbar.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <Core/ValueGuard.h>
 

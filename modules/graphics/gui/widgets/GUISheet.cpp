@@ -1,6 +1,6 @@
-#include "gui/widgets/GUISheet.h"
+#include "graphics/gui/widgets/GUISheet.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 namespace TorvaneApi
 {

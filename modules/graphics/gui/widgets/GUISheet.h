@@ -4,7 +4,7 @@
 // The wrapper of CEGUI's plain windows (DefaultWindow): containers and the
 // roots of window trees.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <string>
 

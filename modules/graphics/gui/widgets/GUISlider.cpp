@@ -1,6 +1,6 @@
-#include "gui/widgets/GUISlider.h"
+#include "graphics/gui/widgets/GUISlider.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <Core/ValueGuard.h>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUISpinner.h"
+#include "graphics/gui/widgets/GUISpinner.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <Core/ValueGuard.h>
 

@@ -5,7 +5,7 @@
 // doubles: the operations pass floats, the property rows the doubles they
 // read, unnarrowed.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

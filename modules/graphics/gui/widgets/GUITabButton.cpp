@@ -1,6 +1,6 @@
-#include "gui/widgets/GUITabButton.h"
+#include "graphics/gui/widgets/GUITabButton.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/WindowManager.h>
 #include <CEGUI/widgets/TabButton.h>

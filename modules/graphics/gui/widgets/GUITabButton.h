@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI tab buttons: the button of one page of a tab control.
 
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUITabControl.h"
+#include "graphics/gui/widgets/GUITabControl.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/PropertyHelper.h>

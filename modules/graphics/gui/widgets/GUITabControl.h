@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI tab controls.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIContainers.h>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIThumb.h"
+#include "graphics/gui/widgets/GUIThumb.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Thumb.h>
 

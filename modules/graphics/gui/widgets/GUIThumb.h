@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI thumbs: the draggable knob of a scroll bar or slider.
 
-#include "gui/widgets/GUIButton.h"
+#include "graphics/gui/widgets/GUIButton.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

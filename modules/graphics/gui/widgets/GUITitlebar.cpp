@@ -1,6 +1,6 @@
-#include "gui/widgets/GUITitlebar.h"
+#include "graphics/gui/widgets/GUITitlebar.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <CEGUI/widgets/Titlebar.h>
 

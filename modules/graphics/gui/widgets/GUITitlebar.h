@@ -3,7 +3,7 @@
 
 // The wrapper of CEGUI title bars: the bar by which a frame window is dragged.
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUITooltip.h"
+#include "graphics/gui/widgets/GUITooltip.h"
 
-#include "gui/widgets/GUIWindowFamily.inl"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 namespace TorvaneApi
 {

@@ -5,7 +5,7 @@
 // name it reaches the CEGUI tooltip's properties, by index nothing (unless
 // the caller hands in a collection).
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,7 +1,7 @@
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
-#include "gui/GuiText.h"
-#include "gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/CoreException.h>
 

@@ -18,7 +18,7 @@
 // The member definitions live in GUIWindowFamily.inl, which only the wrapper
 // classes' sources include, each instantiating its own family.
 
-#include "gui/GuiText.h"
+#include "graphics/gui/GuiText.h"
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/GUIWindow.h>

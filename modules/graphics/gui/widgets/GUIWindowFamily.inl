@@ -4,15 +4,15 @@
 #ifndef PRISMANE_GUIWINDOWFAMILY_INL
 #define PRISMANE_GUIWINDOWFAMILY_INL
 
-#include "gui/GuiWrapperKeeper.h"
-#include "gui/widgets/GUIEnumerationTexts.h"
-#include "gui/widgets/GUIWindowFactory.h"
-#include "gui/widgets/GUIWindowFamily.h"
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/GuiWrapperKeeper.h"
+#include "graphics/gui/widgets/GUIEnumerationTexts.h"
+#include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
-#include "gui/GuiAPIInterface.h"
-#include "gui/GuiText.h"
-#include "gui/resources/GUIResourceLinks.h"
+#include "graphics/gui/GuiAPIInterface.h"
+#include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIResourceLinks.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>

@@ -1,6 +1,6 @@
-#include "gui/widgets/GUIWindowRegistry.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
-#include "gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamily.h"
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/InputEvent.h>

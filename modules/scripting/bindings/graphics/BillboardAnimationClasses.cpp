@@ -1,11 +1,11 @@
 // Animation states and the per-mesh collections of them, Fresnel water
 // surfaces and renderable lines.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/BillboardBindingParts.h"
-#include "bindings/graphics/BillboardEntries.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/BillboardBindingParts.h"
+#include "scripting/bindings/graphics/BillboardEntries.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/GraphicsAnimations.h>

@@ -1,10 +1,10 @@
 // Ribbon trails, billboard chains and the elements of a chain.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/BillboardBindingParts.h"
-#include "bindings/graphics/BillboardEntries.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/BillboardBindingParts.h"
+#include "scripting/bindings/graphics/BillboardEntries.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -2,13 +2,13 @@
 // surfaces and lines. This unit holds the step and its first two classes;
 // the others are bound by the parts it runs after them.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/BillboardBindingParts.h"
-#include "bindings/graphics/BillboardEntries.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/BillboardBindingParts.h"
+#include "scripting/bindings/graphics/BillboardEntries.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>

@@ -1,7 +1,7 @@
 // Particle systems, emitters and affectors, cameras, lights, nodes and mesh instances.
 
-#include "bindings/BindingSteps.h"
-#include "bindings/graphics/SceneBindingParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/graphics/SceneBindingParts.h"
 
 namespace Quillex
 {

@@ -4,13 +4,13 @@
 // class lists every entry scripts may call on it, the resource entries
 // included.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/FontMeshParts.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/FontMeshParts.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCompositors.h>

@@ -2,10 +2,10 @@
 // interfaces, yet both offer the same transform operations under the same
 // names: one entry block serves both classes, and each adds its own.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/FontMeshParts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/FontMeshParts.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>

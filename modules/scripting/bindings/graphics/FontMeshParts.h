@@ -9,7 +9,7 @@
 
 #include <Core/Base.h>
 
-#include "bindings/CoreEntries.h"
+#include "scripting/bindings/CoreEntries.h"
 
 struct lua_State;
 

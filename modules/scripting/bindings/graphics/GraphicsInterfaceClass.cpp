@@ -1,13 +1,13 @@
 // The graphics module's API object, the class scripts reach as `gapi`: its
 // entries come from three units, and it is registered here once.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/BindingSteps.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/GraphicsInterfaceParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/GraphicsInterfaceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

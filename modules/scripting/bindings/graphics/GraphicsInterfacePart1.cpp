@@ -3,9 +3,9 @@
 // name bound twice takes either the object or its name; the order of the
 // two follows the class's registration order.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/GraphicsInterfaceParts.h"
+#include "scripting/bindings/graphics/GraphicsInterfaceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

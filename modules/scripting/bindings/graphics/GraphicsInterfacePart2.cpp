@@ -2,9 +2,9 @@
 // animations, surfaces, overlays, compositors, GPU programs, meshes,
 // planes, render windows and the scene's settings.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/GraphicsInterfaceParts.h"
+#include "scripting/bindings/graphics/GraphicsInterfaceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

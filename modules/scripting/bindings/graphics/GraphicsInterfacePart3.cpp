@@ -2,9 +2,9 @@
 // textures and render targets, fonts, frame rendering, the lists of all
 // objects of a kind and the existence tests.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/GraphicsInterfaceParts.h"
+#include "scripting/bindings/graphics/GraphicsInterfaceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,8 +1,8 @@
 // The graphics registration steps whose classes are bound in several units:
 // each step runs its parts in its classes' registration order.
 
-#include "bindings/BindingSteps.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
 
 namespace Quillex
 {

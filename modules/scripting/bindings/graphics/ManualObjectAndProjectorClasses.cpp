@@ -4,12 +4,12 @@
 // operation that takes a matrix matches no script's call and the two that
 // give one raise a Lua error.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/SceneResourceParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/SceneResourceParts.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -2,13 +2,13 @@
 // techniques are bound here; the pass and the texture unit, the two largest
 // classes, in units of their own.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/MaterialTreeEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/MaterialTreeEntries.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

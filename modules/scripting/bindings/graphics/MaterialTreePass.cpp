@@ -1,11 +1,11 @@
 // The passes of a material's techniques: their programs, colours, points,
 // texture units and render state.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/MaterialTreeEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/MaterialTreeEntries.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

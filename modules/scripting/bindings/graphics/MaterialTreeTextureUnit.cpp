@@ -1,11 +1,11 @@
 // The texture units of a pass: their textures and frames, coordinates,
 // blending, animations and filtering.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/MaterialTreeEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/MaterialTreeEntries.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 

@@ -1,11 +1,11 @@
 // Overlays, viewports, the render window, terrains, images, triggered areas,
 // GPU parameters: each run of classes is bound in a unit of its own.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/OverlayAndTargetParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/OverlayAndTargetParts.h"
 
 namespace Quillex
 {

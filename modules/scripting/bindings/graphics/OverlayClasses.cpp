@@ -2,11 +2,11 @@
 // kinds each list the shared element entries again: the panels' interfaces
 // derive from the container's, the text area's only has the same operations.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingCasts.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/OverlayAndTargetParts.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/OverlayAndTargetParts.h"
 
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsOverlays.h>

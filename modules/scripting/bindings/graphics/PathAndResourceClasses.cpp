@@ -2,13 +2,13 @@
 // texture, GPU program, sub-mesh and movable-text classes follow in units of
 // their own.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/PathAndResourceEntries.h"
-#include "bindings/graphics/PathAndResourceParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/PathAndResourceEntries.h"
+#include "scripting/bindings/graphics/PathAndResourceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

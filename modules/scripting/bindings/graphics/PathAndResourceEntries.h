@@ -4,8 +4,8 @@
 // Entry blocks the path and resource classes share. Lua classes have no
 // bases, so each class repeats what its interface inherits.
 
-#include "bindings/BindingCasts.h"
-#include "bindings/CoreEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/CoreEntries.h"
 
 #include <Core/Base.h>
 

@@ -1,9 +1,9 @@
 // GPU programs, low- and high-level, sub-meshes and movable texts.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/PathAndResourceEntries.h"
-#include "bindings/graphics/PathAndResourceParts.h"
+#include "scripting/bindings/graphics/PathAndResourceEntries.h"
+#include "scripting/bindings/graphics/PathAndResourceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

@@ -1,9 +1,9 @@
 // Textures and the textures cameras render into.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/PathAndResourceEntries.h"
-#include "bindings/graphics/PathAndResourceParts.h"
+#include "scripting/bindings/graphics/PathAndResourceEntries.h"
+#include "scripting/bindings/graphics/PathAndResourceParts.h"
 
 #include <TorvaneApi/Graphics.h>
 

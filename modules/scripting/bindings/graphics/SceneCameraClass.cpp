@@ -1,11 +1,11 @@
 // Cameras. Every entry calls the interface's operation of that name; the
 // class lists the name and property accessors it offers itself.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/SceneBindingParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/SceneBindingParts.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -2,11 +2,11 @@
 // operation of that name; each class lists the name, property and clone
 // accessors it offers itself.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/SceneBindingParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/SceneBindingParts.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>

@@ -5,12 +5,12 @@
 // no properties, so their classes list their own operations only (two
 // setups have none and are bound so that scripts can hold and pass them).
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/graphics/GraphicsBindingParts.h"
-#include "bindings/graphics/SceneResourceParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/graphics/GraphicsBindingParts.h"
+#include "scripting/bindings/graphics/SceneResourceParts.h"
 
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -3,9 +3,9 @@
 // its layers and the two tree loaders. The tree loaders answer neither
 // their name nor their properties.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/graphics/SceneResourceParts.h"
+#include "scripting/bindings/graphics/SceneResourceParts.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>

@@ -7,8 +7,8 @@
 
 #include <luabind/class.hpp>
 
-#include "bindings/BindingCasts.h"
-#include "bindings/CoreEntries.h"
+#include "scripting/bindings/BindingCasts.h"
+#include "scripting/bindings/CoreEntries.h"
 
 #include <Core/Base.h>
 

@@ -2,10 +2,10 @@
 // triggered areas. The render window's two filling operations hand their
 // numbers back as extra results, since a script has no variables to lend.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/OverlayAndTargetParts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/OverlayAndTargetParts.h"
 
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -3,10 +3,10 @@
 // constant setters take only nil for their arrays (no Lua class stands for
 // a C array); the parameters refuse a missing array with a non-zero count.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/graphics/OverlayAndTargetParts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/graphics/OverlayAndTargetParts.h"
 
 #include <TorvaneApi/GraphicsResources.h>
 #include <TorvaneMath/Matrix4.h>

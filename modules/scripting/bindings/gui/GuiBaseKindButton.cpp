@@ -1,9 +1,9 @@
 // The button class: the window's entries and whether it is pushed.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIWindow.h>
 

@@ -1,10 +1,10 @@
 // The check box class: the window's entries, whether it is pushed, and its
 // check state, set as a bool and read back as a number.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

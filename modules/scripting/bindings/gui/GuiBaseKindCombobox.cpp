@@ -3,10 +3,10 @@
 // are its own where the list box names like operations otherwise, and it
 // binds no item selection, multi-selection or scrolling to an item.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUICombobox.h>

@@ -2,10 +2,10 @@
 // dragging and click state, and its cursors. The sort direction it shows
 // is set only; scripts read it from the header.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIMultiColumnLists.h>
 #include <TorvaneApi/GUIResources.h>

@@ -2,10 +2,10 @@
 // the changes of items, selection and settings, and its layout. Items are
 // selected and scrolled into view by item or by index.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiListboxEntries.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiListboxEntries.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>

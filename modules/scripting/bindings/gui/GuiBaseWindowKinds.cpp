@@ -1,9 +1,9 @@
 // Buttons, check boxes, combo boxes, list boxes and list header segments,
 // in their registration order.
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiBaseKinds.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiBaseKinds.h"
+#include "scripting/bindings/gui/GuiBindingParts.h"
 
 namespace Quillex
 {

@@ -4,7 +4,7 @@
 // How each class of the control step is registered: a class of its own in
 // the global table, the window operations first, then the class's own.
 
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <luabind/class.hpp>
 #include <luabind/scope.hpp>

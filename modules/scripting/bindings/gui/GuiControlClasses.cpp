@@ -1,10 +1,10 @@
 // Multi-line edit boxes, pop-up menus, progress bars, push and radio buttons, panes, scroll bars, sliders, spinners, tabs.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 namespace Quillex
 {

@@ -1,10 +1,10 @@
 // The multi-line edit box: its text state, caret and selection, scroll bars
 // and selection brush.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIEditboxes.h>
 

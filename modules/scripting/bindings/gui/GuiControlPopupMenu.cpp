@@ -1,10 +1,10 @@
 // The pop-up menu: the menu settings every menu has (not its item list,
 // which scripts reach through the menu class) and its opening and fading.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIMenus.h>
 

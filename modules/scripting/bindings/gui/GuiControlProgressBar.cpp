@@ -1,9 +1,9 @@
 // The progress bar: its progress and step.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,10 +1,10 @@
 // The scrollable pane: its scroll bars, content area, steps, overlaps and
 // scroll positions. The vertical step is read only: its setter is not bound.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIContainers.h>
 

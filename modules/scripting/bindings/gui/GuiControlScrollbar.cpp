@@ -1,10 +1,10 @@
 // The scroll bar: its document, page, step, overlap and position, and its
 // buttons and thumb.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

@@ -1,10 +1,10 @@
 // The tab button: whether it is held down or selected, and the contents
 // window it stands for.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

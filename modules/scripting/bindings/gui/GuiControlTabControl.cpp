@@ -4,10 +4,10 @@
 // digits) is a name, a number an ID. Positions go only by the "AtIndex"
 // names. The pane position is written only.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiControlClass.h"
-#include "bindings/gui/GuiControlParts.h"
+#include "scripting/bindings/gui/GuiControlClass.h"
+#include "scripting/bindings/gui/GuiControlParts.h"
 
 #include <TorvaneApi/GUIContainers.h>
 

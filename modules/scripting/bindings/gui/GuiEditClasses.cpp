@@ -1,7 +1,7 @@
 // Edit boxes, frame windows, sheets, item entries and lists, list headers, menu items, multi-column lists.
 
-#include "bindings/BindingSteps.h"
-#include "bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
 
 namespace Quillex
 {

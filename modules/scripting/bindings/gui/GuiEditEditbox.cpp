@@ -1,11 +1,11 @@
 // The one-line edit box: read-only and masked modes, validation, caret,
 // selection and maximum length, after the window's entries.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiEditParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIEditboxes.h>
 

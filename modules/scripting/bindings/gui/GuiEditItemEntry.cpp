@@ -1,12 +1,12 @@
 // The item entry: size, owning list and selection, after the window's
 // entries.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiEditItemEntryEntries.h"
-#include "bindings/gui/GuiEditParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiEditItemEntryEntries.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

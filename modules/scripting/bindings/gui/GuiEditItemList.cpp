@@ -1,11 +1,11 @@
 // The item list: scripts reach its window only; its item operations stay
 // with the module's own classes.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiEditParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

@@ -1,12 +1,12 @@
 // The menu item: the item entry's entries again, then hovering, pushing and
 // its popup menu, after the window's entries.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiEditItemEntryEntries.h"
-#include "bindings/gui/GuiEditParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiEditItemEntryEntries.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIMenus.h>
 

@@ -1,10 +1,10 @@
 // The sheet: a plain window, with the window's entries only.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiEditParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiEditParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIWindow.h>
 

@@ -1,10 +1,10 @@
 // The GUI module's API object, the class scripts reach as `guiapi`.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiBindingParts.h"
-#include "bindings/gui/GuiInterfaceParts.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiBindingParts.h"
+#include "scripting/bindings/gui/GuiInterfaceParts.h"
 
 namespace Quillex
 {

@@ -2,9 +2,9 @@
 // renderer, the default font and root sheet, click timing and the cursor
 // and tooltip defaults.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiInterfaceParts.h"
+#include "scripting/bindings/gui/GuiInterfaceParts.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

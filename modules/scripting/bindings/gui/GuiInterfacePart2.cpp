@@ -1,9 +1,9 @@
 // The GUI API class, second run of entries: the mouse cursor, input
 // injection, schemes, windows and layouts, and image sets.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiInterfaceParts.h"
+#include "scripting/bindings/gui/GuiInterfaceParts.h"
 
 namespace Quillex
 {

@@ -4,10 +4,10 @@
 // receiver runs script code, so it hears the GUI module's events at the
 // logic tick (CGuiScriptRoutes), not on the graphics thread that fires them.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "GuiScriptRoutes.h"
-#include "bindings/gui/GuiInterfaceParts.h"
+#include "scripting/GuiScriptRoutes.h"
+#include "scripting/bindings/gui/GuiInterfaceParts.h"
 
 #include <Core/Eventable.h>
 #include <TorvaneApi/GUIEventKinds.h>

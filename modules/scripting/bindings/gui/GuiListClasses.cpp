@@ -1,9 +1,9 @@
 // Thumbs, title bars, tooltips, drop lists, drag containers, item list
 // boxes, list box items and menus, in their registration order.
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiListParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiListParts.h"
 
 namespace Quillex
 {

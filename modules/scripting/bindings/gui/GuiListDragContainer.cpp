@@ -2,10 +2,10 @@
 // settings, its cursor while dragged (by image or by image set and image
 // name) and where it would drop.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiListParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiListParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>

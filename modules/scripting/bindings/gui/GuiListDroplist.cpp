@@ -2,10 +2,10 @@
 // operations under the list box's names, all but the index of an item.
 // Items are selected and scrolled into view by item or by index.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiListParts.h"
-#include "bindings/gui/GuiListboxEntries.h"
+#include "scripting/bindings/gui/GuiListParts.h"
+#include "scripting/bindings/gui/GuiListboxEntries.h"
 
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>

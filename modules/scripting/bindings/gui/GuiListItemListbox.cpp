@@ -2,10 +2,10 @@
 // The entries it holds are reached as the item list's windows, not through
 // this class.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiListParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiListParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIItemLists.h>
 

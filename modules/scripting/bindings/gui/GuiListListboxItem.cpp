@@ -2,10 +2,10 @@
 // ID, state and selection look, and the by-name property accessors every
 // engine object offers, nothing of the window's.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/CoreEntries.h"
-#include "bindings/gui/GuiListParts.h"
+#include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/gui/GuiListParts.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GUIListboxes.h>

@@ -2,10 +2,10 @@
 // moves and the ranges it moves in. The ranges are set only: their getters
 // answer a pair, which scripts have no class for.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiListParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiListParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

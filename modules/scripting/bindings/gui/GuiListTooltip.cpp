@@ -1,10 +1,10 @@
 // The tooltip class: the window's entries, then its target, its times and
 // its placing and sizing.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/gui/GuiListParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiListParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIButtons.h>
 

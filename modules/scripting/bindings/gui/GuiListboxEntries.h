@@ -6,7 +6,7 @@
 // differ in two things only: the drop list has no index of an item, and it
 // lists the two forms of EnsureItemIsVisible the other way round.
 
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <luabind/class.hpp>
 

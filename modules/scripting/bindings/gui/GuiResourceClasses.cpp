@@ -3,11 +3,11 @@
 // the window entries; of the core object's entries only the name is bound,
 // and only where scripts look resources up by it.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiBindingParts.h"
 
 #include <Core/Base.h>
 #include <TorvaneApi/ColourValue.h>

@@ -1,8 +1,8 @@
 // The first GUI registration step, whose classes are bound in several
 // units: it runs its parts in its classes' registration order.
 
-#include "bindings/BindingSteps.h"
-#include "bindings/gui/GuiBindingParts.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/gui/GuiBindingParts.h"
 
 namespace Quillex
 {

@@ -1,12 +1,12 @@
 // The window class: what scripts get for every window handed out as a plain
 // window, whatever its kind.
 
-#include "bindings/BindingPch.h"
+#include "scripting/bindings/BindingPch.h"
 
-#include "bindings/BindingSteps.h"
-#include "bindings/BindingSupport.h"
-#include "bindings/gui/GuiBindingParts.h"
-#include "bindings/gui/GuiWindowBlock.h"
+#include "scripting/bindings/BindingSteps.h"
+#include "scripting/bindings/BindingSupport.h"
+#include "scripting/bindings/gui/GuiBindingParts.h"
+#include "scripting/bindings/gui/GuiWindowBlock.h"
 
 #include <TorvaneApi/GUIWindow.h>
 
