@@ -10,10 +10,10 @@
 #     "graphics/objects/Node.h", "physics/ode/Body.h";
 #   - the game, the host, the platform libraries, the tests and the
 #     benchmarks by their folder at the tree's root: "game/units/BaseUnit.h",
-#     "host/RootModule.h", "platform/core/os/Library.h",
+#     "host/Main.h", "platform/core/os/DynamicLibrary.h",
 #     "tests/support/TempFolder.h", "bench/BenchmarkPairs.h";
 #   - the contracts by their folder under shared/: "Core/Log.h",
-#     "TorvaneApi/Node.h", "TorvaneMath/Vector3.h".
+#     "TorvaneApi/GraphicsNodes.h", "TorvaneMath/Vector3.h".
 # The build gives every target the same three roots (modules/, the tree's
 # root and shared/), so the compiler would take more than these names; this
 # check keeps to them.
