@@ -12,8 +12,8 @@
 
 #include <Core/WatchedPointer.h>
 
-// The showcase module's header, from its folder (an include folder of this program).
-#include <ShowBillboardParts.h>
+// The showcase module's header.
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
