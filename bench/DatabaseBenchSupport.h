@@ -12,7 +12,7 @@
 #include "tests/support/MemoryLog.h"
 #include "tests/support/MeshFixtures.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Base.h>
 #include <Core/Log.h>

@@ -28,8 +28,8 @@
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/NullTextureManager.h"
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/os/SafeFile.h>

@@ -23,7 +23,7 @@
 #include "bench/DatabasePairs.h"
 #include "bench/DatabaseBenchSupport.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "scripting/LUAProcessFactory.h"
 #include "logic/LogicAPIInterface.h"
 #include "logic/LogicManager.h"

@@ -38,7 +38,7 @@
 #include "bench/DatabasePairs.h"
 #include "bench/DatabaseBenchSupport.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "physics/api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>

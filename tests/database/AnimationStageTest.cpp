@@ -11,8 +11,8 @@
 #include "tests/support/RecordingEditor.h"
 #include "tests/support/StageSerializer.h"
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>

@@ -8,8 +8,8 @@
 #include "tests/database/LoggedFolder.h"
 #include "tests/support/RecordingEditor.h"
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>

@@ -1,9 +1,9 @@
 // The database object model: version choice, registries and their failures.
 
-#include "database/DatabaseAPIInterface.h"
-#include "database/DatabaseProvider.h"
-#include "database/DatabaseSerializer.h"
-#include "database/DatabaseSerializerInterface.h"
+#include "database/module/DatabaseAPIInterface.h"
+#include "database/model/DatabaseProvider.h"
+#include "database/model/DatabaseSerializer.h"
+#include "database/model/DatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 

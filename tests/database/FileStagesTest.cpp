@@ -3,8 +3,8 @@
 // placeholder files and the script texts.
 
 #include "tests/support/StageSerializer.h"
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,7 +1,7 @@
 // How the file-system format reads names from a request and lays out folders.
 
-#include "database/DatabaseConverters.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/reading/DatabaseConverters.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -1,9 +1,9 @@
 // The dispatch and the stage driver of the file-system format: which stages
 // run in which order, what the editor changes, and how failures end a part.
 
-#include "database/DatabaseAPIInterface.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
-#include "database/Vaultane.h"
+#include "database/module/DatabaseAPIInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/Vaultane.h"
 
 #include "tests/database/LoggedFolder.h"
 #include "tests/support/StubGraphicsInterface.h"

@@ -2,8 +2,8 @@
 // is: the database module refuses it before any other module prepares, so a
 // module standing in for physics keeps its objects, and no folder appears.
 
-#include "database/DatabaseAPIInterface.h"
-#include "database/Vaultane.h"
+#include "database/module/DatabaseAPIInterface.h"
+#include "database/module/Vaultane.h"
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/RecordingModule.h"

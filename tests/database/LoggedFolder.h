@@ -5,7 +5,7 @@
 // test's length: the log is handed back before the folder goes, so no
 // later test writes into a recorder that is gone.
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"

@@ -2,8 +2,8 @@
 // copied beside itself before a save can replace it, and what is not a
 // regular file of a sane size is refused without being read.
 
-#include "database/StageDocument.h"
-#include "database/StageFileReading.h"
+#include "database/reading/StageDocument.h"
+#include "database/reading/StageFileReading.h"
 
 #include "tests/database/LoggedFolder.h"
 

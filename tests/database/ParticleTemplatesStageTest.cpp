@@ -10,7 +10,7 @@
 #include "tests/database/LoggedFolder.h"
 #include "tests/support/RecordingEditor.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Graphics.h>

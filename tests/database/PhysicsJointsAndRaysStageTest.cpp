@@ -4,7 +4,7 @@
 
 #include "tests/database/PhysicsWorldsFixture.h"
 
-#include "database/DatabaseConverters.h"
+#include "database/reading/DatabaseConverters.h"
 
 #include <TorvaneApi/Physics.h>
 

@@ -2,7 +2,7 @@
 // settings (physics.xml), kept through the physics module's own API object.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "physics/api/PhysicsAPIInterface.h"
 
 #include <Core/Event.h>

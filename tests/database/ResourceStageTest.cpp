@@ -3,7 +3,7 @@
 
 #include "tests/database/LoggedFolder.h"
 
-#include "database/ResourceStage.h"
+#include "database/resources/ResourceStage.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>

@@ -9,7 +9,7 @@
 #include "tests/support/MeshFixtures.h"
 #include "tests/support/NullTextureManager.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <TorvaneApi/Graphics.h>

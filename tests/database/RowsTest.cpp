@@ -1,8 +1,8 @@
 // The rows of an object both ways: what is written, in which order, and
 // what loading declares and sets.
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
-#include "database/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

@@ -10,8 +10,8 @@
 #include "tests/support/HeadlessFacade.h"
 #include "tests/database/LoggedFolder.h"
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Event.h>
 #include <Core/Log.h>

@@ -4,9 +4,9 @@
 // leaves (a journal, a torn journal, temporaries) is finished by the next
 // load or save.
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
-#include "database/SaveCommit.h"
-#include "database/StageDocument.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/commit/SaveCommit.h"
+#include "database/reading/StageDocument.h"
 
 #include "tests/database/LoggedFolder.h"
 

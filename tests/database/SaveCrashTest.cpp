@@ -3,7 +3,7 @@
 // saves a 30-file project in a loop, every file of a save marked with the
 // save's generation, and is killed at a random moment, fifty times.
 
-#include "database/SaveCommit.h"
+#include "database/commit/SaveCommit.h"
 
 #include "tests/database/LoggedFolder.h"
 

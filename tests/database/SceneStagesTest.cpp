@@ -8,8 +8,8 @@
 #include "tests/support/RecordingEditor.h"
 #include "tests/database/LoggedFolder.h"
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/Editor.h>

@@ -3,7 +3,7 @@
 // the sound double.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

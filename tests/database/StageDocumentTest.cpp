@@ -2,7 +2,7 @@
 // log line), and that a save that cannot be written says so and leaves
 // what was there.
 
-#include "database/StageDocument.h"
+#include "database/reading/StageDocument.h"
 
 #include "tests/database/LoggedFolder.h"
 

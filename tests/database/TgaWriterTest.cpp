@@ -3,7 +3,7 @@
 // first, and the images it refuses. Reading the bytes back through the
 // image codec the maps load with is tested with GL (gl/TerrainsGlTest.cpp).
 
-#include "database/TgaWriter.h"
+#include "database/scene/TgaWriter.h"
 
 #include "tests/support/ThrownException.h"
 

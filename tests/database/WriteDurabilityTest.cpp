@@ -1,7 +1,7 @@
 // A stage file whose folder cannot be synced after the rename holds its new
 // contents: the Error must say so rather than claim the old ones were kept.
 
-#include "database/StageDocument.h"
+#include "database/reading/StageDocument.h"
 
 #include "tests/database/LoggedFolder.h"
 

@@ -12,7 +12,7 @@
 
 #include <Core/WatchedPointer.h>
 
-// The showcase module's header, from its folder (an include folder of this program).
+// The showcase module's header.
 #include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>

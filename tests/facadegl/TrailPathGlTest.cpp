@@ -18,7 +18,7 @@
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 
-// The showcase module's header, from its folder (an include folder of this program).
+// The showcase module's header.
 #include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>

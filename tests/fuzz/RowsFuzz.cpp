@@ -3,8 +3,8 @@
 // counts, into a fresh small object per input. A refused row is the
 // object's exception, as a stage sees it; anything else is a fault.
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
-#include "database/StageNesting.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/reading/StageNesting.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>

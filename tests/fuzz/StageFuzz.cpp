@@ -13,7 +13,7 @@
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/MeshFixtures.h"
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "physics/api/PhysicsAPIInterface.h"
 
 #include <TorvaneApi/Graphics.h>

@@ -19,7 +19,7 @@
 #include <TorvaneApi/Sound.h>
 #include <TorvaneApi/GraphicsTerrain.h>
 
-#include "database/DatabaseConverters.h"
+#include "database/reading/DatabaseConverters.h"
 
 
 #include <map>

@@ -5,7 +5,7 @@
 // to the test that runs the stage alone: the direction, the mode, the
 // modules, the names and the folders.
 
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 namespace TestSupport
 {

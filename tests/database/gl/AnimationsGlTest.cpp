@@ -6,9 +6,9 @@
 // skeleton since the save passes over its "Skeleton".
 
 #include "tests/database/gl/StageGlTest.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/MeshFixtures.h"

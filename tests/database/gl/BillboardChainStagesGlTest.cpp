@@ -5,9 +5,9 @@
 // drawn at some distance is saved visible.
 
 #include "tests/database/gl/StageGlTest.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 
 #include <TorvaneApi/Graphics.h>

@@ -4,9 +4,9 @@
 // visible; a prefab keeps "SceneRoot" and prefixes the rest.
 
 #include "tests/database/gl/StageGlTest.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 
 #include <TorvaneApi/Graphics.h>

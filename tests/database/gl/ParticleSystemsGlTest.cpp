@@ -5,9 +5,9 @@
 // writer never produces, and the failures that cost one system only.
 
 #include "tests/database/gl/StageGlTest.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 #include "tests/support/RecordingEditor.h"
 

@@ -5,9 +5,9 @@
 // costs its template only, and the editor adds the parts it is asked for.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 #include "tests/support/RecordingEditor.h"
 

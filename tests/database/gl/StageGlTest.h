@@ -10,7 +10,7 @@
 #include "tests/support/MeshFixtures.h"
 #include "tests/support/StageSerializer.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 
 #include <filesystem>
 #include <memory>

@@ -5,9 +5,9 @@
 // same file. A prefab run leaves the file alone and still builds.
 
 #include "tests/database/gl/StageGlTest.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 #include "tests/support/MeshFixtures.h"
 

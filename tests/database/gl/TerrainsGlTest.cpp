@@ -9,13 +9,13 @@
 // read back through the image codec the maps load with.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 #include "tests/support/FacadeScene.h"
 #include "tests/support/RecordingEditor.h"
-#include "database/SaveCommit.h"
-#include "database/TgaWriter.h"
+#include "database/commit/SaveCommit.h"
+#include "database/scene/TgaWriter.h"
 #include "tests/support/ThrownException.h"
 #include "graphics/objects/Image.h"
 

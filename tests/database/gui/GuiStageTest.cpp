@@ -3,7 +3,7 @@
 // through the facade or through the editor's GUI workspace.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include <TorvaneApi/Editor.h>
 #include <Core/os/CriticalSection.h>

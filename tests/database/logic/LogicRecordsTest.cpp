@@ -4,7 +4,7 @@
 
 #include "tests/database/logic/LogicStageFixture.h"
 
-#include "database/LogicRecords.h"
+#include "database/logic/LogicRecords.h"
 #include "tests/support/RecordingLogicEditor.h"
 
 #include <Core/CoreException.h>

@@ -11,8 +11,8 @@
 //   Run(&...::SerializeScriptingAIBehaviors, true);   // load
 
 #include "tests/support/ScriptingModule.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
-#include "database/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
 #include "scripting/LUABindInterpretor.h"
 #include "scripting/LUAProcessFactory.h"
 #include "logic/LogicAPIInterface.h"

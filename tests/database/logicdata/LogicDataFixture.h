@@ -10,8 +10,8 @@
 //   FreshScene();                                                              // a new engine run
 //   Run(&CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs, true);   // load
 
-#include "database/DatabaseLog.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "logic/LogicAPIInterface.h"
 #include "logic/LogicManager.h"
 #include "logic/module/BuiltInFactories.h"

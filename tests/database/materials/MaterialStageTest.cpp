@@ -3,9 +3,9 @@
 // through the materials themselves or through the editor's material tool.
 
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
-#include "database/DatabaseLog.h"
+#include "database/module/DatabaseLog.h"
 
 #include "tests/support/FacadeScene.h"
 #include "tests/support/MemoryLog.h"

@@ -6,7 +6,7 @@
 
 #include "tests/support/ScriptingModule.h"
 #include "tests/support/StageSerializer.h"
-#include "database/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "tests/database/LoggedFolder.h"
 #include "tests/support/MemoryLog.h"

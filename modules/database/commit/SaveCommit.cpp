@@ -1,0 +1,303 @@
+#include "database/commit/SaveCommit.h"
+
+#include "database/module/DatabaseLog.h"
+
+#include <Core/os/Paths.h>
+#include <Core/os/SafeFile.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+const char* const kJournalHeader = "torvane-save-journal 1";
+const char* const kJournalEnd = "end";
+
+/// The commit each thread's stage files go into; requests run on one thread each.
+thread_local CSaveCommit* currentCommit = nullptr;
+
+typedef std::vector<std::pair<std::string, std::string>> RenameList;
+
+/// Whether `path` lies below `folder` (both normalized).
+bool IsBelow(const std::string& path, const std::string& folder)
+{
+    return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
+}
+
+/// Syncs the folders of the targets and every folder above them up to and
+/// including `journalFolder`, each once: a folder the request created only
+/// lasts when its parent's entry for it is synced too.
+bool SyncFoldersOf(const RenameList& renames, const std::string& journalFolder)
+{
+    const std::string top = Core::Os::NormalizePath(journalFolder);
+    std::set<std::string> folders{top};
+    for (const auto& rename : renames)
+    {
+        std::string folder = Core::Os::GetParentFolder(rename.second);
+        folders.insert(folder);
+        while (IsBelow(folder, top))
+        {
+            folder = Core::Os::GetParentFolder(folder);
+            folders.insert(folder);
+        }
+    }
+    bool synced = true;
+    for (const std::string& folder : folders)
+        synced = Core::Os::SyncFolder(folder) && synced;
+    return synced;
+}
+
+/// Reads a journal; false when it is torn (no header or no end line) or unreadable.
+bool ReadJournal(const std::string& path, RenameList& renames)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line != kJournalHeader)
+        return false;
+    while (std::getline(in, line))
+    {
+        if (line == kJournalEnd)
+            return in.peek() == std::char_traits<char>::eof();
+        const std::string::size_type tab = line.find('\t');
+        if (tab == std::string::npos)
+            return false;
+        renames.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return false;
+}
+
+/// Whether `path` exists as anything (a dangling link too).
+bool Exists(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+/// Completes the renames of a complete journal whose temporary still exists.
+void CompleteJournal(const RenameList& renames, const std::string& folder)
+{
+    for (const auto& rename : renames)
+    {
+        if (!Exists(rename.first))
+            continue;
+        if (::rename(rename.first.c_str(), rename.second.c_str()) != 0)
+        {
+            LogDatabaseError("Database - Completing the interrupted save could not put ' " + rename.second +
+                             " ' in place; its new contents are dropped\n");
+            ::unlink(rename.first.c_str());
+        }
+    }
+    if (!SyncFoldersOf(renames, folder))
+        LogDatabaseError("Database - The interrupted save of ' " + folder +
+                         " ' is completed, but its folders could not be synced: not yet durable\n");
+}
+
+/// Finishes the journal in `journalFolder`, if there is one: a complete one
+/// is completed, a torn one dropped (none of its renames ran).
+void FinishJournal(const std::string& journalFolder)
+{
+    const std::string journal = Core::Os::JoinPath(journalFolder, CSaveCommit::kJournalName);
+    if (!Exists(journal))
+        return;
+    RenameList renames;
+    if (ReadJournal(journal, renames))
+        CompleteJournal(renames, journalFolder);
+    ::unlink(journal.c_str());
+    Core::Os::SyncFolder(journalFolder);
+}
+
+/// The folders whose journal may name temporaries below `folder`: the
+/// folder itself, every folder above it (a request that named a parent,
+/// such as a project save that took its scene along) and every folder
+/// below it (a scene request's journal lies in the scenes folder, below the
+/// project folder that the project load at start-up recovers first).
+std::vector<std::string> JournalFoldersAround(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> folders;
+    const fs::path start = fs::path(folder).lexically_normal();
+    for (fs::path above = start; !above.empty(); above = above.parent_path())
+    {
+        folders.push_back(above.string());
+        if (above == above.parent_path())
+            break;
+    }
+    std::error_code error;
+    fs::recursive_directory_iterator it(start, fs::directory_options::skip_permission_denied, error), end;
+    for (; !error && it != end; it.increment(error))
+        if (it->path().filename() == CSaveCommit::kJournalName)
+            folders.push_back(it->path().parent_path().string());
+    return folders;
+}
+
+/// Whether the process that wrote a temporary may still be writing it.
+bool WriterRuns(long pid)
+{
+    if (pid == static_cast<long>(::getpid()))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+/// Removes the temporaries below `folder` whose writer is gone; their names.
+std::vector<std::string> RemoveStrayTemporaries(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+    for (; !error && it != end; it.increment(error))
+    {
+        long pid = 0;
+        if (!it->is_regular_file(error) ||
+            !Core::Os::IsTemporaryFileName(it->path().filename().string(), pid) || WriterRuns(pid))
+            continue;
+        std::error_code ignored;
+        if (fs::remove(it->path(), ignored))
+            removed.push_back(it->path().string());
+    }
+    return removed;
+}
+
+}
+
+const char* const CSaveCommit::kJournalName = ".torvane-save-journal";
+
+CSaveCommit::CSaveCommit(std::string theJournalFolder) : journalFolder(std::move(theJournalFolder)) {}
+
+CSaveCommit::~CSaveCommit()
+{
+    if (!finished)
+        Abort();
+    if (currentCommit == this)
+        currentCommit = nullptr;
+}
+
+bool CSaveCommit::Add(const std::string& target, const std::string& contents)
+{
+    if (finished || Failed())
+        return false;
+    const std::string path = Core::Os::NormalizePath(target);
+    // A journal line holds one rename: a path that would break it is refused.
+    std::string temporary;
+    if (path.empty() || path.find_first_of("\t\n") != std::string::npos || std::filesystem::is_directory(path) ||
+        !Core::Os::WriteTemporaryBeside(path, contents, temporary))
+    {
+        failedFile = target;
+        return false;
+    }
+    renames.push_back(SRename{temporary, path});
+    return true;
+}
+
+CSaveCommit::ECommitResult CSaveCommit::Commit()
+{
+    if (finished || Failed())
+    {
+        Abort();
+        return CR_FAILED;
+    }
+    if (renames.empty())
+    {
+        finished = true;
+        return CR_DURABLE;
+    }
+    if (!WriteJournal())
+    {
+        Abort();
+        return CR_FAILED;
+    }
+    // From here on the journal stands for the new files: whatever happens,
+    // the temporaries stay for the journal to complete.
+    finished = true;
+    if (!RenameAll())
+        return CR_FAILED;
+    const bool synced = SyncChangedFolders();
+    // A journal left behind is harmless: its temporaries are gone, so its
+    // completion renames nothing.
+    return RemoveJournal() && synced ? CR_DURABLE : CR_NOT_DURABLE;
+}
+
+void CSaveCommit::Abort()
+{
+    for (const SRename& rename : renames)
+        ::unlink(rename.temporary.c_str());
+    renames.clear();
+    finished = true;
+}
+
+void CSaveCommit::MakeCurrent() { currentCommit = this; }
+
+CSaveCommit* CSaveCommit::Current() { return currentCommit; }
+
+bool CSaveCommit::WriteJournal() const
+{
+    std::ostringstream text;
+    text << kJournalHeader << '\n';
+    for (const SRename& rename : renames)
+        text << rename.temporary << '\t' << rename.target << '\n';
+    text << kJournalEnd << '\n';
+    // The atomic write syncs the journal and its folder before it returns.
+    return Core::Os::WriteFileAtomically(Core::Os::JoinPath(journalFolder, kJournalName), text.str());
+}
+
+bool CSaveCommit::RenameAll() const
+{
+    for (const SRename& rename : renames)
+        if (::rename(rename.temporary.c_str(), rename.target.c_str()) != 0)
+        {
+            LogDatabaseError("Database - Putting ' " + rename.target +
+                             " ' in place failed; the next load or save completes the request\n");
+            return false;
+        }
+    return true;
+}
+
+bool CSaveCommit::SyncChangedFolders() const
+{
+    RenameList list;
+    for (const SRename& rename : renames)
+        list.emplace_back(rename.temporary, rename.target);
+    return SyncFoldersOf(list, journalFolder);
+}
+
+bool CSaveCommit::RemoveJournal() const
+{
+    if (::unlink(Core::Os::JoinPath(journalFolder, kJournalName).c_str()) != 0)
+        return false;
+    return Core::Os::SyncFolder(journalFolder);
+}
+
+void CSaveCommit::Recover(const std::string& folder)
+{
+    if (folder.empty() || !std::filesystem::is_directory(folder))
+        return;
+    // Every journal that may name a temporary here is finished before the
+    // strays go: a complete journal's temporaries are the committed save,
+    // whose loss would leave half of it. A torn journal was still being
+    // written: none of its renames ran, so its temporaries are strays.
+    for (const std::string& journalFolder : JournalFoldersAround(folder))
+        FinishJournal(journalFolder);
+    const std::vector<std::string> removed = RemoveStrayTemporaries(folder);
+    if (removed.empty())
+        return;
+    std::string line = "Database - Removed temporary files an interrupted save left:";
+    for (const std::string& path : removed)
+        line += " ' " + path + " '";
+    LogDatabaseWarning(line + "\n");
+}
+
+}

@@ -1,0 +1,105 @@
+// Files that hold no rows: the placeholder stage files, which keep their
+// place in the project and scene folders, and the script texts, kept as the
+// plain bytes of their source.
+
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+
+#include "database/module/DatabaseLog.h"
+#include "database/commit/SaveCommit.h"
+#include "database/reading/StageDocument.h"
+
+#include <Core/os/Paths.h>
+#include <Core/os/SafeFile.h>
+#include <TorvaneApi/Scripting.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+/// The whole file as text up to its first zero byte; false when it cannot be read.
+bool ReadScriptText(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text = bytes.substr(0, bytes.find('\0'));
+    return true;
+}
+
+/// Reads or writes the script text of `object` (an event's or a file's) as
+/// the file folder/name.script.
+template <class ScriptText>
+void SerializeScriptText(bool loading, const std::string& folder, ScriptText& object)
+{
+    const std::string name = object.GetName();
+    // The name becomes a file name in the scripts folder: it must not lead
+    // out of it.
+    if (!Core::Os::IsSafeName(name))
+    {
+        LogDatabaseError("Database - Script name ' " + name + " ' is not a safe file name. Its script is not kept\n");
+        return;
+    }
+    const std::string path = Core::Os::JoinPath(folder, name + ".script");
+    std::string text;
+    if (loading)
+    {
+        // A script without a file keeps the text it has.
+        if (ReadScriptText(path, text))
+            object.SetScriptText(text);
+    }
+    else if (CSaveCommit* commit = CSaveCommit::Current())
+        commit->Add(path, object.GetScriptText()); // the request reports a failure
+    else
+    {
+        bool inPlace = false;
+        if (!Core::Os::WriteFileAtomically(path, object.GetScriptText(), &inPlace))
+            LogFailedWrite(path, inPlace);
+    }
+}
+
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializePlaceholder(const std::string& path)
+{
+    CStageDocument file(path);
+    // Written empty by every save; loading it only keeps a malformed one.
+    if (loading)
+        file.Load(EEmptyStage::Expected);
+    else
+        file.Save();
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeArchetypeResources()
+{
+    SerializePlaceholder(Core::Os::JoinPath(paths.projectArchetypes, "archetypes.xml"));
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializePrefabResources()
+{
+    SerializePlaceholder(Core::Os::JoinPath(paths.projectPrefabs, "pefabs.xml"));
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeSoundApplicationFinal()
+{
+    SerializePlaceholder(Core::Os::JoinPath(paths.sceneSounds, "sounds.xml"));
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptFile(const std::string& folder,
+                                                                 TorvaneApi::IScriptingEventText* object)
+{
+    SerializeScriptText(loading, folder, *object);
+}
+
+void CFileSystemDatabaseSerializerInterface::SerializeScriptFile2(const std::string& folder,
+                                                                  TorvaneApi::IScriptingFileText* object)
+{
+    SerializeScriptText(loading, folder, *object);
+}
+
+}

@@ -1,0 +1,11 @@
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+
+namespace Vaultane
+{
+
+CFileSystemDatabaseSerializerInterface::CFileSystemDatabaseSerializerInterface()
+    : TorvaneApi::CDatabaseSerializerInterface(0.3f)
+{
+}
+
+}

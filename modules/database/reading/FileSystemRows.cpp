@@ -1,0 +1,204 @@
+// The rows of an object, written and read the same way by every stage.
+
+#include "database/model/FileSystemDatabaseSerializerInterface.h"
+
+#include "database/module/DatabaseLog.h"
+
+#include <Core/Base.h>
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
+
+#include <tinyxml.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace Vaultane
+{
+
+namespace
+{
+
+const unsigned int CUSTOM_PROPERTY = 0x1;
+
+/// The text of an attribute, "" when absent.
+std::string AttributeText(const TiXmlElement* element, const char* name)
+{
+    const char* text = element->Attribute(name);
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+/// Decimal text as strtol reads it (leading blanks, sign, digits; 0 when
+/// none), independent of the locale.
+long DecimalOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+/// The most options a custom property declares from a file.
+const long long MaxCustomPropertyOptions = 1024;
+
+bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
+
+bool IsNameChar(unsigned char c)
+{
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':';
+}
+
+/// True when the parser reads `name` back as one element name; anything else
+/// would make the whole file unreadable.
+bool IsXmlName(const std::string& name)
+{
+    if (name.empty() || !IsNameStart(static_cast<unsigned char>(name[0])))
+        return false;
+    for (const char c : name)
+        if (!IsNameChar(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+/// Appends the rows of `properties` (the object itself when `collection`
+/// is null) to `element`.
+void WriteRows(TiXmlElement* element, Core::CBase* object, Core::CPropertiesCollection* properties,
+               Core::CPropertiesCollection* collection)
+{
+    for (int index = 0; index < properties->GetNumProperties(); ++index)
+    {
+        // Peeked, not fetched: a fetched declared row would stay copied
+        // into every object saved, each copy made and kept for one read.
+        const Core::CCoreProperty* property = properties->PeekProperty(index);
+        if (property == nullptr || !property->IsSerializable())
+            continue;
+        const std::string name = property->GetName();
+        if (!IsXmlName(name))
+        {
+            LogDatabaseError("Database - Property ' " + name + " ' of ' " + object->GetName() +
+                             " ' is not a valid XML name and is not saved\n");
+            continue;
+        }
+        TiXmlElement* row = new TiXmlElement(name);
+        element->LinkEndChild(row);
+        CFileSystemDatabaseSerializerInterface::WriteCustomProperty(row, property);
+        row->SetAttribute("Value", object->GetPropertyValue(name, collection));
+    }
+}
+
+/// Applies one row: declares it when custom, then sets its value. A row
+/// without a value is skipped with a Warning: setting "" would replace what
+/// the object holds with a value nobody saved.
+void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection* declareIn,
+             Core::CPropertiesCollection* collection)
+{
+    if (row->Attribute("Value") == nullptr)
+    {
+        LogDatabaseWarning("Database - Row ' " + row->ValueStr() + " ' of ' " + object->GetName() +
+                           " ' has no value and is skipped\n");
+        return;
+    }
+    if (declareIn != nullptr)
+        CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, declareIn);
+    object->SetPropertyValue(row->ValueStr(), AttributeText(row, "Value"), collection);
+}
+
+}
+
+bool CFileSystemDatabaseSerializerInterface::WriteCustomProperty(TiXmlElement* element,
+                                                                 const Core::CCoreProperty* property)
+{
+    using Core::PropertyText::FromBool;
+    if (!property->HasFlags(CUSTOM_PROPERTY))
+    {
+        element->SetAttribute("Custom", "False");
+        return false;
+    }
+    element->SetAttribute("Custom", "True");
+    element->SetAttribute("Type", Core::CCoreProperty::GetStringFromType(property->GetType()));
+    element->SetAttribute("Readonly", FromBool(property->GetReadonly()));
+    element->SetAttribute("Linked", FromBool(property->GetLinked()));
+    element->SetAttribute("Description", property->GetDescription());
+    element->SetAttribute("Visible", FromBool(property->GetVisible()));
+    element->SetAttribute("Destroyable", FromBool(property->GetDestroyable()));
+    const int options = property->GetOptionsSize();
+    element->SetAttribute("Options", std::to_string(options));
+    for (int index = 0; index < options; ++index)
+        element->SetAttribute("Option" + std::to_string(index), property->GetOption(static_cast<short>(index)));
+    element->SetAttribute("DefaultOptionIndex", std::to_string(property->GetDefaultOptionIndex()));
+    // The flag word as a signed number: a word with the top bit set reads
+    // negative, as files of this format have always held it.
+    element->SetAttribute("Flags", std::to_string(static_cast<std::int32_t>(property->GetFlags())));
+    return true;
+}
+
+Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(TiXmlElement* element,
+                                                                               Core::CPropertiesCollection* collection)
+{
+    using Core::PropertyText::ToBool;
+    if (AttributeText(element, "Custom") != "True")
+        return nullptr;
+    // The count is a 16-bit signed number: its low bits only, and a count
+    // that is negative there declares no option. A list longer than any
+    // editor shows is refused before anything is declared: each option
+    // costs a lookup on load and an attribute on every save, so a few bytes
+    // of file could otherwise stall the saves that follow.
+    const short options = static_cast<short>(DecimalOf(AttributeText(element, "Options")));
+    Core::ValueGuard::CheckCount(options, MaxCustomPropertyOptions, "Vaultane::ReadCustomProperty::Options",
+                                 std::numeric_limits<short>::min());
+    Core::CCoreProperty* property = collection->AddProperty(element->ValueStr());
+    property->SetType(Core::CCoreProperty::GetTypeFromString(AttributeText(element, "Type")));
+    property->SetReadonly(ToBool(AttributeText(element, "Readonly")));
+    property->SetLinked(ToBool(AttributeText(element, "Linked")));
+    property->SetVisible(ToBool(AttributeText(element, "Visible")));
+    property->SetDestroyable(ToBool(AttributeText(element, "Destroyable")));
+    property->SetDescription(AttributeText(element, "Description"));
+    for (short index = 0; index < options; ++index)
+        property->AddOption(AttributeText(element, ("Option" + std::to_string(index)).c_str()));
+    property->SetDefaultOptionIndex(static_cast<short>(DecimalOf(AttributeText(element, "DefaultOptionIndex"))));
+    property->SetFlags(static_cast<unsigned int>(DecimalOf(AttributeText(element, "Flags"))));
+    return property;
+}
+
+std::string CFileSystemDatabaseSerializerInterface::ReadParentNode(TiXmlElement* element)
+{
+    return AttributeText(element, "Parent_node");
+}
+
+void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* element, Core::CBase* object,
+                                                             bool serializableCollectionsOnly)
+{
+    for (int index = 0; index < object->GetNumCollections(); ++index)
+    {
+        Core::CPropertiesCollection* collection = object->GetCollection(index);
+        if (serializableCollectionsOnly && !collection->IsSerializable())
+            continue;
+        TiXmlElement* group = new TiXmlElement(collection->GetCollectionName());
+        element->LinkEndChild(group);
+        WriteRows(group, object, collection, collection);
+    }
+    WriteRows(element, object, object, nullptr);
+}
+
+void CFileSystemDatabaseSerializerInterface::ReadObjectRows(TiXmlElement* first, Core::CBase* object)
+{
+    for (TiXmlElement* element = first; element != nullptr; element = element->NextSiblingElement())
+        ReadObjectRow(element, object);
+}
+
+void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element, Core::CBase* object)
+{
+    TiXmlElement* child = element->FirstChildElement();
+    if (child == nullptr)
+    {
+        // A collection none of whose rows was written: nothing to set.
+        if (object->GetCollection(element->ValueStr()) == nullptr)
+            ReadRow(element, object, object, nullptr);
+        return;
+    }
+    // A group the object does not have: its rows are looked up in the
+    // object itself, and descriptions in it are not declared.
+    Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
+    for (; child != nullptr; child = child->NextSiblingElement())
+        ReadRow(child, object, collection, collection);
+}
+
+}

@@ -1,0 +1,125 @@
+#include "database/reading/StageDocument.h"
+
+#include "database/module/DatabaseLog.h"
+#include "database/commit/SaveCommit.h"
+#include "database/reading/StageFileReading.h"
+#include "database/reading/StageNesting.h"
+
+#include <Core/os/SafeFile.h>
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace Vaultane
+{
+
+CStageDocument::CStageDocument(std::string thePath) : path(std::move(thePath)), document(new TiXmlDocument()) {}
+
+CStageDocument::~CStageDocument() = default;
+
+bool CStageDocument::Load(EEmptyStage empty)
+{
+    document->Clear();
+    std::string bytes;
+    if (!ReadBytes(bytes))
+        return false;
+    // TinyXML parses nested elements by recursion: a deep enough file would
+    // overflow the stack, so it is refused before the parser sees it.
+    if (NestsDeeperThan(bytes, MaxStageFileDepth))
+    {
+        KeepMalformed(bytes, "' " + path + " ' nests elements deeper than " + std::to_string(MaxStageFileDepth) +
+                                 " levels. The file is read as empty");
+        return false;
+    }
+    const bool malformed = ParseOrKeep(bytes);
+    if (FirstElement() == nullptr && !malformed && empty == EEmptyStage::Warn)
+        LogDatabaseWarning("Database - ' " + path + " ' holds no element. Its stage loads nothing from it\n");
+    return FirstElement() != nullptr;
+}
+
+bool CStageDocument::ParseOrKeep(std::string& bytes)
+{
+    // A file of blanks only parses to nothing, as an empty one does.
+    const bool malformed = !bytes.empty() && !Parse(bytes) && document->Error() &&
+                           document->ErrorId() != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY;
+    if (malformed)
+        KeepMalformed(bytes, std::string(document->ErrorDesc()) + " at row " + std::to_string(document->ErrorRow()) +
+                                 " of ' " + path + " '. The file is read as empty");
+    if (document->Error())
+    {
+        // What parsed before the error must not be half-applied.
+        document->Clear();
+        document->ClearError();
+    }
+    return malformed;
+}
+
+bool CStageDocument::ReadBytes(std::string& bytes) const
+{
+    switch (ReadStageFile(path, bytes))
+    {
+    case EStageFileRead::Read:
+        return true;
+    case EStageFileRead::Missing:
+        // A stage file nobody has written yet is normal, not worth a line.
+        return false;
+    case EStageFileRead::NotRegular:
+        LogDatabaseError("Database - ' " + path + " ' is not a regular file. It is read as empty\n");
+        return false;
+    case EStageFileRead::TooLarge:
+        LogDatabaseError("Database - ' " + path + " ' is larger than " + std::to_string(MaxStageFileBytes >> 20) +
+                         " MB. It is read as empty\n");
+        return false;
+    case EStageFileRead::Unreadable:
+        break;
+    }
+    LogDatabaseError("Database - ' " + path + " ' cannot be read. It is read as empty\n");
+    return false;
+}
+
+bool CStageDocument::Parse(std::string& bytes)
+{
+    // TinyXML's own file reading turns "\r\n" and "\r" into "\n" before it
+    // parses; reading the bytes through a stream keeps exactly that.
+    std::FILE* stream = ::fmemopen(&bytes[0], bytes.size(), "rb");
+    if (stream == nullptr)
+    {
+        LogDatabaseError("Database - ' " + path + " ' cannot be parsed: no memory. It is read as empty\n");
+        return false;
+    }
+    const bool parsed = document->LoadFile(stream);
+    std::fclose(stream);
+    return parsed;
+}
+
+void CStageDocument::KeepMalformed(const std::string& bytes, const std::string& where) const
+{
+    // The next save replaces the file: the copy is what is left of it then.
+    const std::string copy = MalformedCopyPath(path, bytes);
+    if (!copy.empty() && Core::Os::WriteFileAtomically(copy, bytes))
+        LogDatabaseError("Database - " + where + "; its contents are kept in ' " + copy + " '\n");
+    else
+        LogDatabaseError("Database - " + where + "; keeping its contents in ' " + copy +
+                         " ' failed, so the next save replaces them\n");
+}
+
+bool CStageDocument::Save() const
+{
+    TiXmlPrinter printer;
+    document->Accept(&printer);
+    // Inside a save request the file waits in the request's commit; the
+    // request names a file that could not be written there.
+    if (CSaveCommit* commit = CSaveCommit::Current())
+        return commit->Add(path, printer.Str());
+    bool inPlace = false;
+    if (Core::Os::WriteFileAtomically(path, printer.Str(), &inPlace))
+        return true;
+    LogFailedWrite(path, inPlace);
+    return false;
+}
+
+TiXmlElement* CStageDocument::FirstElement() const { return document->FirstChildElement(); }
+
+}
