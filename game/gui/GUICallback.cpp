@@ -106,9 +106,10 @@ const SSelectionImage kSelectionImages[] = {
 };
 
 /// The builder's sections that the game has, in the order they run.
-void (*const kSections[])(CMenuBuild&) = {BuildMenuSection2,  BuildMenuSection4,  BuildMenuSection5,
-                                          BuildMenuSection8,  BuildMenuSection11, BuildMenuSection15,
-                                          BuildMenuSection16, BuildMenuSection17};
+void (*const kSections[])(CMenuBuild&) = {
+    BuildMenuFrames, HandWindowsToRecords, BuildMainAndInGameMenus, WireMenuControls,
+    WireVolumeSliders, WireKeyConfigPages, BuildStoryTexts, BuildProfileDialogs,
+    BuildPlayMenu, BuildMenuDecorations, AttachLogConsole, FinishMenuBuild};
 
 /// The image set of that name, or null when the GUI has none.
 TorvaneApi::IGUIImageSet* FindImageSet(TorvaneApi::IGUIInterface& gui, const char* name)

@@ -331,10 +331,10 @@ TEST_F(FileStagesTest, ScriptTextsAreKeptByteForByte)
     CFakeScript<TorvaneApi::IScriptingFileText> file("Main");
     file.text = std::string("x\0\xff\n", 4);
     stages.loading = false;
-    stages.SerializeScriptFile2(scripts, &file);
+    stages.SerializeScriptingFileText(scripts, &file);
     EXPECT_EQ(file.text, ReadFile(folder + "/Main.script"));
     file.text.clear();
-    stages.SerializeScriptFile2(scripts, &file);
+    stages.SerializeScriptingFileText(scripts, &file);
     EXPECT_EQ("", ReadFile(folder + "/Main.script"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Main.script"));
 }

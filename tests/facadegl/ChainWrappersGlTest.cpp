@@ -6,14 +6,12 @@
 #include "tests/support/FacadeScene.h"
 #include "tests/support/MeshFixtures.h"
 #include "tests/support/ThrownException.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/SceneObjects.h"
 
 #include <Core/WatchedPointer.h>
-
-// The showcase module's header.
-#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 
 #include "tests/support/MeshFixtures.h"
 #include "tests/support/ThrownException.h"
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Bone.h"
@@ -17,9 +18,6 @@
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/GraphicsMeshes.h>
-
-// The showcase module's header.
-#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -224,7 +224,7 @@ TEST_F(GUICallbackTest, ALayoutWithoutATableWindowLeavesItsFieldEmptyAndTheBuild
     EXPECT_EQ(gui.WindowGet("StoryText"), callback.GetWindow(CGUICallback::GW_STORY_TEXT));
     EXPECT_EQ(1u, LogLinesWith("\"Exchange.layout\" is not loaded").size());
     EXPECT_EQ(1u, LogLinesWith("\"Exchange\" is missing").size());
-    // Section 5 wires "ExchangeOk": it stops there, and the later sections run.
+    // The menu controls section wires "ExchangeOk": it stops there, and the later sections run.
     EXPECT_EQ(1u, LogLinesWith("\"ExchangeOk\" is missing").size());
     EXPECT_TRUE(gui.IsWindowPresent("PlayMenuMainWindow"));
     EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf("KC_Forward"));

@@ -66,9 +66,11 @@ protected:
 
     void BuildAll()
     {
-        for (auto section : {Ashgrave::BuildMenuSection2, Ashgrave::BuildMenuSection4, Ashgrave::BuildMenuSection5,
-                             Ashgrave::BuildMenuSection8, Ashgrave::BuildMenuSection11, Ashgrave::BuildMenuSection15,
-                             Ashgrave::BuildMenuSection16, Ashgrave::BuildMenuSection17})
+        for (auto section : {Ashgrave::BuildMenuFrames, Ashgrave::HandWindowsToRecords,
+                             Ashgrave::BuildMainAndInGameMenus, Ashgrave::WireMenuControls,
+                             Ashgrave::WireVolumeSliders, Ashgrave::WireKeyConfigPages, Ashgrave::BuildStoryTexts,
+                             Ashgrave::BuildProfileDialogs, Ashgrave::BuildPlayMenu, Ashgrave::BuildMenuDecorations,
+                             Ashgrave::AttachLogConsole, Ashgrave::FinishMenuBuild})
             section(build);
     }
 
@@ -133,7 +135,7 @@ TEST_F(MenuSectionTest, FrameWindowsStandWhereTheRenderAreaPutsThem)
     W("NPCTradeWindow").width = 500.0f, W("NPCTradeWindow").height = 600.0f;
     W("OptionsWindow").width = 600.0f, W("OptionsWindow").height = 400.0f;
     W("AchievementsWindow").width = 401.0f, W("AchievementsWindow").height = 301.0f;
-    Ashgrave::BuildMenuSection2(build);
+    Ashgrave::BuildMenuFrames(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     EXPECT_FLOAT_EQ(515.0f, W("MapWindow").x);
@@ -171,7 +173,9 @@ TEST_F(MenuSectionTest, RecordsReceiveTheirWindowsInOrder)
     build.held = [abort](const std::string& record, const std::string& name) {
         return record == "quests" && name == "QuestsAbort" ? abort : nullptr;
     };
-    Ashgrave::BuildMenuSection2(build);
+    Ashgrave::BuildMenuFrames(build);
+    Ashgrave::HandWindowsToRecords(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     EXPECT_EQ((std::vector<std::string>{"DedaroCommon", "DedaroHalf", "DedaroFat", "DedaroCut", "DedaroTall",
                                         "DedaroNazzi", "DedaroSpitter", "DedaroBaby", "DedaroMarauder", "DedaroHound",
@@ -200,7 +204,7 @@ TEST_F(MenuSectionTest, MenusAreScaledAndTheirButtonsCentredAndCleared)
 {
     W("MainMenuWindow").width = 600.0f, W("MainMenuWindow").height = 540.0f;
     W("Profiles").text = "Profiles";
-    Ashgrave::BuildMenuSection4(build);
+    Ashgrave::BuildMainAndInGameMenus(build);
 
     EXPECT_FLOAT_EQ(480.0f, W("MainMenuWindow").width);
     EXPECT_FLOAT_EQ(614.4f, W("MainMenuWindow").height);
@@ -225,7 +229,7 @@ TEST_F(MenuSectionTest, OnFullHdTheMenusKeepTheirLayoutSize)
 {
     Area(1920, 1080);
     W("InGameMenuWindow").width = 500.0f, W("InGameMenuWindow").height = 400.0f;
-    Ashgrave::BuildMenuSection4(build);
+    Ashgrave::BuildMainAndInGameMenus(build);
     EXPECT_FLOAT_EQ(500.0f, W("InGameMenuWindow").width);
     EXPECT_FLOAT_EQ(385.0f, W("InGameMenuWindow").y);
     EXPECT_FLOAT_EQ(400.0f / 7.0f + 40.0f * 1080.0f / 768.0f, W("InGameResume").y);
@@ -236,7 +240,7 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
     W("PanelMap").visible = false;
     W("GameEndStatisticsOkButton").visible = false;
     W("BloodSerum").visible = true;
-    Ashgrave::BuildMenuSection5(build);
+    Ashgrave::WireMenuControls(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     for (const char* name : {"FilterDoctrinesLvlUpBtn", "FilterDoctrinesSkillBtn", "FilterDoctrinesMiscBtn"})
@@ -273,7 +277,8 @@ TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
 {
     W("KC_Sprint").visible = false;
     W("KC_Forward").visible = false;
-    Ashgrave::BuildMenuSection8(build);
+    Ashgrave::WireVolumeSliders(build);
+    Ashgrave::WireKeyConfigPages(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     int clicks = 0;
@@ -302,8 +307,9 @@ TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
 
 TEST_F(MenuSectionTest, StoryTextsAndClosingStepsFollowTheRenderArea)
 {
-    Ashgrave::BuildMenuSection11(build);
-    Ashgrave::BuildMenuSection17(build);
+    Ashgrave::BuildStoryTexts(build);
+    Ashgrave::AttachLogConsole(build);
+    Ashgrave::FinishMenuBuild(build);
 
     const CWindowRecord& title = W("StoryTextTitle");
     EXPECT_FLOAT_EQ(1280.0f, title.width);
@@ -340,16 +346,16 @@ TEST_F(MenuSectionTest, StoryTextsAndClosingStepsFollowTheRenderArea)
 TEST_F(MenuSectionTest, OddRenderAreaDropsTheHalfPixel)
 {
     Area(1279, 1025);
-    Ashgrave::BuildMenuSection17(build);
+    Ashgrave::FinishMenuBuild(build);
     EXPECT_FLOAT_EQ(639.0f, gui.cursor.x);
-    Ashgrave::BuildMenuSection15(build);
+    Ashgrave::BuildProfileDialogs(build);
     EXPECT_NEAR(430.6667f, W("ProfileMainWindow").y, 1e-3);
     EXPECT_FLOAT_EQ(391.0f, W("CreateProfileWindow").y);
 }
 
 TEST_F(MenuSectionTest, ProfileDialogsAreMadeHiddenOnTheMainMenu)
 {
-    Ashgrave::BuildMenuSection15(build);
+    Ashgrave::BuildProfileDialogs(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
     TorvaneApi::IGUIWindow* mainMenu = gui.WindowGet("MainMenu");
 
@@ -405,7 +411,8 @@ TEST_F(MenuSectionTest, ProfileDialogsAreMadeHiddenOnTheMainMenu)
 
 TEST_F(MenuSectionTest, PlayMenuTitleAndVersionStandOnTheMainMenu)
 {
-    Ashgrave::BuildMenuSection16(build);
+    Ashgrave::BuildPlayMenu(build);
+    Ashgrave::BuildMenuDecorations(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     const CWindowRecord& menu = W("PlayMenuMainWindow");
@@ -464,12 +471,13 @@ struct CMissingCase
 TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
 {
     const CMissingCase cases[] = {
-        {Ashgrave::BuildMenuSection2, "MapWindow", "DialogWindow"},
-        {Ashgrave::BuildMenuSection4, "InGameExit", "MainMenuWindow"},
-        {Ashgrave::BuildMenuSection5, "OptionsOk", "CharacterOk"},
-        {Ashgrave::BuildMenuSection8, "KC_Ok_3", "KC_Fire"},
-        {Ashgrave::BuildMenuSection11, "StoryTextText", "StoryTextContinue"},
-        {Ashgrave::BuildMenuSection17, "LogConsoleList", "LogConsoleWindow"},
+        {Ashgrave::BuildMenuFrames, "MapWindow", "DialogWindow"},
+        {Ashgrave::BuildMainAndInGameMenus, "InGameExit", "MainMenuWindow"},
+        {Ashgrave::WireMenuControls, "OptionsOk", "CharacterOk"},
+        {Ashgrave::WireVolumeSliders, "OptVolumeBkgSlider", "OptVolumeDialogSlider"},
+        {Ashgrave::WireKeyConfigPages, "KC_Ok_3", "KC_Fire"},
+        {Ashgrave::BuildStoryTexts, "StoryTextText", "StoryTextContinue"},
+        {Ashgrave::AttachLogConsole, "LogConsoleList", "LogConsoleWindow"},
     };
     for (const CMissingCase& test : cases)
     {
@@ -490,7 +498,7 @@ TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
     // The next section runs as usual.
     build.gui = &gui;
     logLines.clear();
-    Ashgrave::BuildMenuSection11(build);
+    Ashgrave::BuildStoryTexts(build);
     EXPECT_TRUE(logLines.empty());
 }
 
@@ -498,11 +506,13 @@ TEST_F(MenuSectionTest, AMissingMainMenuSkipsTheWindowsMadeOnIt)
 {
     build.windows.erase("MainMenu");
     gui.windows.erase("MainMenu");
-    Ashgrave::BuildMenuSection15(build);
-    Ashgrave::BuildMenuSection16(build);
-    EXPECT_EQ(2u, logLines.size());
+    Ashgrave::BuildProfileDialogs(build);
+    Ashgrave::BuildPlayMenu(build);
+    Ashgrave::BuildMenuDecorations(build);
+    EXPECT_EQ(3u, logLines.size());
     EXPECT_FALSE(gui.IsWindowPresent("ProfileMainWindow"));
     EXPECT_FALSE(gui.IsWindowPresent("PlayMenuMainWindow"));
+    EXPECT_FALSE(gui.IsWindowPresent("MainMenuTitle"));
 }
 
 }

@@ -1,7 +1,7 @@
 #ifndef ASHGRAVE_GUI_MENUS_MENUSECTIONS_H
 #define ASHGRAVE_GUI_MENUS_MENUSECTIONS_H
 
-// The sections of the menu window builder, numbered as the builder runs
+// The sections of the menu window builder, in the order the builder runs
 // them. A section whose window is missing logs the name and returns.
 
 #include "game/gui/menus/MenuBuild.h"
@@ -9,22 +9,30 @@
 namespace Ashgrave
 {
 
-/// Frame windows of the menu screens and the windows handed to records.
-void BuildMenuSection2(CMenuBuild& build);
+/// Frame windows of the menu screens: looks, decorations, title bars, places.
+void BuildMenuFrames(CMenuBuild& build);
+/// The windows handed to the game's records (after the frames, which make the dialog's picture).
+void HandWindowsToRecords(CMenuBuild& build);
 /// In-game menu and main menu.
-void BuildMenuSection4(CMenuBuild& build);
+void BuildMainAndInGameMenus(CMenuBuild& build);
 /// Buttons, check boxes and lists of the menu screens.
-void BuildMenuSection5(CMenuBuild& build);
-/// Volume sliders and key-configuration pages.
-void BuildMenuSection8(CMenuBuild& build);
+void WireMenuControls(CMenuBuild& build);
+/// The options window's volume sliders.
+void WireVolumeSliders(CMenuBuild& build);
+/// The key-configuration pages' buttons.
+void WireKeyConfigPages(CMenuBuild& build);
 /// Story text windows.
-void BuildMenuSection11(CMenuBuild& build);
+void BuildStoryTexts(CMenuBuild& build);
 /// Profile windows.
-void BuildMenuSection15(CMenuBuild& build);
-/// Play menu, main-menu title, version text, map border and play tooltips.
-void BuildMenuSection16(CMenuBuild& build);
-/// Log console, mouse cursor and redraw.
-void BuildMenuSection17(CMenuBuild& build);
+void BuildProfileDialogs(CMenuBuild& build);
+/// Play menu with its tooltips and the confirmation's answers.
+void BuildPlayMenu(CMenuBuild& build);
+/// Main-menu title, version text and map border.
+void BuildMenuDecorations(CMenuBuild& build);
+/// The on-screen log console's windows and size.
+void AttachLogConsole(CMenuBuild& build);
+/// Mouse cursor in the middle and redraw.
+void FinishMenuBuild(CMenuBuild& build);
 
 }
 

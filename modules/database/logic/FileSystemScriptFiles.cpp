@@ -96,8 +96,8 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptFile(const std::stri
     SerializeScriptText(loading, folder, *object);
 }
 
-void CFileSystemDatabaseSerializerInterface::SerializeScriptFile2(const std::string& folder,
-                                                                  TorvaneApi::IScriptingFileText* object)
+void CFileSystemDatabaseSerializerInterface::SerializeScriptingFileText(const std::string& folder,
+                                                                        TorvaneApi::IScriptingFileText* object)
 {
     SerializeScriptText(loading, folder, *object);
 }

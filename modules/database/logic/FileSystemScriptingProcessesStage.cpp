@@ -123,7 +123,7 @@ private:
 void SerializeFileText(SProcessesRun& run, const std::string& folder, TorvaneApi::IScriptingFile& file)
 {
     CScriptingFileTextView text(file);
-    run.serializer.SerializeScriptFile2(folder + "\\", &text);
+    run.serializer.SerializeScriptingFileText(folder + "\\", &text);
 }
 
 /// Reads or writes the event's text in `folder`, when it has one.

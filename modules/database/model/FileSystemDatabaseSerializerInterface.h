@@ -211,7 +211,7 @@ public:
     /// The script text of a scripting event: folder + its name + ".script".
     virtual void SerializeScriptFile(const std::string& folder, TorvaneApi::IScriptingEventText* object); // A
     /// The script text of a scripting file: folder + its name + ".script".
-    virtual void SerializeScriptFile2(const std::string& folder, TorvaneApi::IScriptingFileText* object); // A
+    virtual void SerializeScriptingFileText(const std::string& folder, TorvaneApi::IScriptingFileText* object); // A
     virtual void SerializeSoundResources();                    // A
     // Scene.
     virtual void SerializeSceneFile();                         // A

@@ -70,8 +70,16 @@ void BindLogicClasses(lua_State* state);
 
 /// Registers the typed component interfaces, one class per kind.
 void BindComponentClasses(lua_State* state);
-/// The typed component classes from the quaternion kind on.
-void BindLaterComponentClasses(lua_State* state);
+/// The typed component classes of the graphics module's scene and resource kinds.
+void BindGraphicsComponentClasses(lua_State* state);
+/// The typed component classes of the value kinds.
+void BindValueComponentClasses(lua_State* state);
+/// The typed component classes of the physics module's kinds.
+void BindPhysicsComponentClasses(lua_State* state);
+/// The typed component classes of the sound module's kinds.
+void BindSoundComponentClasses(lua_State* state);
+/// The typed component classes of the GUI widget kinds.
+void BindGuiComponentClasses(lua_State* state);
 
 }
 

@@ -1,5 +1,6 @@
 // The graphics module's API object, the class scripts reach as `gapi`: its
-// entries come from three units, and it is registered here once.
+// entries come from one unit per family of operations, and it is registered
+// here once.
 
 #include "scripting/bindings/BindingPch.h"
 
@@ -18,9 +19,17 @@ void BindGraphicsInterfaceClass(lua_State* state)
 {
     InstallBindingExceptionHandler();
     luabind::class_<TorvaneApi::IGraphicsInterface> bound("IGraphicsInterface");
-    DefPart1(bound);
-    DefPart2(bound);
-    DefPart3(bound);
+    DefGraphicsApiContextAndHdrEntries(bound);
+    DefGraphicsApiAreaAndTerrainEntries(bound);
+    DefGraphicsApiSceneObjectEntries(bound);
+    DefGraphicsApiGeometryAndGroupEntries(bound);
+    DefGraphicsApiAnimationAndOverlayEntries(bound);
+    DefGraphicsApiProgramAndMeshEntries(bound);
+    DefGraphicsApiPlaneAndSceneEntries(bound);
+    DefGraphicsApiShadowEntries(bound);
+    DefGraphicsApiMaterialAndTextureEntries(bound);
+    DefGraphicsApiTargetAndFrameEntries(bound);
+    DefGraphicsApiQueryEntries(bound);
     DefPropertyValueEntries(bound);
     luabind::module(state)[bound];
 }

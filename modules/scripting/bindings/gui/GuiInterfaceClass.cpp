@@ -13,9 +13,10 @@ void BindGuiInterfaceClass(lua_State* state)
 {
     InstallBindingExceptionHandler();
     luabind::class_<TorvaneApi::IGUIInterface> bound("IGUIInterface");
-    DefGuiInterfacePart1(bound);
-    DefGuiInterfacePart2(bound);
-    DefGuiInterfacePart3(bound);
+    DefGuiApiSystemAndRendererEntries(bound);
+    DefGuiApiCursorAndInputEntries(bound);
+    DefGuiApiWindowAndResourceEntries(bound);
+    DefGuiApiSubscriptionEntries(bound);
     luabind::module(state)[bound];
 }
 

@@ -11,7 +11,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection11Parts
+namespace StoryTextsParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -27,9 +27,9 @@ void FinishStoryWindow(IGUIWindow* window)
 }
 }
 
-void BuildMenuSection11(CMenuBuild& build)
+void BuildStoryTexts(CMenuBuild& build)
 {
-    using namespace MenuSection11Parts;
+    using namespace StoryTextsParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         const int rw = steps.Build().rw;
         const int rh = steps.Build().rh;

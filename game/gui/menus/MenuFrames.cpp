@@ -1,5 +1,6 @@
 // The large windows of the menu screens: looks, frame decorations off, title
-// bars, places; and the windows that the game's records drive.
+// bars, places. The records take their windows in a section of their own
+// (MenuRecordWindows.cpp).
 
 #include "game/gui/menus/MenuSections.h"
 #include "game/gui/menus/MenuSteps.h"
@@ -12,7 +13,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection2Parts
+namespace MenuFramesParts
 {
 
 using TorvaneApi::IGUIFrameWindow;
@@ -35,10 +36,6 @@ void AchievementsWindows(CMenuSteps& steps)
                                         {"Close_button", "Frame"});
     CMenuSteps::TitleHeight(frame, 30.0f);
     steps.Centre(frame);
-    for (const char* name : {"DedaroCommon", "DedaroHalf", "DedaroFat", "DedaroCut", "DedaroTall", "DedaroNazzi",
-                             "DedaroSpitter", "DedaroBaby", "DedaroMarauder", "DedaroHound", "BloodSerum",
-                             "EnhanceAmmo", "ResolvedQuests"})
-        steps.Keep("achievements", name, steps.Window(name));
 }
 
 void ScoreAndQuestFrames(CMenuSteps& steps)
@@ -59,18 +56,6 @@ void ScoreAndQuestFrames(CMenuSteps& steps)
                                            static_cast<float>(build.rh - 100));
 }
 
-void QuestAndJournalRecords(CMenuSteps& steps)
-{
-    steps.Keep("quests", "QuestList", steps.TableWindow("QuestList"));
-    steps.Keep("quests", "QuestMultilineEdit", steps.TableWindow("QuestMultilineEdit"));
-    steps.Keep("quests", "TrackQuestBtn", steps.Window("TrackQuestBtn"));
-    steps.Keep("quests", "QuestsAbort", steps.Window("QuestsAbort"));
-    if (IGUIWindow* abort = steps.Held("quests", "QuestsAbort"))
-        abort->Hide();
-    for (const char* name : {"JournalList", "InfoList", "BookList"})
-        steps.Keep("journal", name, steps.Window(name));
-}
-
 void DialogWindows(CMenuSteps& steps)
 {
     IGUIWindow* dialog = steps.Window("DialogWindow");
@@ -84,20 +69,9 @@ void DialogWindows(CMenuSteps& steps)
     picture->SetPropertyValue("Image", "set:Dedaro_PlayerHUD image:Teammate1Avatar");
     picture->SetPropertyValue("FrameEnabled", "False");
     picture->SetPropertyValue("BackgroundEnabled", "False");
-    steps.Keep("dialog", "NPCPic_StaticImage", picture);
     picture->Show();
 
-    IGUIWindow* text = steps.Window("DialogMultilineEdit");
-    steps.Keep("dialog", "DialogMultilineEdit", text);
-    CMenuSteps::Look(text, "Dedaro/ClearMultiLineEditbox");
-    for (const char* name : {"Line1", "Line2", "Line3", "Line4", "Line5"})
-        steps.Keep("dialog", name, steps.Window(name));
-}
-
-void ConsoleRecord(CMenuSteps& steps)
-{
-    steps.Keep("console", "ConsoleList", steps.TableWindow("ConsoleList"));
-    steps.Keep("console", "ConsoleEdit", steps.TableWindow("ConsoleEdit"));
+    CMenuSteps::Look(steps.Window("DialogMultilineEdit"), "Dedaro/ClearMultiLineEditbox");
 }
 
 void SheetFrames(CMenuSteps& steps)
@@ -152,15 +126,13 @@ void SheetPages(CMenuSteps& steps)
 }
 }
 
-void BuildMenuSection2(CMenuBuild& build)
+void BuildMenuFrames(CMenuBuild& build)
 {
-    using namespace MenuSection2Parts;
+    using namespace MenuFramesParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         AchievementsWindows(steps);
         ScoreAndQuestFrames(steps);
-        QuestAndJournalRecords(steps);
         DialogWindows(steps);
-        ConsoleRecord(steps);
         SheetFrames(steps);
         OptionsFrames(steps);
         SheetPages(steps);

@@ -1,5 +1,5 @@
-// The builder's closing steps: the on-screen log console gets its windows
-// and size, the cursor starts in the middle, the GUI redraws.
+// The on-screen log console gets its frame window and list, and the render
+// area's width.
 
 #include "game/gui/menus/MenuSections.h"
 #include "game/gui/menus/MenuSteps.h"
@@ -8,12 +8,11 @@
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>
-#include <TorvaneMath/Vector2.h>
 
 namespace Ashgrave
 {
 
-void BuildMenuSection17(CMenuBuild& build)
+void AttachLogConsole(CMenuBuild& build)
 {
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         CMenuBuild& shared = steps.Build();
@@ -24,9 +23,6 @@ void BuildMenuSection17(CMenuBuild& build)
             shared.logConsole->SetWindows(window, dynamic_cast<TorvaneApi::IGUIListbox*>(list));
             shared.logConsole->SetSize(static_cast<float>(shared.rw), 300.0f);
         }
-        shared.gui->MouseCursorSetPosition(
-            TorvaneMath::CVector2(static_cast<float>(shared.rw / 2), static_cast<float>(shared.rh / 2)));
-        shared.gui->SignalRedraw();
     });
 }
 

@@ -1,5 +1,5 @@
-// The GUI API class, second run of entries: the mouse cursor, input
-// injection, schemes, windows and layouts, and image sets.
+// The GUI API class's entries for what the GUI is made of: schemes, windows
+// and the layouts that bring them, and image sets.
 
 #include "scripting/bindings/BindingPch.h"
 
@@ -26,28 +26,6 @@ typedef IGUIImageSet* (IGUIInterface::*GuiApiImageSetAddFromImage)(const std::st
                                                              const std::string&);
 typedef void (IGUIInterface::*GuiApiImageSetRemoveByName)(const std::string&);
 typedef void (IGUIInterface::*GuiApiImageSetRemoveByObject)(IGUIImageSet*);
-
-/// The cursor and the input the GUI is handed.
-void DefGuiApiCursorAndInputEntries(class_<IGUIInterface>& bound)
-{
-    bound.def("MouseCursorShow", &IGUIInterface::MouseCursorShow)
-        .def("MouseCursorHide", &IGUIInterface::MouseCursorHide)
-        .def("MouseCursorIsVisible", &IGUIInterface::MouseCursorIsVisible)
-        .def("MouseCursorDraw", &IGUIInterface::MouseCursorDraw)
-        .def("MouseCursorSetPosition", &IGUIInterface::MouseCursorSetPosition)
-        .def("MouseCursorGetPosition", &IGUIInterface::MouseCursorGetPosition)
-        .def("MouseCursorOffsetPosition", &IGUIInterface::MouseCursorOffsetPosition)
-        .def("InjectMouseMove", &IGUIInterface::InjectMouseMove)
-        .def("InjectMouseLeaves", &IGUIInterface::InjectMouseLeaves)
-        .def("InjectMouseButtonDown", &IGUIInterface::InjectMouseButtonDown)
-        .def("InjectMouseButtonUp", &IGUIInterface::InjectMouseButtonUp)
-        .def("InjectKeyDown", &IGUIInterface::InjectKeyDown)
-        .def("InjectKeyUp", &IGUIInterface::InjectKeyUp)
-        .def("InjectChar", &IGUIInterface::InjectChar)
-        .def("InjectMouseWheelChange", &IGUIInterface::InjectMouseWheelChange)
-        .def("InjectMousePosition", &IGUIInterface::InjectMousePosition)
-        .def("InjectTimePulse", &IGUIInterface::InjectTimePulse);
-}
 
 /// Schemes, windows and layouts.
 void DefGuiApiSchemeAndWindowEntries(class_<IGUIInterface>& bound)
@@ -81,9 +59,8 @@ void DefGuiApiImageSetEntries(class_<IGUIInterface>& bound)
 
 }
 
-void DefGuiInterfacePart2(class_<IGUIInterface>& bound)
+void DefGuiApiWindowAndResourceEntries(class_<IGUIInterface>& bound)
 {
-    DefGuiApiCursorAndInputEntries(bound);
     DefGuiApiSchemeAndWindowEntries(bound);
     DefGuiApiImageSetEntries(bound);
 }

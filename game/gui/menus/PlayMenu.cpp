@@ -1,6 +1,5 @@
-// The play menu (new game or continue, in three game modes), the main
-// menu's title and version text, the world map's border, and the play
-// buttons' tooltips.
+// The play menu on the main menu: new game or continue, in three game modes,
+// the play buttons' tooltips, and the confirmation the new games ask in.
 
 #include "game/gui/menus/MenuSections.h"
 #include "game/gui/menus/MenuSteps.h"
@@ -14,7 +13,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection16Parts
+namespace PlayMenuParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -115,50 +114,14 @@ IGUIWindow* AddPlayMenu(CMenuSteps& steps, IGUIWindow* mainMenu)
     return menu;
 }
 
-/// A static picture of the menus: no frame or background, no mouse input.
-void MakeBorderless(IGUIWindow* image, const char* picture)
+}
+}
+
+void BuildPlayMenu(CMenuBuild& build)
 {
-    image->SetPropertyValue("Image", picture);
-    image->SetPropertyValue("FrameEnabled", "False");
-    image->SetPropertyValue("BackgroundEnabled", "False");
-    image->SetPropertyValue("Mouse_pass_trough", "True");
-    image->SetPropertyValue("Clipped_by_parent", "False");
-}
-
-void AddMenuDecorations(CMenuSteps& steps, IGUIWindow* mainMenu)
-{
-    const CMenuBuild& build = steps.Build();
-    IGUIWindow* title = steps.Add("TaharezLook/StaticImage", "MainMenuTitle", mainMenu);
-    title->SetWidth(1221.0f);
-    title->SetHeight(170.0f);
-    title->SetPosition(static_cast<float>(build.halfWidth - 510), static_cast<float>(build.rh / 7));
-    MakeBorderless(title, "set:Dedaro_Title image:Background");
-
-    IGUIWindow* version = steps.Add("TaharezLook/StaticText", "VersionNo", mainMenu);
-    version->SetPosition(static_cast<float>(build.halfWidth - 275), static_cast<float>(build.rh - build.rh / 18));
-    version->SetSize(700.0f, 24.0f);
-    version->SetPropertyValue("FrameEnabled", "False");
-    version->SetPropertyValue("BackgroundEnabled", "false");
-    version->SetPropertyValue("Always_on_top", "True");
-    version->SetFont("Marquee");
-    version->Show();
-    version->SetText("Velnorra @ Ember Fall (alpha 0.8.0.1 version)");
-
-    IGUIWindow* border = steps.Add("TaharezLook/StaticImage", "MapBorderImage", steps.TableWindow("Worldmap"));
-    MakeBorderless(border, "set:Dedaro_Windows_Map image:Background");
-    border->Show();
-}
-
-}
-}
-
-void BuildMenuSection16(CMenuBuild& build)
-{
-    using namespace MenuSection16Parts;
+    using namespace PlayMenuParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
-        IGUIWindow* mainMenu = steps.TableWindow("MainMenu");
-        AddPlayMenu(steps, mainMenu);
-        AddMenuDecorations(steps, mainMenu);
+        AddPlayMenu(steps, steps.TableWindow("MainMenu"));
     });
     // The tooltips: a button that is not there is passed over.
     CMenuSteps::Run(build, [](CMenuSteps& steps) {

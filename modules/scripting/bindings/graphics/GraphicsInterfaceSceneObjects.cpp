@@ -1,7 +1,8 @@
-// The graphics API class, first run of entries: the context, HDR, the
-// terrain and vegetation objects, and the movable objects of the scene. A
-// name bound twice takes either the object or its name; the order of the
-// two follows the class's registration order.
+// The graphics API class's entries for the movable objects of the scene:
+// particle systems, lines and manual objects, cameras, projectors, movable
+// texts and lights, nodes, mesh instances, billboard sets, ribbon trails and
+// billboard chains. A name bound twice takes either the object or its name;
+// the order of the two follows the class's registration order.
 
 #include "scripting/bindings/BindingPch.h"
 
@@ -19,84 +20,6 @@ namespace
 
 using luabind::class_;
 using TorvaneApi::IGraphicsInterface;
-
-/// The lock around a script's calls, the log, and the HDR compositor.
-void DefContextAndHdrEntries(class_<IGraphicsInterface>& bound)
-{
-    typedef IGraphicsInterface G;
-    bound.def("EnterContext", &G::EnterContext)
-        .def("LeaveContext", &G::LeaveContext)
-        .def("Log", &G::Log)
-        .def("HdrCreate", &G::HdrCreate)
-        .def("HdrDestroy", &G::HdrDestroy)
-        .def("HdrIsCreated", &G::HdrIsCreated)
-        .def("HdrEnable", &G::HdrEnable)
-        .def("HdrSetToneMapper", &G::HdrSetToneMapper)
-        .def("HdrSetGlareType", &G::HdrSetGlareType)
-        .def("HdrSetStarType", &G::HdrSetStarType)
-        .def("HdrSetStarPasses", &G::HdrSetStarPasses)
-        .def("HdrGetStarPasses", &G::HdrGetStarPasses)
-        .def("HdrSetGlarePasses", &G::HdrSetGlarePasses)
-        .def("HdrGetGlarePasses", &G::HdrGetGlarePasses)
-        .def("HdrSetAutoKeying", &G::HdrSetAutoKeying)
-        .def("HdrGetAutoKeying", &G::HdrGetAutoKeying)
-        .def("HdrSetKey", &G::HdrSetKey)
-        .def("HdrGetKey", &G::HdrGetKey)
-        .def("HdrSetLuminaceAdaptation", &G::HdrSetLuminaceAdaptation)
-        .def("HdrGetLuminaceAdaptation", &G::HdrGetLuminaceAdaptation)
-        .def("HdrSetAdaptationScale", &G::HdrSetAdaptationScale)
-        .def("HdrGetAdaptationScale", &G::HdrGetAdaptationScale)
-        .def("HdrSetGlareStrength", &G::HdrSetGlareStrength)
-        .def("HdrGetGlareStrength", &G::HdrGetGlareStrength)
-        .def("HdrSetStarStrength", &G::HdrSetStarStrength)
-        .def("HdrGetStarStrength", &G::HdrGetStarStrength);
-}
-
-/// Triggered areas, images, terrains with their brushes, paged geometry
-/// with its loaders, and the render system.
-void DefAreaAndTerrainEntries(class_<IGraphicsInterface>& bound)
-{
-    using namespace TorvaneApi;
-    typedef IGraphicsInterface G;
-    bound.def("TriggeredAreaAdd", &G::TriggeredAreaAdd)
-        .def("TriggeredAreaGet", &G::TriggeredAreaGet)
-        .def("TriggeredAreaRemove", ApiOverload<void(std::string)>(&G::TriggeredAreaRemove))
-        .def("TriggeredAreaRemove", ApiOverload<void(ITriggeredArea*)>(&G::TriggeredAreaRemove))
-        .def("TriggeredAreaRemoveAll", &G::TriggeredAreaRemoveAll)
-        .def("HasTriggeredArea", &G::HasTriggeredArea)
-        .def("TriggeredAreaGetAll", &G::TriggeredAreaGetAll)
-        .def("ImageAdd", ApiOverload<IImage*()>(&G::ImageAdd))
-        .def("ImageAdd", ApiOverload<IImage*(std::string)>(&G::ImageAdd))
-        .def("ImageGet", &G::ImageGet)
-        .def("ImageRemove", &G::ImageRemove)
-        .def("ImageRemoveAll", &G::ImageRemoveAll)
-        .def("TerrainAdd", &G::TerrainAdd)
-        .def("TerrainGet", &G::TerrainGet)
-        .def("TerrainRemoveAll", &G::TerrainRemoveAll)
-        .def("TerrainAddBrush", ApiOverload<ITerrainBrush*(std::string, IImage*, short, short)>(&G::TerrainAddBrush))
-        .def("TerrainAddBrush",
-             ApiOverload<ITerrainBrush*(std::string, std::string, short, short)>(&G::TerrainAddBrush))
-        .def("TerrainRemoveBrush", ApiOverload<void(std::string)>(&G::TerrainRemoveBrush))
-        .def("TerrainRemoveBrush", ApiOverload<void(ITerrainBrush*)>(&G::TerrainRemoveBrush))
-        .def("TerrainRemoveAllBrushes", &G::TerrainRemoveAllBrushes)
-        .def("TerrainGetBrush", &G::TerrainGetBrush)
-        .def("HasBrush", &G::HasBrush)
-        .def("HasTerrain", &G::HasTerrain)
-        .def("PagedGeometryAdd", &G::PagedGeometryAdd)
-        .def("PagedGeometryRemove", ApiOverload<void(std::string)>(&G::PagedGeometryRemove))
-        .def("PagedGeometryRemove", ApiOverload<void(IPagedGeometry*)>(&G::PagedGeometryRemove))
-        .def("PagedGeometryRemoveAll", &G::PagedGeometryRemoveAll)
-        .def("PagedGeometryGet", &G::PagedGeometryGet)
-        .def("PageLoaderAddGrassLoader", &G::PageLoaderAddGrassLoader)
-        .def("PageLoaderAddTreeLoader2D", &G::PageLoaderAddTreeLoader2D)
-        .def("PageLoaderAddTreeLoader3D", &G::PageLoaderAddTreeLoader3D)
-        .def("PageLoaderRemove", &G::PageLoaderRemove)
-        .def("PageLoaderRemoveAll", &G::PageLoaderRemoveAll)
-        .def("PageLoaderGetGrassLoader", &G::PageLoaderGetGrassLoader)
-        .def("PageLoaderGetTreeLoader2D", &G::PageLoaderGetTreeLoader2D)
-        .def("PageLoaderGetTreeLoader3D", &G::PageLoaderGetTreeLoader3D)
-        .def("RenderSystemGet", &G::RenderSystemGet);
-}
 
 /// Particle systems and their templates, renderable lines and manual objects.
 void DefParticleAndLineEntries(class_<IGraphicsInterface>& bound)
@@ -206,10 +129,8 @@ void DefNodeAndMeshInstanceEntries(class_<IGraphicsInterface>& bound)
 
 }
 
-void DefPart1(class_<IGraphicsInterface>& bound)
+void DefGraphicsApiSceneObjectEntries(luabind::class_<TorvaneApi::IGraphicsInterface>& bound)
 {
-    DefContextAndHdrEntries(bound);
-    DefAreaAndTerrainEntries(bound);
     DefParticleAndLineEntries(bound);
     DefCameraAndLightEntries(bound);
     DefNodeAndMeshInstanceEntries(bound);

@@ -13,7 +13,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection15Parts
+namespace ProfileDialogsParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -171,9 +171,9 @@ void AddDeleteDialog(CMenuSteps& steps, IGUIWindow* mainMenu)
 }
 }
 
-void BuildMenuSection15(CMenuBuild& build)
+void BuildProfileDialogs(CMenuBuild& build)
 {
-    using namespace MenuSection15Parts;
+    using namespace ProfileDialogsParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         IGUIWindow* mainMenu = steps.TableWindow("MainMenu");
         IGUIWindow* profile = AddProfileMain(steps, mainMenu);

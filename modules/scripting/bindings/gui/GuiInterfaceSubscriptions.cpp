@@ -1,4 +1,4 @@
-// The GUI API class, third run of entries: the event subscriptions. Every
+// The GUI API class's event subscriptions, one entry per event kind. Every
 // event kind's subscription takes a window and a receiver (nil ends the
 // window's subscription); they follow the kinds' own order. A script's
 // receiver runs script code, so it hears the GUI module's events at the
@@ -42,7 +42,7 @@ void DefGuiApiSubscriptionEntry(class_<IGUIInterface>& bound, const char* kind, 
 
 }
 
-void DefGuiInterfacePart3(class_<IGUIInterface>& bound)
+void DefGuiApiSubscriptionEntries(class_<IGUIInterface>& bound)
 {
     // luabind keeps the name's pointer: the names are literals.
 #define QUILLEX_DEF_GUI_SUBSCRIPTION(Kind) \

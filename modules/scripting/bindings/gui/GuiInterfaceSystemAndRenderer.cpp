@@ -1,6 +1,6 @@
-// The GUI API class, first run of entries: context and log, textures, the
-// renderer, the default font and root sheet, click timing and the cursor
-// and tooltip defaults.
+// The GUI API class's entries for the GUI system and its renderer: context
+// and log, textures, the render area, the default font and root sheet,
+// click timing and the cursor and tooltip defaults.
 
 #include "scripting/bindings/BindingPch.h"
 
@@ -97,7 +97,7 @@ void DefGuiApiDefaultsEntries(class_<IGUIInterface>& bound)
 
 }
 
-void DefGuiInterfacePart1(class_<IGUIInterface>& bound)
+void DefGuiApiSystemAndRendererEntries(class_<IGUIInterface>& bound)
 {
     DefGuiApiContextAndTextureEntries(bound);
     DefGuiApiRendererEntries(bound);

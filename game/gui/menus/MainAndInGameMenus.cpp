@@ -12,7 +12,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection4Parts
+namespace MainAndInGameMenusParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -60,9 +60,9 @@ IGUIWindow* LayOutMenuButton(CMenuSteps& steps, const CMenuButtonRow& row, float
 }
 }
 
-void BuildMenuSection4(CMenuBuild& build)
+void BuildMainAndInGameMenus(CMenuBuild& build)
 {
-    using namespace MenuSection4Parts;
+    using namespace MainAndInGameMenusParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         LayOutMenuWindow(steps, "InGameMenuWindow", false);
         for (const CMenuButtonRow& row : {CMenuButtonRow{"InGameResume", "Dedaro/MenusSheet/ResumeButton"},

@@ -16,7 +16,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection5Parts
+namespace MenuControlsParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -49,7 +49,7 @@ enum class ControlPrep
     Selected     ///< checked before the subscription
 };
 
-/// One control of the section.
+/// One control of the menu screens.
 struct CControlRow
 {
     std::string name;
@@ -252,9 +252,9 @@ void WireRows(CMenuSteps& steps, const std::vector<CControlRow>& rows)
 }
 }
 
-void BuildMenuSection5(CMenuBuild& build)
+void WireMenuControls(CMenuBuild& build)
 {
-    using namespace MenuSection5Parts;
+    using namespace MenuControlsParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         WireRows(steps, ScreenControls());
         WireRows(steps, SheetControls());

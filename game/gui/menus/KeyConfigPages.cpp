@@ -1,5 +1,5 @@
-// The options window's volume sliders and the five key-configuration pages'
-// buttons: looks, text colours and font, visibility and subscriptions.
+// The five key-configuration pages' buttons: looks, text colours and font,
+// visibility and subscriptions.
 
 #include "game/gui/menus/MenuSections.h"
 #include "game/gui/menus/MenuSteps.h"
@@ -14,7 +14,7 @@ namespace Ashgrave
 
 namespace
 {
-namespace MenuSection8Parts
+namespace KeyConfigPagesParts
 {
 
 using TorvaneApi::IGUIWindow;
@@ -79,17 +79,10 @@ std::vector<std::vector<std::string>> KeyButtonsByPage()
 }
 }
 
-void BuildMenuSection8(CMenuBuild& build)
+void WireKeyConfigPages(CMenuBuild& build)
 {
-    using namespace MenuSection8Parts;
+    using namespace KeyConfigPagesParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
-        for (const char* name : {"OptVolumeOveralSlider", "OptVolumeMusicSlider", "OptVolumeBkgSlider",
-                                 "OptVolumeFxSlider", "OptVolumeDialogSlider"})
-        {
-            IGUIWindow* slider = steps.Window(name);
-            steps.Slide(slider);
-            slider->Show();
-        }
         const std::vector<std::vector<std::string>> pages = KeyButtonsByPage();
         for (size_t page = 0; page < pages.size(); ++page)
         {
