@@ -13,13 +13,12 @@
 // hand-over, and Update hands the copies to the flow states in firing order.
 // Every GUI call is made inside the GUI's render section, every Ogre call
 // inside the graphics interface's.
+//
+// This header includes no room above the manager (states, module, actors,
+// GUI): what it owns of them it holds by pointer, built in its source.
 
-#include "game/gui/GUICallback.h"
-#include "game/input/KeyBindings.h"
 #include "game/input/InputEventCopy.h"
-#include "game/module/AbsentRPGParts.h"
-#include "game/module/KeyboardInputCallback.h"
-#include "game/module/MouseInputCallback.h"
+#include "game/input/KeyBindings.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgRandom.h"
@@ -27,7 +26,6 @@
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/settings/SettingsManager.h"
-#include "game/states/GameStates.h"
 
 #include <atomic>
 #include <cstdint>
@@ -56,8 +54,14 @@ class IInputInterface;
 namespace Ashgrave
 {
 
+class CAbsentRPGParts;
+class CAshgraveKeyboardInputCallback;
+class CAshgraveMouseInputCallback;
 class CGameEvent;
+class CGameStates;
+class CGUICallback;
 class IGameScene;
+class IRPGParts;
 
 /// The other modules' API objects as the module finds them (null: absent).
 struct SModuleInterfaces
@@ -143,7 +147,7 @@ public:
     /// Sets the editor mode.
     void SetEditorMode(bool editor) { editorMode = editor; }
     /// The role-playing parts the steps reach (not owned; null: the absent ones).
-    void SetParts(IRPGParts* theParts) { parts = theParts != nullptr ? theParts : &absentParts; }
+    void SetParts(IRPGParts* theParts);
     /// The role-playing parts the steps reach.
     IRPGParts& GetParts() { return *parts; }
 
@@ -239,13 +243,13 @@ public:
     /// The key bindings.
     CKeyBindings& GetKeyBindings() { return keyBindings; }
     /// The game flow states.
-    CGameStates& GetGameStates() { return gameStates; }
+    CGameStates& GetGameStates();
     /// The keyboard callback.
-    CAshgraveKeyboardInputCallback& GetKeyboardCallback() { return keyboardCallback; }
+    CAshgraveKeyboardInputCallback& GetKeyboardCallback();
     /// The mouse callback.
-    CAshgraveMouseInputCallback& GetMouseCallback() { return mouseCallback; }
+    CAshgraveMouseInputCallback& GetMouseCallback();
     /// The receiver of the game's GUI events and keeper of its menu windows.
-    CGUICallback& GetGUICallback() { return guiCallback; }
+    CGUICallback& GetGUICallback();
 
 protected:
     /// The manager of the game save file; null in the base.
@@ -288,11 +292,11 @@ private:
     TorvaneApi::IInputInterface* input = nullptr;
     Core::INotifiable* notifiable = nullptr;
     Core::ILog* gameLog = nullptr;
-    CAbsentRPGParts absentParts;
-    IRPGParts* parts = &absentParts;
-    CAshgraveKeyboardInputCallback keyboardCallback;
-    CAshgraveMouseInputCallback mouseCallback;
-    CGUICallback guiCallback{*this};
+    std::unique_ptr<CAbsentRPGParts> absentParts;   ///< the parts while the module handed none
+    IRPGParts* parts = nullptr;                     ///< the parts the steps reach; never null
+    std::unique_ptr<CAshgraveKeyboardInputCallback> keyboardCallback;
+    std::unique_ptr<CAshgraveMouseInputCallback> mouseCallback;
+    std::unique_ptr<CGUICallback> guiCallback;
     CKeyBindings keyBindings;
     float cameraHeight = 10.0f;
     float cameraHeight2 = 10.0f;
@@ -305,7 +309,7 @@ private:
     std::string projectDirectory;
     bool running = false;
     std::string profileName = "Default";
-    CGameStates gameStates;
+    std::unique_ptr<CGameStates> gameStates;
     bool paused = false;
     CSettingsManager settings;
     std::string currentSceneName;
@@ -371,7 +375,9 @@ private:
     IRpgWorld* rpgWorld = &absentRpgWorld;
     CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
-    std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
+    /// A second, empty save manager: built with the game and released after the
+    /// game save manager; nothing registers with it or reads or writes through it.
+    std::unique_ptr<CLoadSaveManager> secondSaveManager;
     CAchievements achievements;             ///< counted from the game events, reset at the main menu
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported
 };

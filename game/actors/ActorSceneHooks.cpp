@@ -8,6 +8,7 @@
 
 #include "game/GameManager.h"
 #include "game/input/InputEventCopy.h"
+#include "game/states/GameStates.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
