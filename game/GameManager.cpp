@@ -1,12 +1,14 @@
 #include "game/GameManager.h"
 
 #include "game/gui/GUICallback.h"
+#include "game/ini/ProjectFile.h"
 #include "game/module/AbsentRPGParts.h"
 #include "game/module/GameScene.h"
 #include "game/module/KeyboardInputCallback.h"
 #include "game/module/ModuleValues.h"
 #include "game/module/MouseInputCallback.h"
 #include "game/module/RPGParts.h"
+#include "game/rpg/GameEventDispatch.h"
 #include "game/settings/SettingsScene.h"
 #include "game/states/GameStates.h"
 #include "game/states/screens/GameScreens.h"
@@ -118,6 +120,10 @@ CGameManager::~CGameManager() { Axilane::CGuiEventHandOver::GetInstance().CloseC
 void CGameManager::SetParts(IRPGParts* theParts) { parts = theParts != nullptr ? theParts : absentParts.get(); }
 
 CGameStates& CGameManager::GetGameStates() { return *gameStates; }
+
+void CGameManager::ReceiveKeyEvent(const SKeyEvent& event) { gameStates->OnKeyEvent(event); }
+
+void CGameManager::ReceiveMouseEvent(const SMouseEvent& event) { gameStates->OnMouseEvent(event); }
 
 CAshgraveKeyboardInputCallback& CGameManager::GetKeyboardCallback() { return *keyboardCallback; }
 
@@ -625,14 +631,6 @@ void CGameManager::SaveGame(bool force)
     saves->SerializeFile(path, false);
 }
 
-bool CGameManager::CreateFolder(const std::string& path)
-{
-    // A project without its "Common" folder still gets its saves.
-    std::error_code failure;
-    std::filesystem::create_directories(path, failure);
-    return !failure;
-}
-
 // ---------------------------------------------------------------------------
 // Camera
 
@@ -707,6 +705,14 @@ void CRPGGameManager::EndGame()
 
 void CRPGGameManager::OnGameStartedHook() { GetParts().OnGameStartedHook(); }
 
+void CRPGGameManager::DispatchGameEvent(const CGameEvent* event)
+{
+    // Between the end of one game and the start of the next every event is dropped.
+    if (event == nullptr || AreGameEventsBlocked())
+        return;
+    DispatchToListeners(*event, GetRpgWorld(), achievements, noPlayerNoted);
+}
+
 void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
 {
     if (!IsPaused())
@@ -714,10 +720,79 @@ void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
     CGameManager::Update(elapsedMilliseconds);
 }
 
-CRPGGameManager& GetRPGGameManager()
+namespace
+{
+
+/// The one game singleton, built on first use.
+CRPGGameManager& TheGameManager()
 {
     static CRPGGameManager manager;
     return manager;
+}
+
+}
+
+CRPGGameManager& GetRPGGameManager() { return TheGameManager(); }
+
+// The game's own faces are the singleton's.
+template <>
+IGameLog& CFaceLookup<IGameLog>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IProjectPlace& CFaceLookup<IProjectPlace>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IEngineApis& CFaceLookup<IEngineApis>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+ICurrentScene& CFaceLookup<ICurrentScene>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameSettings& CFaceLookup<IGameSettings>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameProfiles& CFaceLookup<IGameProfiles>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IInputReceiver& CFaceLookup<IInputReceiver>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameKeyBindings& CFaceLookup<IGameKeyBindings>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameDifficulty& CFaceLookup<IGameDifficulty>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IRpgGame& CFaceLookup<IRpgGame>::Own()
+{
+    return TheGameManager();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "game/actors/ActorScene.h"
 
 #include "game/GameManager.h"
+#include "game/ini/ProjectFile.h"
 #include "game/modes/GameModeNames.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/save/LoadSaveManager.h"
@@ -66,8 +67,8 @@ void CActorScene::SaveSceneState(bool forced)
     else if (mode == kGameModeStory)
         profiles.SetStoryFlag(true);
     const std::string saveFolder = SceneSaveFolder();
-    CGameManager::CreateFolder(saveFolder);
-    CGameManager::CreateFolder(Core::Os::JoinPath(saveFolder, profiles.GetProfileName()));
+    CreateFolder(saveFolder);
+    CreateFolder(Core::Os::JoinPath(saveFolder, profiles.GetProfileName()));
     // A failed write is the save manager's to report.
     if (SaveManager != nullptr)
         SaveManager->SerializeFile(path, false);
