@@ -2,8 +2,8 @@
 #define ASHGRAVE_CURRENTSCENE_H
 
 // The scene the game plays now, as the parts that act in it (units,
-// effects, the scene actor and its factory, the frame callback) find it: its actor "Scene" and
-// its file name.
+// effects, the scene actor and its factory, the frame callback) find it:
+// its actor "Scene", the game's side of it and its file name.
 
 #include "game/FaceLookup.h"
 

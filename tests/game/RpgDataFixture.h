@@ -5,8 +5,6 @@
 // directory handed to the rules is its Bin folder, so the templates folder
 // is Common/Templates beside it, and the game log is a memory log.
 
-#include "game/GameManager.h"
-
 #include "tests/game/GameFaceFakes.h"
 
 #include "tests/support/MemoryLog.h"
@@ -28,12 +26,6 @@ protected:
         std::filesystem::create_directories(folder + "/Bin");
         std::filesystem::create_directories(templates);
         place.folder = folder + "/Bin";
-        Ashgrave::GetRPGGameManager().SetGameLog(&log);
-    }
-    void TearDown() override
-    {
-        Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
-        TempFolderTest::TearDown();
     }
 
     /// The path of a file of the templates folder.
@@ -48,6 +40,7 @@ protected:
 
     std::string templates;
     TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
     GameFaceFakes::CHandedPlace place;   ///< the project's Bin folder, outside the editor
 };
 
