@@ -2,13 +2,15 @@
 #define TESTS_GAME_GAMEFACEFAKES_H
 
 // Small fakes of the faces through which the game's parts reach the game:
-// each one hands itself over for its own lifetime, so a part under test
-// meets the test's log, folder, interfaces and scene instead of the game
-// singleton's, and nothing of the singleton needs setting or putting back.
+// each one hands itself over for its own lifetime (the GUI callback's host
+// is handed to the callback itself), so a part under test meets the test's
+// log, folder, interfaces and scene instead of the game singleton's, and
+// nothing of the singleton needs setting or putting back.
 
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
 #include "game/FaceLookup.h"
+#include "game/GUIHost.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
 #include "game/settings/GameDifficulty.h"
@@ -17,6 +19,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameFaceFakes
 {
@@ -100,6 +103,19 @@ public:
 
 private:
     Ashgrave::CHandedFace<Ashgrave::ICurrentScene> handed{*this};
+};
+
+/// A GUI callback's host: the test's GUI and log; the events it queues are noted.
+class CGUIHost : public Ashgrave::IGUIHost
+{
+public:
+    TorvaneApi::IGUIInterface* GetGUI() const override { return gui; }
+    Core::ILog* GetGameLog() const override { return log; }
+    void PostGUIEvent(int id, int widgetId) override { posted.emplace_back(id, widgetId); }
+
+    TorvaneApi::IGUIInterface* gui = nullptr;    ///< the GUI the callback builds on
+    Core::ILog* log = nullptr;                   ///< the log the callback writes to
+    std::vector<std::pair<int, int>> posted;     ///< the queued events (id, window ID), in order
 };
 
 /// Options of the test's own, at their initial values.
