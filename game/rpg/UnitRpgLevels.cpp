@@ -23,7 +23,7 @@ namespace
 /// The longest level text the HUD takes.
 const std::size_t kLevelsTextLength = 255;
 
-/// The settings of the game singleton.
+/// The settings of the rules' game.
 CRpgGameSettings& LevelsSettings() { return RpgGame().GetTemplates().GetGameSettings(); }
 
 /// The step of a setting's "Base_experience"; a step below 1 would level up
