@@ -1,8 +1,16 @@
 #include "game/GameManager.h"
 
+#include "game/gui/GUICallback.h"
+#include "game/ini/ProjectFile.h"
+#include "game/module/AbsentRPGParts.h"
 #include "game/module/GameScene.h"
+#include "game/module/KeyboardInputCallback.h"
 #include "game/module/ModuleValues.h"
+#include "game/module/MouseInputCallback.h"
+#include "game/module/RPGParts.h"
+#include "game/rpg/GameEventDispatch.h"
 #include "game/settings/SettingsScene.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/GameScreens.h"
 #include "game/states/screens/KeyConfigScreen.h"
 #include "game/states/screens/OptionsScreen.h"
@@ -96,9 +104,32 @@ std::string LowerFileName(const std::string& archive)
 
 }
 
-CGameManager::CGameManager() : inputChannel(Axilane::CGuiEventHandOver::GetInstance().OpenChannel()) {}
+CGameManager::CGameManager()
+    : absentParts(std::make_unique<CAbsentRPGParts>()),
+      parts(absentParts.get()),
+      keyboardCallback(std::make_unique<CAshgraveKeyboardInputCallback>()),
+      mouseCallback(std::make_unique<CAshgraveMouseInputCallback>()),
+      guiCallback(std::make_unique<CGUICallback>(*this)),
+      gameStates(std::make_unique<CGameStates>()),
+      inputChannel(Axilane::CGuiEventHandOver::GetInstance().OpenChannel())
+{
+}
 
 CGameManager::~CGameManager() { Axilane::CGuiEventHandOver::GetInstance().CloseChannel(inputChannel); }
+
+void CGameManager::SetParts(IRPGParts* theParts) { parts = theParts != nullptr ? theParts : absentParts.get(); }
+
+CGameStates& CGameManager::GetGameStates() { return *gameStates; }
+
+void CGameManager::ReceiveKeyEvent(const SKeyEvent& event) { gameStates->OnKeyEvent(event); }
+
+void CGameManager::ReceiveMouseEvent(const SMouseEvent& event) { gameStates->OnMouseEvent(event); }
+
+CAshgraveKeyboardInputCallback& CGameManager::GetKeyboardCallback() { return *keyboardCallback; }
+
+CAshgraveMouseInputCallback& CGameManager::GetMouseCallback() { return *mouseCallback; }
+
+CGUICallback& CGameManager::GetGUICallback() { return *guiCallback; }
 
 void CGameManager::SetProfile(std::string name)
 {
@@ -152,19 +183,19 @@ void CGameManager::WarnOnce(const std::string& text)
 void CGameManager::PostKeyEvent(const SKeyEvent& event)
 {
     Axilane::CGuiEventHandOver::GetInstance().PostToChannel(inputChannel,
-                                                            [this, event] { gameStates.OnKeyEvent(event); });
+                                                            [this, event] { gameStates->OnKeyEvent(event); });
 }
 
 void CGameManager::PostMouseEvent(const SMouseEvent& event)
 {
     Axilane::CGuiEventHandOver::GetInstance().PostToChannel(inputChannel,
-                                                            [this, event] { gameStates.OnMouseEvent(event); });
+                                                            [this, event] { gameStates->OnMouseEvent(event); });
 }
 
 void CGameManager::PostGUIEvent(int id, int widgetId)
 {
     Axilane::CGuiEventHandOver::GetInstance().PostToChannel(
-        inputChannel, [this, id, widgetId] { gameStates.OnGUIEvent(id, widgetId); });
+        inputChannel, [this, id, widgetId] { gameStates->OnGUIEvent(id, widgetId); });
 }
 
 // ---------------------------------------------------------------------------
@@ -183,13 +214,13 @@ void CGameManager::Initialize(bool editor)
     // The states are built once; later project loads keep them.
     if (!statesBuilt)
     {
-        gameStates.InitilizeStates(nullptr);
+        gameStates->InitilizeStates(nullptr);
         statesBuilt = true;
         // The screens of the flow states: menus, fades, end screens, options
         // and the key configuration.
-        PlugGameScreens(gameStates);
-        gameStates.SetScreen("Options", std::make_unique<COptionsScreen>(*this));
-        gameStates.SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
+        PlugGameScreens(*gameStates);
+        gameStates->SetScreen("Options", std::make_unique<COptionsScreen>(*this));
+        gameStates->SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
     }
     settings.ApplyCameraSettings();
     SwitchQueueShadowsOff();
@@ -223,12 +254,12 @@ void CGameManager::SetUpInput()
             }
             for (int key : kGameKeys)
                 listener->KeyBindingAdd(key);
-            listener->SetHandler(&keyboardCallback);
+            listener->SetHandler(keyboardCallback.get());
         }
         else
             Warn("The input has no \"Keyboard\" control manager: keys do not reach the game");
         if (TorvaneApi::IMouseControlManager* mouse = input->MouseControlManagerGet("Mouse"))
-            mouse->MouseActionListenerGet(kMouseListener)->SetHandler(&mouseCallback);
+            mouse->MouseActionListenerGet(kMouseListener)->SetHandler(mouseCallback.get());
         else
             Warn("The input has no \"Mouse\" control manager: the mouse does not reach the game");
     }
@@ -411,7 +442,7 @@ void CGameManager::MoveByStartMode(bool editor)
 {
     if (editor)
     {
-        gameStates.MoveToState("GameRuntime");
+        gameStates->MoveToState("GameRuntime");
         return;
     }
     const char* state = StateOfStartMode(sceneStartMode);
@@ -421,7 +452,7 @@ void CGameManager::MoveByStartMode(bool editor)
         storyBoardStart = true;
     if (sceneStartMode == 5)
         DeleteStorySaves();
-    gameStates.MoveToState(state);
+    gameStates->MoveToState(state);
 }
 
 std::string CGameManager::ParentFolder() const { return Core::Os::GetParentFolder(projectDirectory); }
@@ -452,8 +483,8 @@ void CGameManager::PrepareSceneLoad()
 void CGameManager::EndGame()
 {
     OnGameEnded();
-    gameStates.PauseStates();
-    gameStates.ReleaseStates();
+    gameStates->PauseStates();
+    gameStates->ReleaseStates();
 }
 
 // ---------------------------------------------------------------------------
@@ -470,8 +501,8 @@ void CGameManager::OnGameStarted()
     if (scene != nullptr)
         scene->Populate();
     parts->LoadSceneSettings();
-    keyboardCallback.SetEnabled(true);
-    mouseCallback.SetEnabled(true);
+    keyboardCallback->SetEnabled(true);
+    mouseCallback->SetEnabled(true);
     LoadGame(false);
     profiles.RefreshProfileList();
     if (!editorMode && currentSceneName != introScene && scene != nullptr)
@@ -494,8 +525,8 @@ void CGameManager::OnGameEnded()
             settings.GetHardcore() == "On" && scene != nullptr && scene->GetGameModeSkipsHardcoreSave();
         if (!hardcoreSkip)
             SaveGame(false);
-        keyboardCallback.SetEnabled(false);
-        mouseCallback.SetEnabled(false);
+        keyboardCallback->SetEnabled(false);
+        mouseCallback->SetEnabled(false);
         if (scene != nullptr)
             scene->Release();
         settings.OnGameEnded();
@@ -549,9 +580,9 @@ void CGameManager::Update(std::uint64_t elapsedMilliseconds)
     if (!running)
         return;
     if (paused)
-        gameStates.PausedUpdate(elapsedMilliseconds);
+        gameStates->PausedUpdate(elapsedMilliseconds);
     else
-        gameStates.UpdateStates(static_cast<int>(elapsedMilliseconds));
+        gameStates->UpdateStates(static_cast<int>(elapsedMilliseconds));
     if (!editorMode && gui != nullptr)
     {
         TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
@@ -598,14 +629,6 @@ void CGameManager::SaveGame(bool force)
     CreateFolder(saveFolder);
     CreateFolder(Core::Os::JoinPath(saveFolder, profileName));
     saves->SerializeFile(path, false);
-}
-
-bool CGameManager::CreateFolder(const std::string& path)
-{
-    // A project without its "Common" folder still gets its saves.
-    std::error_code failure;
-    std::filesystem::create_directories(path, failure);
-    return !failure;
 }
 
 // ---------------------------------------------------------------------------
@@ -682,6 +705,14 @@ void CRPGGameManager::EndGame()
 
 void CRPGGameManager::OnGameStartedHook() { GetParts().OnGameStartedHook(); }
 
+void CRPGGameManager::DispatchGameEvent(const CGameEvent* event)
+{
+    // Between the end of one game and the start of the next every event is dropped.
+    if (event == nullptr || AreGameEventsBlocked())
+        return;
+    DispatchToListeners(*event, GetRpgWorld(), achievements, noPlayerNoted);
+}
+
 void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
 {
     if (!IsPaused())
@@ -689,10 +720,79 @@ void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
     CGameManager::Update(elapsedMilliseconds);
 }
 
-CRPGGameManager& GetRPGGameManager()
+namespace
+{
+
+/// The one game singleton, built on first use.
+CRPGGameManager& TheGameManager()
 {
     static CRPGGameManager manager;
     return manager;
+}
+
+}
+
+CRPGGameManager& GetRPGGameManager() { return TheGameManager(); }
+
+// The game's own faces are the singleton's.
+template <>
+IGameLog& CFaceLookup<IGameLog>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IProjectPlace& CFaceLookup<IProjectPlace>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IEngineApis& CFaceLookup<IEngineApis>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+ICurrentScene& CFaceLookup<ICurrentScene>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameSettings& CFaceLookup<IGameSettings>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameProfiles& CFaceLookup<IGameProfiles>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IInputReceiver& CFaceLookup<IInputReceiver>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameKeyBindings& CFaceLookup<IGameKeyBindings>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameDifficulty& CFaceLookup<IGameDifficulty>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IRpgGame& CFaceLookup<IRpgGame>::Own()
+{
+    return TheGameManager();
 }
 
 }

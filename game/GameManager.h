@@ -1,11 +1,17 @@
 #ifndef ASHGRAVE_GAMEMANAGER_H
 #define ASHGRAVE_GAMEMANAGER_H
 
-// The game singleton: the game keeps all of its state in one object,
-// reached from everywhere through GetRPGGameManager. CGameManager holds what
-// every game on the engine needs (the other modules' interfaces, settings,
-// profiles, key bindings, the flow states, the scene-flow steps);
-// CRPGGameManager adds the role-playing parts.
+// The game singleton: the game keeps its state in one object. The module
+// and the flow states, which drive it, reach it through GetRPGGameManager;
+// every other part reaches only the small face it needs (its log, the
+// project's place, the other modules' interfaces, the current scene, the
+// options, ...), which the singleton implements and FaceLookup.h finds.
+// CGameManager holds what every game on the engine needs (the other
+// modules' interfaces, settings, profiles, key bindings, the flow states,
+// the scene-flow steps); CRPGGameManager adds the role-playing parts.
+//
+// This header includes no room above the manager (states, module, actors,
+// GUI): what it owns of them it holds by pointer, built in its source.
 //
 // Threads: the steps run on the module's thread (the core library's main
 // loop). The input callbacks run on the graphics thread: they only queue
@@ -14,20 +20,26 @@
 // Every GUI call is made inside the GUI's render section, every Ogre call
 // inside the graphics interface's.
 
-#include "game/gui/GUICallback.h"
-#include "game/input/KeyBindings.h"
+#include "game/CurrentScene.h"
+#include "game/EngineApis.h"
+#include "game/GUIHost.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
+#include "game/input/GameKeyBindings.h"
 #include "game/input/InputEventCopy.h"
-#include "game/module/AbsentRPGParts.h"
-#include "game/module/KeyboardInputCallback.h"
-#include "game/module/MouseInputCallback.h"
+#include "game/input/InputReceiver.h"
+#include "game/input/KeyBindings.h"
+#include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/Achievements.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/save/LoadSaveManager.h"
+#include "game/settings/GameDifficulty.h"
+#include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
-#include "game/states/GameStates.h"
 
 #include <atomic>
 #include <cstdint>
@@ -56,8 +68,14 @@ class IInputInterface;
 namespace Ashgrave
 {
 
+class CAbsentRPGParts;
+class CAshgraveKeyboardInputCallback;
+class CAshgraveMouseInputCallback;
 class CGameEvent;
+class CGameStates;
+class CGUICallback;
 class IGameScene;
+class IRPGParts;
 
 /// The other modules' API objects as the module finds them (null: absent).
 struct SModuleInterfaces
@@ -71,14 +89,24 @@ struct SModuleInterfaces
     TorvaneApi::IInputInterface* input = nullptr;
 };
 
-/// The game's state and its scene-flow steps.
-class CGameManager
+/// The game's state and its scene-flow steps; the faces the game's parts
+/// reach it through.
+class CGameManager : public IGameLog,
+                     public IProjectPlace,
+                     public IEngineApis,
+                     public ICurrentScene,
+                     public IGameSettings,
+                     public IGameProfiles,
+                     public IInputReceiver,
+                     public IGameKeyBindings,
+                     public IGameDifficulty,
+                     public IGUIHost
 {
 public:
     CGameManager();
     CGameManager(const CGameManager&) = delete;
     CGameManager& operator=(const CGameManager&) = delete;
-    virtual ~CGameManager();
+    ~CGameManager() override;
 
     // --- the scene-flow steps the module drives ---------------------------
 
@@ -120,8 +148,6 @@ public:
     void SetCameraMode(std::int16_t mode);
     /// Passes the distances to the scene player's bird's-eye controller.
     void ApplyCameraMode();
-    /// Creates the folder; an existing one is no error.
-    static bool CreateFolder(const std::string& path);
     /// The loading picture a random value chooses (value modulo 8; no picture carries the number 3).
     static const char* LoadingPicture(int randomValue);
 
@@ -132,7 +158,11 @@ public:
     /// Queues a mouse event copy for the next Update (any thread).
     void PostMouseEvent(const SMouseEvent& event);
     /// Queues a GUI event (its id and the window's ID) for the next Update (any thread).
-    void PostGUIEvent(int id, int widgetId);
+    void PostGUIEvent(int id, int widgetId) override;
+    /// Hands a key event copy to the flow states now (the scene actor inside the editor).
+    void ReceiveKeyEvent(const SKeyEvent& event) override;
+    /// Hands a mouse event copy to the flow states now (the scene actor inside the editor).
+    void ReceiveMouseEvent(const SMouseEvent& event) override;
 
     // --- what the module sets ---------------------------------------------
 
@@ -143,30 +173,30 @@ public:
     /// Sets the editor mode.
     void SetEditorMode(bool editor) { editorMode = editor; }
     /// The role-playing parts the steps reach (not owned; null: the absent ones).
-    void SetParts(IRPGParts* theParts) { parts = theParts != nullptr ? theParts : &absentParts; }
+    void SetParts(IRPGParts* theParts);
     /// The role-playing parts the steps reach.
     IRPGParts& GetParts() { return *parts; }
 
     // --- accessors ---------------------------------------------------------
 
     /// The graphics module's interface; null without one.
-    TorvaneApi::IGraphicsInterface* GetGraphics() const { return graphics; }
+    TorvaneApi::IGraphicsInterface* GetGraphics() const override { return graphics; }
     /// The physics module's interface; null without one.
-    TorvaneApi::IPhysicsInterface* GetPhysics() const { return physics; }
+    TorvaneApi::IPhysicsInterface* GetPhysics() const override { return physics; }
     /// The sound module's interface; null without one.
-    TorvaneApi::ISoundInterface* GetSound() const { return sound; }
+    TorvaneApi::ISoundInterface* GetSound() const override { return sound; }
     /// The scripting module's interface; null without one.
-    TorvaneApi::IScriptingInterface* GetScripting() const { return scripting; }
+    TorvaneApi::IScriptingInterface* GetScripting() const override { return scripting; }
     /// The logic module's interface; null without one.
-    TorvaneApi::ILogicInterface* GetLogic() const { return logic; }
+    TorvaneApi::ILogicInterface* GetLogic() const override { return logic; }
     /// The GUI interface; null without one.
-    TorvaneApi::IGUIInterface* GetGUI() const { return gui; }
+    TorvaneApi::IGUIInterface* GetGUI() const override { return gui; }
     /// The input interface; null without one.
-    TorvaneApi::IInputInterface* GetInput() const { return input; }
+    TorvaneApi::IInputInterface* GetInput() const override { return input; }
     /// The notification handler; null outside a running module.
     Core::INotifiable* GetNotifiable() const { return notifiable; }
     /// The game's own log ("Ashgrave.log"); null outside a running module.
-    Core::ILog* GetGameLog() const { return gameLog; }
+    Core::ILog* GetGameLog() const override { return gameLog; }
     /// Hands the game its log (not owned).
     void SetGameLog(Core::ILog* log) { gameLog = log; }
     /// Hands the game the graphics interface (not owned; null: none).
@@ -177,11 +207,11 @@ public:
     void SetInput(TorvaneApi::IInputInterface* api) { input = api; }
 
     /// The project directory ("ProjectDirectory", the project's Bin folder).
-    const std::string& GetProjectDirectory() const { return projectDirectory; }
+    const std::string& GetProjectDirectory() const override { return projectDirectory; }
     /// Sets the project directory.
     void SetProjectDirectory(const std::string& folder) { projectDirectory = folder; }
     /// True while the game runs inside the editor.
-    bool IsEditorMode() const { return editorMode; }
+    bool IsEditorMode() const override { return editorMode; }
     /// True once a scene was loaded: the flow states are updated.
     bool IsRunning() const { return running; }
     /// True while the game is paused.
@@ -195,20 +225,20 @@ public:
     /// A copy of the current difficulty name ("Normal" unless set).
     std::string GetDifficulty() const { return difficulty; }
     /// Sets the difficulty name.
-    void SetDifficulty(const std::string& name) { difficulty = name; }
+    void SetDifficulty(const std::string& name) override { difficulty = name; }
     /// The lower-case file name of the last loaded scene.
-    const std::string& GetCurrentSceneName() const { return currentSceneName; }
+    const std::string& GetCurrentSceneName() const override { return currentSceneName; }
     /// The intro scene's file name ("intro2.scs"): no game is loaded or saved there.
-    const std::string& GetIntroScene() const { return introScene; }
+    const std::string& GetIntroScene() const override { return introScene; }
     /// The loaded scene's actor "Scene"; null between scenes.
-    TorvaneApi::IActor* GetCurrentScene() const { return currentScene; }
+    TorvaneApi::IActor* GetCurrentScene() const override { return currentScene; }
     /// Whether a scene actor is current; safe to ask from any thread (the
     /// physics thread's contacts ask it while the logic thread changes scenes).
     bool HasCurrentScene() const { return sceneCurrent.load(std::memory_order_acquire); }
     /// The game's side of the scene actor; null without a scene or when the actor has none.
-    IGameScene* GetGameScene() const;
+    IGameScene* GetGameScene() const override;
     /// Forgets the current scene when it is `scene` (its factory is taking it down).
-    void ForgetScene(const TorvaneApi::IActor* scene);
+    void ForgetScene(const TorvaneApi::IActor* scene) override;
     /// The scene start mode (0-9) the next OnSceneLoaded reads.
     int GetSceneStartMode() const { return sceneStartMode; }
     /// Sets the scene start mode before a scene load request.
@@ -233,19 +263,19 @@ public:
     float GetCameraHeight() const { return cameraHeight; }
 
     /// The settings.
-    CSettingsManager& GetSettings() { return settings; }
+    CSettingsManager& GetSettings() override { return settings; }
     /// The profiles.
-    CProfilesManager& GetProfiles() { return profiles; }
+    CProfilesManager& GetProfiles() override { return profiles; }
     /// The key bindings.
-    CKeyBindings& GetKeyBindings() { return keyBindings; }
+    CKeyBindings& GetKeyBindings() override { return keyBindings; }
     /// The game flow states.
-    CGameStates& GetGameStates() { return gameStates; }
+    CGameStates& GetGameStates();
     /// The keyboard callback.
-    CAshgraveKeyboardInputCallback& GetKeyboardCallback() { return keyboardCallback; }
+    CAshgraveKeyboardInputCallback& GetKeyboardCallback();
     /// The mouse callback.
-    CAshgraveMouseInputCallback& GetMouseCallback() { return mouseCallback; }
+    CAshgraveMouseInputCallback& GetMouseCallback();
     /// The receiver of the game's GUI events and keeper of its menu windows.
-    CGUICallback& GetGUICallback() { return guiCallback; }
+    CGUICallback& GetGUICallback();
 
 protected:
     /// The manager of the game save file; null in the base.
@@ -288,11 +318,11 @@ private:
     TorvaneApi::IInputInterface* input = nullptr;
     Core::INotifiable* notifiable = nullptr;
     Core::ILog* gameLog = nullptr;
-    CAbsentRPGParts absentParts;
-    IRPGParts* parts = &absentParts;
-    CAshgraveKeyboardInputCallback keyboardCallback;
-    CAshgraveMouseInputCallback mouseCallback;
-    CGUICallback guiCallback{*this};
+    std::unique_ptr<CAbsentRPGParts> absentParts;   ///< the parts while the module handed none
+    IRPGParts* parts = nullptr;                     ///< the parts the steps reach; never null
+    std::unique_ptr<CAshgraveKeyboardInputCallback> keyboardCallback;
+    std::unique_ptr<CAshgraveMouseInputCallback> mouseCallback;
+    std::unique_ptr<CGUICallback> guiCallback;
     CKeyBindings keyBindings;
     float cameraHeight = 10.0f;
     float cameraHeight2 = 10.0f;
@@ -305,7 +335,7 @@ private:
     std::string projectDirectory;
     bool running = false;
     std::string profileName = "Default";
-    CGameStates gameStates;
+    std::unique_ptr<CGameStates> gameStates;
     bool paused = false;
     CSettingsManager settings;
     std::string currentSceneName;
@@ -326,7 +356,7 @@ private:
 };
 
 /// The game singleton with the role-playing parts.
-class CRPGGameManager : public CGameManager
+class CRPGGameManager : public CGameManager, public IRpgGame
 {
 public:
     CRPGGameManager();
@@ -350,15 +380,15 @@ public:
     /// The manager of the game save file.
     CLoadSaveManager& GetGameSaveManager() { return *gameSaveManager; }
     /// The RPG templates and the game settings record.
-    CRPGTemplateManager& GetTemplates() { return templates; }
+    CRPGTemplateManager& GetTemplates() override { return templates; }
     /// The game around the role-playing records (the scene, the HUD, effects).
-    IRpgWorld& GetRpgWorld() { return *rpgWorld; }
+    IRpgWorld& GetRpgWorld() override { return *rpgWorld; }
     /// Sets the game around the role-playing records (null: the absent one).
     void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &absentRpgWorld; }
     /// The one random source of the role-playing rules.
-    CRpgRandom& GetRandom() { return random; }
+    CRpgRandom& GetRandom() override { return random; }
     /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
-    void DispatchGameEvent(const CGameEvent* event);
+    void DispatchGameEvent(const CGameEvent* event) override;
     /// The achievements of the current game.
     CAchievements& GetAchievements() { return achievements; }
 
@@ -371,7 +401,9 @@ private:
     IRpgWorld* rpgWorld = &absentRpgWorld;
     CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
-    std::unique_ptr<CLoadSaveManager> secondSaveManager;   ///< kept for the scene saves of a later part
+    /// A second, empty save manager: built with the game and released after the
+    /// game save manager; nothing registers with it or reads or writes through it.
+    std::unique_ptr<CLoadSaveManager> secondSaveManager;
     CAchievements achievements;             ///< counted from the game events, reset at the main menu
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported
 };

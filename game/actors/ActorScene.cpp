@@ -5,10 +5,14 @@
 #include "game/actors/ActorScene.h"
 
 #include "game/CriticalSectionLock.h"
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/modes/GameModes.h"
 #include "game/save/LoadSaveManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
@@ -37,7 +41,7 @@ const char* const kWindPropMeshes[] = {"prop_clothes_wire_3m.mesh", "prop_flag.m
 
 void WriteGameLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(line + "\n", type);
 }
 
@@ -257,9 +261,8 @@ int CActorScene::CurrentTimeOfDay()
 
 void CActorScene::AddPathfindingObstacleProperties()
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
-    if (!game.IsEditorMode() || graphics == nullptr)
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    if (!ProjectPlace().IsEditorMode() || graphics == nullptr)
         return;
     CCriticalSectionLock held(graphics->GetCriticalSection());
     for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
@@ -277,11 +280,10 @@ void CActorScene::AddPathfindingObstacleProperties()
 
 void CActorScene::ApplyMaterialLightLimit()
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
-    const int limit = game.GetSettings().GetPropertyValueAsInt("Nolights_affecting_materials");
+    const int limit = GameSettings().GetPropertyValueAsInt("Nolights_affecting_materials");
     const auto lights = static_cast<unsigned short>(std::max(0, std::min(limit, 0xFFFF)));
     CCriticalSectionLock held(graphics->GetCriticalSection());
     for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
@@ -299,11 +301,10 @@ void CActorScene::ApplyMaterialLightLimit()
 
 void CActorScene::ApplyLightShadowSettings()
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics != nullptr)
     {
-        const bool otherLights = game.GetSettings().GetPropertyValueAsBool("Other_lights_shadow");
+        const bool otherLights = GameSettings().GetPropertyValueAsBool("Other_lights_shadow");
         CCriticalSectionLock held(graphics->GetCriticalSection());
         for (TorvaneApi::ILight* light : graphics->LightGetAll())
         {
@@ -319,9 +320,8 @@ void CActorScene::ApplyLightShadowSettings()
 
 void CActorScene::ApplyWindPropAnimationSetting()
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics();
-    if (graphics == nullptr || game.GetSettings().GetAdditionalAnimations() == "On")
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    if (graphics == nullptr || GameSettings().GetAdditionalAnimations() == "On")
         return;
     CCriticalSectionLock held(graphics->GetCriticalSection());
     for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())

@@ -6,8 +6,13 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 #include "game/input/InputEventCopy.h"
+#include "game/input/InputReceiver.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -51,7 +56,7 @@ const float kApartFromSecond = 11.0f;
 
 void SceneHookWarning(const std::string& line)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(line + "\n", Core::LMT_WARNING);
 }
 
@@ -102,7 +107,7 @@ TorvaneApi::ICamera* SceneMainCamera(TorvaneApi::IGraphicsInterface& graphics, T
 /// Switches the main camera's bloom compositor; a Warning when there is no camera to switch.
 void SwitchSceneBloom(TorvaneApi::ICamera* mainCamera, bool on)
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
@@ -140,7 +145,7 @@ bool KeptApart(float first, float second)
     return first == kApartMaterial && (second == kApartFromFirst || second == kApartFromSecond);
 }
 
-bool SceneSettingOn(const char* name) { return GetRPGGameManager().GetSettings().GetPropertyValueAsBool(name); }
+bool SceneSettingOn(const char* name) { return GameSettings().GetPropertyValueAsBool(name); }
 
 float EntranceFloat(Core::CPropertiesCollection& entrance, const char* name)
 {
@@ -179,7 +184,7 @@ void CActorScene::SetPropertyValue(const std::string& name, const std::string& v
 
 void CActorScene::ApplyBloomTint()
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     Core::CPropertiesCollection* effects = GetCollection(kEffectsCollection);
     if (graphics == nullptr || effects == nullptr)
         return;
@@ -260,16 +265,16 @@ int CActorScene::RaiseEvent(Core::IEvent* event)
 
 void CActorScene::OnKeyboardInput(TorvaneApi::IControlExecutionInfo* event)
 {
-    if (event == nullptr || !GetRPGGameManager().IsEditorMode())
+    if (event == nullptr || !ProjectPlace().IsEditorMode())
         return;
-    GetRPGGameManager().GetGameStates().OnKeyEvent(CopyKeyEvent(*event));
+    InputReceiver().ReceiveKeyEvent(CopyKeyEvent(*event));
 }
 
 void CActorScene::OnMouseInput(TorvaneApi::IControlExecutionInfo* event)
 {
-    if (event == nullptr || !GetRPGGameManager().IsEditorMode())
+    if (event == nullptr || !ProjectPlace().IsEditorMode())
         return;
-    GetRPGGameManager().GetGameStates().OnMouseEvent(CopyMouseEvent(*event));
+    InputReceiver().ReceiveMouseEvent(CopyMouseEvent(*event));
 }
 
 void CActorScene::HandleKeyboardInput(TorvaneApi::IControlExecutionInfo* state) { OnKeyboardInput(state); }
@@ -287,7 +292,7 @@ int CActorScene::PostSerialize(void* archive, bool load, void* flags, Core::ISer
     if (load && byPath && (bits & Core::SF_SCENE) != 0)
     {
         MainCamera = nullptr;
-        if (TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics())
+        if (TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics())
         {
             TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
             MainCamera = SceneMainCamera(*graphics, nullptr);

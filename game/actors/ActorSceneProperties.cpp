@@ -9,7 +9,7 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/ProjectPlace.h"
 #include "game/console/Colour.h"
 #include "game/world/DayNightCycleManager.h"
 
@@ -238,7 +238,7 @@ void DeclareDayNightRows(CSceneBuilder& builder)
     // name in the property's own text.
     DeclareLinkedRow(builder, "DayNightName", Core::CPT_STRING, CurrentDayNightPresetName,
                      [](CActorScene& scene, const std::string& text) {
-                         if (!text.empty() && GetRPGGameManager().IsEditorMode())
+                         if (!text.empty() && ProjectPlace().IsEditorMode())
                              scene.SaveDayNightPreset(text);
                      });
     DeclareLinkedRow(builder, "DayNightPreset", Core::CPT_STRING, CurrentDayNightPresetName,

@@ -10,11 +10,15 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/ProjectPlace.h"
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/modes/GameModeNames.h"
+#include "game/profiles/GameProfiles.h"
+#include "game/profiles/ProfilesManager.h"
 #include "game/save/LoadSaveManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <algorithm>
@@ -62,14 +66,13 @@ void CActorScene::Release()
     if (Released)
         return;
     WindProps.Clear();
-    CRPGGameManager& game = GetRPGGameManager();
-    if (game.GetSettings().GetHardcore() == "On" && GameMode != nullptr && GameMode->IsHardcore())
+    if (GameSettings().GetHardcore() == "On" && GameMode != nullptr && GameMode->IsHardcore())
     {
         // A lost hardcore game forfeits its progress instead of being saved.
         if (GameMode->GetNumber() == kGameModePrologue)
-            game.GetProfiles().SetPrologueFlag(false);
+            GameProfiles().SetPrologueFlag(false);
         else if (GameMode->GetNumber() == kGameModeStory)
-            game.GetProfiles().SetStoryFlag(false);
+            GameProfiles().SetStoryFlag(false);
     }
     else
         SaveSceneState(false);
@@ -95,7 +98,7 @@ void CActorScene::Release()
 
 void CActorScene::ReleaseActorLists()
 {
-    const bool editor = GetRPGGameManager().IsEditorMode();
+    const bool editor = ProjectPlace().IsEditorMode();
     // Inside the editor the parked actors come back, so that the scene file
     // keeps them; the steps below then take them out with the others.
     if (editor)

@@ -6,8 +6,12 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
+#include "game/ini/ProjectFile.h"
 #include "game/modes/GameModeNames.h"
+#include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/save/LoadSaveManager.h"
 
@@ -25,23 +29,22 @@ const char* const kSaveFolder = "Common/Save";
 /// The save folder below the project's parent folder.
 std::string SceneSaveFolder()
 {
-    return Core::Os::JoinPath(Core::Os::GetParentFolder(GetRPGGameManager().GetProjectDirectory()), kSaveFolder);
+    return Core::Os::JoinPath(Core::Os::GetParentFolder(ProjectPlace().GetProjectDirectory()), kSaveFolder);
 }
 
 }
 
 std::string CActorScene::GetSceneStatePath() const
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    const std::string& sceneFile = game.GetCurrentSceneName();
-    if (game.IsEditorMode() || sceneFile.empty() || sceneFile == game.GetIntroScene())
+    const std::string& sceneFile = CurrentScene().GetCurrentSceneName();
+    if (ProjectPlace().IsEditorMode() || sceneFile.empty() || sceneFile == CurrentScene().GetIntroScene())
         return std::string();
     // The profile's name becomes a folder: a name that could leave the save
     // folder keeps no scene state.
-    const std::string profile = game.GetProfiles().GetProfileName();
+    const std::string profile = GameProfiles().GetProfileName();
     if (!CProfilesManager::IsValidName(profile))
     {
-        if (Core::ILog* log = game.GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("Ashgrave - ' " + profile + " ' cannot name a profile folder; the scene state of ' " +
                            sceneFile + " ' is neither saved nor loaded\n",
                        Core::LMT_WARNING);
@@ -60,14 +63,14 @@ void CActorScene::SaveSceneState(bool forced)
     const std::string path = GetSceneStatePath();
     if (path.empty())
         return;
-    CProfilesManager& profiles = GetRPGGameManager().GetProfiles();
+    CProfilesManager& profiles = GameProfiles();
     if (mode == kGameModePrologue)
         profiles.SetPrologueFlag(true);
     else if (mode == kGameModeStory)
         profiles.SetStoryFlag(true);
     const std::string saveFolder = SceneSaveFolder();
-    CGameManager::CreateFolder(saveFolder);
-    CGameManager::CreateFolder(Core::Os::JoinPath(saveFolder, profiles.GetProfileName()));
+    CreateFolder(saveFolder);
+    CreateFolder(Core::Os::JoinPath(saveFolder, profiles.GetProfileName()));
     // A failed write is the save manager's to report.
     if (SaveManager != nullptr)
         SaveManager->SerializeFile(path, false);

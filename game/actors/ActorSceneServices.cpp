@@ -11,13 +11,17 @@
 #include "game/actors/ActorScene.h"
 
 #include "game/CriticalSectionLock.h"
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
 #include "game/actors/SceneEnemySpawner.h"
 #include "game/actors/SceneNPC.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
 #include "game/effects/Effect.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
@@ -46,7 +50,7 @@ std::uint32_t gNextTeammateSpawner = 0;
 
 void WriteServicesLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(line + "\n", type);
 }
 
@@ -138,10 +142,9 @@ int CActorScene::CountPlayerControlledTeammates()
 
 void CActorScene::CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled)
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    if (game.GetTemplates().FindSpawnAlliesTemplate(templateName) == nullptr)
+    if (RpgGame().GetTemplates().FindSpawnAlliesTemplate(templateName) == nullptr)
         return;
-    TorvaneApi::ILogicInterface* logic = game.GetLogic();
+    TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     // Every spawner takes its number, also one the logic module does not make.
     const std::string name = "RPGTeammateSpawner" + std::to_string(gNextTeammateSpawner++);
     if (logic == nullptr)
@@ -293,7 +296,7 @@ CEffect* CActorScene::SpawnEffect(int type, const TorvaneMath::CVector3& place, 
     {
         if (MainCamera == nullptr)
             return nullptr;
-        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(GetRPGGameManager().GetGraphics());
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
         if (!MainCamera->IsPointVisible(place))
             return nullptr;
     }
@@ -339,11 +342,10 @@ void CActorScene::SetWeatherPreset(const std::string& name) { DayNightCycle.SetW
 
 void CActorScene::ApplyPostProcessDetails()
 {
-    CRPGGameManager& game = GetRPGGameManager();
-    const SPostProcessRow* row = FindPostProcessRow(game.GetSettings().GetPostProcessEffectsDetails());
+    const SPostProcessRow* row = FindPostProcessRow(GameSettings().GetPostProcessEffectsDetails());
     if (row == nullptr)
         return;
-    if (TorvaneApi::IGraphicsInterface* graphics = game.GetGraphics())
+    if (TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics())
     {
         CCriticalSectionLock held(graphics->GetCriticalSection());
         try

@@ -15,7 +15,8 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/ProjectPlace.h"
 #include "game/actors/ScenePickable.h"
 #include "game/units/BaseUnit.h"
 
@@ -352,15 +353,14 @@ void CActorScene::TakeOutUnit(CBaseUnit* unit)
     if (!Units.RemoveFirst(unit))
         return;
     SpotsListed = false;
-    CRPGGameManager& game = GetRPGGameManager();
     unit->SetVisible(false);
-    if (game.IsEditorMode())
+    if (ProjectPlace().IsEditorMode())
     {
         ParkedUnits.Append(unit);
         return;
     }
     unit->OnLeaveWorld();
-    if (TorvaneApi::ILogicInterface* logic = game.GetLogic())
+    if (TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic())
         logic->ActorRemove(unit);
 }
 

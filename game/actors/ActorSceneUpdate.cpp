@@ -5,7 +5,8 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
@@ -120,7 +121,7 @@ void CActorScene::UpdateManagedLights(int milliseconds)
 
 void CActorScene::UpdateWindProps(int milliseconds)
 {
-    if (GetRPGGameManager().GetSettings().GetAdditionalAnimations() != "On")
+    if (GameSettings().GetAdditionalAnimations() != "On")
         return;
     if (!WindPropsTimer.done)
     {

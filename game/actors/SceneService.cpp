@@ -1,6 +1,6 @@
 #include "game/actors/SceneService.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 
 #include <Core/Log.h>
 
@@ -20,7 +20,7 @@ void CSceneService::Reach()
     if (reached)
         return;
     reached = true;
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Not in the game yet, so the scene's steps of it do nothing: " + name + "\n", Core::LMT_INFO);
 }
 

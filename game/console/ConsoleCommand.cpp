@@ -1,6 +1,6 @@
 #include "game/console/ConsoleCommand.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 #include "game/console/CommandExecutor.h"
 
 #include <Core/Log.h>
@@ -38,7 +38,7 @@ void CConsoleCommand::ExecuteOn(CCommandExecutor* target)
     }
     // Said once: a player typing at an empty scene would fill the log.
     if (!droppedCommandLogged.exchange(true))
-        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("Ashgrave - console commands need the scene actor, which is not loaded; ' " + line +
                            " ' and later commands are dropped\n",
                        Core::LMT_WARNING);

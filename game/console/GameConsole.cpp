@@ -1,6 +1,6 @@
 #include "game/console/GameConsole.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -153,7 +153,7 @@ void CGameConsole::Execute(std::string name, std::vector<std::string> arguments)
         ShowKinds(std::move(kinds));
 }
 
-TorvaneApi::IGUIInterface* CGameConsole::GetGUI() const { return GetRPGGameManager().GetGUI(); }
+TorvaneApi::IGUIInterface* CGameConsole::GetGUI() const { return EngineApis().GetGUI(); }
 
 void CGameConsole::AddLine(const std::pair<int, std::string>& message) const
 {

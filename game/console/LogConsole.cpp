@@ -1,6 +1,6 @@
 #include "game/console/LogConsole.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>
@@ -50,7 +50,7 @@ void CLogConsole::SetSize(float width, float height)
     }
 }
 
-TorvaneApi::IGUIInterface* CLogConsole::GetGUI() const { return GetRPGGameManager().GetGUI(); }
+TorvaneApi::IGUIInterface* CLogConsole::GetGUI() const { return EngineApis().GetGUI(); }
 
 CLogConsole& GetLogConsole()
 {

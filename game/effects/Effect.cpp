@@ -1,6 +1,7 @@
 #include "game/effects/Effect.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
+#include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
 
 #include <TorvaneApi/Component.h>
@@ -36,7 +37,7 @@ void CEffect::SetPosition(const TorvaneMath::CVector3& place)
     if (NodeComponent == nullptr)
         return;
     // The component moves the scene node, which the render thread walks.
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(GetRPGGameManager().GetGraphics());
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
     NodeComponent->SetPosition(place);
 }
 
@@ -47,7 +48,7 @@ void CEffect::ShowNode(bool show)
     TorvaneApi::INode* node = WrappedNode(NodeComponent);
     if (node == nullptr)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(GetRPGGameManager().GetGraphics());
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
     node->SetVisible(show, true);
 }
 
@@ -69,7 +70,7 @@ void CEffect::Deactivate()
         return;
     const std::int32_t followUpType = FollowUpType;
     SetFollowUp(kNoEffectType);
-    if (auto* scene = dynamic_cast<CActorScene*>(GetRPGGameManager().GetCurrentScene()))
+    if (auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
         scene->SpawnEffect(followUpType, GetPosition(), nullptr, false, 0);
 }
 

@@ -1,7 +1,7 @@
 #include "game/effects/EffectNodeSetup.h"
 
 #include "game/CriticalSectionLock.h"
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
 #include "game/actors/factories/GameActorFactory.h"
 #include "game/effects/Effect.h"
 
@@ -32,7 +32,7 @@ CEffectNodeSetup::CEffectNodeSetup(TorvaneApi::IGraphicsInterface* theGraphics, 
 }
 
 CEffectNodeSetup::CEffectNodeSetup()
-    : CEffectNodeSetup(GetRPGGameManager().GetGraphics(), GetRPGGameManager().GetLogic())
+    : CEffectNodeSetup(EngineApis().GetGraphics(), EngineApis().GetLogic())
 {
 }
 

@@ -48,7 +48,7 @@ class CEffectNodeSetup
 public:
     /// The set-up over these interfaces (either may be null: the set-up then fails).
     CEffectNodeSetup(TorvaneApi::IGraphicsInterface* theGraphics, TorvaneApi::ILogicInterface* theLogic);
-    /// Over the game singleton's interfaces.
+    /// Over the other modules' interfaces the game found (EngineApis.h).
     CEffectNodeSetup();
 
     /// Completes an effect its factory has just built (persistent applied):

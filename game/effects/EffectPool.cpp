@@ -1,6 +1,6 @@
 #include "game/effects/EffectPool.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 #include "game/effects/Effect.h"
 
 #include <Core/Log.h>
@@ -16,7 +16,7 @@ namespace
 
 void WritePoolWarning(const std::string& line)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(line + "\n", Core::LMT_WARNING);
 }
 

@@ -1,6 +1,6 @@
 #include "game/gui/GUICallback.h"
 
-#include "game/GameManager.h"
+#include "game/GUIHost.h"
 #include "game/console/LogConsole.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/gui/menus/MenuSections.h"
@@ -136,7 +136,7 @@ int WindowIdOf(const Core::IEvent& event)
 
 using namespace GUICallbackParts;
 
-CGUICallback::CGUICallback(CGameManager& owner) : manager(owner) {}
+CGUICallback::CGUICallback(IGUIHost& owner) : host(owner) {}
 
 CGUICallback::~CGUICallback() = default;
 
@@ -152,7 +152,7 @@ TorvaneApi::IGUIWindow* CGUICallback::GetWindow(const std::string& name) const
 
 void CGUICallback::Log(const std::string& text, bool error) const
 {
-    if (Core::ILog* log = manager.GetGameLog())
+    if (Core::ILog* log = host.GetGameLog())
         log->Write(text + "\n", error ? Core::LMT_ERROR : Core::LMT_WARNING);
 }
 
@@ -161,13 +161,13 @@ int CGUICallback::RaiseEvent(Core::IEvent* event)
     // The GUI delivers on the graphics thread: the states take the event
     // at the game's next update, and drop it when no state is current.
     if (event != nullptr)
-        manager.PostGUIEvent(event->GetID(), WindowIdOf(*event));
+        host.PostGUIEvent(event->GetID(), WindowIdOf(*event));
     return 0;
 }
 
 void CGUICallback::LoadGUIFonts()
 {
-    TorvaneApi::IGUIInterface* gui = manager.GetGUI();
+    TorvaneApi::IGUIInterface* gui = host.GetGUI();
     if (gui == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
@@ -181,7 +181,7 @@ void CGUICallback::LoadGUIFonts()
 
 void CGUICallback::SetupGUI()
 {
-    TorvaneApi::IGUIInterface* gui = manager.GetGUI();
+    TorvaneApi::IGUIInterface* gui = host.GetGUI();
     if (gui == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
@@ -231,7 +231,7 @@ bool CGUICallback::LoadLayouts(TorvaneApi::IGUIInterface& gui)
 
 void CGUICallback::CreateMenuWindows()
 {
-    TorvaneApi::IGUIInterface* gui = manager.GetGUI();
+    TorvaneApi::IGUIInterface* gui = host.GetGUI();
     if (gui == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
@@ -325,7 +325,7 @@ CMenuBuild CGUICallback::MakeBuild(TorvaneApi::IGUIInterface& gui)
     for (int index = 0; index < GW_COUNT; ++index)
         if (windows[index] != nullptr)
             build.windows[kWindowNames[index]] = windows[index];
-    CGameManager& owner = manager;
+    IGUIHost& owner = host;
     build.log = [&owner](const std::string& line) {
         if (Core::ILog* log = owner.GetGameLog())
             log->Write(line, Core::LMT_WARNING);

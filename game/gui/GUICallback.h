@@ -27,7 +27,7 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
-class CGameManager;
+class IGUIHost;
 struct CMenuBuild;
 
 /// The game's GUI callback and window table.
@@ -70,7 +70,7 @@ public:
     static constexpr std::int16_t kInitialRenderArea = 1280;
 
     /// The callback of `owner`, whose GUI it builds on and whose queue takes its events.
-    explicit CGUICallback(CGameManager& owner);
+    explicit CGUICallback(IGUIHost& owner);
     ~CGUICallback() override;
     CGUICallback(const CGUICallback&) = delete;
     CGUICallback& operator=(const CGUICallback&) = delete;
@@ -123,7 +123,7 @@ private:
     /// One line in the game log.
     void Log(const std::string& text, bool error) const;
 
-    CGameManager& manager;
+    IGUIHost& host;   ///< the GUI, the log and the event queue of the game (outlives the callback)
     std::array<TorvaneApi::IGUIWindow*, GW_COUNT> windows{};
     std::int16_t renderAreaWidth = kInitialRenderArea;
     std::int16_t renderAreaHeight = kInitialRenderArea;

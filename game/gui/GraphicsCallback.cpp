@@ -1,6 +1,6 @@
 #include "game/gui/GraphicsCallback.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
 #include "game/module/GameScene.h"
 
 namespace Ashgrave
@@ -13,7 +13,7 @@ bool GraphicsCallback::CallPre(void* data)
 {
     const float seconds = data != nullptr ? *static_cast<const float*>(data) : 0.0f;
     const int elapsedMilliseconds = static_cast<int>(seconds * 1000.0f);
-    if (IGameScene* scene = GetRPGGameManager().GetGameScene())
+    if (IGameScene* scene = CurrentScene().GetGameScene())
         scene->UpdatePlayerFrame(elapsedMilliseconds);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "game/ini/INIWriter.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 
 #include <Core/Log.h>
 #include <Core/os/SafeFile.h>
@@ -20,7 +20,7 @@ bool FitsOnOneIniLine(const std::string& text) { return text.find_first_of(std::
 /// One Error line in the game log, when there is one.
 void WriteIniError(const std::string& text)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Ashgrave - " + text + "\n", Core::LMT_ERROR);
 }
 

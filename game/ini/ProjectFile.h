@@ -11,6 +11,9 @@ namespace Ashgrave
 /// file a load read; joined as given when there is none yet.
 std::string ProjectFilePath(const std::string& fileName);
 
+/// Creates the folder and those above it; an existing one is no error.
+bool CreateFolder(const std::string& path);
+
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "game/input/KeyBindings.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
 #include "game/ini/INIWriter.h"
 #include "game/ini/ProjectFile.h"
 #include "game/input/KeyActions.h"
@@ -147,7 +148,7 @@ int CKeyBindings::GetActionByName(const std::string& name) { return KeyActions::
 
 bool CKeyBindings::RegisterKey(int key, bool add)
 {
-    TorvaneApi::IInputInterface* input = GetRPGGameManager().GetInput();
+    TorvaneApi::IInputInterface* input = EngineApis().GetInput();
     if (input == nullptr)
         return false;
     TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(input);
@@ -181,7 +182,7 @@ bool CKeyBindings::RegisterKey(int key, bool add)
 
 bool CKeyBindings::RegisterMouseButton(int code)
 {
-    TorvaneApi::IInputInterface* input = GetRPGGameManager().GetInput();
+    TorvaneApi::IInputInterface* input = EngineApis().GetInput();
     if (input == nullptr)
         return false;
     TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(input);
@@ -214,7 +215,7 @@ void CKeyBindings::WarnUnregistered(const std::string& what)
     if (warned)
         return;
     warned = true;
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Ashgrave - a key binding cannot reach the input interface (" + what +
                        "); bindings are kept but their events do not reach the game\n",
                    Core::LMT_WARNING);

@@ -1,8 +1,9 @@
 #include "game/modes/GameMode.h"
 
-#include "game/GameManager.h"
 #include "game/modes/GameModeScene.h"
 #include "game/rpg/GameEvent.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
 
 namespace Ashgrave
 {
@@ -51,7 +52,7 @@ void CGameMode::ApplyVolumes() {}
 
 void CGameMode::ReportPlayerDown()
 {
-    if (GetRPGGameManager().GetSettings().GetHardcore() == "On")
+    if (GameSettings().GetHardcore() == "On")
         hardcore = true;
     // A released mode has no scene left to tell.
     if (scene != nullptr)

@@ -1,6 +1,7 @@
 #include "game/module/AbsentRPGParts.h"
 
 #include "game/GameManager.h"
+#include "game/gui/GUICallback.h"
 
 #include <Core/Log.h>
 

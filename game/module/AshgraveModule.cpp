@@ -6,6 +6,7 @@
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/DedaroGameAPIInterface.h"
 #include "game/module/ModuleValues.h"
+#include "game/module/RPGParts.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>

@@ -1,6 +1,8 @@
 #include "game/profiles/ProfilesManager.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 
 #include <Core/Log.h>
 #include <Core/os/Paths.h>
@@ -30,7 +32,7 @@ bool CProfilesManager::AddProfile(const std::string& name, const std::string& co
 {
     if (!IsValidName(name))
     {
-        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("Ashgrave - ' " + name + " ' cannot name a profile folder; the profile is not added\n",
                        Core::LMT_WARNING);
         return false;
@@ -174,7 +176,7 @@ bool CProfilesManager::Serialize(bool load)
 
 std::string CProfilesManager::GetProfilesPath() const
 {
-    const std::string parent = Core::Os::GetParentFolder(GetRPGGameManager().GetProjectDirectory());
+    const std::string parent = Core::Os::GetParentFolder(ProjectPlace().GetProjectDirectory());
     return Core::Os::JoinPath(parent, "Common/Save/profiles.dat");
 }
 
@@ -183,7 +185,7 @@ bool CProfilesManager::IsValidName(const std::string& name)
     return name.size() <= kMaxNameLength && Core::Os::IsSafeName(name);
 }
 
-TorvaneApi::IGUIInterface* CProfilesManager::GetGUI() const { return GetRPGGameManager().GetGUI(); }
+TorvaneApi::IGUIInterface* CProfilesManager::GetGUI() const { return EngineApis().GetGUI(); }
 
 CTextEntry* CProfilesManager::Find(const std::string& name)
 {

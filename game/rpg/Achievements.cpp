@@ -1,7 +1,12 @@
 #include "game/rpg/Achievements.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -158,9 +163,8 @@ void CAchievements::SetDefaultThresholds()
 
 void CAchievements::LoadThresholds()
 {
-    CRPGGameManager& game = GetRPGGameManager();
     TorvaneApi::IRpgSettingsScene* scene =
-        game.GetTemplates().GetGameSettings().FindSceneSettings(game.GetCurrentSceneName());
+        RpgGame().GetTemplates().GetGameSettings().FindSceneSettings(CurrentScene().GetCurrentSceneName());
     if (scene == nullptr)
     {
         SetDefaultThresholds();
@@ -229,7 +233,7 @@ void CAchievements::Announce(int category, int threshold) const
         text = "New achievement: Enchanted ammunition: " + std::to_string(threshold) + "!!";
     else
         return;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     world.ShowEventMessage(kAchievementMessageKind, text);
     world.StartEventEffect(kEffectType);
 }
@@ -299,7 +303,7 @@ const char* CAchievements::WindowName(int category)
 
 void CAchievements::BuildPage()
 {
-    TorvaneApi::IGUIInterface* gui = GetRPGGameManager().GetGUI();
+    TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
@@ -348,7 +352,7 @@ void CAchievements::LayAvatar(TorvaneApi::IGUIInterface& gui, int category, Torv
     }
     catch (const Core::CCoreException& error)
     {
-        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("The achievements page has no avatar for \"" + std::string(WindowName(category)) +
                            "\": " + error.GetDescription() + "\n",
                        Core::LMT_WARNING);

@@ -1,10 +1,13 @@
 #include "game/rpg/Doctrine.h"
 
-#include "game/GameManager.h"
 #include "game/rpg/DoctrineEntry.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RecordFile.h"
 #include "game/rpg/data/RpgNames.h"
 #include "game/units/Weapon.h"
@@ -237,7 +240,7 @@ void DispatchDoctrineEvent(const std::string& name)
 {
     CGameEvent event(kDoctrineEventType);
     event.SetName(name);
-    GetRPGGameManager().DispatchGameEvent(&event);
+    RpgGame().DispatchGameEvent(&event);
 }
 
 CDoctrine::CDoctrine()
@@ -251,7 +254,7 @@ CDoctrine::~CDoctrine() = default;
 void CDoctrine::LoadFromSettings(const std::string& settingName)
 {
     TorvaneApi::IRpgSettingsDoctrine* setting =
-        GetRPGGameManager().GetTemplates().GetGameSettings().FindDoctrine(settingName);
+        RpgGame().GetTemplates().GetGameSettings().FindDoctrine(settingName);
     if (setting == nullptr)
         return;
     settings = setting;
@@ -307,7 +310,7 @@ bool CDoctrine::CheckCondition(const std::string& entry)
     if (owner == nullptr)
         return false;
     const int value = Core::PropertyText::ToInteger<int>(fields.value);
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     switch (ActivationConditionKindFromName(fields.kind))
     {
     case 1:
@@ -403,7 +406,7 @@ bool CDoctrine::ApplyTrigger(CDoctrineTriggerEvent& event)
     const int bonus = DoctrineTruncated(owner->doctrineBonuses.Get(DoctrineEffectName(kTriggerChanceKind)));
     const long long chance = static_cast<long long>(triggerChance) +
                              static_cast<long long>(triggerChance) * bonus / 100;
-    const int roll = GetRPGGameManager().GetRandom().Below(100);
+    const int roll = RpgGame().GetRandom().Below(100);
     if (chance < roll)
         return false;   // doesn't trigger this time
     if (!ConditionsHold())
@@ -432,7 +435,7 @@ void CDoctrine::StartTimed()
     active = true;
     DispatchDoctrineEvent(name);
     hudRefreshTime = 0.0f;
-    GetRPGGameManager().GetRpgWorld().SetDoctrineIcon(id, BuildTooltipText(), settings->GetPropertyValue("Icon"),
+    RpgGame().GetRpgWorld().SetDoctrineIcon(id, BuildTooltipText(), settings->GetPropertyValue("Icon"),
                                                        true);
 }
 
@@ -440,7 +443,7 @@ void CDoctrine::Update(int elapsedMilliseconds)
 {
     if (type != 2 || triggerType != 2 || !active)
         return;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     if (durationRamp.done)
     {
         active = false;

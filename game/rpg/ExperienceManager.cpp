@@ -1,9 +1,13 @@
 #include "game/rpg/ExperienceManager.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
 #include "game/rpg/Doctrine.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgUnit.h"
+#include "game/rpg/RpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsGameActions.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
@@ -41,19 +45,18 @@ const SExperienceWeaponActions kExperienceWeaponActions[] = {
 /// The current scene's experience factor ("Exp_modif" percent); 1 without a scene record.
 double SceneExperienceFactor()
 {
-    CRPGGameManager& game = GetRPGGameManager();
     TorvaneApi::IRpgSettingsScene* scene =
-        game.GetTemplates().GetGameSettings().FindSceneSettings(game.GetCurrentSceneName());
+        RpgGame().GetTemplates().GetGameSettings().FindSceneSettings(CurrentScene().GetCurrentSceneName());
     return scene != nullptr ? scene->GetPropertyValueAsInt("Exp_modif") / 100.0 : 1.0;
 }
 
 TorvaneApi::IRpgSettingsGameActions* ExperienceAction(int id)
 {
-    return GetRPGGameManager().GetTemplates().GetGameSettings().FindGameAction(id);
+    return RpgGame().GetTemplates().GetGameSettings().FindGameAction(id);
 }
 
 /// A draw of the shared random source in [low, low + 99].
-int ExperienceDraw(int low) { return GetRPGGameManager().GetRandom().Below(100) + low; }
+int ExperienceDraw(int low) { return RpgGame().GetRandom().Below(100) + low; }
 
 /// Rounds a double-precision step to float, as every step of a gain is.
 float ExperienceGain(double value) { return static_cast<float>(value); }
@@ -158,7 +161,7 @@ void CExperienceManager::AnnounceKill(int eliteKind, bool& rush, int& multiplier
 {
     IRpgUnit* unit = owner->GetOwner();
     const std::string name = unit != nullptr ? unit->GetUnitName() : "You";
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     if (RushThreshold() >= ExperienceDraw(1))
     {
         rush = true;

@@ -1,5 +1,7 @@
-#include "game/GameManager.h"
+#include "game/rpg/GameEventDispatch.h"
 
+#include "game/GameLog.h"
+#include "game/rpg/Achievements.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
@@ -17,39 +19,36 @@ const char* const kDispatchTeammateType = "TeammateUnit";
 
 }
 
-void CRPGGameManager::DispatchGameEvent(const CGameEvent* event)
+void DispatchToListeners(const CGameEvent& event, IRpgWorld& world, CAchievements& achievements,
+                         bool& noPlayerNoted)
 {
-    // Between the end of one game and the start of the next every event is dropped.
-    if (event == nullptr || AreGameEventsBlocked())
-        return;
-    IRpgWorld& world = GetRpgWorld();
-    world.PassEventToQuestManager(*event);
+    world.PassEventToQuestManager(event);
     IRpgUnit* player = world.GetPlayerUnit();
     if (player != nullptr)
     {
-        player->GetRpgRecord().OnGameEvent(*event);
+        player->GetRpgRecord().OnGameEvent(event);
         // A listener may remove units while it handles the event, so the
         // list's length is read again before each position.
         for (int index = 0; index < world.GetUnitCount(); ++index)
         {
             IRpgUnit* unit = world.GetUnitAt(index);
             if (unit != nullptr && unit->GetTypeName() == kDispatchTeammateType)
-                unit->GetRpgRecord().OnGameEvent(*event);
+                unit->GetRpgRecord().OnGameEvent(event);
         }
     }
     else if (!noPlayerNoted)
     {
         noPlayerNoted = true;
-        if (Core::ILog* log = GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("A game event came without a scene player; the characters' records do not see game events "
                        "until there is one\n",
                        Core::LMT_INFO);
     }
-    achievements.OnGameEvent(*event);
-    world.PassEventToDialogWindow(*event);
-    world.PassEventToGameMode(*event);
+    achievements.OnGameEvent(event);
+    world.PassEventToDialogWindow(event);
+    world.PassEventToGameMode(event);
     // The player's unit is read again: a listener may have changed the scene.
-    if (event->type == GAME_EVENT_PLAYER_DEAD)
+    if (event.type == GAME_EVENT_PLAYER_DEAD)
         if (IRpgUnit* down = world.GetPlayerUnit())
             ++down->GetRpgRecord().timesDown;
 }

@@ -1,6 +1,7 @@
 #include "game/rpg/ItemStats.h"
 
-#include "game/GameManager.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ void CItemStats::RemoveRandomBonus()
             present.push_back(index);
     if (present.empty())
         return;
-    const int chosen = GetRPGGameManager().GetRandom().Below(static_cast<int>(present.size()));
+    const int chosen = RpgGame().GetRandom().Below(static_cast<int>(present.size()));
     bonuses[present[static_cast<std::size_t>(chosen)]] = 0.0f;
 }
 

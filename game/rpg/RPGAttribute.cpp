@@ -1,7 +1,7 @@
 #include "game/rpg/RPGAttribute.h"
 
-#include "game/GameManager.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
@@ -22,7 +22,7 @@ const std::int32_t kAttributeChangedEvent = 6;
 void AttributeAnnounceChange()
 {
     CGameEvent event(kAttributeChangedEvent);
-    GetRPGGameManager().DispatchGameEvent(&event);
+    RpgGame().DispatchGameEvent(&event);
 }
 
 /// The owner unit of the attribute's record, or null.
@@ -65,7 +65,7 @@ void CRPGAttribute::RecomputeMaximum()
 void CRPGAttribute::Decrease(float amount)
 {
     IRpgUnit* unit = AttributeOwnerUnit(*this);
-    if (kind == RPG_STAMINA && unit != nullptr && GetRPGGameManager().GetRpgWorld().IsResistant(unit))
+    if (kind == RPG_STAMINA && unit != nullptr && RpgGame().GetRpgWorld().IsResistant(unit))
         return;
     NoteChange();
     current -= amount;
@@ -112,7 +112,7 @@ void CRPGAttribute::RefreshHud()
     IRpgUnit* unit = AttributeOwnerUnit(*this);
     if (unit == nullptr || (kind != RPG_HEALTH && kind != RPG_STAMINA))
         return;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     if (unit == world.GetPlayerUnit())
     {
         if (kind == RPG_HEALTH)

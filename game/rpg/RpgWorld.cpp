@@ -1,6 +1,6 @@
 #include "game/rpg/RpgWorld.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 
 #include <Core/Log.h>
 
@@ -26,7 +26,7 @@ void CAbsentRpgWorld::Note(const char* partner)
 {
     if (!noted.insert(partner).second)
         return;
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(std::string("Not in the game yet, so the role-playing rules skip it: ") + partner + "\n",
                    Core::LMT_INFO);
 }

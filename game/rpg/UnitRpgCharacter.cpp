@@ -4,10 +4,13 @@
 
 #include "game/rpg/UnitRpgManager.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RecordFile.h"
 
 #include <algorithm>
@@ -57,7 +60,7 @@ struct SCharacterReward
 bool CharacterRewards(std::vector<SCharacterReward>& rewards)
 {
     TorvaneApi::IRpgSettingsGameActions* action =
-        GetRPGGameManager().GetTemplates().GetGameSettings().FindGameAction(kCharacterRewardsAction);
+        RpgGame().GetTemplates().GetGameSettings().FindGameAction(kCharacterRewardsAction);
     if (action == nullptr)
     {
         RecordFiles::LogWarning("Game action template not found; Id: " + std::to_string(kCharacterRewardsAction));
@@ -95,7 +98,7 @@ bool CharacterSecondaryGain(CUnitRpgManager& record, const SCharacterReward& rew
     }
     const int low = std::max(1, static_cast<int>(reward.value * 0.5f));
     const int span = static_cast<int>(reward.value + 1.0f - static_cast<float>(low));
-    gain = static_cast<float>(low + GetRPGGameManager().GetRandom().Below(span));
+    gain = static_cast<float>(low + RpgGame().GetRandom().Below(span));
     if (reward.kind == RPG_HEALTH)
         gain += static_cast<float>(record.GetPrimaryAttribute(RPG_ENDURANCE)->value) * 0.25f;
     return true;
@@ -262,9 +265,8 @@ const std::array<int, 6> kCharacterRaiseBaseOrder = {RPG_STRENGTH,  RPG_ACCURACY
 /// "Max_rank" allows one and the level completes a promotion's levels.
 void CharacterCheckPromotion(CUnitRpgManager& record)
 {
-    CRPGGameManager& game = GetRPGGameManager();
     TorvaneApi::IRpgSettingsScene* scene =
-        game.GetTemplates().GetGameSettings().FindSceneSettings(game.GetCurrentSceneName());
+        RpgGame().GetTemplates().GetGameSettings().FindSceneSettings(CurrentScene().GetCurrentSceneName());
     if (scene == nullptr)
         return;
     CRPGRank& rank = record.rank;
@@ -276,9 +278,9 @@ void CharacterCheckPromotion(CUnitRpgManager& record)
     if (record.characterLevel % rank.levelsPerPromotion != 0 || rank.index >= scene->GetPropertyValueAsInt("Max_rank"))
         return;
     ++rank.promotionsEarned;
-    game.GetRpgWorld().ShowPromotionNotice("You have been promoted.",
-                                           "You have been promoted. Press 'P' to open character window.");
-    game.GetRpgWorld().PulseAvatarBorder(true);
+    RpgGame().GetRpgWorld().ShowPromotionNotice("You have been promoted.",
+                                                "You have been promoted. Press 'P' to open character window.");
+    RpgGame().GetRpgWorld().PulseAvatarBorder(true);
 }
 
 /// One character level gained: the research point, the display, the
@@ -287,7 +289,7 @@ void CharacterCheckPromotion(CUnitRpgManager& record)
 /// the rewards are missing: the remaining level-ups wait.
 bool CharacterGainLevel(CUnitRpgManager& record)
 {
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     ++record.characterLevel;
     record.GrantResearchPoints(1);
     record.RefreshLevelDisplay();
@@ -303,7 +305,7 @@ bool CharacterGainLevel(CUnitRpgManager& record)
             world.StartLevelUpFlash();
             CGameEvent event(kCharacterLevelUpEvent);
             event.value = record.characterLevel;
-            GetRPGGameManager().DispatchGameEvent(&event);
+            RpgGame().DispatchGameEvent(&event);
         }
     }
     record.previousLevelThreshold = record.nextLevelThreshold;
@@ -372,7 +374,7 @@ void CUnitRpgManager::RefreshLevelDisplay()
 {
     if (owner == nullptr)
         return;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     const std::int16_t shown = static_cast<std::int16_t>(characterLevel);
     if (owner == world.GetPlayerUnit())
         world.SetPlayerLevel(shown);

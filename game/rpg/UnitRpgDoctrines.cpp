@@ -5,11 +5,13 @@
 
 #include "game/rpg/UnitRpgManager.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 #include "game/rpg/Doctrine.h"
 #include "game/rpg/DoctrineEntry.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RecordFile.h"
 #include "game/rpg/data/RpgNames.h"
 
@@ -60,14 +62,14 @@ std::string DoctrineRankSwapped(const std::string& name, int from, int to)
 /// The doctrine setting of that name, or null.
 TorvaneApi::IRpgSettingsDoctrine* DoctrineSettingNamed(const std::string& name)
 {
-    return GetRPGGameManager().GetTemplates().GetGameSettings().FindDoctrine(name);
+    return RpgGame().GetTemplates().GetGameSettings().FindDoctrine(name);
 }
 
 /// Calls `visit` with every "TeammateUnit" of the scene.
 template <class Visit>
 void ForEachDoctrineTeammate(Visit visit)
 {
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     // Read the count each round: a unit's rebuild must not walk past a list that shrank.
     for (int index = 0; index < world.GetUnitCount(); ++index)
     {
@@ -276,7 +278,7 @@ int CUnitRpgManager::CountUpgradableDoctrines()
 
 int CUnitRpgManager::CountLearnableSkillBonusDoctrines()
 {
-    CRpgGameSettings& settings = GetRPGGameManager().GetTemplates().GetGameSettings();
+    CRpgGameSettings& settings = RpgGame().GetTemplates().GetGameSettings();
     if (owner == nullptr || settings.GetDoctrineCount() == 0)
         return 0;
     int count = 0;
@@ -301,7 +303,7 @@ int CUnitRpgManager::CountAvailableDoctrineChoices()
 
 void CUnitRpgManager::LogLearnedDoctrines()
 {
-    if (!GetRPGGameManager().GetRpgWorld().IsDoctrineTraceOn())
+    if (!RpgGame().GetRpgWorld().IsDoctrineTraceOn())
         return;
     std::string names;
     for (const std::unique_ptr<CDoctrine>& doctrine : doctrines)
@@ -312,7 +314,7 @@ void CUnitRpgManager::LogLearnedDoctrines()
             names += "; ";
         names += doctrine->GetName();
     }
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Learned doctrines: " + names + "\n", Core::LMT_INFO);
 }
 
@@ -333,7 +335,7 @@ void CUnitRpgManager::RefreshModifiers()
 
 void CUnitRpgManager::ClearPartyModifiers()
 {
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     ForEachDoctrineTeammate([&world](IRpgUnit& unit) {
         CUnitRpgManager& record = unit.GetRpgRecord();
         record.ClearModifiers();
@@ -351,7 +353,7 @@ void CUnitRpgManager::RecomputeParty()
 
 void CUnitRpgManager::ApplyTeammateDoctrineEffect(const CDoctrineEffect& effect, int key)
 {
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     const std::uint32_t modifierKey = static_cast<std::uint32_t>(key);
     ForEachDoctrineTeammate([&](IRpgUnit& unit) {
         if (!world.IsPlayerControlled(unit))

@@ -1,9 +1,11 @@
 #include "game/rpg/UnitRpgManager.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <Core/Log.h>
 
@@ -32,7 +34,7 @@ int EventSwitchFromText(const std::string& text)
 /// A Warning in the game log for a template an event names that does not exist.
 void WarnMissingEventTemplate(const char* kind, const std::string& name)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(std::string("A game event names the ") + kind + " template \"" + name +
                        "\", which does not exist; the event changes nothing\n",
                    Core::LMT_WARNING);
@@ -60,10 +62,10 @@ void CUnitRpgManager::OnGameEvent(const CGameEvent& event)
         RefreshModifiers();
         return;
     }
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     if (owner == nullptr || owner != world.GetPlayerUnit())
         return;
-    CRPGTemplateManager& templates = GetRPGGameManager().GetTemplates();
+    CRPGTemplateManager& templates = RpgGame().GetTemplates();
     const std::string count = std::to_string(event.value);
     switch (event.type)
     {
@@ -106,14 +108,14 @@ void CUnitRpgManager::ConvertBloodToSerum()
     if (blood < 1.0f)
         return;
     blood -= 1.0f;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     // The party's best survivor and best mind decide the yield, in steps of five points.
     const int best = world.GetPartyBestSkillLevel(RPG_SURVIVAL) + world.GetPartyBestPrimaryValue(RPG_INTELLIGENCE);
     const float yield = static_cast<float>(best / 5) * 0.05f;
     const float bonus = world.GetPartyBestBonus(kEventSerumAmountBonus);
     serum += yield + bonus * yield / 100.0f;
     const CGameEvent converted(GAME_EVENT_BLOOD_TO_SERUM);
-    GetRPGGameManager().DispatchGameEvent(&converted);
+    RpgGame().DispatchGameEvent(&converted);
     experienceManager.GrantSerumConversionExperience(true);
 }
 
@@ -121,7 +123,7 @@ void CUnitRpgManager::SpendSerum(float amount) { serum = std::max(0.0f, serum - 
 
 std::string CUnitRpgManager::ItemDisplayName(const std::string& templateName)
 {
-    if (CRPGItemsTemplate* item = GetRPGGameManager().GetTemplates().FindItemsTemplate(templateName))
+    if (CRPGItemsTemplate* item = RpgGame().GetTemplates().FindItemsTemplate(templateName))
     {
         const std::string alias = item->GetPropertyValue("Alias");
         if (!alias.empty())

@@ -4,9 +4,10 @@
 
 #include "game/rpg/UnitRpgManager.h"
 
-#include "game/GameManager.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RecordFile.h"
 #include "game/units/Weapon.h"
 
@@ -22,8 +23,8 @@ namespace
 /// The longest level text the HUD takes.
 const std::size_t kLevelsTextLength = 255;
 
-/// The settings of the game singleton.
-CRpgGameSettings& LevelsSettings() { return GetRPGGameManager().GetTemplates().GetGameSettings(); }
+/// The settings of the rules' game.
+CRpgGameSettings& LevelsSettings() { return RpgGame().GetTemplates().GetGameSettings(); }
 
 /// The step of a setting's "Base_experience"; a step below 1 would level up
 /// forever, so it leaves `current` with a Warning.
@@ -119,7 +120,7 @@ void CUnitRpgManager::PostLevelMessage(int kind, const std::string& text) const
     // A cut inside a UTF-8 sequence would hand the HUD a broken character.
     while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
         --length;
-    GetRPGGameManager().GetRpgWorld().ShowLevelMessage(kind, text.substr(0, length));
+    RpgGame().GetRpgWorld().ShowLevelMessage(kind, text.substr(0, length));
 }
 
 void CUnitRpgManager::GrantResearchPoints(int points)
@@ -132,7 +133,7 @@ void CUnitRpgManager::GrantPlayerPartyExperience(int actionId) const
 {
     if (quiet || !OwnerIs("TeammateUnit"))
         return;
-    IRpgWorld& world = GetRPGGameManager().GetRpgWorld();
+    IRpgWorld& world = RpgGame().GetRpgWorld();
     if (!world.IsPlayerControlled(*owner))
         return;
     if (IRpgUnit* player = world.GetPlayerUnit())

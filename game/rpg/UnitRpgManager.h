@@ -6,7 +6,7 @@
 // levels, six secondary attributes, ten skills, the learned doctrines and
 // the sums of their bonuses. The rules that move the numbers are split by
 // theme over UnitRpgManager*.cpp; the rules read the game settings and the
-// templates of the game singleton, never files.
+// templates of the game they run in (RpgGame.h), never files.
 
 #include "game/rpg/DoctrineBonuses.h"
 #include "game/rpg/ExperienceManager.h"

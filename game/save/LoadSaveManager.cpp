@@ -1,6 +1,7 @@
 #include "game/save/LoadSaveManager.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 #include "game/save/SaveStream.h"
 
 #include <Core/Log.h>
@@ -19,7 +20,7 @@ namespace
 
 void WriteSaveLog(const std::string& text, int type)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write(text, type);
 }
 
@@ -179,7 +180,7 @@ void CLoadSaveManager::ReleaseAll()
     objects.clear();
 }
 
-bool CLoadSaveManager::IsInEditor() const { return GetRPGGameManager().IsEditorMode(); }
+bool CLoadSaveManager::IsInEditor() const { return ProjectPlace().IsEditorMode(); }
 
 void CLoadSaveManager::Abandon()
 {

@@ -1,9 +1,14 @@
 #include "game/settings/SettingsManager.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 #include "game/ini/INIWriter.h"
 #include "game/ini/ProjectFile.h"
 #include "game/ini/SectionRange.h"
+#include "game/input/GameKeyBindings.h"
+#include "game/input/KeyBindings.h"
+#include "game/settings/GameDifficulty.h"
 #include "game/settings/ScreenSize.h"
 #include "game/settings/SettingsScene.h"
 
@@ -196,7 +201,7 @@ bool WriteRewrittenSections(const std::string& path, const std::string& text, st
 /// One line in the game log, when there is one.
 void WriteSettingsLog(const std::string& text, int type)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Ashgrave - " + text + "\n", type);
 }
 
@@ -311,7 +316,7 @@ bool CSettingsManager::ReadMainIni()
 
 bool CSettingsManager::Save()
 {
-    const bool keysSaved = GetRPGGameManager().GetKeyBindings().Save(kSettingsKeyFile);
+    const bool keysSaved = GameKeyBindings().Save(kSettingsKeyFile);
 
     const std::string path = ProjectFilePath(kSettingsIniFile);
     std::string text;
@@ -349,7 +354,7 @@ CINIWriter::Pairs CSettingsManager::CurrentValues(const std::string& section, co
 
 void CSettingsManager::ApplyCameraSettings()
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
     CSettingsHeldGraphics held(graphics);
@@ -358,7 +363,7 @@ void CSettingsManager::ApplyCameraSettings()
         TorvaneApi::ICamera* camera = graphics->CameraGet(kSettingsCamera);
         if (camera == nullptr)
             return;
-        if (!GetRPGGameManager().IsEditorMode())
+        if (!ProjectPlace().IsEditorMode())
         {
             camera->SetNearClipDistance(1.0f);
             camera->SetFarClipDistance(50.0f);
@@ -376,7 +381,7 @@ void CSettingsManager::OnGameStarted() { ReadMainIni(); }
 
 void CSettingsManager::OnGameEnded()
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
     CSettingsHeldGraphics held(graphics);
@@ -429,7 +434,7 @@ std::string CSettingsManager::GetShadowTechniqueName(int code)
 void CSettingsManager::SetDifficulty(std::string value)
 {
     difficulty = std::move(value);
-    GetRPGGameManager().SetDifficulty(difficulty);
+    GameDifficulty().SetDifficulty(difficulty);
 }
 
 void CSettingsManager::SetLOD(std::string value)
@@ -508,7 +513,7 @@ void CSettingsManager::SetTextureDetails(std::string value)
 {
     textureDetails = std::move(value);
     const int column = DetailLevelColumn(textureDetails);
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (column < 0 || graphics == nullptr)
         return;
     CSettingsHeldGraphics held(graphics);
@@ -560,7 +565,7 @@ void CSettingsManager::SetVolumeOverall(int value)
 {
     volumeOverall = value;
     ApplyVolume(0, value);
-    TorvaneApi::ISoundInterface* sound = GetRPGGameManager().GetSound();
+    TorvaneApi::ISoundInterface* sound = EngineApis().GetSound();
     if (sound == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::ISoundInterface> held(sound);
@@ -657,7 +662,7 @@ void CSettingsManager::ApplyVolume(int index, int value)
 
 void CSettingsManager::ApplySepia(int value)
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
     CSettingsHeldGraphics held(graphics);
@@ -711,7 +716,7 @@ void CSettingsManager::ApplySepia(int value)
 
 void CSettingsManager::ApplyShadowTechnique(int code)
 {
-    TorvaneApi::IGraphicsInterface* graphics = GetRPGGameManager().GetGraphics();
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return;
     CSettingsHeldGraphics held(graphics);

@@ -72,7 +72,7 @@ public:
     /// Replaces the screen-size reading of the resolution "Default".
     void SetScreenSizeQuery(ScreenSizeQuery query) { screenSize = std::move(query); }
 
-    /// Sets the difficulty, here and in the game manager.
+    /// Sets the difficulty, here and for the game (GameDifficulty.h).
     void SetDifficulty(std::string value);
     /// Sets the level of detail; the graphics profile becomes "Custom".
     void SetLOD(std::string value);

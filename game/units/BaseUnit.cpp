@@ -1,6 +1,7 @@
 #include "game/units/BaseUnit.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
@@ -320,7 +321,7 @@ public:
 IUnitScene& CBaseUnit::Scene()
 {
     static CAbsentUnitScene absent;
-    IUnitScene* scene = dynamic_cast<IUnitScene*>(GetRPGGameManager().GetCurrentScene());
+    IUnitScene* scene = dynamic_cast<IUnitScene*>(CurrentScene().GetCurrentScene());
     return scene != nullptr ? *scene : absent;
 }
 
@@ -329,7 +330,7 @@ void CBaseUnit::NoteAbsent(const std::string& partner)
     static std::set<std::string> noted;
     if (!noted.insert(partner).second)
         return;
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Not in the game yet, so units skip it: " + partner + "\n", Core::LMT_INFO);
 }
 

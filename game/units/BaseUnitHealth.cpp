@@ -6,7 +6,8 @@
 
 #include "game/units/BaseUnit.h"
 
-#include "game/GameManager.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
 
@@ -110,7 +111,7 @@ void CBaseUnit::TakeHit(float damage, CWeapon*, TorvaneApi::IActor* attacker, st
 
 void CBaseUnit::Die(bool)
 {
-    CRpgRandom& random = GetRPGGameManager().GetRandom();
+    CRpgRandom& random = RpgGame().GetRandom();
     const int rotation = random.Below(180);
     const int width = random.Below(100);
     const int height = random.Below(100);

@@ -7,7 +7,7 @@
 
 #include "game/units/BaseUnit.h"
 
-#include "game/GameManager.h"
+#include "game/EngineApis.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/units/Weapon.h"
 
@@ -30,7 +30,7 @@ const char* const kLanternRules = "the lantern";
 class CGraphicsHold
 {
 public:
-    CGraphicsHold() : held(GetRPGGameManager().GetGraphics()) {}
+    CGraphicsHold() : held(EngineApis().GetGraphics()) {}
 
 private:
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held;

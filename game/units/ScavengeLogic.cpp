@@ -1,6 +1,7 @@
 #include "game/units/ScavengeLogic.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
 #include "game/units/ScavengeScene.h"
 
 #include <Core/Log.h>
@@ -19,7 +20,7 @@ namespace
 /// scene actor that knows its player, or without a unit.
 TorvaneApi::IActor* ScavengingPlayerUnit()
 {
-    IScavengeScene* scene = dynamic_cast<IScavengeScene*>(GetRPGGameManager().GetCurrentScene());
+    IScavengeScene* scene = dynamic_cast<IScavengeScene*>(CurrentScene().GetCurrentScene());
     return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
 }
 
@@ -56,7 +57,7 @@ void CScavengeLogic::StartScavenging(float bonusPercent)
     {
         // No time left would give the timer an endless or undefined speed, and
         // the scavenge would never end: it takes no time instead.
-        if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        if (Core::ILog* log = GameLog())
             log->Write("Ashgrave - a scavenging bonus of " + std::to_string(bonusPercent) +
                            " percent leaves no time; the scavenge completes at once\n",
                        Core::LMT_WARNING);

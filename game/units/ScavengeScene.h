@@ -3,8 +3,8 @@
 
 // What scavenging asks of the running scene: the unit the player controls,
 // whose distance to the scavenged thing decides whether the player is in
-// reach. The scene actor answers it; scavenging finds that actor through the
-// game singleton.
+// reach. The scene actor answers it; scavenging finds that actor as the
+// current scene (CurrentScene.h).
 
 namespace TorvaneApi
 {

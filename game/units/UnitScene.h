@@ -5,8 +5,8 @@
 // fall back on when their target goes), whether goons count as enemies,
 // the teammates' last order, how many party members still stand, and the
 // decals a death leaves. The scene actor answers it; a unit finds that
-// actor through the game singleton, and without one a stand-in answers
-// "none" and says so once.
+// actor as the current scene (CurrentScene.h), and without one a stand-in
+// answers "none" and says so once.
 
 #include <TorvaneMath/Vector3.h>
 

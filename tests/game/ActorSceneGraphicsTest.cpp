@@ -5,10 +5,10 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/units/BaseUnit.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/StubLight.h"
 #include "tests/support/graphics/ResourceStubs.h"
@@ -104,18 +104,15 @@ public:
     std::vector<TorvaneApi::IMeshInstance*> instances;
 };
 
-/// Hands the game the test's graphics for one test.
+/// Hands the scene the test's graphics, a project outside the editor and
+/// options of its own for one test.
 struct SLightingGraphics
 {
-    explicit SLightingGraphics(TorvaneApi::IGraphicsInterface* graphics)
-    {
-        Ashgrave::GetRPGGameManager().SetGraphics(graphics);
-    }
-    ~SLightingGraphics()
-    {
-        Ashgrave::GetRPGGameManager().SetGraphics(nullptr);
-        Ashgrave::GetRPGGameManager().SetEditorMode(false);
-    }
+    explicit SLightingGraphics(TorvaneApi::IGraphicsInterface* graphics) { apis.graphics = graphics; }
+
+    GameFaceFakes::CHandedApis apis;
+    GameFaceFakes::CHandedPlace place;
+    GameFaceFakes::CHandedSettings options;
 };
 
 class CLightingPlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
@@ -150,9 +147,9 @@ TEST(ActorSceneGraphicsTest, OnlyManagedLightsOtherThanTheSunAndTheShadowLightFo
     CTestLight plain("Plain", CVector3(), nullptr);
     graphics.lights = {&sun, &shadowLight, &lamp, &plain};
     CActorScene scene("Scene", nullptr, "Scene", nullptr);
-    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Other_lights_shadow", "False");
+    inGame.options.settings.SetPropertyValue("Other_lights_shadow", "False");
     scene.ApplyLightShadowSettings();
-    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Other_lights_shadow", "True");
+    inGame.options.settings.SetPropertyValue("Other_lights_shadow", "True");
     EXPECT_EQ(-1, sun.castShadows);
     EXPECT_EQ(-1, shadowLight.castShadows);
     EXPECT_EQ(0, lamp.castShadows);
@@ -169,9 +166,9 @@ TEST(ActorSceneGraphicsTest, EveryPassOfEveryCompiledMaterialsBestTechniqueTakes
     CTestMaterial lit, unsupported;
     lit.best = &technique;
     graphics.materials = {&unsupported, &lit};
-    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Nolights_affecting_materials", "5");
+    inGame.options.settings.SetPropertyValue("Nolights_affecting_materials", "5");
     CActorScene("Scene", nullptr, "Scene", nullptr).ApplyMaterialLightLimit();
-    Ashgrave::GetRPGGameManager().GetSettings().SetPropertyValue("Nolights_affecting_materials", "2");
+    inGame.options.settings.SetPropertyValue("Nolights_affecting_materials", "2");
     EXPECT_EQ(1, unsupported.compiled);
     EXPECT_EQ(1, lit.compiled);
     EXPECT_EQ(5, first.lights);
@@ -191,7 +188,7 @@ TEST(ActorSceneGraphicsTest, PathfindingPropertiesAreAddedInsideTheEditorOnlyAnd
     scene.AddPathfindingObstacleProperties();
     EXPECT_EQ(nullptr, bare.GetProperty("Pathfinding_obstacle"));
 
-    Ashgrave::GetRPGGameManager().SetEditorMode(true);
+    inGame.place.editor = true;
     scene.AddPathfindingObstacleProperties();
     Core::CCoreProperty* added = bare.GetProperty("Pathfinding_obstacle");
     ASSERT_NE(nullptr, added);

@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "tests/game/GameShellFakes.h"
 #include "game/module/PhysicsGeneralCollider.h"
+#include "game/states/GameStates.h"
 #include "game/world/DayNightCycleManager.h"
 
 #include "tests/support/physics/StubPhysicsInterface.h"

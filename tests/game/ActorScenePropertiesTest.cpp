@@ -4,7 +4,7 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/GameManager.h"
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
 #include <Core/CoreProperty.h>
@@ -209,7 +209,7 @@ TEST(ActorScenePropertiesTest, ADerivedSceneShowsItsOwnRowsAfterTheScenes)
 TEST(ActorScenePropertiesTest, TheClockStepTakesPositiveStepsAndFallsBackTo40OtherwiseWithAWarning)
 {
     TestSupport::CMemoryLog log;
-    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    const GameFaceFakes::CHandedLog handedLog(&log);
     CActorScene scene("Scene", nullptr, "Scene", nullptr);
     struct SCase
     {
@@ -233,7 +233,6 @@ TEST(ActorScenePropertiesTest, TheClockStepTakesPositiveStepsAndFallsBackTo40Oth
             EXPECT_EQ(Core::LMT_WARNING, log.Lines().back().second);
         }
     }
-    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
 }
 
 }

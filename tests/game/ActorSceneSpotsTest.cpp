@@ -5,9 +5,9 @@
 // themselves say.
 
 #include "game/actors/ActorScene.h"
-
-#include "game/GameManager.h"
 #include "game/units/BaseUnit.h"
+
+#include "tests/game/GameFaceFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ CActorScene::CActorList BruteForce(CSpotsScene& scene, float range, const CVecto
 
 TEST(ActorSceneSpotsTest, RangeQueriesFollowMovesJoinsAndDeparturesBetweenQueries)
 {
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
+    const GameFaceFakes::CHandedPlace place;   // outside the editor
     std::mt19937 random(3);
     std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
     std::uniform_int_distribution<int> pick(0, 5);
@@ -125,7 +125,7 @@ TEST(ActorSceneSpotsTest, RangeQueriesFollowMovesJoinsAndDeparturesBetweenQuerie
 
 TEST(ActorSceneSpotsTest, TheReaperRestsInAQuietSceneAndWakesForHitsFaintsRevivalsAndJoins)
 {
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
+    const GameFaceFakes::CHandedPlace place;   // outside the editor
     CSpotsScene scene;
     SUnitSet units;
     CBaseUnit* fainter = units.Make("Fainter");
@@ -188,7 +188,7 @@ TEST(ActorSceneSpotsTest, HealthTakenOtherThanByAHitWakesTheReaper)
 {
     // Poison, burning and doctrine effects lower Health through the record,
     // not through TakeHit: the resting reaper must still see the death.
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
+    const GameFaceFakes::CHandedPlace place;   // outside the editor
     CSpotsScene scene;
     SUnitSet units;
     CBaseUnit* poisoned = units.Make("Poisoned");

@@ -2,14 +2,14 @@
 // release, on units the tests script: what each unit's death, faint and
 // update do decides what the scene must cope with.
 
-#include "game/actors/ActorScene.h"
-
-#include "game/GameManager.h"
-#include "tests/support/MemoryLog.h"
 #include "game/actors/AICoverArea.h"
+#include "game/actors/ActorScene.h"
 #include "game/actors/ScenePickable.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/units/BaseUnit.h"
+
+#include "tests/game/GameFaceFakes.h"
+#include "tests/support/MemoryLog.h"
 
 #include <Core/CoreProperty.h>
 
@@ -254,7 +254,7 @@ TEST(ActorSceneTest, AnAddDuringAWalkIsReachedByThatWalk)
 
 TEST(ActorSceneTest, TheReaperHandlesOneFaintOrDeathPerSliceInUnitOrder)
 {
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
+    const GameFaceFakes::CHandedPlace place;   // outside the editor
     CTestScene scene;
     SUnits units;
     CScriptedUnit* watcher = units.Make("Watcher");
@@ -302,6 +302,7 @@ TEST(ActorSceneTest, AnUnhandledDeathIsNotifiedAgainAndTheWalkGoesOn)
 
 TEST(ActorSceneTest, ThePlayersUnitDiesInPlaceAndInsideTheEditorTakenOutUnitsAreParked)
 {
+    GameFaceFakes::CHandedPlace place;   // outside the editor until the end
     CTestScene scene;
     SUnits units;
     CScriptedUnit* hero = units.Make("Hero", "MainCharacterUnit");
@@ -317,9 +318,9 @@ TEST(ActorSceneTest, ThePlayersUnitDiesInPlaceAndInsideTheEditorTakenOutUnitsAre
     EXPECT_TRUE(scene.IsPlayerUnitDead());
     EXPECT_EQ(hero, scene.GetPlayerUnit());
 
-    Ashgrave::GetRPGGameManager().SetEditorMode(true);
+    place.editor = true;
     scene.RemoveDeadUnits();
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
+    place.editor = false;
     EXPECT_EQ(1, hero->dies);
     EXPECT_TRUE(scene.Units.Contains(hero));
     EXPECT_EQ((std::vector<TorvaneApi::IActor*>{enemy}), watcher->heardDied);   // not the player's unit
@@ -529,14 +530,13 @@ TEST(ActorSceneTest, ADisabledSceneBanksNoTime)
 TEST(ActorSceneTest, ServicesTheGameLacksSaySoOnceAcrossFramesAndReleases)
 {
     TestSupport::CMemoryLog log;
-    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    const GameFaceFakes::CHandedLog handedLog(&log);
     {
         CTestScene scene;
         for (int frame = 0; frame < 5; ++frame)
             scene.Update(100);
         scene.Release();
     }
-    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
     for (const char* service : {"the music manager", "the day and night", "the path grid", "the decals"})
         EXPECT_EQ(1, log.Count(service)) << service << "\n" << log.Text();
     // The effect pool is the game's own: its frames and release say nothing.
@@ -583,7 +583,7 @@ TEST(ActorSceneTest, ReleaseEmptiesEveryListOnceAndTakesTheUnitsOutOfTheWorld)
     for (bool editor : {false, true})
     {
         SCOPED_TRACE(editor ? "inside the editor" : "in play");
-        Ashgrave::GetRPGGameManager().SetEditorMode(editor);
+        const GameFaceFakes::CHandedPlace place(std::string(), editor);
         CTestScene scene;
         SUnits units;
         CScriptedUnit* enemy = units.Make("Enemy");
@@ -640,7 +640,6 @@ TEST(ActorSceneTest, ReleaseEmptiesEveryListOnceAndTakesTheUnitsOutOfTheWorld)
         EXPECT_EQ(1, player.controllerReleases);
         scene.ComponentRemoveAll();
     }
-    Ashgrave::GetRPGGameManager().SetEditorMode(false);
 }
 
 // Units hearing of a death may call back into the scene while it walks them

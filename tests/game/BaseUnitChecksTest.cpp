@@ -5,7 +5,6 @@
 
 #include "tests/game/GameShellFakes.h"
 
-#include "game/GameManager.h"
 #include "game/rpg/ItemStats.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/units/BaseUnit.h"

@@ -5,7 +5,6 @@
 
 #include "tests/game/GameShellFakes.h"
 
-#include "game/GameManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"

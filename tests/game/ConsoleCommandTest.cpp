@@ -1,11 +1,11 @@
 // Console lines split into a command and its arguments, handed to their
 // executor or dropped while there is none; colours packed into integers.
 
-#include "game/GameManager.h"
 #include "game/console/Colour.h"
 #include "game/console/CommandExecutor.h"
 #include "game/console/ConsoleCommand.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(ConsoleCommandTest, ALineSplitsAtSpacesIntoANameAndNonEmptyArguments)
 TEST(ConsoleCommandTest, AnEmptyLineDoesNothingAndWithoutASceneActorCommandsAreDroppedWithOneLogLine)
 {
     TestSupport::CMemoryLog log;
-    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    const GameFaceFakes::CHandedLog handedLog(&log);
     CRecordingCommandTarget target;
     CConsoleCommand(std::string()).ExecuteOn(&target);
     EXPECT_TRUE(target.names.empty());
@@ -81,7 +81,6 @@ TEST(ConsoleCommandTest, AnEmptyLineDoesNothingAndWithoutASceneActorCommandsAreD
     CConsoleCommand("god").Execute();
     CConsoleCommand("spawn zombie").Execute();
     CConsoleCommand("give medkit").ExecuteOn(nullptr);
-    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
     EXPECT_EQ(1u, log.Lines().size()) << log.Text();
     EXPECT_EQ(1, log.Count("' god '"));
 }

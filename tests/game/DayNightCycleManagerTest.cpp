@@ -4,7 +4,7 @@
 
 #include "game/world/DayNightCycleManager.h"
 
-#include "game/GameManager.h"
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
 #include <Core/Callback.h>
@@ -108,7 +108,7 @@ public:
 TEST(DayNightCycleManagerTest, ReleaseForgetsTheListenersAndTheCurrentPresetButKeepsThePresets)
 {
     TestSupport::CMemoryLog log;
-    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    const GameFaceFakes::CHandedLog handedLog(&log);
     {
         CDayNightCycleManager cycle;
         DayNightSilentListener listener;
@@ -128,7 +128,6 @@ TEST(DayNightCycleManagerTest, ReleaseForgetsTheListenersAndTheCurrentPresetButK
         EXPECT_EQ(nullptr, cycle.GetCurrentPreset());
         EXPECT_NE(nullptr, cycle.FindPreset("Dawn"));
     }
-    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
     // One note for the lighting, one for the presets file, however often reached.
     ASSERT_EQ(2u, log.Lines().size());
     EXPECT_NE(std::string::npos, log.Lines()[0].first.find("clock"));

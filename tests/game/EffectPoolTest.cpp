@@ -5,7 +5,7 @@
 #include "game/effects/EffectPool.h"
 
 #include "tests/game/EffectTestFakes.h"
-#include "game/GameManager.h"
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(EffectPoolTest, AnEffectGivenBackOrFiledTwiceWaitsOnce)
 TEST(EffectPoolTest, AnEffectWithoutATypeIsRefusedWithAWarning)
 {
     TestSupport::CMemoryLog log;
-    Ashgrave::GetRPGGameManager().SetGameLog(&log);
+    const GameFaceFakes::CHandedLog handedLog(&log);
     CEffectPool pool;
     for (int type : {CEffect::kNoEffectType, -1, CEffectPool::kEffectTypeCount})
     {
@@ -82,7 +82,6 @@ TEST(EffectPoolTest, AnEffectWithoutATypeIsRefusedWithAWarning)
         EXPECT_EQ(0u, pool.CountFree(type));
     }
     EXPECT_EQ(3, log.Count("\"Stray\" has no effect type"));
-    Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
 }
 
 // Effects do not update themselves: the pool updates what it handed out,

@@ -13,6 +13,7 @@
 #include "game/gui/GraphicsCallback.h"
 #include "game/gui/menus/MenuSteps.h"
 #include "game/states/GameScreen.h"
+#include "game/states/GameStates.h"
 #include "game/states/ShellGameState.h"
 #include "game/states/screens/GameScreens.h"
 #include "game/states/screens/KeyConfigScreen.h"

@@ -6,6 +6,8 @@
 
 #include "game/GameManager.h"
 #include "game/module/GameScene.h"
+#include "game/module/KeyboardInputCallback.h"
+#include "game/module/MouseInputCallback.h"
 
 #include "tests/support/MemoryLog.h"
 

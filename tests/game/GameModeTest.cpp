@@ -2,11 +2,11 @@
 // starts with, the calls the base answers, the player death of the modes
 // without rules of their own, and the played-dialog check.
 
-#include "game/GameManager.h"
 #include "game/modes/GameModes.h"
 #include "game/modes/PlayedDialog.h"
 #include "game/rpg/GameEvent.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
@@ -48,17 +48,14 @@ public:
     std::vector<bool> ends;
 };
 
-/// The hardcore setting of the game singleton, put back after each test.
+/// Options of the test's own for the modes to read.
 class GameModeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { savedHardcore = Settings().GetHardcore(); }
-    void TearDown() override { Settings().SetHardcore(savedHardcore); }
+    Ashgrave::CSettingsManager& Settings() { return options.settings; }
 
-    static Ashgrave::CSettingsManager& Settings() { return Ashgrave::GetRPGGameManager().GetSettings(); }
-
+    GameFaceFakes::CHandedSettings options;
     RecordingModeScene scene;
-    std::string savedHardcore;
 };
 
 TEST_F(GameModeTest, EachNumberMakesItsClassWithTheFlagsOfItsFamily)

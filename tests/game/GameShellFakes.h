@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "game/module/GameScene.h"
 #include "game/module/RPGParts.h"
+#include "game/states/GameStates.h"
 
 #include "logic/Actor.h"
 #include "tests/support/LogicFakes.h"

@@ -1,10 +1,10 @@
 // The game's INI text writer: its layout, which the INI reader must read
 // back, the texts it refuses, and the file kept when a write fails.
 
-#include "game/GameManager.h"
 #include "game/ini/INIWriter.h"
 #include "game/ini/SectionRange.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -25,18 +25,8 @@ using Ashgrave::CINIWriter;
 class INIWriterTest : public TestSupport::TempFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        TempFolderTest::SetUp();
-        Ashgrave::GetRPGGameManager().SetGameLog(&log);
-    }
-    void TearDown() override
-    {
-        Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
-        TempFolderTest::TearDown();
-    }
-
     TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
 };
 
 TEST_F(INIWriterTest, SectionsComeOutInTheirLayout)

@@ -1,11 +1,10 @@
 // The key bindings: the defaults, the questions in both directions, the
 // registration with the input interface and the file "input.ini".
 
-#include "tests/game/GameInputFakes.h"
-
-#include "game/GameManager.h"
 #include "game/input/KeyBindings.h"
 
+#include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameInputFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,27 +25,17 @@ using Ashgrave::CKeyBindings;
 const int kKeyUnbound = 51;
 const int kKeyRegistered = 49;
 
-/// The game singleton pointed at a project folder, a log and an input
-/// interface for one test, and back to none afterwards.
+/// The bindings handed a project folder, a log and an input interface of
+/// the test's own.
 class KeyBindingsTest : public TestSupport::TempFolderTest
 {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
-        game.SetProjectDirectory(folder);
-        game.SetGameLog(&log);
-        game.SetInput(&input);
+        place.folder = folder;
+        apis.input = &input;
         input.keyboard.BindEscape();
-    }
-    void TearDown() override
-    {
-        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
-        game.SetInput(nullptr);
-        game.SetGameLog(nullptr);
-        game.SetProjectDirectory(std::string());
-        TempFolderTest::TearDown();
     }
 
     /// Every entry of both tables as names, as the file shows them.
@@ -62,6 +51,9 @@ protected:
 
     TestSupport::CMemoryLog log;
     GameInputFakes::CInput input;
+    GameFaceFakes::CHandedPlace place;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedApis apis;
 };
 
 TEST_F(KeyBindingsTest, NewBindingsHoldNothingAndAnswerTheFallbackCodes)
@@ -172,7 +164,7 @@ TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarning
     EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
 
     // Without an input interface at all nothing is registered or logged.
-    Ashgrave::GetRPGGameManager().SetInput(nullptr);
+    apis.input = nullptr;
     log.Clear();
     CKeyBindings quiet;
     quiet.SetDefaults();

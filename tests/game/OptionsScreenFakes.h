@@ -12,6 +12,7 @@
 #include "tests/support/StubGUIInterface.h"
 
 #include "game/GameManager.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/KeyConfigScreen.h"
 #include "game/states/screens/OptionsScreen.h"
 

@@ -2,11 +2,11 @@
 // round trip, a file that claims more records than it holds, deletion and
 // the main menu's profile list.
 
-#include "game/GameManager.h"
 #include "game/profiles/ProfilesManager.h"
 
-#include "tests/support/MemoryLog.h"
+#include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameGuiFakes.h"
+#include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +63,8 @@ protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        previousProject = Ashgrave::GetRPGGameManager().GetProjectDirectory();
-        Ashgrave::GetRPGGameManager().SetProjectDirectory(folder + "/Bin");
-        Ashgrave::GetRPGGameManager().SetGameLog(&log);
+        place.folder = folder + "/Bin";
         path = folder + "/Common/Save/profiles.dat";
-    }
-    void TearDown() override
-    {
-        Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
-        Ashgrave::GetRPGGameManager().SetProjectDirectory(previousProject);
-        TempFolderTest::TearDown();
     }
 
     /// Writes "profiles.dat" in its folder.
@@ -91,8 +83,9 @@ protected:
     }
 
     TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedPlace place;
     std::string path;
-    std::string previousProject;
 };
 
 TEST_F(ProfilesManagerTest, AFirstStartMakesTheDefaultProfileCurrentAndWritesIt)

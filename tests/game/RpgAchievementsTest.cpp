@@ -3,6 +3,7 @@
 // ranks at once, the bonuses by rank, the reset at the main menu, and the
 // page texts.
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/game/MenuSectionFakes.h"
 #include "tests/game/RpgEventsFixture.h"
 #include "tests/game/ScreenGuiFakes.h"
@@ -261,9 +262,7 @@ class RpgAchievementsPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Ashgrave::SModuleInterfaces found;
-        found.gui = &gui;
-        Ashgrave::GetRPGGameManager().SetInterfaces(found);
+        apis.gui = &gui;
         gui.Make("DefaultWindow", "AchievementsWindow");
         for (int category = 0; category < CAchievements::kCategories; ++category)
         {
@@ -276,9 +275,9 @@ protected:
             gui.windows.at("AchievementsWindow")->AddChildWindow(gui.windows.at(name).get());
         }
     }
-    void TearDown() override { Ashgrave::GetRPGGameManager().SetInterfaces(Ashgrave::SModuleInterfaces()); }
 
     MenuFakes::CMenuGUI gui;
+    GameFaceFakes::CHandedApis apis;
     CAchievements achievements;
 };
 

@@ -1,11 +1,11 @@
 #ifndef ASHGRAVE_TESTS_RPGDATAFIXTURE_H
 #define ASHGRAVE_TESTS_RPGDATAFIXTURE_H
 
-// A project folder of its own for the game's rule files: the game
-// singleton's project directory is its Bin folder, so the templates folder
+// A project folder of its own for the game's rule files: the project
+// directory handed to the rules is its Bin folder, so the templates folder
 // is Common/Templates beside it, and the game log is a memory log.
 
-#include "game/GameManager.h"
+#include "tests/game/GameFaceFakes.h"
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
@@ -25,17 +25,7 @@ protected:
         templates = folder + "/Common/Templates";
         std::filesystem::create_directories(folder + "/Bin");
         std::filesystem::create_directories(templates);
-        Ashgrave::CRPGGameManager& game = Ashgrave::GetRPGGameManager();
-        previousFolder = game.GetProjectDirectory();
-        game.SetProjectDirectory(folder + "/Bin");
-        game.SetGameLog(&log);
-    }
-    void TearDown() override
-    {
-        Ashgrave::CRPGGameManager& game = Ashgrave::GetRPGGameManager();
-        game.SetGameLog(nullptr);
-        game.SetProjectDirectory(previousFolder);
-        TempFolderTest::TearDown();
+        place.folder = folder + "/Bin";
     }
 
     /// The path of a file of the templates folder.
@@ -50,9 +40,8 @@ protected:
 
     std::string templates;
     TestSupport::CMemoryLog log;
-
-private:
-    std::string previousFolder;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedPlace place;   ///< the project's Bin folder, outside the editor
 };
 
 }

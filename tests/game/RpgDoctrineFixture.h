@@ -9,7 +9,6 @@
 #include "tests/game/RpgFakes.h"
 #include "tests/game/RpgUnitFixture.h"
 
-#include "game/GameManager.h"
 #include "game/rpg/Doctrine.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
@@ -40,7 +39,7 @@ protected:
     void SetUp() override
     {
         CRpgDataTest::SetUp();
-        Ashgrave::GetRPGGameManager().GetRandom().Seed(kSeed);
+        game.GetRandom().Seed(kSeed);
         world.player = &hero;
         world.units.push_back(&hero);
     }
@@ -51,11 +50,8 @@ protected:
         CRpgDataTest::TearDown();
     }
 
-    /// The game singleton's settings.
-    static Ashgrave::CRpgGameSettings& Settings()
-    {
-        return Ashgrave::GetRPGGameManager().GetTemplates().GetGameSettings();
-    }
+    /// The settings of the rules' game.
+    Ashgrave::CRpgGameSettings& Settings() { return game.GetTemplates().GetGameSettings(); }
     /// Makes the doctrine setting (removed when the test ends).
     TorvaneApi::IRpgSettingsDoctrine& Make(const SDoctrineSetting& setting)
     {
@@ -75,6 +71,7 @@ protected:
     Ashgrave::CUnitRpgManager& Record() { return hero.RpgRecord; }
 
     RpgFakes::CFakeWorld world;
+    RpgFakes::CHandedRpgGame game{world};
     CBoundUnit hero{"MainCharacterUnit", "Hero"};
     std::vector<std::string> made; ///< the settings to remove when the test ends
 };

@@ -143,7 +143,7 @@ TEST_F(RpgDoctrineTriggersTest, ATriggerFiresWhenTheRollIsAtMostTheRaisedChance)
     for (const SChanceCase& test : cases)
     {
         SCOPED_TRACE(test.chance + test.chanceBonus);
-        GetRPGGameManager().GetRandom().Seed(kSeed);
+        game.GetRandom().Seed(kSeed);
         GameTests::CBoundUnit unit;
         Make({"Lucky", {{"Doctrine_type", "2"}, {"Trigger_condition", "1"},
                         {"Trigger_chance", std::to_string(test.chance)}, {"Trigger_type", "1"}},

@@ -36,6 +36,7 @@ protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
+        game.SetRpgWorld(&world);
         Ashgrave::SModuleInterfaces found;
         found.logic = &logic;
         found.graphics = &graphics;
@@ -58,6 +59,7 @@ protected:
             SceneRecord()->SetPropertyValue(saved.first, saved.second);
         game.GetAchievements().Reset();
         GameShellFakes::ResetGameManager();
+        game.SetRpgWorld(nullptr);
         TempFolderTest::TearDown();
     }
 

@@ -2,14 +2,21 @@
 #define TESTS_GAME_RPGFAKES_H
 
 // A world for the role-playing rules' tests: it holds a scene's unit list
-// and a player, and notes every call. A test installs the world on the game
-// singleton for its own scope; its units are real units (RpgUnitFixture.h).
+// and a player, and notes every call; its units are real units
+// (RpgUnitFixture.h). A test hands the rules a game of its own around the
+// world (CHandedRpgGame), or installs the world on the game singleton when
+// it tests the singleton's own steps.
 
-#include "game/GameManager.h"
+#include "game/FaceLookup.h"
+#include "game/rpg/Achievements.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/GameEventDispatch.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgUnit.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 
 #include <functional>
 #include <map>
@@ -21,12 +28,11 @@
 namespace RpgFakes
 {
 
-/// A scene of units with a player, installed on the game singleton while it lives.
+/// A scene of units with a player.
 class CFakeWorld : public Ashgrave::CAbsentRpgWorld
 {
 public:
-    CFakeWorld() { Ashgrave::GetRPGGameManager().SetRpgWorld(this); }
-    ~CFakeWorld() override { Ashgrave::GetRPGGameManager().SetRpgWorld(nullptr); }
+    CFakeWorld() = default;
     CFakeWorld(const CFakeWorld&) = delete;
     CFakeWorld& operator=(const CFakeWorld&) = delete;
 
@@ -171,6 +177,33 @@ public:
     int consciousMembers = 3;
     std::set<Ashgrave::IRpgUnit*> notPlayerControlled;
     std::map<std::pair<Ashgrave::IRpgUnit*, int>, float> teammateBonuses; ///< unit and effect kind → sum
+};
+
+/// The game the rules run in for one test: records, a random source and
+/// achievements of its own around the test's world; game events reach the
+/// listeners in the game's own order. Handed over while it lives.
+class CHandedRpgGame : public Ashgrave::IRpgGame
+{
+public:
+    explicit CHandedRpgGame(Ashgrave::IRpgWorld& theWorld) : world(theWorld) {}
+
+    Ashgrave::CRPGTemplateManager& GetTemplates() override { return templates; }
+    Ashgrave::CRpgRandom& GetRandom() override { return random; }
+    Ashgrave::IRpgWorld& GetRpgWorld() override { return world; }
+    void DispatchGameEvent(const Ashgrave::CGameEvent* event) override
+    {
+        if (event != nullptr)
+            Ashgrave::DispatchToListeners(*event, world, achievements, noPlayerNoted);
+    }
+
+    Ashgrave::CRPGTemplateManager templates;   ///< the rule records
+    Ashgrave::CRpgRandom random;               ///< the rules' random source
+    Ashgrave::CAchievements achievements;      ///< counted from the game events
+    Ashgrave::IRpgWorld& world;                ///< the test's world
+
+private:
+    bool noPlayerNoted = false;
+    Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
 };
 
 }

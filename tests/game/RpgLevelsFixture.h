@@ -1,16 +1,16 @@
 #ifndef ASHGRAVE_TESTS_RPGLEVELSFIXTURE_H
 #define ASHGRAVE_TESTS_RPGLEVELSFIXTURE_H
 
-// The level rules' tests: a recording world installed on the game
-// singleton, a main character unit as its player, a seeded random source,
-// and changes to the singleton's game settings (level-up rewards, feeds,
-// scene settings) that are taken back after each test.
+// The level rules' tests: a recording world in a game of the test's own, a
+// main character unit as its player, a seeded random source, and changes to
+// that game's settings (level-up rewards, feeds, scene settings) that are
+// taken back after each test.
 
 #include "tests/game/RpgDataFixture.h"
 #include "tests/game/RpgFakes.h"
 #include "tests/game/RpgUnitFixture.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
 
 #include <Core/Log.h>
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         CRpgDataTest::SetUp();
-        Ashgrave::GetRPGGameManager().GetRandom().Seed(68u);
+        game.GetRandom().Seed(68u);
         world.player = &hero;
         world.units = {&hero};
         hero.RpgRecord.characterName = "Ada";
@@ -54,7 +54,8 @@ protected:
         CRpgDataTest::TearDown();
     }
 
-    static Ashgrave::CRPGGameManager& Game() { return Ashgrave::GetRPGGameManager(); }
+    /// The game the rules run in.
+    RpgFakes::CHandedRpgGame& Game() { return game; }
 
     /// Replaces a game action's modifiers ("Experience") for this test.
     void SetGameAction(int id, const std::vector<SSettingModifier>& modifiers)
@@ -92,11 +93,12 @@ protected:
         properties.push_back({record, {name, record->GetPropertyValue(name)}});
         record->SetPropertyValue(name, value);
     }
-    /// The settings of the singleton's current scene for this test, with that "Max_rank".
+    /// The settings of the current scene for this test, with that "Max_rank".
     void SetCurrentSceneMaxRank(int maxRank)
     {
         Ashgrave::CRpgGameSettings& settings = Game().GetTemplates().GetGameSettings();
-        TorvaneApi::IRpgSettingsScene* scene = settings.GetOrCreateSceneSettings(Game().GetCurrentSceneName());
+        TorvaneApi::IRpgSettingsScene* scene =
+            settings.GetOrCreateSceneSettings(Ashgrave::CurrentScene().GetCurrentSceneName());
         // Renamed after the test, so that no other test finds the scene's settings.
         properties.push_back({scene, {"Scene_name", "(a level test's scene)"}});
         SetProperty(scene, "Max_rank", std::to_string(maxRank));
@@ -121,6 +123,7 @@ protected:
     }
 
     RpgFakes::CFakeWorld world;
+    RpgFakes::CHandedRpgGame game{world};
     CBoundUnit hero{"MainCharacterUnit", "Ada"};
 
 private:

@@ -317,17 +317,18 @@ TEST_F(RpgTemplateFilesTest, RemovingRewritesTheFileNumberedFromZeroAndAnAbsentN
     EXPECT_EQ("C", manager.GetSpawnItemsTemplate(1)->GetPropertyValue("Name"));
 }
 
-/// Sets the game singleton's editor flag for as long as it lives.
+/// Sets the handed project's editor flag for as long as it lives.
 class CTemplateEditorMode
 {
 public:
-    explicit CTemplateEditorMode(bool on) : previous(GetRPGGameManager().IsEditorMode())
+    CTemplateEditorMode(GameFaceFakes::CHandedPlace& thePlace, bool on) : place(thePlace), previous(thePlace.editor)
     {
-        GetRPGGameManager().SetEditorMode(on);
+        place.editor = on;
     }
-    ~CTemplateEditorMode() { GetRPGGameManager().SetEditorMode(previous); }
+    ~CTemplateEditorMode() { place.editor = previous; }
 
 private:
+    GameFaceFakes::CHandedPlace& place;
     bool previous;
 };
 
@@ -338,7 +339,7 @@ TEST_F(RpgTemplateFilesTest, InsideTheEditorTheFilesLieUnderTheProjectsFolder)
     TestSupport::WriteFile(editorFolder + "/Items.template", "[Template0]\r\nName = Editor knife\r\n[/Template0]\r\n");
     WriteTemplate("Items.template", "[Template0]\r\nName = Game knife\r\n[/Template0]\r\n");
     {
-        CTemplateEditorMode editor(true);
+        CTemplateEditorMode editor(place, true);
         EXPECT_EQ(folder + "/Bin/Projects/Ashgrave/Common/Templates/Items.template",
                   RecordFiles::TemplatesPath("Items.template"));
         ASSERT_TRUE(manager.LoadItemsTemplates());

@@ -2,7 +2,8 @@
 // skill bonus, the rank names and images, and the item stats' counting and
 // bonus removal with the seeded random source.
 
-#include "game/GameManager.h"
+#include "tests/game/RpgFakes.h"
+
 #include "game/rpg/DoctrineBonuses.h"
 #include "game/rpg/ItemStats.h"
 #include "game/rpg/UnitRpgManager.h"
@@ -109,17 +110,19 @@ TEST(RpgItemStatsTest, CountsThePresentValuesAndResetsToTheDefaults)
 
 TEST(RpgItemStatsTest, RemoveRandomBonusClearsExactlyOneOfThePresentOnes)
 {
+    RpgFakes::CFakeWorld world;
+    RpgFakes::CHandedRpgGame game{world};
     std::set<int> cleared;
     for (std::uint32_t seed = 1; seed <= 40; ++seed)
     {
-        Ashgrave::GetRPGGameManager().GetRandom().Seed(seed);
+        game.GetRandom().Seed(seed);
         Ashgrave::CItemStats stats;
         stats.bonuses[0] = 12.0f;
         stats.bonuses[8] = 12.0f;
         stats.RemoveRandomBonus();
         ASSERT_EQ(1, stats.CountBonuses()) << seed;
         cleared.insert(stats.bonuses[0] > 0.0f ? 8 : 0);
-        Ashgrave::GetRPGGameManager().GetRandom().Seed(seed);
+        game.GetRandom().Seed(seed);
         Ashgrave::CItemStats again;
         again.bonuses[0] = 12.0f;
         again.bonuses[8] = 12.0f;

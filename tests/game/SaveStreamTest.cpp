@@ -2,10 +2,10 @@
 // the file does, saves that leave the old file alone when they fail, and
 // the registration rules.
 
-#include "game/GameManager.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/save/SaveStream.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -89,7 +89,6 @@ protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        Ashgrave::GetRPGGameManager().SetGameLog(&log);
         manager.RegisterSelf();
         manager.RegisterObject(&first);
         manager.RegisterObject(&second);
@@ -103,12 +102,6 @@ protected:
         second.number = 0x01020304;
         second.name = std::string(127, 'x');
     }
-    void TearDown() override
-    {
-        Ashgrave::GetRPGGameManager().SetGameLog(nullptr);
-        TempFolderTest::TearDown();
-    }
-
     /// The file `manager` writes for the two records above.
     std::string Expected() const
     {
@@ -128,6 +121,7 @@ protected:
     }
 
     TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
     CSavedRecord first;
     CSavedRecord second;
     CTestSaveManager manager;

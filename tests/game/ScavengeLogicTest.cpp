@@ -1,13 +1,11 @@
 // Scavenging: the player's reach, the timer with its bonuses, completion
 // and reset, against a scene actor that knows where the player's unit is.
 
-#include "tests/game/GameShellFakes.h"
-
-#include "game/GameManager.h"
 #include "game/units/ScavengeLogic.h"
 #include "game/units/ScavengeScene.h"
 
 #include "logic/Actor.h"
+#include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +72,11 @@ public:
 };
 
 /// The game singleton with the scene loaded, the thing at the origin.
-class ScavengeLogicTest : public GameShellFakes::TLoadedSceneTest<PlayerScene>
+/// The player's scene as the current one, and a game log.
+class ScavengeLogicTest : public ::testing::Test
 {
 protected:
-    ScavengeLogicTest() : TLoadedSceneTest("scavenge.scs") {}
+    ScavengeLogicTest() { current.scene = &scene; }
 
     /// One frame with the player's unit at `player`.
     void Frame(ProbeThing& thing, const CVector3& player, int elapsedMilliseconds = 100)
@@ -93,6 +92,10 @@ protected:
     }
 
     const CVector3 origin{1.0f, 2.0f, 3.0f};
+    PlayerScene scene;
+    TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedScene current;
 };
 
 TEST_F(ScavengeLogicTest, AFreshThingIsOutOfReachWithAFinishedTimer)
@@ -156,8 +159,8 @@ TEST_F(ScavengeLogicTest, WithoutAPlayersUnitOrAScenePlayerIsOutOfReach)
 
     scene.hasUnit = true;
     Frame(thing, origin);
-    GameShellFakes::ResetGameManager();
-    ASSERT_EQ(nullptr, manager.GetCurrentScene());
+    current.ForgetScene(&scene);
+    ASSERT_EQ(nullptr, Ashgrave::CurrentScene().GetCurrentScene());
     Frame(thing, origin);
     EXPECT_EQ((std::vector<std::string>{"in 0.00 seen 0", "out seen 1"}), thing.Take());
 }

@@ -12,6 +12,7 @@
 #include "tests/support/StubGUIInterface.h"
 
 #include "game/GameManager.h"
+#include "game/states/GameStates.h"
 
 #include "tests/support/LogicFakes.h"
 #include "tests/support/MemoryLog.h"

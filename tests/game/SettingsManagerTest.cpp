@@ -1,12 +1,11 @@
 // The settings: their initial values and properties, what each setter
 // changes in the engine and the scene, and main.ini read and written back.
 
-#include "tests/game/GameGraphicsFakes.h"
-
-#include "game/GameManager.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsScene.h"
 
+#include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameGraphicsFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,19 +41,17 @@ public:
     SettingsCalls calls;
 };
 
-/// A settings manager of its own with the game singleton pointed at a
-/// project folder, a log, graphics and sound for one test.
+/// A settings manager of its own handed a project folder, a log, graphics,
+/// sound and a difficulty to set of the test's own.
 class SettingsManagerTest : public TestSupport::TempFolderTest
 {
 protected:
     void SetUp() override
     {
         TempFolderTest::SetUp();
-        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
-        game.SetProjectDirectory(folder);
-        game.SetGameLog(&log);
-        game.SetGraphics(&graphics);
-        game.SetSound(&sound);
+        place.folder = folder;
+        apis.graphics = &graphics;
+        apis.sound = &sound;
         Ashgrave::MouseSensitivityFactor = 0.5f;
         std::fill(std::begin(Ashgrave::VolumeFactors), std::end(Ashgrave::VolumeFactors), 1.0f);
         settings.SetScreenSizeQuery([](int& width, int& height) {
@@ -63,23 +60,16 @@ protected:
             return true;
         });
     }
-    void TearDown() override
-    {
-        Ashgrave::CGameManager& game = Ashgrave::GetRPGGameManager();
-        game.SetGraphics(nullptr);
-        game.SetSound(nullptr);
-        game.SetGameLog(nullptr);
-        game.SetProjectDirectory(std::string());
-        game.SetDifficulty("Normal");
-        TempFolderTest::TearDown();
-    }
-
     std::string Property(const std::string& name) { return settings.GetPropertyValue(name); }
     std::string MainIni() const { return TestSupport::ReadFile(folder + "/Main.ini"); }
 
     TestSupport::CMemoryLog log;
     GameGraphicsFakes::CGraphics graphics;
     GameGraphicsFakes::CSound sound;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedPlace place;
+    GameFaceFakes::CHandedApis apis;
+    GameFaceFakes::CHandedDifficulty difficulty;
     CSettingsManager settings;
 };
 
@@ -296,7 +286,7 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
     settings.SetMouseSensitivity(75);
     EXPECT_FLOAT_EQ(0.75f, Ashgrave::MouseSensitivityFactor);
     settings.SetDifficulty("Hard");
-    EXPECT_EQ("Hard", Ashgrave::GetRPGGameManager().GetDifficulty());
+    EXPECT_EQ("Hard", difficulty.difficulty);
 
     scene.calls.clear();
     settings.SetDetailedDecals("On");
@@ -321,8 +311,8 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
 
 TEST_F(SettingsManagerTest, WithoutEngineInterfacesTheSettersOnlyStore)
 {
-    Ashgrave::GetRPGGameManager().SetGraphics(nullptr);
-    Ashgrave::GetRPGGameManager().SetSound(nullptr);
+    apis.graphics = nullptr;
+    apis.sound = nullptr;
     settings.SetSepiaPercent(20);
     settings.SetTextureDetails("Low");
     settings.SetShadowingDetails("Low");
@@ -363,7 +353,7 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
                       "[sound]\nVolumeOverall = 40\nVolumeMusic = 30\nDriver = OpenAL\n");
     EXPECT_TRUE(settings.ReadMainIni());
     EXPECT_EQ("Hard", settings.GetDifficulty());
-    EXPECT_EQ("Hard", Ashgrave::GetRPGGameManager().GetDifficulty());
+    EXPECT_EQ("Hard", difficulty.difficulty);
     EXPECT_EQ("Low", settings.GetLOD());
     EXPECT_EQ("High", settings.GetProfile());   // the level of detail read only stores
     EXPECT_EQ("On", settings.GetHardcore());

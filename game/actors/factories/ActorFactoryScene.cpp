@@ -1,6 +1,6 @@
 #include "game/actors/factories/ActorFactoryScene.h"
 
-#include "game/GameManager.h"
+#include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
 
 #include <TorvaneApi/EventHandler.h>
@@ -75,7 +75,7 @@ void CActorFactoryScene::Destroy(TorvaneApi::IComponent* object)
         std::vector<CActorScene*>& scenes = LiveScenes();
         scenes.erase(std::remove(scenes.begin(), scenes.end(), scene), scenes.end());
     }
-    GetRPGGameManager().ForgetScene(actor);
+    CurrentScene().ForgetScene(actor);
     CommonRemoval(actor);
     if (failure)
         std::rethrow_exception(failure);

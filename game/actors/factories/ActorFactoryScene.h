@@ -4,7 +4,8 @@
 // The factory of the scene actor ("Scene"). A scene file brings one scene
 // actor, which the game singleton finds by its name after the load. Taking
 // it down lets the scene release what it holds first (once), and makes the
-// singleton forget it, so nothing reaches a deleted scene afterwards.
+// current scene forget it (CurrentScene.h), so nothing reaches a deleted
+// scene afterwards.
 
 #include "game/actors/factories/GameActorFactory.h"
 
@@ -26,8 +27,8 @@ public:
     TorvaneApi::IActor* Create(TorvaneApi::IScriptingObject* scriptingObject, const std::string& name,
                                bool persistent) override;
     using TGameActorFactory<CActorScene>::Create;
-    /// The scene's Release when it has not run yet, the game singleton forgets
-    /// the scene when it is this actor, then the common removal.
+    /// The scene's Release when it has not run yet, the current scene is
+    /// forgotten when it is this actor, then the common removal.
     void Destroy(TorvaneApi::IComponent* object) override;
 
     /// Every live scene made by a scene factory forgets the actor (before it is deleted).

@@ -1,6 +1,7 @@
 #include "game/rpg/data/RecordFile.h"
 
-#include "game/GameManager.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -39,7 +40,7 @@ bool IsNumberType(Core::COREPROPERTY_TYPE type)
 
 void WriteGameLog(const std::string& text, int type)
 {
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+    if (Core::ILog* log = GameLog())
         log->Write("Ashgrave - " + text + "\n", type);
 }
 
@@ -50,7 +51,7 @@ namespace RecordFiles
 
 std::string TemplatesPath(const std::string& fileName)
 {
-    const CRPGGameManager& game = GetRPGGameManager();
+    const IProjectPlace& game = ProjectPlace();
     const char* folder = game.IsEditorMode() ? "\\Projects\\Ashgrave\\Common\\Templates\\" : "\\..\\Common\\Templates\\";
     return Core::Os::JoinPath(game.GetProjectDirectory(), folder + fileName);
 }

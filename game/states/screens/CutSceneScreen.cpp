@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/module/GameScene.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/FadeScreen.h"
 #include "game/states/screens/ScreenFlow.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/settings/SettingsManager.h"
+#include "game/states/GameStates.h"
 #include "game/states/ShellGameState.h"
 #include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"

@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "game/input/KeyActions.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/KeyConfigNames.h"
 #include "game/states/screens/KeyConfigTable.h"
 #include "game/states/screens/ScreenCodes.h"

@@ -1,6 +1,7 @@
 #include "game/states/screens/MainMenuScreen.h"
 
 #include "game/GameManager.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"
 #include "game/states/screens/WebPage.h"

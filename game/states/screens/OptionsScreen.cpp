@@ -1,12 +1,14 @@
 #include "game/states/screens/OptionsScreen.h"
 
 #include "game/GameManager.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/HudWindowMoves.h"
 #include "game/states/screens/OptionsControls.h"
 #include "game/states/screens/ScreenFlow.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUICombobox.h>
 #include <TorvaneApi/GUIListboxes.h>

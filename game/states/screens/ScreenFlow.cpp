@@ -1,6 +1,7 @@
 #include "game/states/screens/ScreenFlow.h"
 
 #include "game/GameManager.h"
+#include "game/states/GameStates.h"
 #include "game/states/screens/ScreenWindows.h"
 
 #include <Core/os/Paths.h>

@@ -5,9 +5,10 @@
 
 #include "tests/support/FacadeScene.h"
 
-#include "game/GameManager.h"
 #include "game/actors/factories/EffectNodeFactory.h"
 #include "game/effects/Effect.h"
+
+#include "tests/game/GameFaceFakes.h"
 
 #include "logic/LogicManager.h"
 #include "logic/module/Axilane.h"
@@ -61,15 +62,14 @@ protected:
         logicModule->PreSerialize(&archive, true, reinterpret_cast<void*>(std::uintptr_t{0x41}), nullptr);
         // The logic module removes the scene objects of removed components through it.
         manager()->SetGraphicsInterface(facade.get());
-        SModuleInterfaces found;
-        found.graphics = facade.get();
-        found.logic = logic;
-        GetRPGGameManager().SetInterfaces(found);
+        apis.graphics = facade.get();
+        apis.logic = logic;
     }
 
     void TearDown() override
     {
-        GetRPGGameManager().SetInterfaces(SModuleInterfaces());
+        apis.graphics = nullptr;
+        apis.logic = nullptr;
         if (logicModule != nullptr)
         {
             manager()->ResetProject();
@@ -108,6 +108,7 @@ protected:
 
     Axilane::CAxilane* logicModule = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
+    GameFaceFakes::CHandedApis apis;   ///< the effects' graphics and logic
 };
 
 TEST_F(EffectNodeSetupTest, TheEffectGetsAnInstancedUnsavedNodeUnderTheSceneRootAndItsComponent)

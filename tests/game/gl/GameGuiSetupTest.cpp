@@ -5,9 +5,10 @@
 
 #include "tests/support/GuiFacadeScene.h"
 
-#include "game/GameManager.h"
 #include "game/console/LogConsole.h"
 #include "game/gui/GUICallback.h"
+
+#include "tests/game/GameFaceFakes.h"
 
 #include <Core/Log.h>
 
@@ -28,17 +29,15 @@ protected:
         CGuiFacadeTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        Ashgrave::SModuleInterfaces found;
-        found.gui = facade.get();
-        manager.SetInterfaces(found);
-        manager.SetGameLog(&gameLog);
+        host.gui = facade.get();
+        host.log = &gameLog;
+        apis.gui = facade.get();
     }
 
     void TearDown() override
     {
         Ashgrave::GetLogConsole().SetWindows(nullptr, nullptr);
-        manager.SetInterfaces(Ashgrave::SModuleInterfaces());
-        manager.SetGameLog(nullptr);
+        apis.gui = nullptr;
         CGuiFacadeTest::TearDown();
     }
 
@@ -56,15 +55,17 @@ protected:
         return lines;
     }
 
-    Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
     TestSupport::CMemoryLog gameLog;
+    GameFaceFakes::CHandedLog handedLog{&gameLog};
+    GameFaceFakes::CHandedApis apis;   ///< the GUI the game's other parts (the log console) reach
+    GameFaceFakes::CGUIHost host;      ///< the callback's GUI and log
 };
 
 TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjectLoad)
 {
     // What the GUI's own start-up said is not the game's.
     log.Clear();
-    Ashgrave::CGUICallback callback(manager);
+    Ashgrave::CGUICallback callback(host);
     ASSERT_NO_THROW(callback.LoadGUIFonts());
     ASSERT_NO_THROW(callback.SetupGUI());
     EXPECT_EQ("", Complaints());

@@ -5,9 +5,10 @@
 
 #include "tests/support/GuiFacadeScene.h"
 
-#include "game/GameManager.h"
 #include "game/rpg/Doctrine.h"
 #include "game/rpg/UnitRpgManager.h"
+
+#include "tests/game/RpgFakes.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        Ashgrave::CRpgGameSettings& settings = Ashgrave::GetRPGGameManager().GetTemplates().GetGameSettings();
+        Ashgrave::CRpgGameSettings& settings = game.GetTemplates().GetGameSettings();
         for (const std::string& name : made)
             settings.RemoveDoctrine(name);
         CGuiSheetTest::TearDown();
@@ -71,7 +72,7 @@ protected:
     std::string Tooltip(const STooltipDoctrine& doctrine)
     {
         TorvaneApi::IRpgSettingsDoctrine* setting =
-            Ashgrave::GetRPGGameManager().GetTemplates().GetGameSettings().GetOrCreateDoctrine(doctrine.name);
+            game.GetTemplates().GetGameSettings().GetOrCreateDoctrine(doctrine.name);
         made.push_back(doctrine.name);
         setting->SetPropertyValue("Icon", doctrine.icon);
         for (const std::string& effect : doctrine.effects)
@@ -87,6 +88,8 @@ protected:
     }
 
     IGUIWindow* text = nullptr;
+    RpgFakes::CFakeWorld world;
+    RpgFakes::CHandedRpgGame game{world};   ///< the doctrines' settings
     Ashgrave::CUnitRpgManager record;
 
 private:

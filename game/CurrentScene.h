@@ -1,0 +1,47 @@
+#ifndef ASHGRAVE_CURRENTSCENE_H
+#define ASHGRAVE_CURRENTSCENE_H
+
+// The scene the game plays now, as the parts that act in it (units,
+// effects, the scene actor and its factory, the frame callback) find it:
+// its actor "Scene", the game's side of it and its file name.
+
+#include "game/FaceLookup.h"
+
+#include <string>
+
+namespace TorvaneApi
+{
+class IActor;
+}
+
+namespace Ashgrave
+{
+
+class IGameScene;
+
+/// The current scene.
+class ICurrentScene
+{
+public:
+    virtual ~ICurrentScene() = default;
+    /// The loaded scene's actor "Scene"; null between scenes.
+    virtual TorvaneApi::IActor* GetCurrentScene() const = 0;
+    /// The game's side of the scene actor; null without a scene or when the actor has none.
+    virtual IGameScene* GetGameScene() const = 0;
+    /// The lower-case file name of the last loaded scene.
+    virtual const std::string& GetCurrentSceneName() const = 0;
+    /// The intro scene's file name ("intro2.scs"): no game is loaded or saved there.
+    virtual const std::string& GetIntroScene() const = 0;
+    /// Forgets the current scene when it is `scene` (its factory is taking it down).
+    virtual void ForgetScene(const TorvaneApi::IActor* scene) = 0;
+};
+
+template <>
+ICurrentScene& CFaceLookup<ICurrentScene>::Own();
+
+/// The current scene to use now.
+inline ICurrentScene& CurrentScene() { return CFaceLookup<ICurrentScene>::Get(); }
+
+}
+
+#endif

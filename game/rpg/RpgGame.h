@@ -1,0 +1,41 @@
+#ifndef ASHGRAVE_RPG_RPGGAME_H
+#define ASHGRAVE_RPG_RPGGAME_H
+
+// What the role-playing rules reach of the game beyond a unit's record: the
+// rule records, the one random source, the world around the records and the
+// dispatch of game events to every listener.
+
+#include "game/FaceLookup.h"
+
+namespace Ashgrave
+{
+
+class CGameEvent;
+class CRPGTemplateManager;
+class CRpgRandom;
+class IRpgWorld;
+
+/// The game the role-playing rules run in.
+class IRpgGame
+{
+public:
+    virtual ~IRpgGame() = default;
+    /// The RPG templates and the game settings record.
+    virtual CRPGTemplateManager& GetTemplates() = 0;
+    /// The one random source of the role-playing rules.
+    virtual CRpgRandom& GetRandom() = 0;
+    /// The game around the role-playing records (the scene, the HUD, effects).
+    virtual IRpgWorld& GetRpgWorld() = 0;
+    /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
+    virtual void DispatchGameEvent(const CGameEvent* event) = 0;
+};
+
+template <>
+IRpgGame& CFaceLookup<IRpgGame>::Own();
+
+/// The game the role-playing rules run in now.
+inline IRpgGame& RpgGame() { return CFaceLookup<IRpgGame>::Get(); }
+
+}
+
+#endif
