@@ -211,9 +211,9 @@ public:
     CWeapon* GetCurrentWeapon() const override { return CurrentWeapon.get(); }
     /// The unit's role-playing record.
     CUnitRpgManager& GetRpgRecord() override { return RpgRecord; }
-    /// Adds items of a template to the inventory; the game has none: a note, false.
+    /// Adds items of a template to the inventory, which the game lacks: a note, false.
     bool AddItemsByTemplate(const std::string& templateName, int count) override;
-    /// Removes items of a template from the inventory; the game has none: a note, 0.
+    /// Removes items of a template from the inventory, which the game lacks: a note, 0.
     int RemoveItemsByTemplate(const std::string& templateName, int count) override;
     /// Zeroes the bonus of every ammunition store.
     void ResetAmmoLimitBonuses() override;
